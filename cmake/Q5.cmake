@@ -1,0 +1,82 @@
+# Shared build helpers. Every target of ours links q5_warnings.
+
+add_library(q5_warnings INTERFACE)
+target_compile_options(q5_warnings INTERFACE -Wall -Wextra -Werror)
+
+# Floating-point texts and conversions must round exactly as written: no
+# fused multiply-add may change a result.
+add_compile_options(-ffp-contract=off)
+
+if(Q5_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+if(Q5_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
+# q5_library(NAME DIRS dir... [LINK lib...] [PUBLIC_LINK lib...])
+# A static library made of every .cpp below the given folders (relative to
+# the repository root). Include paths are from the repository root.
+function(q5_library name)
+  cmake_parse_arguments(ARG "" "" "DIRS;LINK;PUBLIC_LINK" ${ARGN})
+  set(sources)
+  foreach(dir ${ARG_DIRS})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+         ${PROJECT_SOURCE_DIR}/${dir}/*.cpp ${PROJECT_SOURCE_DIR}/${dir}/*.c)
+    list(APPEND sources ${found})
+  endforeach()
+  if(NOT sources)
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  q5_existing(link ${ARG_LINK})
+  q5_existing(public_link ${ARG_PUBLIC_LINK})
+  target_link_libraries(${name} PRIVATE q5_warnings ${link} PUBLIC ${public_link})
+endfunction()
+
+# q5_existing(OUT item...): the items, less our own q5_* libraries that do not
+# exist yet (a layer joins the build once its folder has sources).
+function(q5_existing out)
+  set(result)
+  foreach(item ${ARGN})
+    if(item MATCHES "^q5_" AND NOT TARGET ${item})
+      continue()
+    endif()
+    list(APPEND result ${item})
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# q5_test(NAME [LINK lib...] [SOURCES extra...])
+# One GoogleTest executable of every .cpp in the calling folder, plus the
+# extra sources (fakes). Tests are listed just before they run: sanitised
+# binaries are slow to list on a small machine.
+function(q5_test name)
+  cmake_parse_arguments(ARG "" "" "LINK;SOURCES" ${ARGN})
+  file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${found} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_definitions(${name} PRIVATE
+    Q5_SOURCE_DIR="${PROJECT_SOURCE_DIR}" Q5_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  q5_existing(link ${ARG_LINK})
+  target_link_libraries(${name} PRIVATE q5_warnings ${link}
+                        GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+                       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+                       PROPERTIES ENVIRONMENT "${Q5_TEST_ENV}")
+endfunction()
+
+# q5_xvfb_test(NAME COMMAND cmd args...)
+# A test that needs a display: runs under its own Xvfb server.
+function(q5_xvfb_test name)
+  cmake_parse_arguments(ARG "" "" "COMMAND" ${ARGN})
+  find_program(Q5_XVFB_RUN xvfb-run REQUIRED)
+  add_test(NAME ${name}
+           COMMAND ${Q5_XVFB_RUN} -a -s "-screen 0 1280x1024x24" ${ARG_COMMAND})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT
+    "${Q5_TEST_ENV};LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan-display.supp:print_suppressions=0")
+endfunction()
