@@ -2,7 +2,7 @@
 
 #include "platform/Geometry/SPoint.h"
 
-#include <cstdint>
+#include "Vostrane/Core/IntTypes.h"
 
 namespace NSVostrane
 {
@@ -12,30 +12,30 @@ namespace NSVostrane
 class CPoint
 {
 public:
-    std::int16_t fX = 0;
-    std::int16_t fY = 0;
+    s16 fX = 0;
+    s16 fY = 0;
 
     CPoint() = default;
-    CPoint(std::int16_t x, std::int16_t y) : fX(x), fY(y) {}
+    CPoint(s16 x, s16 y) : fX(x), fY(y) {}
     explicit CPoint(const NSPlatform::SPoint& point) : fX(point.h), fY(point.v) {}
 
     NSPlatform::SPoint MacGetPoint() const { return NSPlatform::SPoint{.v = fY, .h = fX}; }
 
     void Zero() { fX = fY = 0; }
-    void Position(std::int16_t x, std::int16_t y)
+    void Position(s16 x, s16 y)
     {
         fX = x;
         fY = y;
     }
-    std::int16_t GetX() const { return fX; }
-    std::int16_t GetY() const { return fY; }
+    s16 GetX() const { return fX; }
+    s16 GetY() const { return fY; }
     bool IsEqual(const CPoint& other) const { return fX == other.fX && fY == other.fY; }
 
-    std::int16_t GetWidth() const { return fX; }
-    std::int16_t GetHeight() const { return fY; }
-    void SetWidth(std::int16_t width) { fX = width; }
-    void SetHeight(std::int16_t height) { fY = height; }
-    void SetSize(std::int16_t width, std::int16_t height) { Position(width, height); }
+    s16 GetWidth() const { return fX; }
+    s16 GetHeight() const { return fY; }
+    void SetWidth(s16 width) { fX = width; }
+    void SetHeight(s16 height) { fY = height; }
+    void SetSize(s16 width, s16 height) { Position(width, height); }
 };
 
 } // namespace NSVostrane

@@ -10,31 +10,31 @@ namespace
 {
 
 // Stores a result back into 16 bits: the value modulo 2^16, as a signed value.
-std::int16_t Cut(int value)
+s16 Cut(int value)
 {
-    return static_cast<std::int16_t>(value);
+    return static_cast<s16>(value);
 }
 
-std::int16_t BigEndianAt(std::span<const std::uint8_t, 8> bytes, std::size_t at)
+s16 BigEndianAt(std::span<const u8, 8> bytes, std::size_t at)
 {
     return Cut((bytes[at] << 8) | bytes[at + 1]);
 }
 
-std::int16_t LittleEndianAt(std::span<const std::uint8_t, 8> bytes, std::size_t at)
+s16 LittleEndianAt(std::span<const u8, 8> bytes, std::size_t at)
 {
     return Cut(bytes[at] | (bytes[at + 1] << 8));
 }
 
-void PutBigEndian(std::span<std::uint8_t, 8> bytes, std::size_t at, std::int16_t value)
+void PutBigEndian(std::span<u8, 8> bytes, std::size_t at, s16 value)
 {
-    const auto bits = static_cast<std::uint16_t>(value);
-    bytes[at] = static_cast<std::uint8_t>(bits >> 8);
-    bytes[at + 1] = static_cast<std::uint8_t>(bits & 0xFF);
+    const auto bits = static_cast<u16>(value);
+    bytes[at] = static_cast<u8>(bits >> 8);
+    bytes[at + 1] = static_cast<u8>(bits & 0xFF);
 }
 
 } // namespace
 
-CRect::CRect(std::int16_t left, std::int16_t top, std::int16_t right, std::int16_t bottom)
+CRect::CRect(s16 left, s16 top, s16 right, s16 bottom)
     : fLeft(left), fTop(top), fRight(right), fBottom(bottom)
 {
 }
@@ -59,12 +59,12 @@ int CRect::ExactHeight() const
     return fBottom - fTop;
 }
 
-std::int16_t CRect::GetWidth() const
+s16 CRect::GetWidth() const
 {
     return Cut(ExactWidth());
 }
 
-std::int16_t CRect::GetHeight() const
+s16 CRect::GetHeight() const
 {
     return Cut(ExactHeight());
 }
@@ -85,7 +85,7 @@ bool CRect::IsEqual(const CRect& other) const
            fBottom == other.fBottom;
 }
 
-bool CRect::IsPointIn(std::int16_t x, std::int16_t y) const
+bool CRect::IsPointIn(s16 x, s16 y) const
 {
     return fLeft <= x && x < fRight && fTop <= y && y < fBottom;
 }
@@ -122,23 +122,23 @@ void CRect::Zero()
     fLeft = fTop = fRight = fBottom = 0;
 }
 
-void CRect::SetWidth(std::int16_t width)
+void CRect::SetWidth(s16 width)
 {
     fRight = Cut(fLeft + width);
 }
 
-void CRect::SetHeight(std::int16_t height)
+void CRect::SetHeight(s16 height)
 {
     fBottom = Cut(fTop + height);
 }
 
-void CRect::SetSize(std::int16_t width, std::int16_t height)
+void CRect::SetSize(s16 width, s16 height)
 {
     SetWidth(width);
     SetHeight(height);
 }
 
-void CRect::Offset(std::int16_t dx, std::int16_t dy)
+void CRect::Offset(s16 dx, s16 dy)
 {
     fLeft = Cut(fLeft + dx);
     fRight = Cut(fRight + dx);
@@ -146,27 +146,27 @@ void CRect::Offset(std::int16_t dx, std::int16_t dy)
     fBottom = Cut(fBottom + dy);
 }
 
-void CRect::Position(std::int16_t x, std::int16_t y)
+void CRect::Position(s16 x, s16 y)
 {
     Offset(Cut(x - fLeft), Cut(y - fTop));
 }
 
-void CRect::MoveRight(std::int16_t n)
+void CRect::MoveRight(s16 n)
 {
     Offset(n, 0);
 }
 
-void CRect::MoveLeft(std::int16_t n)
+void CRect::MoveLeft(s16 n)
 {
     Offset(Cut(-n), 0);
 }
 
-void CRect::MoveDown(std::int16_t n)
+void CRect::MoveDown(s16 n)
 {
     Offset(0, n);
 }
 
-void CRect::MoveUp(std::int16_t n)
+void CRect::MoveUp(s16 n)
 {
     Offset(0, Cut(-n));
 }
@@ -191,37 +191,37 @@ void CRect::MoveUp()
     MoveUp(GetHeight());
 }
 
-void CRect::Grow(std::int16_t n)
+void CRect::Grow(s16 n)
 {
     GrowHorizontal(n);
     GrowVertical(n);
 }
 
-void CRect::Shrink(std::int16_t n)
+void CRect::Shrink(s16 n)
 {
     ShrinkHorizontal(n);
     ShrinkVertical(n);
 }
 
-void CRect::GrowHorizontal(std::int16_t n)
+void CRect::GrowHorizontal(s16 n)
 {
     fLeft = Cut(fLeft - n);
     fRight = Cut(fRight + n);
 }
 
-void CRect::ShrinkHorizontal(std::int16_t n)
+void CRect::ShrinkHorizontal(s16 n)
 {
     fLeft = Cut(fLeft + n);
     fRight = Cut(fRight - n);
 }
 
-void CRect::GrowVertical(std::int16_t n)
+void CRect::GrowVertical(s16 n)
 {
     fTop = Cut(fTop - n);
     fBottom = Cut(fBottom + n);
 }
 
-void CRect::ShrinkVertical(std::int16_t n)
+void CRect::ShrinkVertical(s16 n)
 {
     fTop = Cut(fTop + n);
     fBottom = Cut(fBottom - n);
@@ -299,7 +299,7 @@ void CRect::Untangle()
     }
 }
 
-void CRect::LimitMinSize(std::int16_t minWidth, std::int16_t minHeight)
+void CRect::LimitMinSize(s16 minWidth, s16 minHeight)
 {
     if (ExactWidth() < minWidth)
     {
@@ -311,7 +311,7 @@ void CRect::LimitMinSize(std::int16_t minWidth, std::int16_t minHeight)
     }
 }
 
-void CRect::LimitMaxSize(std::int16_t maxWidth, std::int16_t maxHeight)
+void CRect::LimitMaxSize(s16 maxWidth, s16 maxHeight)
 {
     if (ExactWidth() > maxWidth)
     {
@@ -323,8 +323,7 @@ void CRect::LimitMaxSize(std::int16_t maxWidth, std::int16_t maxHeight)
     }
 }
 
-void CRect::LimitSize(std::int16_t minWidth, std::int16_t minHeight, std::int16_t maxWidth,
-                      std::int16_t maxHeight)
+void CRect::LimitSize(s16 minWidth, s16 minHeight, s16 maxWidth, s16 maxHeight)
 {
     LimitMinSize(minWidth, minHeight);
     LimitMaxSize(maxWidth, maxHeight);
@@ -370,7 +369,7 @@ void CRect::MoveCompletelyInside(const CRect& other)
     }
 }
 
-void CRect::Pack(std::span<std::uint8_t, 8> to) const
+void CRect::Pack(std::span<u8, 8> to) const
 {
     PutBigEndian(to, 0, fLeft);
     PutBigEndian(to, 2, fTop);
@@ -378,7 +377,7 @@ void CRect::Pack(std::span<std::uint8_t, 8> to) const
     PutBigEndian(to, 6, fBottom);
 }
 
-void CRect::Unpack(std::span<const std::uint8_t, 8> from)
+void CRect::Unpack(std::span<const u8, 8> from)
 {
     fLeft = BigEndianAt(from, 0);
     fTop = BigEndianAt(from, 2);
@@ -386,7 +385,7 @@ void CRect::Unpack(std::span<const std::uint8_t, 8> from)
     fBottom = BigEndianAt(from, 6);
 }
 
-void CRect::UnpackTLBRRectNative(std::span<const std::uint8_t, 8> from)
+void CRect::UnpackTLBRRectNative(std::span<const u8, 8> from)
 {
     fTop = LittleEndianAt(from, 0);
     fLeft = LittleEndianAt(from, 2);

@@ -3,7 +3,8 @@
 #include "platform/Geometry/SPoint.h"
 #include "platform/Geometry/SRect.h"
 
-#include <cstdint>
+#include "Vostrane/Core/IntTypes.h"
+
 #include <span>
 
 namespace NSVostrane
@@ -23,23 +24,23 @@ namespace NSVostrane
 class CRect
 {
 public:
-    std::int16_t fLeft = 0;
-    std::int16_t fTop = 0;
-    std::int16_t fRight = 0;
-    std::int16_t fBottom = 0;
+    s16 fLeft = 0;
+    s16 fTop = 0;
+    s16 fRight = 0;
+    s16 fBottom = 0;
 
     CRect() = default;
-    CRect(std::int16_t left, std::int16_t top, std::int16_t right, std::int16_t bottom);
+    CRect(s16 left, s16 top, s16 right, s16 bottom);
     explicit CRect(const NSPlatform::SRect& rect);
     // Top-left corner from the first point, bottom-right corner from the second.
     CRect(const NSPlatform::SPoint& topLeft, const NSPlatform::SPoint& bottomRight);
 
-    std::int16_t GetWidth() const;
-    std::int16_t GetHeight() const;
+    s16 GetWidth() const;
+    s16 GetHeight() const;
     bool IsEmpty() const;
     bool IsVertical() const;
     bool IsEqual(const CRect& other) const;
-    bool IsPointIn(std::int16_t x, std::int16_t y) const;
+    bool IsPointIn(s16 x, s16 y) const;
     // Touching edges do not intersect.
     bool DoesIntersect(const CRect& other) const;
     // Edges may touch.
@@ -51,27 +52,27 @@ public:
 
     void Zero();
     // The size setters keep the top-left corner.
-    void SetWidth(std::int16_t width);
-    void SetHeight(std::int16_t height);
-    void SetSize(std::int16_t width, std::int16_t height);
-    void Offset(std::int16_t dx, std::int16_t dy);
+    void SetWidth(s16 width);
+    void SetHeight(s16 height);
+    void SetSize(s16 width, s16 height);
+    void Offset(s16 dx, s16 dy);
     // Moves the top-left corner to (x, y), size kept.
-    void Position(std::int16_t x, std::int16_t y);
-    void MoveRight(std::int16_t n);
-    void MoveLeft(std::int16_t n);
-    void MoveDown(std::int16_t n);
-    void MoveUp(std::int16_t n);
+    void Position(s16 x, s16 y);
+    void MoveRight(s16 n);
+    void MoveLeft(s16 n);
+    void MoveDown(s16 n);
+    void MoveUp(s16 n);
     // Moves by its own width or height to the neighbouring slot.
     void MoveRight();
     void MoveLeft();
     void MoveDown();
     void MoveUp();
-    void Grow(std::int16_t n);
-    void Shrink(std::int16_t n);
-    void GrowHorizontal(std::int16_t n);
-    void ShrinkHorizontal(std::int16_t n);
-    void GrowVertical(std::int16_t n);
-    void ShrinkVertical(std::int16_t n);
+    void Grow(s16 n);
+    void Shrink(s16 n);
+    void GrowHorizontal(s16 n);
+    void ShrinkHorizontal(s16 n);
+    void GrowVertical(s16 n);
+    void ShrinkVertical(s16 n);
     // The alignments move the rectangle, size kept.
     void AlignLeft(const CRect& other);
     void AlignTop(const CRect& other);
@@ -91,10 +92,9 @@ public:
     void Untangle();
     // The size limits keep the top-left corner. LimitSize applies the
     // minimum first, so the maximum wins where the two contradict.
-    void LimitMinSize(std::int16_t minWidth, std::int16_t minHeight);
-    void LimitMaxSize(std::int16_t maxWidth, std::int16_t maxHeight);
-    void LimitSize(std::int16_t minWidth, std::int16_t minHeight, std::int16_t maxWidth,
-                   std::int16_t maxHeight);
+    void LimitMinSize(s16 minWidth, s16 minHeight);
+    void LimitMaxSize(s16 maxWidth, s16 maxHeight);
+    void LimitSize(s16 minWidth, s16 minHeight, s16 maxWidth, s16 maxHeight);
     // Moves (size kept) so that it overlaps the other by at least one pixel on
     // each axis where it lay wholly outside.
     void MoveJustInside(const CRect& other);
@@ -103,11 +103,11 @@ public:
     void MoveCompletelyInside(const CRect& other);
 
     // Left, top, right, bottom, each 16-bit big-endian.
-    void Pack(std::span<std::uint8_t, 8> to) const;
-    void Unpack(std::span<const std::uint8_t, 8> from);
+    void Pack(std::span<u8, 8> to) const;
+    void Unpack(std::span<const u8, 8> from);
     // Top, left, bottom, right, each 16-bit little-endian: the platform
     // rectangle as it lies in memory in the dialog layouts.
-    void UnpackTLBRRectNative(std::span<const std::uint8_t, 8> from);
+    void UnpackTLBRRectNative(std::span<const u8, 8> from);
 
 private:
     int ExactWidth() const;
