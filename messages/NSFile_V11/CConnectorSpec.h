@@ -1,0 +1,36 @@
+#pragma once
+
+#include "messages/NSFile_V11/ECableColor.h"
+#include "messages/NSFile_V7/CConnector.h"
+
+namespace NSFile_V11
+{
+// A connector with the colour of the cable at it. Equal when the connectors
+// are equal; the colour is ignored.
+class CConnectorSpec
+{
+public:
+    NSFile_V7::CConnector fConnector;
+    ECableColor fColor = kCableColor0;
+
+    constexpr CConnectorSpec() = default;
+    constexpr explicit CConnectorSpec(const NSFile_V7::CConnector& connector)
+        : fConnector(connector)
+    {
+    }
+    constexpr CConnectorSpec(const NSFile_V7::CConnector& connector, ECableColor color)
+        : fConnector(connector), fColor(color)
+    {
+    }
+    constexpr CConnectorSpec(unsigned char moduleId, unsigned char connector, bool isOutput,
+                             ECableColor color)
+        : fConnector(moduleId, connector, isOutput), fColor(color)
+    {
+    }
+
+    friend constexpr bool operator==(const CConnectorSpec& a, const CConnectorSpec& b)
+    {
+        return a.fConnector == b.fConnector;
+    }
+};
+} // namespace NSFile_V11

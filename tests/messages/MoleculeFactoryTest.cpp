@@ -1,0 +1,220 @@
+#include "messages/CMolecule.h"
+#include "messages/CMoleculeFactory.h"
+#include "messages/TplMoleculeBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <set>
+#include <stdexcept>
+
+namespace
+{
+using EDestination = CMoleculeBuilder::EDestination;
+
+// The received column of the protocol's command-byte table: every byte that
+// has a builder, and where a bubble that starts with it goes.
+struct SReceived
+{
+    unsigned char id;
+    EDestination destination;
+};
+constexpr EDestination S = CMoleculeBuilder::kSynth;
+constexpr EDestination P = CMoleculeBuilder::kPatch;
+constexpr EDestination F = CMoleculeBuilder::kPerformance;
+constexpr std::array<SReceived, 50> kReceived = {{
+    {0x03, S}, {0x05, S}, {0x07, F}, {0x09, F}, {0x0D, S}, {0x0F, F}, {0x11, F}, {0x12, S},
+    {0x13, S}, {0x15, S}, {0x16, S}, {0x18, S}, {0x19, S}, {0x1C, F}, {0x1D, F}, {0x1E, F},
+    {0x1F, S}, {0x21, P}, {0x22, P}, {0x23, P}, {0x25, P}, {0x26, P}, {0x27, P}, {0x29, F},
+    {0x2D, P}, {0x2F, P}, {0x30, P}, {0x36, S}, {0x38, S}, {0x3F, F}, {0x40, P}, {0x43, P},
+    {0x44, P}, {0x4A, P}, {0x4D, P}, {0x52, P}, {0x5A, P}, {0x5B, P}, {0x5D, S}, {0x5F, F},
+    {0x60, P}, {0x62, P}, {0x65, P}, {0x69, P}, {0x6A, P}, {0x6F, P}, {0x72, P}, {0x74, P},
+    {0x75, F}, {0x80, S},
+}};
+
+// The order in which the factory registers the builders.
+constexpr std::array<unsigned char, 50> kRegistrationOrder = {
+    0x12, 0x13, 0x16, 0x15, 0x03, 0x5D, 0x11, 0x3F, 0x29, 0x21, 0x27, 0x69, 0x6F,
+    0x4A, 0x52, 0x43, 0x40, 0x4D, 0x25, 0x26, 0x22, 0x23, 0x5B, 0x5A, 0x65, 0x62,
+    0x60, 0x36, 0x38, 0x07, 0x09, 0x0F, 0x05, 0x2F, 0x6A, 0x44, 0x72, 0x30, 0x18,
+    0x0D, 0x19, 0x74, 0x75, 0x2D, 0x1F, 0x5F, 0x1C, 0x1D, 0x1E, 0x80};
+
+EDestination DestinationOf(unsigned char id)
+{
+    for (const SReceived& r : kReceived)
+    {
+        if (r.id == id)
+        {
+            return r.destination;
+        }
+    }
+    return CMoleculeBuilder::kNone;
+}
+
+// A molecule that knows the byte it was built for.
+class CMTestMolecule : public CMolecule
+{
+public:
+    explicit CMTestMolecule(unsigned char id = 0) : fId(id) {}
+    unsigned char fId;
+};
+
+// A builder for any byte; counts the builders alive.
+class CMBTest : public CMoleculeBuilder
+{
+public:
+    CMBTest(unsigned char id, EDestination destination, int& alive)
+        : CMoleculeBuilder(destination), fId(id), fAlive(alive)
+    {
+        ++fAlive;
+    }
+    ~CMBTest() override { --fAlive; }
+
+    unsigned char GetId() const override { return fId; }
+    std::unique_ptr<CMolecule> BuildMolecule() const override
+    {
+        return std::make_unique<CMTestMolecule>(fId);
+    }
+
+private:
+    unsigned char fId;
+    int& fAlive;
+};
+
+class MoleculeFactoryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (unsigned char id : kRegistrationOrder)
+        {
+            fFactory.RegisterMoleculeBuilder(
+                std::make_unique<CMBTest>(id, DestinationOf(id), fAlive));
+        }
+    }
+
+    int fAlive = 0;
+    CMoleculeFactory fFactory;
+};
+} // namespace
+
+TEST(CommandByteTable, RegistrationOrderCoversEveryReceivedByteOnce)
+{
+    const std::set<unsigned char> registered(kRegistrationOrder.begin(), kRegistrationOrder.end());
+    EXPECT_EQ(registered.size(), kRegistrationOrder.size());
+    std::set<unsigned char> received;
+    for (const SReceived& r : kReceived)
+    {
+        received.insert(r.id);
+    }
+    EXPECT_EQ(registered, received);
+}
+
+TEST_F(MoleculeFactoryTest, EveryByteYieldsItsBuilderOrNone)
+{
+    for (unsigned byte = 0; byte <= 0xFF; ++byte)
+    {
+        const auto id = static_cast<unsigned char>(byte);
+        const EDestination expected = DestinationOf(id);
+        std::unique_ptr<CMolecule> molecule = fFactory.CreateMoleculeFromID(id);
+        EXPECT_EQ(fFactory.GetDestination(id), expected) << std::hex << byte;
+        if (expected == CMoleculeBuilder::kNone)
+        {
+            EXPECT_EQ(molecule, nullptr) << std::hex << byte;
+        }
+        else
+        {
+            ASSERT_NE(molecule, nullptr) << std::hex << byte;
+            EXPECT_EQ(dynamic_cast<CMTestMolecule&>(*molecule).fId, id);
+        }
+    }
+}
+
+TEST_F(MoleculeFactoryTest, DestinationsOfNamedBytes)
+{
+    EXPECT_EQ(fFactory.GetDestination(0x40), CMoleculeBuilder::kPatch);
+    EXPECT_EQ(fFactory.GetDestination(0x1C), CMoleculeBuilder::kPerformance);
+    EXPECT_EQ(fFactory.GetDestination(0x80), CMoleculeBuilder::kSynth);
+    for (unsigned char id : {0x3E, 0x00, 0xFF, 0x7E, 0x7F, 0x39})
+    {
+        EXPECT_EQ(fFactory.CreateMoleculeFromID(id), nullptr) << int(id);
+        EXPECT_EQ(fFactory.GetDestination(id), CMoleculeBuilder::kNone) << int(id);
+    }
+}
+
+TEST_F(MoleculeFactoryTest, EachCallBuildsANewMolecule)
+{
+    std::unique_ptr<CMolecule> first = fFactory.CreateMoleculeFromID(0x40);
+    std::unique_ptr<CMolecule> second = fFactory.CreateMoleculeFromID(0x40);
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first.get(), second.get());
+    first.reset();
+    second.reset();
+    EXPECT_EQ(fAlive, 50);
+    EXPECT_NE(fFactory.CreateMoleculeFromID(0x40), nullptr);
+}
+
+TEST_F(MoleculeFactoryTest, DisposeDeletesEveryBuilder)
+{
+    EXPECT_EQ(fAlive, 50);
+    fFactory.Dispose();
+    EXPECT_EQ(fAlive, 0);
+    EXPECT_EQ(fFactory.CreateMoleculeFromID(0x40), nullptr);
+    EXPECT_EQ(fFactory.GetDestination(0x40), CMoleculeBuilder::kNone);
+}
+
+TEST(MoleculeFactory, DestroyingTheFactoryDeletesItsBuilders)
+{
+    int alive = 0;
+    {
+        CMoleculeFactory factory;
+        factory.RegisterMoleculeBuilder(std::make_unique<CMBTest>(0x03, S, alive));
+        factory.RegisterMoleculeBuilder(std::make_unique<CMBTest>(0x21, P, alive));
+        EXPECT_EQ(alive, 2);
+    }
+    EXPECT_EQ(alive, 0);
+}
+
+TEST(MoleculeFactory, ANewFactoryHasNoBuilderForUnknownBytes)
+{
+    CMoleculeFactory factory;
+    for (unsigned char id : {0x00, 0x3E, 0xFF})
+    {
+        EXPECT_EQ(factory.CreateMoleculeFromID(id), nullptr);
+        EXPECT_EQ(factory.GetDestination(id), CMoleculeBuilder::kNone);
+    }
+}
+
+TEST(MoleculeFactory, RegisteringAgainReplacesTheBuilder)
+{
+    int alive = 0;
+    CMoleculeFactory factory;
+    factory.RegisterMoleculeBuilder(std::make_unique<CMBTest>(0x40, P, alive));
+    factory.RegisterMoleculeBuilder(std::make_unique<CMBTest>(0x40, F, alive));
+    EXPECT_EQ(alive, 1);
+    EXPECT_EQ(factory.GetDestination(0x40), CMoleculeBuilder::kPerformance);
+}
+
+TEST(MoleculeFactory, RefusesBuildersWithoutASlot)
+{
+    int alive = 0;
+    CMoleculeFactory factory;
+    EXPECT_THROW(factory.RegisterMoleculeBuilder(nullptr), std::invalid_argument);
+    EXPECT_THROW(factory.RegisterMoleculeBuilder(std::make_unique<CMBTest>(0xFF, S, alive)),
+                 std::invalid_argument);
+    EXPECT_EQ(alive, 0) << "the refused builder is deleted";
+    EXPECT_EQ(factory.GetDestination(0xFF), CMoleculeBuilder::kNone);
+}
+
+TEST(MoleculeFactory, TemplateBuilder)
+{
+    using TBuilder = TplMoleculeBuilder<CMTestMolecule, 0x4A, CMoleculeBuilder::kPatch>;
+    CMoleculeFactory factory;
+    factory.RegisterMoleculeBuilder(std::make_unique<TBuilder>());
+    EXPECT_EQ(TBuilder().GetId(), 0x4A);
+    EXPECT_EQ(factory.GetDestination(0x4A), CMoleculeBuilder::kPatch);
+    std::unique_ptr<CMolecule> molecule = factory.CreateMoleculeFromID(0x4A);
+    ASSERT_NE(molecule, nullptr);
+    EXPECT_NE(dynamic_cast<CMTestMolecule*>(molecule.get()), nullptr);
+}
