@@ -10,7 +10,7 @@ namespace NSFile_V11
 {
 // What a knob controls: a parameter (or LED) of a module, in a slot or, in a
 // patch's own knob map, in no slot (4). Ordered by slot, then parameter
-// spec, then assign type.
+// (context, module, number), then assign type.
 class CBarbTargetSpec
 {
 public:
@@ -21,9 +21,9 @@ public:
     TSlot fSlot{TSlot::kNone};
 
     constexpr CBarbTargetSpec() = default;
-    constexpr explicit CBarbTargetSpec(const NSFile_V7::CParamSpec& spec) : fParamSpec(spec) {}
-    constexpr CBarbTargetSpec(TSlot slot, const NSFile_V7::CParamSpec& spec)
-        : fParamSpec(spec), fSlot(slot)
+    constexpr explicit CBarbTargetSpec(const NSFile_V7::CParamSpec& param) : fParamSpec(param) {}
+    constexpr CBarbTargetSpec(TSlot slot, const NSFile_V7::CParamSpec& param)
+        : fParamSpec(param), fSlot(slot)
     {
     }
     constexpr CBarbTargetSpec(NSFile_V7::EContext context, unsigned char moduleId,

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
+
+// The updater keeps a table of the same name at global scope; both link into
+// one program without touching each other.
+std::array<unsigned short, 256> gCrc16{};
 
 namespace
 {
@@ -42,6 +47,7 @@ TEST_F(CRCTest, TableEntries)
     EXPECT_EQ(NSEditorCrc::gCrc16[1], 0x1021);
     EXPECT_EQ(NSEditorCrc::gCrc16[255], 0x1EF0);
     EXPECT_TRUE(CRC_UnitTest());
+    EXPECT_EQ(::gCrc16[1], 0) << "a global table of the same name stays apart";
 }
 
 TEST_F(CRCTest, EmptyRunReturnsTheStartValue)

@@ -59,16 +59,16 @@ TEST(RecordValueTypes, ConnectorSpecsCompareTheirConnectorsOnly)
 
 TEST(RecordValueTypes, ParamSpecsOrderByContextModuleParameter)
 {
-    std::vector<CParamSpec> specs = {
+    std::vector<CParamSpec> params = {
         {kVoiceArea, 1, 0},     {kFXArea, 9, 9},    {kVoiceArea, 0, 5},
         {kPatchSettings, 0, 0}, {kVoiceArea, 1, 2}, {kFXArea, 9, 1},
     };
-    std::sort(specs.begin(), specs.end());
+    std::sort(params.begin(), params.end());
     const std::vector<CParamSpec> expected = {
         {kFXArea, 9, 1},    {kFXArea, 9, 9},    {kVoiceArea, 0, 5},
         {kVoiceArea, 1, 0}, {kVoiceArea, 1, 2}, {kPatchSettings, 0, 0},
     };
-    EXPECT_EQ(specs, expected);
+    EXPECT_EQ(params, expected);
 }
 
 TEST(RecordValueTypes, KnobTargetsOrderBySlotFirst)
@@ -91,7 +91,7 @@ TEST(RecordValueTypes, KnobTargetsOrderBySlotFirst)
     const CBarbTargetSpec led(TSlot(1), kVoiceArea, 4, 2, NSFile_V11::kAssignLED);
     const CBarbTargetSpec nextParam(TSlot(1), CParamSpec(kVoiceArea, 4, 3));
     EXPECT_LT(param, led) << "then the assign type";
-    EXPECT_LT(led, nextParam) << "the parameter spec before the assign type";
+    EXPECT_LT(led, nextParam) << "the parameter before the assign type";
     EXPECT_NE(param, led);
     EXPECT_EQ(param, CBarbTargetSpec(TSlot(1), kVoiceArea, 4, 2, NSFile_V11::kAssignParameter));
 
@@ -134,10 +134,10 @@ TEST(RecordValueTypes, OlderTypesAreEmptyWhenMade)
     connect.fModule = 1;
     EXPECT_TRUE(connect.IsValid());
 
-    NSFile_V1::CParamSpec_1 spec;
-    EXPECT_FALSE(spec.IsValid());
-    spec.fModule = 3;
-    EXPECT_TRUE(spec.IsValid());
+    NSFile_V1::CParamSpec_1 moduleParam;
+    EXPECT_FALSE(moduleParam.IsValid());
+    moduleParam.fModule = 3;
+    EXPECT_TRUE(moduleParam.IsValid());
 
     NSFile_V1::CMorphSpec morph;
     EXPECT_EQ(morph.fMorphGroup, 4);
