@@ -1,0 +1,18 @@
+#include "platform/usb/CLibUsbContext.h"
+
+#include "platform/usb/XUsbError.h"
+
+namespace NSPlatform
+{
+CLibUsbContext::CLibUsbContext()
+{
+    const int result = libusb_init(&fContext);
+    if (result != LIBUSB_SUCCESS)
+        throw XUsbError(libusb_error_name(result));
+}
+
+CLibUsbContext::~CLibUsbContext()
+{
+    libusb_exit(fContext);
+}
+} // namespace NSPlatform
