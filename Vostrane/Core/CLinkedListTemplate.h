@@ -161,28 +161,31 @@ public:
     }
 
     // Frees the iterator's current node and moves the iterator to its
-    // successor; nothing at the end. Answers true when a node was removed.
-    bool RemoveAt(Iterator& it)
+    // successor; nothing at the end. Answers the value at the new current
+    // node, or null at the end.
+    T* RemoveAt(Iterator& it)
     {
         if (it.fCurrent == nullptr)
         {
-            return false;
+            return nullptr;
         }
         if (it.fCurrent == fFirstPtr.get())
         {
             HeadRemove();
             it.fCurrent = fFirstPtr.get();
             it.fPrevious = fFirstPtr.get();
-            return true;
         }
-        CNode* previous = it.fPrevious;
-        if (it.fCurrent == fLastPtr)
+        else
         {
-            fLastPtr = previous;
+            CNode* previous = it.fPrevious;
+            if (it.fCurrent == fLastPtr)
+            {
+                fLastPtr = previous;
+            }
+            previous->fNext = std::move(previous->fNext->fNext);
+            it.fCurrent = previous->fNext.get();
         }
-        previous->fNext = std::move(previous->fNext->fNext);
-        it.fCurrent = previous->fNext.get();
-        return true;
+        return it.fCurrent == nullptr ? nullptr : &it.fCurrent->fValue;
     }
 
     // Inserts at position index (0..count); at the count it appends.

@@ -93,7 +93,7 @@ void RemoveUntilDigit(std::string& s)
     const std::size_t first = s.find_first_of("123456789");
     if (first == std::string::npos)
     {
-        s = "0";
+        s.assign(1, '0');
         return;
     }
     s.erase(0, first);

@@ -130,12 +130,14 @@ TEST(CLinkedListTemplate, IteratorInsertAndRemove)
     it.Next();
     list.InsertAt(it, 9); // between 1 and 2; becomes current
     EXPECT_EQ(list.GetAt(it), 9);
-    EXPECT_TRUE(list.RemoveAt(it));
+    int* next = list.RemoveAt(it);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(*next, 2);
     EXPECT_EQ(list.GetAt(it), 2);
     it.Next();
-    EXPECT_TRUE(list.RemoveAt(it)); // the last: its predecessor becomes last
+    EXPECT_EQ(list.RemoveAt(it), nullptr); // the last: its predecessor becomes last
     EXPECT_TRUE(it.IsAtEnd());
-    EXPECT_FALSE(list.RemoveAt(it));
+    EXPECT_EQ(list.RemoveAt(it), nullptr);
     EXPECT_EQ(list.GetTail(), 2);
     list.InsertAt(it, 5); // at the end: appends
     EXPECT_EQ(list.GetAt(it), 5);
@@ -144,7 +146,7 @@ TEST(CLinkedListTemplate, IteratorInsertAndRemove)
     List::Iterator first(list);
     list.InsertAt(first, 0);
     EXPECT_EQ(list.GetHead(), 0);
-    EXPECT_TRUE(list.RemoveAt(first));
+    EXPECT_EQ(*list.RemoveAt(first), 1);
     EXPECT_EQ(list.GetAt(first), 1);
     EXPECT_EQ(Items(list), (std::vector<int>{1, 2, 5}));
 }
