@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 
-using ParamTextDetail::Copy;
 using ParamTextDetail::Print;
 
 namespace
