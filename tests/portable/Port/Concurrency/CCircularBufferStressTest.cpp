@@ -72,6 +72,7 @@ TEST(ConcurrencyCircularBuffer, BlocksArriveWholeAndInOrder)
 {
     constexpr std::uint32_t kBlocks = 6000;
     auto ring = std::make_unique<CCircularBuffer>();
+    std::atomic<bool> readerGone{false};
     std::thread writer(
         [&]
         {
@@ -80,16 +81,21 @@ TEST(ConcurrencyCircularBuffer, BlocksArriveWholeAndInOrder)
                 const auto block = MakeBlock(seq);
                 const auto n = static_cast<std::uint32_t>(block.size());
                 while (CCircularBuffer::kCapacity - ring->BytesAvailable() < n)
+                {
+                    if (readerGone.load())
+                        return;
                     std::this_thread::yield();
+                }
                 ASSERT_TRUE(ring->EnqueueData(block.data(), n));
             }
         });
-    for (std::uint32_t expected = 0; expected < kBlocks; ++expected)
+    for (std::uint32_t expected = 0; expected < kBlocks && !HasFailure(); ++expected)
     {
         while (!ring->HasData())
             std::this_thread::yield();
-        ASSERT_EQ(TakeAndCheckBlock(*ring), expected);
+        EXPECT_EQ(TakeAndCheckBlock(*ring), expected);
     }
+    readerGone.store(true);
     writer.join();
     EXPECT_FALSE(ring->IsOverRun());
     EXPECT_EQ(ring->BytesAvailable(), 0u);
