@@ -1,0 +1,237 @@
+#include "tests/sim/CSimInstrument.h"
+
+#include "platform/usb/UsbTypes.h"
+
+#include <utility>
+
+using NSPlatform::CFakeUsbLine;
+using NSPlatform::EUsbOpenResult;
+using NSPlatform::EUsbResult;
+
+CSimInstrument::CSimInstrument(CSimClock& clock)
+    : fClock(clock),
+      fResponder([](const NSSim::SHostFrame&) { return std::vector<std::uint8_t>{0x7F}; })
+{
+}
+
+NSPlatform::TUsbLocation CSimInstrument::PlugInto(NSPlatform::CFakeUsbService& service,
+                                                  bool announce)
+{
+    auto line = service.Attach(*this, announce);
+    std::lock_guard lock(fLock);
+    fLine = std::move(line);
+    return fLine->GetLocation();
+}
+
+void CSimInstrument::Unplug()
+{
+    std::lock_guard lock(fLock);
+    if (fLine)
+        fLine->Unplug();
+}
+
+void CSimInstrument::SetVersionRecord(const NSSim::SVersionRecord& record)
+{
+    std::lock_guard lock(fLock);
+    fVersion = record;
+}
+
+void CSimInstrument::SetResponder(TResponder responder)
+{
+    std::lock_guard lock(fLock);
+    fResponder = std::move(responder);
+}
+
+void CSimInstrument::Send(std::span<const std::uint8_t> message)
+{
+    std::lock_guard lock(fLock);
+    SendLocked({message.begin(), message.end()});
+}
+
+void CSimInstrument::SendPacket(const NSSim::TPacket& packet)
+{
+    std::lock_guard lock(fLock);
+    if (fLine)
+        fLine->QueueInterrupt(CFakeUsbLine::EItem::kData, packet);
+}
+
+void CSimInstrument::SendLocked(std::vector<std::uint8_t> message)
+{
+    if (!fLine)
+        return;
+    if (fCorruptCrcs > 0 && !message.empty())
+    {
+        --fCorruptCrcs;
+        message.back() ^= 0x5A;
+    }
+    if (message.size() <= 15)
+    {
+        fLine->QueueInterrupt(CFakeUsbLine::EItem::kData, NSSim::PacketInline2(message));
+        return;
+    }
+    fLine->QueueInterrupt(CFakeUsbLine::EItem::kData,
+                          NSSim::PacketBulk(static_cast<std::uint16_t>(message.size())));
+    QueueBulkLocked(std::move(message));
+}
+
+void CSimInstrument::QueueBulkLocked(std::vector<std::uint8_t> bytes)
+{
+    if (fShortenBy > 0)
+    {
+        bytes.resize(bytes.size() > fShortenBy ? bytes.size() - fShortenBy : 0);
+        fShortenBy = 0;
+    }
+    if (fBulkDelay > 0 || !fHeldBulk.empty())
+    {
+        fHeldBulk.push_back(std::move(bytes));
+        return;
+    }
+    fLine->QueueBulkIn(CFakeUsbLine::EItem::kData, bytes);
+}
+
+void CSimInstrument::RefuseOpens(int count)
+{
+    std::lock_guard lock(fLock);
+    fRefuseOpens += count;
+}
+
+void CSimInstrument::DelayBulkData(int reads)
+{
+    std::lock_guard lock(fLock);
+    fBulkDelay += reads;
+}
+
+void CSimInstrument::StallNextBulkRead()
+{
+    std::lock_guard lock(fLock);
+    if (fLine)
+        fLine->QueueBulkIn(CFakeUsbLine::EItem::kStall);
+}
+
+void CSimInstrument::StallNextInterruptRead()
+{
+    std::lock_guard lock(fLock);
+    if (fLine)
+        fLine->QueueInterrupt(CFakeUsbLine::EItem::kStall);
+}
+
+void CSimInstrument::FailNextWrite()
+{
+    std::lock_guard lock(fLock);
+    ++fFailWrites;
+}
+
+void CSimInstrument::TimeOutNextWrite()
+{
+    std::lock_guard lock(fLock);
+    ++fTimeOutWrites;
+}
+
+void CSimInstrument::CorruptNextCrc()
+{
+    std::lock_guard lock(fLock);
+    ++fCorruptCrcs;
+}
+
+void CSimInstrument::ShortenNextBulkRead(std::size_t bytes)
+{
+    std::lock_guard lock(fLock);
+    fShortenBy = bytes;
+}
+
+void CSimInstrument::UnplugOnNextBulkRead()
+{
+    std::lock_guard lock(fLock);
+    if (fLine)
+        fLine->QueueBulkIn(CFakeUsbLine::EItem::kUnplug);
+}
+
+void CSimInstrument::UnplugOnNextInterruptRead()
+{
+    std::lock_guard lock(fLock);
+    if (fLine)
+        fLine->QueueInterrupt(CFakeUsbLine::EItem::kUnplug);
+}
+
+std::vector<NSSim::SHostFrame> CSimInstrument::GetFrames() const
+{
+    std::lock_guard lock(fLock);
+    return fFrames;
+}
+
+int CSimInstrument::GetOpenAttempts() const
+{
+    std::lock_guard lock(fLock);
+    return fOpenAttempts;
+}
+
+int CSimInstrument::GetCloses() const
+{
+    std::lock_guard lock(fLock);
+    return fCloses;
+}
+
+EUsbOpenResult CSimInstrument::Opening(CFakeUsbLine&)
+{
+    std::lock_guard lock(fLock);
+    ++fOpenAttempts;
+    if (fRefuseOpens > 0)
+    {
+        --fRefuseOpens;
+        return EUsbOpenResult::kBusy;
+    }
+    return EUsbOpenResult::kOpened;
+}
+
+EUsbResult CSimInstrument::BulkOut(CFakeUsbLine&, std::span<const std::uint8_t> bytes)
+{
+    std::lock_guard lock(fLock);
+    if (fFailWrites > 0)
+    {
+        --fFailWrites;
+        return EUsbResult::kError;
+    }
+    if (fTimeOutWrites > 0)
+    {
+        --fTimeOutWrites;
+        fClock.Advance(NSPlatform::kUsbBulkOutTimeoutMs);
+        return EUsbResult::kError;
+    }
+    const NSSim::SHostFrame frame = NSSim::DecodeHostFrame(bytes);
+    fFrames.push_back(frame);
+    // A frame that is malformed or fails its CRC is dropped, as the
+    // instrument drops it: no answer.
+    if (!frame.fWellFormed || !frame.fCrcOk)
+        return EUsbResult::kOk;
+    if (frame.fVersionRequest)
+    {
+        SendLocked(NSSim::MakeVersionMessage(fVersion));
+        return EUsbResult::kOk;
+    }
+    if (frame.IsRealtime())
+        return EUsbResult::kOk;
+    const std::vector<std::uint8_t> answer = fResponder(frame);
+    if (!answer.empty())
+        SendLocked(NSSim::MakeMessage(0x01, static_cast<std::uint8_t>(frame.Slot() | 0x08),
+                                      frame.fSession, answer));
+    return EUsbResult::kOk;
+}
+
+void CSimInstrument::BulkInTimedOut(CFakeUsbLine& line, std::uint32_t timeoutMs)
+{
+    std::lock_guard lock(fLock);
+    fClock.Advance(timeoutMs);
+    if (fBulkDelay > 0)
+        --fBulkDelay;
+    while (fBulkDelay == 0 && !fHeldBulk.empty())
+    {
+        line.QueueBulkIn(CFakeUsbLine::EItem::kData, fHeldBulk.front());
+        fHeldBulk.pop_front();
+    }
+}
+
+void CSimInstrument::Closed(CFakeUsbLine&)
+{
+    std::lock_guard lock(fLock);
+    ++fCloses;
+}
