@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+
+namespace NSVostrane
+{
+
+// The colour value of the user interface: three 16-bit components, 0xFFFF is
+// full intensity. A default colour is black.
+class CRGBColor
+{
+public:
+    CRGBColor() = default;
+    CRGBColor(std::uint16_t red, std::uint16_t green, std::uint16_t blue)
+        : fRed(red), fGreen(green), fBlue(blue)
+    {
+    }
+
+    void Set(std::uint16_t red, std::uint16_t green, std::uint16_t blue)
+    {
+        fRed = red;
+        fGreen = green;
+        fBlue = blue;
+    }
+    bool IsEqual(CRGBColor other) const
+    {
+        return fRed == other.fRed && fGreen == other.fGreen && fBlue == other.fBlue;
+    }
+
+    static const CRGBColor kWhite;
+    static const CRGBColor kBlack;
+    static const CRGBColor kGray;
+    static const CRGBColor kLightGray;
+    static const CRGBColor kDarkGray;
+    static const CRGBColor kMediumDarkGray;
+    static const CRGBColor kVeryDarkGray;
+    static const CRGBColor kDarkGreen;
+    static const CRGBColor kGreen;
+    static const CRGBColor kRed;
+    static const CRGBColor kBlue;
+    static const CRGBColor kLightGreen;
+
+    // The metallic theme: highlight edge, background and shadow edge.
+    static CRGBColor GetMetallicLight() { return CRGBColor(0xFFFF, 0xFFFF, 0xFFFF); }
+    static CRGBColor GetMetallicBackground() { return CRGBColor(0xDE00, 0xDE00, 0xDE00); }
+    static CRGBColor GetMetallicShadow() { return CRGBColor(0xAAAA, 0xAAAA, 0xAAAA); }
+    static CRGBColor GetDocumentBackground() { return CRGBColor(0xFFFF, 0xFFFF, 0xFFFF); }
+
+    std::uint16_t fRed = 0;
+    std::uint16_t fGreen = 0;
+    std::uint16_t fBlue = 0;
+};
+
+} // namespace NSVostrane

@@ -1,0 +1,194 @@
+#include "platform/draw/CBandRegion.h"
+
+#include <algorithm>
+
+namespace NSPlatform
+{
+
+namespace
+{
+
+const std::vector<int> kNoSpans;
+
+// The spans of the band of the region that covers row y, or none.
+const std::vector<int>& SpansAt(const std::vector<CBandRegion::SBand>& bands, std::size_t& cursor,
+                                int y)
+{
+    while (cursor < bands.size() && bands[cursor].bottom <= y)
+        ++cursor;
+    if (cursor < bands.size() && bands[cursor].top <= y)
+        return bands[cursor].xs;
+    return kNoSpans;
+}
+
+template <typename Op>
+std::vector<int> CombineSpans(const std::vector<int>& a, const std::vector<int>& b, Op op)
+{
+    std::vector<int> result;
+    std::size_t i = 0, j = 0;
+    bool inA = false, inB = false, in = false;
+    while (i < a.size() || j < b.size())
+    {
+        const int xa = i < a.size() ? a[i] : 0x7FFFFFFF;
+        const int xb = j < b.size() ? b[j] : 0x7FFFFFFF;
+        const int x = std::min(xa, xb);
+        if (xa == x)
+        {
+            inA = !inA;
+            ++i;
+        }
+        if (xb == x)
+        {
+            inB = !inB;
+            ++j;
+        }
+        const bool now = op(inA, inB);
+        if (now != in)
+        {
+            // A span that ends where the next begins is merged with it.
+            if (now && !result.empty() && result.back() == x)
+                result.pop_back();
+            else
+                result.push_back(x);
+            in = now;
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+CBandRegion::CBandRegion(const SRect& rect)
+{
+    SetRect(rect);
+}
+
+void CBandRegion::SetRect(const SRect& rect)
+{
+    fBands.clear();
+    if (!rect.IsEmpty())
+        fBands.push_back(SBand{rect.top, rect.bottom, {rect.left, rect.right}});
+}
+
+void CBandRegion::Combine(const CBandRegion& other, EOp op)
+{
+    std::vector<int> ys;
+    ys.reserve(2 * (fBands.size() + other.fBands.size()));
+    for (const SBand& b : fBands)
+    {
+        ys.push_back(b.top);
+        ys.push_back(b.bottom);
+    }
+    for (const SBand& b : other.fBands)
+    {
+        ys.push_back(b.top);
+        ys.push_back(b.bottom);
+    }
+    std::sort(ys.begin(), ys.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+
+    std::vector<SBand> result;
+    std::size_t ca = 0, cb = 0;
+    for (std::size_t k = 0; k + 1 < ys.size(); ++k)
+    {
+        const int y0 = ys[k];
+        const int y1 = ys[k + 1];
+        const std::vector<int>& sa = SpansAt(fBands, ca, y0);
+        const std::vector<int>& sb = SpansAt(other.fBands, cb, y0);
+        std::vector<int> spans;
+        switch (op)
+        {
+        case EOp::kUnion:
+            spans = CombineSpans(sa, sb, [](bool a, bool b) { return a || b; });
+            break;
+        case EOp::kIntersect:
+            spans = CombineSpans(sa, sb, [](bool a, bool b) { return a && b; });
+            break;
+        case EOp::kSubtract:
+            spans = CombineSpans(sa, sb, [](bool a, bool b) { return a && !b; });
+            break;
+        case EOp::kXor:
+            spans = CombineSpans(sa, sb, [](bool a, bool b) { return a != b; });
+            break;
+        }
+        if (spans.empty())
+            continue;
+        if (!result.empty() && result.back().bottom == y0 && result.back().xs == spans)
+            result.back().bottom = y1;
+        else
+            result.push_back(SBand{y0, y1, std::move(spans)});
+    }
+    fBands = std::move(result);
+}
+
+void CBandRegion::Union(const CBandRegion& other)
+{
+    Combine(other, EOp::kUnion);
+}
+
+void CBandRegion::Intersect(const CBandRegion& other)
+{
+    Combine(other, EOp::kIntersect);
+}
+
+void CBandRegion::Subtract(const CBandRegion& other)
+{
+    Combine(other, EOp::kSubtract);
+}
+
+void CBandRegion::Xor(const CBandRegion& other)
+{
+    Combine(other, EOp::kXor);
+}
+
+void CBandRegion::Offset(int dx, int dy)
+{
+    for (SBand& b : fBands)
+    {
+        b.top += dy;
+        b.bottom += dy;
+        for (int& x : b.xs)
+            x += dx;
+    }
+}
+
+bool CBandRegion::ContainsPoint(int x, int y) const
+{
+    for (const SBand& b : fBands)
+    {
+        if (y < b.top)
+            return false;
+        if (y >= b.bottom)
+            continue;
+        for (std::size_t i = 0; i < b.xs.size(); i += 2)
+            if (x >= b.xs[i] && x < b.xs[i + 1])
+                return true;
+        return false;
+    }
+    return false;
+}
+
+bool CBandRegion::IntersectsRect(const SRect& rect) const
+{
+    if (rect.IsEmpty())
+        return false;
+    bool found = false;
+    ForEachRectIn(rect, [&](const SRect&) { found = true; });
+    return found;
+}
+
+SRect CBandRegion::Bounds() const
+{
+    if (fBands.empty())
+        return SRect{};
+    SRect r{fBands.front().xs.front(), fBands.front().top, fBands.front().xs.back(),
+            fBands.back().bottom};
+    for (const SBand& b : fBands)
+    {
+        r.left = std::min(r.left, b.xs.front());
+        r.right = std::max(r.right, b.xs.back());
+    }
+    return r;
+}
+
+} // namespace NSPlatform

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/draw/SRect.h"
+
+#include <vector>
+
+namespace NSPlatform
+{
+
+// An area of pixels held as y-bands: each band covers the rows [top, bottom)
+// and holds sorted, disjoint, non-touching x-spans [left, right). Bands are
+// sorted, do not overlap, and two touching bands never hold the same spans, so
+// that equal areas have equal representations. A value type.
+class CBandRegion
+{
+public:
+    struct SBand
+    {
+        int top;
+        int bottom;
+        std::vector<int> xs; // pairs left, right
+        friend bool operator==(const SBand&, const SBand&) = default;
+    };
+
+    CBandRegion() = default;
+    explicit CBandRegion(const SRect& rect);
+
+    friend bool operator==(const CBandRegion&, const CBandRegion&) = default;
+
+    void SetRect(const SRect& rect);
+    void SetEmpty() { fBands.clear(); }
+
+    void Union(const CBandRegion& other);
+    void Intersect(const CBandRegion& other);
+    void Subtract(const CBandRegion& other);
+    void Xor(const CBandRegion& other);
+    void Offset(int dx, int dy);
+
+    bool IsEmpty() const { return fBands.empty(); }
+    bool ContainsPoint(int x, int y) const;
+    // True when the rectangle and the area share at least one pixel.
+    bool IntersectsRect(const SRect& rect) const;
+    // The smallest rectangle holding the area; the empty rectangle when empty.
+    SRect Bounds() const;
+    // True when the area is exactly one rectangle (or empty).
+    bool IsRect() const
+    {
+        return fBands.size() <= 1 && (fBands.empty() || fBands[0].xs.size() == 2);
+    }
+
+    const std::vector<SBand>& Bands() const { return fBands; }
+
+    // Calls f(SRect) for each maximal span of each band that lies in rect.
+    template <typename F> void ForEachRectIn(const SRect& rect, F&& f) const
+    {
+        for (const SBand& band : fBands)
+        {
+            if (band.bottom <= rect.top)
+                continue;
+            if (band.top >= rect.bottom)
+                break;
+            const int top = band.top > rect.top ? band.top : rect.top;
+            const int bottom = band.bottom < rect.bottom ? band.bottom : rect.bottom;
+            for (std::size_t i = 0; i < band.xs.size(); i += 2)
+            {
+                const int left = band.xs[i] > rect.left ? band.xs[i] : rect.left;
+                const int right = band.xs[i + 1] < rect.right ? band.xs[i + 1] : rect.right;
+                if (left < right)
+                    f(SRect{left, top, right, bottom});
+            }
+        }
+    }
+
+private:
+    enum class EOp
+    {
+        kUnion,
+        kIntersect,
+        kSubtract,
+        kXor
+    };
+    void Combine(const CBandRegion& other, EOp op);
+
+    std::vector<SBand> fBands;
+};
+
+} // namespace NSPlatform

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/draw/SFontMetrics.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct FT_LibraryRec_;
+struct FT_FaceRec_;
+
+namespace NSPlatform
+{
+
+// One font file at one pixel size and one synthesised style (bold, italic),
+// with the rendered glyphs of the 256 Mac Roman characters cached on first
+// use. Owned by CFontCache. Main thread only.
+class CFontFace
+{
+public:
+    struct SGlyph
+    {
+        int advance = 0; // pixels to the next pen position
+        int left = 0;    // ink's left edge from the pen position
+        int top = 0;     // ink's top edge above the baseline
+        int width = 0;   // ink's size
+        int rows = 0;
+        std::vector<std::uint8_t> coverage; // width * rows, 0 to 255
+    };
+
+    // Throws XDrawError when the file cannot be opened or sized.
+    CFontFace(FT_LibraryRec_* library, const std::string& file, int pixelSize, bool bold,
+              bool italic);
+    ~CFontFace();
+    CFontFace(const CFontFace&) = delete;
+    CFontFace& operator=(const CFontFace&) = delete;
+
+    const SFontMetrics& Metrics() const { return fMetrics; }
+    // The glyph of a Mac Roman character; a character the font lacks gives
+    // the font's missing-glyph box.
+    const SGlyph& Glyph(std::uint8_t macRoman);
+
+private:
+    FT_FaceRec_* fFace = nullptr;
+    bool fBold;
+    bool fItalic;
+    SFontMetrics fMetrics;
+    std::array<std::unique_ptr<SGlyph>, 256> fGlyphs;
+};
+
+} // namespace NSPlatform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/draw/SRect.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace NSPlatform
+{
+
+// One graphics device: a screen (or another device) with its bounds in global
+// coordinates, its depth and the seed of its colour table.
+struct SScreenDevice
+{
+    SRect bounds;
+    int depth = 32;
+    bool isScreen = true;
+    bool active = true;
+    bool isMain = false;
+    std::uint32_t seed = 0;
+};
+
+// The device list, in the system's order. Headless it starts as one active
+// main screen of 1024 x 768 at 32 bits per pixel with a 22-pixel menu bar;
+// the display service replaces it with the real screens, and tests with
+// their own. The main screen always reports 32 bits per pixel on a real
+// display. Main thread only.
+class CScreens
+{
+public:
+    static const std::vector<SScreenDevice>& Devices();
+    // Replaces the device list; every device gets a fresh seed.
+    static void SetDevices(std::vector<SScreenDevice> devices);
+    // Changes a device's depth and gives it a fresh seed (nothing for an
+    // index beyond the list).
+    static void SetDepth(std::size_t index, int depth);
+    // The main device (the first flagged main, else the first), or none when
+    // the list is empty.
+    static const SScreenDevice* Main();
+
+    static int MenuBarHeight();
+    static void SetMenuBarHeight(int height);
+};
+
+} // namespace NSPlatform

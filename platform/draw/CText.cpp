@@ -1,0 +1,186 @@
+#include "platform/draw/CText.h"
+
+#include "platform/draw/CFontCache.h"
+#include "platform/draw/CPixel.h"
+#include "platform/draw/CRaster.h"
+
+#include <vector>
+
+namespace NSPlatform
+{
+
+namespace
+{
+
+CFontFace& FaceOf(const CPort& port)
+{
+    const SPortState& s = port.State();
+    return CFontCache::Face(s.fontNumber, s.size, s.face);
+}
+
+void BlendPixel(CSurface& surface, int x, int y, SColor colour, int coverage)
+{
+    if (coverage <= 0)
+        return;
+    std::uint8_t* row = surface.Row(y);
+    const int depth = surface.Depth();
+    const CPixel::SRGB8 ink{colour.RedByte(), colour.GreenByte(), colour.BlueByte()};
+    if (depth == 1 || depth == 8)
+    {
+        if (coverage >= 128)
+            CPixel::Write(row, x, depth, surface.Table(), ink);
+        return;
+    }
+    if (coverage >= 255)
+    {
+        CPixel::Write(row, x, depth, nullptr, ink);
+        return;
+    }
+    const CPixel::SRGB8 old = CPixel::Read(row, x, depth, nullptr);
+    auto mix = [coverage](int a, int b)
+    { return static_cast<std::uint8_t>(a + ((b - a) * coverage + 127) / 255); };
+    CPixel::Write(row, x, depth, nullptr,
+                  CPixel::SRGB8{mix(old.r, ink.r), mix(old.g, ink.g), mix(old.b, ink.b)});
+}
+
+int DrawLine(CPort& port, const CBandRegion& drawable, int x, int y, std::string_view text)
+{
+    CSurface* surface = port.Surface();
+    CFontFace& face = FaceOf(port);
+    const SPortState& state = port.State();
+    const SFontMetrics& m = face.Metrics();
+    const int startX = x;
+    if (state.textMode == ETextMode::kCopy)
+    {
+        int width = 0;
+        for (char ch : text)
+            width += face.Glyph(static_cast<std::uint8_t>(ch)).advance;
+        const SPortState saved = state;
+        CRaster::EraseRect(port, SRect{x, y - m.ascent, x + width, y + m.descent});
+        port.SetState(saved);
+    }
+    const int ox = port.OriginX(), oy = port.OriginY();
+    for (char ch : text)
+    {
+        const CFontFace::SGlyph& g = face.Glyph(static_cast<std::uint8_t>(ch));
+        if (surface && g.width > 0)
+        {
+            const int gx = x + g.left - ox, gy = y - g.top - oy;
+            const SRect box{gx, gy, gx + g.width, gy + g.rows};
+            drawable.ForEachRectIn(
+                box,
+                [&](const SRect& r)
+                {
+                    for (int py = r.top; py < r.bottom; ++py)
+                        for (int px = r.left; px < r.right; ++px)
+                            BlendPixel(*surface, px, py, state.fore,
+                                       g.coverage[std::size_t(py - gy) * g.width + (px - gx)]);
+                });
+        }
+        x += g.advance;
+    }
+    if ((state.face & 4) && surface && x > startX)
+    {
+        // Underline: one pixel below the baseline, within the descent.
+        const int uy = y + (m.descent > 1 ? 1 : 0) - oy;
+        drawable.ForEachRectIn(SRect{startX - ox, uy, x - ox, uy + 1},
+                               [&](const SRect& r)
+                               {
+                                   for (int px = r.left; px < r.right; ++px)
+                                       BlendPixel(*surface, px, r.top, state.fore, 255);
+                               });
+    }
+    return x;
+}
+
+} // namespace
+
+SFontMetrics CText::Metrics(const CPort& port)
+{
+    return FaceOf(port).Metrics();
+}
+
+int CText::Width(const CPort& port, std::string_view text)
+{
+    CFontFace& face = FaceOf(port);
+    int width = 0;
+    for (char ch : text)
+        width += face.Glyph(static_cast<std::uint8_t>(ch)).advance;
+    return width;
+}
+
+int CText::Draw(CPort& port, int x, int y, std::string_view text)
+{
+    const CBandRegion drawable = port.DrawableArea();
+    return DrawLine(port, drawable, x, y, text);
+}
+
+void CText::DrawWrapped(CPort& port, const SRect& rect, std::string_view text)
+{
+    if (rect.IsEmpty())
+        return;
+    CFontFace& face = FaceOf(port);
+    const SFontMetrics m = face.Metrics();
+    const int lineHeight = m.ascent + m.descent + m.leading;
+
+    // Split into lines that fit.
+    std::vector<std::string_view> lines;
+    const int maxWidth = rect.Width();
+    std::size_t start = 0;
+    while (start <= text.size())
+    {
+        const std::size_t cr = text.find('\r', start);
+        const std::string_view para =
+            text.substr(start, cr == std::string_view::npos ? std::string_view::npos : cr - start);
+        std::size_t pos = 0;
+        if (para.empty())
+            lines.push_back(para);
+        while (pos < para.size())
+        {
+            // The longest prefix that fits, preferably ending at a blank.
+            std::size_t end = pos, lastBreak = std::string_view::npos;
+            int w = 0;
+            while (end < para.size())
+            {
+                const int adv = face.Glyph(static_cast<std::uint8_t>(para[end])).advance;
+                if (para[end] == ' ')
+                    lastBreak = end;
+                else if (w + adv > maxWidth)
+                    break;
+                w += adv;
+                ++end;
+            }
+            std::size_t next = end;
+            if (end < para.size())
+            {
+                if (lastBreak != std::string_view::npos && lastBreak > pos)
+                    end = next = lastBreak;
+                else if (end == pos)
+                    next = end = pos + 1; // not even one character fits
+            }
+            lines.push_back(para.substr(pos, end - pos));
+            pos = next;
+            while (pos < para.size() && para[pos] == ' ')
+                ++pos;
+        }
+        if (cr == std::string_view::npos)
+            break;
+        start = cr + 1;
+    }
+
+    CBandRegion drawable = port.DrawableArea();
+    drawable.Intersect(CBandRegion(rect.Offset(-port.OriginX(), -port.OriginY())));
+    int baseline = rect.top + m.ascent;
+    for (std::string_view line : lines)
+    {
+        if (baseline - m.ascent >= rect.bottom)
+            break;
+        // Trailing blanks take no room.
+        while (!line.empty() && line.back() == ' ')
+            line.remove_suffix(1);
+        DrawLine(port, drawable, rect.left, baseline, line);
+        baseline += lineHeight;
+    }
+}
+
+} // namespace NSPlatform

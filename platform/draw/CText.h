@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/draw/CPort.h"
+#include "platform/draw/SFontMetrics.h"
+
+#include <string_view>
+
+namespace NSPlatform
+{
+
+// Text on a port in the port's font (number, face, size) and fore colour.
+// Text is Mac Roman bytes; each byte is one character. Ink is blended into 16
+// and 32-bit surfaces by its coverage and set where the coverage reaches half
+// on 1 and 8-bit ones. In text mode "or" only the ink is drawn; in "copy" the
+// text's cells are first filled with the back colour. All drawing is clipped
+// to the port's drawable area. Throws XDrawError only when a font file cannot
+// be used.
+class CText
+{
+public:
+    static SFontMetrics Metrics(const CPort& port);
+    // Sum of the characters' advances, in pixels.
+    static int Width(const CPort& port, std::string_view text);
+    // Draws with the baseline starting at (x, y); returns the pen's x after
+    // the last character.
+    static int Draw(CPort& port, int x, int y, std::string_view text);
+    // Word-wrapped into rect, left-justified: lines break at CR and between
+    // words (a word wider than the rectangle breaks between characters); line
+    // height is ascent + descent + leading; nothing leaves rect.
+    static void DrawWrapped(CPort& port, const SRect& rect, std::string_view text);
+};
+
+} // namespace NSPlatform

@@ -1,0 +1,129 @@
+#include "platform/draw/CBandRegion.h"
+
+#include <gtest/gtest.h>
+
+using namespace NSPlatform;
+
+namespace
+{
+CBandRegion R(int l, int t, int r, int b)
+{
+    return CBandRegion(SRect{l, t, r, b});
+}
+} // namespace
+
+TEST(CBandRegion, EmptyAndRectangle)
+{
+    CBandRegion empty;
+    EXPECT_TRUE(empty.IsEmpty());
+    EXPECT_TRUE(R(5, 5, 5, 10).IsEmpty());
+    CBandRegion r = R(0, 0, 10, 10);
+    EXPECT_TRUE(r.ContainsPoint(9, 9));
+    EXPECT_FALSE(r.ContainsPoint(10, 10));
+    EXPECT_FALSE(r.ContainsPoint(-1, 0));
+    EXPECT_EQ(r.Bounds(), (SRect{0, 0, 10, 10}));
+}
+
+TEST(CBandRegion, UnionOfHalvesIsTheWholeRectangle)
+{
+    CBandRegion a = R(0, 0, 5, 10);
+    a.Union(R(5, 0, 10, 10));
+    EXPECT_EQ(a, R(0, 0, 10, 10));
+    CBandRegion b = R(0, 0, 10, 4);
+    b.Union(R(0, 4, 10, 10));
+    EXPECT_EQ(b, R(0, 0, 10, 10));
+}
+
+TEST(CBandRegion, AlgebraTable)
+{
+    struct Case
+    {
+        const char* name;
+        int op;      // 0 union, 1 intersect, 2 subtract, 3 xor
+        SRect point; // a pixel to test: left, top used
+        bool in;
+    };
+    // a = (0,0)-(10,10), b = (5,5)-(15,15)
+    const Case cases[] = {
+        {"union corner of b", 0, {14, 14}, true}, {"union outside", 0, {12, 2}, false},
+        {"intersect overlap", 1, {7, 7}, true},   {"intersect only a", 1, {2, 2}, false},
+        {"subtract overlap", 2, {7, 7}, false},   {"subtract only a", 2, {2, 2}, true},
+        {"subtract only b", 2, {12, 12}, false},  {"xor overlap", 3, {7, 7}, false},
+        {"xor only a", 3, {2, 8}, true},          {"xor only b", 3, {12, 6}, true},
+    };
+    for (const Case& c : cases)
+    {
+        CBandRegion a = R(0, 0, 10, 10);
+        const CBandRegion b = R(5, 5, 15, 15);
+        switch (c.op)
+        {
+        case 0:
+            a.Union(b);
+            break;
+        case 1:
+            a.Intersect(b);
+            break;
+        case 2:
+            a.Subtract(b);
+            break;
+        default:
+            a.Xor(b);
+            break;
+        }
+        EXPECT_EQ(a.ContainsPoint(c.point.left, c.point.top), c.in) << c.name;
+    }
+}
+
+TEST(CBandRegion, SubtractingEverythingLeavesEmpty)
+{
+    CBandRegion a = R(0, 0, 10, 10);
+    a.Subtract(R(-5, -5, 20, 20));
+    EXPECT_TRUE(a.IsEmpty());
+    EXPECT_EQ(a.Bounds(), SRect{});
+}
+
+TEST(CBandRegion, XorTwiceGivesTheAreaBack)
+{
+    CBandRegion a = R(0, 0, 10, 10);
+    a.Union(R(20, 3, 30, 8));
+    const CBandRegion original = a;
+    a.Xor(R(5, 5, 25, 25));
+    a.Xor(R(5, 5, 25, 25));
+    EXPECT_EQ(a, original);
+}
+
+TEST(CBandRegion, RectangleTestIsSharesAPixel)
+{
+    CBandRegion a = R(0, 0, 10, 10);
+    a.Subtract(R(3, 3, 7, 7));                            // a ring
+    EXPECT_FALSE(a.IntersectsRect(SRect{10, 0, 20, 10})); // touches the edge only
+    EXPECT_FALSE(a.IntersectsRect(SRect{4, 4, 6, 6}));    // inside the hole
+    EXPECT_TRUE(a.IntersectsRect(SRect{9, 9, 20, 20}));
+    EXPECT_FALSE(a.IntersectsRect(SRect{0, 0, 0, 5})); // empty rectangle
+}
+
+TEST(CBandRegion, TouchingRectanglesDoNotOverlap)
+{
+    CBandRegion a = R(0, 0, 10, 10);
+    a.Intersect(R(10, 0, 20, 10));
+    EXPECT_TRUE(a.IsEmpty());
+}
+
+TEST(CBandRegion, OffsetMovesTheArea)
+{
+    CBandRegion a = R(0, 0, 10, 10);
+    a.Union(R(20, 0, 30, 5));
+    a.Offset(3, -2);
+    EXPECT_EQ(a.Bounds(), (SRect{3, -2, 33, 8}));
+    EXPECT_TRUE(a.ContainsPoint(23, -2));
+    EXPECT_FALSE(a.ContainsPoint(23, 3));
+}
+
+TEST(CBandRegion, ForEachRectInVisitsClippedSpans)
+{
+    CBandRegion a = R(0, 0, 10, 10);
+    a.Union(R(20, 0, 30, 10));
+    int area = 0;
+    a.ForEachRectIn(SRect{5, 2, 25, 4}, [&](const SRect& r) { area += r.Width() * r.Height(); });
+    EXPECT_EQ(area, (5 + 5) * 2);
+}

@@ -1,0 +1,73 @@
+#include "platform/draw/CSurface.h"
+#include "platform/draw/XDrawError.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+
+using namespace NSPlatform;
+
+TEST(CSurface, RowBytesAreWholeBytesRoundedToFour)
+{
+    EXPECT_EQ(CSurface::RowBytesFor(13, 1), 4);
+    EXPECT_EQ(CSurface::RowBytesFor(33, 1), 8);
+    EXPECT_EQ(CSurface::RowBytesFor(3, 16), 8);
+    EXPECT_EQ(CSurface::RowBytesFor(3, 32), 12);
+    EXPECT_EQ(CSurface::RowBytesFor(5, 8), 8);
+}
+
+TEST(CSurface, OneBitIsMostSignificantFirstAndOneIsBlack)
+{
+    CSurface s(10, 2, 1);
+    s.SetPixel(0, 1, SColor{});
+    s.SetPixel(9, 1, SColor{});
+    EXPECT_EQ(s.Row(1)[0], 0x80);
+    EXPECT_EQ(s.Row(1)[1], 0x40);
+    EXPECT_EQ(s.GetPixel(0, 1), SColor{});
+    EXPECT_EQ(s.GetPixel(1, 1), (SColor{0xFFFF, 0xFFFF, 0xFFFF}));
+}
+
+TEST(CSurface, SixteenBitWordIsZeroRedGreenBlue)
+{
+    CSurface s(2, 1, 16);
+    s.SetPixel(1, 0, SColor{0xFFFF, 0x0800, 0x1000});
+    std::uint16_t w;
+    std::memcpy(&w, s.Row(0) + 2, 2);
+    EXPECT_EQ(w, (31 << 10) | (1 << 5) | 2);
+}
+
+TEST(CSurface, ThirtyTwoBitBytesAreSpareRedGreenBlue)
+{
+    CSurface s(2, 2, 32);
+    s.SetPixel(1, 1, SColor{0x1234, 0x5678, 0x9ABC});
+    const std::uint8_t* p = s.Row(1) + 4;
+    EXPECT_EQ(p[0], 0);
+    EXPECT_EQ(p[1], 0x12);
+    EXPECT_EQ(p[2], 0x56);
+    EXPECT_EQ(p[3], 0x9A);
+    EXPECT_EQ(s.GetPixel(1, 1), SColor::FromBytes(0x12, 0x56, 0x9A));
+}
+
+TEST(CSurface, EightBitUsesItsTablesNearestEntry)
+{
+    CColorTable table({SColor{0xFFFF, 0xFFFF, 0xFFFF}, SColor{0xFFFF, 0, 0}, SColor{}});
+    CSurface s(4, 1, table);
+    s.SetPixel(0, 0, SColor{0xF000, 0x1000, 0});
+    s.SetPixel(1, 0, SColor{0x1000, 0x1000, 0x1000});
+    EXPECT_EQ(s.Row(0)[0], 1);
+    EXPECT_EQ(s.Row(0)[1], 2);
+    EXPECT_EQ(s.Table()->Seed(), table.Seed());
+}
+
+TEST(CSurface, BadDepthOrSizeThrows)
+{
+    EXPECT_THROW(CSurface(4, 4, 24), XDrawError);
+    EXPECT_THROW(CSurface(-1, 4, 32), XDrawError);
+    EXPECT_THROW(CSurface(40000, 4, 32), XDrawError);
+}
+
+TEST(CSurface, OutsideReadsBlackAndWritesNothing)
+{
+    CSurface s(2, 2, 32);
+    s.SetPixel(5, 5, SColor{0xFFFF, 0xFFFF, 0xFFFF});
+    EXPECT_EQ(s.GetPixel(-1, 0), SColor{});
+}
