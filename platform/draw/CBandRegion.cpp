@@ -58,12 +58,12 @@ std::vector<int> CombineSpans(const std::vector<int>& a, const std::vector<int>&
 
 } // namespace
 
-CBandRegion::CBandRegion(const SRect& rect)
+CBandRegion::CBandRegion(const SPixelRect& rect)
 {
     SetRect(rect);
 }
 
-void CBandRegion::SetRect(const SRect& rect)
+void CBandRegion::SetRect(const SPixelRect& rect)
 {
     fBands.clear();
     if (!rect.IsEmpty())
@@ -168,21 +168,21 @@ bool CBandRegion::ContainsPoint(int x, int y) const
     return false;
 }
 
-bool CBandRegion::IntersectsRect(const SRect& rect) const
+bool CBandRegion::IntersectsRect(const SPixelRect& rect) const
 {
     if (rect.IsEmpty())
         return false;
     bool found = false;
-    ForEachRectIn(rect, [&](const SRect&) { found = true; });
+    ForEachRectIn(rect, [&](const SPixelRect&) { found = true; });
     return found;
 }
 
-SRect CBandRegion::Bounds() const
+SPixelRect CBandRegion::Bounds() const
 {
     if (fBands.empty())
-        return SRect{};
-    SRect r{fBands.front().xs.front(), fBands.front().top, fBands.front().xs.back(),
-            fBands.back().bottom};
+        return SPixelRect{};
+    SPixelRect r{fBands.front().xs.front(), fBands.front().top, fBands.front().xs.back(),
+                 fBands.back().bottom};
     for (const SBand& b : fBands)
     {
         r.left = std::min(r.left, b.xs.front());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/draw/SRect.h"
+#include "platform/draw/SPixelRect.h"
 
 #include <vector>
 
@@ -23,11 +23,11 @@ public:
     };
 
     CBandRegion() = default;
-    explicit CBandRegion(const SRect& rect);
+    explicit CBandRegion(const SPixelRect& rect);
 
     friend bool operator==(const CBandRegion&, const CBandRegion&) = default;
 
-    void SetRect(const SRect& rect);
+    void SetRect(const SPixelRect& rect);
     void SetEmpty() { fBands.clear(); }
 
     void Union(const CBandRegion& other);
@@ -39,9 +39,9 @@ public:
     bool IsEmpty() const { return fBands.empty(); }
     bool ContainsPoint(int x, int y) const;
     // True when the rectangle and the area share at least one pixel.
-    bool IntersectsRect(const SRect& rect) const;
+    bool IntersectsRect(const SPixelRect& rect) const;
     // The smallest rectangle holding the area; the empty rectangle when empty.
-    SRect Bounds() const;
+    SPixelRect Bounds() const;
     // True when the area is exactly one rectangle (or empty).
     bool IsRect() const
     {
@@ -50,8 +50,8 @@ public:
 
     const std::vector<SBand>& Bands() const { return fBands; }
 
-    // Calls f(SRect) for each maximal span of each band that lies in rect.
-    template <typename F> void ForEachRectIn(const SRect& rect, F&& f) const
+    // Calls f(SPixelRect) for each maximal span of each band that lies in rect.
+    template <typename F> void ForEachRectIn(const SPixelRect& rect, F&& f) const
     {
         for (const SBand& band : fBands)
         {
@@ -66,7 +66,7 @@ public:
                 const int left = band.xs[i] > rect.left ? band.xs[i] : rect.left;
                 const int right = band.xs[i + 1] < rect.right ? band.xs[i + 1] : rect.right;
                 if (left < right)
-                    f(SRect{left, top, right, bottom});
+                    f(SPixelRect{left, top, right, bottom});
             }
         }
     }

@@ -16,8 +16,8 @@ bool SameTables(const CColorTable* a, const CColorTable* b)
 }
 
 // Copies with an optional mask; all rectangles already in local coordinates.
-void DoCopy(const CPort& src, const SRect& srcRect, const CPort* mask, const SRect& maskRect,
-            CPort& dst, const SRect& dstRect)
+void DoCopy(const CPort& src, const SPixelRect& srcRect, const CPort* mask,
+            const SPixelRect& maskRect, CPort& dst, const SPixelRect& dstRect)
 {
     const CSurface* ss = src.Surface();
     CSurface* ds = dst.Surface();
@@ -33,8 +33,8 @@ void DoCopy(const CPort& src, const SRect& srcRect, const CPort* mask, const SRe
     const int sx0 = srcRect.left - src.OriginX(), sy0 = srcRect.top - src.OriginY();
     const int mx0 = mask ? maskRect.left - mask->OriginX() : 0;
     const int my0 = mask ? maskRect.top - mask->OriginY() : 0;
-    const SRect srcBounds = ss->Bounds();
-    const SRect maskBounds = ms ? ms->Bounds() : SRect{};
+    const SPixelRect srcBounds = ss->Bounds();
+    const SPixelRect maskBounds = ms ? ms->Bounds() : SPixelRect{};
 
     const int sd = ss->Depth(), dd = ds->Depth();
     const CColorTable* st = ss->Table();
@@ -44,11 +44,11 @@ void DoCopy(const CPort& src, const SRect& srcRect, const CPort* mask, const SRe
     const CPixel::SRGB8 backRGB{back.RedByte(), back.GreenByte(), back.BlueByte()};
     const bool sameIndexes = sd == 8 && dd == 8 && SameTables(st, dt);
 
-    const SRect target = dstRect.Offset(-dst.OriginX(), -dst.OriginY());
+    const SPixelRect target = dstRect.Offset(-dst.OriginX(), -dst.OriginY());
     const CBandRegion drawable = dst.DrawableArea();
     drawable.ForEachRectIn(
         target,
-        [&](const SRect& r)
+        [&](const SPixelRect& r)
         {
             for (int y = r.top; y < r.bottom; ++y)
             {
@@ -121,13 +121,14 @@ void DoCopy(const CPort& src, const SRect& srcRect, const CPort* mask, const SRe
 
 } // namespace
 
-void CCopyBits::Copy(const CPort& src, const SRect& srcRect, CPort& dst, const SRect& dstRect)
+void CCopyBits::Copy(const CPort& src, const SPixelRect& srcRect, CPort& dst,
+                     const SPixelRect& dstRect)
 {
-    DoCopy(src, srcRect, nullptr, SRect{}, dst, dstRect);
+    DoCopy(src, srcRect, nullptr, SPixelRect{}, dst, dstRect);
 }
 
-void CCopyBits::CopyMasked(const CPort& src, const SRect& srcRect, const CPort& mask,
-                           const SRect& maskRect, CPort& dst, const SRect& dstRect)
+void CCopyBits::CopyMasked(const CPort& src, const SPixelRect& srcRect, const CPort& mask,
+                           const SPixelRect& maskRect, CPort& dst, const SPixelRect& dstRect)
 {
     DoCopy(src, srcRect, &mask, maskRect, dst, dstRect);
 }

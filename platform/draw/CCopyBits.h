@@ -20,11 +20,12 @@ namespace NSPlatform
 class CCopyBits
 {
 public:
-    static void Copy(const CPort& src, const SRect& srcRect, CPort& dst, const SRect& dstRect);
+    static void Copy(const CPort& src, const SPixelRect& srcRect, CPort& dst,
+                     const SPixelRect& dstRect);
     // Copies where the mask's pixel is set (1, black); the mask is a 1-bit
     // port, maskRect in its local coordinates, of the source rectangle's size.
-    static void CopyMasked(const CPort& src, const SRect& srcRect, const CPort& mask,
-                           const SRect& maskRect, CPort& dst, const SRect& dstRect);
+    static void CopyMasked(const CPort& src, const SPixelRect& srcRect, const CPort& mask,
+                           const SPixelRect& maskRect, CPort& dst, const SPixelRect& dstRect);
 };
 
 } // namespace NSPlatform

@@ -8,7 +8,7 @@ namespace
 CPort* gCurrentPort = nullptr;
 }
 
-CPort::CPort(CSurface* surface) : fSurface(surface), fClip(SRect::Wide())
+CPort::CPort(CSurface* surface) : fSurface(surface), fClip(SPixelRect::Wide())
 {
     SetSurface(surface);
 }
@@ -35,10 +35,10 @@ void CPort::SetOrigin(int x, int y)
     fOriginY = y;
 }
 
-SRect CPort::PortRect() const
+SPixelRect CPort::PortRect() const
 {
     if (!fSurface)
-        return SRect{};
+        return SPixelRect{};
     return fSurface->Bounds().Offset(fOriginX, fOriginY);
 }
 

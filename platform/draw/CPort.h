@@ -30,11 +30,11 @@ public:
     int OriginX() const { return fOriginX; }
     int OriginY() const { return fOriginY; }
     // The surface's bounds in local coordinates.
-    SRect PortRect() const;
+    SPixelRect PortRect() const;
 
     const CBandRegion& Clip() const { return fClip; }
     void SetClip(const CBandRegion& clip) { fClip = clip; }
-    void SetClipRect(const SRect& rect) { fClip.SetRect(rect); }
+    void SetClipRect(const SPixelRect& rect) { fClip.SetRect(rect); }
     // The visible region, in surface coordinates.
     const CBandRegion& Visible() const { return fVisible; }
     void SetVisible(const CBandRegion& visible) { fVisible = visible; }

@@ -108,31 +108,31 @@ void CRaster::FillArea(CPort& port, const CBandRegion& area, SColor colour, EPen
     target.Offset(-port.OriginX(), -port.OriginY());
     target.Intersect(drawable);
     target.ForEachRectIn(s->Bounds(),
-                         [&](const SRect& r)
+                         [&](const SPixelRect& r)
                          {
                              for (int y = r.top; y < r.bottom; ++y)
                                  FillSpan(*s, y, r.left, r.right, colour, mode);
                          });
 }
 
-void CRaster::FillRect(CPort& port, const SRect& rect)
+void CRaster::FillRect(CPort& port, const SPixelRect& rect)
 {
     CSurface* s = port.Surface();
     if (!s || rect.IsEmpty())
         return;
-    const SRect target = rect.Offset(-port.OriginX(), -port.OriginY());
+    const SPixelRect target = rect.Offset(-port.OriginX(), -port.OriginY());
     const CBandRegion drawable = port.DrawableArea();
     const SColor colour = port.State().fore;
     const EPenMode mode = port.State().penMode;
     drawable.ForEachRectIn(target,
-                           [&](const SRect& r)
+                           [&](const SPixelRect& r)
                            {
                                for (int y = r.top; y < r.bottom; ++y)
                                    FillSpan(*s, y, r.left, r.right, colour, mode);
                            });
 }
 
-void CRaster::FrameRect(CPort& port, const SRect& rect)
+void CRaster::FrameRect(CPort& port, const SPixelRect& rect)
 {
     if (rect.IsEmpty())
         return;
@@ -148,8 +148,8 @@ void CRaster::Line(CPort& port, int x1, int y1, int x2, int y2)
         return;
     if (x1 == x2 || y1 == y2)
     {
-        const SRect r{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1,
-                      std::max(y1, y2) + 1};
+        const SPixelRect r{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1,
+                           std::max(y1, y2) + 1};
         FillRect(port, r);
         return;
     }
@@ -181,7 +181,7 @@ void CRaster::Line(CPort& port, int x1, int y1, int x2, int y2)
     }
 }
 
-void CRaster::EraseRect(CPort& port, const SRect& rect)
+void CRaster::EraseRect(CPort& port, const SPixelRect& rect)
 {
     EraseRegion(port, CBandRegion(rect));
 }
@@ -196,7 +196,7 @@ void CRaster::EraseRegion(CPort& port, const CBandRegion& region)
     FillArea(port, region, port.State().back, EPenMode::kCopy);
 }
 
-CBandRegion CRaster::ScrollRect(CPort& port, const SRect& rect, int dx, int dy)
+CBandRegion CRaster::ScrollRect(CPort& port, const SPixelRect& rect, int dx, int dy)
 {
     CSurface* s = port.Surface();
     CBandRegion uncovered(rect);
@@ -213,7 +213,7 @@ CBandRegion CRaster::ScrollRect(CPort& port, const SRect& rect, int dx, int dy)
     uncovered.Subtract(landed);
 
     // Copy through a buffer of the rect's rows, so that overlap does not matter.
-    const SRect src = rect.Offset(-port.OriginX(), -port.OriginY()).Intersect(s->Bounds());
+    const SPixelRect src = rect.Offset(-port.OriginX(), -port.OriginY()).Intersect(s->Bounds());
     if (!src.IsEmpty() && !landed.IsEmpty())
     {
         const int bpp = s->Depth();
@@ -224,7 +224,7 @@ CBandRegion CRaster::ScrollRect(CPort& port, const SRect& rect, int dx, int dy)
         target.Offset(-port.OriginX(), -port.OriginY());
         target.ForEachRectIn(
             s->Bounds(),
-            [&](const SRect& r)
+            [&](const SPixelRect& r)
             {
                 for (int y = r.top; y < r.bottom; ++y)
                 {

@@ -17,13 +17,13 @@ namespace NSPlatform
 class CRaster
 {
 public:
-    static void FillRect(CPort& port, const SRect& rect);
+    static void FillRect(CPort& port, const SPixelRect& rect);
     // A one-pixel outline just inside the rectangle; each pixel drawn once.
-    static void FrameRect(CPort& port, const SRect& rect);
+    static void FrameRect(CPort& port, const SPixelRect& rect);
     // From (x1, y1) to (x2, y2), both end pixels drawn, each pixel once.
     static void Line(CPort& port, int x1, int y1, int x2, int y2);
     // Fills with the back colour in copy mode.
-    static void EraseRect(CPort& port, const SRect& rect);
+    static void EraseRect(CPort& port, const SPixelRect& rect);
     // Fills the region (local coordinates) with the fore colour in pen mode.
     static void FillRegion(CPort& port, const CBandRegion& region);
     static void EraseRegion(CPort& port, const CBandRegion& region);
@@ -31,7 +31,7 @@ public:
     // Moves the pixels inside rect by (dx, dy). Returns the part of rect
     // (local coordinates) that no moved pixel covers; that part is erased
     // with the back colour.
-    static CBandRegion ScrollRect(CPort& port, const SRect& rect, int dx, int dy);
+    static CBandRegion ScrollRect(CPort& port, const SPixelRect& rect, int dx, int dy);
 
 private:
     static void FillArea(CPort& port, const CBandRegion& area, SColor colour, EPenMode mode);

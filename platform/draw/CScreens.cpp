@@ -14,7 +14,7 @@ struct SState
     SState()
     {
         SScreenDevice main;
-        main.bounds = SRect{0, 0, 1024, 768};
+        main.bounds = SPixelRect{0, 0, 1024, 768};
         main.isMain = true;
         main.seed = CColorTable::NextSeed();
         devices.push_back(main);

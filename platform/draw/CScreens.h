@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/draw/SRect.h"
+#include "platform/draw/SPixelRect.h"
 
 #include <cstdint>
 #include <vector>
@@ -12,7 +12,7 @@ namespace NSPlatform
 // coordinates, its depth and the seed of its colour table.
 struct SScreenDevice
 {
-    SRect bounds;
+    SPixelRect bounds;
     int depth = 32;
     bool isScreen = true;
     bool active = true;

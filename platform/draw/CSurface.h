@@ -2,7 +2,7 @@
 
 #include "platform/draw/CColorTable.h"
 #include "platform/draw/SColor.h"
-#include "platform/draw/SRect.h"
+#include "platform/draw/SPixelRect.h"
 
 #include <cstdint>
 #include <memory>
@@ -34,7 +34,7 @@ public:
     int Height() const { return fHeight; }
     int Depth() const { return fDepth; }
     int RowBytes() const { return fRowBytes; }
-    SRect Bounds() const { return SRect{0, 0, fWidth, fHeight}; }
+    SPixelRect Bounds() const { return SPixelRect{0, 0, fWidth, fHeight}; }
     std::uint8_t* Base() { return fPixels.get(); }
     const std::uint8_t* Base() const { return fPixels.get(); }
     std::uint8_t* Row(int y) { return fPixels.get() + std::size_t(y) * fRowBytes; }

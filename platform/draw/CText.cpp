@@ -56,7 +56,7 @@ int DrawLine(CPort& port, const CBandRegion& drawable, int x, int y, std::string
         for (char ch : text)
             width += face.Glyph(static_cast<std::uint8_t>(ch)).advance;
         const SPortState saved = state;
-        CRaster::EraseRect(port, SRect{x, y - m.ascent, x + width, y + m.descent});
+        CRaster::EraseRect(port, SPixelRect{x, y - m.ascent, x + width, y + m.descent});
         port.SetState(saved);
     }
     const int ox = port.OriginX(), oy = port.OriginY();
@@ -66,10 +66,10 @@ int DrawLine(CPort& port, const CBandRegion& drawable, int x, int y, std::string
         if (surface && g.width > 0)
         {
             const int gx = x + g.left - ox, gy = y - g.top - oy;
-            const SRect box{gx, gy, gx + g.width, gy + g.rows};
+            const SPixelRect box{gx, gy, gx + g.width, gy + g.rows};
             drawable.ForEachRectIn(
                 box,
-                [&](const SRect& r)
+                [&](const SPixelRect& r)
                 {
                     for (int py = r.top; py < r.bottom; ++py)
                         for (int px = r.left; px < r.right; ++px)
@@ -83,8 +83,8 @@ int DrawLine(CPort& port, const CBandRegion& drawable, int x, int y, std::string
     {
         // Underline: one pixel below the baseline, within the descent.
         const int uy = y + (m.descent > 1 ? 1 : 0) - oy;
-        drawable.ForEachRectIn(SRect{startX - ox, uy, x - ox, uy + 1},
-                               [&](const SRect& r)
+        drawable.ForEachRectIn(SPixelRect{startX - ox, uy, x - ox, uy + 1},
+                               [&](const SPixelRect& r)
                                {
                                    for (int px = r.left; px < r.right; ++px)
                                        BlendPixel(*surface, px, r.top, state.fore, 255);
@@ -115,7 +115,7 @@ int CText::Draw(CPort& port, int x, int y, std::string_view text)
     return DrawLine(port, drawable, x, y, text);
 }
 
-void CText::DrawWrapped(CPort& port, const SRect& rect, std::string_view text)
+void CText::DrawWrapped(CPort& port, const SPixelRect& rect, std::string_view text)
 {
     if (rect.IsEmpty())
         return;

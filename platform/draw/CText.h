@@ -27,7 +27,7 @@ public:
     // Word-wrapped into rect, left-justified: lines break at CR and between
     // words (a word wider than the rectangle breaks between characters); line
     // height is ascent + descent + leading; nothing leaves rect.
-    static void DrawWrapped(CPort& port, const SRect& rect, std::string_view text);
+    static void DrawWrapped(CPort& port, const SPixelRect& rect, std::string_view text);
 };
 
 } // namespace NSPlatform

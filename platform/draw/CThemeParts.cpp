@@ -27,14 +27,14 @@ private:
     SPortState fState;
 };
 
-void Frame(CPort& port, const SRect& r, SColor c)
+void Frame(CPort& port, const SPixelRect& r, SColor c)
 {
     port.SetForeColor(c);
     port.SetPenMode(EPenMode::kCopy);
     CRaster::FrameRect(port, r);
 }
 
-void Fill(CPort& port, const SRect& r, SColor c)
+void Fill(CPort& port, const SPixelRect& r, SColor c)
 {
     port.SetForeColor(c);
     port.SetPenMode(EPenMode::kCopy);
@@ -84,20 +84,20 @@ bool IconPixel(CThemeParts::EAlertIcon icon, int u, int v, SColor& out)
 
 } // namespace
 
-void CThemeParts::DrawPrimaryGroup(CPort& port, const SRect& rect, bool active)
+void CThemeParts::DrawPrimaryGroup(CPort& port, const SPixelRect& rect, bool active)
 {
     CStateSaver saver(port);
     Frame(port, rect.Offset(1, 1), Grey(0xFFFF));
     Frame(port, rect, active ? Grey(0x9999) : Grey(0xC4C4));
 }
 
-void CThemeParts::DrawListBoxFrame(CPort& port, const SRect& rect, bool active)
+void CThemeParts::DrawListBoxFrame(CPort& port, const SPixelRect& rect, bool active)
 {
     CStateSaver saver(port);
     Frame(port, rect.Inset(-1), active ? Grey(0x8E8E) : Grey(0xBDBD));
 }
 
-void CThemeParts::DrawFocusRing(CPort& port, const SRect& rect, bool on)
+void CThemeParts::DrawFocusRing(CPort& port, const SPixelRect& rect, bool on)
 {
     CStateSaver saver(port);
     const SColor colour = on ? SColor{0x6D6D, 0x9B9B, 0xD9D9} : port.State().back;
@@ -105,18 +105,18 @@ void CThemeParts::DrawFocusRing(CPort& port, const SRect& rect, bool on)
     Frame(port, rect.Inset(-2), colour);
 }
 
-void CThemeParts::DrawListHeaderCell(CPort& port, const SRect& rect, bool active)
+void CThemeParts::DrawListHeaderCell(CPort& port, const SPixelRect& rect, bool active)
 {
     if (rect.IsEmpty())
         return;
     CStateSaver saver(port);
     Fill(port, rect, active ? Grey(0xE8E8) : Grey(0xF4F4));
-    Fill(port, SRect{rect.left, rect.bottom - 1, rect.right, rect.bottom},
+    Fill(port, SPixelRect{rect.left, rect.bottom - 1, rect.right, rect.bottom},
          active ? Grey(0xA0A0) : Grey(0xCCCC));
-    Fill(port, SRect{rect.right - 1, rect.top, rect.right, rect.bottom - 1}, Grey(0xC4C4));
+    Fill(port, SPixelRect{rect.right - 1, rect.top, rect.right, rect.bottom - 1}, Grey(0xC4C4));
 }
 
-void CThemeParts::DrawAlertIcon(CPort& port, const SRect& rect, EAlertIcon icon)
+void CThemeParts::DrawAlertIcon(CPort& port, const SPixelRect& rect, EAlertIcon icon)
 {
     if (rect.IsEmpty())
         return;
@@ -127,7 +127,8 @@ void CThemeParts::DrawAlertIcon(CPort& port, const SRect& rect, EAlertIcon icon)
         {
             SColor c;
             if (IconPixel(icon, x * 32 / w, y * 32 / h, c))
-                Fill(port, SRect{rect.left + x, rect.top + y, rect.left + x + 1, rect.top + y + 1},
+                Fill(port,
+                     SPixelRect{rect.left + x, rect.top + y, rect.left + x + 1, rect.top + y + 1},
                      c);
         }
 }

@@ -20,17 +20,17 @@ public:
 
     // The primary group frame: a one-pixel grey line just inside rect, with
     // a white line inside it (lighter greys when inactive).
-    static void DrawPrimaryGroup(CPort& port, const SRect& rect, bool active);
+    static void DrawPrimaryGroup(CPort& port, const SPixelRect& rect, bool active);
     // The list-box frame: a one-pixel grey line just outside rect.
-    static void DrawListBoxFrame(CPort& port, const SRect& rect, bool active);
+    static void DrawListBoxFrame(CPort& port, const SPixelRect& rect, bool active);
     // The focus ring: two pixels in the highlight's darker blue, lying from 3
     // to 2 pixels outside rect; off erases those pixels with the back colour.
-    static void DrawFocusRing(CPort& port, const SRect& rect, bool on);
+    static void DrawFocusRing(CPort& port, const SPixelRect& rect, bool on);
     // A list header cell: light grey face, a darker bottom line and a
     // separator on its right edge.
-    static void DrawListHeaderCell(CPort& port, const SRect& rect, bool active);
+    static void DrawListHeaderCell(CPort& port, const SPixelRect& rect, bool active);
     // One of the alert icons, drawn scaled into rect; its background stays.
-    static void DrawAlertIcon(CPort& port, const SRect& rect, EAlertIcon icon);
+    static void DrawAlertIcon(CPort& port, const SPixelRect& rect, EAlertIcon icon);
 };
 
 } // namespace NSPlatform

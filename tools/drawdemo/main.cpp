@@ -35,18 +35,18 @@ void Draw(CSurface& surface)
     for (int i = 0; i <= 10; ++i)
         CRaster::Line(port, 20, 180, 20 + i * 20, 40);
     port.SetForeColor(SColor{0, 0, 0});
-    CRaster::FrameRect(port, SRect{250, 40, 390, 180});
+    CRaster::FrameRect(port, SPixelRect{250, 40, 390, 180});
     port.SetForeColor(SColor{0xFFFF, 0, 0});
-    CRaster::FrameRect(port, SRect{260, 50, 380, 170});
+    CRaster::FrameRect(port, SPixelRect{260, 50, 380, 170});
 
     // XOR: a black frame, a box and a line over a split background.
     port.SetForeColor(SColor{0xFFFF, 0xFFFF, 0xFFFF});
-    CRaster::FillRect(port, SRect{410, 40, 480, 180});
+    CRaster::FillRect(port, SPixelRect{410, 40, 480, 180});
     port.SetForeColor(SColor{0, 0, 0});
-    CRaster::FillRect(port, SRect{480, 40, 550, 180});
+    CRaster::FillRect(port, SPixelRect{480, 40, 550, 180});
     port.SetPenMode(EPenMode::kXor);
-    CRaster::FrameRect(port, SRect{430, 60, 530, 160});
-    CRaster::FillRect(port, SRect{450, 80, 510, 140});
+    CRaster::FrameRect(port, SPixelRect{430, 60, 530, 160});
+    CRaster::FillRect(port, SPixelRect{450, 80, 510, 140});
     CRaster::Line(port, 410, 180, 550, 40);
     port.SetPenMode(EPenMode::kCopy);
 
@@ -59,10 +59,10 @@ void Draw(CSurface& surface)
     Text(port, "Arial", 14, 1, 20, 262, "Arial 14 bold");
     Text(port, "Geneva", 12, 6, 200, 262, "italic underlined");
     port.SetForeColor(SColor{0xFFFF, 0xFFFF, 0xFFFF});
-    CRaster::FillRect(port, SRect{20, 280, 220, 350});
+    CRaster::FillRect(port, SPixelRect{20, 280, 220, 350});
     port.SetForeColor(SColor{0, 0, 0x9999});
     Text(port, "Geneva", 9, 0, 0, 0, "");
-    CText::DrawWrapped(port, SRect{24, 284, 216, 346},
+    CText::DrawWrapped(port, SPixelRect{24, 284, 216, 346},
                        "Word-wrapped text in a rectangle: lines break between words and "
                        "nothing leaves the box, however long the text is.");
 
@@ -74,23 +74,26 @@ void Draw(CSurface& surface)
     CPort stripesPort(&stripes);
     port.SetForeColor(SColor{0x3333, 0x3333, 0xCCCC});
     port.SetBackColor(SColor{0xFFFF, 0xFFFF, 0xCCCC});
-    CCopyBits::Copy(stripesPort, SRect{0, 0, 64, 64}, port, SRect{260, 280, 324, 344});
-    CCopyBits::Copy(stripesPort, SRect{0, 0, 64, 64}, port, SRect{340, 280, 404, 344});
+    CCopyBits::Copy(stripesPort, SPixelRect{0, 0, 64, 64}, port, SPixelRect{260, 280, 324, 344});
+    CCopyBits::Copy(stripesPort, SPixelRect{0, 0, 64, 64}, port, SPixelRect{340, 280, 404, 344});
     port.SetBackColor(SColor{0xFFFF, 0xCCCC, 0xCCCC});
-    CRaster::ScrollRect(port, SRect{340, 280, 404, 344}, 12, 20);
+    CRaster::ScrollRect(port, SPixelRect{340, 280, 404, 344}, 12, 20);
 
     // Theme parts.
     port.SetBackColor(SColor{0xDE00, 0xDE00, 0xDE00});
-    CThemeParts::DrawPrimaryGroup(port, SRect{420, 200, 560, 350}, true);
-    CThemeParts::DrawAlertIcon(port, SRect{440, 220, 472, 252}, CThemeParts::EAlertIcon::kStop);
-    CThemeParts::DrawAlertIcon(port, SRect{480, 220, 512, 252}, CThemeParts::EAlertIcon::kNote);
-    CThemeParts::DrawAlertIcon(port, SRect{520, 220, 552, 252}, CThemeParts::EAlertIcon::kCaution);
-    CThemeParts::DrawListHeaderCell(port, SRect{440, 270, 500, 286}, true);
-    CThemeParts::DrawListHeaderCell(port, SRect{499, 270, 545, 286}, true);
+    CThemeParts::DrawPrimaryGroup(port, SPixelRect{420, 200, 560, 350}, true);
+    CThemeParts::DrawAlertIcon(port, SPixelRect{440, 220, 472, 252},
+                               CThemeParts::EAlertIcon::kStop);
+    CThemeParts::DrawAlertIcon(port, SPixelRect{480, 220, 512, 252},
+                               CThemeParts::EAlertIcon::kNote);
+    CThemeParts::DrawAlertIcon(port, SPixelRect{520, 220, 552, 252},
+                               CThemeParts::EAlertIcon::kCaution);
+    CThemeParts::DrawListHeaderCell(port, SPixelRect{440, 270, 500, 286}, true);
+    CThemeParts::DrawListHeaderCell(port, SPixelRect{499, 270, 545, 286}, true);
     port.SetForeColor(SColor{0xFFFF, 0xFFFF, 0xFFFF});
-    CRaster::FillRect(port, SRect{440, 300, 545, 335});
-    CThemeParts::DrawListBoxFrame(port, SRect{440, 300, 545, 335}, true);
-    CThemeParts::DrawFocusRing(port, SRect{440, 300, 545, 335}, true);
+    CRaster::FillRect(port, SPixelRect{440, 300, 545, 335});
+    CThemeParts::DrawListBoxFrame(port, SPixelRect{440, 300, 545, 335}, true);
+    CThemeParts::DrawFocusRing(port, SPixelRect{440, 300, 545, 335}, true);
 }
 } // namespace
 

@@ -8,7 +8,7 @@ namespace
 {
 CBandRegion R(int l, int t, int r, int b)
 {
-    return CBandRegion(SRect{l, t, r, b});
+    return CBandRegion(SPixelRect{l, t, r, b});
 }
 } // namespace
 
@@ -21,7 +21,7 @@ TEST(CBandRegion, EmptyAndRectangle)
     EXPECT_TRUE(r.ContainsPoint(9, 9));
     EXPECT_FALSE(r.ContainsPoint(10, 10));
     EXPECT_FALSE(r.ContainsPoint(-1, 0));
-    EXPECT_EQ(r.Bounds(), (SRect{0, 0, 10, 10}));
+    EXPECT_EQ(r.Bounds(), (SPixelRect{0, 0, 10, 10}));
 }
 
 TEST(CBandRegion, UnionOfHalvesIsTheWholeRectangle)
@@ -39,8 +39,8 @@ TEST(CBandRegion, AlgebraTable)
     struct Case
     {
         const char* name;
-        int op;      // 0 union, 1 intersect, 2 subtract, 3 xor
-        SRect point; // a pixel to test: left, top used
+        int op;           // 0 union, 1 intersect, 2 subtract, 3 xor
+        SPixelRect point; // a pixel to test: left, top used
         bool in;
     };
     // a = (0,0)-(10,10), b = (5,5)-(15,15)
@@ -79,7 +79,7 @@ TEST(CBandRegion, SubtractingEverythingLeavesEmpty)
     CBandRegion a = R(0, 0, 10, 10);
     a.Subtract(R(-5, -5, 20, 20));
     EXPECT_TRUE(a.IsEmpty());
-    EXPECT_EQ(a.Bounds(), SRect{});
+    EXPECT_EQ(a.Bounds(), SPixelRect{});
 }
 
 TEST(CBandRegion, XorTwiceGivesTheAreaBack)
@@ -95,11 +95,11 @@ TEST(CBandRegion, XorTwiceGivesTheAreaBack)
 TEST(CBandRegion, RectangleTestIsSharesAPixel)
 {
     CBandRegion a = R(0, 0, 10, 10);
-    a.Subtract(R(3, 3, 7, 7));                            // a ring
-    EXPECT_FALSE(a.IntersectsRect(SRect{10, 0, 20, 10})); // touches the edge only
-    EXPECT_FALSE(a.IntersectsRect(SRect{4, 4, 6, 6}));    // inside the hole
-    EXPECT_TRUE(a.IntersectsRect(SRect{9, 9, 20, 20}));
-    EXPECT_FALSE(a.IntersectsRect(SRect{0, 0, 0, 5})); // empty rectangle
+    a.Subtract(R(3, 3, 7, 7));                                 // a ring
+    EXPECT_FALSE(a.IntersectsRect(SPixelRect{10, 0, 20, 10})); // touches the edge only
+    EXPECT_FALSE(a.IntersectsRect(SPixelRect{4, 4, 6, 6}));    // inside the hole
+    EXPECT_TRUE(a.IntersectsRect(SPixelRect{9, 9, 20, 20}));
+    EXPECT_FALSE(a.IntersectsRect(SPixelRect{0, 0, 0, 5})); // empty rectangle
 }
 
 TEST(CBandRegion, TouchingRectanglesDoNotOverlap)
@@ -114,7 +114,7 @@ TEST(CBandRegion, OffsetMovesTheArea)
     CBandRegion a = R(0, 0, 10, 10);
     a.Union(R(20, 0, 30, 5));
     a.Offset(3, -2);
-    EXPECT_EQ(a.Bounds(), (SRect{3, -2, 33, 8}));
+    EXPECT_EQ(a.Bounds(), (SPixelRect{3, -2, 33, 8}));
     EXPECT_TRUE(a.ContainsPoint(23, -2));
     EXPECT_FALSE(a.ContainsPoint(23, 3));
 }
@@ -124,6 +124,7 @@ TEST(CBandRegion, ForEachRectInVisitsClippedSpans)
     CBandRegion a = R(0, 0, 10, 10);
     a.Union(R(20, 0, 30, 10));
     int area = 0;
-    a.ForEachRectIn(SRect{5, 2, 25, 4}, [&](const SRect& r) { area += r.Width() * r.Height(); });
+    a.ForEachRectIn(SPixelRect{5, 2, 25, 4},
+                    [&](const SPixelRect& r) { area += r.Width() * r.Height(); });
     EXPECT_EQ(area, (5 + 5) * 2);
 }

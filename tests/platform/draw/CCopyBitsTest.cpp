@@ -33,8 +33,9 @@ TEST(CCopyBits, EveryDepthPairKeepsTheColours)
         src.surface->SetPixel(2, 3, k.colour);
         // Destination origin and clip: the copy lands at local (102, 103).
         dst.port->SetOrigin(100, 100);
-        dst.port->SetClipRect(SRect{100, 100, 104, 120});
-        CCopyBits::Copy(*src.port, SRect{0, 0, 6, 6}, *dst.port, SRect{100, 100, 106, 106});
+        dst.port->SetClipRect(SPixelRect{100, 100, 104, 120});
+        CCopyBits::Copy(*src.port, SPixelRect{0, 0, 6, 6}, *dst.port,
+                        SPixelRect{100, 100, 106, 106});
         EXPECT_EQ(dst.At(2, 3), src.At(2, 3)) << k.from << "->" << k.to;
         EXPECT_EQ(dst.At(1, 3), src.At(1, 3)) << k.from << "->" << k.to;
         EXPECT_EQ(dst.At(4, 3), kWhite) << "clipped " << k.from << "->" << k.to;
@@ -48,7 +49,7 @@ TEST(CCopyBits, OneBitToThirtyTwoIsColouredWithForeAndBack)
     SCanvas dst(8, 1);
     dst.port->SetForeColor(kRed);
     dst.port->SetBackColor(kBlue);
-    CCopyBits::Copy(*src.port, SRect{0, 0, 4, 1}, *dst.port, SRect{0, 0, 4, 1});
+    CCopyBits::Copy(*src.port, SPixelRect{0, 0, 4, 1}, *dst.port, SPixelRect{0, 0, 4, 1});
     EXPECT_EQ(dst.At(0, 0), kRed);
     EXPECT_EQ(dst.At(1, 0), kBlue);
     EXPECT_EQ(dst.At(2, 0), kRed);
@@ -62,7 +63,7 @@ TEST(CCopyBits, SourceOriginAndSourceBoundsCount)
     src.surface->SetPixel(0, 0, kGreen);
     SCanvas dst(8, 8, 32, kBlue);
     // The source rectangle hangs over the source's left and top edges.
-    CCopyBits::Copy(*src.port, SRect{8, 8, 12, 12}, *dst.port, SRect{0, 0, 4, 4});
+    CCopyBits::Copy(*src.port, SPixelRect{8, 8, 12, 12}, *dst.port, SPixelRect{0, 0, 4, 4});
     EXPECT_EQ(dst.At(2, 2), kGreen);
     EXPECT_EQ(dst.At(0, 0), kBlue); // no source pixel there
 }
@@ -73,8 +74,8 @@ TEST(CCopyBits, MaskedCopyDrawsOnlyWhereTheMaskIsSet)
     SCanvas mask(4, 1, 1);
     mask.surface->Row(0)[0] = 0x60; // pixels 1 and 2
     SCanvas dst(4, 1, 32, kBlue);
-    CCopyBits::CopyMasked(*src.port, SRect{0, 0, 4, 1}, *mask.port, SRect{0, 0, 4, 1}, *dst.port,
-                          SRect{0, 0, 4, 1});
+    CCopyBits::CopyMasked(*src.port, SPixelRect{0, 0, 4, 1}, *mask.port, SPixelRect{0, 0, 4, 1},
+                          *dst.port, SPixelRect{0, 0, 4, 1});
     EXPECT_EQ(dst.At(0, 0), kBlue);
     EXPECT_EQ(dst.At(1, 0), kRed);
     EXPECT_EQ(dst.At(2, 0), kRed);
@@ -86,7 +87,7 @@ TEST(CCopyBits, ADifferentDestinationSizeScales)
     SCanvas src(2, 2);
     src.surface->SetPixel(1, 1, kRed);
     SCanvas dst(4, 4);
-    CCopyBits::Copy(*src.port, SRect{0, 0, 2, 2}, *dst.port, SRect{0, 0, 4, 4});
+    CCopyBits::Copy(*src.port, SPixelRect{0, 0, 2, 2}, *dst.port, SPixelRect{0, 0, 4, 4});
     EXPECT_EQ(dst.Count(kRed), 4);
     EXPECT_EQ(dst.At(3, 3), kRed);
     EXPECT_EQ(dst.At(1, 1), kWhite);

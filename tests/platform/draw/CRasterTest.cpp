@@ -9,9 +9,9 @@ using namespace DrawTest;
 TEST(CRaster, FillIsClippedToClipAndSurface)
 {
     SCanvas c(20, 20);
-    c.port->SetClipRect(SRect{0, 0, 10, 30});
+    c.port->SetClipRect(SPixelRect{0, 0, 10, 30});
     c.port->SetForeColor(kRed);
-    CRaster::FillRect(*c.port, SRect{5, 5, 40, 40});
+    CRaster::FillRect(*c.port, SPixelRect{5, 5, 40, 40});
     EXPECT_EQ(c.At(5, 5), kRed);
     EXPECT_EQ(c.At(9, 19), kRed);
     EXPECT_EQ(c.At(10, 5), kWhite);
@@ -24,17 +24,17 @@ TEST(CRaster, OriginShiftsLocalCoordinates)
     SCanvas c(20, 20);
     c.port->SetOrigin(100, 50);
     c.port->SetForeColor(kBlue);
-    CRaster::FillRect(*c.port, SRect{100, 50, 102, 51});
+    CRaster::FillRect(*c.port, SPixelRect{100, 50, 102, 51});
     EXPECT_EQ(c.At(0, 0), kBlue);
     EXPECT_EQ(c.At(1, 0), kBlue);
     EXPECT_EQ(c.Count(kBlue), 2);
-    EXPECT_EQ(c.port->PortRect(), (SRect{100, 50, 120, 70}));
+    EXPECT_EQ(c.port->PortRect(), (SPixelRect{100, 50, 120, 70}));
 }
 
 TEST(CRaster, FrameIsOnePixelJustInside)
 {
     SCanvas c(12, 12);
-    CRaster::FrameRect(*c.port, SRect{1, 1, 11, 11});
+    CRaster::FrameRect(*c.port, SPixelRect{1, 1, 11, 11});
     EXPECT_EQ(c.At(1, 1), kBlack);
     EXPECT_EQ(c.At(10, 10), kBlack);
     EXPECT_EQ(c.At(10, 1), kBlack);
@@ -66,7 +66,7 @@ TEST(CRaster, EraseUsesTheBackColourInCopyMode)
     SCanvas c(4, 4, 32, kBlack);
     c.port->SetBackColor(kGreen);
     c.port->SetPenMode(EPenMode::kXor);
-    CRaster::EraseRect(*c.port, SRect{0, 0, 2, 2});
+    CRaster::EraseRect(*c.port, SPixelRect{0, 0, 2, 2});
     EXPECT_EQ(c.At(1, 1), kGreen);
     EXPECT_EQ(c.Count(kGreen), 4);
 }
@@ -79,13 +79,13 @@ TEST(CRaster, XorOnThirtyTwoBitsInvertsByTheComplementAndKeepsTheSpareByte)
     c.surface->Row(0)[4] = 0x66;
     c.port->SetPenMode(EPenMode::kXor);
     c.port->SetForeColor(kBlack);
-    CRaster::FillRect(*c.port, SRect{0, 0, 2, 1});
+    CRaster::FillRect(*c.port, SPixelRect{0, 0, 2, 1});
     EXPECT_EQ(c.At(0, 0), kBlack); // white inverted fully
     EXPECT_EQ(c.At(1, 0), SColor::FromBytes(0xEF, 0xDF, 0xCF));
     EXPECT_EQ(c.surface->Row(0)[0], 0x55);
     EXPECT_EQ(c.surface->Row(0)[4], 0x66);
     c.port->SetForeColor(SColor{0xFF00, 0x0000, 0xFF00}); // inverts green only
-    CRaster::FillRect(*c.port, SRect{2, 0, 3, 1});
+    CRaster::FillRect(*c.port, SPixelRect{2, 0, 3, 1});
     EXPECT_EQ(c.At(2, 0), SColor::FromBytes(0xFF, 0x00, 0xFF));
 }
 
@@ -103,9 +103,9 @@ TEST(CRaster, XorDrawnTwiceRestoresEveryDepth)
         c.port->SetForeColor(SColor{0x1111, 0x2222, 0x3333});
         for (int pass = 0; pass < 2; ++pass)
         {
-            CRaster::FrameRect(*c.port, SRect{1, 1, 15, 15});
+            CRaster::FrameRect(*c.port, SPixelRect{1, 1, 15, 15});
             CRaster::Line(*c.port, 0, 0, 15, 9);
-            CRaster::FillRect(*c.port, SRect{3, 3, 6, 8});
+            CRaster::FillRect(*c.port, SPixelRect{3, 3, 6, 8});
         }
         std::vector<std::uint8_t> after(c.surface->Base(),
                                         c.surface->Base() + c.surface->RowBytes() * 16);
@@ -121,7 +121,7 @@ TEST(CRaster, BlackXorFrameStaysVisibleOnEveryDepth)
         SCanvas c = depth == 8 ? SCanvas(8, 8, grey) : SCanvas(8, 8, depth);
         c.port->SetPenMode(EPenMode::kXor);
         c.port->SetForeColor(kBlack);
-        CRaster::FrameRect(*c.port, SRect{0, 0, 8, 8});
+        CRaster::FrameRect(*c.port, SPixelRect{0, 0, 8, 8});
         EXPECT_EQ(c.At(0, 0), kBlack) << "depth " << depth;
         EXPECT_EQ(c.At(3, 3), kWhite) << "depth " << depth;
     }
@@ -130,9 +130,9 @@ TEST(CRaster, BlackXorFrameStaysVisibleOnEveryDepth)
 TEST(CRaster, VisibleRegionLimitsDrawing)
 {
     SCanvas c(10, 10);
-    c.port->SetVisible(CBandRegion(SRect{0, 0, 5, 10}));
+    c.port->SetVisible(CBandRegion(SPixelRect{0, 0, 5, 10}));
     c.port->SetForeColor(kRed);
-    CRaster::FillRect(*c.port, SRect{0, 0, 10, 10});
+    CRaster::FillRect(*c.port, SPixelRect{0, 0, 10, 10});
     EXPECT_EQ(c.Count(kRed), 50);
 }
 
@@ -140,10 +140,10 @@ TEST(CRaster, ScrollMovesPixelsAndReturnsTheUncoveredBand)
 {
     SCanvas c(10, 20);
     c.port->SetForeColor(kRed);
-    CRaster::FillRect(*c.port, SRect{0, 0, 10, 1});
+    CRaster::FillRect(*c.port, SPixelRect{0, 0, 10, 1});
     c.port->SetBackColor(kGreen);
-    const CBandRegion uncovered = CRaster::ScrollRect(*c.port, SRect{0, 0, 10, 20}, 0, 10);
-    EXPECT_EQ(uncovered, CBandRegion(SRect{0, 0, 10, 10}));
+    const CBandRegion uncovered = CRaster::ScrollRect(*c.port, SPixelRect{0, 0, 10, 20}, 0, 10);
+    EXPECT_EQ(uncovered, CBandRegion(SPixelRect{0, 0, 10, 10}));
     EXPECT_EQ(c.At(3, 10), kRed);
     EXPECT_EQ(c.At(3, 11), kWhite);
     EXPECT_EQ(c.At(3, 0), kGreen);
@@ -156,8 +156,8 @@ TEST(CRaster, ScrollLeftWithOriginAndClip)
     c.port->SetOrigin(10, 10);
     c.surface->SetPixel(9, 0, kBlue);
     c.port->SetBackColor(kGreen);
-    const CBandRegion uncovered = CRaster::ScrollRect(*c.port, SRect{15, 10, 20, 14}, -3, 0);
-    EXPECT_EQ(uncovered, CBandRegion(SRect{17, 10, 20, 14}));
+    const CBandRegion uncovered = CRaster::ScrollRect(*c.port, SPixelRect{15, 10, 20, 14}, -3, 0);
+    EXPECT_EQ(uncovered, CBandRegion(SPixelRect{17, 10, 20, 14}));
     EXPECT_EQ(c.At(6, 0), kBlue);
     EXPECT_EQ(c.At(9, 0), kGreen);
     EXPECT_EQ(c.At(4, 0), kWhite); // outside the rectangle

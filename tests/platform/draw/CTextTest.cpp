@@ -112,7 +112,7 @@ TEST(CText, ClipLimitsText)
 {
     SCanvas c(60, 30);
     UseFont(*c.port, "Geneva", 12);
-    c.port->SetClipRect(SRect{0, 0, 0, 0});
+    c.port->SetClipRect(SPixelRect{0, 0, 0, 0});
     CText::Draw(*c.port, 5, 20, "Hello");
     EXPECT_EQ(c.Count(kWhite), 60 * 30);
 }
@@ -141,7 +141,7 @@ TEST(CText, WrappedTextBreaksBetweenWordsAndStaysInside)
     UseFont(*c.port, "Geneva", 12);
     const SFontMetrics m = CText::Metrics(*c.port);
     const int line = m.ascent + m.descent + m.leading;
-    const SRect box{10, 10, 60, 10 + 3 * line};
+    const SPixelRect box{10, 10, 60, 10 + 3 * line};
     CText::DrawWrapped(*c.port, box, "one two three four five six seven eight");
     int rowsWithInk[3] = {0, 0, 0};
     for (int y = 0; y < 80; ++y)
@@ -162,7 +162,7 @@ TEST(CText, CarriageReturnStartsANewLine)
     UseFont(*c.port, "Geneva", 12);
     const SFontMetrics m = CText::Metrics(*c.port);
     const int line = m.ascent + m.descent + m.leading;
-    CText::DrawWrapped(*c.port, SRect{0, 0, 80, 60}, "I\rI");
+    CText::DrawWrapped(*c.port, SPixelRect{0, 0, 80, 60}, "I\rI");
     int inkRows[3] = {0, 0, 0};
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 80; ++x)

@@ -14,26 +14,26 @@ TEST(CThemeParts, FocusRingOnAndOffLeaveTheInsideAndRestoreTheState)
     SCanvas c(30, 30);
     c.port->SetForeColor(kRed);
     const SPortState before = c.port->State();
-    CThemeParts::DrawFocusRing(*c.port, SRect{10, 10, 20, 20}, true);
+    CThemeParts::DrawFocusRing(*c.port, SPixelRect{10, 10, 20, 20}, true);
     EXPECT_NE(c.At(7, 7), kWhite);
     EXPECT_NE(c.At(8, 15), kWhite);
     EXPECT_EQ(c.At(9, 9), kWhite); // the list-box frame's place
     EXPECT_EQ(c.At(10, 10), kWhite);
     EXPECT_EQ(c.port->State(), before);
-    CThemeParts::DrawFocusRing(*c.port, SRect{10, 10, 20, 20}, false);
+    CThemeParts::DrawFocusRing(*c.port, SPixelRect{10, 10, 20, 20}, false);
     EXPECT_EQ(c.Count(kWhite), 30 * 30);
 }
 
 TEST(CThemeParts, FramesAndHeaderCellStayInTheirPlaces)
 {
     SCanvas c(40, 40);
-    CThemeParts::DrawListBoxFrame(*c.port, SRect{10, 10, 20, 20}, true);
+    CThemeParts::DrawListBoxFrame(*c.port, SPixelRect{10, 10, 20, 20}, true);
     EXPECT_NE(c.At(9, 9), kWhite);
     EXPECT_EQ(c.At(10, 10), kWhite);
-    CThemeParts::DrawPrimaryGroup(*c.port, SRect{25, 25, 35, 35}, true);
+    CThemeParts::DrawPrimaryGroup(*c.port, SPixelRect{25, 25, 35, 35}, true);
     EXPECT_NE(c.At(25, 25), kWhite);
     SCanvas h(20, 10);
-    CThemeParts::DrawListHeaderCell(*h.port, SRect{0, 0, 10, 8}, true);
+    CThemeParts::DrawListHeaderCell(*h.port, SPixelRect{0, 0, 10, 8}, true);
     EXPECT_NE(h.At(0, 0), kWhite);
     EXPECT_NE(h.At(0, 7), h.At(0, 0));
     EXPECT_EQ(h.At(10, 0), kWhite);
@@ -43,9 +43,11 @@ TEST(CThemeParts, FramesAndHeaderCellStayInTheirPlaces)
 TEST(CThemeParts, AlertIconsDiffer)
 {
     SCanvas stop(32, 32), note(32, 32), caution(32, 32);
-    CThemeParts::DrawAlertIcon(*stop.port, SRect{0, 0, 32, 32}, CThemeParts::EAlertIcon::kStop);
-    CThemeParts::DrawAlertIcon(*note.port, SRect{0, 0, 32, 32}, CThemeParts::EAlertIcon::kNote);
-    CThemeParts::DrawAlertIcon(*caution.port, SRect{0, 0, 32, 32},
+    CThemeParts::DrawAlertIcon(*stop.port, SPixelRect{0, 0, 32, 32},
+                               CThemeParts::EAlertIcon::kStop);
+    CThemeParts::DrawAlertIcon(*note.port, SPixelRect{0, 0, 32, 32},
+                               CThemeParts::EAlertIcon::kNote);
+    CThemeParts::DrawAlertIcon(*caution.port, SPixelRect{0, 0, 32, 32},
                                CThemeParts::EAlertIcon::kCaution);
     EXPECT_EQ(stop.At(0, 0), kWhite); // corners stay
     EXPECT_EQ(note.At(0, 0), kWhite);
@@ -54,7 +56,8 @@ TEST(CThemeParts, AlertIconsDiffer)
     EXPECT_NE(stop.At(8, 8), note.At(8, 8));
     EXPECT_NE(stop.At(16, 24), caution.At(16, 24));
     SCanvas small(16, 16);
-    CThemeParts::DrawAlertIcon(*small.port, SRect{4, 4, 12, 12}, CThemeParts::EAlertIcon::kStop);
+    CThemeParts::DrawAlertIcon(*small.port, SPixelRect{4, 4, 12, 12},
+                               CThemeParts::EAlertIcon::kStop);
     EXPECT_EQ(small.At(3, 8), kWhite);
     EXPECT_NE(small.At(8, 10), kWhite);
 }
