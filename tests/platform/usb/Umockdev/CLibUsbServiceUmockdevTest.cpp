@@ -1,0 +1,217 @@
+#include "platform/usb/CLibUsbService.h"
+#include "platform/usb/UsbInstrumentIds.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <linux/usbdevice_fs.h>
+#include <string>
+#include <sys/ioctl.h>
+#include <umockdev.h>
+#include <vector>
+
+using namespace NSPlatform;
+
+// umockdev's preload library comes ahead of AddressSanitizer's runtime; glib
+// keeps its type system for the life of the process, which leak checking
+// would report. (Read only by AddressSanitizer builds.)
+extern "C" const char* __asan_default_options()
+{
+    return "verify_asan_link_order=0:detect_leaks=0";
+}
+
+namespace
+{
+struct SRecorder : CUsbListener
+{
+    std::vector<TUsbLocation> fArrived;
+    void UsbDeviceArrived(TUsbLocation location) override { fArrived.push_back(location); }
+    void UsbDeviceRemoved(TUsbLocation) override {}
+};
+
+std::string Hex(const std::vector<unsigned>& bytes)
+{
+    std::string text;
+    char digits[3];
+    for (const unsigned byte : bytes)
+    {
+        std::snprintf(digits, sizeof digits, "%02X", byte & 0xFF);
+        text += digits;
+    }
+    return text;
+}
+
+// The instrument as the kernel would describe it: one configuration, one
+// interface with an interrupt-in, a bulk-out and a bulk-in endpoint.
+std::string DeviceRecord(unsigned vendor, unsigned product)
+{
+    const std::vector<unsigned> descriptors = {18,
+                                               1,
+                                               0x00,
+                                               0x02,
+                                               0xFF,
+                                               0,
+                                               0,
+                                               64,
+                                               vendor & 0xFF,
+                                               vendor >> 8,
+                                               product & 0xFF,
+                                               product >> 8,
+                                               0x00,
+                                               0x01,
+                                               0,
+                                               0,
+                                               0,
+                                               1, // device
+                                               9,
+                                               2,
+                                               39,
+                                               0,
+                                               1,
+                                               1,
+                                               0,
+                                               0x80,
+                                               50, // configuration 1
+                                               9,
+                                               4,
+                                               0,
+                                               0,
+                                               3,
+                                               0xFF,
+                                               0,
+                                               0,
+                                               0, // interface 0
+                                               7,
+                                               5,
+                                               0x81,
+                                               3,
+                                               16,
+                                               0,
+                                               1, // interrupt in
+                                               7,
+                                               5,
+                                               0x02,
+                                               2,
+                                               64,
+                                               0,
+                                               0, // bulk out
+                                               7,
+                                               5,
+                                               0x83,
+                                               2,
+                                               64,
+                                               0,
+                                               0}; // bulk in
+    char ids[64];
+    std::snprintf(ids, sizeof ids, "A: idVendor=%04x\nA: idProduct=%04x\n", vendor, product);
+    return std::string("P: /devices/pci0000:00/0000:00:14.0/usb1/1-1\n"
+                       "N: bus/usb/001/002\n"
+                       "E: DEVNAME=/dev/bus/usb/001/002\n"
+                       "E: DEVTYPE=usb_device\n"
+                       "E: SUBSYSTEM=usb\n"
+                       "E: BUSNUM=001\n"
+                       "E: DEVNUM=002\n") +
+           ids +
+           "A: busnum=1\nA: devnum=2\nA: speed=480\nA: bConfigurationValue=1\n"
+           "A: bNumConfigurations=1\nA: dev=189:1\n"
+           "H: descriptors=" +
+           Hex(descriptors) + "\n";
+}
+
+// The device node's side of usbfs: claiming and releasing interfaces and
+// resetting succeed, no kernel driver is bound, anything else is refused.
+struct SUsbfs
+{
+    int fClaims = 0;
+    int fReleases = 0;
+    int fResets = 0;
+
+    static gboolean OnIoctl(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer self)
+    {
+        auto& usbfs = *static_cast<SUsbfs*>(self);
+        const gulong request = umockdev_ioctl_client_get_request(client);
+        int result = 0;
+        int error = 0;
+        if (request == USBDEVFS_CLAIMINTERFACE || request == USBDEVFS_DISCONNECT_CLAIM)
+            ++usbfs.fClaims;
+        else if (request == USBDEVFS_RELEASEINTERFACE)
+            ++usbfs.fReleases;
+        else if (request == USBDEVFS_RESET)
+            ++usbfs.fResets;
+        else if (request == USBDEVFS_GETDRIVER || request == USBDEVFS_IOCTL)
+        {
+            result = -1;
+            error = ENODATA;
+        }
+        else
+        {
+            result = -1;
+            error = ENOTTY;
+        }
+        umockdev_ioctl_client_complete(client, result, error);
+        return TRUE;
+    }
+};
+
+class CLibUsbServiceUmockdev : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        fTestbed = umockdev_testbed_new();
+        GError* error = nullptr;
+        ASSERT_TRUE(umockdev_testbed_add_from_string(
+            fTestbed, DeviceRecord(kUsbInstrumentVendorId, 2).c_str(), &error));
+        fHandler = umockdev_ioctl_base_new();
+        g_signal_connect(fHandler, "handle-ioctl", G_CALLBACK(&SUsbfs::OnIoctl), &fUsbfs);
+        ASSERT_TRUE(
+            umockdev_testbed_attach_ioctl(fTestbed, "/dev/bus/usb/001/002", fHandler, &error));
+    }
+
+    void TearDown() override
+    {
+        if (fTestbed != nullptr)
+            umockdev_testbed_detach_ioctl(fTestbed, "/dev/bus/usb/001/002", nullptr);
+        if (fHandler != nullptr)
+            g_object_unref(fHandler);
+        if (fTestbed != nullptr)
+            g_object_unref(fTestbed);
+    }
+
+    UMockdevTestbed* fTestbed = nullptr;
+    UMockdevIoctlBase* fHandler = nullptr;
+    SUsbfs fUsbfs;
+};
+} // namespace
+
+TEST_F(CLibUsbServiceUmockdev, FindsAndOpensTheDescribedInstrument)
+{
+    CLibUsbService service(kUsbInstrumentVendorId, 2);
+    SRecorder recorder;
+    service.ScanPresentDevices();
+    service.Poll(recorder);
+    ASSERT_EQ(recorder.fArrived.size(), 1u);
+
+    SUsbOpen open = service.Open(recorder.fArrived[0]);
+    ASSERT_EQ(open.fResult, EUsbOpenResult::kOpened) << open.fDetail;
+    EXPECT_EQ(open.fDevice->GetLocation(), recorder.fArrived[0]);
+    EXPECT_TRUE(open.fDevice->HasInterruptPipe());
+    EXPECT_GE(fUsbfs.fClaims, 1);
+    EXPECT_EQ(fUsbfs.fResets, 1);
+    open.fDevice.reset();
+    EXPECT_GE(fUsbfs.fReleases, 1);
+
+    service.ScanPresentDevices();
+    service.Poll(recorder);
+    EXPECT_EQ(recorder.fArrived.size(), 1u) << "a device is reported once";
+}
+
+TEST_F(CLibUsbServiceUmockdev, IgnoresOtherProducts)
+{
+    CLibUsbService service(kUsbInstrumentVendorId, 3);
+    SRecorder recorder;
+    service.ScanPresentDevices();
+    service.Poll(recorder);
+    EXPECT_TRUE(recorder.fArrived.empty());
+}
