@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <linux/usbdevice_fs.h>
+#include <memory>
 #include <string>
 #include <sys/ioctl.h>
 #include <umockdev.h>
@@ -26,8 +27,9 @@ namespace
 struct SRecorder : CUsbListener
 {
     std::vector<TUsbLocation> fArrived;
+    std::vector<TUsbLocation> fRemoved;
     void UsbDeviceArrived(TUsbLocation location) override { fArrived.push_back(location); }
-    void UsbDeviceRemoved(TUsbLocation) override {}
+    void UsbDeviceRemoved(TUsbLocation location) override { fRemoved.push_back(location); }
 };
 
 std::string Hex(const std::vector<unsigned>& bytes)
@@ -214,4 +216,45 @@ TEST_F(CLibUsbServiceUmockdev, IgnoresOtherProducts)
     service.ScanPresentDevices();
     service.Poll(recorder);
     EXPECT_TRUE(recorder.fArrived.empty());
+}
+
+namespace
+{
+constexpr const char* kSysPath = "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-1";
+
+// Polls until the recorder holds `count` arrivals and removals in all, or a
+// generous deadline passes (hot-plug events come from libusb's monitor
+// thread, so they arrive a moment later).
+bool PollUntil(CLibUsbService& service, SRecorder& recorder, std::size_t count)
+{
+    for (int i = 0; i < 1000 && recorder.fArrived.size() + recorder.fRemoved.size() < count; ++i)
+    {
+        service.Poll(recorder);
+        g_usleep(10000);
+    }
+    return recorder.fArrived.size() + recorder.fRemoved.size() >= count;
+}
+} // namespace
+
+TEST(CLibUsbServiceUmockdevHotPlug, ReportsArrivalAndRemovalOnce)
+{
+    const std::unique_ptr<UMockdevTestbed, decltype(&g_object_unref)> testbed(
+        umockdev_testbed_new(), &g_object_unref);
+    CLibUsbService service(kUsbInstrumentVendorId, 2);
+    if (!service.HasHotPlug())
+        GTEST_SKIP() << "libusb has no hot-plug here";
+    SRecorder recorder;
+    GError* error = nullptr;
+    ASSERT_TRUE(umockdev_testbed_add_from_string(
+        testbed.get(), DeviceRecord(kUsbInstrumentVendorId, 2).c_str(), &error));
+    umockdev_testbed_uevent(testbed.get(), kSysPath, "add");
+    ASSERT_TRUE(PollUntil(service, recorder, 1));
+    ASSERT_EQ(recorder.fArrived.size(), 1u);
+
+    umockdev_testbed_uevent(testbed.get(), kSysPath, "remove");
+    ASSERT_TRUE(PollUntil(service, recorder, 2));
+    EXPECT_EQ(recorder.fRemoved, recorder.fArrived);
+    service.ScanPresentDevices();
+    service.Poll(recorder);
+    EXPECT_EQ(recorder.fArrived.size(), 1u) << "a removed device is not found again";
 }
