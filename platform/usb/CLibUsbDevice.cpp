@@ -218,6 +218,12 @@ SUsbTransfer CLibUsbDevice::Transfer(std::uint8_t endpoint, unsigned char type, 
     const libusb_transfer_status status = transfer->status;
     libusb_free_transfer(transfer);
 
+    return ResultOf(status, read, count, length, aborted);
+}
+
+SUsbTransfer CLibUsbDevice::ResultOf(libusb_transfer_status status, bool read, std::size_t count,
+                                     std::size_t length, bool aborted)
+{
     switch (status)
     {
     case LIBUSB_TRANSFER_COMPLETED:

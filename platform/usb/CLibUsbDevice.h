@@ -30,6 +30,13 @@ public:
     SUsbTransfer WriteBulk(std::span<const std::uint8_t> bytes) override;
     void Abort() override;
 
+    // The result of a finished transfer: its libusb status, its direction,
+    // the bytes moved of those asked for, and whether the device was
+    // aborted meanwhile. A read that times out is no data (or the bytes
+    // that came); a write must move every byte.
+    static SUsbTransfer ResultOf(libusb_transfer_status status, bool read, std::size_t count,
+                                 std::size_t length, bool aborted);
+
 private:
     CLibUsbDevice(std::shared_ptr<CLibUsbContext> context, libusb_device_handle* handle,
                   TUsbLocation location);
