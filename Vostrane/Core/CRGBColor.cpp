@@ -1,5 +1,8 @@
 #include "Vostrane/Core/CRGBColor.h"
 
+#include "Vostrane/Core/CGraphicManager.h"
+#include "platform/draw/CThemeColors.h"
+
 namespace NSVostrane
 {
 
@@ -15,5 +18,49 @@ const CRGBColor CRGBColor::kGreen(0, 0xCCCC, 0);
 const CRGBColor CRGBColor::kRed(0xFFFF, 0, 0);
 const CRGBColor CRGBColor::kBlue(0, 0, 0xFFFF);
 const CRGBColor CRGBColor::kLightGreen(0xAE09, 0xFFFF, 0xB9DE);
+
+CRGBColor CRGBColor::GetHighLightColor()
+{
+    return CRGBColor(NSPlatform::CThemeColors::HighlightColor());
+}
+
+CRGBColor CRGBColor::MacGetAppearanceTextColor(s16 themeTextColorId)
+{
+    return CRGBColor(NSPlatform::CThemeColors::TextColor(themeTextColorId,
+                                                         CGraphicManager::GetMainScreenBitDepth()));
+}
+
+CRGBColor CRGBColor::MacGetAppearanceBrushColor(s16 themeBrushId)
+{
+    return CRGBColor(NSPlatform::CThemeColors::BrushColor(
+        themeBrushId, CGraphicManager::GetMainScreenBitDepth()));
+}
+
+CRGBColor CRGBColor::GetListViewTextColor(bool)
+{
+    return MacGetAppearanceTextColor(22);
+}
+
+CRGBColor CRGBColor::GetBevelButtonTextColor(bool active, bool pressed)
+{
+    if (!active)
+        return MacGetAppearanceTextColor(16);
+    return MacGetAppearanceTextColor(pressed ? 17 : 15);
+}
+
+CRGBColor CRGBColor::GetListViewSeparatorColor(bool)
+{
+    return MacGetAppearanceBrushColor(12);
+}
+
+CRGBColor CRGBColor::GetListViewSortBackgroundColor(bool)
+{
+    return MacGetAppearanceBrushColor(9);
+}
+
+CRGBColor CRGBColor::GetListViewBackgroundColor(bool)
+{
+    return MacGetAppearanceBrushColor(10);
+}
 
 } // namespace NSVostrane

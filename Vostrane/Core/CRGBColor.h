@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Vostrane/Core/IntTypes.h"
+#include "platform/draw/SColor.h"
+
 #include <cstdint>
 
 namespace NSVostrane
@@ -15,6 +18,13 @@ public:
         : fRed(red), fGreen(green), fBlue(blue)
     {
     }
+
+    // From the platform's colour record.
+    explicit CRGBColor(const NSPlatform::SColor& colour)
+        : fRed(colour.red), fGreen(colour.green), fBlue(colour.blue)
+    {
+    }
+    NSPlatform::SColor MacGetRGBColor() const { return NSPlatform::SColor{fRed, fGreen, fBlue}; }
 
     void Set(std::uint16_t red, std::uint16_t green, std::uint16_t blue)
     {
@@ -45,6 +55,19 @@ public:
     static CRGBColor GetMetallicBackground() { return CRGBColor(0xDE00, 0xDE00, 0xDE00); }
     static CRGBColor GetMetallicShadow() { return CRGBColor(0xAAAA, 0xAAAA, 0xAAAA); }
     static CRGBColor GetDocumentBackground() { return CRGBColor(0xFFFF, 0xFFFF, 0xFFFF); }
+
+    // Colours of the appearance theme, asked for the main screen's depth.
+    static CRGBColor GetHighLightColor();
+    static CRGBColor MacGetAppearanceTextColor(s16 themeTextColorId);
+    static CRGBColor MacGetAppearanceBrushColor(s16 themeBrushId);
+    // Theme text colour 22.
+    static CRGBColor GetListViewTextColor(bool unused);
+    // 16 when not active; 17 when active and pressed; else 15.
+    static CRGBColor GetBevelButtonTextColor(bool active, bool pressed);
+    // Theme brushes 12, 9 and 10.
+    static CRGBColor GetListViewSeparatorColor(bool unused);
+    static CRGBColor GetListViewSortBackgroundColor(bool unused);
+    static CRGBColor GetListViewBackgroundColor(bool unused);
 
     std::uint16_t fRed = 0;
     std::uint16_t fGreen = 0;

@@ -58,6 +58,33 @@ const SScreenDevice* CScreens::Main()
     return devices.empty() ? nullptr : &devices.front();
 }
 
+CColorTable CScreens::DeviceTable(const SScreenDevice& device)
+{
+    std::vector<SColor> entries;
+    entries.reserve(256);
+    for (int i = 0; i < 215; ++i)
+    {
+        const auto r = static_cast<std::uint16_t>((5 - i / 36) * 0x3333);
+        const auto g = static_cast<std::uint16_t>((5 - (i / 6) % 6) * 0x3333);
+        const auto b = static_cast<std::uint16_t>((5 - i % 6) * 0x3333);
+        entries.push_back(SColor{r, g, b});
+    }
+    const std::uint16_t ramp[10] = {0xEEEE, 0xDDDD, 0xBBBB, 0xAAAA, 0x8888,
+                                    0x7777, 0x5555, 0x4444, 0x2222, 0x1111};
+    for (std::uint16_t v : ramp)
+        entries.push_back(SColor{v, 0, 0});
+    for (std::uint16_t v : ramp)
+        entries.push_back(SColor{0, v, 0});
+    for (std::uint16_t v : ramp)
+        entries.push_back(SColor{0, 0, v});
+    for (std::uint16_t v : ramp)
+        entries.push_back(SColor{v, v, v});
+    entries.push_back(SColor{0, 0, 0});
+    CColorTable table(std::move(entries));
+    table.SetSeed(device.seed);
+    return table;
+}
+
 int CScreens::MenuBarHeight()
 {
     return State().menuBarHeight;

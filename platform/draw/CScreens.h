@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/draw/CColorTable.h"
 #include "platform/draw/SPixelRect.h"
 
 #include <cstdint>
@@ -37,6 +38,11 @@ public:
     // The main device (the first flagged main, else the first), or none when
     // the list is empty.
     static const SScreenDevice* Main();
+
+    // The colour table of an indexed device: the standard 256 colours (a
+    // 6 x 6 x 6 cube from white down, ramps of red, green, blue and grey, and
+    // black last) carrying the device's seed. Direct devices report it too.
+    static CColorTable DeviceTable(const SScreenDevice& device);
 
     static int MenuBarHeight();
     static void SetMenuBarHeight(int height);

@@ -84,3 +84,21 @@ TEST(CCursorImages, HotSpotsLieInTheirMasks)
             EXPECT_EQ(c.data[row] & ~c.mask[row], 0) << "data outside the mask, row " << row;
     }
 }
+
+#include "platform/draw/CScreens.h"
+
+TEST(CScreens, DepthChangeBumpsTheSeedAndTheStandardTableEndsBlack)
+{
+    const auto saved = CScreens::Devices();
+    const std::uint32_t seed = CScreens::Main()->seed;
+    EXPECT_EQ(CScreens::Main()->depth, 32);
+    CScreens::SetDepth(0, 16);
+    EXPECT_NE(CScreens::Main()->seed, seed);
+    EXPECT_EQ(CScreens::Main()->depth, 16);
+    const CColorTable table = CScreens::DeviceTable(*CScreens::Main());
+    EXPECT_EQ(table.Size(), 256u);
+    EXPECT_EQ(table.Get(0), kWhite);
+    EXPECT_EQ(table.Get(255), kBlack);
+    EXPECT_EQ(table.Seed(), CScreens::Main()->seed);
+    CScreens::SetDevices(saved);
+}
