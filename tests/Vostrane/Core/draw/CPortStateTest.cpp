@@ -62,3 +62,18 @@ TEST_F(CPortStateTest, NestedNullClipsRestoreInReverseOrder)
     }
     EXPECT_EQ(port.Clip(), NSPlatform::CBandRegion(NSPlatform::SPixelRect{0, 0, 5, 5}));
 }
+
+TEST_F(CPortStateTest, UnreadSettingsAreNotAppliedAsValues)
+{
+    NSPlatform::CSurface s(2, 2, 32);
+    NSPlatform::CPort port(&s);
+    port.SetPenMode(NSPlatform::EPenMode::kXor);
+    port.SetFont(4);
+    port.SetTextSize(9);
+    NSPlatform::CPort::SetCurrent(&port);
+    CMacGrafPortState().SetState(CMacGrafPortState());
+    EXPECT_EQ(port.State().penMode, NSPlatform::EPenMode::kXor);
+    EXPECT_EQ(port.State().fontNumber, 4);
+    EXPECT_EQ(port.State().size, 9);
+    EXPECT_EQ(port.State().fore, NSPlatform::SColor{});
+}
