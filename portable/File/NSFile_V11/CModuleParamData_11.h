@@ -1,0 +1,119 @@
+#pragma once
+
+#include "messages/CBitStream.h"
+#include "messages/NSFile_V7/EContext.h"
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace NSFile_V11
+{
+// The parameter values of the modules of one patch area: per module and per
+// parameter setting (variation) one list of values, 7 bits each on the wire.
+// Chunk 0x4d, three per patch body.
+//
+// Invariant kept by the operations: every module has a list for every
+// setting id, each as long as the module's parameter count. Getters, setters
+// and removers expect the module and setting to be present; they change
+// nothing (or answer 0) when either is not.
+class CModuleParamData_11
+{
+public:
+    static constexpr unsigned char kTag = 0x4d;
+    // The chunk's one-byte counts and 7-bit parameter count bound what is
+    // written; what is written is always readable.
+    static constexpr std::size_t kMaxModules = 255;
+    static constexpr std::size_t kMaxSettings = 255;
+    static constexpr std::size_t kMaxParameters = 127;
+
+    using TValues = std::vector<std::uint8_t>;
+
+    // Module ids ascending, with their parameter counts. Stepping back from
+    // the first id ends the walk.
+    class CModuleIdIterator
+    {
+    public:
+        explicit CModuleIdIterator(const CModuleParamData_11& record)
+            : fMap(&record.fParamCounts), fIt(record.fParamCounts.begin())
+        {
+        }
+        CModuleIdIterator& operator++();
+        CModuleIdIterator& operator--();
+        std::uint8_t operator*() const { return fIt->first; }
+        std::uint8_t GetParamCount() const { return fIt->second; }
+        bool IsAtEnd() const { return fIt == fMap->end(); }
+
+    private:
+        const std::map<std::uint8_t, std::uint8_t>* fMap;
+        std::map<std::uint8_t, std::uint8_t>::const_iterator fIt;
+    };
+
+    // Setting ids in the order they were added.
+    class CParamSettingIdIterator
+    {
+    public:
+        explicit CParamSettingIdIterator(const CModuleParamData_11& record)
+            : fIds(&record.fSettingIds)
+        {
+        }
+        CParamSettingIdIterator& operator++();
+        CParamSettingIdIterator& operator--();
+        std::uint8_t operator*() const { return (*fIds)[fIndex]; }
+        bool IsAtEnd() const { return fIndex >= fIds->size(); }
+
+    private:
+        const std::vector<std::uint8_t>* fIds;
+        std::size_t fIndex = 0;
+    };
+
+    CModuleParamData_11() = default;
+    explicit CModuleParamData_11(NSFile_V7::EContext context) : fContext(context) {}
+    CModuleParamData_11(const CModuleParamData_11&) = default;
+    CModuleParamData_11& operator=(const CModuleParamData_11&) = default;
+    virtual ~CModuleParamData_11() = default;
+
+    NSFile_V7::EContext GetContext() const { return fContext; }
+    std::uint8_t GetNumberOfModules() const;
+    std::uint8_t GetNumberOfParamSettings() const;
+    bool DoesModuleExist(std::uint8_t module) const;
+    bool DoesParamSettingExist(std::uint8_t setting) const;
+    bool DoesParamSettingExistInModule(std::uint8_t module, std::uint8_t setting) const;
+    std::uint8_t GetNumberOfParameters(std::uint8_t module) const;
+
+    // Records the count (a present module keeps its own), then gives the
+    // module a list of zeros for every setting id it lacks.
+    void AddModule(std::uint8_t module, std::uint8_t count);
+    // Appends the id (even a present one) and gives every module lacking it a
+    // list of zeros.
+    void AddParamSetting(std::uint8_t setting);
+    // A list of zeros for the setting; an existing list is kept.
+    void AddParamSettingToModule(std::uint8_t module, std::uint8_t setting);
+    void SetParamValue(std::uint8_t module, std::uint8_t setting, std::uint8_t index,
+                       std::uint8_t value);
+    std::uint8_t GetParamValue(std::uint8_t module, std::uint8_t setting, std::uint8_t index) const;
+    // Raises the count and inserts the value at index (at most the count) in
+    // every list of the module.
+    void AddParam(std::uint8_t module, std::uint8_t index, std::uint8_t value);
+    // Lowers the count and removes the value at index from every list.
+    void RemoveParam(std::uint8_t module, std::uint8_t index);
+    // Removes the first occurrence of the id and its list from every module.
+    void RemoveParamSetting(std::uint8_t setting);
+    void RemoveParamSettingFromModule(std::uint8_t module, std::uint8_t setting);
+    void RemoveModule(std::uint8_t module);
+    void Dispose();
+
+    virtual void WriteStream(CBitStream& stream) const;
+    // Adds the chunk's modules, settings and values to what is held.
+    virtual void ReadStream(CBitStream& stream);
+
+private:
+    TValues* FindList(std::uint8_t module, std::uint8_t setting);
+    const TValues* FindList(std::uint8_t module, std::uint8_t setting) const;
+
+    NSFile_V7::EContext fContext = NSFile_V7::kVoiceArea;
+    std::vector<std::uint8_t> fSettingIds;
+    std::map<std::uint8_t, std::uint8_t> fParamCounts;
+    std::map<std::uint8_t, std::map<std::uint8_t, TValues>> fValues;
+};
+} // namespace NSFile_V11
