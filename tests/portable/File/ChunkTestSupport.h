@@ -15,8 +15,9 @@
 using TBytes = std::vector<unsigned char>;
 
 // Packs fields of (width, value) most significant bit first, zero-padded to
-// a byte: an independent way of spelling out chunk bytes in tests.
-inline TBytes PackBits(std::initializer_list<std::pair<unsigned, std::uint32_t>> fields)
+// a byte: an independent way of spelling out chunk bytes in tests. Widths up
+// to 64 bits.
+inline TBytes PackBits(std::initializer_list<std::pair<unsigned, std::uint64_t>> fields)
 {
     TBytes bytes;
     unsigned bit = 0;
