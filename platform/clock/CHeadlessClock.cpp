@@ -1,0 +1,14 @@
+#include "platform/clock/CHeadlessClock.h"
+
+namespace NSPlatform
+{
+
+void CHeadlessClock::AdvanceTo(std::uint64_t us)
+{
+    std::uint64_t now = fNow.load();
+    while (now < us && !fNow.compare_exchange_weak(now, us))
+    {
+    }
+}
+
+} // namespace NSPlatform

@@ -1,0 +1,167 @@
+#include "platform/window/CInputTranslator.h"
+
+#include "platform/draw/CMacRoman.h"
+#include "platform/window/CKeyTable.h"
+
+namespace NSPlatform
+{
+
+namespace
+{
+constexpr std::uint16_t kTabKey = 43;
+} // namespace
+
+std::uint16_t CInputTranslator::EdgeModifiers(std::uint8_t physical)
+{
+    std::uint16_t word = 0;
+    if (physical & kInputCtrl)
+        word |= kCommandKey;
+    if (physical & kInputShift)
+        word |= kShiftKey;
+    if (physical & kInputCapsLock)
+        word |= kCapsLockKey;
+    if (physical & kInputAlt)
+        word |= kOptionKey;
+    if (physical & kInputSuper)
+        word |= kControlKey;
+    return word;
+}
+
+SEventRecord CInputTranslator::Record(EEventKind what, CNativeWindow* window,
+                                      std::uint32_t when) const
+{
+    SEventRecord r;
+    r.what = what;
+    r.when = when;
+    r.where = fPosition;
+    r.modifiers = KeyModifiers();
+    r.window = window;
+    return r;
+}
+
+void CInputTranslator::Translate(const SInputEvent& in, CNativeWindow* window, std::uint32_t when,
+                                 CEventQueue& queue)
+{
+    switch (in.type)
+    {
+    case SInputEvent::EType::kMouseButton:
+    {
+        fPhysical = in.modifiers;
+        fPosition = in.position;
+        std::uint8_t bit = 0;
+        if (in.button == kInputLeftButton)
+            bit = 1;
+        else if (in.button == kInputRightButton)
+            bit = 2;
+        if (!bit)
+            return;
+        if (in.pressed)
+            fButtons |= bit;
+        else
+            fButtons &= static_cast<std::uint8_t>(~bit);
+        SEventRecord r =
+            Record(in.pressed ? EEventKind::kMouseDown : EEventKind::kMouseUp, window, when);
+        if (bit == 2)
+            r.modifiers |= kControlKey;
+        queue.Push(r);
+        return;
+    }
+    case SInputEvent::EType::kMouseMotion:
+    {
+        fPhysical = in.modifiers;
+        SPoint delta = in.motion;
+        if (!fRelative)
+        {
+            delta = SPoint{static_cast<std::int16_t>(in.position.v - fPosition.v),
+                           static_cast<std::int16_t>(in.position.h - fPosition.h)};
+            fPosition = in.position;
+        }
+        if ((delta.v == 0 && delta.h == 0) || (!fButtons && !fRelative))
+            return;
+        SEventRecord r = Record(EEventKind::kMouseDrag, window, when);
+        r.motion = delta;
+        queue.Push(r);
+        return;
+    }
+    case SInputEvent::EType::kWheel:
+    {
+        fPhysical = in.modifiers;
+        if (!fRelative)
+            fPosition = in.position;
+        if (in.wheelDelta == 0)
+            return;
+        SEventRecord r = Record(EEventKind::kMouseWheel, window, when);
+        r.wheelDelta = in.wheelDelta;
+        queue.Push(r);
+        return;
+    }
+    case SInputEvent::EType::kKey:
+        fPhysical = in.modifiers;
+        if (in.key == 0)
+            Text(in, when, queue);
+        else
+            Key(in, when, queue);
+        return;
+    case SInputEvent::EType::kModifiers:
+        fPhysical = in.modifiers;
+        return;
+    case SInputEvent::EType::kFocusGained:
+    case SInputEvent::EType::kFocusLost:
+    case SInputEvent::EType::kMoved:
+    case SInputEvent::EType::kResized:
+    case SInputEvent::EType::kCloseBox:
+    case SInputEvent::EType::kExposed:
+    case SInputEvent::EType::kQuit:
+        return;
+    }
+}
+
+void CInputTranslator::Key(const SInputEvent& in, std::uint32_t when, CEventQueue& queue)
+{
+    if (CKeyTable::IsModifierKey(in.key))
+        return;
+    const std::uint8_t slot = static_cast<std::uint8_t>(in.key);
+    std::uint8_t character = 0;
+    if (in.pressed && !in.repeat)
+    {
+        const std::string mac = CMacRoman::FromUtf8(in.text);
+        character = !mac.empty() ? static_cast<std::uint8_t>(mac[0])
+                                 : CKeyTable::FallbackCharacter(in.key,
+                                                                (fPhysical & kInputShift) != 0,
+                                                                (fPhysical & kInputCapsLock) != 0);
+        fKeyCharacter[slot] = character;
+    }
+    else
+    {
+        character = fKeyCharacter[slot];
+        if (!character)
+            character = CKeyTable::FallbackCharacter(in.key, (fPhysical & kInputShift) != 0,
+                                                     (fPhysical & kInputCapsLock) != 0);
+    }
+    const EEventKind what = !in.pressed  ? EEventKind::kKeyUp
+                            : in.repeat ? EEventKind::kAutoKey
+                                        : EEventKind::kKeyDown;
+    SEventRecord r = Record(what, nullptr, when);
+    // A desktop takes Ctrl+Tab no further than Cmd+Tab went: the program gets
+    // it as control+Tab.
+    if (in.key == kTabKey && (r.modifiers & kCommandKey))
+        r.modifiers = static_cast<std::uint16_t>((r.modifiers & ~kCommandKey) | kControlKey);
+    r.message = std::uint32_t(CKeyTable::KeyCode(in.key)) << 8 | character;
+    queue.Push(r);
+}
+
+void CInputTranslator::Text(const SInputEvent& in, std::uint32_t when, CEventQueue& queue)
+{
+    // Text without a key (an input method): each character goes down and up.
+    for (const char c : CMacRoman::FromUtf8(in.text))
+    {
+        for (const EEventKind what : {EEventKind::kKeyDown, EEventKind::kKeyUp})
+        {
+            SEventRecord r = Record(what, nullptr, when);
+            r.message = std::uint32_t(CKeyTable::kNoKeyCode) << 8 | static_cast<std::uint8_t>(c);
+            queue.Push(r);
+        }
+    }
+}
+
+} // namespace NSPlatform

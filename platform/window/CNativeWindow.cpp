@@ -1,0 +1,178 @@
+#include "platform/window/CNativeWindow.h"
+
+#include "platform/draw/CMacRoman.h"
+#include "platform/window/CWindowSystem.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace NSPlatform
+{
+
+namespace
+{
+int Clamp(int v, int lo, int hi)
+{
+    return std::max(lo, std::min(v, hi));
+}
+} // namespace
+
+CNativeWindow::CNativeWindow(CWindowSystem& system, const SWindowSpec& spec)
+    : fSystem(system), fKind(spec.kind), fCloseBox(spec.closeBox), fResizable(spec.resizable),
+      fTitle(spec.title)
+{
+    fBounds = HoldToLimits(spec.bounds);
+    fSurface = std::make_unique<CSurface>(fBounds.right - fBounds.left,
+                                          fBounds.bottom - fBounds.top, 32);
+    // A new window has everything still to draw.
+    fUpdate = CBandRegion(fSurface->Bounds());
+    fSystem.Register(this);
+}
+
+CNativeWindow::~CNativeWindow()
+{
+    fSystem.Unregister(this);
+}
+
+bool CNativeWindow::IsFloating() const
+{
+    switch (fKind)
+    {
+    case EWindowKind::kFloating:
+    case EWindowKind::kToolbar:
+        return true;
+    case EWindowKind::kDocument:
+    case EWindowKind::kModal:
+    case EWindowKind::kPopup:
+        return false;
+    }
+    return false;
+}
+
+void CNativeWindow::SetTitle(std::string_view macRoman)
+{
+    fTitle = std::string(macRoman);
+    PlatformSetTitle(CMacRoman::ToUtf8(fTitle));
+}
+
+void CNativeWindow::Show()
+{
+    if (fShown)
+        return;
+    fShown = true;
+    // What was drawn while hidden never reached the screen.
+    fDrawn = CBandRegion(fSurface->Bounds());
+    PlatformShow(true);
+    fSystem.WindowShown(this);
+}
+
+void CNativeWindow::Hide()
+{
+    if (!fShown)
+        return;
+    fShown = false;
+    PlatformShow(false);
+    fSystem.WindowHidden(this);
+}
+
+SRect CNativeWindow::FrameBounds() const
+{
+    const SFrameWidths f = FrameWidths();
+    return SRect{static_cast<std::int16_t>(fBounds.top - f.top),
+                 static_cast<std::int16_t>(fBounds.left - f.left),
+                 static_cast<std::int16_t>(fBounds.bottom + f.bottom),
+                 static_cast<std::int16_t>(fBounds.right + f.right)};
+}
+
+SRect CNativeWindow::HoldToLimits(const SRect& global) const
+{
+    const int width = Clamp(int(global.right) - global.left, fMinWidth, fMaxWidth);
+    const int height = Clamp(int(global.bottom) - global.top, fMinHeight, fMaxHeight);
+    const int left = Clamp(global.left, -32767, 32767 - width);
+    const int top = Clamp(global.top, -32767, 32767 - height);
+    return SRect{static_cast<std::int16_t>(top), static_cast<std::int16_t>(left),
+                 static_cast<std::int16_t>(top + height), static_cast<std::int16_t>(left + width)};
+}
+
+void CNativeWindow::ResizeSurface(int width, int height)
+{
+    if (width == fSurface->Width() && height == fSurface->Height())
+        return;
+    auto fresh = std::make_unique<CSurface>(width, height, 32);
+    const int rows = std::min(height, fSurface->Height());
+    const std::size_t bytes = std::size_t(std::min(width, fSurface->Width())) * 4;
+    for (int y = 0; y < rows; ++y)
+        std::memcpy(fresh->Row(y), fSurface->Row(y), bytes);
+    CBandRegion uncovered(fresh->Bounds());
+    uncovered.Subtract(CBandRegion(fSurface->Bounds()));
+    fSurface = std::move(fresh);
+    const CBandRegion inside(fSurface->Bounds());
+    fUpdate.Intersect(inside);
+    fDrawn.Intersect(inside);
+    fUpdate.Union(uncovered);
+}
+
+void CNativeWindow::SetClientBounds(const SRect& global)
+{
+    const SRect held = HoldToLimits(global);
+    if (held == fBounds)
+        return;
+    fBounds = held;
+    ResizeSurface(held.right - held.left, held.bottom - held.top);
+    PlatformSetBounds(fBounds);
+}
+
+SRect CNativeWindow::TakeManagerBounds(const SRect& global)
+{
+    fBounds = HoldToLimits(global);
+    ResizeSurface(fBounds.right - fBounds.left, fBounds.bottom - fBounds.top);
+    return fBounds;
+}
+
+void CNativeWindow::SetSizeLimits(int minWidth, int minHeight, int maxWidth, int maxHeight)
+{
+    fMinWidth = Clamp(minWidth, 1, 32767);
+    fMinHeight = Clamp(minHeight, 1, 32767);
+    fMaxWidth = Clamp(maxWidth, fMinWidth, 32767);
+    fMaxHeight = Clamp(maxHeight, fMinHeight, 32767);
+    PlatformSetSizeLimits(fMinWidth, fMinHeight, fMaxWidth, fMaxHeight);
+    SetClientBounds(fBounds);
+}
+
+void CNativeWindow::Invalidate(const CBandRegion& local)
+{
+    CBandRegion area = local;
+    area.Intersect(CBandRegion(fSurface->Bounds()));
+    fUpdate.Union(area);
+}
+
+void CNativeWindow::Validate(const CBandRegion& local)
+{
+    fUpdate.Subtract(local);
+}
+
+CBandRegion CNativeWindow::BeginUpdate()
+{
+    CBandRegion taken = std::move(fUpdate);
+    fUpdate.SetEmpty();
+    return taken;
+}
+
+void CNativeWindow::MarkDrawn(const CBandRegion& local)
+{
+    CBandRegion area = local;
+    area.Intersect(CBandRegion(fSurface->Bounds()));
+    fDrawn.Union(area);
+}
+
+void CNativeWindow::Present()
+{
+    if (fDrawn.IsEmpty())
+        return;
+    CBandRegion area = std::move(fDrawn);
+    fDrawn.SetEmpty();
+    if (fShown)
+        PlatformPresent(area);
+}
+
+} // namespace NSPlatform

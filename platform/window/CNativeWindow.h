@@ -1,0 +1,130 @@
+#pragma once
+
+#include "platform/Geometry/SRect.h"
+#include "platform/draw/CBandRegion.h"
+#include "platform/draw/CSurface.h"
+#include "platform/window/EWindowKind.h"
+#include "platform/window/SFrameWidths.h"
+#include "platform/window/SWindowSpec.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace NSPlatform
+{
+
+class CWindowSystem;
+
+// One desktop window of the program, made by `CWindowSystem::NewWindow` and
+// owned by whoever asked for it (the framework's window object). Its content
+// is a 32-bit surface of the content area's size that the caller draws into.
+//
+// Showing what was drawn: the area passed to `MarkDrawn` reaches the screen
+// at the next `Present`, or at the next `CWindowSystem::WaitNextEvent`,
+// whichever comes first.
+//
+// Updating: an area that needs drawing (`Invalidate`, a resize that uncovers
+// new pixels) collects in the update region; while it is not empty, the
+// window system reports update events for the window. `BeginUpdate` hands
+// the region over and empties it; `EndUpdate` marks it drawn.
+//
+// Coordinates: bounds are global (desktop) pixels; regions and drawn areas
+// are local to the content, (0, 0) at its top-left. Main thread only. The
+// window system must outlive its windows.
+class CNativeWindow
+{
+public:
+    CNativeWindow(const CNativeWindow&) = delete;
+    CNativeWindow& operator=(const CNativeWindow&) = delete;
+    virtual ~CNativeWindow();
+
+    CWindowSystem& System() const { return fSystem; }
+    EWindowKind Kind() const { return fKind; }
+    // Floating and toolbar windows: the layer above the documents.
+    bool IsFloating() const;
+    bool HasCloseBox() const { return fCloseBox; }
+    bool IsResizable() const { return fResizable; }
+
+    // The title in Mac Roman, exactly as last set.
+    const std::string& Title() const { return fTitle; }
+    void SetTitle(std::string_view macRoman);
+
+    // Showing a window puts it at the front of its layer; hiding it keeps its
+    // place in the window order.
+    void Show();
+    void Hide();
+    bool IsShown() const { return fShown; }
+
+    // The content area in global coordinates.
+    SRect ClientBounds() const { return fBounds; }
+    // The window with its frame, from `FrameWidths`.
+    SRect FrameBounds() const;
+    // The frame around the content as the desktop draws it; all 0 for
+    // frameless kinds and where the desktop does not tell.
+    virtual SFrameWidths FrameWidths() const = 0;
+    // Moves and sizes the content area; the size is held to the size limits.
+    // A new size gives a new surface: the old pixels are kept at the top-left
+    // and what is uncovered joins the update region.
+    void SetClientBounds(const SRect& global);
+    // The content sizes the user may resize to (both ends included). Starts
+    // at 1 by 1 up to 32767 by 32767; the current size is held to new limits.
+    void SetSizeLimits(int minWidth, int minHeight, int maxWidth, int maxHeight);
+
+    // The content pixels. After a size change this is a new surface: do not
+    // keep the reference across one.
+    CSurface& Surface() { return *fSurface; }
+    const CSurface& Surface() const { return *fSurface; }
+
+    void Invalidate(const CBandRegion& local);
+    void Invalidate(const SRect& local) { Invalidate(CBandRegion(SPixelRect::From(local))); }
+    void InvalidateAll() { Invalidate(CBandRegion(fSurface->Bounds())); }
+    void Validate(const CBandRegion& local);
+    void Validate(const SRect& local) { Validate(CBandRegion(SPixelRect::From(local))); }
+    const CBandRegion& UpdateRegion() const { return fUpdate; }
+    CBandRegion BeginUpdate();
+    void EndUpdate(const CBandRegion& drawn) { MarkDrawn(drawn); }
+
+    void MarkDrawn(const CBandRegion& local);
+    void MarkDrawn(const SRect& local) { MarkDrawn(CBandRegion(SPixelRect::From(local))); }
+    // Shows the drawn area on the screen now.
+    void Present();
+
+protected:
+    CNativeWindow(CWindowSystem& system, const SWindowSpec& spec);
+
+    // The implementation's part; each is called after the state above
+    // changed. `PlatformPresent` gets a non-empty area inside the surface.
+    virtual void PlatformShow(bool shown) = 0;
+    virtual void PlatformSetTitle(const std::string& utf8) = 0;
+    virtual void PlatformSetBounds(const SRect& global) = 0;
+    virtual void PlatformSetSizeLimits(int minWidth, int minHeight, int maxWidth,
+                                       int maxHeight) = 0;
+    virtual void PlatformPresent(const CBandRegion& area) = 0;
+
+private:
+    friend class CWindowSystem;
+
+    // The window manager moved or resized the window; returns the size held
+    // to the limits. The bounds take the new place and size.
+    SRect TakeManagerBounds(const SRect& global);
+    void ResizeSurface(int width, int height);
+    SRect HoldToLimits(const SRect& global) const;
+
+    CWindowSystem& fSystem;
+    EWindowKind fKind;
+    bool fCloseBox;
+    bool fResizable;
+    bool fShown = false;
+    std::string fTitle;
+    SRect fBounds;
+    int fMinWidth = 1;
+    int fMinHeight = 1;
+    int fMaxWidth = 32767;
+    int fMaxHeight = 32767;
+    std::unique_ptr<CSurface> fSurface;
+    CBandRegion fUpdate;
+    CBandRegion fDrawn;
+};
+
+} // namespace NSPlatform

@@ -1,0 +1,443 @@
+#include "platform/window/CWindowSystem.h"
+
+#include "platform/draw/CMacRoman.h"
+#include "platform/window/CNativeWindow.h"
+#include "platform/window/CQuitSignal.h"
+
+#include <algorithm>
+
+namespace NSPlatform
+{
+
+namespace
+{
+CWindowSystem* gCurrent = nullptr;
+} // namespace
+
+CWindowSystem::CWindowSystem(CClock& clock) : fClock(clock) {}
+
+CWindowSystem::~CWindowSystem()
+{
+    if (gCurrent == this)
+        gCurrent = nullptr;
+}
+
+CWindowSystem* CWindowSystem::Current()
+{
+    return gCurrent;
+}
+
+void CWindowSystem::Install(CWindowSystem* system)
+{
+    gCurrent = system;
+}
+
+bool CWindowSystem::Owns(const CNativeWindow* window) const
+{
+    return window && std::find(fOrder.begin(), fOrder.end(), window) != fOrder.end();
+}
+
+// ---- Windows
+
+void CWindowSystem::Register(CNativeWindow* window)
+{
+    fOrder.push_back(window);
+    MoveToFront(window);
+}
+
+void CWindowSystem::Unregister(CNativeWindow* window)
+{
+    std::erase(fOrder, window);
+    fQueue.Forget(window);
+    if (fFocused == window)
+        fFocused = nullptr;
+    if (fActivated == window)
+    {
+        fActivated = nullptr;
+        if (!fSuspended)
+            Activate(FrontWindow());
+    }
+}
+
+void CWindowSystem::MoveToFront(CNativeWindow* window)
+{
+    std::erase(fOrder, window);
+    // Floating windows stand before all others; a window goes to the front of
+    // its own layer.
+    auto at = fOrder.begin();
+    if (!window->IsFloating())
+        at = std::find_if(fOrder.begin(), fOrder.end(),
+                          [](const CNativeWindow* w) { return !w->IsFloating(); });
+    fOrder.insert(at, window);
+}
+
+CNativeWindow* CWindowSystem::FrontWindow() const
+{
+    const auto it = std::find_if(fOrder.begin(), fOrder.end(),
+                                 [](const CNativeWindow* w) { return w->IsShown(); });
+    return it == fOrder.end() ? nullptr : *it;
+}
+
+CNativeWindow* CWindowSystem::FrontNonFloatingWindow() const
+{
+    const auto it =
+        std::find_if(fOrder.begin(), fOrder.end(),
+                     [](const CNativeWindow* w) { return w->IsShown() && !w->IsFloating(); });
+    return it == fOrder.end() ? nullptr : *it;
+}
+
+CNativeWindow* CWindowSystem::WindowAt(SPoint global) const
+{
+    for (CNativeWindow* w : fOrder)
+    {
+        const SRect b = w->ClientBounds();
+        if (w->IsShown() && global.h >= b.left && global.h < b.right && global.v >= b.top &&
+            global.v < b.bottom)
+            return w;
+    }
+    return nullptr;
+}
+
+void CWindowSystem::Activate(CNativeWindow* window)
+{
+    if (window == fActivated)
+        return;
+    if (fActivated)
+    {
+        SEventRecord r = NullRecord();
+        r.what = EEventKind::kActivate;
+        r.window = fActivated;
+        r.modifiers &= static_cast<std::uint16_t>(~kActiveFlag);
+        fQueue.Push(r);
+    }
+    fActivated = window;
+    if (window)
+    {
+        SEventRecord r = NullRecord();
+        r.what = EEventKind::kActivate;
+        r.window = window;
+        r.modifiers |= kActiveFlag;
+        fQueue.Push(r);
+    }
+}
+
+void CWindowSystem::SelectWindow(CNativeWindow* window)
+{
+    if (!Owns(window))
+        return;
+    MoveToFront(window);
+    PlatformSelect(window);
+    fFocused = window;
+    fFocusLostAt.reset();
+    if (!fSuspended)
+        Activate(window);
+}
+
+void CWindowSystem::SendBehind(CNativeWindow* window, CNativeWindow* behind)
+{
+    if (!Owns(window) || !Owns(behind) || window == behind ||
+        window->IsFloating() != behind->IsFloating())
+        return;
+    std::erase(fOrder, window);
+    fOrder.insert(std::find(fOrder.begin(), fOrder.end(), behind) + 1, window);
+}
+
+void CWindowSystem::WindowShown(CNativeWindow* window)
+{
+    MoveToFront(window);
+}
+
+void CWindowSystem::WindowHidden(CNativeWindow* window)
+{
+    if (fFocused == window)
+        fFocused = nullptr;
+    if (fActivated == window)
+    {
+        fActivated = nullptr;
+        if (!fSuspended)
+        {
+            CNativeWindow* next = FrontWindow();
+            if (next)
+            {
+                PlatformSelect(next);
+                fFocused = next;
+            }
+            Activate(next);
+        }
+    }
+}
+
+// ---- Focus and suspend
+
+void CWindowSystem::FocusGained(CNativeWindow* window)
+{
+    fFocusLostAt.reset();
+    fFocused = window;
+    MoveToFront(window);
+    if (fSuspended)
+    {
+        fSuspended = false;
+        fActivated = window;
+        SEventRecord r = NullRecord();
+        r.what = EEventKind::kOperatingSystem;
+        r.message = kResumeMessage;
+        fQueue.Push(r);
+        return;
+    }
+    Activate(window);
+}
+
+void CWindowSystem::FocusLost(CNativeWindow* window)
+{
+    if (fFocused != window)
+        return;
+    fFocused = nullptr;
+    fFocusLostAt = fClock.Microseconds();
+}
+
+void CWindowSystem::CheckSuspend()
+{
+    if (!fFocusLostAt || fFocused || fSuspended)
+        return;
+    const std::uint64_t due =
+        CClock::TickStart(*fFocusLostAt * 60 / 1000000 + kSuspendDelayTicks);
+    if (fClock.Microseconds() < due)
+        return;
+    fFocusLostAt.reset();
+    fSuspended = true;
+    SEventRecord r = NullRecord();
+    r.what = EEventKind::kOperatingSystem;
+    r.message = kSuspendMessage;
+    fQueue.Push(r);
+}
+
+// ---- Input
+
+void CWindowSystem::PushWindowChange(CNativeWindow* window, EWindowChange change)
+{
+    SEventRecord r = NullRecord();
+    r.what = EEventKind::kWindowChanged;
+    r.window = window;
+    r.windowChange = change;
+    fQueue.Push(r);
+}
+
+void CWindowSystem::Deliver(const SInputEvent& in)
+{
+    if (in.window && !Owns(in.window))
+        return;
+    switch (in.type)
+    {
+    case SInputEvent::EType::kMouseButton:
+    case SInputEvent::EType::kMouseMotion:
+    case SInputEvent::EType::kWheel:
+    {
+        const SPoint at = fTranslator.IsRelativeMotion() ? fTranslator.MousePosition()
+                                                         : in.position;
+        fTranslator.Translate(in, in.window ? in.window : WindowAt(at), fClock.Ticks(), fQueue);
+        return;
+    }
+    case SInputEvent::EType::kKey:
+    case SInputEvent::EType::kModifiers:
+        fTranslator.Translate(in, nullptr, fClock.Ticks(), fQueue);
+        return;
+    case SInputEvent::EType::kFocusGained:
+        if (in.window)
+            FocusGained(in.window);
+        return;
+    case SInputEvent::EType::kFocusLost:
+        if (in.window)
+            FocusLost(in.window);
+        return;
+    case SInputEvent::EType::kMoved:
+        if (in.window)
+        {
+            const SRect b = in.window->ClientBounds();
+            if (b.left == in.position.h && b.top == in.position.v)
+                return;
+            const SRect moved{in.position.v, in.position.h,
+                              static_cast<std::int16_t>(in.position.v + (b.bottom - b.top)),
+                              static_cast<std::int16_t>(in.position.h + (b.right - b.left))};
+            in.window->TakeManagerBounds(moved);
+            PushWindowChange(in.window, EWindowChange::kMoved);
+        }
+        return;
+    case SInputEvent::EType::kResized:
+        if (in.window)
+        {
+            const SRect b = in.window->ClientBounds();
+            const SRect asked{b.top, b.left, static_cast<std::int16_t>(b.top + in.size.v),
+                              static_cast<std::int16_t>(b.left + in.size.h)};
+            if (asked == b)
+                return;
+            const SRect held = in.window->TakeManagerBounds(asked);
+            if (!(held == asked))
+                in.window->PlatformSetBounds(held);
+            if (!(held == b))
+                PushWindowChange(in.window, EWindowChange::kResized);
+        }
+        return;
+    case SInputEvent::EType::kCloseBox:
+        if (in.window && in.window->HasCloseBox())
+            PushWindowChange(in.window, EWindowChange::kCloseBox);
+        return;
+    case SInputEvent::EType::kExposed:
+        if (in.window)
+            in.window->MarkDrawn(CBandRegion(in.window->Surface().Bounds()));
+        return;
+    case SInputEvent::EType::kQuit:
+    {
+        SEventRecord r = NullRecord();
+        r.what = EEventKind::kHighLevel;
+        r.message = kCoreEventClass;
+        r.highLevelID = kQuitEventID;
+        fQueue.Push(r);
+        return;
+    }
+    }
+}
+
+void CWindowSystem::PumpAll()
+{
+    if (CQuitSignal::TakeRequest())
+    {
+        SInputEvent quit;
+        quit.type = SInputEvent::EType::kQuit;
+        Deliver(quit);
+    }
+    PumpInput();
+    CheckSuspend();
+}
+
+// ---- Events
+
+SEventRecord CWindowSystem::NullRecord() const
+{
+    SEventRecord r;
+    r.when = fClock.Ticks();
+    r.where = MousePosition();
+    r.modifiers = CurrentKeyModifiers();
+    return r;
+}
+
+bool CWindowSystem::TakeUpdate(std::uint16_t mask, SEventRecord& out) const
+{
+    if (!(mask & EventMaskBit(EEventKind::kUpdate)))
+        return false;
+    for (CNativeWindow* w : fOrder)
+    {
+        if (w->IsShown() && !w->UpdateRegion().IsEmpty())
+        {
+            out = NullRecord();
+            out.what = EEventKind::kUpdate;
+            out.window = w;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CWindowSystem::WaitNextEvent(std::uint16_t mask, std::uint32_t sleepTicks,
+                                  SEventRecord& out)
+{
+    for (CNativeWindow* w : fOrder)
+        w->Present();
+    const std::uint64_t start = fClock.Microseconds();
+    const std::uint64_t deadline = start + std::uint64_t(sleepTicks) * 1000000 / 60;
+    for (;;)
+    {
+        PumpAll();
+        if (fQueue.Take(mask, out) || TakeUpdate(mask, out))
+            return true;
+        if (fNullPosted)
+        {
+            fNullPosted = false;
+            break;
+        }
+        const std::uint64_t now = fClock.Microseconds();
+        if (now >= deadline)
+            break;
+        std::uint64_t wake = deadline;
+        if (fFocusLostAt && !fSuspended)
+            wake = std::min(
+                wake, CClock::TickStart(*fFocusLostAt * 60 / 1000000 + kSuspendDelayTicks));
+        WaitForInput(std::max(wake, now));
+    }
+    out = NullRecord();
+    return false;
+}
+
+bool CWindowSystem::EventAvail(std::uint16_t mask, SEventRecord& out)
+{
+    PumpAll();
+    if (fQueue.Peek(mask, out) || TakeUpdate(mask, out))
+        return true;
+    out = NullRecord();
+    return false;
+}
+
+void CWindowSystem::FlushEvents(std::uint16_t mask)
+{
+    PumpAll();
+    fQueue.Flush(mask);
+}
+
+// ---- Mouse and cursor
+
+SPoint CWindowSystem::MousePosition() const
+{
+    return fTranslator.MousePosition();
+}
+
+bool CWindowSystem::IsMouseButtonDown() const
+{
+    return fTranslator.IsButtonDown();
+}
+
+void CWindowSystem::HideCursor()
+{
+    if (fHideCount++ == 0)
+        PlatformShowCursor(false);
+}
+
+void CWindowSystem::ShowCursor()
+{
+    if (fHideCount == 0)
+        return;
+    if (--fHideCount == 0)
+        PlatformShowCursor(true);
+}
+
+void CWindowSystem::WarpMouse(SPoint global)
+{
+    fTranslator.Warped(global);
+    PlatformWarpMouse(global);
+}
+
+void CWindowSystem::SetRelativeMotion(bool on)
+{
+    if (on == fTranslator.IsRelativeMotion())
+        return;
+    if (on)
+    {
+        CNativeWindow* front = FrontWindow();
+        if (front && fFocused != front)
+            SelectWindow(front);
+    }
+    fTranslator.SetRelativeMotion(on);
+    PlatformSetRelativeMotion(on);
+}
+
+// ---- Clipboard
+
+void CWindowSystem::SetClipboardText(std::string_view macRoman)
+{
+    PlatformSetClipboard(CMacRoman::ToUtf8(macRoman));
+}
+
+std::string CWindowSystem::ClipboardText() const
+{
+    return CMacRoman::FromUtf8(PlatformClipboard());
+}
+
+} // namespace NSPlatform

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace NSPlatform
+{
+
+// How a window sits on the desktop.
+//   kDocument: a framed, titled window among the documents.
+//   kFloating: a framed palette in a layer above every document window.
+//   kModal:    a framed dialog that blocks the documents behind it.
+//   kPopup:    no frame, no title; above the documents (splash, pop-ups).
+//   kToolbar:  no frame; a strip in the floating layer.
+enum class EWindowKind
+{
+    kDocument,
+    kFloating,
+    kModal,
+    kPopup,
+    kToolbar
+};
+
+} // namespace NSPlatform

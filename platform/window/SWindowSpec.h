@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Geometry/SRect.h"
+#include "platform/window/EWindowKind.h"
+
+#include <string>
+
+namespace NSPlatform
+{
+
+// What a new window is to be. The window starts hidden.
+struct SWindowSpec
+{
+    EWindowKind kind = EWindowKind::kDocument;
+    std::string title; // Mac Roman
+    // The window manager's close button reports kCloseBox events; without a
+    // close box the window manager's close request is ignored.
+    bool closeBox = true;
+    // The user may resize the window within its size limits.
+    bool resizable = false;
+    // The content (client) area in global coordinates.
+    SRect bounds{0, 0, 100, 100};
+};
+
+} // namespace NSPlatform

@@ -1,0 +1,58 @@
+#include "platform/window/headless/CHeadlessWindow.h"
+
+#include "platform/window/headless/CHeadlessWindowSystem.h"
+
+#include <cstring>
+
+namespace NSPlatform
+{
+
+CHeadlessWindow::CHeadlessWindow(CHeadlessWindowSystem& system, const SWindowSpec& spec)
+    : CNativeWindow(system, spec)
+{
+    fPresented = std::make_unique<CSurface>(Surface().Width(), Surface().Height(), 32);
+}
+
+SFrameWidths CHeadlessWindow::FrameWidths() const
+{
+    switch (Kind())
+    {
+    case EWindowKind::kDocument:
+    case EWindowKind::kModal:
+        return SFrameWidths{1, 22, 1, 1};
+    case EWindowKind::kFloating:
+        return SFrameWidths{1, 16, 1, 1};
+    case EWindowKind::kPopup:
+    case EWindowKind::kToolbar:
+        return SFrameWidths{};
+    }
+    return SFrameWidths{};
+}
+
+void CHeadlessWindow::PlatformSetSizeLimits(int minWidth, int, int maxWidth, int)
+{
+    fMinWidth = minWidth;
+    fMaxWidth = maxWidth;
+}
+
+void CHeadlessWindow::PlatformPresent(const CBandRegion& area)
+{
+    const CSurface& s = Surface();
+    if (fPresented->Width() != s.Width() || fPresented->Height() != s.Height())
+    {
+        auto fresh = std::make_unique<CSurface>(s.Width(), s.Height(), 32);
+        const int rows = std::min(s.Height(), fPresented->Height());
+        const std::size_t bytes = std::size_t(std::min(s.Width(), fPresented->Width())) * 4;
+        for (int y = 0; y < rows; ++y)
+            std::memcpy(fresh->Row(y), fPresented->Row(y), bytes);
+        fPresented = std::move(fresh);
+    }
+    area.ForEachRectIn(s.Bounds(), [&](const SPixelRect& r) {
+        for (int y = r.top; y < r.bottom; ++y)
+            std::memcpy(fPresented->Row(y) + 4 * r.left, s.Row(y) + 4 * r.left,
+                        std::size_t(r.Width()) * 4);
+    });
+    ++fPresentCount;
+}
+
+} // namespace NSPlatform

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/clock/CHeadlessClock.h"
+#include "platform/window/CWindowSystem.h"
+
+#include <deque>
+#include <optional>
+
+namespace NSPlatform
+{
+
+// The in-memory desktop that tests drive. Input is scripted: each input
+// arrives when the headless clock reaches its tick, and a wait for events
+// moves the clock forward to the next scripted input (or to the end of the
+// wait), so scripts run without real time passing. Focus changes, window
+// manager moves and resizes and quit requests are scripted inputs like the
+// rest. The cursor, the pointer and the clipboard are plain state that tests
+// read. Only one clock: the one given, observed.
+class CHeadlessWindowSystem : public CWindowSystem
+{
+public:
+    explicit CHeadlessWindowSystem(CHeadlessClock& clock);
+
+    std::unique_ptr<CNativeWindow> NewWindow(const SWindowSpec& spec) override;
+
+    // Schedules input for the given tick (now, when no tick is given).
+    // Inputs of one tick arrive in the order they were scripted.
+    void Script(const SInputEvent& in, std::optional<std::uint32_t> tick = std::nullopt);
+    bool HasScriptedInput() const { return !fScript.empty(); }
+
+    void SetStandardCursor(EStandardCursor cursor) override;
+    void SetCursorImage(const CCursorImages::SCursorImage& image) override;
+    // The cursor last set: a standard one, or none when an image was set.
+    std::optional<EStandardCursor> StandardCursor() const { return fStandardCursor; }
+    const std::optional<CCursorImages::SCursorImage>& CursorImage() const { return fCursorImage; }
+    bool IsPointerShown() const { return fPointerShown; }
+    // The place the program last warped the pointer to.
+    std::optional<SPoint> LastWarp() const { return fLastWarp; }
+    // The clipboard as the desktop holds it (UTF-8, LF line ends).
+    const std::string& DesktopClipboard() const { return fClipboard; }
+    void SetDesktopClipboard(std::string utf8) { fClipboard = std::move(utf8); }
+    // The window the desktop last gave the focus to on the program's request.
+    CNativeWindow* LastSelected() const { return fLastSelected; }
+
+private:
+    void PumpInput() override;
+    void WaitForInput(std::uint64_t until) override;
+    void PlatformSelect(CNativeWindow* window) override { fLastSelected = window; }
+    void PlatformShowCursor(bool shown) override { fPointerShown = shown; }
+    void PlatformWarpMouse(SPoint global) override { fLastWarp = global; }
+    void PlatformSetRelativeMotion(bool on) override { fPointerShown = !on && !IsCursorHidden(); }
+    void PlatformSetClipboard(const std::string& utf8) override { fClipboard = utf8; }
+    std::string PlatformClipboard() const override { return fClipboard; }
+
+    struct SScripted
+    {
+        std::uint64_t at; // microseconds
+        SInputEvent input;
+    };
+
+    CHeadlessClock& fHeadlessClock;
+    std::deque<SScripted> fScript;
+    std::optional<EStandardCursor> fStandardCursor = EStandardCursor::kArrow;
+    std::optional<CCursorImages::SCursorImage> fCursorImage;
+    bool fPointerShown = true;
+    std::optional<SPoint> fLastWarp;
+    std::string fClipboard;
+    CNativeWindow* fLastSelected = nullptr;
+};
+
+} // namespace NSPlatform

@@ -1,0 +1,145 @@
+#include "platform/window/sdl/CSdlWindow.h"
+
+#include "platform/draw/CMacRoman.h"
+#include "platform/window/CWindowSystem.h"
+#include "platform/window/XWindowSystemError.h"
+#include "platform/window/sdl/CSdlWindowSystem.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace NSPlatform
+{
+
+namespace
+{
+constexpr const char* kDataKey = "q5-window";
+
+Uint32 FlagsOf(const SWindowSpec& spec)
+{
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    if (spec.resizable)
+        flags |= SDL_WINDOW_RESIZABLE;
+    switch (spec.kind)
+    {
+    case EWindowKind::kDocument:
+    case EWindowKind::kModal:
+        break;
+    case EWindowKind::kFloating:
+        flags |= SDL_WINDOW_UTILITY | SDL_WINDOW_ALWAYS_ON_TOP;
+        break;
+    case EWindowKind::kPopup:
+        flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR;
+        break;
+    case EWindowKind::kToolbar:
+        flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_UTILITY | SDL_WINDOW_ALWAYS_ON_TOP;
+        break;
+    }
+    return flags;
+}
+} // namespace
+
+CSdlWindow::CSdlWindow(CSdlWindowSystem& system, const SWindowSpec& spec)
+    : CNativeWindow(system, spec)
+{
+    const SRect b = ClientBounds();
+    fWindow = SDL_CreateWindow(CMacRoman::ToUtf8(spec.title).c_str(), b.left, b.top,
+                               b.right - b.left, b.bottom - b.top, FlagsOf(spec));
+    if (!fWindow)
+        throw XWindowSystemError(std::string("The desktop refused a window: ") + SDL_GetError());
+    SDL_SetWindowData(fWindow, kDataKey, this);
+}
+
+CSdlWindow::~CSdlWindow()
+{
+    SDL_SetWindowData(fWindow, kDataKey, nullptr);
+    SDL_DestroyWindow(fWindow);
+}
+
+CSdlWindow* CSdlWindow::FromSdl(SDL_Window* window)
+{
+    return window ? static_cast<CSdlWindow*>(SDL_GetWindowData(window, kDataKey)) : nullptr;
+}
+
+SFrameWidths CSdlWindow::FrameWidths() const
+{
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(fWindow, &top, &left, &bottom, &right) != 0)
+        return SFrameWidths{};
+    return SFrameWidths{static_cast<std::int16_t>(left), static_cast<std::int16_t>(top),
+                        static_cast<std::int16_t>(right), static_cast<std::int16_t>(bottom)};
+}
+
+void CSdlWindow::PlatformShow(bool shown)
+{
+    if (!shown)
+    {
+        SDL_HideWindow(fWindow);
+        return;
+    }
+    if (Kind() == EWindowKind::kModal)
+    {
+        // A modal dialog stays above the document that was in front.
+        for (CNativeWindow* w : System().Windows())
+        {
+            if (w != this && w->IsShown() && !w->IsFloating())
+            {
+                SDL_SetWindowModalFor(fWindow, static_cast<CSdlWindow*>(w)->fWindow);
+                break;
+            }
+        }
+    }
+    SDL_ShowWindow(fWindow);
+}
+
+void CSdlWindow::PlatformSetTitle(const std::string& utf8)
+{
+    SDL_SetWindowTitle(fWindow, utf8.c_str());
+}
+
+void CSdlWindow::PlatformSetBounds(const SRect& global)
+{
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(fWindow, &x, &y);
+    SDL_GetWindowSize(fWindow, &w, &h);
+    if (w != global.right - global.left || h != global.bottom - global.top)
+        SDL_SetWindowSize(fWindow, global.right - global.left, global.bottom - global.top);
+    if (x != global.left || y != global.top)
+        SDL_SetWindowPosition(fWindow, global.left, global.top);
+}
+
+void CSdlWindow::PlatformSetSizeLimits(int minWidth, int minHeight, int maxWidth, int maxHeight)
+{
+    SDL_SetWindowMinimumSize(fWindow, minWidth, minHeight);
+    SDL_SetWindowMaximumSize(fWindow, maxWidth, maxHeight);
+}
+
+void CSdlWindow::PlatformPresent(const CBandRegion& area)
+{
+    SDL_Surface* screen = SDL_GetWindowSurface(fWindow);
+    if (!screen)
+        return;
+    CSurface& content = Surface();
+    // The content's bytes are spare, red, green, blue in memory: SDL's
+    // byte-order format ARGB32, whose alpha the copy ignores.
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+        content.Base(), content.Width(), content.Height(), 32, content.RowBytes(),
+        SDL_PIXELFORMAT_ARGB32);
+    if (!source)
+        return;
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+    const SPixelRect limit = content.Bounds().Intersect(SPixelRect{0, 0, screen->w, screen->h});
+    std::vector<SDL_Rect> rects;
+    area.ForEachRectIn(limit, [&](const SPixelRect& r) {
+        SDL_Rect src{r.left, r.top, r.Width(), r.Height()};
+        SDL_Rect dst = src;
+        SDL_BlitSurface(source, &src, screen, &dst);
+        rects.push_back(SDL_Rect{r.left, r.top, r.Width(), r.Height()});
+    });
+    SDL_FreeSurface(source);
+    if (!rects.empty())
+        SDL_UpdateWindowSurfaceRects(fWindow, rects.data(), static_cast<int>(rects.size()));
+}
+
+} // namespace NSPlatform

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/window/CNativeWindow.h"
+
+struct SDL_Window;
+
+namespace NSPlatform
+{
+
+class CSdlWindowSystem;
+
+// One SDL window per program window. Its content surface is copied to the
+// SDL window surface (the software framebuffer path) when presented.
+class CSdlWindow : public CNativeWindow
+{
+public:
+    // Throws XWindowSystemError when SDL cannot make the window.
+    CSdlWindow(CSdlWindowSystem& system, const SWindowSpec& spec);
+    ~CSdlWindow() override;
+
+    SFrameWidths FrameWidths() const override;
+
+    SDL_Window* SdlWindow() const { return fWindow; }
+    // The program window of an SDL window, or null for one not ours.
+    static CSdlWindow* FromSdl(SDL_Window* window);
+
+private:
+    void PlatformShow(bool shown) override;
+    void PlatformSetTitle(const std::string& utf8) override;
+    void PlatformSetBounds(const SRect& global) override;
+    void PlatformSetSizeLimits(int minWidth, int minHeight, int maxWidth, int maxHeight) override;
+    void PlatformPresent(const CBandRegion& area) override;
+
+    SDL_Window* fWindow = nullptr;
+};
+
+} // namespace NSPlatform

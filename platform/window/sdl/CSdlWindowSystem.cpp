@@ -1,0 +1,371 @@
+#include "platform/window/sdl/CSdlWindowSystem.h"
+
+#include "platform/draw/CScreens.h"
+#include "platform/window/XWindowSystemError.h"
+#include "platform/window/sdl/CSdlWindow.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace NSPlatform
+{
+
+namespace
+{
+std::uint8_t PhysicalModifiers(Uint16 mod)
+{
+    std::uint8_t m = 0;
+    if (mod & KMOD_SHIFT)
+        m |= kInputShift;
+    if (mod & KMOD_CTRL)
+        m |= kInputCtrl;
+    if (mod & KMOD_ALT)
+        m |= kInputAlt;
+    if (mod & KMOD_GUI)
+        m |= kInputSuper;
+    if (mod & KMOD_CAPS)
+        m |= kInputCapsLock;
+    return m;
+}
+
+SPoint Point(int x, int y)
+{
+    return SPoint{static_cast<std::int16_t>(y), static_cast<std::int16_t>(x)};
+}
+
+bool SameImage(const CCursorImages::SCursorImage& a, const CCursorImages::SCursorImage& b)
+{
+    return std::memcmp(a.data, b.data, sizeof a.data) == 0 &&
+           std::memcmp(a.mask, b.mask, sizeof a.mask) == 0 && a.hotX == b.hotX &&
+           a.hotY == b.hotY;
+}
+} // namespace
+
+CSdlWindowSystem::CSdlWindowSystem(CClock& clock) : CWindowSystem(clock)
+{
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display)
+        throw XWindowSystemError(
+            "No display: DISPLAY is not set. Start the program on an X11 desktop (or under "
+            "XWayland).");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // A click into a window of ours that had no focus still reaches it, as
+    // the framework routes clicks into background windows itself.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        throw XWindowSystemError(std::string("No display: cannot open the X display \"") +
+                                 display + "\" (" + SDL_GetError() + ").");
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "x11") != 0)
+    {
+        SDL_Quit();
+        throw XWindowSystemError("No display: the X11 video driver is not available.");
+    }
+    SDL_StartTextInput();
+    ReadScreens();
+}
+
+CSdlWindowSystem::~CSdlWindowSystem()
+{
+    SDL_SetCursor(SDL_GetDefaultCursor());
+    for (auto& [kind, cursor] : fStandardCursors)
+        SDL_FreeCursor(cursor);
+    for (auto& [image, cursor] : fImageCursors)
+        SDL_FreeCursor(cursor);
+    SDL_Quit();
+}
+
+void CSdlWindowSystem::ReadScreens()
+{
+    std::vector<SScreenDevice> devices;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i)
+    {
+        SDL_Rect r;
+        if (SDL_GetDisplayBounds(i, &r) != 0)
+            continue;
+        SScreenDevice d;
+        d.bounds = SPixelRect{r.x, r.y, r.x + r.w, r.y + r.h};
+        d.depth = 32;
+        d.isMain = devices.empty();
+        devices.push_back(d);
+    }
+    if (!devices.empty())
+        CScreens::SetDevices(std::move(devices));
+}
+
+std::unique_ptr<CNativeWindow> CSdlWindowSystem::NewWindow(const SWindowSpec& spec)
+{
+    return std::make_unique<CSdlWindow>(*this, spec);
+}
+
+// ---- Input
+
+void CSdlWindowSystem::PumpInput()
+{
+    SDL_PumpEvents();
+    std::vector<SDL_Event> events;
+    SDL_Event buffer[64];
+    for (;;)
+    {
+        const int n = SDL_PeepEvents(buffer, 64, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+        if (n <= 0)
+            break;
+        events.insert(events.end(), buffer, buffer + n);
+    }
+    for (std::size_t i = 0; i < events.size(); ++i)
+    {
+        const SDL_Event& e = events[i];
+        const char* text = nullptr;
+        if (e.type == SDL_KEYDOWN && i + 1 < events.size() && events[i + 1].type == SDL_TEXTINPUT)
+            text = events[++i].text.text;
+        Translate(e, text);
+    }
+}
+
+void CSdlWindowSystem::Translate(const SDL_Event& e, const char* text)
+{
+    SInputEvent in;
+    switch (e.type)
+    {
+    case SDL_QUIT:
+        in.type = SInputEvent::EType::kQuit;
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        in.type = SInputEvent::EType::kKey;
+        in.window = CSdlWindow::FromSdl(SDL_GetWindowFromID(e.key.windowID));
+        in.pressed = e.type == SDL_KEYDOWN;
+        in.repeat = e.key.repeat != 0;
+        in.key = static_cast<std::uint16_t>(e.key.keysym.scancode);
+        in.modifiers = PhysicalModifiers(e.key.keysym.mod);
+        if (text)
+            in.text = text;
+        break;
+    case SDL_TEXTINPUT:
+        in.type = SInputEvent::EType::kKey;
+        in.window = CSdlWindow::FromSdl(SDL_GetWindowFromID(e.text.windowID));
+        in.pressed = true;
+        in.key = 0;
+        in.text = e.text.text;
+        in.modifiers = PhysicalModifiers(SDL_GetModState());
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    {
+        if (e.button.which == SDL_TOUCH_MOUSEID)
+            return;
+        CSdlWindow* w = CSdlWindow::FromSdl(SDL_GetWindowFromID(e.button.windowID));
+        in.type = SInputEvent::EType::kMouseButton;
+        in.pressed = e.type == SDL_MOUSEBUTTONDOWN;
+        in.button = e.button.button;
+        in.modifiers = PhysicalModifiers(SDL_GetModState());
+        if (w)
+        {
+            const SRect b = w->ClientBounds();
+            in.position = Point(b.left + e.button.x, b.top + e.button.y);
+        }
+        else
+        {
+            in.position = MousePosition();
+        }
+        break;
+    }
+    case SDL_MOUSEMOTION:
+    {
+        if (e.motion.which == SDL_TOUCH_MOUSEID)
+            return;
+        CSdlWindow* w = CSdlWindow::FromSdl(SDL_GetWindowFromID(e.motion.windowID));
+        in.type = SInputEvent::EType::kMouseMotion;
+        in.modifiers = PhysicalModifiers(SDL_GetModState());
+        in.motion = Point(e.motion.xrel, e.motion.yrel);
+        if (w)
+        {
+            const SRect b = w->ClientBounds();
+            in.position = Point(b.left + e.motion.x, b.top + e.motion.y);
+        }
+        else
+        {
+            in.position = MousePosition();
+        }
+        break;
+    }
+    case SDL_MOUSEWHEEL:
+        if (e.wheel.which == SDL_TOUCH_MOUSEID)
+            return;
+        in.type = SInputEvent::EType::kWheel;
+        in.window = CSdlWindow::FromSdl(SDL_GetWindowFromID(e.wheel.windowID));
+        in.modifiers = PhysicalModifiers(SDL_GetModState());
+        in.position = MousePosition();
+        in.wheelDelta = static_cast<std::int32_t>(
+            e.wheel.preciseY * 120.0f *
+            (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f));
+        break;
+    case SDL_WINDOWEVENT:
+    {
+        in.window = CSdlWindow::FromSdl(SDL_GetWindowFromID(e.window.windowID));
+        if (!in.window)
+            return;
+        switch (e.window.event)
+        {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            in.type = SInputEvent::EType::kFocusGained;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            in.type = SInputEvent::EType::kFocusLost;
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+            in.type = SInputEvent::EType::kMoved;
+            in.position = Point(e.window.data1, e.window.data2);
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            in.type = SInputEvent::EType::kResized;
+            in.size = Point(e.window.data1, e.window.data2);
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            in.type = SInputEvent::EType::kCloseBox;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            in.type = SInputEvent::EType::kExposed;
+            break;
+        default:
+            return;
+        }
+        break;
+    }
+    default:
+        return;
+    }
+    Deliver(in);
+}
+
+void CSdlWindowSystem::WaitForInput(std::uint64_t until)
+{
+    const std::uint64_t now = Clock().Microseconds();
+    if (until <= now)
+        return;
+    const std::uint64_t ms = (until - now + 999) / 1000;
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(ms > 1000 ? 1000 : ms));
+}
+
+// ---- Windows, mouse and cursor
+
+void CSdlWindowSystem::PlatformSelect(CNativeWindow* window)
+{
+    SDL_Window* w = static_cast<CSdlWindow*>(window)->SdlWindow();
+    SDL_RaiseWindow(w);
+    if (window->IsShown())
+        SDL_SetWindowInputFocus(w);
+}
+
+SPoint CSdlWindowSystem::MousePosition() const
+{
+    if (IsRelativeMotion())
+        return CWindowSystem::MousePosition();
+    int x = 0, y = 0;
+    SDL_GetGlobalMouseState(&x, &y);
+    return Point(x, y);
+}
+
+bool CSdlWindowSystem::IsMouseButtonDown() const
+{
+    const Uint32 buttons = SDL_GetGlobalMouseState(nullptr, nullptr);
+    return (buttons & (SDL_BUTTON_LMASK | SDL_BUTTON_RMASK)) != 0;
+}
+
+void CSdlWindowSystem::UseCursor(SDL_Cursor* cursor)
+{
+    if (cursor && SDL_GetCursor() != cursor)
+        SDL_SetCursor(cursor);
+}
+
+void CSdlWindowSystem::SetStandardCursor(EStandardCursor cursor)
+{
+    auto it = fStandardCursors.find(cursor);
+    if (it == fStandardCursors.end())
+    {
+        SDL_SystemCursor id = SDL_SYSTEM_CURSOR_ARROW;
+        switch (cursor)
+        {
+        case EStandardCursor::kArrow:
+            id = SDL_SYSTEM_CURSOR_ARROW;
+            break;
+        case EStandardCursor::kIBeam:
+            id = SDL_SYSTEM_CURSOR_IBEAM;
+            break;
+        case EStandardCursor::kWatch:
+            id = SDL_SYSTEM_CURSOR_WAIT;
+            break;
+        }
+        it = fStandardCursors.emplace(cursor, SDL_CreateSystemCursor(id)).first;
+    }
+    UseCursor(it->second);
+}
+
+void CSdlWindowSystem::SetCursorImage(const CCursorImages::SCursorImage& image)
+{
+    for (auto& [known, cursor] : fImageCursors)
+    {
+        if (SameImage(known, image))
+        {
+            UseCursor(cursor);
+            return;
+        }
+    }
+    // SDL takes rows of bytes, leftmost pixel in the high bit, with the same
+    // meaning of data and mask bits as the image.
+    Uint8 data[32];
+    Uint8 mask[32];
+    for (int row = 0; row < 16; ++row)
+    {
+        data[2 * row] = static_cast<Uint8>(image.data[row] >> 8);
+        data[2 * row + 1] = static_cast<Uint8>(image.data[row]);
+        mask[2 * row] = static_cast<Uint8>(image.mask[row] >> 8);
+        mask[2 * row + 1] = static_cast<Uint8>(image.mask[row]);
+    }
+    SDL_Cursor* cursor = SDL_CreateCursor(data, mask, 16, 16, image.hotX, image.hotY);
+    if (!cursor)
+        return;
+    fImageCursors.emplace_back(image, cursor);
+    UseCursor(cursor);
+}
+
+void CSdlWindowSystem::PlatformShowCursor(bool shown)
+{
+    SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void CSdlWindowSystem::PlatformWarpMouse(SPoint global)
+{
+    SDL_WarpMouseGlobal(global.h, global.v);
+}
+
+void CSdlWindowSystem::PlatformSetRelativeMotion(bool on)
+{
+    SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE);
+}
+
+// ---- Clipboard
+
+void CSdlWindowSystem::PlatformSetClipboard(const std::string& utf8)
+{
+    SDL_SetClipboardText(utf8.c_str());
+}
+
+std::string CSdlWindowSystem::PlatformClipboard() const
+{
+    char* text = SDL_GetClipboardText();
+    if (!text)
+        return {};
+    std::string result(text);
+    SDL_free(text);
+    return result;
+}
+
+} // namespace NSPlatform

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/window/CWindowSystem.h"
+
+#include <map>
+#include <vector>
+
+union SDL_Event;
+struct SDL_Cursor;
+
+namespace NSPlatform
+{
+
+// The real desktop: SDL2 on X11 (Wayland desktops through XWayland), with
+// the software framebuffer path (SDL_FRAMEBUFFER_ACCELERATION=0). SDL's own
+// signal handlers are off: SIGTERM and SIGINT go through `CQuitSignal`. The
+// screens of the display replace the drawing services' device list, each at
+// 32 bits per pixel.
+//
+// One instance per program, made on the main thread; its windows must be
+// gone before it is.
+class CSdlWindowSystem : public CWindowSystem
+{
+public:
+    // Opens the display. Throws XWindowSystemError, with a message for the
+    // user, when there is none (DISPLAY unset or the X server unreachable);
+    // never falls back to an invisible driver.
+    explicit CSdlWindowSystem(CClock& clock);
+    ~CSdlWindowSystem() override;
+
+    std::unique_ptr<CNativeWindow> NewWindow(const SWindowSpec& spec) override;
+
+    SPoint MousePosition() const override;
+    bool IsMouseButtonDown() const override;
+    void SetStandardCursor(EStandardCursor cursor) override;
+    void SetCursorImage(const CCursorImages::SCursorImage& image) override;
+
+    // Turns one SDL event into input; `Pump` calls it for each event in
+    // order. `text` is the text of a text-input event that came right after
+    // a key-down, or null.
+    void Translate(const SDL_Event& event, const char* text);
+
+private:
+    void PumpInput() override;
+    void WaitForInput(std::uint64_t until) override;
+    void PlatformSelect(CNativeWindow* window) override;
+    void PlatformShowCursor(bool shown) override;
+    void PlatformWarpMouse(SPoint global) override;
+    void PlatformSetRelativeMotion(bool on) override;
+    void PlatformSetClipboard(const std::string& utf8) override;
+    std::string PlatformClipboard() const override;
+
+    void ReadScreens();
+    void UseCursor(SDL_Cursor* cursor);
+
+    std::map<EStandardCursor, SDL_Cursor*> fStandardCursors;
+    std::vector<std::pair<CCursorImages::SCursorImage, SDL_Cursor*>> fImageCursors;
+};
+
+} // namespace NSPlatform
