@@ -24,7 +24,10 @@ public:
     virtual void WaitUntil(std::uint64_t target) = 0;
 
     // Ticks of 1/60 s since program start (wraps after about 2.2 years).
-    std::uint32_t Ticks() const { return static_cast<std::uint32_t>(Microseconds() * 60 / 1000000); }
+    std::uint32_t Ticks() const
+    {
+        return static_cast<std::uint32_t>(Microseconds() * 60 / 1000000);
+    }
     // Milliseconds since program start.
     std::uint64_t Milliseconds() const { return Microseconds() / 1000; }
 

@@ -125,10 +125,10 @@ void CInputTranslator::Key(const SInputEvent& in, std::uint32_t when, CEventQueu
     if (in.pressed && !in.repeat)
     {
         const std::string mac = CMacRoman::FromUtf8(in.text);
-        character = !mac.empty() ? static_cast<std::uint8_t>(mac[0])
-                                 : CKeyTable::FallbackCharacter(in.key,
-                                                                (fPhysical & kInputShift) != 0,
-                                                                (fPhysical & kInputCapsLock) != 0);
+        character = !mac.empty()
+                        ? static_cast<std::uint8_t>(mac[0])
+                        : CKeyTable::FallbackCharacter(in.key, (fPhysical & kInputShift) != 0,
+                                                       (fPhysical & kInputCapsLock) != 0);
         fKeyCharacter[slot] = character;
     }
     else
@@ -138,7 +138,7 @@ void CInputTranslator::Key(const SInputEvent& in, std::uint32_t when, CEventQueu
             character = CKeyTable::FallbackCharacter(in.key, (fPhysical & kInputShift) != 0,
                                                      (fPhysical & kInputCapsLock) != 0);
     }
-    const EEventKind what = !in.pressed  ? EEventKind::kKeyUp
+    const EEventKind what = !in.pressed ? EEventKind::kKeyUp
                             : in.repeat ? EEventKind::kAutoKey
                                         : EEventKind::kKeyDown;
     SEventRecord r = Record(what, nullptr, when);

@@ -22,8 +22,8 @@ CNativeWindow::CNativeWindow(CWindowSystem& system, const SWindowSpec& spec)
       fTitle(spec.title)
 {
     fBounds = HoldToLimits(spec.bounds);
-    fSurface = std::make_unique<CSurface>(fBounds.right - fBounds.left,
-                                          fBounds.bottom - fBounds.top, 32);
+    fSurface =
+        std::make_unique<CSurface>(fBounds.right - fBounds.left, fBounds.bottom - fBounds.top, 32);
     // A new window has everything still to draw.
     fUpdate = CBandRegion(fSurface->Bounds());
     fSystem.Register(this);

@@ -151,19 +151,15 @@ void CWindowSystem::WindowHidden(CNativeWindow* window)
 {
     if (fFocused == window)
         fFocused = nullptr;
-    if (fActivated == window)
+    if (fActivated == window && !fSuspended)
     {
-        fActivated = nullptr;
-        if (!fSuspended)
+        CNativeWindow* next = FrontWindow();
+        if (next)
         {
-            CNativeWindow* next = FrontWindow();
-            if (next)
-            {
-                PlatformSelect(next);
-                fFocused = next;
-            }
-            Activate(next);
+            PlatformSelect(next);
+            fFocused = next;
         }
+        Activate(next);
     }
 }
 
@@ -199,8 +195,7 @@ void CWindowSystem::CheckSuspend()
 {
     if (!fFocusLostAt || fFocused || fSuspended)
         return;
-    const std::uint64_t due =
-        CClock::TickStart(*fFocusLostAt * 60 / 1000000 + kSuspendDelayTicks);
+    const std::uint64_t due = CClock::TickStart(*fFocusLostAt * 60 / 1000000 + kSuspendDelayTicks);
     if (fClock.Microseconds() < due)
         return;
     fFocusLostAt.reset();
@@ -232,8 +227,8 @@ void CWindowSystem::Deliver(const SInputEvent& in)
     case SInputEvent::EType::kMouseMotion:
     case SInputEvent::EType::kWheel:
     {
-        const SPoint at = fTranslator.IsRelativeMotion() ? fTranslator.MousePosition()
-                                                         : in.position;
+        const SPoint at =
+            fTranslator.IsRelativeMotion() ? fTranslator.MousePosition() : in.position;
         fTranslator.Translate(in, in.window ? in.window : WindowAt(at), fClock.Ticks(), fQueue);
         return;
     }
@@ -337,8 +332,7 @@ bool CWindowSystem::TakeUpdate(std::uint16_t mask, SEventRecord& out) const
     return false;
 }
 
-bool CWindowSystem::WaitNextEvent(std::uint16_t mask, std::uint32_t sleepTicks,
-                                  SEventRecord& out)
+bool CWindowSystem::WaitNextEvent(std::uint16_t mask, std::uint32_t sleepTicks, SEventRecord& out)
 {
     for (CNativeWindow* w : fOrder)
         w->Present();
@@ -359,8 +353,8 @@ bool CWindowSystem::WaitNextEvent(std::uint16_t mask, std::uint32_t sleepTicks,
             break;
         std::uint64_t wake = deadline;
         if (fFocusLostAt && !fSuspended)
-            wake = std::min(
-                wake, CClock::TickStart(*fFocusLostAt * 60 / 1000000 + kSuspendDelayTicks));
+            wake = std::min(wake,
+                            CClock::TickStart(*fFocusLostAt * 60 / 1000000 + kSuspendDelayTicks));
         WaitForInput(std::max(wake, now));
     }
     out = NullRecord();

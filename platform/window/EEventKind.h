@@ -32,9 +32,8 @@ enum class EEventKind : std::uint16_t
 // every kind but high-level events.
 constexpr std::uint16_t EventMaskBit(EEventKind kind)
 {
-    return kind == EEventKind::kHighLevel
-               ? std::uint16_t(0x0400)
-               : std::uint16_t(1u << static_cast<unsigned>(kind));
+    return kind == EEventKind::kHighLevel ? std::uint16_t(0x0400)
+                                          : std::uint16_t(1u << static_cast<unsigned>(kind));
 }
 
 constexpr std::uint16_t kEveryEventMask = 0xFFFF;

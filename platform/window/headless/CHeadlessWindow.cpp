@@ -47,11 +47,13 @@ void CHeadlessWindow::PlatformPresent(const CBandRegion& area)
             std::memcpy(fresh->Row(y), fPresented->Row(y), bytes);
         fPresented = std::move(fresh);
     }
-    area.ForEachRectIn(s.Bounds(), [&](const SPixelRect& r) {
-        for (int y = r.top; y < r.bottom; ++y)
-            std::memcpy(fPresented->Row(y) + 4 * r.left, s.Row(y) + 4 * r.left,
-                        std::size_t(r.Width()) * 4);
-    });
+    area.ForEachRectIn(s.Bounds(),
+                       [&](const SPixelRect& r)
+                       {
+                           for (int y = r.top; y < r.bottom; ++y)
+                               std::memcpy(fPresented->Row(y) + 4 * r.left, s.Row(y) + 4 * r.left,
+                                           std::size_t(r.Width()) * 4);
+                       });
     ++fPresentCount;
 }
 

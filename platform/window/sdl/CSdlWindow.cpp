@@ -123,20 +123,22 @@ void CSdlWindow::PlatformPresent(const CBandRegion& area)
     CSurface& content = Surface();
     // The content's bytes are spare, red, green, blue in memory: SDL's
     // byte-order format ARGB32, whose alpha the copy ignores.
-    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-        content.Base(), content.Width(), content.Height(), 32, content.RowBytes(),
-        SDL_PIXELFORMAT_ARGB32);
+    SDL_Surface* source =
+        SDL_CreateRGBSurfaceWithFormatFrom(content.Base(), content.Width(), content.Height(), 32,
+                                           content.RowBytes(), SDL_PIXELFORMAT_ARGB32);
     if (!source)
         return;
     SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
     const SPixelRect limit = content.Bounds().Intersect(SPixelRect{0, 0, screen->w, screen->h});
     std::vector<SDL_Rect> rects;
-    area.ForEachRectIn(limit, [&](const SPixelRect& r) {
-        SDL_Rect src{r.left, r.top, r.Width(), r.Height()};
-        SDL_Rect dst = src;
-        SDL_BlitSurface(source, &src, screen, &dst);
-        rects.push_back(SDL_Rect{r.left, r.top, r.Width(), r.Height()});
-    });
+    area.ForEachRectIn(limit,
+                       [&](const SPixelRect& r)
+                       {
+                           SDL_Rect src{r.left, r.top, r.Width(), r.Height()};
+                           SDL_Rect dst = src;
+                           SDL_BlitSurface(source, &src, screen, &dst);
+                           rects.push_back(SDL_Rect{r.left, r.top, r.Width(), r.Height()});
+                       });
     SDL_FreeSurface(source);
     if (!rects.empty())
         SDL_UpdateWindowSurfaceRects(fWindow, rects.data(), static_cast<int>(rects.size()));

@@ -39,8 +39,7 @@ SPoint Point(int x, int y)
 bool SameImage(const CCursorImages::SCursorImage& a, const CCursorImages::SCursorImage& b)
 {
     return std::memcmp(a.data, b.data, sizeof a.data) == 0 &&
-           std::memcmp(a.mask, b.mask, sizeof a.mask) == 0 && a.hotX == b.hotX &&
-           a.hotY == b.hotY;
+           std::memcmp(a.mask, b.mask, sizeof a.mask) == 0 && a.hotX == b.hotX && a.hotY == b.hotY;
 }
 } // namespace
 
@@ -59,8 +58,8 @@ CSdlWindowSystem::CSdlWindowSystem(CClock& clock) : CWindowSystem(clock)
     // the framework routes clicks into background windows itself.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
-        throw XWindowSystemError(std::string("No display: cannot open the X display \"") +
-                                 display + "\" (" + SDL_GetError() + ").");
+        throw XWindowSystemError(std::string("No display: cannot open the X display \"") + display +
+                                 "\" (" + SDL_GetError() + ").");
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || std::strcmp(driver, "x11") != 0)
     {
@@ -203,9 +202,9 @@ void CSdlWindowSystem::Translate(const SDL_Event& e, const char* text)
         in.window = CSdlWindow::FromSdl(SDL_GetWindowFromID(e.wheel.windowID));
         in.modifiers = PhysicalModifiers(SDL_GetModState());
         in.position = MousePosition();
-        in.wheelDelta = static_cast<std::int32_t>(
-            e.wheel.preciseY * 120.0f *
-            (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f));
+        in.wheelDelta =
+            static_cast<std::int32_t>(e.wheel.preciseY * 120.0f *
+                                      (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f));
         break;
     case SDL_WINDOWEVENT:
     {

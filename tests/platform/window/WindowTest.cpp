@@ -1,0 +1,218 @@
+#include "HeadlessFixture.h"
+
+#include "platform/window/headless/CHeadlessWindow.h"
+
+using namespace NSPlatform;
+
+class Windows : public HeadlessFixture
+{
+protected:
+    static CHeadlessWindow& Headless(CNativeWindow& w) { return static_cast<CHeadlessWindow&>(w); }
+};
+
+TEST_F(Windows, NewWindowIsHiddenWithASurfaceOfItsContentSize)
+{
+    SWindowSpec spec;
+    spec.bounds = SRect{50, 40, 250, 340};
+    spec.title = "Patch \xA5"; // Mac Roman bullet
+    auto w = fSystem.NewWindow(spec);
+    EXPECT_FALSE(w->IsShown());
+    EXPECT_EQ(w->Surface().Width(), 300);
+    EXPECT_EQ(w->Surface().Height(), 200);
+    EXPECT_EQ(w->Surface().Depth(), 32);
+    EXPECT_EQ(w->Title(), "Patch \xA5");
+    EXPECT_EQ(w->FrameBounds(), (SRect{28, 39, 251, 341}));
+    EXPECT_EQ(fSystem.FrontWindow(), nullptr) << "hidden windows are not in front";
+}
+
+TEST_F(Windows, OrderKeepsFloatingWindowsAboveDocuments)
+{
+    auto doc1 = Window(SRect{0, 0, 50, 50});
+    auto palette = Window(SRect{0, 0, 50, 50}, EWindowKind::kFloating);
+    auto doc2 = Window(SRect{0, 0, 50, 50});
+    EXPECT_EQ(fSystem.FrontWindow(), palette.get());
+    EXPECT_EQ(fSystem.FrontNonFloatingWindow(), doc2.get());
+    fSystem.SelectWindow(doc1.get());
+    EXPECT_EQ(fSystem.FrontWindow(), palette.get());
+    EXPECT_EQ(fSystem.FrontNonFloatingWindow(), doc1.get());
+    fSystem.SendBehind(doc1.get(), doc2.get());
+    EXPECT_EQ(fSystem.FrontNonFloatingWindow(), doc2.get());
+    fSystem.SendBehind(palette.get(), doc2.get());
+    EXPECT_EQ(fSystem.Windows().front(), palette.get()) << "no window leaves its layer";
+    palette->Hide();
+    EXPECT_EQ(fSystem.FrontWindow(), doc2.get());
+}
+
+TEST_F(Windows, WindowAtFindsTheFrontMostContentUnderThePoint)
+{
+    auto back = Window(SRect{0, 0, 100, 100});
+    auto front = Window(SRect{50, 50, 150, 150});
+    EXPECT_EQ(fSystem.WindowAt(SPoint{60, 60}), front.get());
+    EXPECT_EQ(fSystem.WindowAt(SPoint{10, 10}), back.get());
+    EXPECT_EQ(fSystem.WindowAt(SPoint{150, 149}), nullptr) << "right and bottom edges are outside";
+    front->Hide();
+    EXPECT_EQ(fSystem.WindowAt(SPoint{60, 60}), back.get());
+}
+
+TEST_F(Windows, BoundsAreHeldToTheSizeLimits)
+{
+    auto w = Window(SRect{0, 0, 100, 100});
+    w->SetSizeLimits(60, 60, 200, 150);
+    w->SetClientBounds(SRect{10, 20, 40, 40});
+    EXPECT_EQ(w->ClientBounds(), (SRect{10, 20, 70, 80}));
+    w->SetClientBounds(SRect{0, 0, 1000, 1000});
+    EXPECT_EQ(w->ClientBounds(), (SRect{0, 0, 150, 200}));
+    EXPECT_EQ(w->Surface().Width(), 200);
+    EXPECT_EQ(Headless(*w).MinWidth(), 60);
+    EXPECT_EQ(Headless(*w).MaxWidth(), 200);
+}
+
+TEST_F(Windows, ResizeKeepsPixelsAndInvalidatesWhatItUncovers)
+{
+    auto w = Window(SRect{0, 0, 10, 10});
+    w->BeginUpdate();
+    w->Surface().SetPixel(3, 4, SColor::FromBytes(255, 0, 0));
+    w->SetClientBounds(SRect{0, 0, 10, 20});
+    EXPECT_EQ(w->Surface().GetPixel(3, 4), SColor::FromBytes(255, 0, 0));
+    EXPECT_EQ(w->UpdateRegion(), CBandRegion(SPixelRect{10, 0, 20, 10}));
+}
+
+TEST_F(Windows, WindowManagerMovesResizesAndClosesArriveAsEvents)
+{
+    auto w = Window(SRect{0, 0, 100, 100});
+    w->SetSizeLimits(60, 60, 300, 300);
+    w->BeginUpdate();
+    SInputEvent moved = Of(SInputEvent::EType::kMoved, w.get());
+    moved.position = SPoint{30, 40};
+    SInputEvent resized = Of(SInputEvent::EType::kResized, w.get());
+    resized.size = SPoint{20, 500}; // asked: 500 wide, 20 high
+    fSystem.Script(moved);
+    fSystem.Script(resized);
+    fSystem.Script(Of(SInputEvent::EType::kCloseBox, w.get()));
+    const auto r = DrainInput();
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0].windowChange, EWindowChange::kMoved);
+    EXPECT_EQ(r[1].windowChange, EWindowChange::kResized);
+    EXPECT_EQ(r[2].windowChange, EWindowChange::kCloseBox);
+    for (const auto& e : r)
+    {
+        EXPECT_EQ(e.what, EEventKind::kWindowChanged);
+        EXPECT_EQ(e.window, w.get());
+    }
+    EXPECT_EQ(w->ClientBounds(), (SRect{30, 40, 90, 340})) << "held to 60 high, 300 wide";
+    EXPECT_EQ(w->Surface().Width(), 300);
+    EXPECT_FALSE(w->UpdateRegion().IsEmpty());
+}
+
+TEST_F(Windows, WindowManagerEchoOfOurOwnMoveIsNoEvent)
+{
+    auto w = Window(SRect{0, 0, 100, 100});
+    w->SetClientBounds(SRect{10, 10, 110, 110});
+    SInputEvent moved = Of(SInputEvent::EType::kMoved, w.get());
+    moved.position = SPoint{10, 10};
+    fSystem.Script(moved);
+    EXPECT_TRUE(DrainInput().empty());
+}
+
+TEST_F(Windows, CloseButtonOfAWindowWithoutCloseBoxIsIgnored)
+{
+    SWindowSpec spec;
+    spec.kind = EWindowKind::kModal;
+    spec.closeBox = false;
+    auto w = fSystem.NewWindow(spec);
+    w->Show();
+    fSystem.Script(Of(SInputEvent::EType::kCloseBox, w.get()));
+    EXPECT_TRUE(DrainInput().empty());
+}
+
+TEST_F(Windows, UpdateEventsUntilTheUpdateBegins)
+{
+    auto hidden = Window(SRect{0, 0, 10, 10}, EWindowKind::kDocument, false);
+    auto w = Window(SRect{0, 0, 10, 10});
+    SEventRecord r;
+    ASSERT_TRUE(fSystem.WaitNextEvent(kEveryEventMask, 0, r));
+    EXPECT_EQ(r.what, EEventKind::kUpdate);
+    EXPECT_EQ(r.window, w.get());
+    ASSERT_TRUE(fSystem.WaitNextEvent(kEveryEventMask, 0, r)) << "again while not updated";
+    const CBandRegion area = w->BeginUpdate();
+    EXPECT_EQ(area, CBandRegion(SPixelRect{0, 0, 10, 10}));
+    EXPECT_FALSE(fSystem.WaitNextEvent(kEveryEventMask, 0, r)) << "hidden windows get none";
+    w->Invalidate(SRect{2, 2, 4, 4});
+    w->Validate(SRect{2, 2, 4, 3});
+    EXPECT_EQ(w->UpdateRegion(), CBandRegion(SPixelRect{3, 2, 4, 4}));
+    ASSERT_TRUE(fSystem.WaitNextEvent(EventMaskBit(EEventKind::kUpdate), 0, r));
+    EXPECT_FALSE(fSystem.WaitNextEvent(EventMaskBit(EEventKind::kKeyDown), 0, r)) << "masked out";
+}
+
+TEST_F(Windows, DrawnAreaReachesTheScreenAtTheNextLookForEvents)
+{
+    auto w = Window(SRect{0, 0, 20, 20});
+    auto& h = Headless(*w);
+    SEventRecord r;
+    fSystem.WaitNextEvent(0, 0, r);
+    const int shown = h.PresentCount();
+    w->Surface().SetPixel(5, 5, SColor::FromBytes(0, 0, 255));
+    w->Surface().SetPixel(15, 15, SColor::FromBytes(0, 255, 0));
+    w->MarkDrawn(SRect{0, 0, 10, 10});
+    EXPECT_NE(h.Presented().GetPixel(5, 5), SColor::FromBytes(0, 0, 255));
+    fSystem.WaitNextEvent(0, 0, r);
+    EXPECT_EQ(h.PresentCount(), shown + 1);
+    EXPECT_EQ(h.Presented().GetPixel(5, 5), SColor::FromBytes(0, 0, 255));
+    EXPECT_NE(h.Presented().GetPixel(15, 15), SColor::FromBytes(0, 255, 0))
+        << "only the drawn area";
+    fSystem.WaitNextEvent(0, 0, r);
+    EXPECT_EQ(h.PresentCount(), shown + 1) << "nothing new drawn, nothing presented";
+}
+
+TEST_F(Windows, TitleIsKeptInMacRoman)
+{
+    auto w = Window(SRect{0, 0, 10, 10});
+    w->SetTitle("Caf\x8E\r2"); // Café, CR
+    EXPECT_EQ(w->Title(), "Caf\x8E\r2");
+}
+
+TEST_F(Windows, CursorWarpAndRelativeMotion)
+{
+    auto w = Window(SRect{0, 0, 200, 200});
+    fSystem.SetStandardCursor(EStandardCursor::kWatch);
+    EXPECT_EQ(fSystem.StandardCursor(), EStandardCursor::kWatch);
+    CCursorImages::SCursorImage image = CCursorImages::Get(CCursorImages::ECursor::kIBeam);
+    fSystem.SetCursorImage(image);
+    EXPECT_FALSE(fSystem.StandardCursor().has_value());
+    ASSERT_TRUE(fSystem.CursorImage().has_value());
+    EXPECT_EQ(fSystem.CursorImage()->hotX, image.hotX);
+
+    fSystem.HideCursor();
+    fSystem.HideCursor();
+    fSystem.ShowCursor();
+    EXPECT_FALSE(fSystem.IsPointerShown()) << "hides nest";
+    fSystem.ShowCursor();
+    EXPECT_TRUE(fSystem.IsPointerShown());
+
+    // A warp moves the pointer without a drag record.
+    fSystem.Script(Button(kInputLeftButton, true, 50, 50));
+    DrainInput();
+    fSystem.WarpMouse(SPoint{100, 100});
+    EXPECT_EQ(fSystem.LastWarp(), (SPoint{100, 100}));
+    fSystem.Script(Motion(100, 100));
+    EXPECT_TRUE(DrainInput().empty());
+    fSystem.Script(Motion(102, 100));
+    auto r = DrainInput();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].motion, (SPoint{0, 2}));
+
+    // Relative motion: raw movement, even without a button, pointer still.
+    fSystem.Script(Button(kInputLeftButton, false, 102, 100));
+    DrainInput();
+    fSystem.SetRelativeMotion(true);
+    EXPECT_FALSE(fSystem.IsPointerShown());
+    EXPECT_EQ(fSystem.FocusedWindow(), w.get()) << "the focus first";
+    fSystem.Script(Motion(0, 0, -7, 3));
+    r = DrainInput();
+    ASSERT_EQ(r.size(), 2u) << "activation, then the movement";
+    EXPECT_EQ(r[1].what, EEventKind::kMouseDrag);
+    EXPECT_EQ(r[1].motion, (SPoint{3, -7}));
+    EXPECT_EQ(fSystem.MousePosition(), (SPoint{100, 102}));
+    fSystem.SetRelativeMotion(false);
+    EXPECT_TRUE(fSystem.IsPointerShown());
+}
