@@ -55,7 +55,7 @@ void CWindowSystem::Unregister(CNativeWindow* window)
     {
         fActivated = nullptr;
         if (!fSuspended)
-            Activate(FrontWindow());
+            Activate(FrontNonFloatingWindow());
     }
 }
 
@@ -100,7 +100,7 @@ CNativeWindow* CWindowSystem::WindowAt(SPoint global) const
 
 void CWindowSystem::Activate(CNativeWindow* window)
 {
-    if (window == fActivated)
+    if (window == fActivated || (window && window->IsFloating()))
         return;
     if (fActivated)
     {
@@ -153,7 +153,7 @@ void CWindowSystem::WindowHidden(CNativeWindow* window)
         fFocused = nullptr;
     if (fActivated == window && !fSuspended)
     {
-        CNativeWindow* next = FrontWindow();
+        CNativeWindow* next = FrontNonFloatingWindow();
         if (next)
         {
             PlatformSelect(next);
@@ -173,7 +173,8 @@ void CWindowSystem::FocusGained(CNativeWindow* window)
     if (fSuspended)
     {
         fSuspended = false;
-        fActivated = window;
+        if (!window->IsFloating())
+            fActivated = window;
         SEventRecord r = NullRecord();
         r.what = EEventKind::kOperatingSystem;
         r.message = kResumeMessage;

@@ -31,14 +31,16 @@ class CNativeWindow;
 // (floating, toolbar) stands before every other; the desktop's stacking
 // follows it where the desktop lets the program choose.
 //
-// Activation and suspend: the window that gets the keyboard focus is
-// activated (an activate record for it, a deactivate record for the one
-// before). Focus moving between the program's own windows is no suspend: the
-// program is suspended (an operating-system record, `kSuspendMessage`) only
-// when none of its windows has had the focus for `kSuspendDelayTicks`, and
-// resumed (`kResumeMessage`) when one gains it; the window that then has the
-// focus is put at the front and gets no activate record of its own (the
-// application activates its front window when it resumes).
+// Activation and suspend: the non-floating window that gets the keyboard
+// focus is activated (an activate record for it, a deactivate record for the
+// one before); floating windows get no activate records (they are active
+// while the program is) and taking the focus into one leaves the document
+// active. When the active window is hidden or goes, the front non-floating
+// window is activated and gets the focus. Focus moving between the program's own windows is no
+// suspend: the program is suspended (an operating-system record, `kSuspendMessage`) only when none
+// of its windows has had the focus for `kSuspendDelayTicks`, and resumed (`kResumeMessage`) when
+// one gains it; the window that then has the focus is put at the front and gets no activate record
+// of its own (the application activates its front window when it resumes).
 class CWindowSystem
 {
 public:

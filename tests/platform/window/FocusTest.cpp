@@ -105,3 +105,16 @@ TEST_F(Focus, HidingTheActiveWindowActivatesTheNextOne)
     EXPECT_TRUE(r[1].modifiers & kActiveFlag);
     EXPECT_FALSE(std::any_of(r.begin(), r.end(), IsSuspendOrResume));
 }
+
+TEST_F(Focus, FloatingWindowsTakeTheFocusWithoutDeactivatingTheDocument)
+{
+    auto palette = Window(SRect{0, 400, 50, 500}, EWindowKind::kFloating);
+    Gain(fA.get());
+    Run(1);
+    Lose(fA.get());
+    Gain(palette.get());
+    EXPECT_TRUE(Run(30).empty()) << "no deactivate, no suspend";
+    EXPECT_EQ(fSystem.FocusedWindow(), palette.get());
+    fSystem.SelectWindow(palette.get());
+    EXPECT_TRUE(Run(1).empty());
+}
