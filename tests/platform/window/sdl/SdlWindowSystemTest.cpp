@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -40,10 +41,33 @@ SColor ScreenPixel(CNativeWindow& w, int x, int y)
 }
 } // namespace
 
+// One desktop for the whole run, opened once like a program opens it.
+std::unique_ptr<CSdlWindowSystem> gDesktop;
+
+class SdlEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override { gDesktop = std::make_unique<CSdlWindowSystem>(CSteadyClock::Get()); }
+    void TearDown() override { gDesktop.reset(); }
+};
+
+// GoogleTest owns the environment.
+const ::testing::Environment* const kEnvironment =
+    ::testing::AddGlobalTestEnvironment(new SdlEnvironment);
+
 class SdlDesktop : public ::testing::Test
 {
 protected:
-    CSdlWindowSystem fSystem{CSteadyClock::Get()};
+    CSdlWindowSystem& fSystem = Desktop();
+
+    static CSdlWindowSystem& Desktop()
+    {
+        if (!gDesktop)
+            throw std::runtime_error("the display could not be opened");
+        return *gDesktop;
+    }
+
+    void SetUp() override { fSystem.FlushEvents(kEveryEventMask); }
 
     std::unique_ptr<CNativeWindow> Window(SRect bounds, EWindowKind kind = EWindowKind::kDocument)
     {
