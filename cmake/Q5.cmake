@@ -65,9 +65,20 @@ function(q5_test name)
   q5_existing(link ${ARG_LINK})
   target_link_libraries(${name} PRIVATE q5_warnings ${link}
                         GTest::gmock GTest::gtest_main)
+  # Discovery writes the properties into a script that splits a list value:
+  # a test folder may set one variable in Q5_TEST_ENV, no more.
+  list(LENGTH Q5_TEST_ENV env_count)
+  if(env_count GREATER 1)
+    message(FATAL_ERROR "${name}: Q5_TEST_ENV holds more than one variable")
+  endif()
+  if(env_count EQUAL 1)
+    set(env_properties PROPERTIES ENVIRONMENT "${Q5_TEST_ENV}")
+  else()
+    set(env_properties)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-                       PROPERTIES ENVIRONMENT "${Q5_TEST_ENV}")
+                       ${env_properties})
 endfunction()
 
 # q5_xvfb_test(NAME COMMAND cmd args...)
