@@ -1,7 +1,5 @@
 #include "platform/window/CKeyTable.h"
 
-#include <array>
-
 namespace NSPlatform
 {
 

@@ -36,11 +36,21 @@ class CNativeWindow;
 // one before); floating windows get no activate records (they are active
 // while the program is) and taking the focus into one leaves the document
 // active. When the active window is hidden or goes, the front non-floating
-// window is activated and gets the focus. Focus moving between the program's own windows is no
-// suspend: the program is suspended (an operating-system record, `kSuspendMessage`) only when none
-// of its windows has had the focus for `kSuspendDelayTicks`, and resumed (`kResumeMessage`) when
-// one gains it; the window that then has the focus is put at the front and gets no activate record
-// of its own (the application activates its front window when it resumes).
+// window is activated and gets the focus. Focus moving between the
+// program's own windows is no suspend: the program is suspended (an
+// operating-system record, `kSuspendMessage`) only when none of its windows
+// has had the focus for `kSuspendDelayTicks`, and resumed (`kResumeMessage`)
+// when one gains it; the window that then has the focus is put at the front
+// and gets no activate record of its own (the application activates its
+// front window when it resumes).
+//
+// Window parts: the desktop draws frames, title bars, grow and close boxes
+// itself; clicks on them never reach the program, and what the user did with
+// them arrives as kWindowChanged records. `WindowAt` answers the content part.
+//
+// Mouse: `IsMouseButtonDown` is the button now; whether it is still down
+// since the last mouse-down is that, with no mouse-up record queued
+// (`EventAvail` with the mouse-up mask).
 class CWindowSystem
 {
 public:
