@@ -1,0 +1,151 @@
+#include "platform/files/CSafeFileWriter.h"
+
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+using namespace NSPlatform;
+
+namespace
+{
+
+std::size_t CountEntries(const std::string& folder)
+{
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder))
+        ++count;
+    return count;
+}
+
+// Limits the size of files this process may write, so that a write past the
+// limit fails part way (EFBIG) as a full disk would.
+class CFileSizeLimit
+{
+public:
+    explicit CFileSizeLimit(rlim_t bytes)
+    {
+        fOldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &fOld);
+        rlimit limited = fOld;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~CFileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &fOld);
+        std::signal(SIGXFSZ, fOldHandler);
+    }
+
+private:
+    rlimit fOld{};
+    void (*fOldHandler)(int) = nullptr;
+};
+
+} // namespace
+
+TEST(CSafeFileWriter, CommitReplacesTheFileAndLeavesNoTemporary)
+{
+    CTempFolder folder;
+    const std::string target = folder.File("song.vxp");
+    CTempFolder::Write(target, "old contents");
+    ::chmod(target.c_str(), 0640);
+
+    CSafeFileWriter writer;
+    ASSERT_EQ(writer.Begin(target), EFileResult::kOk);
+    ASSERT_EQ(writer.File().Write("new", 3), EFileResult::kOk);
+    EXPECT_EQ(CTempFolder::Read(target), "old contents"); // untouched until the commit
+    ASSERT_EQ(writer.Commit(), EFileResult::kOk);
+
+    EXPECT_EQ(CTempFolder::Read(target), "new");
+    EXPECT_EQ(CountEntries(folder.Path()), 1u);
+    struct stat info
+    {
+    };
+    ::stat(target.c_str(), &info);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+TEST(CSafeFileWriter, DiscardAndDestructorKeepTheOldFile)
+{
+    CTempFolder folder;
+    const std::string target = folder.File("keep.txt");
+    CTempFolder::Write(target, "precious");
+    {
+        CSafeFileWriter writer;
+        ASSERT_EQ(writer.Begin(target), EFileResult::kOk);
+        ASSERT_EQ(writer.File().Write("xx", 2), EFileResult::kOk);
+    }
+    EXPECT_EQ(CTempFolder::Read(target), "precious");
+    EXPECT_EQ(CountEntries(folder.Path()), 1u);
+
+    CSafeFileWriter writer;
+    ASSERT_EQ(writer.Begin(target), EFileResult::kOk);
+    writer.MarkFailed();
+    EXPECT_NE(writer.Commit(), EFileResult::kOk);
+    EXPECT_EQ(CTempFolder::Read(target), "precious");
+    EXPECT_EQ(CountEntries(folder.Path()), 1u);
+}
+
+TEST(CSafeFileWriter, AWriteFailingMidwayLeavesTheOldFile)
+{
+    CTempFolder folder;
+    const std::string target = folder.File("big.bin");
+    const std::string old(300, 'o');
+    CTempFolder::Write(target, old);
+
+    CSafeFileWriter writer;
+    ASSERT_EQ(writer.Begin(target), EFileResult::kOk);
+    {
+        CFileSizeLimit limit(1000);
+        const std::string chunk(600, 'n');
+        ASSERT_EQ(writer.File().Write(chunk.data(), chunk.size()), EFileResult::kOk);
+        EXPECT_NE(writer.File().Write(chunk.data(), chunk.size()), EFileResult::kOk);
+    }
+    writer.MarkFailed();
+    EXPECT_NE(writer.Commit(), EFileResult::kOk);
+    EXPECT_EQ(CTempFolder::Read(target), old);
+    EXPECT_EQ(CountEntries(folder.Path()), 1u);
+}
+
+TEST(CSafeFileWriter, WritesThroughASymbolicLink)
+{
+    CTempFolder folder;
+    const std::string real = folder.File("real.txt");
+    const std::string link = folder.File("link.txt");
+    CTempFolder::Write(real, "before");
+    ASSERT_EQ(::symlink("real.txt", link.c_str()), 0);
+
+    CSafeFileWriter writer;
+    ASSERT_EQ(writer.Begin(link), EFileResult::kOk);
+    ASSERT_EQ(writer.File().Write("after", 5), EFileResult::kOk);
+    ASSERT_EQ(writer.Commit(), EFileResult::kOk);
+
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(CTempFolder::Read(real), "after");
+}
+
+TEST(CSafeFileWriter, RefusesMissingFoldersAndFolders)
+{
+    CTempFolder folder;
+    CSafeFileWriter writer;
+    EXPECT_EQ(writer.Begin(folder.File("missing/x.txt")), EFileResult::kNotFound);
+    std::filesystem::create_directory(folder.File("sub"));
+    EXPECT_EQ(writer.Begin(folder.File("sub")), EFileResult::kIsFolder);
+}
+
+TEST(CSafeFileWriter, AFolderThatRefusesWritingIsLocked)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind the superuser";
+    CTempFolder folder;
+    ::chmod(folder.Path().c_str(), 0555);
+    CSafeFileWriter writer;
+    EXPECT_EQ(writer.Begin(folder.File("new.txt")), EFileResult::kLocked);
+}

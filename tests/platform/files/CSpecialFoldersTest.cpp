@@ -1,0 +1,63 @@
+#include "platform/files/CSpecialFolders.h"
+
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace NSPlatform;
+
+namespace
+{
+
+class CEnvironment
+{
+public:
+    CEnvironment(const char* name, const char* value) : fName(name)
+    {
+        if (const char* old = std::getenv(name))
+            fOld = old, fHadOld = true;
+        ::setenv(name, value, 1);
+    }
+    ~CEnvironment()
+    {
+        if (fHadOld)
+            ::setenv(fName.c_str(), fOld.c_str(), 1);
+        else
+            ::unsetenv(fName.c_str());
+    }
+
+private:
+    std::string fName, fOld;
+    bool fHadOld = false;
+};
+
+std::string ProgramName()
+{
+    std::string executable;
+    CSpecialFolders::ExecutablePath(executable);
+    return std::filesystem::path(executable).filename().string();
+}
+
+} // namespace
+
+TEST(CSpecialFolders, PreferencesFolderFollowsXdgConfigHomeAndIsMade)
+{
+    CTempFolder config;
+    CEnvironment xdg("XDG_CONFIG_HOME", config.File("cfg").c_str());
+    std::string folder;
+    ASSERT_EQ(CSpecialFolders::PreferencesFolder(folder), EFileResult::kOk);
+    EXPECT_EQ(folder, config.File("cfg") + "/" + ProgramName());
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+}
+
+TEST(CSpecialFolders, ARelativeXdgConfigHomeIsIgnored)
+{
+    CTempFolder home;
+    CEnvironment homeVariable("HOME", home.Path().c_str());
+    CEnvironment xdg("XDG_CONFIG_HOME", "relative/config");
+    std::string folder;
+    ASSERT_EQ(CSpecialFolders::PreferencesFolder(folder), EFileResult::kOk);
+    EXPECT_EQ(folder, home.Path() + "/.config/" + ProgramName());
+}

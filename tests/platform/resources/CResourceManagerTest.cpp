@@ -1,0 +1,93 @@
+#include "platform/resources/CResourceManager.h"
+#include "platform/resources/CResourceFileImage.h"
+#include "platform/resources/CResourceFileWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+using namespace NSPlatform;
+using Bytes = std::vector<std::uint8_t>;
+
+namespace
+{
+
+Bytes FileWith(const char* type, std::int16_t id, Bytes data)
+{
+    CResourceFileWriter writer;
+    writer.Add(ResourceTypeFromText(type), id, "", std::move(data));
+    return writer.Bytes();
+}
+
+} // namespace
+
+TEST(CResourceManager, LooksInTheCurrentFileOnly)
+{
+    const std::int16_t saved = CResourceManager::Current();
+    const std::int16_t first = CResourceManager::OpenFromBytes(FileWith("TEXT", 1, {1}));
+    const std::int16_t second = CResourceManager::OpenFromBytes(FileWith("TEXT", 2, {2, 2}));
+    ASSERT_NE(first, CResourceManager::kNoFile);
+    ASSERT_NE(second, CResourceManager::kNoFile);
+    EXPECT_NE(first, second);
+
+    CResourceManager::Use(first);
+    THandle handle = CResourceManager::Get1(ResourceTypeFromText("TEXT"), 1);
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(CHandleHeap::Size(handle), 1u);
+    EXPECT_EQ((*handle)[0], 1);
+    CResourceManager::Release(handle);
+    EXPECT_EQ(CResourceManager::Get1(ResourceTypeFromText("TEXT"), 2), nullptr);
+    EXPECT_EQ(CResourceManager::Error(), EResourceError::kResourceNotFound);
+
+    CResourceManager::Use(999);
+    EXPECT_EQ(CResourceManager::Error(), EResourceError::kFileNotFound);
+    EXPECT_EQ(CResourceManager::Current(), first);
+
+    CResourceManager::Close(first);
+    EXPECT_EQ(CResourceManager::Current(), second);
+    CResourceManager::Close(second);
+    if (saved != CResourceManager::kNoFile && CResourceManager::IsOpen(saved))
+        CResourceManager::Use(saved);
+}
+
+TEST(CResourceManager, NoCurrentFileMeansFileNotFound)
+{
+    const std::int16_t only = CResourceManager::OpenFromBytes(FileWith("TEXT", 1, {1}));
+    CResourceManager::Use(only);
+    CResourceManager::Close(only);
+    if (CResourceManager::Current() == CResourceManager::kNoFile)
+    {
+        EXPECT_EQ(CResourceManager::Get1(ResourceTypeFromText("TEXT"), 1), nullptr);
+        EXPECT_EQ(CResourceManager::Error(), EResourceError::kFileNotFound);
+    }
+}
+
+TEST(CResourceManager, OpensAFileOrItsSidecarAndRefusesGarbage)
+{
+    const auto folder = std::filesystem::temp_directory_path() / "q5rm-test";
+    std::filesystem::create_directories(folder);
+    const Bytes bytes = FileWith("vers", 1, {9});
+    std::ofstream((folder / "Prog.rsrc").string(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    std::ofstream((folder / "Prog").string()) << "#!/bin/sh\n";
+    std::ofstream((folder / "junk").string()) << "a file without resources";
+    std::ofstream((folder / "bad").string()) << "a file whose resources are damaged";
+    std::ofstream((folder / "bad.rsrc").string()) << "not a resource file";
+
+    const std::int16_t direct = CResourceManager::Open((folder / "Prog.rsrc").string());
+    const std::int16_t sidecar = CResourceManager::Open((folder / "Prog").string());
+    EXPECT_NE(direct, CResourceManager::kNoFile);
+    EXPECT_NE(sidecar, CResourceManager::kNoFile);
+    EXPECT_EQ(CResourceManager::Open((folder / "missing").string()), CResourceManager::kNoFile);
+    EXPECT_EQ(CResourceManager::Error(), EResourceError::kFileNotFound);
+    EXPECT_EQ(CResourceManager::Open((folder / "junk").string()), CResourceManager::kNoFile);
+    EXPECT_EQ(CResourceManager::Error(), EResourceError::kFileNotFound);
+    EXPECT_EQ(CResourceManager::Open((folder / "bad").string()), CResourceManager::kNoFile);
+    EXPECT_EQ(CResourceManager::Error(), EResourceError::kBadFile);
+    CResourceManager::Close(direct);
+    CResourceManager::Close(sidecar);
+    std::filesystem::remove_all(folder);
+}
