@@ -65,6 +65,13 @@ EResourceError ReadWhole(const std::string& path, std::vector<std::uint8_t>& byt
     return EResourceError::kNoError;
 }
 
+bool IsResourceFileName(const std::string& path)
+{
+    const std::string suffix = ".rsrc";
+    return path.size() > suffix.size() &&
+           path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
 } // namespace
 
 std::int16_t CResourceManager::Open(const std::string& path)
@@ -72,7 +79,8 @@ std::int16_t CResourceManager::Open(const std::string& path)
     SState& state = State();
     std::vector<std::uint8_t> bytes;
     EResourceError error = ReadWhole(path, bytes);
-    if (error == EResourceError::kNoError && !CResourceFileImage::HasMagic(bytes))
+    if (error == EResourceError::kNoError && !CResourceFileImage::HasMagic(bytes) &&
+        !IsResourceFileName(path))
         error = ReadWhole(path + ".rsrc", bytes);
     if (error != EResourceError::kNoError)
     {

@@ -29,7 +29,8 @@ public:
     static constexpr std::int16_t kNoFile = -1;
 
     // Opens the resource file that belongs to a file: the file itself when it
-    // is a resource file, else "<file>.rsrc" beside it. The current file does
+    // is a resource file or its name ends in ".rsrc", else "<file>.rsrc"
+    // beside it. The current file does
     // not change. kNoFile on failure.
     static std::int16_t Open(const std::string& path);
     // Opens a resource file built in memory (tests, embedded files).
