@@ -1,10 +1,48 @@
 #include "Vostrane/Core/CApplication.h"
 
+#include "Vostrane/Core/CABCWindow.h"
+#include "Vostrane/Core/CGraphicManager.h"
+#include "Vostrane/Core/CKeySpec.h"
+#include "Vostrane/Core/CStringManager.h"
+#include "Vostrane/Core/CView.h"
 #include "Vostrane/Core/Exceptions.h"
+#include "platform/draw/CScreens.h"
 #include "platform/files/CSpecialFolders.h"
+#include "platform/window/CNativeWindow.h"
+#include "platform/window/CWindowSystem.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
 
 namespace NSVostrane
 {
+
+CPreviousMouseDown CApplication::gPreviousMouseDown;
+std::optional<SFrameworkAlertRequest> CApplication::gFailedStartAlert;
+
+namespace
+{
+
+using NSPlatform::EEventKind;
+using NSPlatform::SEventRecord;
+
+constexpr s16 kUnsupportedDepthAlertID = 10006;
+constexpr u16 kModalEventMask = 0xFBFF;
+constexpr u32 kIdleOtherAppsSleepTicks = 6;
+constexpr s16 kDoubleClickSlop = 4;
+
+NSPlatform::CWindowSystem* System()
+{
+    return NSPlatform::CWindowSystem::Current();
+}
+
+bool IsSupportedDepth(int depth)
+{
+    return depth == 8 || depth == 16 || depth == 32;
+}
+
+} // namespace
 
 CFileSpec CApplication::GetFileSpecForCurrentApplication()
 {
@@ -15,6 +53,474 @@ CFileSpec CApplication::GetFileSpecForCurrentApplication()
     if (!NSPlatform::IsValidLeafName(spec.fName))
         throw XInternalError();
     return CFileSpec(&spec);
+}
+
+CApplication::CApplication(const CApplicationStartupInfo* info)
+    : CLowLevelApplication(info->fApplicationName, info->fFileSpec),
+      fMacGrowZoneReserveSize(info->fMacGrowZoneReserveSize)
+{
+    if (!IsSupportedDepth(CGraphicManager::GetMainScreenBitDepth()))
+    {
+        if (System() != nullptr)
+            System()->FlushEvents(NSPlatform::kEveryEventMask);
+        char text[512] = {};
+        std::snprintf(text, sizeof text,
+                      "%s cannot run!\rYour screen is set to an unsupported color depth. "
+                      "Please Quit, increase the color depth and try again.",
+                      info->fApplicationName);
+        gFailedStartAlert = SFrameworkAlertRequest{kUnsupportedDepthAlertID, text};
+        throw XBase();
+    }
+    try
+    {
+        if (System() != nullptr)
+            System()->FlushEvents(NSPlatform::kEveryEventMask);
+        // The wheel and drag handlers are the loop's own dispatch of the
+        // window system's wheel and drag records.
+        if (fMacGrowZoneReserveSize < 0)
+            throw std::bad_alloc();
+        fMacGrowZoneReserve =
+            std::make_unique<u8[]>(static_cast<std::size_t>(fMacGrowZoneReserveSize));
+    }
+    catch (...)
+    {
+        Dispose();
+        throw;
+    }
+}
+
+CApplication::~CApplication()
+{
+    Dispose();
+}
+
+CApplication* CApplication::Get()
+{
+    return static_cast<CApplication*>(CLowLevelApplication::Get());
+}
+
+void CApplication::Dispose()
+{
+    fMacGrowZoneReserve.reset();
+    CStringManager::gStringMgr.reset();
+    fActiveFlag = false;
+    if (CGraphicManager::gGraphicMgr == fGraphicManager.get())
+        CGraphicManager::gGraphicMgr = nullptr;
+    fGraphicManager.reset();
+}
+
+// ---- Run
+
+void CApplication::Run()
+{
+    fRunState = kInitializing;
+    Initialize();
+    fRunState = kRunningEventLoop;
+    while (fRunState != kQuitting)
+        DriveCompleteEventLoop();
+    CleanUp();
+}
+
+void CApplication::Initialize()
+{
+    fIdleRate = kDefaultIdleRate;
+    fGraphicManager = std::make_unique<CGraphicManager>();
+    CGraphicManager::gGraphicMgr = fGraphicManager.get();
+    fGraphicManager->ScreenBitDepthOrPaletteChanged();
+    CStringManager::gStringMgr = std::make_unique<CStringManager>();
+    CMouse::SetArrowShape();
+}
+
+// ---- Idle
+
+void CApplication::DriveIdle()
+{
+    const TMilliSecond now = CTimer::GetSystemMS();
+    if (fBoostIdleRefCount < 1 && CTimer::MSBetween(fPreviousIdleMS, now) <= fIdleRate)
+        return;
+    fPreviousIdleMS = now;
+    Idle();
+}
+
+void CApplication::IdleNow()
+{
+    fPreviousIdleMS = 0;
+    if (System() != nullptr)
+        System()->PostNullEvent();
+}
+
+void CApplication::Idle()
+{
+    if (CGraphicManager::gGraphicMgr != nullptr)
+        CGraphicManager::gGraphicMgr->MacPollForSeedChange();
+    // The memory reserve: set aside again when it is gone. Nothing gives it
+    // up on this platform, so no low-memory warning is ever due.
+    if (!fMacGrowZoneReserve && fMacGrowZoneReserveSize >= 0)
+    {
+        fMacGrowZoneReserve = std::unique_ptr<u8[]>(
+            new (std::nothrow) u8[static_cast<std::size_t>(fMacGrowZoneReserveSize)]);
+    }
+    if (fActiveFlag)
+        CABCWindow::AdjustMouse();
+    CABCWindow::IdleAll();
+    CABCWindow::CloseAllMarkedForClosing();
+    if (CGraphicManager::gGraphicMgr != nullptr)
+        CGraphicManager::gGraphicMgr->MacPollForSeedChange();
+}
+
+// ---- Suspend and resume (the parts that concern the windows)
+
+void CApplication::Suspend()
+{
+    CABCWindow::DeactivateApplicationWindows();
+    fActiveFlag = false;
+    if (CABCWindow* front = CABCWindow::GetSelected())
+        front->GetRidOfCaptures();
+}
+
+void CApplication::Resume()
+{
+    fActiveFlag = true;
+    CABCWindow::ActivateApplicationWindows();
+    if (CABCWindow* front = CABCWindow::GetSelected())
+        front->GetRidOfCaptures();
+}
+
+// ---- Event loop
+
+bool CApplication::WaitNextEvent(u16 mask, u32 sleepTicks, SEventRecord* event)
+{
+    if (System() == nullptr)
+    {
+        *event = SEventRecord{};
+        return false;
+    }
+    return System()->WaitNextEvent(mask, sleepTicks, *event);
+}
+
+void CApplication::DriveCompleteEventLoop()
+{
+    try
+    {
+        const u32 sleep = IsIdleBoosted()
+                              ? 0
+                              : static_cast<u32>(CTimer::MSToTicks(fIdleRate > 0 ? fIdleRate : 0));
+        SEventRecord event;
+        bool dispatch = WaitNextEvent(NSPlatform::kEveryEventMask, sleep, &event);
+        if (!dispatch)
+        {
+            const u16 now = System() != nullptr ? System()->CurrentKeyModifiers() : 0;
+            if (now != fLoopModifiers)
+            {
+                event.what = fLoopModifiers < now ? EEventKind::kKeyDown : EEventKind::kKeyUp;
+                event.modifiers = now;
+                event.message = kModifierKeyMessage;
+                fLoopModifiers = now;
+                dispatch = true;
+            }
+        }
+        if (dispatch)
+        {
+            MacHandleNativeEvent(&event);
+            if (CTimer::MSBetween(fPreviousIdleMS, CTimer::GetSystemMS()) <= fIdleRate)
+                return;
+        }
+        RunStep();
+    }
+    catch (...)
+    {
+    }
+}
+
+void CApplication::RunStep()
+{
+    if (fRunState == kRequestingQuit)
+        Quit();
+    else if (fRunState == kRunningEventLoop)
+        DriveIdle();
+}
+
+void CApplication::Quit()
+{
+    fRunState = kRunningEventLoop;
+    fClosing = true;
+    bool closed = false;
+    try
+    {
+        closed = CABCWindow::TryClosingAllWindows();
+    }
+    catch (...)
+    {
+    }
+    if (closed)
+    {
+        fRunState = kQuitting;
+        return;
+    }
+    fRunState = kRunningEventLoop;
+    fClosing = false;
+}
+
+void CApplication::DriveEventLoop()
+{
+    try
+    {
+        SEventRecord event;
+        const u32 sleep = static_cast<u32>(CTimer::MSToTicks(fIdleRate > 0 ? fIdleRate : 0));
+        if (WaitNextEvent(kModalEventMask, sleep, &event))
+            MacHandleNativeEvent(&event);
+        else if (fRunState == kRunningEventLoop)
+            DriveIdle();
+    }
+    catch (...)
+    {
+    }
+}
+
+void CApplication::IdleOtherApps()
+{
+    try
+    {
+        SEventRecord event;
+        if (WaitNextEvent(NSPlatform::kEveryEventMask, kIdleOtherAppsSleepTicks, &event))
+            MacHandleNativeEvent(&event);
+    }
+    catch (...)
+    {
+    }
+}
+
+void CApplication::MacHandleNativeEvent(SEventRecord* event)
+{
+    try
+    {
+        switch (event->what)
+        {
+        case EEventKind::kMouseDown:
+            MacHandleMouseDown(event);
+            return;
+        case EEventKind::kMouseUp:
+            MacHandleMouseUp(event);
+            return;
+        case EEventKind::kKeyDown:
+        case EEventKind::kKeyUp:
+        case EEventKind::kAutoKey:
+            MacHandleKeyEvent(event);
+            return;
+        case EEventKind::kUpdate:
+            MacHandleUpdateEvent(event);
+            return;
+        case EEventKind::kActivate:
+            if (CABCWindow* w = CABCWindow::FromNative(event->window); w && w->WantsToBeActive())
+            {
+                if (event->modifiers & NSPlatform::kActiveFlag)
+                    w->DoActivate();
+                else
+                    w->DoDeactivate();
+            }
+            return;
+        case EEventKind::kOperatingSystem:
+            if ((event->message >> 24) == 1)
+            {
+                if (event->message & 1)
+                {
+                    Resume();
+                }
+                else
+                {
+                    Suspend();
+                    CMouse::SetArrowShape();
+                }
+            }
+            return;
+        case EEventKind::kHighLevel:
+            // The quit request of the window system (the desktop, SIGTERM or
+            // SIGINT); the other requests are served by the Apple-event
+            // handlers, which come with the menus.
+            if (event->message == NSPlatform::kCoreEventClass &&
+                event->highLevelID == NSPlatform::kQuitEventID)
+                RequestQuit();
+            return;
+        case EEventKind::kMouseWheel:
+            if (CABCWindow* w = CABCWindow::FromNative(event->window))
+                w->MacHandleMouseWheel(event->modifiers, event->wheelDelta, event->where.h,
+                                       event->where.v);
+            return;
+        case EEventKind::kMouseDrag:
+            CMouse::PushMouseDelta(event->motion.h, event->motion.v);
+            return;
+        case EEventKind::kWindowChanged:
+            MacHandleWindowChange(event);
+            return;
+        case EEventKind::kNull:
+            return;
+        }
+    }
+    catch (...)
+    {
+    }
+}
+
+void CApplication::MacHandleWindowChange(const SEventRecord* event)
+{
+    CABCWindow* w = CABCWindow::FromNative(event->window);
+    if (w == nullptr)
+        return;
+    switch (event->windowChange)
+    {
+    case NSPlatform::EWindowChange::kMoved:
+        w->MacNativeWindowMoved();
+        return;
+    case NSPlatform::EWindowChange::kResized:
+        w->MacNativeWindowResized();
+        return;
+    case NSPlatform::EWindowChange::kCloseBox:
+        w->TryClosing();
+        return;
+    case NSPlatform::EWindowChange::kNone:
+        return;
+    }
+}
+
+void CApplication::MacHandleUpdateEvent(const SEventRecord* event)
+{
+    if (CGraphicManager::gGraphicMgr != nullptr)
+        CGraphicManager::gGraphicMgr->MacPollForSeedChange();
+    if (event->window == nullptr)
+        return;
+    if (CABCWindow* w = CABCWindow::FromNative(event->window))
+    {
+        w->ForcePaint();
+        return;
+    }
+    const NSPlatform::CBandRegion region = event->window->BeginUpdate();
+    event->window->EndUpdate(region);
+}
+
+void CApplication::MacHandleMouseDown(const SEventRecord* event)
+{
+    if (CABCWindow* w = CABCWindow::FromNative(event->window))
+        MacClickInWindowContent(w, event);
+}
+
+void CApplication::MacClickInWindowContent(CABCWindow* window, const SEventRecord* event)
+{
+    try
+    {
+        s16 x = 0, y = 0;
+        window->MacGlobalToLocal(event->where.h, event->where.v, &x, &y);
+        const CModifierKeyStatus modifiers(static_cast<s16>(event->modifiers));
+        if (modifiers.MacIsControlKeyDown())
+        {
+            window->DoContextMenu(CLocalPoint(x, y));
+            return;
+        }
+        const s32 ms = CTimer::TicksToMS(static_cast<s32>(event->when));
+        const CPreviousMouseDown& prev = gPreviousMouseDown;
+        const bool isDouble =
+            prev.window == window && event->when - prev.when < CMouse::GetDoubleClickTicks() &&
+            std::abs(x - prev.x) <= kDoubleClickSlop && std::abs(y - prev.y) <= kDoubleClickSlop;
+        if (isDouble)
+        {
+            window->Click(CClickSpec(CClickSpec::kDoubleClick, x, y, ms, modifiers));
+            gPreviousMouseDown = CPreviousMouseDown{0, 0, nullptr, 0};
+        }
+        else
+        {
+            window->Click(CClickSpec(CClickSpec::kClick, x, y, ms, modifiers));
+            gPreviousMouseDown = CPreviousMouseDown{x, y, window, event->when};
+        }
+        if (CABCWindow::IsWindow(window) && window != CABCWindow::GetSelected() &&
+            window->WantsToBeActive())
+            window->Select();
+    }
+    catch (...)
+    {
+    }
+}
+
+void CApplication::MacHandleMouseUp(const SEventRecord* event)
+{
+    try
+    {
+        if (CABCWindow* w = CABCWindow::FromNative(event->window))
+        {
+            s16 x = 0, y = 0;
+            w->MacGlobalToLocal(event->where.h, event->where.v, &x, &y);
+            w->Drop(CDropSpec(x, y, CTimer::TicksToMS(static_cast<s32>(event->when)),
+                              CModifierKeyStatus(static_cast<s16>(event->modifiers))));
+        }
+    }
+    catch (...)
+    {
+        CABCWindow::ReleaseMouseButton();
+        throw;
+    }
+    CABCWindow::ReleaseMouseButton();
+}
+
+void CApplication::MacHandleKeyEvent(const SEventRecord* event)
+{
+    // Menu shortcuts go through the menu bar; without one every key is
+    // dispatched as a key.
+    const CKeySpec key(*event);
+    DispatchKeyDownUp(&key);
+}
+
+void CApplication::DispatchSetupMenus(CMenuBar* bar)
+{
+    CABCWindow* front = CABCWindow::GetNonFloatingSelected();
+    if (front == nullptr)
+        SetupMenus(bar);
+    else if (CView* focus = front->GetFocusView())
+        focus->SetupMenus(bar);
+    else
+        front->SetupMenus(bar);
+}
+
+void CApplication::DispatchHandleMenuSelection(CMenuBar* bar, TMenuCommandID command)
+{
+    CABCWindow* front = CABCWindow::GetNonFloatingSelected();
+    if (front == nullptr)
+        HandleMenuSelection(bar, command);
+    else if (CView* focus = front->GetFocusView(); focus && focus->IsEnabled())
+        focus->HandleMenuSelection(bar, command);
+    else
+        front->HandleMenuSelection(bar, command);
+}
+
+void CApplication::DispatchKeyDownUp(const CKeySpec* key)
+{
+    if (CView* capture = CView::GetKeyboardCaptureOwner())
+    {
+        capture->HandleKeyDownUp(key);
+        return;
+    }
+    CABCWindow* front = CABCWindow::GetSelected();
+    if (front == nullptr)
+        HandleKeyDownUp(key);
+    else if (CView* focus = front->GetFocusView())
+        focus->HandleKeyDownUp(key);
+    else
+        front->HandleKeyDownUp(key);
+}
+
+// ---- Set-up cycle
+
+void CApplication::ForceSetup()
+{
+    for (u16 i = 0; i < CABCWindow::CountWindows(); ++i)
+        CABCWindow::GetEnumWindow(i)->HandleChangeRequests();
+    ForceInvalidate();
+}
+
+void CApplication::ForceInvalidate()
+{
+    const u16 count = CABCWindow::CountWindows();
+    for (u16 i = 0; i < count && i < CABCWindow::CountWindows(); ++i)
+        CABCWindow::GetEnumWindow(i)->SetupState();
+    for (u16 i = 0; i < count && i < CABCWindow::CountWindows(); ++i)
+        CABCWindow::GetEnumWindow(i)->UpdateGraphics();
 }
 
 } // namespace NSVostrane

@@ -1,19 +1,172 @@
 #pragma once
 
+#include "Vostrane/Core/CApplicationStartupInfo.h"
 #include "Vostrane/Core/CFileSpec.h"
 #include "Vostrane/Core/CLowLevelApplication.h"
+#include "Vostrane/Core/CPreviousMouseDown.h"
+#include "Vostrane/Core/CTimer.h"
+#include "Vostrane/Core/SFrameworkAlertRequest.h"
 
-// The application object of a program built on the framework. This part
-// answers the running program's own file; the object itself, its event loop
-// and its services complete the class.
+#include <atomic>
+#include <memory>
+#include <optional>
+
+namespace NSPlatform
+{
+struct SEventRecord;
+}
+
+// The application object of a program built on the framework: one per
+// program, made by the program's APPMain from the start-up record. It runs
+// the event loop (`Run`) from `Initialize` to `CleanUp`: each pass takes one
+// event from the platform's window system and dispatches it to the windows
+// and their views, then runs the idle chain when its interval has passed or
+// idle is boosted, and carries out a quit request.
+//
+// Run states: kInitializing -> kRunningEventLoop -> kRequestingQuit -> either
+// kQuitting (every window closed; Run ends) or back to kRunningEventLoop.
+//
+// Exceptions: every exception of an event handler and of a loop pass is
+// caught and dropped there, so the loop survives; nothing is reported.
+//
+// Threads: the main thread only, except `IsClosing`, which any thread may
+// read.
 namespace NSVostrane
 {
+
+class CABCWindow;
+class CGraphicManager;
+class CKeySpec;
+class CMenuBar;
 
 class CApplication : public CLowLevelApplication
 {
 public:
+    using TMenuCommandID = u32;
+
+    enum ERunState
+    {
+        kInitializing = 44,
+        kRunningEventLoop = 45,
+        kRequestingQuit = 46,
+        kQuitting = 47
+    };
+
+    // The message of the synthetic key events made from a modifier change.
+    static constexpr u32 kModifierKeyMessage = 0xF000;
+    static constexpr TMilliSecond kDefaultIdleRate = 50;
+
+    // Throws XBase, after recording the stop alert 10006 with its text, when
+    // the main screen's depth is not 8, 16 or 32 bits; std::bad_alloc when
+    // the memory reserve cannot be set aside.
+    explicit CApplication(const CApplicationStartupInfo* info);
+    ~CApplication() override;
+
     // The running program's file; XInternalError when it cannot be found.
     static CFileSpec GetFileSpecForCurrentApplication();
+    static CApplication* Get();
+
+    // ---- Virtual operations
+    void Idle() override;
+    virtual void Initialize();
+    virtual void CleanUp() {}
+    virtual void Suspend();
+    virtual void Resume();
+    virtual bool SaveAllPriorToCloseAll() { return true; }
+    // No menu bar in the base: keys go to DispatchKeyDownUp.
+    virtual CMenuBar* GetMenuBar() { return nullptr; }
+    virtual void SetupMenus(CMenuBar*) {}
+    virtual void HandleMenuSelection(CMenuBar*, TMenuCommandID) {}
+    virtual void HandleKeyDownUp(const CKeySpec*) {}
+
+    void Run();
+    void Dispose();
+    void RequestQuit() { fRunState = kRequestingQuit; }
+    bool IsRunningEventLoop() const { return fRunState == kRunningEventLoop; }
+    ERunState GetRunState() const { return fRunState; }
+    bool IsClosing() const { return fClosing.load(); }
+    bool IsActive() const { return fActiveFlag; }
+
+    // ---- Idle
+    void StartBoostIdle() { ++fBoostIdleRefCount; }
+    void StopBoostIdle() { --fBoostIdleRefCount; }
+    bool IsIdleBoosted() const { return fBoostIdleRefCount > 0; }
+    s16 GetBoostIdleRefCount() const { return fBoostIdleRefCount; }
+    // Runs Idle when the idle interval has passed since the last one
+    // (compared on the wrapping millisecond clock) or idle is boosted.
+    void DriveIdle();
+    TMilliSecond GetIdleRate() const { return fIdleRate; }
+    void SetIdleRate(long ms) { fIdleRate = static_cast<TMilliSecond>(ms); }
+    TMilliSecond GetPreviousIdleMS() const { return fPreviousIdleMS; }
+    // The next pass idles at once.
+    void IdleNow();
+    // Whether the memory reserve is set aside.
+    bool HasMemoryReserve() const { return fMacGrowZoneReserve != nullptr; }
+
+    // ---- Event loop
+    void DriveCompleteEventLoop();
+    void DriveEventLoop();
+    void IdleOtherApps();
+    void MacHandleNativeEvent(NSPlatform::SEventRecord* event);
+    void MacClickInWindowContent(CABCWindow* window, const NSPlatform::SEventRecord* event);
+    void DispatchSetupMenus(CMenuBar* bar);
+    void DispatchHandleMenuSelection(CMenuBar* bar, TMenuCommandID command);
+    void DispatchKeyDownUp(const CKeySpec* key);
+    static const CPreviousMouseDown& GetPreviousMouseDown() { return gPreviousMouseDown; }
+
+    // ---- Set-up cycle
+    void ForceSetup();
+    void ForceInvalidate();
+
+    // ---- Neighbours
+    TMenuCommandID GetCloseMenuCommandID() const { return fCloseMenuCommandID; }
+    // The application toolbar window, or null (none until a program sets one).
+    CABCWindow* GetToolbar() const { return fToolbar; }
+
+    // The framework alert that a failed start-up asked for, if any.
+    static const std::optional<SFrameworkAlertRequest>& GetFailedStartAlert()
+    {
+        return gFailedStartAlert;
+    }
+
+protected:
+    // For program classes that drive the loop themselves.
+    void SetRunState(ERunState state) { fRunState = state; }
+
+private:
+    void RunStep();
+    void Quit();
+    void MacHandleMouseDown(const NSPlatform::SEventRecord* event);
+    void MacHandleMouseUp(const NSPlatform::SEventRecord* event);
+    void MacHandleKeyEvent(const NSPlatform::SEventRecord* event);
+    void MacHandleUpdateEvent(const NSPlatform::SEventRecord* event);
+    void MacHandleWindowChange(const NSPlatform::SEventRecord* event);
+    bool WaitNextEvent(u16 mask, u32 sleepTicks, NSPlatform::SEventRecord* event);
+
+    static CPreviousMouseDown gPreviousMouseDown;
+    static std::optional<SFrameworkAlertRequest> gFailedStartAlert;
+
+    // Read by the USB receive thread.
+    std::atomic<bool> fClosing{false};
+    TMenuCommandID fCloseMenuCommandID = 0;
+    TMenuCommandID fUndoRedoMenuCommandID = 0;
+    TMenuCommandID fCutMenuCommandID = 0;
+    TMenuCommandID fCopyMenuCommandID = 0;
+    TMenuCommandID fPasteMenuCommandID = 0;
+    TMenuCommandID fDeleteMenuCommandID = 0;
+    TMenuCommandID fSelectAllMenuCommandID = 0;
+    s16 fBoostIdleRefCount = 0;
+    TMilliSecond fPreviousIdleMS = 0;
+    TMilliSecond fIdleRate = 0;
+    ERunState fRunState = kInitializing;
+    bool fActiveFlag = true;
+    long fMacGrowZoneReserveSize;
+    std::unique_ptr<u8[]> fMacGrowZoneReserve;
+    // The program's graphic manager (CGraphicManager::gGraphicMgr observes it).
+    std::unique_ptr<CGraphicManager> fGraphicManager;
+    CABCWindow* fToolbar = nullptr;
+    // The modifier word seen at the last pass without an event.
+    u16 fLoopModifiers = 0;
 };
 
 } // namespace NSVostrane

@@ -34,6 +34,8 @@ public:
     static CLowLevelApplication* Get();
 
     CFileSpec GetFileSpec() const;
+    // The application's name, at most 65 characters.
+    const char* GetName() const { return fName; }
     COpenResourceFile* GetResourceFile() const;
     s16 MacGetResourceRefNum() const;
     CVostraneFileVersion GetVersion() const;

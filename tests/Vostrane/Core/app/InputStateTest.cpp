@@ -1,0 +1,146 @@
+#include "Vostrane/Core/CClickSpec.h"
+#include "Vostrane/Core/CKeySpec.h"
+#include "Vostrane/Core/CModifierKeyStatus.h"
+#include "Vostrane/Core/CMouse.h"
+#include "platform/window/SEventRecord.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using namespace NSVostrane;
+
+TEST(ModifierKeyStatus, AModifierWordSetsBothSides)
+{
+    const CModifierKeyStatus command(0x0100);
+    EXPECT_TRUE(command.IsMenuShortcutKeyDown());
+    EXPECT_TRUE(command.MacIsLeftCommandKeyDown());
+    EXPECT_TRUE(command.MacIsRightCommandKeyDown());
+    EXPECT_FALSE(command.IsShiftKeyDown());
+
+    const CModifierKeyStatus all(static_cast<s16>(0x1F00));
+    EXPECT_TRUE(all.IsCapsLockKeyDown());
+    EXPECT_TRUE(all.MacIsLeftShiftKeyDown() && all.MacIsRightShiftKeyDown());
+    EXPECT_TRUE(all.MacIsLeftControlKeyDown() && all.MacIsRightControlKeyDown());
+    EXPECT_TRUE(all.IsAlternateKeyDown());
+    EXPECT_TRUE(all.IsDragCopyKeyDown());
+    EXPECT_FALSE(all.MacIsAltGraphicsKeyDown());
+}
+
+NSPlatform::SEventRecord KeyRecord(NSPlatform::EEventKind kind, u8 code, u8 character,
+                                   u16 modifiers = 0, u32 when = 6)
+{
+    NSPlatform::SEventRecord r;
+    r.what = kind;
+    r.message = static_cast<u32>(code) << 8 | character;
+    r.modifiers = modifiers;
+    r.when = when;
+    return r;
+}
+
+TEST(KeySpec, KeyRecordsMapThroughTheKeyTable)
+{
+    struct SCase
+    {
+        u8 code;
+        CKeySpec::EVirtualKey key;
+    };
+    const SCase cases[] = {
+        {0, CKeySpec::kA},         {10, CKeySpec::kUnknownKey},  {36, CKeySpec::kReturn},
+        {48, CKeySpec::kTab},      {53, CKeySpec::kEscape},      {76, CKeySpec::kNumberPadEnter},
+        {126, CKeySpec::kArrowUp}, {127, CKeySpec::kUnknownKey}, {255, CKeySpec::kUnknownKey}};
+    for (const SCase& c : cases)
+    {
+        const CKeySpec key(KeyRecord(NSPlatform::EEventKind::kKeyDown, c.code, 'x'));
+        EXPECT_EQ(key.fVirtualKey, c.key) << int(c.code);
+    }
+    const CKeySpec down(KeyRecord(NSPlatform::EEventKind::kKeyDown, 0, 'a', 0x0200, 6));
+    EXPECT_EQ(down.fState, CKeySpec::kDown);
+    EXPECT_EQ(down.fTimestamp, 100u);
+    EXPECT_EQ(down.fASCII, 'a');
+    EXPECT_EQ(down.fMacMessage, 0x0061);
+    EXPECT_EQ(down.fMacModifiers, 0x0200);
+    EXPECT_TRUE(down.fModifiers.IsShiftKeyDown());
+    EXPECT_EQ(CKeySpec(KeyRecord(NSPlatform::EEventKind::kAutoKey, 0, 'a')).fState,
+              CKeySpec::kRepeat);
+    EXPECT_EQ(CKeySpec(KeyRecord(NSPlatform::EEventKind::kKeyUp, 0, 'a')).fState, CKeySpec::kUp);
+    EXPECT_EQ(CKeySpec().fState, CKeySpec::kDown);
+    EXPECT_EQ(CKeySpec::kWinNumberPadClear, 111);
+}
+
+TEST(KeySpec, PrintingKeysAndTheStopKey)
+{
+    CKeySpec key;
+    for (CKeySpec::EVirtualKey k :
+         {CKeySpec::kSpace, CKeySpec::kNumberPad5, CKeySpec::kA, CKeySpec::k0})
+    {
+        key.fVirtualKey = k;
+        EXPECT_TRUE(key.IsPrinting()) << k;
+    }
+    for (CKeySpec::EVirtualKey k : {CKeySpec::kReturn, CKeySpec::kTab, CKeySpec::kEscape,
+                                    CKeySpec::kArrowLeft, CKeySpec::kArrowUp})
+    {
+        key.fVirtualKey = k;
+        EXPECT_FALSE(key.IsPrinting()) << k;
+    }
+
+    const u8 period = 47;
+    EXPECT_TRUE(
+        CKeySpec(KeyRecord(NSPlatform::EEventKind::kKeyDown, period, '.', 0x0100)).IsUserStopKey());
+    EXPECT_TRUE(
+        CKeySpec(KeyRecord(NSPlatform::EEventKind::kAutoKey, period, '.', 0x0100)).IsUserStopKey());
+    EXPECT_FALSE(
+        CKeySpec(KeyRecord(NSPlatform::EEventKind::kKeyUp, period, '.', 0x0100)).IsUserStopKey());
+    EXPECT_FALSE(
+        CKeySpec(KeyRecord(NSPlatform::EEventKind::kKeyDown, period, '.')).IsUserStopKey());
+}
+
+TEST(ClickSpec, CarriesItsKindPointAndTime)
+{
+    const CClickSpec click(CClickSpec::kDoubleClick, 3, 4, 500, CModifierKeyStatus(0x0800));
+    EXPECT_TRUE(click.IsDoubleClick());
+    EXPECT_FALSE(click.IsClick());
+    EXPECT_EQ(click.GetPoint().fX, 3);
+    EXPECT_EQ(click.GetY(), 4);
+    EXPECT_EQ(click.GetMS(), 500);
+    EXPECT_TRUE(click.GetModifierKeys().IsAlternateKeyDown());
+}
+
+TEST(Mouse, DeltasCollectOnlyWhileTracking)
+{
+    s16 dx = 9, dy = 9;
+    CMouse::PushMouseDelta(4, 4);
+    CMouse::PopMouseDelta(&dx, &dy);
+    EXPECT_EQ(dx, 0);
+    EXPECT_EQ(dy, 0);
+
+    CMouse::StartMouseTracking();
+    CMouse::PushMouseDelta(3, 0);
+    CMouse::PushMouseDelta(2, -1);
+    CMouse::PopMouseDelta(&dx, &dy);
+    EXPECT_EQ(dx, 5);
+    EXPECT_EQ(dy, -1);
+    CMouse::PopMouseDelta(&dx, &dy);
+    EXPECT_EQ(dx, 0);
+    EXPECT_EQ(dy, 0);
+    CMouse::EndMouseTracking();
+    EXPECT_FALSE(CMouse::IsMouseTrackingActive());
+}
+
+TEST(Mouse, WatchingNestsTheBusyCursor)
+{
+    CMouse::SetArrowShape();
+    CMouse::Watch();
+    CMouse::Watch();
+    CMouse::Unwatch();
+    EXPECT_EQ(CMouse::GetCurrentCursorID(), CMouse::kWatchCursorID);
+    {
+        const CMouseWatcher scope;
+        EXPECT_EQ(CMouse::GetWatchCount(), 2);
+    }
+    CMouse::Unwatch();
+    EXPECT_EQ(CMouse::GetCurrentCursorID(), CMouse::kNoCursor);
+}
+
+} // namespace
