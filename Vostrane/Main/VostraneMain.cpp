@@ -1,0 +1,76 @@
+// The process entry of every program built on the framework. Programs add
+// this source to their executable and supply APPMain.
+//
+// It opens the display (a program without one says so and exits with an
+// error), lets SIGTERM and SIGINT become quit requests, opens the program's
+// resource file beside the executable, builds the start-up record and calls
+// APPMain. An exception that leaves APPMain ends the program with an error:
+// the message of a start-up alert that could not be shown goes to stderr.
+
+#include "Vostrane/Core/CApplication.h"
+#include "Vostrane/Core/CApplicationStartupInfo.h"
+#include "Vostrane/Core/Exceptions.h"
+#include "platform/clock/CSteadyClock.h"
+#include "platform/draw/CMacRoman.h"
+#include "platform/resources/CResourceManager.h"
+#include "platform/window/CQuitSignal.h"
+#include "platform/window/XWindowSystemError.h"
+#include "platform/window/sdl/CSdlWindowSystem.h"
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <string>
+
+namespace
+{
+
+void ReportFailedStart()
+{
+    const auto& alert = NSVostrane::CApplication::GetFailedStartAlert();
+    if (!alert)
+        return;
+    std::string text = NSPlatform::CMacRoman::ToUtf8(alert->fParamText);
+    for (char& c : text)
+    {
+        if (c == '\r')
+            c = '\n';
+    }
+    std::fprintf(stderr, "%s\n", text.c_str());
+}
+
+} // namespace
+
+int main()
+{
+    NSPlatform::CQuitSignal::Install();
+    std::unique_ptr<NSPlatform::CSdlWindowSystem> system;
+    try
+    {
+        system = std::make_unique<NSPlatform::CSdlWindowSystem>(NSPlatform::CSteadyClock::Get());
+    }
+    catch (const NSPlatform::XWindowSystemError& e)
+    {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    NSPlatform::CWindowSystem::Install(system.get());
+    NSPlatform::CResourceManager::OpenApplicationFile();
+
+    int result = 0;
+    try
+    {
+        NSVostrane::CApplicationStartupInfo info(
+            "Vostrane MacOS Application",
+            NSVostrane::CApplication::GetFileSpecForCurrentApplication());
+        NSVostrane::APPMain(&info);
+    }
+    catch (const std::exception&)
+    {
+        ReportFailedStart();
+        std::fprintf(stderr, "The program could not start.\n");
+        result = 1;
+    }
+    NSPlatform::CWindowSystem::Install(nullptr);
+    return result;
+}
