@@ -1,0 +1,261 @@
+#include "tools/panl-gen/CLayoutWriter.h"
+
+#include "portable/Modules/ParamText.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace
+{
+constexpr int kRowPixels = 15; // one unit of panel height
+constexpr int kTop = 16;       // below the name bar
+constexpr int kLeft = 22;      // right of the input column
+constexpr int kRight = 234;    // left of the output column
+constexpr int kInputX = 4;
+constexpr int kOutputX = 240;
+constexpr int kConnectorStep = 13; // vertical distance of connectors
+
+// Parameters that a module of a type with custom data shows as a label
+// button (the user may rename it), or as a label radio group.
+bool IsLabelButton(std::string const& name)
+{
+    return name == "On" || name == "On1" || name == "On2" || name.rfind("On ", 0) == 0 ||
+           name.rfind("Inv ", 0) == 0 || name == "Switch" || name == "State" || name == "Dice";
+}
+
+bool IsLabelRadio(std::string const& name)
+{
+    return name == "Source" || name == "Dest";
+}
+
+// The text a panel text function shows for a value, made fit for a label
+// list: no commas, at most six characters, never empty.
+std::string Label(NSVostrane::u8 textId, unsigned value)
+{
+    char text[ParamText::kTextBufferSize] = {};
+    ParamText::GetSingelDependencyTextFunction(textId == 255 ? 0 : textId)(
+        static_cast<unsigned char>(value), text);
+    std::string label;
+    for (char const* c = text; *c && label.size() < 6; ++c)
+        if (*c != ',' && *c != ' ' && static_cast<unsigned char>(*c) < 0x80)
+            label += *c;
+    // A label must not hold a key that the block leaves out: the first line
+    // containing a key is taken as its line.
+    for (char const* key : {"Type", "Style", "Image", "Text", "Width"})
+        if (label.find(key) != std::string::npos)
+            label.clear();
+    return label.empty() ? std::to_string(value) : label;
+}
+
+std::string Quoted(std::string const& text)
+{
+    return "\"" + text + "\"";
+}
+
+char const* ConnectorType(SConnectorInfo::EKind kind)
+{
+    switch (kind)
+    {
+    case SConnectorInfo::EKind::kAudio:
+        return "Audio";
+    case SConnectorInfo::EKind::kControl:
+        return "Control";
+    case SConnectorInfo::EKind::kLogic:
+        return "Logic";
+    }
+    return "";
+}
+} // namespace
+
+CLayoutWriter::CLayoutWriter(SModuleTypeEntry const& entry)
+    : fEntry(entry), fInfo(*entry.info), fX(kLeft), fY(kTop)
+{
+    std::string record = entry.recordName;
+    fName = record.substr(1, record.size() - 1 - std::string("ModuleInfo").size());
+
+    for (unsigned p = 0; p < fInfo.paramCount; ++p)
+        WriteControl(p);
+    fBottom = std::max(fBottom, fY + fRowHeight);
+    CFileObject items = fLayout;
+    fLayout = CFileObject();
+
+    int connectors = std::max(fInfo.inputCount, fInfo.outputCount);
+    fBottom = std::max(fBottom, kTop + connectors * kConnectorStep);
+    int height = (fBottom + kRowPixels - 1) / kRowPixels;
+    fLayout.InsertStartMarkerLast("Module:");
+    fLayout.InsertPropertyLast("Name", Quoted(fName));
+    fLayout.InsertPropertyLast("Tooltip", Quoted(fName));
+    fLayout.InsertPropertyLast("Height", std::max(height, 2));
+    fLayout.InsertEndMarkerLast();
+    items.CopyBlock(0, items.GetLineCount(), fLayout, fLayout.GetLineCount());
+
+    WriteConnectors();
+    WriteLeds();
+    WritePartSelectors();
+}
+
+std::string CLayoutWriter::GetText() const
+{
+    std::string text;
+    for (std::string const& line : fLayout.Lines())
+        text += line + "\r\n";
+    return text;
+}
+
+void CLayoutWriter::Begin(char const* kind, int codeRef)
+{
+    fLayout.InsertStartMarkerLast(std::string(kind) + ":");
+    fLayout.InsertPropertyLast("ID", fNextId++);
+    if (codeRef >= 0)
+        fLayout.InsertPropertyLast("CodeRef", codeRef);
+}
+
+void CLayoutWriter::Place(int width, int height, int& x, int& y)
+{
+    if (fX + width > kRight)
+    {
+        fX = kLeft;
+        fY += fRowHeight;
+        fRowHeight = 0;
+    }
+    x = fX;
+    y = fY;
+    fX += width + 4;
+    fRowHeight = std::max(fRowHeight, height + 4);
+}
+
+void CLayoutWriter::WriteControl(unsigned param)
+{
+    SParamInfo const& info = fInfo.params[param];
+    std::string name(info.name);
+    NSVostrane::u8 text = fEntry.panelText[param];
+    bool custom = fInfo.resources->customDataSize != 0;
+    unsigned count = info.maximum + 1u;
+    int x = 0;
+    int y = 0;
+
+    auto common = [&](char const* kind)
+    {
+        Begin(kind, static_cast<int>(param));
+        if (text != 255)
+            fLayout.InsertPropertyLast("InfoFunc", text);
+        fLayout.InsertPropertyLast("XPos", x);
+        fLayout.InsertPropertyLast("YPos", y);
+    };
+
+    if (custom && info.maximum == 1 && IsLabelButton(name))
+    {
+        Place(43, 14, x, y);
+        common("TextEdit");
+        fLayout.InsertPropertyLast("Width", 43);
+        if (info.momentary)
+            fLayout.InsertPropertyLast("Type", Quoted("Push"));
+        fLayout.InsertPropertyLast("Text", Quoted(name));
+        fCustomDataSize += 10;
+    }
+    else if (custom && IsLabelRadio(name))
+    {
+        Place(static_cast<int>(count) * 22, 14, x, y);
+        common("ButtonRadioEdit");
+        fLayout.InsertPropertyLast("ButtonColumns", static_cast<int>(count));
+        fLayout.InsertPropertyLast("ButtonRows", 1);
+        std::string labels;
+        for (unsigned v = 0; v < count; ++v)
+            labels += (v ? "," : "") + std::to_string(v + 1);
+        fLayout.InsertPropertyLast("Text", Quoted(labels));
+        fCustomDataSize += 3 + 7 * static_cast<int>(count);
+    }
+    else if (info.maximum == 1)
+    {
+        Place(28, 14, x, y);
+        common("ButtonText");
+        fLayout.InsertPropertyLast("Width", 28);
+        if (info.momentary)
+            fLayout.InsertPropertyLast("Type", Quoted("Push"));
+        fLayout.InsertPropertyLast("Text", Quoted(Label(text, 1)));
+    }
+    else if (info.maximum <= 5)
+    {
+        int width = count <= 3 ? 28 : 24;
+        Place(static_cast<int>(count) * width, 14, x, y);
+        common("ButtonRadio");
+        fLayout.InsertPropertyLast("Orientation", Quoted("Horizontal"));
+        fLayout.InsertPropertyLast("ButtonWidth", width);
+        fLayout.InsertPropertyLast("ButtonCount", static_cast<int>(count));
+        std::string labels;
+        for (unsigned v = 0; v < count; ++v)
+            labels += (v ? "," : "") + Label(text, v);
+        fLayout.InsertPropertyLast("Text", Quoted(labels));
+    }
+    else if (info.maximum < 16)
+    {
+        Place(40, 14, x, y);
+        common("ButtonFlat");
+        fLayout.InsertPropertyLast("Width", 40);
+        std::string labels;
+        for (unsigned v = 0; v < count; ++v)
+            labels += (v ? "," : "") + Label(text, v);
+        fLayout.InsertPropertyLast("Text", Quoted(labels));
+    }
+    else
+    {
+        bool small = name.size() > 2 && name.compare(name.size() - 2, 2, " M") == 0;
+        Place(small ? 20 : 24, 26, x, y);
+        common("Knob");
+        fLayout.InsertPropertyLast("Type", Quoted(small ? "Small" : "Medium"));
+    }
+    End();
+}
+
+void CLayoutWriter::WriteConnectors()
+{
+    for (unsigned i = 0; i < fInfo.inputCount; ++i)
+    {
+        Begin("Input", static_cast<int>(i));
+        fLayout.InsertPropertyLast("XPos", kInputX);
+        fLayout.InsertPropertyLast("YPos", kTop + static_cast<int>(i) * kConnectorStep);
+        fLayout.InsertPropertyLast("Type", Quoted(ConnectorType(fEntry.inputs[i].kind)));
+        if (fEntry.inputs[i].dynamic)
+            fLayout.InsertPropertyLast("Bandwidth", Quoted("Dynamic"));
+        End();
+    }
+    for (unsigned i = 0; i < fInfo.outputCount; ++i)
+    {
+        Begin("Output", static_cast<int>(i));
+        fLayout.InsertPropertyLast("XPos", kOutputX);
+        fLayout.InsertPropertyLast("YPos", kTop + static_cast<int>(i) * kConnectorStep);
+        fLayout.InsertPropertyLast("Type", Quoted(ConnectorType(fEntry.outputs[i].kind)));
+        if (fEntry.outputs[i].dynamic)
+            fLayout.InsertPropertyLast("Bandwidth", Quoted("Dynamic"));
+        End();
+    }
+}
+
+void CLayoutWriter::WriteLeds()
+{
+    // LED n of the type's table is the panel's LED n: group n, the only LED of it.
+    for (unsigned n = 0; n < fInfo.ledCount; ++n)
+    {
+        bool meter = std::string(fInfo.leds[n].name, 2) == "VU";
+        Begin(meter ? "MiniVU" : "Led", 0);
+        fLayout.InsertPropertyLast("GroupId", static_cast<int>(n));
+        fLayout.InsertPropertyLast("XPos", 160 + 10 * static_cast<int>(n));
+        fLayout.InsertPropertyLast("YPos", 3);
+        if (!meter)
+            fLayout.InsertPropertyLast("Type", Quoted("Yellow"));
+        End();
+    }
+}
+
+void CLayoutWriter::WritePartSelectors()
+{
+    for (unsigned n = 0; n < fInfo.partSelectorCount; ++n)
+    {
+        Begin("PartSelector", static_cast<int>(n));
+        fLayout.InsertPropertyLast("XPos", 200 - 40 * static_cast<int>(n));
+        fLayout.InsertPropertyLast("YPos", 1);
+        fLayout.InsertPropertyLast("Width", 36);
+        fLayout.InsertPropertyLast("Height", 13);
+        End();
+    }
+}
