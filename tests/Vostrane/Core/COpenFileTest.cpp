@@ -157,13 +157,13 @@ TEST(COpenFile, SaveAndLoadWholeFiles)
 
 TEST(COpenFile, AFolderThatRefusesWritingGivesXFileLocked)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind the superuser";
     CScratchFolder folder;
     std::filesystem::create_directory(folder.File("ro"));
     std::filesystem::permissions(folder.File("ro"), std::filesystem::perms::owner_read |
                                                         std::filesystem::perms::owner_exec);
-    const CFileSpec spec = SpecOf(folder.File("ro/new.txt"));
+    // Permissions do not bind the superuser; sysfs refuses new files to all.
+    const CFileSpec spec = SpecOf(::geteuid() == 0 ? std::string("/sys/q5-new.txt")
+                                                   : std::string(folder.File("ro/new.txt")));
     EXPECT_THROW(COpenFile file(&spec, nullptr, nullptr), XFileLocked);
     std::filesystem::permissions(folder.File("ro"), std::filesystem::perms::owner_all);
 }

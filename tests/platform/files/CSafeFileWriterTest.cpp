@@ -142,10 +142,10 @@ TEST(CSafeFileWriter, RefusesMissingFoldersAndFolders)
 
 TEST(CSafeFileWriter, AFolderThatRefusesWritingIsLocked)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind the superuser";
     CTempFolder folder;
     ::chmod(folder.Path().c_str(), 0555);
+    // Permissions do not bind the superuser; sysfs refuses new files to all.
+    const std::string target = ::geteuid() == 0 ? "/sys/q5-new.txt" : folder.File("new.txt");
     CSafeFileWriter writer;
-    EXPECT_EQ(writer.Begin(folder.File("new.txt")), EFileResult::kLocked);
+    EXPECT_EQ(writer.Begin(target), EFileResult::kLocked);
 }
