@@ -1,0 +1,296 @@
+#include "portable/File/CFileByteStream.h"
+
+#include "Vostrane/Core/CFileSpec.h"
+#include "messages/CRC.h"
+#include "portable/File/DocumentTypes.h"
+#include "portable/File/XFileBase.h"
+#include "portable/Utility/XMStreamOverflow.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+namespace
+{
+// A fresh folder below the system's temporary folder, removed with its
+// contents at the end of the test.
+class CScratch
+{
+public:
+    CScratch()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "q5bytesXXXXXX").string();
+        fPath = ::mkdtemp(pattern.data());
+    }
+    ~CScratch() { std::filesystem::remove_all(fPath); }
+
+    std::string File(const std::string& name) const { return fPath + "/" + name; }
+    NSVostrane::CFileSpec Spec(const std::string& name) const
+    {
+        const NSPlatform::SFileSpec spec = NSPlatform::FileSpecFromPath(File(name));
+        return NSVostrane::CFileSpec(&spec);
+    }
+    void Write(const std::string& name, const std::string& bytes) const
+    {
+        std::ofstream(File(name), std::ios::binary) << bytes;
+    }
+    std::string Read(const std::string& name) const
+    {
+        std::ifstream in(File(name), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    std::size_t Entries() const
+    {
+        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(fPath),
+                                                      std::filesystem::directory_iterator()));
+    }
+
+private:
+    std::string fPath;
+};
+
+// Files this process writes may not grow past the limit: a write across it
+// fails part way, as on a full disk.
+class CFileSizeLimit
+{
+public:
+    explicit CFileSizeLimit(rlim_t bytes)
+    {
+        fOldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &fOld);
+        rlimit limited = fOld;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~CFileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &fOld);
+        std::signal(SIGXFSZ, fOldHandler);
+    }
+
+private:
+    rlimit fOld{};
+    void (*fOldHandler)(int) = nullptr;
+};
+
+void ExpectFileError(const std::function<void()>& action, const std::string& text)
+{
+    try
+    {
+        action();
+        ADD_FAILURE() << "no exception, expected " << text;
+    }
+    catch (const XFileBase& e)
+    {
+        EXPECT_EQ(e.fKind, XFileBase::kCannotUse);
+        EXPECT_EQ(e.fMessage, text);
+    }
+}
+
+const char kCorruptLine[] = "File Corrupt or not a Velorix Q5 File!";
+const char kNotVelorix[] = "File format or Alias is not a Velorix file!";
+} // namespace
+
+TEST(FileByteStreamTest, HoldsAtMostSixtyFiveThousandFiveHundredThirtyFiveBytes)
+{
+    auto stream = std::make_unique<CFileByteStream>();
+    EXPECT_EQ(stream->GetSize(), 65535u);
+    EXPECT_FALSE(stream->IsAtEnd());
+    stream->FillUBytes(0x5a, 65535);
+    EXPECT_TRUE(stream->IsAtEnd());
+    EXPECT_THROW(stream->PutUByte(1), XMStreamOverflow);
+}
+
+TEST(FileByteStreamTest, LinesEndWithCarriageReturnAndLineFeed)
+{
+    auto stream = std::make_unique<CFileByteStream>();
+    stream->PutLine("");
+    stream->PutLine("Type=Patch");
+    EXPECT_EQ(stream->GetUsedBytes(), 14u);
+    stream->SetWritePosAsSize();
+    stream->ResetIndex();
+    EXPECT_EQ(stream->GetUByte(), 13);
+    EXPECT_EQ(stream->GetUByte(), 10);
+    std::string line;
+    stream->GetLine(&line);
+    EXPECT_EQ(line, "Type=Patch");
+    EXPECT_TRUE(stream->IsAtEnd());
+    EXPECT_THROW(stream->GetLine(&line), XMStreamOverflow);
+}
+
+TEST(FileByteStreamTest, LineRules)
+{
+    struct Case
+    {
+        std::string bytes;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {std::string(1001, 'a') + "\r\n", true},
+        {std::string(1002, 'a') + "\r\n", false}, // 1,002 bytes without a CR
+        {"abc\rx", false},                        // CR not followed by LF
+        {"\r\n", true},
+    };
+    for (const Case& c : cases)
+    {
+        auto stream = std::make_unique<CFileByteStream>();
+        for (const char ch : c.bytes)
+        {
+            stream->PutUByte(static_cast<unsigned char>(ch));
+        }
+        stream->SetWritePosAsSize();
+        stream->ResetIndex();
+        std::string line;
+        if (c.accepted)
+        {
+            stream->GetLine(&line);
+            EXPECT_EQ(line.size(), c.bytes.size() - 2);
+        }
+        else
+        {
+            ExpectFileError([&] { stream->GetLine(&line); }, kCorruptLine);
+        }
+    }
+}
+
+TEST(FileByteStreamTest, ChecksumAndCRCOfTheRange)
+{
+    CRC_Init();
+    auto stream = std::make_unique<CFileByteStream>();
+    stream->PutUByte(99); // before the range
+    stream->StartChecksumCalculation();
+    EXPECT_EQ(stream->GetChecksum(), 0);
+
+    stream->StartChecksumCalculation();
+    stream->PutUByte(1);
+    stream->PutUByte(2);
+    stream->PutUByte(255);
+    stream->PutUBits(3, 7); // a started byte is not counted
+    EXPECT_EQ(stream->GetChecksum(), 258);
+
+    stream->ZeroPadToByteBoundary();
+    stream->StartChecksumCalculation();
+    stream->PutUByte('a');
+    stream->PutUByte('b');
+    stream->PutUByte('c');
+    EXPECT_EQ(stream->GetCRC(), 0x9DD6);
+    // The range is closed now.
+    EXPECT_THROW(stream->GetCRC(), XFileBase);
+    EXPECT_THROW(stream->GetChecksum(), XFileBase);
+}
+
+TEST(FileByteStreamTest, ReadsFilesOfOneToSixtyFiveThousandFiveHundredThirtyFiveBytes)
+{
+    CScratch folder;
+    folder.Write("max.vxp", std::string(65535, 'm'));
+    folder.Write("over.vxp", std::string(65536, 'o'));
+    folder.Write("empty.vxp", "");
+    folder.Write("small.vxp", "Version=1\r\nrest");
+
+    auto stream = std::make_unique<CFileByteStream>();
+    stream->ReadFromFile(folder.Spec("max.vxp"));
+    EXPECT_EQ(stream->GetSize(), 65535u);
+    EXPECT_EQ(stream->GetPos(), 0u);
+
+    for (const char* name : {"over.vxp", "empty.vxp"})
+    {
+        auto refused = std::make_unique<CFileByteStream>();
+        ExpectFileError([&] { refused->ReadFromFile(folder.Spec(name)); }, kNotVelorix);
+    }
+    auto missing = std::make_unique<CFileByteStream>();
+    ExpectFileError([&] { missing->ReadFromFile(folder.Spec("missing.vxp")); }, "Can't Open file");
+
+    auto small = std::make_unique<CFileByteStream>();
+    small->ReadFromFile(folder.Spec("small.vxp"));
+    EXPECT_EQ(small->GetSize(), 15u);
+    std::string line;
+    small->GetLine(&line);
+    EXPECT_EQ(line, "Version=1");
+    EXPECT_EQ(small->GetUByte(), 'r');
+    small->SkipBytes(3);
+    EXPECT_TRUE(small->IsAtEnd());
+    EXPECT_THROW(small->GetUByte(), XMStreamOverflow);
+}
+
+TEST(FileByteStreamTest, WritesTheUsedBytesAsTheWholeNewFile)
+{
+    CScratch folder;
+    folder.Write("doc.vxp", std::string(5000, 'o'));
+    auto stream = std::make_unique<CFileByteStream>();
+    stream->PutLine("Type=Patch");
+    stream->PutUBits(4, 0xf); // a started byte counts
+    stream->WriteToFile(folder.Spec("doc.vxp"), kPatchFileTypeQ5);
+    EXPECT_EQ(folder.Read("doc.vxp"), std::string("Type=Patch\r\n\xf0", 13));
+    EXPECT_EQ(folder.Entries(), 1u);
+
+    auto full = std::make_unique<CFileByteStream>();
+    full->FillUBytes(7, 65535);
+    full->WriteToFile(folder.Spec("full.vxf"), kPerformanceFileTypeQ5);
+    EXPECT_EQ(folder.Read("full.vxf"), std::string(65535, '\x07'));
+}
+
+TEST(FileByteStreamTest, AFailedWriteLeavesTheOldDocument)
+{
+    CScratch folder;
+    const std::string old(3000, 'o');
+    folder.Write("doc.vxp", old);
+    {
+        auto stream = std::make_unique<CFileByteStream>();
+        stream->FillUBytes(1, 20000);
+        CFileSizeLimit limit(1000);
+        ExpectFileError([&] { stream->WriteToFile(folder.Spec("doc.vxp"), kPatchFileTypeQ5); },
+                        "Can't Write file");
+        // The failed file stays attached until the stream is disposed,
+        // which discards it.
+    }
+    EXPECT_EQ(folder.Read("doc.vxp"), old);
+    EXPECT_EQ(folder.Entries(), 1u);
+}
+
+TEST(FileByteStreamTest, CreateInAMissingFolderIsRefused)
+{
+    CScratch folder;
+    auto stream = std::make_unique<CFileByteStream>();
+    stream->PutLine("x");
+    ExpectFileError([&] { stream->WriteToFile(folder.Spec("nowhere/doc.vxp"), kPatchFileTypeQ5); },
+                    "Can't Create file");
+}
+
+TEST(DocumentTypesTest, CreatorTypesAndExtensions)
+{
+    char text[100] = {};
+    kMacCreator.Get(text);
+    EXPECT_STREQ(text, "ZARN");
+    struct Case
+    {
+        const NSVostrane::CFileType* type;
+        const char *name, *extension;
+        std::uint32_t code;
+    };
+    const Case cases[] = {
+        {&kPatchFileTypeQ5, "Q5 Patch", ".vxp", 0x56585035},
+        {&kPerformanceFileTypeQ5, "Q5 Performance", ".vxf", 0x56584635},
+        {&kPatchListFileType, "Patch List", ".vxpList", 0x5658504c},
+        {&kPrefFileType, "Pref", ".prf", 0x54455854},
+        {&kPatchFileTypeQ4, "ZV Patch", ".zvp", 0x5a565054},
+    };
+    for (const Case& c : cases)
+    {
+        c.type->GetName(text);
+        EXPECT_STREQ(text, c.name);
+        c.type->GetExtension(text, 0);
+        EXPECT_STREQ(text, c.extension);
+        EXPECT_EQ(c.type->CountExtensions(), 1);
+        EXPECT_EQ(c.type->MacGetFileType(), c.code);
+    }
+    EXPECT_STREQ(kPatchFileExtentionQ5, ".vxp");
+    EXPECT_STREQ(kPerformanceFileExtentionQ5, ".vxf");
+}
