@@ -5,6 +5,7 @@
 #include "messages/CRC.h"
 #include "portable/File/DocumentTypes.h"
 #include "portable/File/XFileBase.h"
+#include "portable/Utility/XMStreamOverflow.h"
 
 namespace
 {
@@ -39,6 +40,11 @@ std::pair<const unsigned char*, std::uint32_t> CFileByteStream::TakeChecksumRang
     if (mark == kNoMark || mark > end)
     {
         throw XFileBase();
+    }
+    // A position moved past the end without reading holds no bytes to sum.
+    if (end > GetSize())
+    {
+        throw XMStreamOverflow();
     }
     return {fBytes.data() + mark, end - mark};
 }

@@ -185,6 +185,11 @@ TEST(FileByteStreamTest, ChecksumAndCRCOfTheRange)
     // The range is closed now.
     EXPECT_THROW(stream->GetCRC(), XFileBase);
     EXPECT_THROW(stream->GetChecksum(), XFileBase);
+
+    // A position skipped past the end never sums bytes outside the buffer.
+    stream->StartChecksumCalculation();
+    stream->SkipBytes(70000);
+    EXPECT_THROW(stream->GetCRC(), XMStreamOverflow);
 }
 
 TEST(FileByteStreamTest, ReadsFilesOfOneToSixtyFiveThousandFiveHundredThirtyFiveBytes)
