@@ -1,0 +1,111 @@
+#include "portable/File/ConvertStepFrame.h"
+
+#include <array>
+#include <utility>
+
+namespace NSFileConvert
+{
+namespace
+{
+// The patch settings as pseudo-modules: id 1 to 7 and their module types.
+constexpr std::array<std::pair<std::uint8_t, std::uint8_t>, 7> kPseudoModules{
+    {{1, 6}, {2, 95}, {3, 135}, {4, 137}, {5, 138}, {6, 136}, {7, 153}}};
+
+void CopyCommon(const auto& source, CPatchFile_13& target)
+{
+    target.fPatchHeaderData = source.fPatchHeaderData;
+    target.fCurrentVoiceData = source.fCurrentVoiceData;
+    target.fCableData = source.fCableData;
+    target.fModuleParamData = source.fModuleParamData;
+    target.fKnobMapData = source.fKnobMapData;
+    target.fCtrlMapData = source.fCtrlMapData;
+    target.fTextpadData = source.fTextpadData;
+}
+} // namespace
+
+void CopyRecords(const CPatchFile_13& source, CPatchFile_13& target, ECopy what)
+{
+    CopyCommon(source, target);
+    target.fModuleCustomData = source.fModuleCustomData;
+    if (what != ECopy::kAllButMorphMap)
+    {
+        target.fMorphMapData = source.fMorphMapData;
+    }
+    if (what != ECopy::kAllButModules)
+    {
+        target.fModuleData = source.fModuleData;
+        target.fModuleNameData = source.fModuleNameData;
+    }
+}
+
+void CopyRecords(const CPatchFile_11& source, CPatchFile_13& target)
+{
+    CopyCommon(source, target);
+    target.fMorphMapData = source.fMorphMapData;
+    target.fModuleData = source.fModuleData;
+    target.fModuleNameData = source.fModuleNameData;
+    target.fModuleCustomData[kVoiceIndex] = source.fModuleCustomData[0];
+    target.fModuleCustomData[kFXIndex] = source.fModuleCustomData[1];
+}
+
+void AddParamSetting8(CPatchFile_13& target)
+{
+    if (!target.fMorphMapData.DoesParamSettingExist(8))
+    {
+        target.fMorphMapData.AddParamSetting(8);
+    }
+}
+
+SConvertRecords Records(CPatchFile_13& target, EAreaIndex area, const CPerformanceData* performance)
+{
+    return SConvertRecords{target.fModuleCustomData[area],
+                           target.fModuleParamData[area],
+                           target.fMorphMapData,
+                           target.fKnobMapData,
+                           target.fCtrlMapData,
+                           performance};
+}
+
+void UpdatePseudoModules(CPatchFile_13& target, const CPerformanceData* performance,
+                         const TModuleUpdate& update)
+{
+    const SConvertRecords records = Records(target, kSettingsIndex, performance);
+    for (const auto& [id, type] : kPseudoModules)
+    {
+        update(type, id, nullptr, records);
+    }
+}
+
+void UpdateAreas(CPatchFile_13& target, const CPerformanceData* performance,
+                 const TModuleUpdate& update, const TCableCheck& cableCheck,
+                 const TPartSelectorCheck& partSelectorCheck)
+{
+    for (std::size_t area = 0; area < 2; ++area)
+    {
+        const SConvertRecords records =
+            Records(target, area == 0 ? kVoiceIndex : kFXIndex, performance);
+        for (NSFile_V11::CModuleData_11::CIterator it(target.fModuleData[area]); !it.IsAtEnd();
+             ++it)
+        {
+            NSFile_V11::CModuleData_11::CModuleDumpItem& item = *it;
+            update(item.fType, item.fId, &item.fPartSelectors, records);
+            if (cableCheck)
+            {
+                cableCheck(item.fType, item.fId, target.fCableData[area]);
+            }
+            if (partSelectorCheck)
+            {
+                partSelectorCheck(item.fType, item.fId, item.fPartSelectors);
+            }
+        }
+    }
+}
+
+void RunModuleUpdates(CPatchFile_13& target, const CPerformanceData* performance,
+                      const TModuleUpdate& update, const TCableCheck& cableCheck,
+                      const TPartSelectorCheck& partSelectorCheck)
+{
+    UpdatePseudoModules(target, performance, update);
+    UpdateAreas(target, performance, update, cableCheck, partSelectorCheck);
+}
+} // namespace NSFileConvert
