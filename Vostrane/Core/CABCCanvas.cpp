@@ -1,7 +1,16 @@
 #include "Vostrane/Core/CABCCanvas.h"
 
 #include "Vostrane/Core/CABCBitmap.h"
+#include "Vostrane/Core/CABCBitmapSequence.h"
+#include "Vostrane/Core/CApplication.h"
+#include "Vostrane/Core/CBitmap1.h"
+#include "Vostrane/Core/CBitmap32.h"
 #include "Vostrane/Core/CCanvasAttributeProxy.h"
+#include "Vostrane/Core/CGraphicManager.h"
+#include "Vostrane/Core/CTransparentBitmap.h"
+#include "Vostrane/Core/Exceptions.h"
+#include "Vostrane/Core/TBitmapID.h"
+#include "platform/draw/CCopyBits.h"
 #include "Vostrane/Core/CRegion.h"
 #include "Vostrane/Core/ToolboxDrawingHelpers.h"
 #include "platform/draw/CPort.h"
@@ -204,6 +213,109 @@ void CABCCanvas::DrawBitmap(s16 x, s16 y, const CABCBitmap* bitmap, s16 srcX, s1
 void CABCCanvas::DrawBitmap(s16 x, s16 y, const CABCBitmap* bitmap)
 {
     DrawBitmap(x, y, bitmap, 0, 0, bitmap->GetWidth(), bitmap->GetHeight());
+}
+
+void CABCCanvas::DrawBitmap(s16 x, s16 y, const TBitmapID& id, s16 srcX, s16 srcY, s16 width,
+                            s16 height)
+{
+    try
+    {
+        DrawBitmap(x, y, GetCachedBitmap(id), srcX, srcY, width, height);
+    }
+    catch (...)
+    {
+        // An image that cannot be had is not drawn.
+    }
+}
+
+void CABCCanvas::DrawBitmap(s16 x, s16 y, const TBitmapID& id)
+{
+    try
+    {
+        DrawBitmap(x, y, GetCachedBitmap(id));
+    }
+    catch (...)
+    {
+        // An image that cannot be had is not drawn.
+    }
+}
+
+void CABCCanvas::DrawBitmapSequence(s16 x, s16 y, const CABCBitmapSequence* sequence, u16 frame)
+{
+    const CABCBitmap* bitmap = GetCachedBitmap(sequence->GetBitmapID());
+    const CLocalRect r = sequence->GetFrameRect(bitmap->GetWidth(), bitmap->GetHeight(), frame);
+    DrawBitmap(x, y, sequence->GetBitmapID(), r.fLeft, r.fTop, static_cast<s16>(r.fRight - r.fLeft),
+               static_cast<s16>(r.fBottom - r.fTop));
+}
+
+void CABCCanvas::DrawTransparentBitmap(s16 x, s16 y, const CTransparentBitmap* bitmap, s16 srcX,
+                                       s16 srcY, s16 width, s16 height)
+{
+    if (!fProxy || !fProxy->GetSuperPort().GetPort())
+        return;
+    LatchAndFocus(CRGBColor::kBlack);
+    const NSPlatform::SPixelRect from{srcX, srcY, srcX + width, srcY + height};
+    const NSPlatform::SPixelRect to{x, y, x + width, y + height};
+    NSPlatform::CCopyBits::CopyMasked(*bitmap->GetBitmap()->MacGetPort(), from,
+                                      *bitmap->GetMask()->MacGetPort(), from,
+                                      *fProxy->GetSuperPort().GetPort(), to);
+}
+
+void CABCCanvas::DrawTransparentBitmap(s16 x, s16 y, const CTransparentBitmap* bitmap)
+{
+    DrawTransparentBitmap(x, y, bitmap, 0, 0, bitmap->GetWidth(), bitmap->GetHeight());
+}
+
+void CABCCanvas::DrawTransparentBitmap(s16 x, s16 y, const CBitmap32* bitmap, s16 srcX, s16 srcY,
+                                       s16 width, s16 height)
+{
+    const CTransparentBitmap transparent(bitmap, srcX, srcY, width, height);
+    DrawTransparentBitmap(x, y, &transparent);
+}
+
+void CABCCanvas::DrawTransparentBitmap(s16 x, s16 y, const CBitmap32* bitmap)
+{
+    DrawTransparentBitmap(x, y, bitmap, 0, 0, bitmap->GetWidth(), bitmap->GetHeight());
+}
+
+void CABCCanvas::DrawTransparentBitmap(s16 x, s16 y, const TBitmapID& id, s16 srcX, s16 srcY,
+                                       s16 width, s16 height)
+{
+    const CTransparentBitmap transparent(id, srcX, srcY, width, height);
+    DrawTransparentBitmap(x, y, &transparent);
+}
+
+void CABCCanvas::DrawTransparentBitmap(s16 x, s16 y, const TBitmapID& id)
+{
+    s16 width = 0;
+    s16 height = 0;
+    GetBitmapSize(id, &width, &height);
+    DrawTransparentBitmap(x, y, id, 0, 0, width, height);
+}
+
+CABCBitmap* CABCCanvas::GetCachedBitmap(const TBitmapID& id)
+{
+    const CGraphicManager* manager = CGraphicManager::gGraphicMgr;
+    if (!manager || !manager->GetBitmapDestForMainScreen())
+        throw XInternalError();
+    return CApplication::Get()->GetBitmap(manager->GetBitmapDestForMainScreen(), id);
+}
+
+void CABCCanvas::TouchBitmap(const TBitmapID& id)
+{
+    GetCachedBitmap(id);
+}
+
+void CABCCanvas::FlushBitmap(const TBitmapID& id)
+{
+    CApplication::Get()->FlushBitmap(id);
+}
+
+void CABCCanvas::GetBitmapSize(const TBitmapID& id, s16* width, s16* height)
+{
+    const CABCBitmap* bitmap = GetCachedBitmap(id);
+    *width = bitmap->GetWidth();
+    *height = bitmap->GetHeight();
 }
 
 CMacSuperPort CABCCanvas::MacGetMacPort() const

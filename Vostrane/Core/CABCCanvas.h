@@ -10,7 +10,11 @@ namespace NSVostrane
 {
 
 class CABCBitmap;
+class CABCBitmapSequence;
+class CBitmap32;
 class CCanvasAttributeProxy;
+class CTransparentBitmap;
+class TBitmapID;
 
 // The one drawing interface of the framework. Coordinates are window-local
 // (or bitmap-local) pixels; right and bottom are exclusive. Every call first
@@ -66,6 +70,41 @@ public:
                     s16 height);
     // The whole bitmap.
     void DrawBitmap(s16 x, s16 y, const CABCBitmap* bitmap);
+
+    // Images by id, from the application's bitmap cache (loaded on first use
+    // for the main screen's drawing target). Failing to get the bitmap draws
+    // nothing: the exception is swallowed.
+    void DrawBitmap(s16 x, s16 y, const TBitmapID& id, s16 srcX, s16 srcY, s16 width, s16 height);
+    void DrawBitmap(s16 x, s16 y, const TBitmapID& id);
+    // The sequence's frame rectangle of its cached bitmap, drawn at (x, y).
+    void DrawBitmapSequence(s16 x, s16 y, const CABCBitmapSequence* sequence, u16 frame);
+
+    // The rectangle of the image copied to (x, y) through the same rectangle
+    // of its mask: pixels whose mask bit is 1 replace the destination's.
+    void DrawTransparentBitmap(s16 x, s16 y, const CTransparentBitmap* bitmap, s16 srcX, s16 srcY,
+                               s16 width, s16 height);
+    void DrawTransparentBitmap(s16 x, s16 y, const CTransparentBitmap* bitmap);
+    // A transparent bitmap made for this call from the rectangle, so the key
+    // is the rectangle's own bottom-left pixel. Callers drawing an image often
+    // keep a CTransparentBitmap instead.
+    void DrawTransparentBitmap(s16 x, s16 y, const CBitmap32* bitmap, s16 srcX, s16 srcY,
+                               s16 width, s16 height);
+    void DrawTransparentBitmap(s16 x, s16 y, const CBitmap32* bitmap);
+    void DrawTransparentBitmap(s16 x, s16 y, const TBitmapID& id, s16 srcX, s16 srcY, s16 width,
+                               s16 height);
+    // The whole cached bitmap; its size comes from the cache, whose failure
+    // passes on.
+    void DrawTransparentBitmap(s16 x, s16 y, const TBitmapID& id);
+
+    // The application's bitmap of the id for the main screen's drawing
+    // target; owned by the application's cache and valid until it is flushed
+    // (a change of the screen's depth or palette flushes all). Loading
+    // failures pass on; XInternalError without a graphic manager or target.
+    static CABCBitmap* GetCachedBitmap(const TBitmapID& id);
+    // Loads ahead of use.
+    static void TouchBitmap(const TBitmapID& id);
+    static void FlushBitmap(const TBitmapID& id);
+    static void GetBitmapSize(const TBitmapID& id, s16* width, s16* height);
 
     CCanvasAttributeProxy* GetProxy() const { return fProxy; }
     CMacSuperPort MacGetMacPort() const;

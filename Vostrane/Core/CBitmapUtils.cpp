@@ -1,9 +1,15 @@
 #include "Vostrane/Core/CBitmapUtils.h"
 
+#include "Vostrane/Core/CApplication.h"
+#include "Vostrane/Core/CBitmap1.h"
 #include "Vostrane/Core/CBitmap16.h"
 #include "Vostrane/Core/CBitmap32.h"
 #include "Vostrane/Core/CBitmap8.h"
 #include "Vostrane/Core/CBitmapDest.h"
+#include "Vostrane/Core/CJPEGDecoder.h"
+#include "Vostrane/Core/CMemoryMedia.h"
+#include "Vostrane/Core/COpenResourceFile.h"
+#include "Vostrane/Core/TBitmapID.h"
 
 namespace NSVostrane
 {
@@ -85,6 +91,64 @@ void CBitmapUtils::GrayOutBitmap(CBitmap32* bitmap, CRGBColor key, CRGBColor gre
 void CBitmapUtils::ChangeBitmapBackground(CBitmap32* bitmap, CRGBColor colour)
 {
     SearchAndReplace32Bit(bitmap, colour, bitmap->GetTransparentColor());
+}
+
+std::unique_ptr<CBitmap1> CBitmapUtils::BuildMask(const CBitmap32* source, s16 srcX, s16 srcY,
+                                                  s16 width, s16 height, CRGBColor key)
+{
+    auto mask = std::make_unique<CBitmap1>(source->GetWidth(), source->GetHeight());
+    u8* bits = mask->OpenEdit();
+    const u8* pixels = source->OpenRead();
+    for (s32 r = 0; r < mask->GetHeight(); ++r)
+        for (s32 i = 0; i < mask->GetRowBytes(); ++i)
+            bits[std::size_t(r) * mask->GetRowBytes() + i] = 0;
+    const s32 rows = height < mask->GetHeight() ? height : mask->GetHeight();
+    for (s32 r = 0; r < rows; ++r)
+    {
+        u8* to = bits + std::size_t(r) * mask->GetRowBytes();
+        const s32 sy = srcY + r;
+        for (s32 c = 0; c < width && c < mask->GetWidth(); ++c)
+        {
+            const s32 sx = srcX + c;
+            if (sy < 0 || sy >= source->GetHeight() || sx < 0 || sx >= source->GetWidth())
+                continue;
+            const u8* p = pixels + std::size_t(sy) * source->GetRowBytes() + 4 * std::size_t(sx);
+            if (Matches(p, key))
+                to[c / 8] = static_cast<u8>(to[c / 8] | (0x80 >> (c % 8)));
+        }
+    }
+    source->CloseRead(&pixels);
+    mask->CloseEdit(&bits);
+    return mask;
+}
+
+std::unique_ptr<CABCBitmap> CBitmapUtils::UnpackJPEG(const CBitmapDest* dest, CMemoryMedia* media)
+{
+    if (dest->GetBitDepth() == 8)
+        return UnpackJPEGTo8Bit(dest, media);
+    return UnpackJPEGToDirectPixel(dest, media);
+}
+
+std::unique_ptr<CABCBitmap> CBitmapUtils::UnpackJPEGTo8Bit(const CBitmapDest* dest,
+                                                           CMemoryMedia* media)
+{
+    CJPEGDecoder decoder(media->GetBufferPtr(), media->GetSize());
+    return decoder.DecodeTo8Bit(dest);
+}
+
+std::unique_ptr<CABCBitmap> CBitmapUtils::UnpackJPEGToDirectPixel(const CBitmapDest* dest,
+                                                                  CMemoryMedia* media)
+{
+    CJPEGDecoder decoder(media->GetBufferPtr(), media->GetSize());
+    return decoder.DecodeToDirectPixel(dest->GetBitDepth());
+}
+
+std::unique_ptr<CABCBitmap> CBitmapUtils::LoadBitmapFromJPEGResource(const CBitmapDest* dest,
+                                                                     const TBitmapID& id)
+{
+    const std::unique_ptr<CMemoryMedia> media = CApplication::Get()->GetResourceFile()->Read(
+        "JPEG", static_cast<s16>(id.fBitmapID & 0xFFFF));
+    return UnpackJPEG(dest, media.get());
 }
 
 } // namespace NSVostrane
