@@ -1,6 +1,6 @@
 #include "Vostrane/Core/CBitmapUtils.h"
 
-#include "Vostrane/Core/CApplication.h"
+#include "Vostrane/Core/ApplicationResources.h"
 #include "Vostrane/Core/CBitmap1.h"
 #include "Vostrane/Core/CBitmap16.h"
 #include "Vostrane/Core/CBitmap32.h"
@@ -8,7 +8,6 @@
 #include "Vostrane/Core/CBitmapDest.h"
 #include "Vostrane/Core/CJPEGDecoder.h"
 #include "Vostrane/Core/CMemoryMedia.h"
-#include "Vostrane/Core/COpenResourceFile.h"
 #include "Vostrane/Core/TBitmapID.h"
 
 namespace NSVostrane
@@ -146,7 +145,7 @@ std::unique_ptr<CABCBitmap> CBitmapUtils::UnpackJPEGToDirectPixel(const CBitmapD
 std::unique_ptr<CABCBitmap> CBitmapUtils::LoadBitmapFromJPEGResource(const CBitmapDest* dest,
                                                                      const TBitmapID& id)
 {
-    const std::unique_ptr<CMemoryMedia> media = CApplication::Get()->GetResourceFile()->Read(
+    const std::unique_ptr<CMemoryMedia> media = ReadApplicationResource(
         "JPEG", static_cast<s16>(id.fBitmapID & 0xFFFF));
     return UnpackJPEG(dest, media.get());
 }

@@ -1,5 +1,7 @@
 #include "Vostrane/Core/CPalette.h"
 
+#include "Vostrane/Core/ApplicationResources.h"
+
 #include <vector>
 
 namespace NSVostrane
@@ -61,6 +63,20 @@ void CPalette::GetPaletteArray(CRGBColor* out256) const
 {
     for (u16 i = 0; i < kEntries; ++i)
         out256[i] = GetColor(i);
+}
+
+std::unique_ptr<CPalette> CPalette::LoadVostraneVCOL(s16 resID)
+{
+    constexpr s32 kBytes = kGivenColors * 3;
+    u8 bytes[kBytes] = {};
+    s32 count = 0;
+    ReadApplicationResource("VCOL", resID, bytes, &count, kBytes);
+    std::vector<CRGBColor> colours(kGivenColors);
+    for (s32 i = 0; i < kGivenColors && 3 * i + 2 < count; ++i)
+        colours[i] = CRGBColor(static_cast<u16>(bytes[3 * i] * 256),
+                               static_cast<u16>(bytes[3 * i + 1] * 256),
+                               static_cast<u16>(bytes[3 * i + 2] * 256));
+    return std::make_unique<CPalette>(colours.data());
 }
 
 } // namespace NSVostrane

@@ -37,6 +37,13 @@ public:
     // Still owned by the palette.
     NSPlatform::CColorTable* GetNative() const { return fNativePalette.get(); }
 
+    // A new palette in the framework's layout from the "VCOL" resource of the
+    // id in the application's resource file: 236 entries of red, green and
+    // blue bytes (708 bytes), each byte b the component b x 256. Entries
+    // beyond a shorter resource are black. The resource file's exceptions
+    // pass on (XNotFound for a missing resource).
+    static std::unique_ptr<CPalette> LoadVostraneVCOL(s16 resID);
+
     // The framework's 20 fixed colours, all greys; 16 to 19 are black.
     static const CRGBColor gFixedVostraneColors[20];
 

@@ -1,13 +1,12 @@
 #include "Vostrane/Core/CTransparentBitmap.h"
 
 #include "Vostrane/Core/CABCCanvas.h"
-#include "Vostrane/Core/CApplication.h"
 #include "Vostrane/Core/CBMPUtils.h"
+#include "Vostrane/Core/ApplicationResources.h"
 #include "Vostrane/Core/CBitmap1.h"
 #include "Vostrane/Core/CBitmap32.h"
 #include "Vostrane/Core/CBitmap8.h"
 #include "Vostrane/Core/CMemoryMedia.h"
-#include "Vostrane/Core/COpenResourceFile.h"
 #include "Vostrane/Core/CPalette.h"
 #include "Vostrane/Core/TBitmapID.h"
 
@@ -48,7 +47,7 @@ CTransparentBitmap::CTransparentBitmap(const TBitmapID& id, s16 srcX, s16 srcY, 
 
 CTransparentBitmap::CTransparentBitmap(s16 resID)
 {
-    std::unique_ptr<CMemoryMedia> media = CApplication::Get()->GetResourceFile()->Read("BMP ", resID);
+    std::unique_ptr<CMemoryMedia> media = ReadApplicationResource("BMP ", resID);
     fBitmap = CBMPUtils::UnpackBMPTo32Bit(media.get());
     MakeMask();
     PrepareAndBuildMask();

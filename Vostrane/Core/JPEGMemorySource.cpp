@@ -1,5 +1,7 @@
 #include "Vostrane/Core/JPEGMemorySource.h"
 
+#include <jerror.h>
+
 namespace NSVostrane
 {
 
