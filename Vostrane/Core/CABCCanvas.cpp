@@ -7,12 +7,12 @@
 #include "Vostrane/Core/CBitmap32.h"
 #include "Vostrane/Core/CCanvasAttributeProxy.h"
 #include "Vostrane/Core/CGraphicManager.h"
+#include "Vostrane/Core/CRegion.h"
 #include "Vostrane/Core/CTransparentBitmap.h"
 #include "Vostrane/Core/Exceptions.h"
 #include "Vostrane/Core/TBitmapID.h"
-#include "platform/draw/CCopyBits.h"
-#include "Vostrane/Core/CRegion.h"
 #include "Vostrane/Core/ToolboxDrawingHelpers.h"
+#include "platform/draw/CCopyBits.h"
 #include "platform/draw/CPort.h"
 #include "platform/draw/CRaster.h"
 #include "platform/draw/CText.h"
@@ -26,6 +26,15 @@ namespace NSVostrane
 
 namespace
 {
+// The application object; XInternalError when there is none.
+CApplication* Application()
+{
+    auto* application = dynamic_cast<CApplication*>(CLowLevelApplication::Get());
+    if (!application)
+        throw XInternalError();
+    return application;
+}
+
 // Pen-mode drawing with a temporary exclusive-or mode.
 class CXorPen
 {
@@ -298,7 +307,7 @@ CABCBitmap* CABCCanvas::GetCachedBitmap(const TBitmapID& id)
     const CGraphicManager* manager = CGraphicManager::gGraphicMgr;
     if (!manager || !manager->GetBitmapDestForMainScreen())
         throw XInternalError();
-    return CApplication::Get()->GetBitmap(manager->GetBitmapDestForMainScreen(), id);
+    return Application()->GetBitmap(manager->GetBitmapDestForMainScreen(), id);
 }
 
 void CABCCanvas::TouchBitmap(const TBitmapID& id)
@@ -308,7 +317,7 @@ void CABCCanvas::TouchBitmap(const TBitmapID& id)
 
 void CABCCanvas::FlushBitmap(const TBitmapID& id)
 {
-    CApplication::Get()->FlushBitmap(id);
+    Application()->FlushBitmap(id);
 }
 
 void CABCCanvas::GetBitmapSize(const TBitmapID& id, s16* width, s16* height)

@@ -87,8 +87,8 @@ public:
     // A transparent bitmap made for this call from the rectangle, so the key
     // is the rectangle's own bottom-left pixel. Callers drawing an image often
     // keep a CTransparentBitmap instead.
-    void DrawTransparentBitmap(s16 x, s16 y, const CBitmap32* bitmap, s16 srcX, s16 srcY,
-                               s16 width, s16 height);
+    void DrawTransparentBitmap(s16 x, s16 y, const CBitmap32* bitmap, s16 srcX, s16 srcY, s16 width,
+                               s16 height);
     void DrawTransparentBitmap(s16 x, s16 y, const CBitmap32* bitmap);
     void DrawTransparentBitmap(s16 x, s16 y, const TBitmapID& id, s16 srcX, s16 srcY, s16 width,
                                s16 height);

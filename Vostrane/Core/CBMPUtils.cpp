@@ -30,8 +30,8 @@ std::unique_ptr<CBitmap32> CBMPUtils::UnpackBMPTo32Bit(CMedia* media)
     header.Unpack(raw);
 
     // Every value is checked whole, before it is narrowed or trusted.
-    if (header.fSignature[0] != 'B' || header.fSignature[1] != 'M' ||
-        header.fBitsPerPixel != 24 || header.fCompression != 0 || header.fStoredWidth < 1 ||
+    if (header.fSignature[0] != 'B' || header.fSignature[1] != 'M' || header.fBitsPerPixel != 24 ||
+        header.fCompression != 0 || header.fStoredWidth < 1 ||
         header.fStoredWidth > kMaxBitmapRowPixels || header.fStoredHeight < 1 ||
         header.fStoredHeight > kMaxBitmapHeight)
         throw XBadFormat();

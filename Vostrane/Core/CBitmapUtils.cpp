@@ -145,8 +145,8 @@ std::unique_ptr<CABCBitmap> CBitmapUtils::UnpackJPEGToDirectPixel(const CBitmapD
 std::unique_ptr<CABCBitmap> CBitmapUtils::LoadBitmapFromJPEGResource(const CBitmapDest* dest,
                                                                      const TBitmapID& id)
 {
-    const std::unique_ptr<CMemoryMedia> media = ReadApplicationResource(
-        "JPEG", static_cast<s16>(id.fBitmapID & 0xFFFF));
+    const std::unique_ptr<CMemoryMedia> media =
+        ReadApplicationResource("JPEG", static_cast<s16>(id.fBitmapID & 0xFFFF));
     return UnpackJPEG(dest, media.get());
 }
 

@@ -3,8 +3,8 @@
 namespace NSVostrane
 {
 
-CFilmStrip::CFilmStrip(const TBitmapID& id, u16 frames, s16 frameLeft, s16 frameTop,
-                       s16 frameWidth, s16 frameHeight)
+CFilmStrip::CFilmStrip(const TBitmapID& id, u16 frames, s16 frameLeft, s16 frameTop, s16 frameWidth,
+                       s16 frameHeight)
     : CABCBitmapSequence(id, frames), fFrameLeft(frameLeft), fFrameTop(frameTop),
       fFrameWidth(frameWidth), fFrameHeight(frameHeight)
 {

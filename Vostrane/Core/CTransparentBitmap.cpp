@@ -1,8 +1,8 @@
 #include "Vostrane/Core/CTransparentBitmap.h"
 
+#include "Vostrane/Core/ApplicationResources.h"
 #include "Vostrane/Core/CABCCanvas.h"
 #include "Vostrane/Core/CBMPUtils.h"
-#include "Vostrane/Core/ApplicationResources.h"
 #include "Vostrane/Core/CBitmap1.h"
 #include "Vostrane/Core/CBitmap32.h"
 #include "Vostrane/Core/CBitmap8.h"
@@ -110,9 +110,9 @@ CBitmap8* CTransparentBitmap::GetBitmap8() const
         return fBitmap8.get();
     std::vector<CRGBColor> colours(CPalette::kGivenColors);
     for (u32 i = 0; i < 128; ++i)
-        colours[i] = CRGBColor(static_cast<u16>(((i / 16) % 8) * 65535u / 7u),
-                               static_cast<u16>((i % 4) * 21845u),
-                               static_cast<u16>(((i / 4) % 4) * 21845u));
+        colours[i] =
+            CRGBColor(static_cast<u16>(((i / 16) % 8) * 65535u / 7u),
+                      static_cast<u16>((i % 4) * 21845u), static_cast<u16>(((i / 4) % 4) * 21845u));
     auto bitmap8 = std::make_unique<CBitmap8>(GetWidth(), GetHeight(),
                                               std::make_unique<CPalette>(colours.data()).get());
     const u8* image = fBitmap->OpenRead();

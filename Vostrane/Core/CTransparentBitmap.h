@@ -24,8 +24,8 @@ public:
     // The source rectangle copied into a new image; the mask by the key.
     CTransparentBitmap(const CBitmap32* source, s16 srcX, s16 srcY, s16 width, s16 height);
     // As above, with the same rectangle of the given mask as the mask.
-    CTransparentBitmap(const CBitmap32* source, const CBitmap1* mask, s16 srcX, s16 srcY,
-                       s16 width, s16 height);
+    CTransparentBitmap(const CBitmap32* source, const CBitmap1* mask, s16 srcX, s16 srcY, s16 width,
+                       s16 height);
     // The rectangle of the cached bitmap of the id, converted from the cached
     // depth. When that bitmap cannot be had, the image is cleared to one
     // colour, so that its mask draws nothing.

@@ -1,14 +1,18 @@
-#include "Vostrane/Core/CBMPHeader.h"
 #include "Vostrane/Core/CBMPUtils.h"
+#include "Vostrane/Core/CBMPHeader.h"
 #include "Vostrane/Core/CBitmap16.h"
 #include "Vostrane/Core/CBitmap32.h"
 #include "Vostrane/Core/CBitmap8.h"
 #include "Vostrane/Core/CMemoryMedia.h"
 #include "Vostrane/Core/Exceptions.h"
+#include "platform/draw/CColorTable.h"
 
 #include "ImageFixtures.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
 
 using namespace NSVostrane;
 using namespace NSImageFixtures;
@@ -92,8 +96,8 @@ TEST(CBMPUtils, RefusesHeadersItCannotRead)
 TEST(CBMPUtils, TruncatedDataThrows)
 {
     const Bytes bmp = BMP(3, 3, Bytes(27, 0x55));
-    for (std::size_t size : {std::size_t(0), std::size_t(10), std::size_t(53), std::size_t(54),
-                             bmp.size() - 1})
+    for (std::size_t size :
+         {std::size_t(0), std::size_t(10), std::size_t(53), std::size_t(54), bmp.size() - 1})
         EXPECT_THROW(Unpack(Bytes(bmp.begin(), bmp.begin() + long(size))), XBadFormat) << size;
     EXPECT_NO_THROW(Unpack(bmp));
 }
@@ -144,9 +148,9 @@ TEST(CBMPUtils, PacksSixteenAndEightBitPixels)
     sixteen.CloseEdit(&p);
     CMemoryMedia media(100);
     CBMPUtils::PackTo24BitBMP(&media, &sixteen);
-    EXPECT_EQ(media.GetBufferPtr()[54], 16 << 3);  // blue
-    EXPECT_EQ(media.GetBufferPtr()[55], 1 << 3);   // green
-    EXPECT_EQ(media.GetBufferPtr()[56], 31 << 3);  // red
+    EXPECT_EQ(media.GetBufferPtr()[54], 16 << 3); // blue
+    EXPECT_EQ(media.GetBufferPtr()[55], 1 << 3);  // green
+    EXPECT_EQ(media.GetBufferPtr()[56], 31 << 3); // red
 
     NSPlatform::CColorTable table(
         {NSPlatform::SColor{0xFFFF, 0xFFFF, 0xFFFF}, NSPlatform::SColor{0x1200, 0x3400, 0x5600}});

@@ -1,5 +1,5 @@
-#include "Vostrane/Core/CBitmap32.h"
 #include "Vostrane/Core/CBitmapCache.h"
+#include "Vostrane/Core/CBitmap32.h"
 #include "Vostrane/Core/CBitmapSequence.h"
 #include "Vostrane/Core/CFilmStrip.h"
 #include "Vostrane/Core/TBitmapID.h"
@@ -35,11 +35,11 @@ TEST(CBitmapCache, FindRegisterAndFlush)
     cache.Register(std::move(second), TBitmapID(5));
     cache.Register(std::move(other), TBitmapID(5, 1));
 
-    EXPECT_EQ(cache.Find(TBitmapID(5)), firstPtr);        // the first of equal ids
-    EXPECT_EQ(cache.Find(TBitmapID(5, 1)), otherPtr);     // a different key
+    EXPECT_EQ(cache.Find(TBitmapID(5)), firstPtr);    // the first of equal ids
+    EXPECT_EQ(cache.Find(TBitmapID(5, 1)), otherPtr); // a different key
     cache.Flush(TBitmapID(5));
-    EXPECT_EQ(cache.Find(TBitmapID(5)), secondPtr);       // the second stays findable
-    cache.Flush(TBitmapID(99));                           // not cached: nothing
+    EXPECT_EQ(cache.Find(TBitmapID(5)), secondPtr); // the second stays findable
+    cache.Flush(TBitmapID(99));                     // not cached: nothing
     EXPECT_EQ(cache.CountItems(), 2u);
     cache.FlushAll();
     EXPECT_EQ(cache.CountItems(), 0u);

@@ -100,15 +100,15 @@ TEST(CJPEGDecoding, DitherComponentEdges)
     const SCase cases[] = {
         {200, 0, 0, 25, 0}, // 200 mod 8 = 0
         {255, 3, 0, 31, 3}, // over 255
-        {7, 0, 0, 0, 3},
-        {250, 3, 3, 31, 3},
+        {7, 0, 0, 0, 3},    {250, 3, 3, 31, 3},
         {252, 3, 0, 31, 3}, // exactly 255: 31, error (255 mod 8) / 2 = 3
     };
     for (const SCase& c : cases)
     {
         u8 carried = c.carried;
         u8 term = c.term;
-        EXPECT_EQ(CJPEGDecoder::DitherComponent(c.value, &carried, &term), c.result) << int(c.value);
+        EXPECT_EQ(CJPEGDecoder::DitherComponent(c.value, &carried, &term), c.result)
+            << int(c.value);
         EXPECT_EQ(carried, c.error);
         EXPECT_EQ(term, c.error);
     }
@@ -161,7 +161,8 @@ TEST(CJPEGDecoding, CorruptAndTruncatedDataThrowOnEveryPath)
     bad.push_back({"empty", Bytes()});
     bad.push_back({"not a JPEG", Bytes(100, 0x42)});
     bad.push_back({"header only", Bytes(good.begin(), good.begin() + 20)});
-    bad.push_back({"cut in the scan", Bytes(good.begin(), good.begin() + long(good.size() * 2 / 3))});
+    bad.push_back(
+        {"cut in the scan", Bytes(good.begin(), good.begin() + long(good.size() * 2 / 3))});
     bad.push_back({"end marker missing", Bytes(good.begin(), good.end() - 2)});
     Bytes scrambled = good;
     for (std::size_t i = good.size() / 2; i < good.size() - 2; i += 3)
@@ -177,8 +178,8 @@ TEST(CJPEGDecoding, CorruptAndTruncatedDataThrowOnEveryPath)
     const CBitmapDest d32(32, nullptr), d16(16, nullptr), d8(8, &palette);
     for (const auto& [name, bytes] : bad)
         for (const CBitmapDest* dest : {&d32, &d16, &d8})
-            EXPECT_THROW(Decode(bytes, *dest), XBadFormat) << name << " depth "
-                                                           << int(dest->GetBitDepth());
+            EXPECT_THROW(Decode(bytes, *dest), XBadFormat)
+                << name << " depth " << int(dest->GetBitDepth());
     EXPECT_NO_THROW(Decode(good, d32));
 }
 

@@ -1,9 +1,9 @@
+#include "Vostrane/Core/CTransparentBitmap.h"
 #include "Vostrane/Core/CBitmap1.h"
 #include "Vostrane/Core/CBitmap32.h"
 #include "Vostrane/Core/CBitmap8.h"
 #include "Vostrane/Core/CBitmapUtils.h"
 #include "Vostrane/Core/CGraphicManager.h"
-#include "Vostrane/Core/CTransparentBitmap.h"
 #include "platform/draw/CPort.h"
 #include "platform/draw/CSurface.h"
 
@@ -199,8 +199,7 @@ TEST_F(CTransparentBitmapTest, EightBitRendering)
 TEST_F(CTransparentBitmapTest, BuildMaskMarksTheKeyColouredPixels)
 {
     const auto image = Image({"rgrw", "grrg", "wwww"});
-    const auto mask =
-        CBitmapUtils::BuildMask(image.get(), 1, 0, 2, 2, CRGBColor(0xFF00, 0, 0));
+    const auto mask = CBitmapUtils::BuildMask(image.get(), 1, 0, 2, 2, CRGBColor(0xFF00, 0, 0));
     ASSERT_EQ(mask->GetWidth(), 4);
     ASSERT_EQ(mask->GetHeight(), 3);
     EXPECT_EQ(Bits(*mask), (std::vector<std::string>{"0100", "1100", "0000"}));

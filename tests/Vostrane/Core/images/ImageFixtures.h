@@ -58,8 +58,8 @@ inline Bytes Compress(int width, int height, const Bytes& samples, int component
     jpeg_start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height)
     {
-        JSAMPROW row = const_cast<JSAMPROW>(&samples[std::size_t(cinfo.next_scanline) * width *
-                                                     components]);
+        JSAMPROW row =
+            const_cast<JSAMPROW>(&samples[std::size_t(cinfo.next_scanline) * width * components]);
         jpeg_write_scanlines(&cinfo, &row, 1);
     }
     jpeg_finish_compress(&cinfo);
