@@ -1,6 +1,7 @@
 #include "Vostrane/Core/CApplication.h"
 
 #include "Vostrane/Core/CABCWindow.h"
+#include "Vostrane/Core/CBitmapCache.h"
 #include "Vostrane/Core/CGraphicManager.h"
 #include "Vostrane/Core/CKeySpec.h"
 #include "Vostrane/Core/CStringManager.h"
@@ -107,6 +108,30 @@ void CApplication::Dispose()
     if (CGraphicManager::gGraphicMgr == fGraphicManager.get())
         CGraphicManager::gGraphicMgr = nullptr;
     fGraphicManager.reset();
+    fDefaultBitmapCache.reset();
+}
+
+// ---- Bitmaps
+
+CABCBitmap* CApplication::GetBitmap(const CBitmapDest* dest, const TBitmapID& id)
+{
+    if (!fDefaultBitmapCache)
+        throw XInternalError();
+    if (CABCBitmap* cached = fDefaultBitmapCache->Find(id))
+        return cached;
+    return fDefaultBitmapCache->LoadAndRegisterFromJPEGResource(dest, id);
+}
+
+void CApplication::FlushBitmap(const TBitmapID& id)
+{
+    if (fDefaultBitmapCache)
+        fDefaultBitmapCache->Flush(id);
+}
+
+void CApplication::ScreenBitmapDestChanged(const CBitmapDest*)
+{
+    if (fDefaultBitmapCache)
+        fDefaultBitmapCache->FlushAll();
 }
 
 // ---- Run
@@ -124,6 +149,7 @@ void CApplication::Run()
 void CApplication::Initialize()
 {
     fIdleRate = kDefaultIdleRate;
+    fDefaultBitmapCache = std::make_unique<CBitmapCache>();
     fGraphicManager = std::make_unique<CGraphicManager>();
     CGraphicManager::gGraphicMgr = fGraphicManager.get();
     fGraphicManager->ScreenBitDepthOrPaletteChanged();

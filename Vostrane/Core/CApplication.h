@@ -6,6 +6,7 @@
 #include "Vostrane/Core/CPreviousMouseDown.h"
 #include "Vostrane/Core/CTimer.h"
 #include "Vostrane/Core/SFrameworkAlertRequest.h"
+#include "Vostrane/Core/TBitmapID.h"
 
 #include <atomic>
 #include <memory>
@@ -34,7 +35,10 @@ struct SEventRecord;
 namespace NSVostrane
 {
 
+class CABCBitmap;
 class CABCWindow;
+class CBitmapCache;
+class CBitmapDest;
 class CGraphicManager;
 class CKeySpec;
 class CMenuBar;
@@ -114,6 +118,19 @@ public:
     void DispatchKeyDownUp(const CKeySpec* key);
     static const CPreviousMouseDown& GetPreviousMouseDown() { return gPreviousMouseDown; }
 
+    // ---- Bitmaps
+    // The bitmap of the id from the application's cache, or else its "JPEG"
+    // resource decoded for the target and registered; the cache keeps it.
+    // The loading's exceptions pass on.
+    virtual CABCBitmap* GetBitmap(const CBitmapDest* dest, const TBitmapID& id);
+    // Deletes the first bitmap cached under the id; nothing when none is.
+    virtual void FlushBitmap(const TBitmapID& id);
+    // The main screen's drawing target changed: the cache is emptied, every
+    // bitmap pointer fetched before is invalid.
+    virtual void ScreenBitmapDestChanged(const CBitmapDest* dest);
+    // None before Initialize and after Dispose.
+    CBitmapCache* GetBitmapCache() const { return fDefaultBitmapCache.get(); }
+
     // ---- Set-up cycle
     void ForceSetup();
     void ForceInvalidate();
@@ -162,6 +179,8 @@ private:
     bool fActiveFlag = true;
     long fMacGrowZoneReserveSize;
     std::unique_ptr<u8[]> fMacGrowZoneReserve;
+    // The decoded images; made before the graphic manager, deleted with it.
+    std::unique_ptr<CBitmapCache> fDefaultBitmapCache;
     // The program's graphic manager (CGraphicManager::gGraphicMgr observes it).
     std::unique_ptr<CGraphicManager> fGraphicManager;
     CABCWindow* fToolbar = nullptr;

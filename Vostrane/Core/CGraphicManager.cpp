@@ -1,6 +1,7 @@
 #include "Vostrane/Core/CGraphicManager.h"
 
 #include "Vostrane/Core/CABCCanvas.h"
+#include "Vostrane/Core/CApplication.h"
 #include "Vostrane/Core/CCanvasAttributeProxy.h"
 #include "platform/draw/CPort.h"
 #include "platform/draw/CScreens.h"
@@ -45,6 +46,10 @@ void CGraphicManager::ScreenBitDepthOrPaletteChanged()
     {
         fBitmapDestForMainScreen.reset();
         fBitmapDestForMainScreen = CreateBitmapDestForMainScreen();
+        // Bitmaps decoded for the old target are stale: the application
+        // empties its cache. No application object (a tool, a test): nothing.
+        if (auto* application = dynamic_cast<CApplication*>(CLowLevelApplication::Get()))
+            application->ScreenBitmapDestChanged(fBitmapDestForMainScreen.get());
     }
     catch (...)
     {

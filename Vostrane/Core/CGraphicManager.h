@@ -34,8 +34,10 @@ public:
     // When the main screen's seed differs from the one recorded: records it
     // and rebuilds the drawing target.
     void MacPollForSeedChange();
-    // Replaces the drawing target by a new one for the main screen; swallows
-    // every failure (the manager then has no target until the next change).
+    // Replaces the drawing target by a new one for the main screen and tells
+    // the application (CApplication::ScreenBitmapDestChanged), which empties
+    // its bitmap cache; swallows every failure (the manager then has no
+    // target until the next change).
     void ScreenBitDepthOrPaletteChanged();
     static std::unique_ptr<CBitmapDest> CreateBitmapDestForMainScreen();
     const CBitmapDest* GetBitmapDestForMainScreen() const { return fBitmapDestForMainScreen.get(); }
