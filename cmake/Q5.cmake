@@ -2,6 +2,10 @@
 
 add_library(q5_warnings INTERFACE)
 target_compile_options(q5_warnings INTERFACE -Wall -Wextra -Werror)
+# GCC 12 raises these two only after optimising, and falsely on bounded
+# copies: they stay warnings in the optimised (benchmark) tree.
+target_compile_options(q5_warnings INTERFACE
+  $<$<CONFIG:Release>:-Wno-error=restrict -Wno-error=stringop-truncation>)
 
 # Floating-point texts and conversions must round exactly as written: no
 # fused multiply-add may change a result.
