@@ -22,7 +22,7 @@ class CDirSpec
 public:
     // XBadFormat for a relative path or a bad name.
     explicit CDirSpec(const NSPlatform::SFileSpec* spec);
-    // Reads a packed specification from the stream (ReadFSSpec).
+    // Reads a packed file spec from the stream (ReadFSSpec).
     explicit CDirSpec(CMedia* media);
     CDirSpec(const CDirSpec&) = default;
     CDirSpec& operator=(const CDirSpec&) = default;

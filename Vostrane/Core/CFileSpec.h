@@ -28,18 +28,18 @@ public:
 
     // XBadFormat for a relative folder or a bad leaf name.
     explicit CFileSpec(const NSPlatform::SFileSpec* spec);
-    // Reads a packed specification from the stream (ReadFSSpec).
+    // Reads a packed file spec from the stream (ReadFSSpec).
     explicit CFileSpec(CMedia* media);
-    // Unpacks a packed specification from memory; the file must exist.
+    // Unpacks a packed file spec from memory; the file must exist.
     explicit CFileSpec(const u8* packed);
     CFileSpec(const CFileSpec& other) = default;
     CFileSpec& operator=(const CFileSpec& other) = default;
     ~CFileSpec() override = default;
 
-    // Replaces the specification; XBadFormat for a bad form, XFileNotFound
+    // Replaces the file spec; XBadFormat for a bad form, XFileNotFound
     // when the named file does not exist. A failure leaves it as it was.
     void Unpack(const u8* packed);
-    // The packed specification in a new buffer; answers its length.
+    // The packed file spec in a new buffer; answers its length.
     s32 Pack(std::unique_ptr<u8[]>& out) const;
     void Write(CMedia* media) const;
 
@@ -49,7 +49,7 @@ public:
     void GetFileNameOnly(char* out) const;
     void GetUserFriendlyFileName(char* out) const;
     // Names another item of the same folder. Answers 0, or a non-zero error
-    // code (and leaves the specification) for a name that is refused.
+    // code (and leaves the file spec) for a name that is refused.
     int SetFileNameWithExtension(const char* name);
 
     static void ExtractExtension(const char* name, char* extension);

@@ -3,7 +3,7 @@
 #include "Vostrane/Core/CFileSpec.h"
 #include "Vostrane/Core/CLinkedList.h"
 
-// A list of file specifications that owns them: a specification inserted is
+// A list of file specs that owns them: a file spec inserted is
 // the list's, and emptying with DeleteAll or destroying the list deletes it.
 // Copies are deep. Main thread only.
 namespace NSVostrane
@@ -15,14 +15,14 @@ public:
     static constexpr u32 kNodeBlockSize = 64;
 
     CFileSpecList();
-    // A new specification for each of the other's, in order; when a copy
+    // A new file spec for each of the other's, in order; when a copy
     // fails, those made so far are deleted and the failure passes on.
     CFileSpecList(const CFileSpecList& other);
     // Empties this list first; assigning a list to itself does nothing.
     CFileSpecList& operator=(const CFileSpecList& other);
     ~CFileSpecList() override;
 
-    // Removes every node and deletes its specification.
+    // Removes every node and deletes its file spec.
     void DeleteAll();
 
 private:

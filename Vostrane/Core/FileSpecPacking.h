@@ -5,7 +5,7 @@
 
 #include <memory>
 
-// The packed form of a file specification, as the preferences store it; all
+// The packed form of a file spec, as the preferences store it; all
 // integers big-endian:
 //
 //   offset 0  4  magic 0xF11E54EC
@@ -21,7 +21,7 @@ class CMedia;
 constexpr u32 kPackedFileSpecMagic = 0xF11E54EC;
 constexpr u32 kMaxPackedPathLength = 64 * 1024;
 
-// Reads a packed specification at the stream's position. XBadFormat for a
+// Reads a packed file spec at the stream's position. XBadFormat for a
 // wrong magic (after reading only the magic), a path longer than 64 KiB or
 // than the stream still holds, or a path that is not absolute or whose leaf
 // name is refused. The named file need not exist.
@@ -30,7 +30,7 @@ NSPlatform::SFileSpec ReadFSSpec(CMedia* media);
 void WriteFSSpec(CMedia* media, const NSPlatform::SFileSpec& spec);
 // The packed form in a new buffer; answers its length.
 s32 PackFSSpec(const NSPlatform::SFileSpec& spec, std::unique_ptr<u8[]>& out);
-// Reads a packed specification from memory; the same checks as ReadFSSpec.
+// Reads a packed file spec from memory; the same checks as ReadFSSpec.
 NSPlatform::SFileSpec UnpackFSSpec(const u8* packed);
 // XBadFormat unless the folder is absolute and the leaf name a valid one
 // (an empty leaf name is allowed where emptyNameAllowed: a folder's own spec).

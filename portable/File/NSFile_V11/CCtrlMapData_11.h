@@ -43,7 +43,7 @@ public:
     CCtrlMapData_11& operator=(const CCtrlMapData_11&) = default;
     virtual ~CCtrlMapData_11() = default;
 
-    // Adds the pair unless the controller is used or the spec has one.
+    // Adds the pair unless the controller is used or the parameter spec has one.
     bool AddCtrl(const NSFile_V7::CParamSpec& spec, unsigned char ctrl)
     {
         return AddItem(spec, ctrl);

@@ -84,7 +84,7 @@ public:
     void ClearMap() { clear(); }
     bool IsTargetUsed(const CBarbTargetSpec& target) const { return IsKeyUsed(target); }
     bool IsKnobUsed(TKnob knob) const { return IsItemUsed(knob); }
-    // The spec as a parameter target without a slot.
+    // The parameter spec as a target without a slot.
     bool IsParamUsed(const NSFile_V7::CParamSpec& spec) const;
     bool FindKnobFromTarget(const CBarbTargetSpec& target, TKnob& knob) const;
     bool FindKnobFromParam(const NSFile_V7::CParamSpec& spec, TKnob& knob) const;
