@@ -153,6 +153,17 @@ void CSimInstrument::UnplugOnNextInterruptRead()
         fLine->QueueInterrupt(CFakeUsbLine::EItem::kUnplug);
 }
 
+void CSimInstrument::WaitForBlockedInterruptRead() const
+{
+    std::shared_ptr<CFakeUsbLine> line;
+    {
+        std::lock_guard lock(fLock);
+        line = fLine;
+    }
+    if (line)
+        line->WaitForBlockedInterruptRead();
+}
+
 std::vector<NSSim::SHostFrame> CSimInstrument::GetFrames() const
 {
     std::lock_guard lock(fLock);

@@ -55,6 +55,10 @@ public:
     void UnplugOnNextBulkRead();
     void UnplugOnNextInterruptRead();
 
+    // Blocks until the host's interrupt read waits on an empty pipe (the
+    // instrument must be plugged in).
+    void WaitForBlockedInterruptRead() const;
+
     // What the host did.
     std::vector<NSSim::SHostFrame> GetFrames() const;
     int GetOpenAttempts() const;

@@ -1,0 +1,168 @@
+#pragma once
+
+#include "Vostrane/Core/IntTypes.h"
+#include "platform/usb/CUsbListener.h"
+#include "platform/usb/CUsbService.h"
+#include "usb/CMacUsbHandle.h"
+#include "usb/CUSBDeviceDriverList.h"
+#include "usb/CUSBManagerCallbackInterface.h"
+#include "usb/CUSBPortCallbackInterface.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace NSVostrane
+{
+class CApplication;
+}
+
+// The USB device layer: finds the instruments of one vendor and product id,
+// keeps a fixed number of port records, opens a device when its owner asks,
+// runs one receive thread per open device that reads 16-byte interrupt
+// packets and hands them to the port's receiver, reads the bulk-in pipe on
+// demand and writes the bulk-out pipe. Arrivals, removals and receiver
+// failures reach the owner on the main thread.
+//
+// Threads: every operation runs on the main thread, except RxData, which a
+// port's receiver also calls on its receive thread. A receive thread reads
+// only its own port record, which the main thread changes only while no
+// thread of that record runs, and reports through atomics of its handle.
+//
+// Sleep and wake: the system removes the devices on sleep and brings them
+// back on wake, and the hot-plug events say so: a device that comes back is
+// a new arrival. Idle sleep is not held off.
+class CUSBManager : private NSPlatform::CUsbListener
+{
+public:
+    enum EInterruptPresence
+    {
+        kNoInterrupt = 0,
+        kHasInterrupt = 1
+    };
+
+    // TxData's answers: the frame went out, or the device is gone.
+    static constexpr NSVostrane::s32 kTxDone = 0;
+    static constexpr NSVostrane::s32 kTxNoDevice = 1;
+
+    // Opening a device that another program holds: tries, and the wait
+    // between two of them, in ms.
+    static constexpr int kOpenTries = 20;
+    static constexpr NSVostrane::s32 kOpenRetryWaitMS = 1000;
+    // The one-shot bulk read's time-out and the pause before an interrupt
+    // read is issued again, in ms.
+    static constexpr std::uint32_t kBulkReadTimeoutMS = 1000;
+    static constexpr std::uint32_t kInterruptRearmPauseMS = 10;
+
+    // One port record: free (no handle) or open (handle, receiver, and with
+    // interrupts a receive thread).
+    struct CUSBPort
+    {
+        NSPlatform::TUsbLocation fNativeDeviceId = 0;
+        std::unique_ptr<CMacUsbHandle> fHandle;
+        // Written by the receive thread only.
+        std::array<unsigned char, NSPlatform::kUsbInterruptPacketSize> fInterruptBuffer{};
+        CUSBPortCallbackInterface* fSynthPort = nullptr; // not owned
+
+        // Stops the receive thread and closes the device.
+        void Reset();
+    };
+
+    // Makes the USB service for a vendor and product id. Tests install one
+    // that makes a fake service; null puts libusb back.
+    using TServiceMaker =
+        std::function<std::unique_ptr<NSPlatform::CUsbService>(std::uint16_t, std::uint16_t)>;
+    static void InstallServiceMaker(TServiceMaker maker);
+
+    static CUSBManager* gManager;
+
+    // vendor and product: 0 .. 0xFFFF; count: 1 .. 127 port records;
+    // otherwise XUSBError. Sets gManager. When the USB system cannot be
+    // used, the manager finds no device.
+    CUSBManager(CUSBManagerCallbackInterface& callback, int vendor, int product,
+                EInterruptPresence interruptPresence, int count);
+    // Dispose, then gManager is cleared.
+    ~CUSBManager();
+    CUSBManager(const CUSBManager&) = delete;
+    CUSBManager& operator=(const CUSBManager&) = delete;
+
+    // Closes every open port (stopping its thread) and lets the USB service
+    // go. Idempotent.
+    void Dispose();
+
+    // Reports every matching device attached now that was not reported yet
+    // as added, before it returns, then what else is pending. Devices
+    // attached before the manager was made are found only this way. True.
+    bool UpdateDeviceDriverList();
+
+    // From the owner's idle: reports the receivers' failures, then the
+    // devices that arrived and went since the last call, each once.
+    void Idle();
+
+    // port: 0 .. count - 1, else XUSBError. Opens the device that arrived in
+    // this record; with interrupts, starts its receive thread, which hands
+    // each packet to the receiver (may be null: packets are then dropped).
+    // A device held by another program is tried kOpenTries times, with
+    // IdleOtherApps and a wait of kOpenRetryWaitMS between tries. Any failure
+    // throws XUSBError and leaves the record free.
+    void OpenPort(signed char port, CUSBPortCallbackInterface* receiver);
+    // Stops the receive thread (aborting a blocked read, then joining) and
+    // closes the device. Nothing when the port is not open.
+    void ClosePort(signed char port);
+    bool IsPortOpen(signed char port) const;
+    // Handles the device of an open port as removed.
+    void DestroyPort(signed char port);
+
+    // Main thread: writes one frame to the bulk-out pipe (5,000 ms time-out).
+    // kTxDone, or kTxNoDevice when the device is gone; XUSBError when the
+    // port is not open or on another pipe failure.
+    NSVostrane::s32 TxData(signed char port, const unsigned char* buffer, long size);
+    // One bulk-in read of at most size bytes, waiting at most
+    // kBulkReadTimeoutMS: the number of bytes, 0 when none came; XUSBError
+    // when the port is not open or on a pipe failure (the device gone, the
+    // port closing included).
+    long RxData(signed char port, unsigned char* buffer, long size);
+    // Repeats the one-shot read until it brings bytes; XUSBError after an
+    // empty read that ends timeoutMS or more after the start (on
+    // CTimer::GetSystemMS), or when the port is closing.
+    long RxData(signed char port, unsigned char* buffer, long size, NSVostrane::s32 timeoutMS);
+
+    // Receive thread of the port: hands the interrupt packet to the receiver.
+    void HandleInterrupt(signed char port);
+
+    // A device arrived: it takes the first record without a handle (none
+    // free: ignored), joins the device list, and the owner is told.
+    void LowLevel_NewDevice(NSPlatform::TUsbLocation location);
+    // A device went: the first open record with its location is closed and
+    // freed, and the owner is told.
+    void LowLevel_RemoveDevice(NSPlatform::TUsbLocation location);
+
+    int GetDeviceDriverCount() const { return fDeviceDriverList.GetCount(); }
+    NSPlatform::TUsbLocation GetDeviceDriverNativeId(int index) const
+    {
+        return fDeviceDriverList.GetNativeId(index);
+    }
+    int GetPortCount() const { return kUSB_DEVICE_COUNT; }
+
+private:
+    void Init();
+    CUSBPort& Record(signed char port);
+    const CUSBPort& Record(signed char port) const;
+    std::unique_ptr<NSPlatform::CUsbDevice> OpenDevice(NSPlatform::TUsbLocation location);
+    // The receive thread's body.
+    void ReceiveTask(signed char port, const NSVostrane::CApplication* application);
+
+    // CUsbListener
+    void UsbDeviceArrived(NSPlatform::TUsbLocation location) override;
+    void UsbDeviceRemoved(NSPlatform::TUsbLocation location) override;
+
+    CUSBManagerCallbackInterface& fPortManager;
+    std::uint16_t fVendor;
+    std::uint16_t fProduct;
+    EInterruptPresence fInterruptPresence;
+    CUSBDeviceDriverList fDeviceDriverList;
+    std::unique_ptr<CUSBPort[]> fPortList;
+    const int kUSB_DEVICE_COUNT;
+    std::unique_ptr<NSPlatform::CUsbService> fService; // none: USB cannot be used
+};
