@@ -40,6 +40,10 @@ int CheckedCount(int count)
 
 void CUSBManager::CUSBPort::Reset()
 {
+    // The receive thread reads this record until it is joined: stop it while
+    // the record is still whole.
+    if (fHandle)
+        fHandle->Close();
     fNativeDeviceId = 0;
     fHandle.reset();
     fSynthPort = nullptr;
