@@ -5,6 +5,8 @@
 
 #include "FilesFixture.h"
 
+#include "tests/support/CFileSizeLimit.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -22,38 +24,6 @@ CFileSpec SpecOf(const std::string& path)
     const NSPlatform::SFileSpec spec = NSPlatform::FileSpecFromPath(path);
     return CFileSpec(&spec);
 }
-
-std::size_t CountEntries(const std::string& folder)
-{
-    std::size_t count = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder))
-        ++count;
-    return count;
-}
-
-// Files this process writes may not grow past the limit: a write across it
-// fails part way, as on a full disk.
-class CFileSizeLimit
-{
-public:
-    explicit CFileSizeLimit(rlim_t bytes)
-    {
-        fOldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &fOld);
-        rlimit limited = fOld;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~CFileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &fOld);
-        std::signal(SIGXFSZ, fOldHandler);
-    }
-
-private:
-    rlimit fOld{};
-    void (*fOldHandler)(int) = nullptr;
-};
 
 } // namespace
 
@@ -94,7 +64,7 @@ TEST(COpenFile, CreateReplacesTheOldFileOnClose)
     EXPECT_EQ(file.GetSize(), 4);
     file.Close();
     EXPECT_EQ(CScratchFolder::Read(folder.File("doc.vxp")), "ABCD");
-    EXPECT_EQ(CountEntries(folder.Path()), 1u);
+    EXPECT_EQ(CFileSizeLimit::CountEntries(folder.Path()), 1u);
     file.Close(); // a second close does nothing
 }
 
@@ -117,7 +87,7 @@ TEST(COpenFile, AFailedSaveLeavesTheOldFileByteForByte)
     file.Write(1, "x"); // a later write does not make the file good again
     EXPECT_NO_THROW(file.Close());
     EXPECT_EQ(CScratchFolder::Read(folder.File("bank.vxpList")), old);
-    EXPECT_EQ(CountEntries(folder.Path()), 1u);
+    EXPECT_EQ(CFileSizeLimit::CountEntries(folder.Path()), 1u);
 }
 
 TEST(COpenFile, DestructorAndDisposeDiscardTheNewVersion)
@@ -135,7 +105,7 @@ TEST(COpenFile, DestructorAndDisposeDiscardTheNewVersion)
     file.Dispose();
     file.Close();
     EXPECT_EQ(CScratchFolder::Read(folder.File("keep")), "old");
-    EXPECT_EQ(CountEntries(folder.Path()), 1u);
+    EXPECT_EQ(CFileSizeLimit::CountEntries(folder.Path()), 1u);
 }
 
 TEST(COpenFile, SaveAndLoadWholeFiles)

@@ -2,6 +2,8 @@
 
 #include "TempFolder.h"
 
+#include "tests/support/CFileSizeLimit.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -12,43 +14,6 @@
 #include <filesystem>
 
 using namespace NSPlatform;
-
-namespace
-{
-
-std::size_t CountEntries(const std::string& folder)
-{
-    std::size_t count = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder))
-        ++count;
-    return count;
-}
-
-// Limits the size of files this process may write, so that a write past the
-// limit fails part way (EFBIG) as a full disk would.
-class CFileSizeLimit
-{
-public:
-    explicit CFileSizeLimit(rlim_t bytes)
-    {
-        fOldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &fOld);
-        rlimit limited = fOld;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~CFileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &fOld);
-        std::signal(SIGXFSZ, fOldHandler);
-    }
-
-private:
-    rlimit fOld{};
-    void (*fOldHandler)(int) = nullptr;
-};
-
-} // namespace
 
 TEST(CSafeFileWriter, CommitReplacesTheFileAndLeavesNoTemporary)
 {
@@ -64,7 +29,7 @@ TEST(CSafeFileWriter, CommitReplacesTheFileAndLeavesNoTemporary)
     ASSERT_EQ(writer.Commit(), EFileResult::kOk);
 
     EXPECT_EQ(CTempFolder::Read(target), "new");
-    EXPECT_EQ(CountEntries(folder.Path()), 1u);
+    EXPECT_EQ(CFileSizeLimit::CountEntries(folder.Path()), 1u);
     struct stat info
     {
     };
@@ -83,14 +48,14 @@ TEST(CSafeFileWriter, DiscardAndDestructorKeepTheOldFile)
         ASSERT_EQ(writer.File().Write("xx", 2), EFileResult::kOk);
     }
     EXPECT_EQ(CTempFolder::Read(target), "precious");
-    EXPECT_EQ(CountEntries(folder.Path()), 1u);
+    EXPECT_EQ(CFileSizeLimit::CountEntries(folder.Path()), 1u);
 
     CSafeFileWriter writer;
     ASSERT_EQ(writer.Begin(target), EFileResult::kOk);
     writer.MarkFailed();
     EXPECT_NE(writer.Commit(), EFileResult::kOk);
     EXPECT_EQ(CTempFolder::Read(target), "precious");
-    EXPECT_EQ(CountEntries(folder.Path()), 1u);
+    EXPECT_EQ(CFileSizeLimit::CountEntries(folder.Path()), 1u);
 }
 
 TEST(CSafeFileWriter, AWriteFailingMidwayLeavesTheOldFile)
@@ -111,7 +76,7 @@ TEST(CSafeFileWriter, AWriteFailingMidwayLeavesTheOldFile)
     writer.MarkFailed();
     EXPECT_NE(writer.Commit(), EFileResult::kOk);
     EXPECT_EQ(CTempFolder::Read(target), old);
-    EXPECT_EQ(CountEntries(folder.Path()), 1u);
+    EXPECT_EQ(CFileSizeLimit::CountEntries(folder.Path()), 1u);
 }
 
 TEST(CSafeFileWriter, WritesThroughASymbolicLink)
