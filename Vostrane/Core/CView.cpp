@@ -4,6 +4,7 @@
 #include "Vostrane/Core/CApplication.h"
 #include "Vostrane/Core/CCanvas.h"
 #include "Vostrane/Core/CGroupView.h"
+#include "Vostrane/Core/CMenu.h"
 #include "Vostrane/Core/CRegion.h"
 #include "Vostrane/Core/Exceptions.h"
 #include "Vostrane/Core/ResourceStrings.h"
@@ -157,6 +158,26 @@ bool CView::IsContextMenuRequested(CLocalPoint& point)
     fRequestContextMenu = false;
     point = fRequestContextMenuPosition;
     return true;
+}
+
+bool CView::DoContextMenuUtil(const CLocalPoint& point, CMenu* menu, u16* item,
+                              CMenu** chosenMenu) const
+{
+    if (menu == nullptr)
+    {
+        if (item != nullptr)
+            *item = CMenu::kNoItemChosen;
+        if (chosenMenu != nullptr)
+            *chosenMenu = nullptr;
+        return false;
+    }
+    s16 h = 0;
+    s16 v = 0;
+    {
+        CCanvas canvas(GetCanvasSpec());
+        canvas.LocalToGlobal(point.GetX(), point.GetY(), &h, &v);
+    }
+    return menu->DoContextMenu(GetMotherWindow(), h, v, item, chosenMenu);
 }
 
 void CView::PunchOutDrawingAreaFromRegion(CRegion* region)

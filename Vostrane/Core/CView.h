@@ -32,6 +32,7 @@ class CABCDragDrop;
 class CABCWindow;
 class CCanvasToWindowLink;
 class CGroupView;
+class CMenu;
 class CMenuBar;
 
 class CView
@@ -163,6 +164,12 @@ public:
     // ---- Context menus
     // Consumes a pending request and hands out its point.
     bool IsContextMenuRequested(CLocalPoint& point);
+    // Pops the menu up at the view-local point (converted to global through
+    // a canvas on the view's window) and tracks it (CMenu::DoContextMenu):
+    // true with the chosen item's index from 0 and its menu (or sub-menu);
+    // false with index 666 and no menu when nothing was chosen.
+    bool DoContextMenuUtil(const CLocalPoint& point, CMenu* menu, u16* item,
+                           CMenu** chosenMenu) const;
 
     // ---- Captures and drag-and-drop
     bool BeginMouseCapture();

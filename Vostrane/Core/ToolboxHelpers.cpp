@@ -2,6 +2,7 @@
 
 #include "Vostrane/Core/Exceptions.h"
 #include "platform/memory/CHandleHeap.h"
+#include "platform/menus/CNativeMenu.h"
 #include "platform/resources/CResourceFileImage.h"
 #include "platform/resources/CResourceManager.h"
 
@@ -129,6 +130,16 @@ NSPlatform::SPoint MacCoordsToPoint(s16 h, s16 v)
     point.h = h;
     point.v = v;
     return point;
+}
+
+void MacSetMenuItemEnable(NSPlatform::CNativeMenu* menu, u16 item, bool enable)
+{
+    if (menu == nullptr)
+        return;
+    if (item == 0)
+        menu->SetEnabled(enable);
+    else
+        menu->SetItemEnabled(item, enable);
 }
 
 } // namespace NSVostrane

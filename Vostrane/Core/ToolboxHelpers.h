@@ -4,6 +4,11 @@
 #include "platform/Geometry/SPoint.h"
 #include "platform/Geometry/SRect.h"
 
+namespace NSPlatform
+{
+class CNativeMenu;
+}
+
 // Handles, resource lookups with the framework's failure classes, and small
 // rectangle helpers. They keep no state. Handles come from and go back to the
 // platform's handle heap; the handle functions never return null (a failed
@@ -42,5 +47,9 @@ bool MacDoesResourceExist(const char* type, s16 id);
 void MacSetupRect(NSPlatform::SRect* rect, s16 left, s16 top, s16 width, s16 height);
 // horizontal, vertical.
 NSPlatform::SPoint MacCoordsToPoint(s16 h, s16 v);
+
+// Enables or disables the item (numbered from 1) of the platform menu; item
+// 0 is the menu as a whole. Nothing for a null menu or an item it lacks.
+void MacSetMenuItemEnable(NSPlatform::CNativeMenu* menu, u16 item, bool enable);
 
 } // namespace NSVostrane

@@ -40,6 +40,7 @@ bool CNativeWindow::IsFloating() const
     {
     case EWindowKind::kFloating:
     case EWindowKind::kToolbar:
+    case EWindowKind::kMenu:
         return true;
     case EWindowKind::kDocument:
     case EWindowKind::kModal:

@@ -41,7 +41,7 @@ public:
 
     CWindowSystem& System() const { return fSystem; }
     EWindowKind Kind() const { return fKind; }
-    // Floating and toolbar windows: the layer above the documents.
+    // Floating, toolbar and menu windows: the layer above the documents.
     bool IsFloating() const;
     bool HasCloseBox() const { return fCloseBox; }
     bool IsResizable() const { return fResizable; }

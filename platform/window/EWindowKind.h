@@ -9,13 +9,17 @@ namespace NSPlatform
 //   kModal:    a framed dialog that blocks the documents behind it.
 //   kPopup:    no frame, no title; above the documents (splash, pop-ups).
 //   kToolbar:  no frame; a strip in the floating layer.
+//   kMenu:     no frame; a menu shown while it is tracked, in front of
+//              every other window. The desktop places it exactly and gives
+//              it no keyboard focus where it can (override-redirect).
 enum class EWindowKind
 {
     kDocument,
     kFloating,
     kModal,
     kPopup,
-    kToolbar
+    kToolbar,
+    kMenu
 };
 
 } // namespace NSPlatform

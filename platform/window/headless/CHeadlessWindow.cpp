@@ -24,6 +24,7 @@ SFrameWidths CHeadlessWindow::FrameWidths() const
         return SFrameWidths{1, 16, 1, 1};
     case EWindowKind::kPopup:
     case EWindowKind::kToolbar:
+    case EWindowKind::kMenu:
         return SFrameWidths{};
     }
     return SFrameWidths{};

@@ -35,6 +35,10 @@ Uint32 FlagsOf(const SWindowSpec& spec)
     case EWindowKind::kToolbar:
         flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_UTILITY | SDL_WINDOW_ALWAYS_ON_TOP;
         break;
+    case EWindowKind::kMenu:
+        flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR |
+                 SDL_WINDOW_ALWAYS_ON_TOP;
+        break;
     }
     return flags;
 }

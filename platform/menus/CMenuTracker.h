@@ -1,0 +1,105 @@
+#pragma once
+
+#include "platform/Geometry/SPoint.h"
+#include "platform/draw/SPixelRect.h"
+#include "platform/menus/CMenuLayout.h"
+#include "platform/menus/SMenuChoice.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace NSPlatform
+{
+
+class CNativeMenu;
+class CNativeWindow;
+class CPort;
+class CWindowSystem;
+
+// Shows menus in windows of their own (kind kMenu) and tracks the mouse
+// over them in a nested loop: the item under the mouse is hilited, an item
+// with a sub-menu opens that menu beside it (and sub-menus of sub-menus),
+// and the release of the button chooses the item under it. Disabled items,
+// separators, items with a sub-menu and items of a disabled menu are never
+// chosen.
+//
+// Held or sticky: when the button is released soon after the menu opened
+// (within the double-click time) without the mouse having moved, or when the
+// button was not down at all, the menu stays open; the next click then
+// chooses (a click outside every menu dismisses it, a click on an item that
+// cannot be chosen leaves it open). Escape dismisses; Return chooses the
+// hilited item.
+//
+// The loop reads mouse, drag and key records from the window system (other
+// records stay queued), waiting at most one tick for each, so that it
+// advances with the clock and never spins. A pending quit request or
+// suspend (left queued for the event loop), or the menu ceasing to exist,
+// ends tracking with nothing chosen.
+//
+// Menus taller than the screen show a band of their items and scroll while
+// the mouse rests on the strip at their top or bottom.
+//
+// One tracker serves one tracking session; the menu bar service drives a
+// session of its own with `Open`, `Follow` and `Close`. Main thread only.
+class CMenuTracker
+{
+public:
+    // The pop-up menu's window stays this far inside the screen.
+    static constexpr int kScreenMargin = 4;
+
+    // Shows `menu` with the top-left of its item `popUpItem` (1 = first; a
+    // number that names no item puts the menu's top-left there) at the global
+    // point, held within the main screen below the menu bar, and tracks the
+    // mouse until a choice or a dismissal. `minWidth`: the menu is at least
+    // this wide. Returns the menu (or sub-menu) id and item chosen, or none.
+    static SMenuChoice PopUpMenuSelect(CNativeMenu& menu, SPoint topLeft, std::uint16_t popUpItem,
+                                       int minWidth = 0);
+
+    explicit CMenuTracker(CWindowSystem& system);
+    ~CMenuTracker();
+    CMenuTracker(const CMenuTracker&) = delete;
+    CMenuTracker& operator=(const CMenuTracker&) = delete;
+
+    // ---- The pieces, for a menu bar's own loop
+    // Opens `menu` as the first level with its window's top-left at the
+    // global point (held within the screen as pop-ups are). Closes whatever
+    // was open first.
+    void Open(CNativeMenu& menu, SPoint topLeft, int minWidth = 0);
+    // The mouse is at the global point: hilites, opens and closes sub-menus,
+    // scrolls a clipped menu. Returns whether the point is over an open menu.
+    bool Follow(SPoint global);
+    // The item the point chooses: none when it is over no menu or over an
+    // item that cannot be chosen.
+    SMenuChoice ChoiceAt(SPoint global) const;
+    // The hilited item of the deepest menu, if it can be chosen.
+    SMenuChoice HilitedChoice() const;
+    // Whether any menu window is open / holds the point.
+    bool IsOpen() const { return !fLevels.empty(); }
+    bool Contains(SPoint global) const;
+    // Closes every menu window.
+    void Close();
+    // The global bounds of the first level's window (empty when closed).
+    SPixelRect RootBounds() const;
+    // The hilited item of each open level, first level first (for tests and
+    // the menu bar).
+    std::vector<std::uint16_t> Hilites() const;
+
+private:
+    struct SLevel;
+
+    SMenuChoice Track();
+    void OpenLevel(CNativeMenu& menu, SPixelRect placeNear, bool beside, int minWidth,
+                   std::uint16_t alignItem);
+    void CloseFrom(std::size_t level);
+    int LevelAt(SPoint global) const;
+    void SetHilite(SLevel& level, std::uint16_t item);
+    void Redraw(SLevel& level);
+    bool DropGoneMenus();
+    SPixelRect Screen() const;
+
+    CWindowSystem& fSystem;
+    std::vector<std::unique_ptr<SLevel>> fLevels;
+};
+
+} // namespace NSPlatform
