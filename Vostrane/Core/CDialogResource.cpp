@@ -2,6 +2,7 @@
 
 #include "Vostrane/Core/CDialogItemInfo.h"
 #include "Vostrane/Core/CLowLevelApplication.h"
+#include "Vostrane/Core/CMacAlertImage.h"
 #include "Vostrane/Core/CMacDialogImage.h"
 #include "Vostrane/Core/CMacDialogItemInfo.h"
 #include "Vostrane/Core/CMemoryMedia.h"
@@ -13,22 +14,47 @@
 namespace NSVostrane
 {
 
-CDialogResource::CDialogResource(const CABCWindow*, s16 id)
+namespace
+{
+
+const COpenResourceFile* ApplicationResources()
 {
     const CLowLevelApplication* application = CLowLevelApplication::Get();
     if (application == nullptr)
         throw XBase();
-    const COpenResourceFile* file = application->GetResourceFile();
+    return application->GetResourceFile();
+}
 
+} // namespace
+
+CDialogResource::CDialogResource(const CABCWindow*, s16 id)
+{
     CMacDialogImage image;
     {
-        const std::unique_ptr<CMemoryMedia> bytes = file->Read("DLOG", id);
+        const std::unique_ptr<CMemoryMedia> bytes = ApplicationResources()->Read("DLOG", id);
         image.Unpack(bytes->GetBufferPtr(), bytes->GetSize());
     }
     fClientRect = image.fRect;
     std::strncpy(fTitle, image.fTitle, kMaxTitleLength);
+    ReadItemList(image.fItemsID);
+}
 
-    const std::unique_ptr<CMemoryMedia> list = file->Read("DITL", image.fItemsID);
+std::unique_ptr<CDialogResource> CDialogResource::FromAlert(s16 id)
+{
+    CMacAlertImage image;
+    {
+        const std::unique_ptr<CMemoryMedia> bytes = ApplicationResources()->Read("ALRT", id);
+        image.Unpack(bytes->GetBufferPtr(), bytes->GetSize());
+    }
+    std::unique_ptr<CDialogResource> resource(new CDialogResource());
+    resource->fClientRect = image.fRect;
+    resource->ReadItemList(image.fItemsID);
+    return resource;
+}
+
+void CDialogResource::ReadItemList(s16 itemsId)
+{
+    const std::unique_ptr<CMemoryMedia> list = ApplicationResources()->Read("DITL", itemsId);
     const u8* bytes = list->GetBufferPtr();
     const s32 size = list->GetSize();
     if (size < 2)

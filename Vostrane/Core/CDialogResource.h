@@ -8,7 +8,8 @@
 
 // A dialog's layout from the application's resource file: the template
 // ("DLOG") gives the content rectangle, the title and the item list id; the
-// item list ("DITL") gives the items, numbered from 1. Main thread only.
+// item list ("DITL") gives the items, numbered from 1. An alert template
+// ("ALRT") stands in for the dialog template of an alert. Main thread only.
 namespace NSVostrane
 {
 
@@ -24,6 +25,9 @@ public:
     // XBadFormat when one is malformed, XBase when there is no application.
     // The window is not used.
     CDialogResource(const CABCWindow* window, s16 id);
+    // An alert's layout: the alert template ("ALRT") gives the content
+    // rectangle and the item list id; the title is empty. Failures as above.
+    static std::unique_ptr<CDialogResource> FromAlert(s16 id);
     ~CDialogResource();
     CDialogResource(const CDialogResource&) = delete;
     CDialogResource& operator=(const CDialogResource&) = delete;
@@ -35,6 +39,9 @@ public:
     CDialogItemInfo* GetDialogItemInfo(s16 itemId) const;
 
 private:
+    CDialogResource() = default;
+    void ReadItemList(s16 itemsId);
+
     CGlobalRect fClientRect;
     char fTitle[kMaxTitleLength + 1] = {};
     std::vector<std::unique_ptr<CDialogItemInfo>> fItemInfoList;

@@ -242,6 +242,8 @@ public:
             return DialogTemplate();
         if (type == "DITL")
             return ItemList();
+        if (type == "ALRT")
+            return AlertTemplate();
         return RawData();
     }
 
@@ -438,6 +440,35 @@ private:
         PutLittle(out, items, 2);
         out.push_back(static_cast<std::uint8_t>(title.size()));
         out.insert(out.end(), title.begin(), title.end());
+        return out;
+    }
+
+    // Little-endian fields, as the alert reader takes them: the rectangle,
+    // the item list id and the stages word.
+    Bytes AlertTemplate()
+    {
+        Bytes rect;
+        long long items = -1, stages = 0x5555;
+        for (Next(); !AtClose(); Next())
+        {
+            const std::string key = Keyword();
+            if (key == "rect")
+            {
+                rect.clear();
+                Rect(rect);
+            }
+            else if (key == "items")
+                items = Number(-32768, 32767, "the item list id");
+            else if (key == "stages")
+                stages = Number(0, 65535, "stages");
+            else
+                fLexer.FailAt(fToken.fLine, "unknown alert key " + key);
+        }
+        if (rect.empty() || items == -1)
+            fLexer.FailAt(fToken.fLine, "an alert needs rect and items");
+        Bytes out = rect;
+        PutLittle(out, items, 2);
+        PutLittle(out, stages, 2);
         return out;
     }
 

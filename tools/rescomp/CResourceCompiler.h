@@ -20,6 +20,7 @@
 //                      region N  short "text"  long "text"
 //   DLOG               rect TOP LEFT BOTTOM RIGHT  items ID  title "text"
 //                      procid N  visible yes|no  goaway yes|no  refcon N
+//   ALRT               rect TOP LEFT BOTTOM RIGHT  items ID  [stages N]
 //   DITL               one item a line: KIND TOP LEFT BOTTOM RIGHT [disabled]
 //                      then "title" for button, checkbox, radio, static,
 //                      edit; a resource id for icon, picture; nothing for user
