@@ -1,0 +1,19 @@
+#include "Vostrane/Core/CNoFrameWindow.h"
+
+namespace NSVostrane
+{
+
+CNoFrameWindow::CNoFrameWindow(s16 dialogID)
+{
+    MacCreateNativeWindow2(kPlainDialogProc, "", false);
+    InitFromDialogResource(dialogID);
+    AddWindow();
+}
+
+CNoFrameWindow::CNoFrameWindow()
+{
+    MacCreateNativeWindow2(kPlainDialogProc, "", false);
+    AddWindow();
+}
+
+} // namespace NSVostrane

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Vostrane/Core/CABCWindow.h"
+
+// A window without frame, title or close box: the base of the application
+// toolbar. It joins the window list when it is made. Main thread only.
+namespace NSVostrane
+{
+
+class CNoFrameWindow : public CABCWindow
+{
+public:
+    // Layout and size from the dialog resource of that id.
+    explicit CNoFrameWindow(s16 dialogID);
+    // An empty window whose views and size the caller gives.
+    CNoFrameWindow();
+    ~CNoFrameWindow() override = default;
+};
+
+} // namespace NSVostrane

@@ -1,0 +1,215 @@
+#pragma once
+
+// A headless desktop, a test clock, a resource file compiled from text (with
+// one JPEG image) and an application in its running state, for the tests of
+// the window kinds.
+
+#include "Vostrane/Core/CABCWindow.h"
+#include "Vostrane/Core/CApplication.h"
+#include "Vostrane/Core/CKeySpec.h"
+#include "platform/clock/CHeadlessClock.h"
+#include "platform/draw/CPort.h"
+#include "platform/draw/CScreens.h"
+#include "platform/resources/CResourceManager.h"
+#include "platform/window/SInputEvent.h"
+#include "platform/window/headless/CHeadlessWindowSystem.h"
+#include "tools/rescomp/CResourceCompiler.h"
+
+#include <gtest/gtest.h>
+#include <jpeglib.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace NSDialogsTest
+{
+
+using namespace NSVostrane;
+using Bytes = std::vector<u8>;
+
+// The layouts the tests build windows from: dialog 200 is 300 x 120 and
+// titled "Layout"; dialog 201 has an empty title.
+constexpr s16 kLayoutID = 200;
+constexpr s16 kUntitledLayoutID = 201;
+constexpr s16 kMissingLayoutID = 999;
+// A 40 x 30 JPEG of one colour, and an id with no image.
+constexpr u32 kSplashImageID = 300;
+constexpr u32 kMissingImageID = 301;
+constexpr int kSplashWidth = 40;
+constexpr int kSplashHeight = 30;
+constexpr u8 kSplashRed = 0x20;
+constexpr u8 kSplashGreen = 0xC0;
+constexpr u8 kSplashBlue = 0x60;
+
+inline const char* kLayoutSource = R"(
+DLOG 200 "Layout" {
+    rect 0 0 120 300
+    procid 1043
+    visible no
+    goaway no
+    items 200
+    title "Layout"
+}
+DITL 200 "Layout items" {
+    button 80 200 100 280 "OK"
+    static 10 10 30 280 "Text"
+}
+DLOG 201 "Untitled" {
+    rect 0 0 80 120
+    procid 1040
+    visible no
+    goaway no
+    items 200
+    title ""
+}
+)";
+
+// One colour, so that the decoded pixels are exact enough to compare.
+inline Bytes SolidJPEG(int width, int height)
+{
+    Bytes rgb;
+    for (int i = 0; i < width * height; ++i)
+        rgb.insert(rgb.end(), {kSplashRed, kSplashGreen, kSplashBlue});
+    jpeg_compress_struct cinfo;
+    jpeg_error_mgr err;
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &out, &size);
+    cinfo.image_width = JDIMENSION(width);
+    cinfo.image_height = JDIMENSION(height);
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, 100, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height)
+    {
+        JSAMPROW row = &rgb[std::size_t(cinfo.next_scanline) * width * 3];
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    Bytes result(out, out + size);
+    std::free(out);
+    return result;
+}
+
+inline std::string Hex(const Bytes& bytes)
+{
+    static const char kDigits[] = "0123456789ABCDEF";
+    std::string text;
+    for (u8 b : bytes)
+    {
+        text += kDigits[b >> 4];
+        text += kDigits[b & 15];
+        text += ' ';
+    }
+    return text;
+}
+
+class CTestApplication : public CApplication
+{
+public:
+    explicit CTestApplication(const CApplicationStartupInfo* info) : CApplication(info) {}
+
+    void StartRunning()
+    {
+        Initialize();
+        SetRunState(kRunningEventLoop);
+    }
+    void Idle() override
+    {
+        CApplication::Idle();
+        ++fIdleCount;
+    }
+    void HandleKeyDownUp(const CKeySpec* key) override { fKeys.push_back(*key); }
+
+    int fIdleCount = 0;
+    std::vector<CKeySpec> fKeys;
+};
+
+class DialogsFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        NSPlatform::CClock::Install(&fClock);
+        fSystem = std::make_unique<NSPlatform::CHeadlessWindowSystem>(fClock);
+        NSPlatform::CWindowSystem::Install(fSystem.get());
+        fSavedScreens = NSPlatform::CScreens::Devices();
+        NSPlatform::SScreenDevice main;
+        main.bounds = NSPlatform::SPixelRect{0, 0, 1024, 768};
+        main.isMain = true;
+        NSPlatform::CScreens::SetDevices({main});
+        NSPlatform::CScreens::SetMenuBarHeight(22);
+
+        NSRescomp::CResourceCompiler compiler;
+        compiler.AddSource("layouts.rdef", kLayoutSource);
+        compiler.AddSource("splash.rdef", "JPEG " + std::to_string(kSplashImageID) + " { bytes \"" +
+                                              Hex(SolidJPEG(kSplashWidth, kSplashHeight)) +
+                                              "\" }\n");
+        fSavedResources = NSPlatform::CResourceManager::Current();
+        fResources = NSPlatform::CResourceManager::OpenFromBytes(compiler.Bytes());
+        NSPlatform::CResourceManager::Use(fResources);
+
+        CApplicationStartupInfo info("Test", CApplication::GetFileSpecForCurrentApplication());
+        fApp = std::make_unique<CTestApplication>(&info);
+        fApp->StartRunning();
+    }
+
+    void TearDown() override
+    {
+        CABCWindow::CloseAll();
+        fApp.reset();
+        NSPlatform::CPort::SetCurrent(nullptr);
+        NSPlatform::CResourceManager::Close(fResources);
+        if (NSPlatform::CResourceManager::IsOpen(fSavedResources))
+            NSPlatform::CResourceManager::Use(fSavedResources);
+        NSPlatform::CScreens::SetDevices(fSavedScreens);
+        NSPlatform::CWindowSystem::Install(nullptr);
+        fSystem.reset();
+        NSPlatform::CClock::Install(nullptr);
+    }
+
+    // A key press (and its release) typed now, or at a tick to come. usage is
+    // the key's USB HID usage.
+    void TypeKey(std::uint16_t usage, std::uint8_t modifiers = 0,
+                 std::optional<std::uint32_t> tick = std::nullopt)
+    {
+        NSPlatform::SInputEvent in;
+        in.type = NSPlatform::SInputEvent::EType::kKey;
+        in.pressed = true;
+        in.key = usage;
+        in.modifiers = modifiers;
+        fSystem->Script(in, tick);
+        in.pressed = false;
+        fSystem->Script(in, tick);
+    }
+
+    // A key record as the event loop hands it on.
+    static CKeySpec Key(CKeySpec::EVirtualKey key, CKeySpec::EState state = CKeySpec::kDown,
+                        bool shift = false)
+    {
+        CKeySpec spec;
+        spec.fVirtualKey = key;
+        spec.fState = state;
+        spec.fModifiers = CModifierKeyStatus(shift ? CModifierKeyStatus::kShiftBit : 0);
+        return spec;
+    }
+
+    u32 Ticks() const { return fClock.Ticks(); }
+
+    NSPlatform::CHeadlessClock fClock;
+    std::unique_ptr<NSPlatform::CHeadlessWindowSystem> fSystem;
+    std::vector<NSPlatform::SScreenDevice> fSavedScreens;
+    std::int16_t fSavedResources = NSPlatform::CResourceManager::kNoFile;
+    std::int16_t fResources = NSPlatform::CResourceManager::kNoFile;
+    std::unique_ptr<CTestApplication> fApp;
+};
+
+} // namespace NSDialogsTest
