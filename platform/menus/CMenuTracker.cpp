@@ -84,9 +84,10 @@ SPixelRect CMenuTracker::Screen() const
     const SScreenDevice* main = CScreens::Main();
     if (!main)
         return SPixelRect::Wide();
-    SPixelRect s = main->bounds;
-    s.top += CScreens::MenuBarHeight();
-    return s.Inset(kScreenMargin);
+    // Menus may touch the menu bar (a bar menu opens right below it).
+    SPixelRect s = main->bounds.Inset(kScreenMargin);
+    s.top = std::max(s.top, main->bounds.top + CScreens::MenuBarHeight());
+    return s;
 }
 
 void CMenuTracker::Open(CNativeMenu& menu, SPoint topLeft, int minWidth)
@@ -322,7 +323,7 @@ SMenuChoice CMenuTracker::HilitedChoice() const
     return {};
 }
 
-SMenuChoice CMenuTracker::Track()
+SMenuChoice CMenuTracker::Track(const MoveHook& onMove)
 {
     enum class EMode
     {
@@ -366,7 +367,7 @@ SMenuChoice CMenuTracker::Track()
     for (;;)
     {
         DropGoneMenus();
-        if (fLevels.empty())
+        if (fLevels.empty() && !onMove)
             break;
         SEventRecord pending;
         if ((fSystem.EventAvail(EventMaskBit(EEventKind::kHighLevel), pending) &&
@@ -380,6 +381,8 @@ SMenuChoice CMenuTracker::Track()
         const SPoint p = got ? r.where : fSystem.MousePosition();
         if (std::abs(p.h - start.h) > kStillDistance || std::abs(p.v - start.v) > kStillDistance)
             moved = true;
+        if (onMove)
+            onMove(p);
         Follow(p);
 
         bool done = false;

@@ -6,6 +6,7 @@
 #include "platform/menus/SMenuChoice.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,32 +41,42 @@ class CWindowSystem;
 // Menus taller than the screen show a band of their items and scroll while
 // the mouse rests on the strip at their top or bottom.
 //
-// One tracker serves one tracking session; the menu bar service drives a
-// session of its own with `Open`, `Follow` and `Close`. Main thread only.
+// One tracker serves one tracking session; a menu bar opens its menus with
+// `Open` and tracks them with `Track` and a hook. Main thread only.
 class CMenuTracker
 {
 public:
-    // The pop-up menu's window stays this far inside the screen.
+    // Menu windows stay this far inside the screen's edges (they may touch
+    // the menu bar).
     static constexpr int kScreenMargin = 4;
 
     // Shows `menu` with the top-left of its item `popUpItem` (1 = first; a
     // number that names no item puts the menu's top-left there) at the global
-    // point, held within the main screen below the menu bar, and tracks the
+    // point, held on the main screen (below the menu bar), and tracks the
     // mouse until a choice or a dismissal. `minWidth`: the menu is at least
     // this wide. Returns the menu (or sub-menu) id and item chosen, or none.
     static SMenuChoice PopUpMenuSelect(CNativeMenu& menu, SPoint topLeft, std::uint16_t popUpItem,
                                        int minWidth = 0);
+
+    // Runs with the mouse's global position on every pass, before the open
+    // menus follow it (a menu bar opens another title's menu there).
+    using MoveHook = std::function<void(SPoint global)>;
 
     explicit CMenuTracker(CWindowSystem& system);
     ~CMenuTracker();
     CMenuTracker(const CMenuTracker&) = delete;
     CMenuTracker& operator=(const CMenuTracker&) = delete;
 
-    // ---- The pieces, for a menu bar's own loop
+    // ---- The pieces, for a menu bar
     // Opens `menu` as the first level with its window's top-left at the
     // global point (held within the screen as pop-ups are). Closes whatever
     // was open first.
     void Open(CNativeMenu& menu, SPoint topLeft, int minWidth = 0);
+    // Runs the tracking loop described above on what is open, until a
+    // choice or a dismissal, then closes every menu. Without a hook it ends
+    // as soon as no menu is open; with one it goes on (the hook may open
+    // one) until the mouse is released or a click dismisses.
+    SMenuChoice Track(const MoveHook& onMove = {});
     // The mouse is at the global point: hilites, opens and closes sub-menus,
     // scrolls a clipped menu. Returns whether the point is over an open menu.
     bool Follow(SPoint global);
@@ -88,7 +99,6 @@ public:
 private:
     struct SLevel;
 
-    SMenuChoice Track();
     void OpenLevel(CNativeMenu& menu, SPixelRect placeNear, bool beside, int minWidth,
                    std::uint16_t alignItem);
     void CloseFrom(std::size_t level);

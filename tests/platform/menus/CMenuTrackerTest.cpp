@@ -222,7 +222,7 @@ TEST_F(MenuSession, MenusAreHeldOnTheScreenBelowTheMenuBar)
     const SCase cases[] = {
         {Point(100, 200), 100, 200},
         {Point(1010, 760), 1020 - layout.Width(), 764 - layout.Height()},
-        {Point(0, 0), 4, 22 + 4},
+        {Point(0, 0), 4, 22}, // a menu may touch the menu bar
     };
     CMenuTracker tracker(fSystem);
     for (const SCase& c : cases)
@@ -240,7 +240,7 @@ TEST_F(MenuSession, AMenuTallerThanTheScreenScrollsWhileTheMouseRestsOnItsBottom
         menu->AppendItem("Item " + std::to_string(i + 1));
     CMenuTracker tracker(fSystem);
     tracker.Open(*menu, Point(100, 100));
-    EXPECT_EQ(tracker.RootBounds().top, 26);
+    EXPECT_EQ(tracker.RootBounds().top, 22);
     EXPECT_EQ(tracker.RootBounds().bottom, 764);
     const SPoint low = Point(150, 700);
     const std::uint16_t before = tracker.ChoiceAt(low).item;

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/Geometry/SPoint.h"
+#include "platform/draw/SPixelRect.h"
+#include "platform/menus/SMenuChoice.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace NSPlatform
+{
+
+class CNativeMenu;
+class CNativeWindow;
+class CPort;
+class CWindowSystem;
+
+// The menu bar across the top of the main screen: a borderless strip
+// (kind kToolbar, the floating layer) as wide as the main screen and as
+// high as its menu bar (`CScreens::MenuBarHeight`), showing the titles of
+// the registry's bar menus (`CMenuRegistry::BarMenus`) from the left. A
+// disabled menu's title is grey; one title at a time may be hilited.
+//
+// A press on a title opens its menu below it and tracks the mouse with
+// `CMenuTracker` (the same hilites, sub-menus, choices, quick clicks, keys,
+// pump and endings as a pop-up menu); moving onto another title opens that
+// title's menu instead. After a choice the chosen menu's title stays
+// hilited until the program calls `HiliteMenu(0)`, as it does after
+// handling the command. Main thread only; the window system must outlive
+// the bar.
+class CMenuBarWindow
+{
+public:
+    // Texts start this far from the left of the screen; each title has this
+    // much room left and right of its text.
+    static constexpr int kFirstTitleLeft = 10;
+    static constexpr int kTitlePadding = 9;
+
+    // Makes and shows the bar's window.
+    explicit CMenuBarWindow(CWindowSystem& system);
+    ~CMenuBarWindow();
+    CMenuBarWindow(const CMenuBarWindow&) = delete;
+    CMenuBarWindow& operator=(const CMenuBarWindow&) = delete;
+
+    CNativeWindow& Window() const { return *fWindow; }
+
+    // Draws the bar again when its menus, their titles or their enabling
+    // changed since it was last drawn; nothing otherwise.
+    void Update();
+    // Draws the whole bar now.
+    void Draw();
+
+    // The titles' rectangles in global coordinates, in bar order.
+    std::vector<SPixelRect> TitleRects() const;
+    // The index (in bar order) of the title at the global point, or -1.
+    int TitleAt(SPoint global) const;
+
+    // Hilites the title of the bar menu of that id (0 or an id not on the
+    // bar: none).
+    void HiliteMenu(std::int16_t id);
+    std::int16_t HilitedMenu() const { return fHilited; }
+
+    // Tracks a press at the global point: nothing when it is on no title.
+    // Returns the chosen menu id and item (the menu's title left hilited),
+    // or none (no title hilited).
+    SMenuChoice TrackClick(SPoint global);
+    // The enabled item of the bar's menus that the command key chooses
+    // (`CMenuRegistry::FindCommandKey`); its bar menu's title (or the title
+    // of the bar menu it is reached from) is hilited.
+    SMenuChoice MenuKey(std::uint8_t key);
+
+private:
+    std::vector<std::uint32_t> CurrentLook() const;
+    void DrawTitle(std::size_t index, bool hilited);
+    void OpenTitle(class CMenuTracker& tracker, int index);
+
+    CWindowSystem& fSystem;
+    std::unique_ptr<CNativeWindow> fWindow;
+    std::unique_ptr<CPort> fPort;
+    std::int16_t fHilited = 0;
+    std::vector<std::uint32_t> fDrawnLook;
+};
+
+} // namespace NSPlatform

@@ -1,0 +1,144 @@
+#include "MenuTrackingFixture.h"
+
+#include "platform/menus/CMenuBarWindow.h"
+#include "platform/menus/CMenuRegistry.h"
+
+#include <memory>
+
+using namespace NSPlatform;
+
+class MenuBar : public MenuTrackingFixture
+{
+protected:
+    void SetUp() override
+    {
+        MenuTrackingFixture::SetUp();
+        fFile = Make(600, "File", {"New", "Open"});
+        fEdit = Make(601, "Edit", {"Undo", "Cut", "More"});
+        fView = Make(602, "View", {"Zoom"});
+        fMore = Make(603, "More", {"Find"});
+        fFile->SetItemCommandKey(1, 'N');
+        fMore->SetItemCommandKey(1, 'F');
+        fEdit->SetItemSubmenu(3, 603);
+        for (CNativeMenu* m : {fFile.get(), fEdit.get(), fView.get()})
+            CMenuRegistry::InsertInBar(m);
+        CMenuRegistry::InsertHierarchical(fMore.get());
+        fBar = std::make_unique<CMenuBarWindow>(fSystem);
+    }
+    void TearDown() override
+    {
+        fBar.reset();
+        for (std::int16_t id : {600, 601, 602, 603})
+            CMenuRegistry::Remove(id);
+        MenuTrackingFixture::TearDown();
+    }
+
+    static std::unique_ptr<CNativeMenu> Make(std::int16_t id, const char* title,
+                                             std::initializer_list<const char*> items)
+    {
+        auto menu = std::make_unique<CNativeMenu>(id, title);
+        for (const char* text : items)
+            menu->AppendItem(text);
+        return menu;
+    }
+
+    SPixelRect Title(int index) const { return fBar->TitleRects().at(index); }
+    // The centre of an item of the bar menu at `index`, opened below its title.
+    SPoint ItemOf(const CNativeMenu& menu, int index, std::uint16_t item) const
+    {
+        const SPixelRect t = Title(index);
+        return Centre(ItemAt(menu, Point(t.left, t.bottom), 0, item));
+    }
+    // Presses on the title at `index`, goes through `path` and releases at
+    // its end.
+    SMenuChoice Drag(int index, std::initializer_list<SPoint> path)
+    {
+        const SPoint press = Centre(Title(index));
+        fSystem.Script(Button(true, press.h, press.v));
+        SEventRecord r;
+        while (fSystem.WaitNextEvent(kEveryEventMask, 0, r))
+        {
+        }
+        std::uint32_t t = 0;
+        SPoint last = press;
+        for (const SPoint p : path)
+        {
+            After(t += 10, Motion(p.h, p.v));
+            last = p;
+        }
+        After(t + 40, Button(false, last.h, last.v));
+        return fBar->TrackClick(press);
+    }
+
+    std::unique_ptr<CNativeMenu> fFile, fEdit, fView, fMore;
+    std::unique_ptr<CMenuBarWindow> fBar;
+};
+
+TEST_F(MenuBar, TitlesStandSideBySideAcrossTheTopOfTheScreen)
+{
+    const SRect b = fBar->Window().ClientBounds();
+    EXPECT_EQ(SPixelRect::From(b), (SPixelRect{0, 0, 1024, 22}));
+    EXPECT_TRUE(fBar->Window().IsShown());
+    const auto titles = fBar->TitleRects();
+    ASSERT_EQ(titles.size(), 3u);
+    EXPECT_EQ(titles[0].left, CMenuBarWindow::kFirstTitleLeft - CMenuBarWindow::kTitlePadding);
+    EXPECT_EQ(titles[1].left, titles[0].right);
+    EXPECT_EQ(titles[2].left, titles[1].right);
+    EXPECT_EQ(fBar->TitleAt(Centre(titles[1])), 1);
+    EXPECT_EQ(fBar->TitleAt(Point(900, 10)), -1);
+}
+
+TEST_F(MenuBar, APressOnATitleOpensItsMenuBelowItAndTheReleaseChooses)
+{
+    const SMenuChoice choice = Drag(1, {ItemOf(*fEdit, 1, 2)});
+    EXPECT_EQ(choice, (SMenuChoice{601, 2}));
+    EXPECT_EQ(fBar->HilitedMenu(), 601) << "until the program has handled the command";
+    fBar->HiliteMenu(0);
+    EXPECT_EQ(fBar->HilitedMenu(), 0);
+    EXPECT_TRUE(MenuWindows().empty());
+}
+
+TEST_F(MenuBar, MovingOntoAnotherTitleOpensThatMenu)
+{
+    EXPECT_EQ(Drag(0, {Centre(Title(2)), ItemOf(*fView, 2, 1)}), (SMenuChoice{602, 1}));
+    EXPECT_EQ(Drag(2, {Centre(Title(1)), ItemOf(*fEdit, 1, 1)}), (SMenuChoice{601, 1}));
+}
+
+TEST_F(MenuBar, ReleasingOnTheBarOrOutsideChoosesNothing)
+{
+    EXPECT_TRUE(Drag(0, {Centre(Title(1))}).IsNone());
+    EXPECT_EQ(fBar->HilitedMenu(), 0);
+    EXPECT_TRUE(Drag(0, {Point(700, 500)}).IsNone());
+    EXPECT_TRUE(fBar->TrackClick(Point(900, 10)).IsNone()) << "a press beside the titles";
+}
+
+TEST_F(MenuBar, ADisabledMenuOpensButNothingInItIsChosenAndItsTitleTurnsGrey)
+{
+    const SPixelRect t = Title(0);
+    auto darkest = [&]
+    {
+        const SRect b = fBar->Window().ClientBounds();
+        std::uint16_t least = 0xFFFF;
+        for (int y = t.top; y < t.bottom - 1; ++y)
+            for (int x = t.left; x < t.right; ++x)
+                least =
+                    std::min(least, fBar->Window().Surface().GetPixel(x - b.left, y - b.top).red);
+        return least;
+    };
+    EXPECT_LT(darkest(), 0x2000);
+    fFile->SetEnabled(false);
+    fBar->Update();
+    EXPECT_GT(darkest(), 0x7000);
+    EXPECT_TRUE(Drag(0, {ItemOf(*fFile, 0, 1)}).IsNone());
+}
+
+TEST_F(MenuBar, ACommandKeyHilitesTheBarMenuItIsReachedFrom)
+{
+    EXPECT_EQ(fBar->MenuKey('n'), (SMenuChoice{600, 1}));
+    EXPECT_EQ(fBar->HilitedMenu(), 600);
+    EXPECT_EQ(fBar->MenuKey('F'), (SMenuChoice{603, 1}));
+    EXPECT_EQ(fBar->HilitedMenu(), 601);
+    fBar->HiliteMenu(0);
+    EXPECT_TRUE(fBar->MenuKey('Q').IsNone());
+    EXPECT_EQ(fBar->HilitedMenu(), 0);
+}
