@@ -497,7 +497,7 @@ void CABCWindow::CloseAllMarkedForClosing()
     while (i < CountWindows())
     {
         CABCWindow* w = gWindowList[i];
-        if (!w->IsMarkedForClosing())
+        if (!w->IsMarkedForClosing() || w->IsHeldForNestedLoop())
         {
             ++i;
             continue;

@@ -182,10 +182,20 @@ public:
     static void IdleAll();
     static void UpdateAll();
     static void CloseAll();
+    // Deletes every marked window that is not held (see HoldForNestedLoop).
     static void CloseAllMarkedForClosing();
     static bool TryClosingAllWindows();
     static void AdjustMouse();
     static void ReleaseMouseButton();
+
+    // ---- Holding across nested loops
+    // Code that runs a nested loop (control tracking, a modal loop) while the
+    // window's code is on the stack holds the window: the closing pass keeps
+    // a held window, still marked, and the first closing pass after the last
+    // release deletes it. CWindowHold does both in one scope.
+    void HoldForNestedLoop() { ++fNestedLoopHoldCount; }
+    void ReleaseFromNestedLoop() { --fNestedLoopHoldCount; }
+    bool IsHeldForNestedLoop() const { return fNestedLoopHoldCount > 0; }
 
     // ---- Other
     void DriveIdle() { Idle(); }
@@ -283,6 +293,7 @@ private:
     std::unique_ptr<NSPlatform::CPort> fPort;
     CPalette* fPalette = nullptr;
     bool fCloseFlag = false;
+    s16 fNestedLoopHoldCount = 0;
     std::unique_ptr<CWindowRootGroupView> fRootGroupView;
     CView* fFocusView = nullptr;
     bool fModalFlag = false;
