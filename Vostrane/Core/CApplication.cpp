@@ -4,11 +4,13 @@
 #include "Vostrane/Core/CBitmapCache.h"
 #include "Vostrane/Core/CGraphicManager.h"
 #include "Vostrane/Core/CKeySpec.h"
+#include "Vostrane/Core/CMenuBar.h"
 #include "Vostrane/Core/CStringManager.h"
 #include "Vostrane/Core/CView.h"
 #include "Vostrane/Core/Exceptions.h"
 #include "platform/draw/CScreens.h"
 #include "platform/files/CSpecialFolders.h"
+#include "platform/menus/CMenuRegistry.h"
 #include "platform/window/CNativeWindow.h"
 #include "platform/window/CWindowSystem.h"
 
@@ -487,10 +489,34 @@ void CApplication::MacHandleMouseUp(const SEventRecord* event)
 
 void CApplication::MacHandleKeyEvent(const SEventRecord* event)
 {
-    // Menu shortcuts go through the menu bar; without one every key is
-    // dispatched as a key.
+    // A command key without option and shift is looked up in the enabled
+    // menu bar first; every other key, and a command key that chooses no
+    // enabled item, is dispatched as a key.
+    constexpr u16 kMenuKeyModifiers =
+        NSPlatform::kCommandKey | NSPlatform::kOptionKey | NSPlatform::kShiftKey;
+    CMenuBar* bar = GetMenuBar();
+    if (bar != nullptr && bar->IsEnabled() && event->what != EEventKind::kKeyUp &&
+        (event->modifiers & kMenuKeyModifiers) == NSPlatform::kCommandKey)
+    {
+        bar->ResetAllMenuItems();
+        DispatchSetupMenus(bar);
+        const u8 key = event->Character();
+        const TMenuCommandID command =
+            bar->MacMenuToCommandID(NSPlatform::CMenuRegistry::FindCommandKey(key).Packed());
+        if (command != 0)
+        {
+            DispatchHandleMenuSelection(bar, command);
+            return;
+        }
+    }
     const CKeySpec key(*event);
     DispatchKeyDownUp(&key);
+}
+
+void CApplication::HandleMenuSelection(CMenuBar* bar, TMenuCommandID command)
+{
+    if (bar != nullptr)
+        bar->HandleMenuSelection(command);
 }
 
 void CApplication::DispatchSetupMenus(CMenuBar* bar)

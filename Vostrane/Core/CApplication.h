@@ -80,7 +80,8 @@ public:
     // No menu bar in the base: keys go to DispatchKeyDownUp.
     virtual CMenuBar* GetMenuBar() { return nullptr; }
     virtual void SetupMenus(CMenuBar*) {}
-    virtual void HandleMenuSelection(CMenuBar*, TMenuCommandID) {}
+    // Passes the command to the bar (window-list commands select windows).
+    virtual void HandleMenuSelection(CMenuBar* bar, TMenuCommandID command);
     virtual void HandleKeyDownUp(const CKeySpec*) {}
 
     void Run();
@@ -136,7 +137,21 @@ public:
     void ForceInvalidate();
 
     // ---- Neighbours
+    // The command ids of the standard menu items (0: none).
     TMenuCommandID GetCloseMenuCommandID() const { return fCloseMenuCommandID; }
+    TMenuCommandID GetUndoRedoMenuCommandID() const { return fUndoRedoMenuCommandID; }
+    TMenuCommandID GetCutMenuCommandID() const { return fCutMenuCommandID; }
+    TMenuCommandID GetCopyMenuCommandID() const { return fCopyMenuCommandID; }
+    TMenuCommandID GetPasteMenuCommandID() const { return fPasteMenuCommandID; }
+    TMenuCommandID GetDeleteMenuCommandID() const { return fDeleteMenuCommandID; }
+    TMenuCommandID GetSelectAllMenuCommandID() const { return fSelectAllMenuCommandID; }
+    void SetCloseMenuCommandID(unsigned long id) { fCloseMenuCommandID = Command(id); }
+    void SetUndoRedoMenuCommandID(unsigned long id) { fUndoRedoMenuCommandID = Command(id); }
+    void SetCutMenuCommandID(unsigned long id) { fCutMenuCommandID = Command(id); }
+    void SetCopyMenuCommandID(unsigned long id) { fCopyMenuCommandID = Command(id); }
+    void SetPasteMenuCommandID(unsigned long id) { fPasteMenuCommandID = Command(id); }
+    void SetDeleteMenuCommandID(unsigned long id) { fDeleteMenuCommandID = Command(id); }
+    void SetSelectAllMenuCommandID(unsigned long id) { fSelectAllMenuCommandID = Command(id); }
     // The application toolbar window, or null (none until a program sets one).
     CABCWindow* GetToolbar() const { return fToolbar; }
 
@@ -151,6 +166,7 @@ protected:
     void SetRunState(ERunState state) { fRunState = state; }
 
 private:
+    static TMenuCommandID Command(unsigned long id) { return static_cast<TMenuCommandID>(id); }
     void RunStep();
     void Quit();
     void MacHandleMouseDown(const NSPlatform::SEventRecord* event);

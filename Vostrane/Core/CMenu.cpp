@@ -1,7 +1,9 @@
 #include "Vostrane/Core/CMenu.h"
 
 #include "Vostrane/Core/CABCWindow.h"
+#include "Vostrane/Core/CMenuScript.h"
 #include "Vostrane/Core/Exceptions.h"
+#include "Vostrane/Core/ResourceStrings.h"
 #include "Vostrane/Core/ToolboxHelpers.h"
 #include "platform/menus/CMenuRegistry.h"
 #include "platform/menus/CMenuTracker.h"
@@ -60,6 +62,43 @@ CMenu::CMenu(const char* title, unsigned long helpID, char navKey)
     : fHelpID(static_cast<TContextHelpID>(helpID)), fNavigationKey(navKey)
 {
     Create(title ? title : "");
+}
+
+CMenu::CMenu(long scriptID)
+{
+    char text[CMenuScript::kMaxScriptLength + 1] = {};
+    GetMenuScriptString(static_cast<s32>(scriptID), text,
+                        static_cast<s32>(CMenuScript::kMaxScriptLength));
+    const CMenuScript script(text);
+    fHelpID = script.GetHelpID();
+    fNavigationKey = script.GetNavigationKey();
+    Create(script.GetTitle().c_str());
+    try
+    {
+        AddItemsFromScript(script);
+    }
+    catch (...)
+    {
+        Dispose();
+        throw;
+    }
+}
+
+void CMenu::AddItemsFromScript(const CMenuScript& script)
+{
+    for (const CMenuScript::SItem& item : script.GetItems())
+    {
+        CMenuItemInfo info;
+        info.fItemType = item.fDivider ? CMenuItemInfo::kTypeDivider : CMenuItemInfo::kTypeString;
+        info.fDisabledFlag = item.fDisabled;
+        if (!item.fDivider)
+            info.SetName(item.fText.c_str());
+        info.fCommandID = item.fCommandID;
+        info.fHelpID = item.fHelpID;
+        info.fShortCutKey = item.fShortCutKey;
+        info.fNavigationKey = item.fNavigationKey;
+        AppendItem(&info);
+    }
 }
 
 void CMenu::Create(const char* title)

@@ -16,6 +16,7 @@ namespace NSVostrane
 
 class CABCWindow;
 class CMenuBar;
+class CMenuScript;
 
 // One menu: a platform menu (`NSPlatform::CNativeMenu`) and a parallel list
 // of item records, index 0 first. Shown on the menu bar, as a sub-menu of
@@ -46,6 +47,11 @@ public:
     CMenu();
     // An empty menu with that title (Mac Roman), help id and navigation key.
     CMenu(const char* title, unsigned long helpID, char navKey);
+    // A menu built from the menu script of that text id ("VMNU" entry, read
+    // with at most 3000 characters; see CMenuScript): its title, help id,
+    // navigation key and items. The string manager's failures pass on; a
+    // failure while the items are added disposes of the menu first.
+    explicit CMenu(long scriptID);
     CMenu(const CMenu&) = delete;
     CMenu& operator=(const CMenu&) = delete;
     virtual ~CMenu();
@@ -53,6 +59,10 @@ public:
     // Leaves gMenuList and the platform's lists, frees the platform menu and
     // the item records. Safe to call twice.
     void Dispose();
+
+    // Appends the script's items: dividers, and disabled plain items with
+    // their command ids, help ids, shortcut and navigation keys.
+    void AddItemsFromScript(const CMenuScript& script);
 
     u16 CountItems() const;
     // Appends a copy of the record.
