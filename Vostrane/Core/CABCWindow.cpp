@@ -444,7 +444,15 @@ u16 CABCWindow::CountWindowsWhoWantsToBeOnWindowList()
 
 CABCWindow* CABCWindow::GetSelected()
 {
-    return System() != nullptr ? FromNative(System()->FrontWindow()) : nullptr;
+    // The frontmost shown window of ours: the platform's own windows in front
+    // (the menu bar, open menus) are no framework windows and are passed over.
+    if (System() == nullptr)
+        return nullptr;
+    for (NSPlatform::CNativeWindow* native : System()->Windows())
+        if (native->IsShown())
+            if (CABCWindow* window = FromNative(native))
+                return window;
+    return nullptr;
 }
 
 CABCWindow* CABCWindow::GetNonFloatingSelected()

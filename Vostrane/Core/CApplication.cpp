@@ -10,6 +10,7 @@
 #include "Vostrane/Core/Exceptions.h"
 #include "platform/draw/CScreens.h"
 #include "platform/files/CSpecialFolders.h"
+#include "platform/menus/CMenuBarWindow.h"
 #include "platform/menus/CMenuRegistry.h"
 #include "platform/window/CNativeWindow.h"
 #include "platform/window/CWindowSystem.h"
@@ -230,6 +231,7 @@ void CApplication::DriveCompleteEventLoop()
 {
     try
     {
+        MacRefreshMenuBar();
         const u32 sleep = IsIdleBoosted()
                               ? 0
                               : static_cast<u32>(CTimer::MSToTicks(fIdleRate > 0 ? fIdleRate : 0));
@@ -293,6 +295,7 @@ void CApplication::DriveEventLoop()
 {
     try
     {
+        MacRefreshMenuBar();
         SEventRecord event;
         const u32 sleep = static_cast<u32>(CTimer::MSToTicks(fIdleRate > 0 ? fIdleRate : 0));
         if (WaitNextEvent(kModalEventMask, sleep, &event))
@@ -425,8 +428,39 @@ void CApplication::MacHandleUpdateEvent(const SEventRecord* event)
     event->window->EndUpdate(region);
 }
 
+void CApplication::MacRefreshMenuBar()
+{
+    if (CMenuBar* bar = GetMenuBar(); bar != nullptr && bar->MacGetBarWindow() != nullptr)
+    {
+        bar->MacGetBarWindow()->HiliteMenu(0);
+        bar->MacGetBarWindow()->Update();
+    }
+}
+
+void CApplication::MacClickMenuBar(const SEventRecord* event)
+{
+    CMenuBar* bar = GetMenuBar();
+    if (bar == nullptr || !bar->IsEnabled() || bar->MacGetBarWindow() == nullptr)
+        return;
+    bar->ResetAllMenuItems();
+    DispatchSetupMenus(bar);
+    bar->MacGetBarWindow()->Update();
+    const TMenuCommandID command =
+        bar->MacMenuToCommandID(bar->MacGetBarWindow()->TrackClick(event->where).Packed());
+    if (command == 0)
+        return;
+    DispatchSetupMenus(bar);
+    DispatchHandleMenuSelection(bar, command);
+}
+
 void CApplication::MacHandleMouseDown(const SEventRecord* event)
 {
+    if (CMenuBar* bar = GetMenuBar(); bar != nullptr && bar->MacGetBarWindow() != nullptr &&
+                                      event->window == &bar->MacGetBarWindow()->Window())
+    {
+        MacClickMenuBar(event);
+        return;
+    }
     if (CABCWindow* w = CABCWindow::FromNative(event->window))
         MacClickInWindowContent(w, event);
 }
@@ -501,8 +535,10 @@ void CApplication::MacHandleKeyEvent(const SEventRecord* event)
         bar->ResetAllMenuItems();
         DispatchSetupMenus(bar);
         const u8 key = event->Character();
-        const TMenuCommandID command =
-            bar->MacMenuToCommandID(NSPlatform::CMenuRegistry::FindCommandKey(key).Packed());
+        const NSPlatform::SMenuChoice choice = bar->MacGetBarWindow() != nullptr
+                                                   ? bar->MacGetBarWindow()->MenuKey(key)
+                                                   : NSPlatform::CMenuRegistry::FindCommandKey(key);
+        const TMenuCommandID command = bar->MacMenuToCommandID(choice.Packed());
         if (command != 0)
         {
             DispatchHandleMenuSelection(bar, command);

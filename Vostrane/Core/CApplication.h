@@ -170,6 +170,10 @@ private:
     void RunStep();
     void Quit();
     void MacHandleMouseDown(const NSPlatform::SEventRecord* event);
+    void MacClickMenuBar(const NSPlatform::SEventRecord* event);
+    // Takes the hilite off the menu bar's titles and draws the bar again when
+    // its menus changed.
+    void MacRefreshMenuBar();
     void MacHandleMouseUp(const NSPlatform::SEventRecord* event);
     void MacHandleKeyEvent(const NSPlatform::SEventRecord* event);
     void MacHandleUpdateEvent(const NSPlatform::SEventRecord* event);

@@ -4,15 +4,21 @@
 #include "Vostrane/Core/CGraphicManager.h"
 #include "Vostrane/Core/CMenu.h"
 #include "Vostrane/Core/ResourceStrings.h"
+#include "platform/menus/CMenuBarWindow.h"
 #include "platform/menus/CMenuRegistry.h"
 #include "platform/menus/CNativeMenu.h"
+#include "platform/window/CWindowSystem.h"
 
 #include <algorithm>
 
 namespace NSVostrane
 {
 
-CMenuBar::CMenuBar() = default;
+CMenuBar::CMenuBar()
+{
+    if (NSPlatform::CWindowSystem* system = NSPlatform::CWindowSystem::Current())
+        fBarWindow = std::make_unique<NSPlatform::CMenuBarWindow>(*system);
+}
 
 CMenuBar::~CMenuBar() = default;
 
@@ -24,6 +30,8 @@ void CMenuBar::SetAllMenusEnabled(bool enabled)
     for (CMenu* menu : fMenuList)
         if (NSPlatform::CNativeMenu* native = menu->MacGetMenuHandle())
             native->SetEnabled(enabled);
+    if (fBarWindow)
+        fBarWindow->Update();
     if (CGraphicManager::gGraphicMgr != nullptr)
         CGraphicManager::gGraphicMgr->MacSyncSuperPort();
 }
@@ -53,6 +61,8 @@ void CMenuBar::AppendMenu(CMenu* menu)
     if (NSPlatform::CNativeMenu* native = menu->MacGetMenuHandle())
         native->SetEnabled(IsEnabled());
     fMenuList.push_back(menu);
+    if (fBarWindow)
+        fBarWindow->Update();
 }
 
 void CMenuBar::RemoveMenuFromList(CMenu* menu)

@@ -3,7 +3,13 @@
 #include "Vostrane/Core/CMenuItemInfo.h"
 #include "Vostrane/Core/IntTypes.h"
 
+#include <memory>
 #include <vector>
+
+namespace NSPlatform
+{
+class CMenuBarWindow;
+}
 
 // The application's menu bar: its menus in bar order (the first is the
 // application menu) and an enable count. The bar observes its menus, never
@@ -31,7 +37,9 @@ public:
     static constexpr TMenuCommandID kFirstWindowListCommandID = 0x800000C9;
     static constexpr TMenuCommandID kLastWindowListCommandID = 0x8000012C;
 
-    // Empty and disabled (count 1).
+    // Empty and disabled (count 1). With a window system installed, the bar
+    // shows its menus in the platform's menu bar window across the top of
+    // the main screen.
     CMenuBar();
     ~CMenuBar();
     CMenuBar(const CMenuBar&) = delete;
@@ -75,12 +83,15 @@ public:
     bool MacFindMenuFromMenuID(u16 id, CMenu** menu);
     // The first menu of the bar, or null.
     CMenu* MacGetAppleMenu() const;
+    // The platform window that shows the bar, or null (no window system).
+    NSPlatform::CMenuBarWindow* MacGetBarWindow() const { return fBarWindow.get(); }
 
 private:
     void SetAllMenusEnabled(bool enabled);
 
     s16 fDisableCount = 1;
     std::vector<CMenu*> fMenuList;
+    std::unique_ptr<NSPlatform::CMenuBarWindow> fBarWindow;
 };
 
 } // namespace NSVostrane

@@ -1,13 +1,17 @@
 // fwdemo: a program on the framework that opens one document window laid out
 // by its own resource file: a solid group, a text and a canvas that draws
-// through an off-screen bitmap. It runs until its window is closed or the
-// program gets SIGTERM or SIGINT (both become the quit request).
+// through an off-screen bitmap, under a menu bar built from its menu scripts
+// (File: Close Window, Quit; Window: the window list). It runs until its
+// window is closed, Quit is chosen or the program gets SIGTERM or SIGINT
+// (both become the quit request).
 
 #include "Vostrane/Core/CApplication.h"
 #include "Vostrane/Core/CCanvas.h"
 #include "Vostrane/Core/CDialogItemInfo.h"
 #include "Vostrane/Core/CDocumentWindow.h"
 #include "Vostrane/Core/CDrawInOffscreenStacker.h"
+#include "Vostrane/Core/CMenu.h"
+#include "Vostrane/Core/CMenuBar.h"
 #include "Vostrane/Core/CSolidColorGroupView.h"
 #include "Vostrane/Core/CWindowRootGroupView.h"
 #include "Vostrane/Core/MetallicFrames.h"
@@ -23,6 +27,10 @@ namespace
 constexpr s16 kWindowLayoutID = 128;
 constexpr s16 kTextItem = 1;
 constexpr s16 kCanvasItem = 2;
+constexpr long kFileMenuScript = 600128001;
+constexpr long kWindowMenuScript = 600128002;
+constexpr TMenuCommandID kCloseCommand = 1001;
+constexpr TMenuCommandID kQuitCommand = 1002;
 
 // A line of text on a white box.
 class CDemoTextView : public CView
@@ -111,9 +119,44 @@ class CDemoApplication : public CApplication
 public:
     explicit CDemoApplication(const CApplicationStartupInfo* info) : CApplication(info) {}
 
+    // The menus are made after the string manager, in Initialize; the bar
+    // observes them and goes first.
+    ~CDemoApplication() override
+    {
+        fBar.reset();
+        fWindowMenu.reset();
+        fFileMenu.reset();
+    }
+
+    CMenuBar* GetMenuBar() override { return fBar.get(); }
+
+    void SetupMenus(CMenuBar* bar) override
+    {
+        bar->SetMenuItemEnable(kQuitCommand, true);
+        if (CABCWindow::GetSelected() != nullptr)
+            bar->SetMenuItemEnable(kCloseCommand, true);
+        fWindowMenu->InsertWindowList(0, 0);
+    }
+
+    void HandleMenuSelection(CMenuBar* bar, TMenuCommandID command) override
+    {
+        if (command == kQuitCommand)
+            RequestQuit();
+        else if (command == kCloseCommand && CABCWindow::GetSelected() != nullptr)
+            CABCWindow::GetSelected()->TryClosing();
+        else
+            CApplication::HandleMenuSelection(bar, command);
+    }
+
     void Initialize() override
     {
         CApplication::Initialize();
+        fFileMenu = std::make_unique<CMenu>(kFileMenuScript);
+        fWindowMenu = std::make_unique<CMenu>(kWindowMenuScript);
+        fBar = std::make_unique<CMenuBar>();
+        fBar->AppendMenu(fFileMenu.get());
+        fBar->AppendMenu(fWindowMenu.get());
+        fBar->Enable();
         // The window list owns the window from here: it is deleted when it
         // closes.
         CDemoWindow* window = std::make_unique<CDemoWindow>().release();
@@ -127,6 +170,11 @@ public:
         if (CABCWindow::CountWindows() == 0 && IsRunningEventLoop())
             RequestQuit();
     }
+
+private:
+    std::unique_ptr<CMenu> fFileMenu;
+    std::unique_ptr<CMenu> fWindowMenu;
+    std::unique_ptr<CMenuBar> fBar;
 };
 
 } // namespace

@@ -6,7 +6,10 @@
 #include "Vostrane/Core/CMenuBar.h"
 #include "platform/clock/CHeadlessClock.h"
 #include "platform/draw/CScreens.h"
+#include "platform/menus/CMenuBarWindow.h"
+#include "platform/menus/CMenuLayout.h"
 #include "platform/window/SEventRecord.h"
+#include "platform/window/SInputEvent.h"
 #include "platform/window/headless/CHeadlessWindowSystem.h"
 
 #include <gtest/gtest.h>
@@ -183,4 +186,60 @@ TEST_F(MenuKeys, WindowListCommandsSelectWindows)
         fApp->fBar.HandleMenuSelection(id);
         EXPECT_EQ(CABCWindow::GetSelected(), first);
     }
+}
+
+namespace
+{
+
+NSPlatform::SInputEvent Button(bool pressed, NSPlatform::SPoint where)
+{
+    NSPlatform::SInputEvent in;
+    in.type = NSPlatform::SInputEvent::EType::kMouseButton;
+    in.button = NSPlatform::kInputLeftButton;
+    in.pressed = pressed;
+    in.position = where;
+    return in;
+}
+
+NSPlatform::SPoint Centre(const NSPlatform::SPixelRect& r)
+{
+    return NSPlatform::SPoint{static_cast<std::int16_t>((r.top + r.bottom) / 2),
+                              static_cast<std::int16_t>((r.left + r.right) / 2)};
+}
+
+} // namespace
+
+TEST_F(MenuKeys, AChoiceInTheBarIsDispatchedAfterASecondSetUp)
+{
+    NSPlatform::CMenuBarWindow* barWindow = fApp->fBar.MacGetBarWindow();
+    ASSERT_NE(barWindow, nullptr);
+    const NSPlatform::SPixelRect title = barWindow->TitleRects().at(0);
+    const NSPlatform::CMenuLayout layout(*fApp->fFile.MacGetMenuHandle());
+    const NSPlatform::SPoint open =
+        Centre(layout.ItemRect(1).Offset(title.left, title.bottom - layout.ItemRect(0).top));
+
+    fSystem->Script(Button(true, Centre(title)));
+    NSPlatform::SInputEvent motion;
+    motion.type = NSPlatform::SInputEvent::EType::kMouseMotion;
+    motion.position = open;
+    fSystem->Script(motion, fClock.Ticks() + 10);
+    fSystem->Script(Button(false, open), fClock.Ticks() + 50);
+    for (int i = 0; i < 5; ++i)
+        fApp->DriveCompleteEventLoop();
+
+    EXPECT_EQ(fApp->fCommands, std::vector<TMenuCommandID>{kOpen});
+    EXPECT_EQ(fApp->fSetups, 2);
+    EXPECT_EQ(barWindow->HilitedMenu(), 0) << "the next pass takes the hilite off";
+}
+
+TEST_F(MenuKeys, AClickInADisabledBarDoesNothing)
+{
+    fApp->fBar.Disable();
+    const NSPlatform::SPixelRect title = fApp->fBar.MacGetBarWindow()->TitleRects().at(0);
+    fSystem->Script(Button(true, Centre(title)));
+    fSystem->Script(Button(false, Centre(title)), fClock.Ticks() + 5);
+    for (int i = 0; i < 5; ++i)
+        fApp->DriveCompleteEventLoop();
+    EXPECT_TRUE(fApp->fCommands.empty());
+    EXPECT_EQ(fApp->fSetups, 0);
 }
