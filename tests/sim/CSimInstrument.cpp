@@ -19,6 +19,7 @@ NSPlatform::TUsbLocation CSimInstrument::PlugInto(NSPlatform::CFakeUsbService& s
 {
     auto line = service.Attach(*this, announce);
     std::lock_guard lock(fLock);
+    fService = &service;
     fLine = std::move(line);
     return fLine->GetLocation();
 }
@@ -34,6 +35,108 @@ void CSimInstrument::SetVersionRecord(const NSSim::SVersionRecord& record)
 {
     std::lock_guard lock(fLock);
     fVersion = record;
+}
+
+NSSim::SVersionRecord CSimInstrument::GetVersionRecord() const
+{
+    std::lock_guard lock(fLock);
+    return fVersion;
+}
+
+void CSimInstrument::SetUpdaterScript(const CSimBootLoader::SScript& script)
+{
+    std::lock_guard lock(fLock);
+    fBootLoader.SetScript(script);
+}
+
+CSimBootLoader::SRecord CSimInstrument::GetUpdaterRecord() const
+{
+    std::lock_guard lock(fLock);
+    return fBootLoader.GetRecord();
+}
+
+bool CSimInstrument::Run()
+{
+    NSPlatform::CFakeUsbService* service = nullptr;
+    {
+        std::lock_guard lock(fLock);
+        if (!fReturn || fService == nullptr)
+            return false;
+        const std::uint32_t now = fClock.NowMs();
+        if (fReturn->fLeaveAtMs)
+        {
+            if (static_cast<std::int32_t>(now - *fReturn->fLeaveAtMs) < 0)
+                return false;
+            if (fLine)
+                fLine->Unplug();
+            fReturn->fLeaveAtMs.reset();
+            if (fReturn->fReturnAfterMs == CSimBootLoader::kNever)
+            {
+                fReturn.reset();
+                return false;
+            }
+            fReturn->fAtMs = now + fReturn->fReturnAfterMs;
+        }
+        if (static_cast<std::int32_t>(now - fReturn->fAtMs) < 0)
+            return false;
+        switch (fReturn->fMode)
+        {
+        case CSimBootLoader::EMode::kBoot:
+            fVersion.fMode = 1;
+            break;
+        case CSimBootLoader::EMode::kOS:
+            fVersion.fMode = 0;
+            fVersion.fOsVersion = fReturn->fVersion;
+            fVersion.fBuild = fReturn->fBuild;
+            break;
+        case CSimBootLoader::EMode::kTest:
+            fVersion.fMode = 2;
+            break;
+        }
+        fReturn.reset();
+        service = fService;
+    }
+    PlugInto(*service, true);
+    return true;
+}
+
+bool CSimInstrument::IsReturnPending() const
+{
+    std::lock_guard lock(fLock);
+    return fReturn.has_value();
+}
+
+void CSimInstrument::SendBulk(std::span<const std::uint8_t> bytes)
+{
+    std::lock_guard lock(fLock);
+    if (fLine)
+        QueueBulkLocked({bytes.begin(), bytes.end()});
+}
+
+void CSimInstrument::UpdaterFrameLocked(std::span<const std::uint8_t> bytes)
+{
+    const CSimBootLoader::SOutcome outcome = fBootLoader.Frame(
+        bytes, CSimBootLoader::ModeOf(fVersion.fMode), NSSim::MakeVersionMessage(fVersion));
+    for (const std::vector<std::uint8_t>& reply : outcome.fReplies)
+        QueueBulkLocked(reply);
+    if (!outcome.fLeave)
+        return;
+    SReturn back;
+    back.fReturnAfterMs = outcome.fReturnAfterMs;
+    back.fMode = outcome.fReturnMode;
+    back.fVersion = outcome.fReturnVersion;
+    back.fBuild = outcome.fReturnBuild;
+    if (outcome.fLeaveAfterMs != 0)
+    {
+        back.fLeaveAtMs = fClock.NowMs() + outcome.fLeaveAfterMs;
+        fReturn = back;
+        return;
+    }
+    fLine->Unplug();
+    if (outcome.fReturnAfterMs == CSimBootLoader::kNever)
+        return;
+    back.fAtMs = fClock.NowMs() + outcome.fReturnAfterMs;
+    fReturn = back;
 }
 
 void CSimInstrument::SetResponder(TResponder responder)
@@ -207,6 +310,11 @@ EUsbResult CSimInstrument::BulkOut(CFakeUsbLine&, std::span<const std::uint8_t> 
         --fTimeOutWrites;
         fClock.Advance(NSPlatform::kUsbBulkOutTimeoutMs);
         return EUsbResult::kError;
+    }
+    if (fLine && CSimBootLoader::IsUpdaterFrame(bytes, CSimBootLoader::ModeOf(fVersion.fMode)))
+    {
+        UpdaterFrameLocked(bytes);
+        return EUsbResult::kOk;
     }
     const NSSim::SHostFrame frame = NSSim::DecodeHostFrame(bytes);
     fFrames.push_back(frame);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/usb/CFakeUsbService.h"
+#include "tests/sim/CSimBootLoader.h"
 #include "tests/sim/CSimClock.h"
 #include "tests/sim/SimFrames.h"
 
@@ -9,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -19,6 +21,14 @@
 // out, stalls, corrupted CRCs, short reads and unplugs. Its time is a test
 // clock. Thread-safe: the host reads on its receive thread and writes on
 // the main thread.
+//
+// The updater's side (CSimBootLoader): the mode of its version record says
+// what runs, 0 an operating system, 1 the boot loader, 2 the test mode. The
+// updater's status and reboot requests and transfer packets (and in boot
+// mode every frame) go to the boot loader side, whose replies wait on the
+// bulk-in pipe until the host reads them. A reboot request unplugs the
+// instrument; Run brings it back in boot mode once the script's delay has
+// passed on its clock.
 class CSimInstrument final : public NSPlatform::CFakeUsbPeer
 {
 public:
@@ -30,12 +40,29 @@ public:
     explicit CSimInstrument(CSimClock& clock);
 
     // Plugs the instrument into the service; announced, it arrives at the
-    // next Poll, otherwise only a scan finds it. Returns its location.
+    // next Poll, otherwise only a scan finds it. Returns its location. The
+    // service is remembered for the instrument's return after a reboot, so
+    // it must outlive every later Run.
     NSPlatform::TUsbLocation PlugInto(NSPlatform::CFakeUsbService& service, bool announce = true);
     void Unplug();
 
     void SetVersionRecord(const NSSim::SVersionRecord& record);
+    NSSim::SVersionRecord GetVersionRecord() const;
     void SetResponder(TResponder responder);
+
+    // The updater's side: its script, and what it saw (a copy).
+    void SetUpdaterScript(const CSimBootLoader::SScript& script);
+    CSimBootLoader::SRecord GetUpdaterRecord() const;
+    // Main thread: acts on the time that has passed on the instrument's
+    // clock: a restart that is due unplugs it, and an instrument away for a
+    // reboot comes back (announced) once its delay is over. True when it
+    // came back.
+    bool Run();
+    // Whether the instrument is away after a reboot and will come back.
+    bool IsReturnPending() const;
+    // Queues raw bytes on the bulk-in pipe, as one transfer (a reply of the
+    // test's making).
+    void SendBulk(std::span<const std::uint8_t> bytes);
 
     // Sends a message (head, data and CRC, as NSSim::MakeMessage makes it):
     // in one interrupt packet when it fits 15 bytes, else announced by a
@@ -76,9 +103,27 @@ private:
     void SendLocked(std::vector<std::uint8_t> message);
     void QueueBulkLocked(std::vector<std::uint8_t> bytes);
 
+    // After a reboot: when the instrument leaves (if it has not yet), when
+    // and how it comes back.
+    struct SReturn
+    {
+        std::optional<std::uint32_t> fLeaveAtMs;
+        std::uint32_t fReturnAfterMs = 0; // after leaving
+        std::uint32_t fAtMs = 0;          // once it has left
+        CSimBootLoader::EMode fMode = CSimBootLoader::EMode::kBoot;
+        std::uint16_t fVersion = 0;
+        std::uint16_t fBuild = 0;
+    };
+
+    // With fLock held: an updater frame.
+    void UpdaterFrameLocked(std::span<const std::uint8_t> bytes);
+
     CSimClock& fClock;
     mutable std::mutex fLock;
     std::shared_ptr<NSPlatform::CFakeUsbLine> fLine;
+    NSPlatform::CFakeUsbService* fService = nullptr; // observed
+    CSimBootLoader fBootLoader;
+    std::optional<SReturn> fReturn;
     NSSim::SVersionRecord fVersion;
     TResponder fResponder;
     std::vector<NSSim::SHostFrame> fFrames;
