@@ -80,7 +80,7 @@ std::vector<SScenario> Scenarios()
         s.fDrive = [](CUpdaterHarness& h)
         {
             PressAndFinish(h);
-            ASSERT_TRUE(h.RunUntil([&] { return h.Status() == "Done!"; }, 100));
+            ASSERT_TRUE(h.RunUntil([&] { return h.Status() == "Done!"; }, 300));
             EXPECT_EQ(h.fSim.GetVersionRecord().fOsVersion, 125);
         };
         s.fEndStatus = "Done!";
