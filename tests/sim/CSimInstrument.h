@@ -58,7 +58,7 @@ public:
     // reboot comes back (announced) once its delay is over. True when it
     // came back.
     bool Run();
-    // Whether the instrument is away after a reboot and will come back.
+    // Whether a leave or a return after a reboot or restart is still to come.
     bool IsReturnPending() const;
     // Queues raw bytes on the bulk-in pipe, as one transfer (a reply of the
     // test's making).
