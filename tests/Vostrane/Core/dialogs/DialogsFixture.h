@@ -35,11 +35,11 @@ using Bytes = std::vector<u8>;
 constexpr s16 kLayoutID = 200;
 constexpr s16 kUntitledLayoutID = 201;
 constexpr s16 kMissingLayoutID = 999;
-// A 40 x 30 JPEG of one colour, and an id with no image.
+// A 120 x 90 JPEG of one colour (larger than the least window size), and an id with no image.
 constexpr u32 kSplashImageID = 300;
 constexpr u32 kMissingImageID = 301;
-constexpr int kSplashWidth = 40;
-constexpr int kSplashHeight = 30;
+constexpr int kSplashWidth = 120;
+constexpr int kSplashHeight = 90;
 constexpr u8 kSplashRed = 0x20;
 constexpr u8 kSplashGreen = 0xC0;
 constexpr u8 kSplashBlue = 0x60;
