@@ -1,5 +1,6 @@
 #include "platform/window/CNativeWindow.h"
 
+#include "platform/controls/CControlList.h"
 #include "platform/draw/CMacRoman.h"
 #include "platform/window/CWindowSystem.h"
 
@@ -26,11 +27,14 @@ CNativeWindow::CNativeWindow(CWindowSystem& system, const SWindowSpec& spec)
         std::make_unique<CSurface>(fBounds.right - fBounds.left, fBounds.bottom - fBounds.top, 32);
     // A new window has everything still to draw.
     fUpdate = CBandRegion(fSurface->Bounds());
+    fControls = std::make_unique<CControlList>(*this);
     fSystem.Register(this);
 }
 
 CNativeWindow::~CNativeWindow()
 {
+    // The controls go first, while the window is still whole.
+    fControls.reset();
     fSystem.Unregister(this);
 }
 

@@ -14,6 +14,7 @@
 namespace NSPlatform
 {
 
+class CControlList;
 class CWindowSystem;
 
 // One desktop window of the program, made by `CWindowSystem::NewWindow` and
@@ -28,6 +29,9 @@ class CWindowSystem;
 // new pixels) collects in the update region; while it is not empty, the
 // window system reports update events for the window. `BeginUpdate` hands
 // the region over and empties it; `EndUpdate` marks it drawn.
+//
+// Controls: the window owns its control list (`Controls()`); the window's
+// destructor disposes of every control first, without drawing.
 //
 // Coordinates: bounds are global (desktop) pixels; regions and drawn areas
 // are local to the content, (0, 0) at its top-left. Main thread only. The
@@ -90,6 +94,9 @@ public:
     // Shows the drawn area on the screen now.
     void Present();
 
+    // The window's controls (owned by the window).
+    CControlList& Controls() { return *fControls; }
+
 protected:
     CNativeWindow(CWindowSystem& system, const SWindowSpec& spec);
 
@@ -125,6 +132,7 @@ private:
     std::unique_ptr<CSurface> fSurface;
     CBandRegion fUpdate;
     CBandRegion fDrawn;
+    std::unique_ptr<CControlList> fControls;
 };
 
 } // namespace NSPlatform
