@@ -1,7 +1,12 @@
 #include "platform/controls/CStandardControlKinds.h"
 
+#include "platform/controls/CCheckBoxControl.h"
 #include "platform/controls/CControlRegistry.h"
+#include "platform/controls/CLittleArrowsControl.h"
+#include "platform/controls/CProgressBarControl.h"
 #include "platform/controls/CPushButtonControl.h"
+#include "platform/controls/CRadioButtonControl.h"
+#include "platform/controls/CStaticTextControl.h"
 #include "platform/controls/ControlTypes.h"
 
 namespace NSPlatform
@@ -9,7 +14,12 @@ namespace NSPlatform
 
 void CStandardControlKinds::RegisterAll(CControlRegistry& registry)
 {
+    registry.Register(kProgressBarProc, &CProgressBarControl::Make);
+    registry.Register(kLittleArrowsProc, &CLittleArrowsControl::Make);
+    registry.Register(kStaticTextProc, &CStaticTextControl::Make);
     registry.Register(kPushButtonProc, &CPushButtonControl::Make);
+    registry.Register(kCheckBoxProc, &CCheckBoxControl::Make);
+    registry.Register(kRadioButtonProc, &CRadioButtonControl::Make);
 }
 
 } // namespace NSPlatform
