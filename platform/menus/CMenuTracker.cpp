@@ -1,5 +1,6 @@
 #include "platform/menus/CMenuTracker.h"
 
+#include "platform/controls/CControlTracker.h"
 #include "platform/draw/CPort.h"
 #include "platform/draw/CScreens.h"
 #include "platform/menus/CMenuPainter.h"
@@ -420,6 +421,7 @@ SMenuChoice CMenuTracker::Track(const MoveHook& onMove)
             done = release(p); // the release record went elsewhere
         if (done)
             break;
+        CControlTracker::RunPump();
     }
     Close();
     // Where the desktop gave the menu window the keyboard focus (no window

@@ -34,9 +34,11 @@ class CWindowSystem;
 //
 // The loop reads mouse, drag and key records from the window system (other
 // records stay queued), waiting at most one tick for each, so that it
-// advances with the clock and never spins. A pending quit request or
-// suspend (left queued for the event loop), or the menu ceasing to exist,
-// ends tracking with nothing chosen.
+// advances with the clock and never spins. Between passes it runs the
+// control toolkit's tracking pump (`CControlTracker::RunPump`: the framework
+// repaints its windows and drives idle there). A pending quit request or
+// suspend (left queued for the event loop), or the menu ceasing to exist
+// (idle may delete it), ends tracking with nothing chosen.
 //
 // Menus taller than the screen show a band of their items and scroll while
 // the mouse rests on the strip at their top or bottom.

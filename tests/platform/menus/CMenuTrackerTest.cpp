@@ -153,6 +153,49 @@ TEST_F(MenuTracking, AQuitRequestEndsTrackingAndStaysQueued)
     EXPECT_EQ(r.highLevelID, kQuitEventID);
 }
 
+TEST_F(MenuTracking, ThePumpRunsBetweenPassesWithTheMenuShown)
+{
+    auto menu = FourItems();
+    int passes = 0;
+    std::size_t windows = 0;
+    CControlTracker::SetPump(
+        [&]
+        {
+            ++passes;
+            windows = std::max(windows, MenuWindows().size());
+        });
+    EXPECT_EQ(ReleaseOver(*menu, Over(*menu, 2)), (SMenuChoice{400, 2}));
+    EXPECT_GT(passes, 10);
+    EXPECT_EQ(windows, 1u);
+}
+
+TEST_F(MenuTracking, AMenuDeletedWhileTrackingEndsItWithNothingChosen)
+{
+    auto menu = FourItems();
+    auto sub = std::make_unique<CNativeMenu>(405, "Sub");
+    sub->AppendItem("A");
+    CMenuRegistry::InsertHierarchical(sub.get());
+    menu->SetItemSubmenu(1, 405);
+    const std::uint32_t start = fClock.Ticks();
+    CControlTracker::SetPump(
+        [&]
+        {
+            // Idle deletes the open sub-menu first, then the menu.
+            if (fClock.Ticks() > start + 15)
+                sub.reset();
+            if (fClock.Ticks() > start + 25)
+                menu.reset();
+        });
+    PressAt(100, 100);
+    const SPoint one = Over(*menu, 1);
+    After(10, Motion(one.h, one.v));
+    After(60, Button(false, one.h, one.v));
+    CNativeMenu& shown = *menu;
+    EXPECT_TRUE(CMenuTracker::PopUpMenuSelect(shown, Point(100, 100), 1).IsNone());
+    EXPECT_EQ(menu, nullptr);
+    EXPECT_TRUE(MenuWindows().empty());
+}
+
 // The pieces of a session, as a menu bar drives them.
 class MenuSession : public MenuTrackingFixture
 {

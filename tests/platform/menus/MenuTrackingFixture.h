@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/clock/CHeadlessClock.h"
+#include "platform/controls/CControlTracker.h"
 #include "platform/menus/CMenuLayout.h"
 #include "platform/menus/CNativeMenu.h"
 #include "platform/window/CNativeWindow.h"
@@ -19,7 +20,11 @@ protected:
     NSPlatform::CHeadlessWindowSystem fSystem{fClock};
 
     void SetUp() override { NSPlatform::CWindowSystem::Install(&fSystem); }
-    void TearDown() override { NSPlatform::CWindowSystem::Install(nullptr); }
+    void TearDown() override
+    {
+        NSPlatform::CControlTracker::SetPump({});
+        NSPlatform::CWindowSystem::Install(nullptr);
+    }
 
     static NSPlatform::SInputEvent Button(bool pressed, int h, int v)
     {
