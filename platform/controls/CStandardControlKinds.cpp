@@ -3,6 +3,7 @@
 #include "platform/controls/CCheckBoxControl.h"
 #include "platform/controls/CControlRegistry.h"
 #include "platform/controls/CLittleArrowsControl.h"
+#include "platform/controls/CPopupButtonControl.h"
 #include "platform/controls/CProgressBarControl.h"
 #include "platform/controls/CPushButtonControl.h"
 #include "platform/controls/CRadioButtonControl.h"
@@ -20,6 +21,13 @@ void CStandardControlKinds::RegisterAll(CControlRegistry& registry)
     registry.Register(kPushButtonProc, &CPushButtonControl::Make);
     registry.Register(kCheckBoxProc, &CCheckBoxControl::Make);
     registry.Register(kRadioButtonProc, &CRadioButtonControl::Make);
+    for (std::int16_t variant = 0; variant < 16; ++variant)
+    {
+        registry.Register(static_cast<std::int16_t>(kPopupButtonProc + variant),
+                          &CPopupButtonControl::Make);
+        registry.Register(static_cast<std::int16_t>(kPopupMenuCDEFProc + variant),
+                          &CPopupButtonControl::Make);
+    }
 }
 
 } // namespace NSPlatform
