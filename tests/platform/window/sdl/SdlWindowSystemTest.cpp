@@ -2,6 +2,9 @@
 #include "platform/draw/CPort.h"
 #include "platform/draw/CRaster.h"
 #include "platform/draw/CScreens.h"
+#include "platform/menus/CMenuLayout.h"
+#include "platform/menus/CMenuTracker.h"
+#include "platform/menus/CNativeMenu.h"
 #include "platform/window/CNativeWindow.h"
 #include "platform/window/XWindowSystemError.h"
 #include "platform/window/sdl/CSdlWindow.h"
@@ -158,6 +161,59 @@ TEST_F(SdlDesktop, PresentedPixelsAreWhatWasDrawn)
     w->Present();
     EXPECT_EQ(ScreenPixel(*w, 5, 5), SColor::FromBytes(0, 0xFF, 0));
     EXPECT_EQ(ScreenPixel(*w, 50, 50), SColor::FromBytes(0x20, 0x40, 0x80));
+}
+
+TEST_F(SdlDesktop, AMenuWindowSitsExactlyWhereAskedWithoutAFrameInFrontOfTheOthers)
+{
+    auto document = Window(SRect{100, 100, 300, 400});
+    auto menu = Window(SRect{150, 250, 250, 370}, EWindowKind::kMenu);
+    EXPECT_EQ(menu->FrameWidths().top, 0);
+    EXPECT_EQ(menu->FrameWidths().left, 0);
+    EXPECT_EQ(menu->ClientBounds(), (SRect{150, 250, 250, 370}));
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(Sdl(*menu), &x, &y);
+    EXPECT_EQ(x, 250);
+    EXPECT_EQ(y, 150);
+    EXPECT_TRUE(SDL_GetWindowFlags(Sdl(*menu)) & SDL_WINDOW_POPUP_MENU);
+    EXPECT_EQ(fSystem.FrontWindow(), menu.get());
+    {
+        CPort port(&menu->Surface());
+        port.SetForeColor(SColor::FromBytes(0x10, 0x80, 0x30));
+        CRaster::FillRect(port, SPixelRect{0, 0, 120, 100});
+    }
+    menu->MarkDrawn(SRect{0, 0, 100, 120});
+    SEventRecord r;
+    fSystem.WaitNextEvent(0, 0, r);
+    EXPECT_EQ(ScreenPixel(*menu, 60, 50), SColor::FromBytes(0x10, 0x80, 0x30));
+}
+
+TEST_F(SdlDesktop, APopUpMenuIsChosenFromWithTheMouse)
+{
+    auto document = Window(SRect{100, 100, 400, 500});
+    CNativeMenu menu(900, "Pop");
+    for (const char* text : {"One", "Two", "Three"})
+        menu.AppendItem(text);
+    const CMenuLayout layout(menu);
+    const SPixelRect two = layout.ItemRect(2).Offset(300, 200 - layout.ItemRect(1).top);
+    const Uint32 id = SDL_GetWindowID(Sdl(*document));
+    for (const bool down : {true, false})
+    {
+        SDL_Event click = {};
+        click.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        click.button.windowID = id;
+        click.button.button = SDL_BUTTON_LEFT;
+        click.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+        click.button.x = (two.left + two.right) / 2 - 100;
+        click.button.y = (two.top + two.bottom) / 2 - 100;
+        SDL_PushEvent(&click);
+    }
+    // The button is up when the menu opens: it stays open, and the click
+    // over its second item chooses it.
+    CWindowSystem::Install(&fSystem);
+    EXPECT_EQ(CMenuTracker::PopUpMenuSelect(menu, SPoint{200, 300}, 1), (SMenuChoice{900, 2}));
+    CWindowSystem::Install(nullptr);
+    for (CNativeWindow* w : fSystem.Windows())
+        EXPECT_NE(w->Kind(), EWindowKind::kMenu);
 }
 
 TEST_F(SdlDesktop, SyntheticInputArrivesAsRecords)
