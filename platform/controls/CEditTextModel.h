@@ -48,6 +48,8 @@ public:
     // The wrap width of a multi-line text (pixels; <= 0 wraps only at CR).
     void SetWrapWidth(int width);
     const CEditTextLayout& Layout() const { return fLayout; }
+    // Lays the text out again, after the measure of the characters changed.
+    void Relayout();
 
     const std::string& Text() const { return fText; }
     // Replaces the text (cut to kMaxLength); the caret goes to its end.
@@ -97,7 +99,6 @@ public:
 private:
     std::int32_t Length() const { return static_cast<std::int32_t>(fText.size()); }
     std::int32_t Pin(std::int32_t offset) const;
-    void Relayout();
     void Changed();
     void MoveCaret(std::int32_t to, bool extend);
     void MoveVertical(int lines, bool extend);

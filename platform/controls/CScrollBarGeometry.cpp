@@ -66,20 +66,20 @@ SPixelRect CScrollBarGeometry::Thumb() const
     return SPixelRect{fBounds.left, fThumbStart, fBounds.right, end};
 }
 
-std::int16_t CScrollBarGeometry::PartAt(int x, int y) const
+ControlPart CScrollBarGeometry::PartAt(int x, int y) const
 {
     if (!HasThumb() || !fBounds.Contains(x, y))
-        return kNoPart;
+        return kControlNoPart;
     const int along = Along(x, y);
     if (along < fTrackStart)
-        return kUpArrowPart;
+        return kControlUpButtonPart;
     if (along >= fTrackEnd)
-        return kDownArrowPart;
+        return kControlDownButtonPart;
     if (along < fThumbStart)
-        return kPageUpPart;
+        return kControlPageUpPart;
     if (along >= fThumbStart + fThumbLength)
-        return kPageDownPart;
-    return kThumbPart;
+        return kControlPageDownPart;
+    return kControlIndicatorPart;
 }
 
 std::int32_t CScrollBarGeometry::ValueForThumbStart(int thumbStart) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/ControlTypes.h"
 #include "platform/draw/SPixelRect.h"
 
 #include <cstdint>
@@ -25,13 +26,10 @@ namespace NSPlatform
 class CScrollBarGeometry
 {
 public:
-    // Part codes, as the Control Manager's scroll bar definitions number them.
-    static constexpr std::int16_t kNoPart = 0;
-    static constexpr std::int16_t kUpArrowPart = 20;   // up, or left when horizontal
-    static constexpr std::int16_t kDownArrowPart = 21; // down, or right when horizontal
-    static constexpr std::int16_t kPageUpPart = 22;    // track before the thumb
-    static constexpr std::int16_t kPageDownPart = 23;  // track after the thumb
-    static constexpr std::int16_t kThumbPart = 129;
+    // Parts: kControlUpButtonPart (the up or left arrow),
+    // kControlDownButtonPart (down or right), kControlPageUpPart (the track
+    // before the thumb), kControlPageDownPart (after it) and
+    // kControlIndicatorPart (the thumb).
 
     static constexpr int kMinThumbLength = 16;
 
@@ -52,8 +50,9 @@ public:
     int ThumbStart() const { return fThumbStart; }
     int ThumbLength() const { return fThumbLength; }
 
-    // The part under a point (same coordinates as the bounds), or kNoPart.
-    std::int16_t PartAt(int x, int y) const;
+    // The part under a point (same coordinates as the bounds), or
+    // kControlNoPart.
+    ControlPart PartAt(int x, int y) const;
     // The point's coordinate along the bar's axis.
     int Along(int x, int y) const { return fHorizontal ? x : y; }
 

@@ -84,7 +84,7 @@ TEST(ScrollBarGeometry, NoThumbAndNoPartsWithoutRangeOrRoom)
         EXPECT_FALSE(g.HasThumb());
         EXPECT_TRUE(g.Thumb().IsEmpty());
         for (int y = c.bounds.top; y < c.bounds.bottom; ++y)
-            EXPECT_EQ(g.PartAt(c.bounds.left + 1, y), G::kNoPart) << "y " << y;
+            EXPECT_EQ(g.PartAt(c.bounds.left + 1, y), kControlNoPart) << "y " << y;
     }
 }
 
@@ -95,13 +95,15 @@ TEST(ScrollBarGeometry, PartAtAPoint)
     struct SCase
     {
         int x, y;
-        std::int16_t part;
+        ControlPart part;
     } const cases[] = {
-        {12, 0, G::kUpArrowPart},    {12, 14, G::kUpArrowPart},  {12, 15, G::kPageUpPart},
-        {12, 32, G::kPageUpPart},    {12, 33, G::kThumbPart},    {24, 67, G::kThumbPart},
-        {12, 68, G::kPageDownPart},  {12, 84, G::kPageDownPart}, {12, 85, G::kDownArrowPart},
-        {12, 99, G::kDownArrowPart}, {12, 100, G::kNoPart},      {9, 50, G::kNoPart},
-        {25, 50, G::kNoPart},        {12, -1, G::kNoPart},
+        {12, 0, kControlUpButtonPart},    {12, 14, kControlUpButtonPart},
+        {12, 15, kControlPageUpPart},     {12, 32, kControlPageUpPart},
+        {12, 33, kControlIndicatorPart},  {24, 67, kControlIndicatorPart},
+        {12, 68, kControlPageDownPart},   {12, 84, kControlPageDownPart},
+        {12, 85, kControlDownButtonPart}, {12, 99, kControlDownButtonPart},
+        {12, 100, kControlNoPart},        {9, 50, kControlNoPart},
+        {25, 50, kControlNoPart},         {12, -1, kControlNoPart},
     };
     for (const auto& c : cases)
         EXPECT_EQ(g.PartAt(c.x, c.y), c.part) << "(" << c.x << ", " << c.y << ")";

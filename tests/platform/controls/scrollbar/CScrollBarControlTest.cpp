@@ -1,0 +1,224 @@
+#include "ScrollBarFixture.h"
+
+#include <limits>
+
+using namespace NSPlatform;
+
+namespace
+{
+constexpr std::int32_t kMin32 = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kMax32 = std::numeric_limits<std::int32_t>::max();
+} // namespace
+
+class ScrollBar : public ScrollBarFixture
+{
+protected:
+    // Vertical, 15 x 200 at (20, 10): arrows 10..25 and 195..210, track
+    // 25..195 (170); values 0..100 with a view of 100: thumb 85 long.
+    CScrollBarControl* fBar = nullptr;
+    void SetUp() override
+    {
+        ScrollBarFixture::SetUp();
+        fBar = Bar(SRect{10, 20, 210, 35}, 0, 0, 100, 100);
+        ASSERT_NE(fBar, nullptr);
+    }
+};
+
+TEST_F(ScrollBar, BothDefinitionsMakeAScrollBarAndOnlyOneIsLive)
+{
+    EXPECT_NE(fBar->Features() & kControlSupportsLiveFeedback, 0u);
+    CScrollBarControl* plain = Bar(SRect{10, 50, 210, 65}, 0, 0, 10, 0, kScrollBarProc);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->Features() & kControlSupportsLiveFeedback, 0u);
+}
+
+TEST_F(ScrollBar, ClicksTrackToTheirParts)
+{
+    fBar->SetValue(50); // thumb 68..153
+    struct SCase
+    {
+        const char* name;
+        int h, v, rh, rv;
+        ControlPart part;
+    } const cases[] = {
+        {"up arrow", 27, 15, 27, 16, kControlUpButtonPart},
+        {"down arrow", 27, 200, 28, 205, kControlDownButtonPart},
+        {"page up", 27, 40, 27, 40, kControlPageUpPart},
+        {"page down", 27, 180, 27, 180, kControlPageDownPart},
+        {"thumb", 27, 100, 27, 100, kControlIndicatorPart},
+        {"arrow released outside", 27, 15, 120, 15, kControlNoPart},
+        {"arrow released on another part", 27, 15, 27, 40, kControlNoPart},
+        {"page released outside", 27, 180, 27, 250, kControlNoPart},
+        {"press off the bar", 60, 60, 60, 60, kControlNoPart},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fCalls.clear();
+        EXPECT_EQ(Click(*fBar, c.h, c.v, 5, c.rh, c.rv), c.part);
+        EXPECT_EQ(fBar->Hilite(), 0);
+        if (c.part != kControlNoPart && c.part != kControlIndicatorPart)
+        {
+            ASSERT_FALSE(fCalls.empty());
+            EXPECT_EQ(fCalls.front().part, c.part) << "the press acts at once";
+        }
+        EXPECT_EQ(fBar->Value(), 50) << "arrows and pages leave the value to the owner";
+    }
+}
+
+TEST_F(ScrollBar, HorizontalByShape)
+{
+    CScrollBarControl* h = Bar(SRect{250, 10, 265, 210}, 0, 0, 100, 0);
+    EXPECT_TRUE(h->Geometry().IsHorizontal());
+    EXPECT_EQ(Click(*h, 15, 257, 2, 15, 257), kControlUpButtonPart);
+    EXPECT_EQ(Click(*h, 205, 257, 2, 205, 257), kControlDownButtonPart);
+    EXPECT_EQ(Click(*h, 100, 257, 2, 100, 257), kControlPageDownPart);
+}
+
+TEST_F(ScrollBar, HeldArrowRepeatsAfterTheDelayAtTheInterval)
+{
+    const std::uint32_t start = fClock.Ticks();
+    EXPECT_EQ(Click(*fBar, 27, 200, 60, 27, 200), kControlDownButtonPart);
+    // The press, then every repeat due before the release at tick 60.
+    int repeats = 0;
+    for (std::uint32_t t = CControlTracker::kRepeatDelayTicks; t < 60;
+         t += CControlTracker::kRepeatIntervalTicks)
+        ++repeats;
+    ASSERT_EQ(fCalls.size(), std::size_t(1 + repeats));
+    EXPECT_EQ(fCalls[0].tick, start);
+    EXPECT_EQ(fCalls[1].tick, start + CControlTracker::kRepeatDelayTicks);
+    for (std::size_t i = 2; i < fCalls.size(); ++i)
+        EXPECT_EQ(fCalls[i].tick - fCalls[i - 1].tick, CControlTracker::kRepeatIntervalTicks);
+    for (const SCall& c : fCalls)
+        EXPECT_EQ(c.part, kControlDownButtonPart);
+}
+
+TEST_F(ScrollBar, RepeatPausesWhileTheMouseIsOffThePart)
+{
+    Press(27, 15);
+    At(10, Motion(150, 15));
+    At(40, Motion(27, 15));
+    At(50, Button(false, 27, 15));
+    const std::uint32_t start = fClock.Ticks();
+    EXPECT_EQ(CControlTracker::Track(*fBar, SPoint{15, 27}, Recorder()), kControlUpButtonPart);
+    for (const SCall& c : fCalls)
+        EXPECT_TRUE(c.tick - start < 10 || c.tick - start >= 40) << c.tick - start;
+    ASSERT_GE(fCalls.size(), 2u);
+    EXPECT_EQ(fCalls[1].tick - start, 40u) << "back on the arrow, the overdue repeat comes";
+}
+
+TEST_F(ScrollBar, PageRepeatStopsWhenTheThumbReachesTheMouse)
+{
+    // An owner that pages by 10 on each action, as the framework's does.
+    CControl::Action owner = [&](CControl& c, ControlPart part)
+    {
+        fCalls.push_back(SCall{part, c.Value(), fClock.Ticks()});
+        if (part == kControlPageDownPart)
+            c.SetValue(c.Value() + 10);
+    };
+    Press(27, 150);
+    At(200, Button(false, 27, 150));
+    CControlTracker::Track(*fBar, SPoint{150, 27}, owner);
+    // Thumb start = 25 + value * 85 / 100; it covers y 150 once start > 65,
+    // that is from value 50 on.
+    EXPECT_EQ(fBar->Value(), 50);
+    EXPECT_EQ(fCalls.size(), 5u);
+}
+
+TEST_F(ScrollBar, LiveThumbFollowsTheMouseAndTheActionSeesEachValue)
+{
+    // Thumb 25..110; grabbed at its middle (y 67).
+    Press(27, 67);
+    At(2, Motion(27, 77));   // thumb start 35
+    At(4, Motion(27, 92));   // 50
+    At(6, Motion(200, 120)); // far to the side: still followed, start 78
+    At(8, Motion(27, 500));  // past the end: the maximum
+    At(10, Button(false, 27, 500));
+    EXPECT_EQ(CControlTracker::Track(*fBar, SPoint{67, 27}, Recorder()), kControlIndicatorPart);
+    const CScrollBarGeometry g = fBar->Geometry();
+    std::vector<std::int32_t> values;
+    for (const SCall& c : fCalls)
+    {
+        EXPECT_EQ(c.part, kControlIndicatorPart);
+        if (values.empty() || values.back() != c.value)
+            values.push_back(c.value);
+    }
+    const std::vector<std::int32_t> expected = {
+        0, g.ValueForThumbStart(35), g.ValueForThumbStart(50), g.ValueForThumbStart(78), 100};
+    EXPECT_EQ(values, expected);
+    EXPECT_EQ(fBar->Value(), 100);
+}
+
+TEST_F(ScrollBar, PlainThumbSetsTheValueOnlyAtTheRelease)
+{
+    CScrollBarControl* plain = Bar(SRect{10, 50, 210, 65}, 0, 0, 100, 100, kScrollBarProc);
+    Press(57, 67);
+    At(2, Motion(57, 92));
+    At(4, Motion(57, 102));
+    At(6, Button(false, 57, 102));
+    EXPECT_EQ(CControlTracker::Track(*plain, SPoint{67, 57}, Recorder()), kControlIndicatorPart);
+    for (const SCall& c : fCalls)
+        EXPECT_EQ(c.value, 0) << "not while dragging";
+    EXPECT_EQ(plain->Value(), plain->Geometry().ValueForThumbStart(60));
+}
+
+TEST_F(ScrollBar, ThumbAtTheThirtyTwoBitLimits)
+{
+    CScrollBarControl* wide = Bar(SRect{10, 50, 210, 65}, 0, kMin32, kMax32, 0);
+    const int middle = wide->Geometry().ThumbStart() + 5;
+    Press(57, middle);
+    At(2, Motion(57, -400));
+    At(4, Button(false, 57, -400));
+    EXPECT_EQ(
+        CControlTracker::Track(*wide, SPoint{static_cast<std::int16_t>(middle), 57}, Recorder()),
+        kControlIndicatorPart);
+    EXPECT_EQ(wide->Value(), kMin32);
+
+    Press(57, 30);
+    At(2, Motion(57, 900));
+    At(4, Button(false, 57, 900));
+    CControlTracker::Track(*wide, SPoint{30, 57}, Recorder());
+    EXPECT_EQ(wide->Value(), kMax32);
+    EXPECT_EQ(wide->Geometry().ThumbStart(), 195 - 15);
+}
+
+TEST_F(ScrollBar, InactiveOrEmptyBarsShowNoThumbAndHaveNoParts)
+{
+    const SColor thumb = Pixel(27, 60), track = Pixel(27, 150);
+    EXPECT_NE(thumb, track);
+    fBar->Deactivate();
+    EXPECT_EQ(Pixel(27, 60), track) << "no thumb drawn";
+    EXPECT_EQ(fBar->TestPart(SPoint{15, 27}), kControlNoPart);
+    EXPECT_EQ(Click(*fBar, 27, 15, 3, 27, 15), kControlNoPart);
+    fBar->Activate();
+    EXPECT_EQ(Pixel(27, 60), thumb);
+    fBar->SetMaximum(0);
+    EXPECT_EQ(Pixel(27, 60), track);
+    EXPECT_EQ(fBar->TestPart(SPoint{15, 27}), kControlNoPart);
+}
+
+TEST_F(ScrollBar, PressedPartsLookPressed)
+{
+    const SColor arrow = Pixel(22, 12), page = Pixel(27, 150);
+    std::vector<std::pair<SColor, SColor>> seen;
+    CControlTracker::SetPump([&] { seen.emplace_back(Pixel(22, 12), Pixel(27, 150)); });
+    Click(*fBar, 22, 12, 3, 22, 12);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_NE(seen.front().first, arrow);
+    EXPECT_EQ(Pixel(22, 12), arrow);
+    seen.clear();
+    Click(*fBar, 27, 150, 3, 27, 150);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_NE(seen.front().second, page);
+    EXPECT_EQ(Pixel(27, 150), page);
+}
+
+TEST_F(ScrollBar, ABarDisposedOfDuringTrackingIsNotTouchedAgain)
+{
+    CControl::Action dispose = [&](CControl& c, ControlPart)
+    { fWindow->Controls().Dispose(&c, false); };
+    Press(27, 200);
+    At(30, Button(false, 27, 200));
+    EXPECT_EQ(CControlTracker::Track(*fBar, SPoint{200, 27}, dispose), kControlNoPart);
+    EXPECT_EQ(fWindow->Controls().Count(), 0u);
+}
