@@ -86,11 +86,17 @@ std::int32_t CEditTextControl::OffsetAt(SPoint local)
     return fModel.Layout().OffsetAt(line, local.h - text.left + fScrollX);
 }
 
-void CEditTextControl::ScrollToCaret()
+void CEditTextControl::ScrollToCaret(bool focused)
 {
     Prepare();
     const CEditTextLayout& layout = fModel.Layout();
     const SPixelRect text = TextRect();
+    // A field without the focus shows its text from the start.
+    if (!focused)
+    {
+        fTopLine = fScrollX = 0;
+        return;
+    }
     if (IsSingleLine())
     {
         fTopLine = 0;
@@ -117,7 +123,7 @@ void CEditTextControl::ScrollToCaret()
 void CEditTextControl::Edited()
 {
     fBlink.Restart(Now());
-    ScrollToCaret();
+    ScrollToCaret(HasFocus());
     Redraw();
 }
 
@@ -326,8 +332,13 @@ ControlPart CEditTextControl::TakeFocus(ControlPart request)
     if (tabbed && !HasFocus())
         fModel.SelectAll();
     fBlink.Restart(Now());
-    ScrollToCaret();
+    ScrollToCaret(true); // the list records the focus after this answer
     return kControlEditTextPart;
+}
+
+void CEditTextControl::FocusLost()
+{
+    fTopLine = fScrollX = 0;
 }
 
 ControlPart CEditTextControl::HandleKey(const SEventRecord& key)

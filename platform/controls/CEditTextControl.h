@@ -32,7 +32,8 @@ constexpr FourCharCode kControlEditTextSingleLineTag = MakeFourCharCode("sglc");
 // bounds. While focused and active it shows the selection in the highlight
 // colour, or a blinking caret (`CCaretBlink`, timed by the window's idle),
 // and the base draws the focus ring around it. A single line scrolls
-// sideways to keep the caret in view; many lines scroll by lines. The value
+// sideways to keep the caret in view, many lines scroll by lines; without the
+// focus the text shows from its start. The value
 // is not used. Text is drawn in the control's font.
 class CEditTextControl : public CControl
 {
@@ -75,6 +76,7 @@ protected:
     ControlPart PartAt(SPoint local) const override;
     ControlPart TrackClick(SPoint local, const Action& action) override;
     ControlPart TakeFocus(ControlPart request) override;
+    void FocusLost() override;
     ControlPart HandleKey(const SEventRecord& key) override;
     void Idle() override;
     EControlStatus GetKindData(FourCharCode tag, std::span<std::uint8_t> buffer,
@@ -85,7 +87,8 @@ private:
     // Brings the measures up to the font and the layout up to the width.
     void Prepare();
     std::int32_t OffsetAt(SPoint local);
-    void ScrollToCaret();
+    // Scrolls so that the caret shows; without the focus, to the start.
+    void ScrollToCaret(bool focused);
     // After an edit or a caret move: the caret shows, scrolls into view, and
     // the control is drawn.
     void Edited();

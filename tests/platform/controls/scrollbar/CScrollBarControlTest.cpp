@@ -1,5 +1,7 @@
 #include "ScrollBarFixture.h"
 
+#include "platform/draw/CPngWriter.h"
+
 #include <limits>
 
 using namespace NSPlatform;
@@ -221,4 +223,20 @@ TEST_F(ScrollBar, ABarDisposedOfDuringTrackingIsNotTouchedAgain)
     At(30, Button(false, 27, 200));
     EXPECT_EQ(CControlTracker::Track(*fBar, SPoint{200, 27}, dispose), kControlNoPart);
     EXPECT_EQ(fWindow->Controls().Count(), 0u);
+}
+
+TEST_F(ScrollBar, LooksArePicturedForReview)
+{
+    fBar->SetValue(30);
+    CScrollBarControl* horizontal = Bar(SRect{250, 10, 265, 210}, 70, 0, 100, 30);
+    CScrollBarControl* inactive = Bar(SRect{10, 60, 210, 75}, 0, 0, 100, 100);
+    inactive->Deactivate();
+    Bar(SRect{10, 100, 210, 115}, 0, 0, 0, 0); // nothing to scroll
+    fWindow->Controls().DrawAll();
+    // The thumb of the horizontal bar: start 25 + 70 * (170 - 56) / 100.
+    const CScrollBarGeometry g = horizontal->Geometry();
+    EXPECT_EQ(g.ThumbLength(), 170 * 30 / 130);
+    EXPECT_EQ(Pixel(g.ThumbStart() + 3, 257), Pixel(27, fBar->Geometry().ThumbStart() + 3))
+        << "both thumbs share one face";
+    CPngWriter::Write(fWindow->Surface(), Q5_BINARY_DIR "/controls-scrollbar.png");
 }

@@ -2,6 +2,9 @@
 
 #include "platform/window/SEventRecord.h"
 
+#include "platform/draw/CPngWriter.h"
+#include "platform/draw/CThemeColors.h"
+
 #include <array>
 
 using namespace NSPlatform;
@@ -224,6 +227,11 @@ TEST_F(EditText, ALongLineScrollsToKeepTheCaretInView)
     EXPECT_GE(caretX - narrow->ScrollX(), 0);
     Key(kHome);
     EXPECT_EQ(narrow->ScrollX(), 0);
+    Key(kEnd);
+    Controls().ClearFocus(true);
+    EXPECT_EQ(narrow->ScrollX(), 0) << "without the focus the text shows from its start";
+    Controls().SetFocus(narrow, kControlEditTextPart, true);
+    EXPECT_GT(narrow->ScrollX(), 0) << "with it, the caret shows again";
 }
 
 TEST_F(EditText, ManyLinesWrapScrollAndTakeReturn)
@@ -251,4 +259,24 @@ TEST_F(EditText, ManyLinesWrapScrollAndTakeReturn)
     EXPECT_GT(multi->Model().Layout().LineCount(), 2);
     for (int line = 0; line < multi->Model().Layout().LineCount(); ++line)
         EXPECT_LE(multi->Model().Layout().LineWidth(line), multi->TextRect().Width());
+}
+
+TEST_F(EditText, LooksArePicturedForReview)
+{
+    fEdit->SetText("focused, caret after this");
+    CEditTextControl* selected = Edit(SRect{60, 20, 80, 220}, false);
+    selected->SetText("a selection shows only with focus");
+    CEditTextControl* inactive = Edit(SRect{100, 20, 120, 220}, false);
+    inactive->SetText("inactive");
+    inactive->Deactivate();
+    CEditTextControl* multi = Edit(SRect{140, 20, 200, 220}, false);
+    const std::array<std::uint8_t, 1> no{0};
+    multi->SetData(kControlEditTextSingleLineTag, no);
+    multi->SetText("many lines\rthat wrap when a line is wider than the field");
+    multi->SetSelection(5, 20);
+    Controls().SetFocus(multi, kControlEditTextPart, true);
+    const int y = 150;
+    const int x = multi->TextRect().left + multi->Model().Layout().XOf(7);
+    EXPECT_EQ(Pixel(x, y + 1), CThemeColors::HighlightColor());
+    CPngWriter::Write(fWindow->Surface(), Q5_BINARY_DIR "/controls-edittext.png");
 }
