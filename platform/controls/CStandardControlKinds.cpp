@@ -2,11 +2,13 @@
 
 #include "platform/controls/CCheckBoxControl.h"
 #include "platform/controls/CControlRegistry.h"
+#include "platform/controls/CEditTextControl.h"
 #include "platform/controls/CLittleArrowsControl.h"
 #include "platform/controls/CPopupButtonControl.h"
 #include "platform/controls/CProgressBarControl.h"
 #include "platform/controls/CPushButtonControl.h"
 #include "platform/controls/CRadioButtonControl.h"
+#include "platform/controls/CScrollBarControl.h"
 #include "platform/controls/CStaticTextControl.h"
 #include "platform/controls/ControlTypes.h"
 
@@ -28,6 +30,9 @@ void CStandardControlKinds::RegisterAll(CControlRegistry& registry)
         registry.Register(static_cast<std::int16_t>(kPopupMenuCDEFProc + variant),
                           &CPopupButtonControl::Make);
     }
+    registry.Register(kScrollBarProc, &CScrollBarControl::Make);
+    registry.Register(kLiveScrollBarProc, &CScrollBarControl::Make);
+    registry.Register(kEditTextProc, &CEditTextControl::Make);
 }
 
 } // namespace NSPlatform
