@@ -7,11 +7,14 @@
 #include "Vostrane/Core/CDocumentWindow.h"
 #include "Vostrane/Core/CGraphicManager.h"
 #include "Vostrane/Core/CLowLevelApplication.h"
+#include "Vostrane/Core/CNativeControlView.h"
 #include "Vostrane/Core/CRegion.h"
 #include "Vostrane/Core/CScrollBarView.h"
 #include "Vostrane/Core/CWindowRootGroupView.h"
 #include "Vostrane/Core/CWindowSizeBoxView.h"
 #include "Vostrane/Core/Exceptions.h"
+#include "platform/controls/CControlList.h"
+#include "platform/controls/ControlTypes.h"
 #include "platform/draw/CPort.h"
 #include "platform/draw/CRaster.h"
 #include "platform/draw/CScreens.h"
@@ -274,6 +277,34 @@ bool CABCWindow::IsShown() const
 }
 
 // ---- Focus and tab order
+
+CView* CABCWindow::GetFocusView() const
+{
+    if (fNativeWindow)
+    {
+        if (CView* view = CNativeControlView::FromNative(fNativeWindow->Controls().Focus()))
+            return view;
+    }
+    return fFocusView;
+}
+
+void CABCWindow::MacSetKeyboardFocus(NSPlatform::CControl* control)
+{
+    if (!fNativeWindow)
+        return;
+    fNativeWindow->Controls().SetFocus(control, NSPlatform::kControlFocusNextPart, false);
+    if (CGraphicManager::gGraphicMgr != nullptr)
+        CGraphicManager::gGraphicMgr->MacSyncSuperPort();
+}
+
+void CABCWindow::MacClearKeyboardFocus()
+{
+    if (!fNativeWindow)
+        return;
+    fNativeWindow->Controls().ClearFocus(false);
+    if (CGraphicManager::gGraphicMgr != nullptr)
+        CGraphicManager::gGraphicMgr->MacSyncSuperPort();
+}
 
 void CABCWindow::SetFocusView(CView* view)
 {

@@ -15,6 +15,7 @@
 
 namespace NSPlatform
 {
+class CControl;
 class CNativeWindow;
 class CPort;
 } // namespace NSPlatform
@@ -143,13 +144,17 @@ public:
     CRGBColor GetBackgroundColor() const { return fBackgroundColor; }
 
     // ---- Focus and tab order
-    CView* GetFocusView() const { return fFocusView; }
+    // The view of the control that holds the native window's keyboard focus
+    // (found through the control's reference), else the stored focus view.
+    CView* GetFocusView() const;
     void SetFocusView(CView* view);
     CView* GetFocusViewPtr() const { return fFocusView; }
     void SetFocusViewPtr(CView* view) { fFocusView = view; }
-    // No native control holds the keyboard focus on this platform: the views
-    // draw their own controls.
-    void MacClearKeyboardFocus() {}
+    // Give the control the keyboard focus of the native window (its next
+    // focus part), or take it away, drawing nothing; the controls show the
+    // change when they are next drawn.
+    void MacSetKeyboardFocus(NSPlatform::CControl* control);
+    void MacClearKeyboardFocus();
     void AddToEndOfTabOrder(CView* view) { view->AddToEndOfTabOrder(); }
     void RemoveFromTabOrder(CView* view) { view->RemoveFromTabOrder(); }
     void AddToEndOfTabOrderList(CView* view) { fTabOrderList.push_back(view); }
