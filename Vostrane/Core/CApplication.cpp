@@ -1,18 +1,26 @@
 #include "Vostrane/Core/CApplication.h"
 
+#include "Vostrane/Core/AppleEventHandlers.h"
 #include "Vostrane/Core/CABCWindow.h"
 #include "Vostrane/Core/CBitmapCache.h"
+#include "Vostrane/Core/CDirSpec.h"
+#include "Vostrane/Core/CExitTask.h"
 #include "Vostrane/Core/CGraphicManager.h"
 #include "Vostrane/Core/CKeySpec.h"
 #include "Vostrane/Core/CMenuBar.h"
+#include "Vostrane/Core/COpenDocumentRequest.h"
 #include "Vostrane/Core/CStringManager.h"
 #include "Vostrane/Core/CView.h"
+#include "Vostrane/Core/CVostraneApplicationPreferences.h"
 #include "Vostrane/Core/Exceptions.h"
+#include "Vostrane/Core/PascalStringHelpers.h"
 #include "platform/draw/CScreens.h"
 #include "platform/files/CSpecialFolders.h"
 #include "platform/menus/CMenuBarWindow.h"
 #include "platform/menus/CMenuRegistry.h"
+#include "platform/process/CAppleEventQueue.h"
 #include "platform/window/CNativeWindow.h"
+#include "platform/window/CScrap.h"
 #include "platform/window/CWindowSystem.h"
 
 #include <cstdio>
@@ -105,6 +113,7 @@ CApplication* CApplication::Get()
 
 void CApplication::Dispose()
 {
+    DisposeDocumentRequestList();
     fMacGrowZoneReserve.reset();
     CStringManager::gStringMgr.reset();
     fActiveFlag = false;
@@ -157,6 +166,7 @@ void CApplication::Initialize()
     CGraphicManager::gGraphicMgr = fGraphicManager.get();
     fGraphicManager->ScreenBitDepthOrPaletteChanged();
     CStringManager::gStringMgr = std::make_unique<CStringManager>();
+    MacInitAppleEvents();
     CMouse::SetArrowShape();
 }
 
@@ -195,24 +205,238 @@ void CApplication::Idle()
     CABCWindow::CloseAllMarkedForClosing();
     if (CGraphicManager::gGraphicMgr != nullptr)
         CGraphicManager::gGraphicMgr->MacPollForSeedChange();
+    if (fRunState == kRunningEventLoop)
+        PollForDragNDropDocuments();
 }
 
-// ---- Suspend and resume (the parts that concern the windows)
+// ---- Suspend and resume
 
 void CApplication::Suspend()
 {
+    HideFloaters();
     CABCWindow::DeactivateApplicationWindows();
     fActiveFlag = false;
     if (CABCWindow* front = CABCWindow::GetSelected())
         front->GetRidOfCaptures();
 }
 
+// The program is already in front: the desktop resumes it when one of its
+// windows gains the focus.
 void CApplication::Resume()
 {
     fActiveFlag = true;
     CABCWindow::ActivateApplicationWindows();
     if (CABCWindow* front = CABCWindow::GetSelected())
         front->GetRidOfCaptures();
+    ShowFloaters();
+}
+
+void CApplication::HideFloaters()
+{
+    if (fHideFloatersCount == 0 && fToolbar != nullptr)
+        fToolbar->Hide();
+    ++fHideFloatersCount;
+}
+
+void CApplication::ShowFloaters()
+{
+    if (fHideFloatersCount <= 0)
+        return;
+    --fHideFloatersCount;
+    if (fHideFloatersCount == 0 && fToolbar != nullptr)
+    {
+        fToolbar->Show();
+        fToolbar->MacActivate();
+    }
+}
+
+// ---- Requests and open-document requests
+
+void CApplication::MacProcessAppleEvents()
+{
+    if (!fAppleEventHandlersInstalled)
+        return;
+    NSPlatform::SAppleEvent event;
+    while (NSPlatform::CAppleEventQueue::Take(event))
+        AEProcessAppleEvent(event, this);
+}
+
+void CApplication::MacHandleHighLevelEvent(const SEventRecord* event)
+{
+    NSPlatform::SAppleEvent request;
+    request.fClass = event->message;
+    request.fID = event->highLevelID;
+    AEProcessAppleEvent(request, this);
+}
+
+void CApplication::AddOpenDocumentRequestFile(const CFileSpec* file)
+{
+    fOpenDocumentRequestList.push_back(std::make_unique<COpenDocumentRequest>(file));
+}
+
+void CApplication::AddOpenDocumentRequestDir(const CDirSpec* folder)
+{
+    fOpenDocumentRequestList.push_back(std::make_unique<COpenDocumentRequest>(folder));
+}
+
+void CApplication::AddOpenDocumentRequestNone()
+{
+    fOpenDocumentRequestList.push_back(std::make_unique<COpenDocumentRequest>());
+}
+
+void CApplication::PollForDragNDropDocuments()
+{
+    while (!fOpenDocumentRequestList.empty())
+    {
+        const std::unique_ptr<COpenDocumentRequest> request =
+            std::move(fOpenDocumentRequestList.front());
+        fOpenDocumentRequestList.pop_front();
+        try
+        {
+            switch (request->GetType())
+            {
+            case COpenDocumentRequest::kFile:
+            {
+                const std::unique_ptr<CFileSpec> file = request->GetFile();
+                const CUnknownFileType type = file->GetFileType();
+                const CFileCreator creator = file->MacGetCreator();
+                OpenDragNDropFile(file.get(), &type, &creator);
+                break;
+            }
+            case COpenDocumentRequest::kDirectory:
+            {
+                const std::unique_ptr<CDirSpec> folder = request->GetDirectory();
+                OpenDragNDropDirectory(folder.get());
+                break;
+            }
+            default:
+                OpenDefaultDocument();
+                break;
+            }
+        }
+        catch (...)
+        {
+            return;
+        }
+    }
+}
+
+void CApplication::DisposeDocumentRequestList()
+{
+    fOpenDocumentRequestList.clear();
+}
+
+// ---- Recently used documents
+
+namespace
+{
+constexpr u32 kMaxRecentlyUsedDocs = 8;
+} // namespace
+
+u16 CApplication::CountRecentlyUsedDocs() const
+{
+    return static_cast<u16>(fRecentlyUsedDocList.CountObjects());
+}
+
+const CFileSpec* CApplication::GetRecentlyUsedDoc(u16 index) const
+{
+    if (index >= fRecentlyUsedDocList.CountObjects())
+        return nullptr;
+    return fRecentlyUsedDocList.GetAt(fRecentlyUsedDocList.GetIterator(index));
+}
+
+bool CApplication::ValidateRecentlyUsedDoc(u16 index) const
+{
+    const CFileSpec* file = GetRecentlyUsedDoc(index);
+    return file != nullptr && file->DoesFileExist();
+}
+
+bool CApplication::CheckRecentlyUsedDocs()
+{
+    bool removed = false;
+    auto it = fRecentlyUsedDocList.GetStartIterator();
+    while (it != fRecentlyUsedDocList.GetEndIterator())
+    {
+        CFileSpec* entry = fRecentlyUsedDocList.GetAt(it);
+        if (entry->DoesFileExist())
+        {
+            it = it->fSucc;
+            continue;
+        }
+        it = fRecentlyUsedDocList.RemoveAt(it);
+        std::unique_ptr<CFileSpec> gone(entry);
+        removed = true;
+    }
+    return removed;
+}
+
+void CApplication::AddDocumentToRecentlyUsed(const CFileSpec* file)
+{
+    auto copy = std::make_unique<CFileSpec>(*file);
+    auto it = fRecentlyUsedDocList.GetStartIterator();
+    while (it != fRecentlyUsedDocList.GetEndIterator())
+    {
+        CFileSpec* entry = fRecentlyUsedDocList.GetAt(it);
+        if (!entry->IsEqual(copy.get()))
+        {
+            it = it->fSucc;
+            continue;
+        }
+        it = fRecentlyUsedDocList.RemoveAt(it);
+        std::unique_ptr<CFileSpec> gone(entry);
+    }
+    while (fRecentlyUsedDocList.CountObjects() > kMaxRecentlyUsedDocs - 1)
+    {
+        std::unique_ptr<CFileSpec> gone(fRecentlyUsedDocList.GetTail());
+        fRecentlyUsedDocList.RemoveTail();
+    }
+    fRecentlyUsedDocList.InsertAtTail(copy.get());
+    copy.release();
+}
+
+std::unique_ptr<CVostraneApplicationPreferences> CApplication::GetPreferences()
+{
+    CheckRecentlyUsedDocs();
+    auto preferences = std::make_unique<CVostraneApplicationPreferences>();
+    preferences->GetRecentlyUsedDocs() = fRecentlyUsedDocList;
+    return preferences;
+}
+
+void CApplication::SetPreferences(const CVostraneApplicationPreferences& preferences)
+{
+    fRecentlyUsedDocList = preferences.GetRecentlyUsedDocs();
+}
+
+// ---- Exit tasks
+
+void CApplication::RegisterExitTask(CExitTask* task)
+{
+    fExitTaskList.push_back(task);
+}
+
+void CApplication::UnregisterExitTask(CExitTask* task)
+{
+    std::erase(fExitTaskList, task);
+}
+
+// ---- Clipboard
+
+bool CApplication::DoesClippingExist(const char* type) const
+{
+    return NSPlatform::CScrap::HasFlavor(PackStringToLong(type));
+}
+
+CClipping CApplication::GetClipping(const char* type) const
+{
+    std::vector<u8> data;
+    NSPlatform::CScrap::GetFlavor(PackStringToLong(type), data);
+    return CClipping(type, static_cast<long>(data.size()), data.data());
+}
+
+void CApplication::AddClipping(const char* type, long size, const unsigned char* data)
+{
+    NSPlatform::CScrap::PutFlavor(PackStringToLong(type), data,
+                                  size > 0 ? static_cast<std::size_t>(size) : 0);
 }
 
 // ---- Event loop
@@ -232,6 +456,7 @@ void CApplication::DriveCompleteEventLoop()
     try
     {
         MacRefreshMenuBar();
+        MacProcessAppleEvents();
         const u32 sleep = IsIdleBoosted()
                               ? 0
                               : static_cast<u32>(CTimer::MSToTicks(fIdleRate > 0 ? fIdleRate : 0));
@@ -366,11 +591,8 @@ void CApplication::MacHandleNativeEvent(SEventRecord* event)
             return;
         case EEventKind::kHighLevel:
             // The quit request of the window system (the desktop, SIGTERM or
-            // SIGINT); the other requests are served by the Apple-event
-            // handlers, which come with the menus.
-            if (event->message == NSPlatform::kCoreEventClass &&
-                event->highLevelID == NSPlatform::kQuitEventID)
-                RequestQuit();
+            // SIGINT).
+            MacHandleHighLevelEvent(event);
             return;
         case EEventKind::kMouseWheel:
             if (CABCWindow* w = CABCWindow::FromNative(event->window))

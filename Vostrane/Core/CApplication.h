@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Vostrane/Core/CApplicationStartupInfo.h"
+#include "Vostrane/Core/CClipping.h"
 #include "Vostrane/Core/CFileSpec.h"
+#include "Vostrane/Core/CFileSpecList.h"
 #include "Vostrane/Core/CLowLevelApplication.h"
 #include "Vostrane/Core/CPreviousMouseDown.h"
 #include "Vostrane/Core/CTimer.h"
@@ -9,8 +11,10 @@
 #include "Vostrane/Core/TBitmapID.h"
 
 #include <atomic>
+#include <deque>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace NSPlatform
 {
@@ -39,9 +43,13 @@ class CABCBitmap;
 class CABCWindow;
 class CBitmapCache;
 class CBitmapDest;
+class CDirSpec;
+class CExitTask;
 class CGraphicManager;
 class CKeySpec;
 class CMenuBar;
+class COpenDocumentRequest;
+class CVostraneApplicationPreferences;
 
 class CApplication : public CLowLevelApplication
 {
@@ -83,6 +91,13 @@ public:
     // Passes the command to the bar (window-list commands select windows).
     virtual void HandleMenuSelection(CMenuBar* bar, TMenuCommandID command);
     virtual void HandleKeyDownUp(const CKeySpec*) {}
+    // The program opens what the open-document requests ask for; the base
+    // opens nothing.
+    virtual void OpenDragNDropFile(const CFileSpec*, const CUnknownFileType*, const CFileCreator*)
+    {
+    }
+    virtual void OpenDragNDropDirectory(const CDirSpec*) {}
+    virtual void OpenDefaultDocument() {}
 
     void Run();
     void Dispose();
@@ -136,8 +151,34 @@ public:
     void ForceSetup();
     void ForceInvalidate();
 
-    // ---- Neighbours
-    // The command ids of the standard menu items (0: none).
+    // ---- Requests and open-document requests
+    // Installs the handlers of the required requests (Initialize does):
+    // from then on the main loop's passes take the waiting requests of
+    // NSPlatform::CAppleEventQueue and handle each.
+    void MacInitAppleEvents() { fAppleEventHandlersInstalled = true; }
+    // Handles every waiting request (the main loop's passes call it).
+    void MacProcessAppleEvents();
+    // Append a request holding a copy of the file or folder.
+    void AddOpenDocumentRequestFile(const CFileSpec* file);
+    void AddOpenDocumentRequestDir(const CDirSpec* folder);
+    void AddOpenDocumentRequestNone();
+    u32 CountOpenDocumentRequests() const
+    {
+        return static_cast<u32>(fOpenDocumentRequestList.size());
+    }
+    // Serves the queue, oldest first. A request whose opening throws is
+    // dropped and the serving stops; the rest wait for the next call.
+    // Idle calls it while the event loop runs.
+    void PollForDragNDropDocuments();
+    void DisposeDocumentRequestList();
+
+    // ---- Floating windows (the application toolbar) in the background
+    // Hides nest: the toolbar shows again after as many shows as hides.
+    void HideFloaters();
+    void ShowFloaters();
+    s16 GetHideFloatersCount() const { return fHideFloatersCount; }
+
+    // ---- Standard menu command ids (0 until the program sets them)
     TMenuCommandID GetCloseMenuCommandID() const { return fCloseMenuCommandID; }
     TMenuCommandID GetUndoRedoMenuCommandID() const { return fUndoRedoMenuCommandID; }
     TMenuCommandID GetCutMenuCommandID() const { return fCutMenuCommandID; }
@@ -145,13 +186,51 @@ public:
     TMenuCommandID GetPasteMenuCommandID() const { return fPasteMenuCommandID; }
     TMenuCommandID GetDeleteMenuCommandID() const { return fDeleteMenuCommandID; }
     TMenuCommandID GetSelectAllMenuCommandID() const { return fSelectAllMenuCommandID; }
-    void SetCloseMenuCommandID(unsigned long id) { fCloseMenuCommandID = Command(id); }
-    void SetUndoRedoMenuCommandID(unsigned long id) { fUndoRedoMenuCommandID = Command(id); }
-    void SetCutMenuCommandID(unsigned long id) { fCutMenuCommandID = Command(id); }
-    void SetCopyMenuCommandID(unsigned long id) { fCopyMenuCommandID = Command(id); }
-    void SetPasteMenuCommandID(unsigned long id) { fPasteMenuCommandID = Command(id); }
-    void SetDeleteMenuCommandID(unsigned long id) { fDeleteMenuCommandID = Command(id); }
-    void SetSelectAllMenuCommandID(unsigned long id) { fSelectAllMenuCommandID = Command(id); }
+    void SetCloseMenuCommandID(unsigned long id) { fCloseMenuCommandID = static_cast<u32>(id); }
+    void SetUndoRedoMenuCommandID(unsigned long id)
+    {
+        fUndoRedoMenuCommandID = static_cast<u32>(id);
+    }
+    void SetCutMenuCommandID(unsigned long id) { fCutMenuCommandID = static_cast<u32>(id); }
+    void SetCopyMenuCommandID(unsigned long id) { fCopyMenuCommandID = static_cast<u32>(id); }
+    void SetPasteMenuCommandID(unsigned long id) { fPasteMenuCommandID = static_cast<u32>(id); }
+    void SetDeleteMenuCommandID(unsigned long id) { fDeleteMenuCommandID = static_cast<u32>(id); }
+    void SetSelectAllMenuCommandID(unsigned long id)
+    {
+        fSelectAllMenuCommandID = static_cast<u32>(id);
+    }
+
+    // ---- Recently used documents (at most 8, the oldest first)
+    u16 CountRecentlyUsedDocs() const;
+    // The entry (not a copy), or null past the end.
+    const CFileSpec* GetRecentlyUsedDoc(u16 index) const;
+    // Whether the entry's file still exists; false past the end.
+    bool ValidateRecentlyUsedDoc(u16 index) const;
+    // Removes the entries whose file is gone; true when it removed any.
+    bool CheckRecentlyUsedDocs();
+    // Appends a copy, after removing the entries equal to it and, while the
+    // list holds more than 7, its last entry.
+    void AddDocumentToRecentlyUsed(const CFileSpec* file);
+    void DeleteAllRecentlyUsedDocuments() { fRecentlyUsedDocList.DeleteAll(); }
+    // CheckRecentlyUsedDocs, then a record with a copy of the list.
+    std::unique_ptr<CVostraneApplicationPreferences> GetPreferences();
+    void SetPreferences(const CVostraneApplicationPreferences& preferences);
+
+    // ---- Exit tasks (not owned)
+    void RegisterExitTask(CExitTask* task);
+    void UnregisterExitTask(CExitTask* task);
+    u32 CountExitTasks() const { return static_cast<u32>(fExitTaskList.size()); }
+
+    // ---- Clipboard, by four-character flavour ("TEXT" is the desktop's)
+    bool DoesClippingExist(const char* type) const;
+    // A copy of the flavour's data; an empty clipping when there is none.
+    CClipping GetClipping(const char* type) const;
+    // Replaces the flavour's data by a copy of `size` bytes.
+    void AddClipping(const char* type, long size, const unsigned char* data);
+    // Leaves the clipboard as it is: adding a flavour replaces it.
+    void ZeroClipboard() {}
+
+    // ---- Neighbours
     // The application toolbar window, or null (none until a program sets one).
     CABCWindow* GetToolbar() const { return fToolbar; }
 
@@ -166,7 +245,6 @@ protected:
     void SetRunState(ERunState state) { fRunState = state; }
 
 private:
-    static TMenuCommandID Command(unsigned long id) { return static_cast<TMenuCommandID>(id); }
     void RunStep();
     void Quit();
     void MacHandleMouseDown(const NSPlatform::SEventRecord* event);
@@ -178,6 +256,7 @@ private:
     void MacHandleKeyEvent(const NSPlatform::SEventRecord* event);
     void MacHandleUpdateEvent(const NSPlatform::SEventRecord* event);
     void MacHandleWindowChange(const NSPlatform::SEventRecord* event);
+    void MacHandleHighLevelEvent(const NSPlatform::SEventRecord* event);
     bool WaitNextEvent(u16 mask, u32 sleepTicks, NSPlatform::SEventRecord* event);
 
     static CPreviousMouseDown gPreviousMouseDown;
@@ -204,6 +283,11 @@ private:
     // The program's graphic manager (CGraphicManager::gGraphicMgr observes it).
     std::unique_ptr<CGraphicManager> fGraphicManager;
     CABCWindow* fToolbar = nullptr;
+    s16 fHideFloatersCount = 0;
+    bool fAppleEventHandlersInstalled = false;
+    std::deque<std::unique_ptr<COpenDocumentRequest>> fOpenDocumentRequestList;
+    CFileSpecList fRecentlyUsedDocList;
+    std::vector<CExitTask*> fExitTaskList;
     // The modifier word seen at the last pass without an event.
     u16 fLoopModifiers = 0;
 };

@@ -3,15 +3,19 @@
 //
 // It opens the display (a program without one says so and exits with an
 // error), lets SIGTERM and SIGINT become quit requests, opens the program's
-// resource file beside the executable, builds the start-up record and calls
+// resource file beside the executable, posts the request the command line
+// makes (open the program, or open the documents named as arguments, as a
+// desktop's "open with" passes them), builds the start-up record and calls
 // APPMain. An exception that leaves APPMain ends the program with an error:
 // the message of a start-up alert that could not be shown goes to stderr.
 
+#include "Vostrane/Core/AppleEventHandlers.h"
 #include "Vostrane/Core/CApplication.h"
 #include "Vostrane/Core/CApplicationStartupInfo.h"
 #include "Vostrane/Core/Exceptions.h"
 #include "platform/clock/CSteadyClock.h"
 #include "platform/draw/CMacRoman.h"
+#include "platform/process/CAppleEventQueue.h"
 #include "platform/resources/CResourceManager.h"
 #include "platform/window/CQuitSignal.h"
 #include "platform/window/XWindowSystemError.h"
@@ -21,6 +25,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -41,7 +46,7 @@ void ReportFailedStart()
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     NSPlatform::CQuitSignal::Install();
     std::unique_ptr<NSPlatform::CSdlWindowSystem> system;
@@ -56,6 +61,8 @@ int main()
     }
     NSPlatform::CWindowSystem::Install(system.get());
     NSPlatform::CResourceManager::OpenApplicationFile();
+    NSPlatform::CAppleEventQueue::Post(
+        NSVostrane::MakeLaunchAppleEvent(std::vector<std::string>(argv + 1, argv + argc)));
 
     int result = 0;
     try

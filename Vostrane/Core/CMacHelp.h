@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+// The program's help book: a folder of pages installed beside the program,
+// named like the program's file with ".help" added (the book of
+// /usr/lib/q5/Q5Edit is /usr/lib/q5/Q5Edit.help/). Pages open in the
+// desktop's viewer (see NSPlatform::CDesktopOpener). Main thread only.
+namespace NSVostrane
+{
+
+class CMacHelp
+{
+public:
+    // Finds the book beside the running program; true when it is there.
+    // Until a book is registered, and after a registration failed,
+    // OpenPage fails.
+    static bool RegisterHelpBook();
+    // Opens the page at `path` (Mac Roman, relative to the book; it may name
+    // pages in subfolders of the book but never leave it). Throws when it
+    // cannot: XFileNotFound without a registered book or for a missing page,
+    // XBadFormat for a path that is absolute, empty or has an empty, "." or
+    // ".." part, XBase when the desktop cannot show the page.
+    static void OpenPage(const char* path);
+
+    // The registered book's folder, or empty.
+    static const std::string& GetHelpBookFolder();
+    // Registers the absolute path as the book when it is a folder; true
+    // then. Tests use it.
+    static bool RegisterHelpBookFolder(const std::string& folder);
+};
+
+} // namespace NSVostrane

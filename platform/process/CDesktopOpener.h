@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+namespace NSPlatform
+{
+
+// Opens a file or a web address in the desktop's program for it, through
+// `xdg-open` found on PATH. The program is started with posix_spawn, never
+// through a shell: the target is one argument and nothing in it is
+// interpreted. Main thread only.
+//
+// `xdg-open` is given a moment to answer: its failure status (no program for
+// the target, a missing file) throws; when it is still busy after the wait,
+// the viewer is taken to be running and the call succeeds. Finished openers
+// are reaped by later calls.
+class CDesktopOpener
+{
+public:
+    // How long a call waits for `xdg-open` to answer, in milliseconds.
+    static constexpr int kAnswerWaitMS = 3000;
+
+    // An absolute path (so that it can never be read as an option).
+    // XProcessError for a relative path, a missing `xdg-open` or its failure.
+    static void OpenFile(const std::string& absolutePath);
+    // An "http://" or "https://" address without control characters.
+    // XProcessError for any other text, a missing `xdg-open` or its failure.
+    static void OpenWebAddress(const std::string& address);
+
+private:
+    static void Launch(const std::string& target);
+    static void ReapFinished();
+};
+
+} // namespace NSPlatform
