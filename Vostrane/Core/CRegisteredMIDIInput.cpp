@@ -1,0 +1,32 @@
+#include "Vostrane/Core/CRegisteredMIDIInput.h"
+
+#include <cstring>
+
+namespace NSVostrane
+{
+
+namespace
+{
+
+void CopyName(char* out, const char* in, int max)
+{
+    out[0] = '\0';
+    if (in != nullptr)
+        std::strncat(out, in, static_cast<std::size_t>(max));
+}
+
+} // namespace
+
+void CRegisteredMIDIInput::SetNames(const char* name, const char* secondName)
+{
+    CopyName(fName, name, kMaxNameLength);
+    CopyName(fSecondName, secondName, kMaxNameLength);
+}
+
+bool CRegisteredMIDIInput::IsEqual(const CRegisteredMIDIInput* other) const
+{
+    return std::strcmp(fName, other->fName) == 0 &&
+           std::strcmp(fSecondName, other->fSecondName) == 0;
+}
+
+} // namespace NSVostrane
