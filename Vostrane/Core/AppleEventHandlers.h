@@ -37,7 +37,7 @@ s16 AEProcessAppleEvent(const NSPlatform::SAppleEvent& event, CApplication* appl
 // The request that starts a program: 'oapp' without arguments, else 'odoc'
 // with one file descriptor per argument, each a path (absolute, or relative
 // to the current folder), as a desktop's "open with" passes them. An argument
-// that names no valid file specification becomes an empty descriptor, which
+// that names no valid file becomes an empty descriptor, which
 // the handler refuses in its turn.
 NSPlatform::SAppleEvent MakeLaunchAppleEvent(const std::vector<std::string>& arguments);
 

@@ -6,7 +6,7 @@
 
 // A typed datum of a request (see NSPlatform::SAppleEvent): a four-character
 // type and its bytes. An empty descriptor has the type 'null' and no data.
-// A file descriptor ('fss ') holds the packed file specification of
+// A file descriptor ('fss ') holds the packed file location of
 // FileSpecPacking.h. Main thread only.
 namespace NSVostrane
 {
@@ -19,7 +19,7 @@ public:
     static constexpr u32 kNullType = 0x6E756C6C; // 'null'
 
     CAEDesc() = default;
-    // A file descriptor. XBase when the specification cannot be packed.
+    // A file descriptor. XBase when the file location cannot be packed.
     explicit CAEDesc(const NSPlatform::SFileSpec& spec);
     explicit CAEDesc(const CFileSpec& file);
     CAEDesc(const CAEDesc&) = default;

@@ -19,9 +19,9 @@ public:
 
     // The number of items; a list longer than 65535 items counts 65535.
     u16 Count() const;
-    // The item at the index (0-based) as a file specification; true. XBase
+    // The item at the index (0-based) as a file location; true. XBase
     // past the end or for an item of another type, XBadFormat for a packed
-    // specification that does not read back whole.
+    // location that does not read back whole.
     bool GetIndexAsFileSpec(u16 index, NSPlatform::SFileSpec& out) const;
 
 private:

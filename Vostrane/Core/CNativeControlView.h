@@ -101,7 +101,7 @@ public:
     // The update pass of a native control: writes the value unless blocked,
     // then activates or deactivates the control by IsEnabled.
     void MacUpdateGraphics(s16 value);
-    // The family of the spec's name and its size; style, mode and colours
+    // The family of the CFontSpec's name and its size; style, mode and colours
     // are not set.
     void MacSetFontSpec(const CFontSpec& spec);
     void MacSetControlTitle(const char* title);

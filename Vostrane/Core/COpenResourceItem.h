@@ -16,7 +16,7 @@ class CResourceItemSpec;
 class COpenResourceItem : public CMedia
 {
 public:
-    // Opens the file spec's file with COpenResourceFile and keeps type and id.
+    // Opens the CFileSpec's file with COpenResourceFile and keeps type and id.
     explicit COpenResourceItem(const CResourceItemSpec* spec);
     ~COpenResourceItem() override;
 

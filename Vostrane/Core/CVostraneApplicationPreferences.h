@@ -8,7 +8,7 @@
 // stream form, big-endian:
 //   version    5 bytes, the stored form of kApplicationPreferencesVersion
 //   count      1 byte, the number of documents (at most 255 are written)
-//   documents  count packed file specifications (FileSpecPacking.h)
+//   documents  count packed file locations (FileSpecPacking.h)
 // Main thread only.
 namespace NSVostrane
 {

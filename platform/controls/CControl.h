@@ -146,7 +146,7 @@ protected:
     // The focus ring lies up to this far outside the bounds.
     static constexpr int kFocusRingOutset = 3;
 
-    // `features`: the kind's feature bits. The spec's values are stored
+    // `features`: the kind's feature bits. The SControlSpec's values are stored
     // clamped as the setters hold them.
     CControl(CControlList& owner, const SControlSpec& spec, std::uint32_t features = 0);
 

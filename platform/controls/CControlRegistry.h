@@ -21,7 +21,7 @@ struct SControlSpec;
 class CControlRegistry
 {
 public:
-    // Makes the control of `spec` for `owner`'s window (the spec's procID is
+    // Makes the control of `spec` for `owner`'s window (the SControlSpec's procID is
     // one the factory was registered for). May return null to refuse.
     using Factory = std::unique_ptr<CControl> (*)(CControlList& owner, const SControlSpec& spec);
 

@@ -20,7 +20,7 @@ constexpr FourCharCode kControlPopupButtonMenuIDTag = MakeFourCharCode("mnid");
 // and tracks it; choosing an item of the menu sets the value to its number
 // and reports kControlMenuPart, anything else reports 0 and leaves the value.
 //
-// At creation, as the framework writes it: the spec's value is the title's
+// At creation, as the framework writes it: the SControlSpec's value is the title's
 // width (0 or less: as wide as the title's text), its minimum the menu's id.
 // Then the minimum is 1, the maximum the menu's item count and the value 1
 // (0 for an empty menu). The menu is looked up by id in `CMenuRegistry`

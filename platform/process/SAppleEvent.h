@@ -31,7 +31,7 @@ constexpr std::uint32_t kAEOpenDocuments = 0x6F646F63;   // 'odoc'
 constexpr std::uint32_t kAEPrintDocuments = 0x70646F63;  // 'pdoc'
 constexpr std::uint32_t kAEQuitApplication = 0x71756974; // 'quit'
 constexpr std::uint32_t kAECoreSuite = 0x61657674;       // 'aevt'
-// The descriptor type of a packed file specification.
+// The descriptor type of a packed file location.
 constexpr std::uint32_t kAEFileSpecType = 0x66737320; // 'fss '
 
 } // namespace NSPlatform

@@ -213,7 +213,7 @@ TEST(CDirSpec, ScansAFolderInNameOrder)
     EXPECT_EQ(scanner.CreateFileInfoAndStepToNext(), nullptr);
 }
 
-TEST(CDirSpec, MovesAndBuildsSpecifications)
+TEST(CDirSpec, MovesAndBuildsFileSpecs)
 {
     CScratchFolder folder;
     CDirSpec dir = FolderOf(folder.Path());

@@ -10,7 +10,7 @@ namespace
 
 using namespace NSVostrane;
 
-TEST(CAEDescTest, AFileDescriptorCarriesThePackedSpecification)
+TEST(CAEDescTest, AFileDescriptorCarriesThePackedFileSpec)
 {
     const NSPlatform::SFileSpec spec{"/home/user/patches", "Bass.vxp"};
     const CFileSpec file(&spec);
@@ -40,7 +40,7 @@ TEST(CAEDescTest, MalformedFileDescriptorsAreRefused)
     NSPlatform::SAEDesc cut = desc;
     cut.fData.pop_back(); // shorter than its length word says
     NSPlatform::SAEDesc longer = desc;
-    longer.fData.push_back('x'); // bytes beyond the specification
+    longer.fData.push_back('x'); // bytes beyond the packed location
     NSPlatform::SAEDesc wrongMagic = desc;
     wrongMagic.fData[0] ^= 0xFF;
     NSPlatform::SAEDesc relative = CAEDesc(NSPlatform::SFileSpec{"/tmp", "a"}).Get();

@@ -56,7 +56,7 @@ TEST_F(OpenDocumentRequestTest, AnItemThatCannotBeLookedUpEndsTheHandling)
     fApp->Idle();
     EXPECT_EQ(fApp->fOpened, (Opened{"file " + a, "file " + b}));
 
-    // An item that is no file specification at all ends it the same way.
+    // An item that is no file location at all ends it the same way.
     fApp->fOpened.clear();
     Launch({a, "/"});
     fApp->Idle();
