@@ -127,7 +127,7 @@ ControlPart CControlTracker::RunStandardLoop(CControl& control, SPoint local,
             const std::uint32_t now = clock.Ticks();
             if (!repeats)
                 action(control, current);
-            else if (current == pressed && now >= nextRepeat)
+            else if (current == pressed && static_cast<std::int32_t>(now - nextRepeat) >= 0)
             {
                 nextRepeat = now + kRepeatIntervalTicks;
                 action(control, current);
