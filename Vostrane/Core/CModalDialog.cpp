@@ -2,6 +2,7 @@
 
 #include "Vostrane/Core/CApplication.h"
 #include "Vostrane/Core/CKeySpec.h"
+#include "Vostrane/Core/CMenuBar.h"
 #include "Vostrane/Core/CPushButtonView.h"
 #include "Vostrane/Core/CTimer.h"
 #include "Vostrane/Core/CWindowHold.h"
@@ -129,10 +130,17 @@ void CModalDialog::DoModalDialog(CModalDialog* dialog)
     CApplication* app = CApplication::Get();
     if (app == nullptr || dialog == nullptr)
         return;
+    // The disabling is counted: nested dialogs keep the bar disabled until
+    // the outermost one ends.
+    CMenuBar* bar = app->GetMenuBar();
+    if (bar != nullptr)
+        bar->Disable();
     const std::shared_ptr<bool> alive = dialog->fAlive;
     dialog->SetModalFlag(true);
     while (*alive && CABCWindow::IsWindow(dialog))
         app->DriveEventLoop();
+    if (bar != nullptr)
+        bar->Enable();
 }
 
 } // namespace NSVostrane

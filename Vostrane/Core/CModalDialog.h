@@ -55,8 +55,9 @@ public:
     void SetCancelItem(CPushButtonView* button) { fCancelButton = button; }
     CPushButtonView* GetCancelItem() const { return fCancelButton; }
 
-    // Runs the shown dialog until it has been deleted; meanwhile every other
-    // window refuses to be selected. The dialog object is gone when this
+    // Runs the shown dialog until it has been deleted; meanwhile the menu
+    // bar (when the program has one) is disabled and every other window
+    // refuses to be selected. The dialog object is gone when this
     // returns. Without an application nothing can run the loop and it
     // returns at once.
     static void DoModalDialog(CModalDialog* dialog);

@@ -128,7 +128,10 @@ public:
         ++fIdleCount;
     }
     void HandleKeyDownUp(const CKeySpec* key) override { fKeys.push_back(*key); }
+    CMenuBar* GetMenuBar() override { return fMenuBar; }
 
+    // Observed; none unless a test gives one.
+    CMenuBar* fMenuBar = nullptr;
     int fIdleCount = 0;
     std::vector<CKeySpec> fKeys;
 };

@@ -3,6 +3,7 @@
 #include "DialogsFixture.h"
 
 #include "Vostrane/Core/CDocumentWindow.h"
+#include "Vostrane/Core/CMenuBar.h"
 #include "Vostrane/Core/CModalDialog.h"
 #include "Vostrane/Core/CPushButtonView.h"
 #include "Vostrane/Core/CWindowRootGroupView.h"
@@ -418,6 +419,43 @@ TEST_F(ModalDialogTest, ADialogClosedDuringItsOwnNestedLoopLivesUntilItsKeyHandl
 
     EXPECT_EQ(fLog.events, (std::vector<std::string>{"outer OK", "inner Cancel", "inner deleted",
                                                      "outer kept", "outer deleted"}));
+}
+
+TEST_F(ModalDialogTest, TheMenuBarIsDisabledWhileDialogsRunNestedOrNot)
+{
+    CMenuBar bar;
+    bar.Enable();
+    fApp->fMenuBar = &bar;
+    std::vector<s16> counts;
+    CTestDialog* outer = Open("outer");
+    outer->fOnPush = [&](CTestDialog* self)
+    {
+        counts.push_back(bar.GetDisableCount());
+        CTestDialog* inner = Open("inner");
+        inner->fOnPush = [&](CTestDialog* nested)
+        {
+            counts.push_back(bar.GetDisableCount());
+            nested->TryClosing();
+        };
+        TypeKey(kEscapeUsage, 0, Ticks() + 10);
+        CModalDialog::DoModalDialog(inner);
+        counts.push_back(bar.GetDisableCount());
+        self->TryClosing();
+    };
+    TypeKey(kReturnUsage, 0, Ticks() + 10);
+
+    CModalDialog::DoModalDialog(outer);
+
+    EXPECT_EQ(counts, (std::vector<s16>{1, 2, 1}));
+    EXPECT_TRUE(bar.IsEnabled());
+
+    // A bar disabled before stays disabled after.
+    bar.Disable();
+    CTestDialog* dialog = Open("D");
+    TypeKey(kEscapeUsage, 0, Ticks() + 10);
+    CModalDialog::DoModalDialog(dialog);
+    EXPECT_EQ(bar.GetDisableCount(), 1);
+    fApp->fMenuBar = nullptr;
 }
 
 } // namespace
