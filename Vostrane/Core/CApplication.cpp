@@ -13,6 +13,7 @@
 #include "Vostrane/Core/CView.h"
 #include "Vostrane/Core/CVostraneApplicationPreferences.h"
 #include "Vostrane/Core/Exceptions.h"
+#include "Vostrane/Core/FrameworkAlert.h"
 #include "Vostrane/Core/PascalStringHelpers.h"
 #include "platform/draw/CScreens.h"
 #include "platform/files/CSpecialFolders.h"
@@ -81,6 +82,16 @@ CApplication::CApplication(const CApplicationStartupInfo* info)
                       "Please Quit, increase the color depth and try again.",
                       info->fApplicationName);
         gFailedStartAlert = SFrameworkAlertRequest{kUnsupportedDepthAlertID, text};
+        // The alert runs its own modal loop on this half-built application;
+        // when it cannot be shown, the recorded request still tells why the
+        // start failed.
+        try
+        {
+            ShowFrameworkAlert(*gFailedStartAlert);
+        }
+        catch (...)
+        {
+        }
         throw XBase();
     }
     try

@@ -68,9 +68,10 @@ public:
     static constexpr u32 kModifierKeyMessage = 0xF000;
     static constexpr TMilliSecond kDefaultIdleRate = 50;
 
-    // Throws XBase, after recording the stop alert 10006 with its text, when
-    // the main screen's depth is not 8, 16 or 32 bits; std::bad_alloc when
-    // the memory reserve cannot be set aside.
+    // Throws XBase, after recording the stop alert 10006 with its text and
+    // showing it until the user answers it, when the main screen's depth is
+    // not 8, 16 or 32 bits; std::bad_alloc when the memory reserve cannot be
+    // set aside.
     explicit CApplication(const CApplicationStartupInfo* info);
     ~CApplication() override;
 

@@ -7,7 +7,8 @@
 // makes (open the program, or open the documents named as arguments, as a
 // desktop's "open with" passes them), builds the start-up record and calls
 // APPMain. An exception that leaves APPMain ends the program with an error:
-// the message of a start-up alert that could not be shown goes to stderr.
+// the message of the start-up alert (which the failed start showed, when it
+// could) goes to stderr too.
 
 #include "Vostrane/Core/AppleEventHandlers.h"
 #include "Vostrane/Core/CApplication.h"

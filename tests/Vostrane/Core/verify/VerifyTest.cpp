@@ -1,13 +1,24 @@
-#include "tests/fakes/FrameworkAlertFake.h"
-
-#include "Vostrane/Core/CApplication.h"
-#include "Vostrane/Core/CLowLevelApplication.h"
+// The failed internal check: the framework alert 10004 of the application's
+// resource file (whatever file is current), answered through the desktop's
+// input; the "Debug" answer and an alert that cannot be shown log and go on.
 #include "Vostrane/Core/Verify.h"
+#include "Vostrane/Core/CABCWindow.h"
+#include "Vostrane/Core/CApplication.h"
+#include "Vostrane/Core/CPushButtonView.h"
+#include "Vostrane/Core/CResourceAlert.h"
+#include "Vostrane/Core/CStaticTextView.h"
+#include "platform/clock/CHeadlessClock.h"
+#include "platform/draw/CPort.h"
+#include "platform/draw/CScreens.h"
 #include "platform/resources/CResourceFileWriter.h"
 #include "platform/resources/CResourceManager.h"
+#include "platform/window/SInputEvent.h"
+#include "platform/window/headless/CHeadlessWindowSystem.h"
+#include "tools/rescomp/CResourceCompiler.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,30 +28,100 @@ namespace
 using namespace NSVostrane;
 using NSPlatform::CResourceManager;
 
-// The application's resource file, then another one made current, as code
-// that reads a document's resources leaves it.
+class CVerifyApplication : public CApplication
+{
+public:
+    explicit CVerifyApplication(const CApplicationStartupInfo* info) : CApplication(info) {}
+    void StartRunning()
+    {
+        Initialize();
+        SetRunState(kRunningEventLoop);
+    }
+    void Idle() override
+    {
+        CApplication::Idle();
+        if (fOnIdle)
+            fOnIdle();
+    }
+    std::function<void()> fOnIdle;
+};
+
+// A running application over its own resource file (the framework's
+// resources, or none), then another, empty, resource file made current, as
+// code that reads a document's resources leaves it.
 class VerifyTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        NSFrameworkAlertFake::gShown.clear();
-        NSFrameworkAlertFake::gAnswer = 1;
+        NSPlatform::CClock::Install(&fClock);
+        fSystem = std::make_unique<NSPlatform::CHeadlessWindowSystem>(fClock);
+        NSPlatform::CWindowSystem::Install(fSystem.get());
+        fSavedScreens = NSPlatform::CScreens::Devices();
+        NSPlatform::SScreenDevice main;
+        main.bounds = NSPlatform::SPixelRect{0, 0, 1024, 768};
+        main.isMain = true;
+        NSPlatform::CScreens::SetDevices({main});
         fSaved = CResourceManager::Current();
-        fOwn = CResourceManager::OpenFromBytes(NSPlatform::CResourceFileWriter().Bytes());
-        CResourceManager::Use(fOwn);
-        fApplication = std::make_unique<CLowLevelApplication>(
-            "Verify", CApplication::GetFileSpecForCurrentApplication());
-        fOther = CResourceManager::OpenFromBytes(NSPlatform::CResourceFileWriter().Bytes());
-        CResourceManager::Use(fOther);
     }
     void TearDown() override
     {
-        fApplication.reset();
+        CABCWindow::CloseAll();
+        fApp.reset();
+        NSPlatform::CPort::SetCurrent(nullptr);
         CResourceManager::Close(fOther);
         CResourceManager::Close(fOwn);
         if (CResourceManager::IsOpen(fSaved))
             CResourceManager::Use(fSaved);
+        NSPlatform::CScreens::SetDevices(fSavedScreens);
+        NSPlatform::CWindowSystem::Install(nullptr);
+        fSystem.reset();
+        NSPlatform::CClock::Install(nullptr);
+    }
+
+    void Start(bool withAlerts)
+    {
+        NSRescomp::CResourceCompiler compiler;
+        if (withAlerts)
+            compiler.AddSourceFile(std::string(Q5_SOURCE_DIR) +
+                                   "/resources/framework/framework.rdef");
+        fOwn = CResourceManager::OpenFromBytes(compiler.Bytes());
+        CResourceManager::Use(fOwn);
+        CApplicationStartupInfo info("Verify", CApplication::GetFileSpecForCurrentApplication());
+        fApp = std::make_unique<CVerifyApplication>(&info);
+        fApp->StartRunning();
+        fOther = CResourceManager::OpenFromBytes(NSPlatform::CResourceFileWriter().Bytes());
+        CResourceManager::Use(fOther);
+    }
+
+    // At the alert's first idle pass: keep its text, then click its button
+    // `push` through the desktop's input.
+    void AnswerWith(std::size_t push)
+    {
+        fApp->fOnIdle = [this, push]
+        {
+            CResourceAlert* box = nullptr;
+            for (u16 i = 0; i < CABCWindow::CountWindows() && box == nullptr; ++i)
+                box = dynamic_cast<CResourceAlert*>(CABCWindow::GetEnumWindow(i));
+            if (box == nullptr || !fShownText.empty())
+                return;
+            char text[CStaticTextView::kMaxStringLength + 1] = {};
+            box->GetText(0)->GetString(text);
+            fShownText = text;
+            const CPushButtonView* button = box->GetButton(push);
+            const CLocalRect r = button->GetRect();
+            s16 h = 0, v = 0;
+            box->MacLocalToGlobal(static_cast<s16>((r.fLeft + r.fRight) / 2),
+                                  static_cast<s16>((r.fTop + r.fBottom) / 2), &h, &v);
+            NSPlatform::SInputEvent in;
+            in.type = NSPlatform::SInputEvent::EType::kMouseButton;
+            in.button = NSPlatform::kInputLeftButton;
+            in.pressed = true;
+            in.position = NSPlatform::SPoint{v, h};
+            fSystem->Script(in);
+            in.pressed = false;
+            fSystem->Script(in, fClock.Ticks() + 2);
+        };
     }
 
     std::string Verify(const char* file, unsigned line)
@@ -50,38 +131,42 @@ protected:
         return testing::internal::GetCapturedStderr();
     }
 
+    NSPlatform::CHeadlessClock fClock;
+    std::unique_ptr<NSPlatform::CHeadlessWindowSystem> fSystem;
+    std::vector<NSPlatform::SScreenDevice> fSavedScreens;
     std::int16_t fSaved = CResourceManager::kNoFile;
     std::int16_t fOwn = CResourceManager::kNoFile;
     std::int16_t fOther = CResourceManager::kNoFile;
-    std::unique_ptr<CLowLevelApplication> fApplication;
+    std::unique_ptr<CVerifyApplication> fApp;
+    std::string fShownText;
 };
 
 TEST_F(VerifyTest, TheAlertShowsTheFileAndLineFromTheApplicationsResources)
 {
+    Start(true);
+    AnswerWith(0);
     EXPECT_EQ(Verify("CPatch.cpp", 42), "");
-    ASSERT_EQ(NSFrameworkAlertFake::gShown.size(), 1u);
-    EXPECT_EQ(NSFrameworkAlertFake::gShown[0].fRequest.fAlertID, 10004);
-    EXPECT_EQ(NSFrameworkAlertFake::gShown[0].fRequest.fParamText,
-              "Verify failed: CPatch.cpp, line 42");
-    EXPECT_EQ(NSFrameworkAlertFake::gShown[0].fCurrentResourceFile, fOwn);
+    EXPECT_EQ(fShownText, "Verify failed: CPatch.cpp, line 42");
     EXPECT_EQ(CResourceManager::Current(), fOther);
 }
 
 TEST_F(VerifyTest, TheDebuggerAnswerLogsAndGoesOn)
 {
-    NSFrameworkAlertFake::gAnswer = 2;
+    Start(true);
+    AnswerWith(1);
     EXPECT_EQ(Verify("CModule.cpp", 7), "Verify failed: CModule.cpp, line 7\n");
-    EXPECT_EQ(NSFrameworkAlertFake::gShown.size(), 1u);
+    EXPECT_EQ(fShownText, "Verify failed: CModule.cpp, line 7");
     EXPECT_EQ(CResourceManager::Current(), fOther);
 }
 
 TEST_F(VerifyTest, AnAlertThatCannotBeShownLogsAndNeverThrows)
 {
-    NSFrameworkAlertFake::gAnswer = 0;
+    Start(false);
     std::string logged;
     EXPECT_NO_THROW(logged = Verify("CPanel.cpp", 100000));
     EXPECT_EQ(logged, "Verify failed: CPanel.cpp, line 100000\n");
     EXPECT_EQ(CResourceManager::Current(), fOther);
+    EXPECT_EQ(CABCWindow::CountWindows(), 0);
 }
 
 } // namespace
