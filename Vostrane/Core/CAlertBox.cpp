@@ -6,6 +6,7 @@
 #include "Vostrane/Core/CDialogItemInfo.h"
 #include "Vostrane/Core/CIconView.h"
 #include "Vostrane/Core/CPushButtonView.h"
+#include "Vostrane/Core/CSolidColorGroupView.h"
 #include "Vostrane/Core/CStaticTextView.h"
 #include "Vostrane/Core/CWindowRootGroupView.h"
 #include "Vostrane/Core/Exceptions.h"
@@ -88,7 +89,11 @@ void CAlertBox::PrimeAtPos(const CGlobalRect* frame)
     try
     {
         const CAlertScript script(fScript, fVariables, fVariableCount);
-        CWindowRootGroupView* root = GetRootView();
+        fBackground = std::make_unique<CSolidColorGroupView>(GetRootView());
+        fBackground->SetBackgroundColor(GetBackgroundColor());
+        const CLocalRect inner = GetInnerRect();
+        fBackground->Position(&inner);
+        CSolidColorGroupView* root = fBackground.get();
         const CDialogItemInfo* textItem = RequireItem(this, kTextItem);
         const CDialogItemInfo* messageItem = RequireItem(this, kMessageItem);
         if (script.GetSecondText()[0] != 0)
@@ -157,6 +162,7 @@ void CAlertBox::Dispose()
     fButtons[2].reset();
     fButtons[1].reset();
     fButtons[0].reset();
+    fBackground.reset();
 }
 
 void CAlertBox::Run(CAlertBox* box)

@@ -13,7 +13,8 @@
 // kThirdButton, or kNoButton when the box closes without a button. Return and
 // Enter push button 1; Escape does not answer the box.
 //
-// The box owns its views. Life: DoDefaultAlert makes it, shows it and runs
+// The box owns its views (all on a group that paints the window's
+// background colour). Life: DoDefaultAlert makes it, shows it and runs
 // it until the idle pass after a push deletes it; the answer is written into
 // the caller's result before the box is marked for closing. Main thread only.
 namespace NSVostrane
@@ -21,6 +22,7 @@ namespace NSVostrane
 
 class CIconView;
 class CPushButtonView;
+class CSolidColorGroupView;
 class CStaticTextView;
 
 class CAlertBox : public CModalDialog
@@ -84,6 +86,9 @@ private:
     std::unique_ptr<CStaticTextView> fTexts[2];
     EResult* fResult;
     std::unique_ptr<CIconView> fIcon;
+    // Fills the box with the window's background behind the other views,
+    // which are its children; made first, deleted last.
+    std::unique_ptr<CSolidColorGroupView> fBackground;
 };
 
 } // namespace NSVostrane

@@ -7,6 +7,7 @@
 #include "Vostrane/Core/CMenuBar.h"
 #include "Vostrane/Core/COpenResourceFile.h"
 #include "Vostrane/Core/CPushButtonView.h"
+#include "Vostrane/Core/CSolidColorGroupView.h"
 #include "Vostrane/Core/CStaticTextView.h"
 #include "Vostrane/Core/CTimer.h"
 #include "Vostrane/Core/CWindowRootGroupView.h"
@@ -122,7 +123,14 @@ void CResourceAlert::PrimeAtPos(const CGlobalRect* frame)
 {
     try
     {
-        CWindowRootGroupView* root = GetRootView();
+        // The group paints the window's background behind the items, which
+        // are its children; it is deleted last.
+        auto background = std::make_unique<CSolidColorGroupView>(GetRootView());
+        background->SetBackgroundColor(GetBackgroundColor());
+        const CLocalRect inner = GetInnerRect();
+        background->Position(&inner);
+        CSolidColorGroupView* root = background.get();
+        fViews.push_back(std::move(background));
         CPushButtonView* first = nullptr;
         for (s16 number = 1; const CDialogItemInfo* item = fLayout->GetDialogItemInfo(number);
              ++number)
