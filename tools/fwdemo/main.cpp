@@ -3,7 +3,8 @@
 // through an off-screen bitmap, under a menu bar built from its menu scripts
 // (File: Close Window, Quit; Window: the window list). It runs until its
 // window is closed, Quit is chosen or the program gets SIGTERM or SIGINT
-// (both become the quit request).
+// (both become the quit request). With FWDEMO_SHOW_ALERT set it shows an
+// alert box once its loop runs (AlertDemo.h).
 
 #include "Vostrane/Core/CApplication.h"
 #include "Vostrane/Core/CCanvas.h"
@@ -15,6 +16,7 @@
 #include "Vostrane/Core/CSolidColorGroupView.h"
 #include "Vostrane/Core/CWindowRootGroupView.h"
 #include "Vostrane/Core/MetallicFrames.h"
+#include "tools/fwdemo/AlertDemo.h"
 
 #include <memory>
 #include <string>
@@ -167,6 +169,7 @@ public:
     void Idle() override
     {
         CApplication::Idle();
+        NSFwdemo::ShowDemoAlertOnce();
         if (CABCWindow::CountWindows() == 0 && IsRunningEventLoop())
             RequestQuit();
     }
