@@ -168,6 +168,13 @@ TEST_F(AlertBoxTest, ReturnPushesTheFirstButtonAndEscapeDoesNothing)
     EXPECT_GE(fClock.Ticks(), start + 20);
 }
 
+TEST_F(AlertBoxTest, ABoxClosedWithoutAButtonAnswers36)
+{
+    AtFirstIdle<CAlertBox>([](CAlertBox* box) { box->TryClosing(); });
+    EXPECT_EQ(CAlertBox::DoDefaultAlert("[NOTE]Closed from outside.[OK]"), CAlertBox::kNoButton);
+    EXPECT_EQ(Find<CAlertBox>(), nullptr);
+}
+
 TEST_F(AlertBoxTest, AlertStringsTakeADefusedVariableAtTheFirstMarker)
 {
     SShown shown;

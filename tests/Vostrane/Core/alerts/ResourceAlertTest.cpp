@@ -121,6 +121,13 @@ TEST_F(ResourceAlertTest, ReturnAnswersTheFirstItemWhileTheBoxIsModalAndTheBarDi
     fApp->fMenuBar = nullptr;
 }
 
+TEST_F(ResourceAlertTest, AnAlertDeletedByOthersAnswersNoItem)
+{
+    AtFirstIdle<CResourceAlert>([](CResourceAlert*) { CABCWindow::CloseAll(); });
+    EXPECT_EQ(CResourceAlert::Show(CResourceAlert::kLowMemoryAlertID, ""), 0);
+    EXPECT_EQ(Find<CResourceAlert>(), nullptr);
+}
+
 TEST_F(ResourceAlertTest, MissingAlertsAndAMissingApplicationFail)
 {
     EXPECT_TRUE(CResourceAlert::Exists(10006));
