@@ -3,6 +3,7 @@
 #include "Vostrane/Core/CAlertBox.h"
 #include "Vostrane/Core/CMacAppleMenu.h"
 #include "Vostrane/Core/CMemoryMedia.h"
+#include "Vostrane/Core/CMenu.h"
 #include "Vostrane/Core/CMenuBar.h"
 #include "Vostrane/Core/COpenResourceFile.h"
 #include "updater/Portable/CMainWindow.h"
@@ -26,6 +27,8 @@ void CBaseApp::Initialize()
     fMenuBar = std::make_unique<CMenuBar>();
     fAppleMenu = std::make_unique<CMacAppleMenu>(kAboutTextID, kAboutCommand);
     fMenuBar->AppendMenu(fAppleMenu.get());
+    fQuitMenu = std::make_unique<CMenu>(kQuitMenuScript);
+    fMenuBar->AppendMenu(fQuitMenu.get());
     fMenuBar->Enable();
 
     CRCinit();
@@ -65,6 +68,7 @@ void CBaseApp::Dispose()
     fMainWindow = nullptr;
     fMenuBar.reset();
     fAppleMenu.reset();
+    fQuitMenu.reset();
     fUSBHandler.reset();
 }
 

@@ -7,6 +7,7 @@
 namespace NSVostrane
 {
 class CMacAppleMenu;
+class CMenu;
 class CMenuBar;
 } // namespace NSVostrane
 
@@ -35,6 +36,9 @@ public:
     // The about item's text and the about alert script.
     static constexpr long kAboutTextID = 400128015;
     static constexpr long kAboutAlertID = 500128001;
+    // The menu that holds Quit (command 15): the desktop puts no Quit item
+    // into the application menu here, as the Mac's did.
+    static constexpr long kQuitMenuScript = 600128001;
     // The image and boot data resources.
     static constexpr const char* kImageType = "ZVQ5";
     static constexpr const char* kBootType = "BOOT";
@@ -67,6 +71,7 @@ public:
 private:
     std::unique_ptr<NSVostrane::CMenuBar> fMenuBar;
     std::unique_ptr<NSVostrane::CMacAppleMenu> fAppleMenu;
+    std::unique_ptr<NSVostrane::CMenu> fQuitMenu;
     // Owned by the window list, which deletes it when it closes.
     CMainWindow* fMainWindow = nullptr;
     std::unique_ptr<CUSBHandler> fUSBHandler;

@@ -8,6 +8,7 @@
 // passed.
 
 #include "Vostrane/Core/CABCWindow.h"
+#include "Vostrane/Core/CAlertBox.h"
 #include "Vostrane/Core/CPushButtonView.h"
 #include "Vostrane/Core/CStaticTextView.h"
 #include "messages/CRC.h"
@@ -53,6 +54,16 @@ public:
     }
     // Run's end: the loop has quit, the clean-up follows.
     void Finish() { CleanUp(); }
+
+    void Idle() override
+    {
+        CBaseApp::Idle();
+        if (fOnIdle)
+            fOnIdle();
+    }
+
+    // Runs after each idle pass, modal loops included.
+    std::function<void()> fOnIdle;
 };
 
 inline std::string Hex(const std::vector<std::uint8_t>& bytes)
@@ -212,13 +223,14 @@ protected:
 
     // A click of the left button on the middle of a view of the window, as
     // the desktop delivers it.
-    void Click(const CView& view)
+    void Click(const CView& view) { ClickAt(&Window(), view); }
+    void ClickAt(const CABCWindow* window, const CView& view)
     {
         const CLocalRect r = view.GetRect();
         s16 x = 0;
         s16 y = 0;
-        Window().MacLocalToGlobal(static_cast<s16>((r.fLeft + r.fRight) / 2),
-                                  static_cast<s16>((r.fTop + r.fBottom) / 2), &x, &y);
+        window->MacLocalToGlobal(static_cast<s16>((r.fLeft + r.fRight) / 2),
+                                 static_cast<s16>((r.fTop + r.fBottom) / 2), &x, &y);
         NSPlatform::SInputEvent in;
         in.type = NSPlatform::SInputEvent::EType::kMouseButton;
         in.button = NSPlatform::kInputLeftButton;
@@ -227,6 +239,38 @@ protected:
         fSystem->Script(in);
         in.pressed = false;
         fSystem->Script(in);
+    }
+
+    // Every alert box that shows is answered with a click on its button
+    // `button` (0 is the default, the script's last button); its first text
+    // is recorded in fAlerts (without the spaces the box may end it with).
+    void AnswerAlerts(int button)
+    {
+        fApp->fOnIdle = [this, button]
+        {
+            if (fAnswered != nullptr && !CABCWindow::IsWindow(fAnswered))
+                fAnswered = nullptr;
+            for (u16 i = 0; i < CABCWindow::CountWindows(); ++i)
+            {
+                auto* box = dynamic_cast<CAlertBox*>(CABCWindow::GetEnumWindow(i));
+                if (box == nullptr)
+                    continue;
+                if (box == fAnswered)
+                {
+                    // A click that did not answer fails the test instead of
+                    // hanging it in the alert's loop.
+                    if (++fIdlesAfterAnswer > 1000)
+                        box->MarkForClosing();
+                    continue;
+                }
+                fAnswered = box;
+                fIdlesAfterAnswer = 0;
+                std::string text = TextOf(*box->GetText(0));
+                text.erase(text.find_last_not_of(' ') + 1);
+                fAlerts.push_back(text);
+                ClickAt(box, *box->GetButton(button));
+            }
+        };
     }
 
     // The desktop's close button of the window.
@@ -246,6 +290,10 @@ protected:
     std::int16_t fSavedResources = NSPlatform::CResourceManager::kNoFile;
     std::int16_t fResources = NSPlatform::CResourceManager::kNoFile;
     NSPlatform::CFakeUsbService* fService = nullptr;
+    // The first texts of the alerts answered, in order.
+    std::vector<std::string> fAlerts;
+    const CABCWindow* fAnswered = nullptr;
+    int fIdlesAfterAnswer = 0;
     bool fUsbWorks = true;
     bool fAttachedAtStart = false;
     std::unique_ptr<CTestUpdaterApp> fApp;
