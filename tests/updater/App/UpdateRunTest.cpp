@@ -41,7 +41,21 @@ TEST_P(UpdateRunTest, TheWholeImageArrivesAndTheWindowSaysDone)
     EXPECT_EQ(GetUpdaterRunState(), run.mode == 1 ? kURSUpdate : kURSOS);
     ASSERT_TRUE(RunUntil([this] { return Window().GetUpdateButton().IsMacEnabled(); }));
 
+    // Quit asks first while the instrument waits; Cancel keeps the program.
+    AnswerAlerts(1); // the question's second button, Cancel
+    Click(Window().GetQuitButton());
+    for (int i = 0; i < 10; ++i)
+        Pass();
+    EXPECT_EQ(fAlerts,
+              std::vector<std::string>{"The synth is not updated. Are you sure you want to quit?"});
+    EXPECT_EQ(fApp->GetRunState(), CApplication::kRunningEventLoop);
+    ASSERT_NE(fApp->GetMainWindow(), nullptr);
+
     Click(Window().GetUpdateButton());
+    // While the image goes out, Quit cannot be pressed.
+    ASSERT_TRUE(RunUntilState(kURSSending));
+    Pass();
+    EXPECT_FALSE(Window().GetQuitButton().IsMacEnabled());
     ASSERT_TRUE(RunUntilState(kURSFinish));
     Pass();
 
