@@ -138,7 +138,14 @@ void CModalDialog::DoModalDialog(CModalDialog* dialog)
     const std::shared_ptr<bool> alive = dialog->fAlive;
     dialog->SetModalFlag(true);
     while (*alive && CABCWindow::IsWindow(dialog))
+    {
         app->DriveEventLoop();
+        // Idle, which runs the closing pass, only runs while the event loop
+        // runs: a dialog shown during start-up or while a quit is being
+        // requested is deleted here once marked, or the loop would never end.
+        if (!app->IsRunningEventLoop())
+            CABCWindow::CloseAllMarkedForClosing();
+    }
     if (bar != nullptr)
         bar->Enable();
 }

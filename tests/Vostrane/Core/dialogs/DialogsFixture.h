@@ -122,6 +122,7 @@ public:
         Initialize();
         SetRunState(kRunningEventLoop);
     }
+    void SetState(ERunState state) { SetRunState(state); }
     void Idle() override
     {
         CApplication::Idle();

@@ -379,6 +379,25 @@ TEST_F(ModalDialogTest, TheLoopEndsAfterTheIdleThatDeletesTheDialog)
     EXPECT_TRUE(other->Select());
 }
 
+TEST_F(ModalDialogTest, TheLoopAlsoEndsWhenTheEventLoopIsNotRunning)
+{
+    // As during start-up, or while the program asks itself whether to quit.
+    for (const CApplication::ERunState state :
+         {CApplication::kInitializing, CApplication::kRequestingQuit})
+    {
+        SCOPED_TRACE(static_cast<int>(state));
+        fLog = SLog();
+        fApp->SetState(state);
+        CTestDialog* dialog = Open("D");
+        TypeKey(kReturnUsage, 0, Ticks() + 10);
+
+        CModalDialog::DoModalDialog(dialog);
+
+        EXPECT_EQ(fLog.events, (std::vector<std::string>{"D OK", "D deleted"}));
+    }
+    fApp->SetState(CApplication::kRunningEventLoop);
+}
+
 TEST_F(ModalDialogTest, ANestedDialogEndsBeforeTheOneThatOpenedIt)
 {
     CTestDialog* outer = Open("outer");
