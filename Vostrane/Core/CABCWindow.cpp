@@ -1,10 +1,12 @@
 #include "Vostrane/Core/CABCWindow.h"
 
 #include "Vostrane/Core/CApplication.h"
+#include "Vostrane/Core/CApplicationToolbar.h"
 #include "Vostrane/Core/CCanvasToWindowLink.h"
 #include "Vostrane/Core/CClipRect.h"
 #include "Vostrane/Core/CDialogResource.h"
 #include "Vostrane/Core/CDocumentWindow.h"
+#include "Vostrane/Core/CFloaterWindow.h"
 #include "Vostrane/Core/CGraphicManager.h"
 #include "Vostrane/Core/CLowLevelApplication.h"
 #include "Vostrane/Core/CNativeControlView.h"
@@ -127,9 +129,15 @@ void CABCWindow::MakeNative(int kind, const char* title, bool closeBox, bool res
         fBackgroundColor =
             CRGBColor(fPort->State().back.red, fPort->State().back.green, fPort->State().back.blue);
         MacStoreWindowBorderThickness();
-        s16 minW = 0, minH = 0, maxW = 0, maxH = 0;
-        GetMinMaxSize(&minW, &minH, &maxW, &maxH);
-        fNativeWindow->SetSizeLimits(minW, minH, maxW, maxH);
+        // The limits hold what the user may resize to; the program's own
+        // sizes of a window the user cannot resize are not held (a toolbar
+        // strip is lower than the 60 pixels of the base limits).
+        if (resizable)
+        {
+            s16 minW = 0, minH = 0, maxW = 0, maxH = 0;
+            GetMinMaxSize(&minW, &minH, &maxW, &maxH);
+            fNativeWindow->SetSizeLimits(minW, minH, maxW, maxH);
+        }
     }
     catch (const NSPlatform::XWindowSystemError&)
     {
@@ -176,13 +184,20 @@ void CABCWindow::MacCreateNativeWindow2(s16 procID, const char* title, bool goAw
 
 void CABCWindow::MacCreateNewNativeWindow(u32 windowClass, const char*, u32 attributes)
 {
-    if (windowClass != kFloatingWindowClass)
+    switch (windowClass)
     {
+    case kFloatingWindowClass:
+        MakeNative(static_cast<int>(NSPlatform::EWindowKind::kFloating), "",
+                   (attributes & kCloseBoxAttribute) != 0, (attributes & kResizableAttribute) != 0);
+        return;
+    case kToolbarWindowClass:
+        MakeNative(static_cast<int>(NSPlatform::EWindowKind::kToolbar), "", false, false);
+        return;
+    default:
+        // A class the framework does not use makes no window.
         Dispose();
         throw std::bad_alloc();
     }
-    MakeNative(static_cast<int>(NSPlatform::EWindowKind::kFloating), "",
-               (attributes & kCloseBoxAttribute) != 0, true);
 }
 
 void CABCWindow::InitFromDialogResource(s16 id)
@@ -477,11 +492,14 @@ CABCWindow* CABCWindow::GetSelected()
 {
     // The frontmost shown window of ours: the platform's own windows in front
     // (the menu bar, open menus) are no framework windows and are passed over.
+    // A window that never wants to be active (the application toolbar,
+    // which stands in the floating layer to stay above the documents) is
+    // passed over too: it never becomes the selected window.
     if (System() == nullptr)
         return nullptr;
     for (NSPlatform::CNativeWindow* native : System()->Windows())
         if (native->IsShown())
-            if (CABCWindow* window = FromNative(native))
+            if (CABCWindow* window = FromNative(native); window && window->WantsToBeActive())
                 return window;
     return nullptr;
 }
@@ -1080,12 +1098,16 @@ void CABCWindow::MacGetDragRect(CGlobalRect* rect) const
 
 void CABCWindow::MacNativeWindowMoved()
 {
+    // The user dragged the window: as a drag by the title bar, it ends the
+    // keyboard capture of the floating windows.
+    CFloaterWindow::EndFloaterKeyboardCapture();
     SyncPort();
     MacAvoidIllegalWindowPositions();
 }
 
 void CABCWindow::MacNativeWindowResized()
 {
+    CFloaterWindow::EndFloaterKeyboardCapture();
     SyncPort();
     CGlobalRect frame;
     GetFrameRect(&frame);

@@ -66,7 +66,10 @@ public:
     static constexpr s16 kMovableModalDialogProc = 1043;
     // Window classes and attributes of MacCreateNewNativeWindow.
     static constexpr u32 kFloatingWindowClass = 5;
-    static constexpr u32 kCloseBoxAttribute = 1;
+    static constexpr u32 kToolbarWindowClass = 12;
+    static constexpr u32 kCloseBoxAttribute = 0x01;
+    static constexpr u32 kCollapseBoxAttribute = 0x08;
+    static constexpr u32 kResizableAttribute = 0x10;
 
     CABCWindow();
     CABCWindow(const CABCWindow&) = delete;
@@ -108,8 +111,10 @@ public:
     // ---- Native window
     // Each makes the hidden native window, or throws std::bad_alloc after
     // Dispose. The definition id picks the kind (document, document with
-    // grow box, plain, modal); MacCreateNewNativeWindow makes a floating
-    // window of class kFloatingWindowClass.
+    // grow box, plain, modal). MacCreateNewNativeWindow makes a window of
+    // the floating layer: a framed palette (kFloatingWindowClass; the user
+    // may resize it only with kResizableAttribute) or a frameless strip
+    // (kToolbarWindowClass); it leaves the title to SetTitle.
     void MacCreateNativeDialog(s16 procID, const char* title, bool goAway);
     void MacCreateNativeWindow2(s16 procID, const char* title, bool goAway);
     void MacCreateNewNativeWindow(u32 windowClass, const char* title, u32 attributes);
@@ -239,7 +244,8 @@ public:
     void MacAvoidIllegalWindowPositions();
     // The desktop bounds shrunk by 4 pixels on each side.
     void MacGetDragRect(CGlobalRect* rect) const;
-    // The window manager moved or resized the native window; the geometry
+    // The window manager moved or resized the native window (the user's drag
+    // or resize): the floating windows' keyboard capture ends, the geometry
     // checks and the layout follow.
     void MacNativeWindowMoved();
     void MacNativeWindowResized();

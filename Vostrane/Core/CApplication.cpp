@@ -2,9 +2,11 @@
 
 #include "Vostrane/Core/AppleEventHandlers.h"
 #include "Vostrane/Core/CABCWindow.h"
+#include "Vostrane/Core/CApplicationToolbar.h"
 #include "Vostrane/Core/CBitmapCache.h"
 #include "Vostrane/Core/CDirSpec.h"
 #include "Vostrane/Core/CExitTask.h"
+#include "Vostrane/Core/CFloaterWindow.h"
 #include "Vostrane/Core/CGraphicManager.h"
 #include "Vostrane/Core/CKeySpec.h"
 #include "Vostrane/Core/CMenuBar.h"
@@ -124,6 +126,7 @@ CApplication* CApplication::Get()
 
 void CApplication::Dispose()
 {
+    fToolbar.reset();
     DisposeDocumentRequestList();
     fMacGrowZoneReserve.reset();
     CStringManager::gStringMgr.reset();
@@ -167,6 +170,7 @@ void CApplication::Run()
     while (fRunState != kQuitting)
         DriveCompleteEventLoop();
     CleanUp();
+    fToolbar.reset();
 }
 
 void CApplication::Initialize()
@@ -240,6 +244,24 @@ void CApplication::Resume()
     if (CABCWindow* front = CABCWindow::GetSelected())
         front->GetRidOfCaptures();
     ShowFloaters();
+}
+
+void CApplication::SetToolbar(CApplicationToolbar* toolbar)
+{
+    if (toolbar == fToolbar.get())
+        return;
+    fToolbar.reset(toolbar);
+    if (toolbar != nullptr)
+    {
+        toolbar->Prime();
+        toolbar->MacActivate();
+    }
+}
+
+void CApplication::ForgetToolbar(const CApplicationToolbar* toolbar)
+{
+    if (toolbar != nullptr && toolbar == fToolbar.get())
+        static_cast<void>(fToolbar.release());
 }
 
 void CApplication::HideFloaters()
@@ -702,6 +724,7 @@ void CApplication::MacClickInWindowContent(CABCWindow* window, const SEventRecor
 {
     try
     {
+        CFloaterWindow::EndFloaterKeyboardCapture();
         s16 x = 0, y = 0;
         window->MacGlobalToLocal(event->where.h, event->where.v, &x, &y);
         const CModifierKeyStatus modifiers(static_cast<s16>(event->modifiers));

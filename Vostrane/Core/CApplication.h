@@ -41,6 +41,7 @@ namespace NSVostrane
 
 class CABCBitmap;
 class CABCWindow;
+class CApplicationToolbar;
 class CBitmapCache;
 class CBitmapDest;
 class CDirSpec;
@@ -231,9 +232,15 @@ public:
     // Leaves the clipboard as it is: adding a flavour replaces it.
     void ZeroClipboard() {}
 
-    // ---- Neighbours
-    // The application toolbar window, or null (none until a program sets one).
-    CABCWindow* GetToolbar() const { return fToolbar; }
+    // ---- Application toolbar
+    // Takes the toolbar (null for none); a toolbar that was set before is
+    // deleted. A toolbar is shown and activated (Prime, MacActivate). Run
+    // deletes it after CleanUp.
+    void SetToolbar(CApplicationToolbar* toolbar);
+    // The toolbar, or null (none until the program sets one).
+    CApplicationToolbar* GetToolbar() const { return fToolbar.get(); }
+    // The toolbar's destructor: the application no longer holds it.
+    void ForgetToolbar(const CApplicationToolbar* toolbar);
 
     // The framework alert that a failed start-up asked for, if any.
     static const std::optional<SFrameworkAlertRequest>& GetFailedStartAlert()
@@ -283,7 +290,7 @@ private:
     std::unique_ptr<CBitmapCache> fDefaultBitmapCache;
     // The program's graphic manager (CGraphicManager::gGraphicMgr observes it).
     std::unique_ptr<CGraphicManager> fGraphicManager;
-    CABCWindow* fToolbar = nullptr;
+    std::unique_ptr<CApplicationToolbar> fToolbar;
     s16 fHideFloatersCount = 0;
     bool fAppleEventHandlersInstalled = false;
     std::deque<std::unique_ptr<COpenDocumentRequest>> fOpenDocumentRequestList;

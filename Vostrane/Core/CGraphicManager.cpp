@@ -2,6 +2,7 @@
 
 #include "Vostrane/Core/CABCCanvas.h"
 #include "Vostrane/Core/CApplication.h"
+#include "Vostrane/Core/CApplicationToolbar.h"
 #include "Vostrane/Core/CCanvasAttributeProxy.h"
 #include "platform/draw/CPort.h"
 #include "platform/draw/CScreens.h"
@@ -128,6 +129,16 @@ CScreenInfo CGraphicManager::GetScreenInfo(u16 index)
             info.fHasMenuBar = true;
             info.fMenuBarHeight = static_cast<s16>(NSPlatform::CScreens::MenuBarHeight());
             info.fUsableRect.fTop = static_cast<s16>(info.fUsableRect.fTop + info.fMenuBarHeight);
+            const CApplication* app = CApplication::Get();
+            if (const CApplicationToolbar* toolbar = app ? app->GetToolbar() : nullptr)
+            {
+                CGlobalRect frame;
+                toolbar->GetFrameRect(&frame);
+                info.fHasToolbar = true;
+                info.fToolbarHeight = static_cast<s16>(frame.GetHeight() - 1);
+                info.fUsableRect.fTop =
+                    static_cast<s16>(info.fUsableRect.fTop + info.fToolbarHeight);
+            }
         }
         return info;
     }

@@ -63,7 +63,9 @@ public:
 
     // Screens: active screen devices, counted in device-list order.
     static u16 CountScreens();
-    // A default record for an index beyond the active screens.
+    // On the main screen the usable rectangle starts below the menu bar and,
+    // while the application has a toolbar, below the toolbar. A default
+    // record for an index beyond the active screens.
     static CScreenInfo GetScreenInfo(u16 index);
     static u16 GetMainScreenIndex();
     static u8 GetMainScreenBitDepth();

@@ -16,4 +16,10 @@ CNoFrameWindow::CNoFrameWindow()
     AddWindow();
 }
 
+CNoFrameWindow::CNoFrameWindow(CFloatingLayer)
+{
+    MacCreateNewNativeWindow(kToolbarWindowClass, "", 0);
+    AddWindow();
+}
+
 } // namespace NSVostrane

@@ -15,6 +15,14 @@ public:
     // An empty window whose views and size the caller gives.
     CNoFrameWindow();
     ~CNoFrameWindow() override = default;
+
+protected:
+    struct CFloatingLayer
+    {
+    };
+    // An empty window in the floating layer, above every document window
+    // (the application toolbar's strip).
+    explicit CNoFrameWindow(CFloatingLayer);
 };
 
 } // namespace NSVostrane
