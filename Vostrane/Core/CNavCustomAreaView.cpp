@@ -1,0 +1,37 @@
+#include "Vostrane/Core/CNavCustomAreaView.h"
+
+#include "Vostrane/Core/CFileDialogWindow.h"
+#include "platform/controls/CControl.h"
+
+namespace NSVostrane
+{
+
+CNavCustomAreaView::CNavCustomAreaView(CGroupView* parent, CFileDialogWindow* dialog)
+    : CView(parent), fDialog(dialog)
+{
+}
+
+void CNavCustomAreaView::Click(const CClickSpec& spec)
+{
+    CView::Click(spec);
+    SNavCBRec rec = fDialog->MakeRecord();
+    rec.fEvent.what = NSPlatform::EEventKind::kMouseDown;
+    rec.fEvent.when = static_cast<u32>(spec.GetMS()) * 6 / 100;
+    s16 gx = 0, gy = 0;
+    fDialog->MacLocalToGlobal(spec.GetX(), spec.GetY(), &gx, &gy);
+    rec.fEvent.where = NSPlatform::SPoint{gy, gx};
+    rec.fEvent.window = fDialog->GetNative();
+    fDialog->SendEvent(CFileDialogWindow::kNavCBEvent, &rec, false);
+}
+
+void CNavCustomAreaView::Draw()
+{
+    Erase();
+    for (const NSPlatform::CControlWatch& watch : fDialog->fCustomControls)
+    {
+        if (NSPlatform::CControl* control = watch.Get())
+            control->Draw();
+    }
+}
+
+} // namespace NSVostrane
