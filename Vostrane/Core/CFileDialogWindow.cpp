@@ -8,6 +8,7 @@
 #include "Vostrane/Core/CMemoryMedia.h"
 #include "Vostrane/Core/CNavCustomAreaView.h"
 #include "Vostrane/Core/CPushButtonView.h"
+#include "Vostrane/Core/CSolidColorGroupView.h"
 #include "Vostrane/Core/CStaticTextView.h"
 #include "Vostrane/Core/CWindowRootGroupView.h"
 #include "Vostrane/Core/Exceptions.h"
@@ -20,7 +21,6 @@
 #include "platform/window/CNativeWindow.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 
 namespace NSVostrane
@@ -77,6 +77,12 @@ std::string DefaultFolder()
     return "/";
 }
 
+int LowerAscii(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u;
+}
+
 // Folders first, then by name ignoring the case of ASCII letters, then byte
 // by byte.
 bool ComesBefore(const CFileListView::SEntry& a, const CFileListView::SEntry& b)
@@ -86,8 +92,8 @@ bool ComesBefore(const CFileListView::SEntry& a, const CFileListView::SEntry& b)
     const std::size_t n = std::min(a.fName.size(), b.fName.size());
     for (std::size_t i = 0; i < n; ++i)
     {
-        const int ca = std::tolower(static_cast<unsigned char>(a.fName[i]));
-        const int cb = std::tolower(static_cast<unsigned char>(b.fName[i]));
+        const int ca = LowerAscii(a.fName[i]);
+        const int cb = LowerAscii(b.fName[i]);
         if (ca != cb)
             return ca < cb;
     }
@@ -256,11 +262,13 @@ CFileDialogWindow::~CFileDialogWindow()
     fPathLine.reset();
     fUp.reset();
     fPrompt.reset();
+    fBackground.reset();
 }
 
 void CFileDialogWindow::Build()
 {
-    CGroupView* root = GetRootView();
+    fBackground = std::make_unique<CSolidColorGroupView>(GetRootView());
+    CGroupView* root = fBackground.get();
     fPrompt = std::make_unique<CStaticTextView>(root, fSetup.fMessage.c_str());
     fUp = std::make_unique<CPushButtonView>(root, "Up");
     fPathLine = std::make_unique<CStaticTextView>(root, "");
@@ -311,7 +319,7 @@ void CFileDialogWindow::Negotiate()
     if (proposal.GetWidth() > 0 && proposal.GetHeight() > 0)
     {
         fCustomRect = proposal;
-        fCustomArea = std::make_unique<CNavCustomAreaView>(GetRootView(), this);
+        fCustomArea = std::make_unique<CNavCustomAreaView>(fBackground.get(), this);
     }
 }
 
@@ -361,6 +369,8 @@ void CFileDialogWindow::Layout(s16* width, s16* height)
     fConfirm->Position(&r);
     *width = w;
     *height = static_cast<s16>(y + kButtonHeight + kMargin);
+    r = CLocalRect(0, 0, *width, *height);
+    fBackground->Position(&r);
 }
 
 // ---- The client's callbacks

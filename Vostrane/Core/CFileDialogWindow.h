@@ -21,7 +21,8 @@
 // The client talks to it as to the desktop's navigation dialogs: Run takes
 // option flags, texts, a start folder and three callbacks with the client's
 // data, and answers a result code and a reply whose selection holds one file
-// descriptor ('fss ', a packed file location). Callbacks:
+// descriptor ('fss ', a packed file location). It shows no preview area
+// (IsPreviewShowing is false), so it takes no preview callback. Callbacks:
 //   event:   kNavCBCustomize while the dialog is made (the custom area is
 //            negotiated: the dialog proposes a rectangle and calls again
 //            until the answer equals its proposal, at most kMaxNegotiation
@@ -33,7 +34,6 @@
 //            close the dialog and reach Run's caller; failures of the
 //            others are dropped.
 //   filter:  asked for each file of an open dialog whether it is listed.
-//   preview: not called: the dialog shows no preview area.
 //
 // Safety: a name typed into a save dialog names an item of the folder shown
 // and nothing else: a name that is empty, "." or "..", longer than 255
@@ -52,6 +52,7 @@ class CFileListView;
 class CFileNameFieldView;
 class CNavCustomAreaView;
 class CPushButtonView;
+class CSolidColorGroupView;
 class CStaticTextView;
 
 class CFileDialogWindow : public CModalDialog
@@ -66,7 +67,9 @@ public:
 
     // Option flags: no kind pop-up of the dialog's own, no translation
     // items, previews allowed, several files, the extension of the proposed
-    // name kept out of the first selection.
+    // name kept out of the first selection. This dialog never has a kind
+    // pop-up, translation items, a preview area or several files; of the
+    // flags it reads only kPreserveSaveFileExtension.
     static constexpr u32 kNoTypePopup = 0x1;
     static constexpr u32 kDontAddTranslateItems = 0x4;
     static constexpr u32 kAllowPreviews = 0x40;
@@ -79,9 +82,6 @@ public:
     static constexpr s32 kNavCBStart = 2;
     static constexpr s32 kNavCBTerminate = 3;
     static constexpr s32 kNavCBAdjustRect = 4;
-    // Selectors of NavCustomControl.
-    static constexpr s32 kNavCtlIsPreviewShowing = 17;
-    static constexpr s32 kNavCtlAddControl = 18;
 
     // Results of Run.
     static constexpr s16 kNoErr = 0;
@@ -96,7 +96,6 @@ public:
     static constexpr std::size_t kMaxNameBytes = 255;
 
     using TEventProc = void (*)(s32 selector, SNavCBRec* rec, void* userData);
-    using TPreviewProc = bool (*)(SNavCBRec* rec, void* userData);
     using TFilterProc = bool (*)(const NSPlatform::SAEDesc* item, const CFileInfo* info,
                                  void* userData, s16 filterMode);
 
@@ -114,7 +113,6 @@ public:
         // the home folder.
         const NSPlatform::SAEDesc* fStartLocation = nullptr;
         TEventProc fEventProc = nullptr;
-        TPreviewProc fPreviewProc = nullptr;
         TFilterProc fFilterProc = nullptr;
         void* fUserData = nullptr;
     };
@@ -206,6 +204,8 @@ private:
     bool fStarted = false;
     bool fTerminated = false;
 
+    // Behind every other view, filling the window.
+    std::unique_ptr<CSolidColorGroupView> fBackground;
     std::unique_ptr<CStaticTextView> fPrompt;
     std::unique_ptr<CPushButtonView> fUp;
     std::unique_ptr<CStaticTextView> fPathLine;

@@ -2,6 +2,7 @@
 
 #include "Vostrane/Core/CFileDialogWindow.h"
 #include "platform/controls/CControl.h"
+#include "platform/draw/CPort.h"
 
 namespace NSVostrane
 {
@@ -27,11 +28,18 @@ void CNavCustomAreaView::Click(const CClickSpec& spec)
 void CNavCustomAreaView::Draw()
 {
     Erase();
+    NSPlatform::CPort* port = fDialog->MacGetPort();
+    if (port == nullptr)
+        return;
+    // The controls erase with the port's back colour: the area's own.
+    const NSPlatform::SPortState saved = port->State();
+    port->SetBackColor(GetBackgroundColor().MacGetRGBColor());
     for (const NSPlatform::CControlWatch& watch : fDialog->fCustomControls)
     {
         if (NSPlatform::CControl* control = watch.Get())
             control->Draw();
     }
+    port->SetState(saved);
 }
 
 } // namespace NSVostrane

@@ -48,7 +48,6 @@ bool COpenFileDialog::DoOpenDialogSomeFileTypes(CABCWindow*, const char* prompt,
     CNavOpenDialogParams params(&kinds, preview);
     setup.fEventProc = MyEventProc;
     setup.fFilterProc = MyFilterProc;
-    setup.fPreviewProc = MyPreviewProc;
     setup.fUserData = &params;
     std::optional<CAEDesc> startDesc;
     if (start != nullptr)
