@@ -25,8 +25,10 @@
 // (IsPreviewShowing is false), so it takes no preview callback. Callbacks:
 //   event:   kNavCBCustomize while the dialog is made (the custom area is
 //            negotiated: the dialog proposes a rectangle and calls again
-//            until the answer equals its proposal, at most kMaxNegotiation
-//            times), kNavCBStart once it is shown, kNavCBEvent for a
+//            with the answer, cut to kMaxCustomWidth by kMaxCustomHeight,
+//            until the answer equals its proposal or kMaxNegotiation calls
+//            were made; the last answer holds; a failure here means no
+//            custom area), kNavCBStart once it is shown, kNavCBEvent for a
 //            mouse-down in the custom area (windows are drawn by the
 //            program's own loop, so no update event is passed on),
 //            kNavCBTerminate once the user has decided (or when the dialog

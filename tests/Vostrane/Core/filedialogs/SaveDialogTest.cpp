@@ -105,11 +105,16 @@ TEST_F(SaveDialogTest, AFortyCharacterNameIsCutBeforeTheExtension)
 TEST_F(SaveDialogTest, NamesThatLeaveTheFolderOrAreNoNamesAreRefused)
 {
     MakeFolder("Sub");
+    // 128 characters that take two bytes each on disk: 256 bytes.
+    std::string longName;
+    for (int i = 0; i < 128; ++i)
+        longName += "\xC3\xA9";
     const struct
     {
         const char* typed;
         const char* message;
     } cases[] = {
+        {longName.c_str(), "The name is too long."},
         {"../escape.vxp", "A name cannot contain \"/\"."},
         {"Sub/inner.vxp", "A name cannot contain \"/\"."},
         {"..", "The name \"..\" cannot be used."},
