@@ -4,7 +4,8 @@
 // (File: Close Window, Quit; Window: the window list). It runs until its
 // window is closed, Quit is chosen or the program gets SIGTERM or SIGINT
 // (both become the quit request). With FWDEMO_SHOW_ALERT set it shows an
-// alert box once its loop runs (AlertDemo.h).
+// alert box once its loop runs (AlertDemo.h), with FWDEMO_SHOW_CONTROLS a
+// modal dialog with every kind of control (ControlsDialog.h).
 
 #include "Vostrane/Core/CApplication.h"
 #include "Vostrane/Core/CCanvas.h"
@@ -17,6 +18,7 @@
 #include "Vostrane/Core/CWindowRootGroupView.h"
 #include "Vostrane/Core/MetallicFrames.h"
 #include "tools/fwdemo/AlertDemo.h"
+#include "tools/fwdemo/ControlsDialog.h"
 
 #include <memory>
 #include <string>
@@ -170,6 +172,7 @@ public:
     {
         CApplication::Idle();
         NSFwdemo::ShowDemoAlertOnce();
+        NSFwdemo::ShowControlsDialogOnce();
         if (CABCWindow::CountWindows() == 0 && IsRunningEventLoop())
             RequestQuit();
     }

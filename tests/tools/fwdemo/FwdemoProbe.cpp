@@ -1,10 +1,14 @@
-// fwdemo_probe FWDEMO: starts the framework demonstration on the current
-// display, waits (bounded polling) until its window shows its views, checks
-// their pixels, sends SIGTERM and expects a clean exit. Exit status 0 on
-// success; every failure says what it missed.
+// fwdemo_probe FWDEMO [CONTROLS_PNG]: starts the framework demonstration on
+// the current display, waits (bounded polling) until its document window
+// shows its views, checks their pixels, sends SIGTERM and expects a clean
+// exit. With CONTROLS_PNG (fwdemo started with FWDEMO_SHOW_CONTROLS set) it
+// also waits until the modal controls dialog is drawn, checks it, and keeps
+// its screenshot in that PNG file; the dialog ends on the quit request, then
+// the program. Exit status 0 on success; every failure says what it missed.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <png.h>
 
 #include <chrono>
 #include <csignal>
@@ -16,6 +20,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -28,6 +33,7 @@ constexpr auto kPollInterval = std::chrono::milliseconds(50);
 constexpr auto kStartTimeout = std::chrono::seconds(30);
 constexpr auto kExitTimeout = std::chrono::seconds(20);
 constexpr const char* kTitle = "Framework Demo";
+constexpr const char* kControlsTitle = "Controls";
 
 struct SRGB
 {
@@ -36,17 +42,23 @@ struct SRGB
     int b;
 };
 
-bool Near(SRGB a, SRGB b)
+bool NearWithin(SRGB a, SRGB b, int tolerance)
 {
-    return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
-Window FindByTitle(Display* display, Window window)
+bool Near(SRGB a, SRGB b)
+{
+    return NearWithin(a, b, 2);
+}
+
+Window FindByTitle(Display* display, Window window, const char* title)
 {
     char* name = nullptr;
     if (XFetchName(display, window, &name) && name != nullptr)
     {
-        const bool match = std::strcmp(name, kTitle) == 0;
+        const bool match = std::strcmp(name, title) == 0;
         XFree(name);
         if (match)
             return window;
@@ -58,7 +70,7 @@ Window FindByTitle(Display* display, Window window)
         return 0;
     Window found = 0;
     for (unsigned int i = 0; i < count && found == 0; ++i)
-        found = FindByTitle(display, children[i]);
+        found = FindByTitle(display, children[i], title);
     if (children != nullptr)
         XFree(children);
     return found;
@@ -95,7 +107,51 @@ public:
                     int((p & fImage->blue_mask) >> Shift(fImage->blue_mask))};
     }
 
+    // The shot as an 8-bit RGB PNG; false when the file cannot be written.
+    bool WritePng(const char* path) const
+    {
+        std::vector<png_byte> rgb(std::size_t(Width()) * std::size_t(Height()) * 3);
+        std::size_t at = 0;
+        for (int y = 0; y < Height(); ++y)
+            for (int x = 0; x < Width(); ++x)
+            {
+                const SRGB c = At(x, y);
+                rgb[at++] = png_byte(c.r);
+                rgb[at++] = png_byte(c.g);
+                rgb[at++] = png_byte(c.b);
+            }
+        FILE* file = std::fopen(path, "wb");
+        if (file == nullptr)
+            return false;
+        const bool written = WritePngRows(file, Width(), Height(), rgb);
+        return std::fclose(file) == 0 && written;
+    }
+
 private:
+    // libpng reports failures by a jump back here: nothing that lives across
+    // the jump is changed after it.
+    static bool WritePngRows(FILE* file, int width, int height, const std::vector<png_byte>& rgb)
+    {
+        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+        if (png == nullptr)
+            return false;
+        png_infop info = png_create_info_struct(png);
+        if (info == nullptr || setjmp(png_jmpbuf(png)) != 0)
+        {
+            png_destroy_write_struct(&png, info != nullptr ? &info : nullptr);
+            return false;
+        }
+        png_init_io(png, file);
+        png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB,
+                     PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_write_info(png, info);
+        for (int y = 0; y < height; ++y)
+            png_write_row(png, &rgb[std::size_t(y) * std::size_t(width) * 3]);
+        png_write_end(png, nullptr);
+        png_destroy_write_struct(&png, &info);
+        return true;
+    }
+
     static int Shift(unsigned long mask)
     {
         int s = 0;
@@ -139,15 +195,49 @@ std::string CheckViews(const CShot& shot)
     return {};
 }
 
+// The controls dialog: its background, and ink where the layout puts its
+// controls.
+std::string CheckControls(const CShot& shot)
+{
+    if (shot.Width() < 460 || shot.Height() < 330)
+        return "controls dialog smaller than its layout";
+    // Dark ink (text, frames) in a rectangle of the layout.
+    const auto ink = [&shot](int left, int top, int right, int bottom)
+    {
+        int count = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                if (shot.At(x, y).r < 0x60 && shot.At(x, y).g < 0x60 && shot.At(x, y).b < 0x60)
+                    ++count;
+        return count;
+    };
+    if (ink(360, 290, 440, 310) < 10 || ink(270, 290, 350, 310) < 10)
+        return "push buttons not drawn";
+    if (ink(16, 12, 300, 28) < 20)
+        return "heading text not drawn";
+    if (ink(28, 56, 200, 122) < 30)
+        return "check box and radio buttons not drawn";
+    if (ink(248, 58, 428, 78) < 10)
+        return "pop-up button not drawn";
+    // 40 % done: the bar's filled start differs from its empty end.
+    if (Near(shot.At(260, 94), shot.At(420, 94)))
+        return "determinate progress bar not drawn";
+    // The bitmap's ring, as the demonstration's image has it.
+    if (!NearWithin(shot.At(104, 210), SRGB{0xE0, 0x90, 0x20}, 24))
+        return "bitmap not drawn";
+    return {};
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
+    if (argc != 2 && argc != 3)
     {
-        std::fprintf(stderr, "usage: fwdemo_probe FWDEMO\n");
+        std::fprintf(stderr, "usage: fwdemo_probe FWDEMO [CONTROLS_PNG]\n");
         return 2;
     }
+    const char* controlsPng = argc == 3 ? argv[2] : nullptr;
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr)
     {
@@ -175,13 +265,25 @@ int main(int argc, char** argv)
             problem = "fwdemo ended before it was checked";
             break;
         }
-        if (const Window window = FindByTitle(display, DefaultRootWindow(display)))
+        if (const Window window = FindByTitle(display, DefaultRootWindow(display), kTitle))
         {
             const CShot shot(display, window);
             problem = shot.IsValid() ? CheckViews(shot) : "window not viewable";
-            if (problem.empty())
-                break;
         }
+        if (problem.empty() && controlsPng != nullptr)
+        {
+            problem = "controls dialog not found";
+            if (const Window window =
+                    FindByTitle(display, DefaultRootWindow(display), kControlsTitle))
+            {
+                const CShot shot(display, window);
+                problem = shot.IsValid() ? CheckControls(shot) : "controls dialog not viewable";
+                if (problem.empty() && !shot.WritePng(controlsPng))
+                    problem = std::string("cannot write ") + controlsPng;
+            }
+        }
+        if (problem.empty())
+            break;
         std::this_thread::sleep_for(kPollInterval);
     }
     XCloseDisplay(display);
