@@ -36,7 +36,7 @@ enum EItem : s16
     kPopupItem,
     kProgressItem,
     kBusyItem,
-    kIconItem = 13,
+    kIconItem,
     kEmblemItem,
     kNoteItem
 };
