@@ -28,6 +28,19 @@ bool IsQuitRecord(const SEventRecord& r)
            r.highLevelID == kQuitEventID;
 }
 
+bool IsSuspendRecord(const SEventRecord& r)
+{
+    return r.what == EEventKind::kOperatingSystem && r.message == kSuspendMessage;
+}
+
+// A quit request or a suspend waits for the event loop: tracking ends.
+bool IsInterrupted(CWindowSystem& system)
+{
+    SEventRecord r;
+    return (system.EventAvail(EventMaskBit(EEventKind::kHighLevel), r) && IsQuitRecord(r)) ||
+           (system.EventAvail(EventMaskBit(EEventKind::kOperatingSystem), r) && IsSuspendRecord(r));
+}
+
 // Still worth tracking: present, shown and active.
 bool IsTrackable(const CControlWatch& watch)
 {
@@ -62,9 +75,9 @@ void CControlTracker::RunPump()
 
 CControlTracker::EMouse CControlTracker::WaitForMouse(CWindowSystem& system, SPoint& global)
 {
+    if (IsInterrupted(system))
+        return EMouse::kInterrupted;
     SEventRecord r;
-    if (system.EventAvail(EventMaskBit(EEventKind::kHighLevel), r) && IsQuitRecord(r))
-        return EMouse::kQuit;
     const std::uint16_t mask =
         EventMaskBit(EEventKind::kMouseUp) | EventMaskBit(EEventKind::kMouseDrag);
     if (system.WaitNextEvent(mask, 1, r))
@@ -109,7 +122,7 @@ ControlPart CControlTracker::RunStandardLoop(CControl& control, SPoint local,
     {
         SPoint global;
         const EMouse mouse = WaitForMouse(system, global);
-        if (mouse == EMouse::kQuit)
+        if (mouse == EMouse::kInterrupted)
         {
             control.TrackEnd(pressed, kControlNoPart, local);
             break;

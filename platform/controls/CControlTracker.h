@@ -26,8 +26,9 @@ class CWindowSystem;
 // the control or close its window. After each such call the loop checks the
 // control's watch; a control that is gone ends tracking with part 0 and is
 // never touched again. A control made inactive or hidden meanwhile ends it
-// the same way. A quit request (left queued for the event loop) ends
-// tracking as a release outside.
+// the same way. A quit request or a suspend (the program losing the focus to
+// another one; the mouse-up may then never come to us), both left queued for
+// the event loop, end tracking as a release outside.
 //
 // Main thread only.
 class CControlTracker
@@ -65,9 +66,9 @@ public:
     // `global` gets the mouse's position (desktop coordinates).
     enum class EMouse
     {
-        kHeld,     // the button is still down
-        kReleased, // a mouse-up was taken, or the button is no longer down
-        kQuit      // a quit request is queued (left for the event loop)
+        kHeld,       // the button is still down
+        kReleased,   // a mouse-up was taken, or the button is no longer down
+        kInterrupted // a quit request or a suspend is queued (left for the event loop)
     };
     static EMouse WaitForMouse(CWindowSystem& system, SPoint& global);
 };

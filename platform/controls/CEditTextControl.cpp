@@ -291,7 +291,7 @@ ControlPart CEditTextControl::TrackClick(SPoint local, const Action& action)
     {
         SPoint global;
         const CControlTracker::EMouse mouse = CControlTracker::WaitForMouse(system, global);
-        if (mouse == CControlTracker::EMouse::kQuit)
+        if (mouse == CControlTracker::EMouse::kInterrupted)
             break;
         local = ToLocal(global);
         const std::int32_t at = OffsetAt(local);

@@ -122,6 +122,32 @@ TEST_F(Tracking, AQuitRequestEndsTrackingAsAReleaseOutsideAndStaysQueued)
     EXPECT_EQ(fButton->Hilite(), 0);
 }
 
+// Losing the focus to another program while the button is held: the
+// mouse-up may never come to us, so the suspend ends tracking as a release
+// outside would, and it stays queued for the event loop.
+TEST_F(Tracking, ASuspendEndsTrackingAsAReleaseOutsideAndStaysQueued)
+{
+    SInputEvent gain;
+    gain.type = SInputEvent::EType::kFocusGained;
+    gain.window = fWindow.get();
+    fSystem.Script(gain);
+    SEventRecord r;
+    while (fSystem.WaitNextEvent(kEveryEventMask & ~EventMaskBit(EEventKind::kUpdate), 0, r))
+    {
+    }
+    Press(50, 30);
+    SInputEvent lose;
+    lose.type = SInputEvent::EType::kFocusLost;
+    lose.window = fWindow.get();
+    At(4, lose);
+    At(60, Button(false, 50, 30));
+    EXPECT_EQ(CControlTracker::Track(*fButton, SPoint{30, 50}), kControlNoPart);
+    EXPECT_LT(fClock.Ticks(), 60u) << "ended by the suspend, not by the release";
+    EXPECT_EQ(fButton->Hilite(), 0);
+    ASSERT_TRUE(fSystem.EventAvail(EventMaskBit(EEventKind::kOperatingSystem), r));
+    EXPECT_EQ(r.message, kSuspendMessage);
+}
+
 TEST_F(Tracking, OtherInputStaysQueuedForTheEventLoop)
 {
     Press(50, 30);
