@@ -1,7 +1,11 @@
 #include "Vostrane/Core/CRGBColor.h"
 
+#include "Vostrane/Core/CApplication.h"
+#include "Vostrane/Core/CColorPickerDialog.h"
 #include "Vostrane/Core/CGraphicManager.h"
 #include "platform/draw/CThemeColors.h"
+
+#include <memory>
 
 namespace NSVostrane
 {
@@ -18,6 +22,23 @@ const CRGBColor CRGBColor::kGreen(0, 0xCCCC, 0);
 const CRGBColor CRGBColor::kRed(0xFFFF, 0, 0);
 const CRGBColor CRGBColor::kBlue(0, 0, 0xFFFF);
 const CRGBColor CRGBColor::kLightGreen(0xAE09, 0xFFFF, 0xB9DE);
+
+bool CRGBColor::LetUserPick(const char* prompt)
+{
+    if (CApplication::Get() == nullptr)
+        return false;
+    CColorPickerDialog::SResult result;
+    // The window list owns the dialog; the modal loop returns once it has
+    // been deleted, so the result outlives it.
+    CColorPickerDialog* dialog =
+        std::make_unique<CColorPickerDialog>(prompt, *this, &result).release();
+    dialog->PrimeAtSuggestedCenterPositionClient(CColorPickerDialog::kClientWidth,
+                                                 CColorPickerDialog::kClientHeight);
+    CModalDialog::DoModalDialog(dialog);
+    if (result.fConfirmed)
+        *this = result.fColor;
+    return result.fConfirmed;
+}
 
 CRGBColor CRGBColor::GetHighLightColor()
 {

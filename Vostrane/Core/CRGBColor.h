@@ -37,6 +37,13 @@ public:
         return fRed == other.fRed && fGreen == other.fGreen && fBlue == other.fBlue;
     }
 
+    // Lets the user pick a colour in a modal dialog (CColorPickerDialog)
+    // showing the prompt (Mac Roman, may be null) and starting from this
+    // colour. True when the user confirmed: this colour is then the picked
+    // one; otherwise it is unchanged. False at once without a running
+    // application, which the dialog's loop needs.
+    bool LetUserPick(const char* prompt);
+
     static const CRGBColor kWhite;
     static const CRGBColor kBlack;
     static const CRGBColor kGray;
