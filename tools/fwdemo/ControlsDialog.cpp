@@ -5,6 +5,7 @@
 #include "Vostrane/Core/CDialogItemInfo.h"
 #include "Vostrane/Core/CGroupBoxView.h"
 #include "Vostrane/Core/CIconView.h"
+#include "Vostrane/Core/CMacControlState.h"
 #include "Vostrane/Core/CMenu.h"
 #include "Vostrane/Core/CPopupButtonView.h"
 #include "Vostrane/Core/CProgressBarView.h"
@@ -14,8 +15,12 @@
 #include "Vostrane/Core/CStaticBitmapView.h"
 #include "Vostrane/Core/CStaticTextView.h"
 #include "Vostrane/Core/CWindowRootGroupView.h"
+#include "platform/controls/CEditTextControl.h"
+#include "platform/controls/ControlTypes.h"
 #include "platform/window/CWindowSystem.h"
 #include "platform/window/SEventRecord.h"
+
+#include <cstring>
 
 using namespace NSVostrane;
 
@@ -38,12 +43,72 @@ enum EItem : s16
     kBusyItem,
     kIconItem,
     kEmblemItem,
-    kNoteItem
+    kNoteItem,
+    kInputItem,
+    kEditItem,
+    kMultiEditItem,
+    kScrollBarItem,
+    kArrowsItem
 };
 
 constexpr u32 kEmblemImageID = 130;
 // The progress bar's value that shows the indeterminate bar.
 constexpr u16 kIndeterminate = 6666;
+constexpr s16 kPageStep = 10;
+
+// A control of the toolkit at its dialog item, for the kinds the framework
+// has no view of its own for here. Arrows step the value by 1 and page
+// areas by kPageStep (the toolkit leaves them to the program); the thumb
+// and the edit texts look after themselves.
+class CDemoControlView : public CNativeControlView
+{
+public:
+    CDemoControlView(CGroupView* parent, const CDialogItemInfo* item, s16 procID, s16 value,
+                     s16 maximum)
+        : CNativeControlView(parent, item)
+    {
+        SetTransparentMode(kViewRectAllOpaque);
+        CreateNative(procID, "", GetRect(), value, 0, maximum);
+    }
+
+    void UpdateGraphics() override { MacUpdateGraphics(MacGetValue(GetNativeControl())); }
+    void PositionChanged(const CLocalRect*, const CLocalRect* newRect) override
+    {
+        PositionNative(*newRect);
+    }
+    void MacActionCallback(s16 part) override
+    {
+        s16 step = 0;
+        if (part == NSPlatform::kControlUpButtonPart)
+            step = -1;
+        else if (part == NSPlatform::kControlDownButtonPart)
+            step = 1;
+        else if (part == NSPlatform::kControlPageUpPart)
+            step = -kPageStep;
+        else if (part == NSPlatform::kControlPageDownPart)
+            step = kPageStep;
+        if (step == 0)
+            return;
+        TNativeControl control = GetNativeControl();
+        CMacControlState state(this);
+        MacSetValue(control, static_cast<s16>(MacGetValue(control) + step));
+    }
+};
+
+// An edit text of one or many lines showing the item's text.
+std::unique_ptr<CNativeControlView> MakeEditText(CGroupView* parent, const CDialogItemInfo* item,
+                                                 bool singleLine)
+{
+    auto view = std::make_unique<CDemoControlView>(parent, item,
+                                                   CNativeControlView::kEditTextProc, 0, 0);
+    const u8 single = singleLine ? 1 : 0;
+    CNativeControlView::MacSetData(view->GetNativeControl(), &single, 1,
+                                   NSPlatform::kControlEditTextSingleLineTag);
+    CNativeControlView::MacSetData(view->GetNativeControl(), item->fString,
+                                   static_cast<s32>(std::strlen(item->fString)),
+                                   NSPlatform::kControlEditTextTextTag);
+    return view;
+}
 
 } // namespace
 
@@ -84,10 +149,36 @@ CControlsDialog::CControlsDialog()
     fEmblem = std::make_unique<CStaticBitmapView>(root, TBitmapID(kEmblemImageID));
     fEmblem->Position(&GetDialogItemInfo(kEmblemItem)->fRect);
     fNote = std::make_unique<CStaticTextView>(root, GetDialogItemInfo(kNoteItem));
+
+    fInput = std::make_unique<CGroupBoxView>(root, GetDialogItemInfo(kInputItem));
+    fEdit = MakeEditText(fInput.get(), GetDialogItemInfo(kEditItem), true);
+    fMultiEdit = MakeEditText(fInput.get(), GetDialogItemInfo(kMultiEditItem), false);
+    fScrollBar = std::make_unique<CDemoControlView>(fInput.get(), GetDialogItemInfo(kScrollBarItem),
+                                                    CNativeControlView::kScrollBarProc, 30, 100);
+    fArrows = std::make_unique<CDemoControlView>(fInput.get(), GetDialogItemInfo(kArrowsItem),
+                                                 CNativeControlView::kLittleArrowsProc, 5, 10);
+}
+
+void CControlsDialog::Show()
+{
+    CControlsDialog* dialog = std::make_unique<CControlsDialog>().release();
+    CGlobalRect client;
+    dialog->GetClientRect(&client);
+    const CGlobalRect at(16, 40, static_cast<s16>(16 + client.GetWidth()),
+                         static_cast<s16>(40 + client.GetHeight()));
+    CGlobalRect frame;
+    dialog->ClientToFrame(&at, &frame);
+    dialog->PrimeAtPos(&frame);
+    CModalDialog::DoModalDialog(dialog);
 }
 
 CControlsDialog::~CControlsDialog()
 {
+    fArrows.reset();
+    fScrollBar.reset();
+    fMultiEdit.reset();
+    fEdit.reset();
+    fInput.reset();
     fNote.reset();
     fEmblem.reset();
     fIcon.reset();

@@ -10,6 +10,7 @@ class CCheckBoxView;
 class CGroupBoxView;
 class CIconView;
 class CMenu;
+class CNativeControlView;
 class CPopupButtonView;
 class CProgressBarView;
 class CPushButtonView;
@@ -24,10 +25,19 @@ class CStaticTextView;
 // Cancel, Return and Escape end it, and so does a quit request (SIGTERM,
 // SIGINT or the desktop), which then reaches the program once the dialog is
 // gone. Made on the heap: the window list owns it.
+//
+// The scroll bar, the little arrows and the two edit texts are the toolkit's
+// controls in a small view of the demonstration's own: the arrows and page
+// areas step the value, the edit texts show their text.
 class CControlsDialog : public NSVostrane::CModalDialog
 {
 public:
     static constexpr NSVostrane::s16 kLayoutID = 129;
+
+    // Makes the dialog, shows it at the top-left of the screen and runs it
+    // until it ends. The program's event loop must be running (the modal
+    // loop ends in its idle).
+    static void Show();
 
     CControlsDialog();
     ~CControlsDialog() override;
@@ -52,4 +62,9 @@ private:
     std::unique_ptr<NSVostrane::CIconView> fIcon;
     std::unique_ptr<NSVostrane::CStaticBitmapView> fEmblem;
     std::unique_ptr<NSVostrane::CStaticTextView> fNote;
+    std::unique_ptr<NSVostrane::CGroupBoxView> fInput;
+    std::unique_ptr<NSVostrane::CNativeControlView> fEdit;
+    std::unique_ptr<NSVostrane::CNativeControlView> fMultiEdit;
+    std::unique_ptr<NSVostrane::CNativeControlView> fScrollBar;
+    std::unique_ptr<NSVostrane::CNativeControlView> fArrows;
 };
