@@ -5,6 +5,7 @@
 #include "Vostrane/Core/CMacControlState.h"
 #include "Vostrane/Core/CNativeControlView.h"
 #include "Vostrane/Core/CPushButtonView.h"
+#include "Vostrane/Core/CSolidColorGroupView.h"
 #include "Vostrane/Core/CStaticTextView.h"
 #include "Vostrane/Core/CWindowRootGroupView.h"
 #include "platform/controls/ControlTypes.h"
@@ -178,7 +179,13 @@ CColorPickerDialog::CColorPickerDialog(const char* prompt, const CRGBColor& star
     : CModalDialog(CApplication::Get(), kMovableModalStyle, "Colour"), fResult(result),
       fColor(start)
 {
-    CGroupView* root = GetRootView();
+    // The window leaves its background unpainted: a group paints it behind
+    // the controls, which are its children. Made first, deleted last.
+    fBackground = std::make_unique<CSolidColorGroupView>(GetRootView());
+    fBackground->SetBackgroundColor(GetBackgroundColor());
+    const CLocalRect inner(0, 0, kClientWidth, kClientHeight);
+    fBackground->Position(&inner);
+    CGroupView* root = fBackground.get();
     const int swatchLeft = kClientWidth - kMargin - kSwatchWidth;
     const int levelLeft = swatchLeft - 8 - kLevelWidth;
     const int barLeft = kMargin + kLabelWidth;
@@ -232,6 +239,7 @@ CColorPickerDialog::~CColorPickerDialog()
         fLabels[i].reset();
     }
     fPrompt.reset();
+    fBackground.reset();
 }
 
 CNativeControlView* CColorPickerDialog::GetComponentBar(EComponent component) const

@@ -25,6 +25,7 @@ namespace NSVostrane
 
 class CNativeControlView;
 class CPushButtonView;
+class CSolidColorGroupView;
 class CStaticTextView;
 
 class CColorPickerDialog : public CModalDialog
@@ -77,6 +78,8 @@ private:
 
     SResult* fResult;
     CRGBColor fColor;
+    // Paints the window's background behind every other view.
+    std::unique_ptr<CSolidColorGroupView> fBackground;
     std::unique_ptr<CStaticTextView> fPrompt;
     std::array<std::unique_ptr<CStaticTextView>, kComponentCount> fLabels;
     std::array<std::unique_ptr<CComponentBar>, kComponentCount> fBars;

@@ -1,4 +1,4 @@
-#include "ControlsDialog.h"
+#include "tools/fwdemo/ControlsDialog.h"
 
 #include "Vostrane/Core/CApplication.h"
 #include "Vostrane/Core/CCheckBoxView.h"
@@ -12,6 +12,7 @@
 #include "Vostrane/Core/CPushButtonView.h"
 #include "Vostrane/Core/CRadioButtonGroupView.h"
 #include "Vostrane/Core/CRadioButtonView.h"
+#include "Vostrane/Core/CSolidColorGroupView.h"
 #include "Vostrane/Core/CStaticBitmapView.h"
 #include "Vostrane/Core/CStaticTextView.h"
 #include "Vostrane/Core/CWindowRootGroupView.h"
@@ -20,7 +21,10 @@
 #include "platform/window/CWindowSystem.h"
 #include "platform/window/SEventRecord.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <exception>
 
 using namespace NSVostrane;
 
@@ -99,8 +103,8 @@ public:
 std::unique_ptr<CNativeControlView> MakeEditText(CGroupView* parent, const CDialogItemInfo* item,
                                                  bool singleLine)
 {
-    auto view = std::make_unique<CDemoControlView>(parent, item,
-                                                   CNativeControlView::kEditTextProc, 0, 0);
+    auto view =
+        std::make_unique<CDemoControlView>(parent, item, CNativeControlView::kEditTextProc, 0, 0);
     const u8 single = singleLine ? 1 : 0;
     CNativeControlView::MacSetData(view->GetNativeControl(), &single, 1,
                                    NSPlatform::kControlEditTextSingleLineTag);
@@ -115,7 +119,13 @@ std::unique_ptr<CNativeControlView> MakeEditText(CGroupView* parent, const CDial
 CControlsDialog::CControlsDialog()
     : CModalDialog(CApplication::Get(), kMovableModalStyle, kLayoutID)
 {
-    CGroupView* root = GetRootView();
+    // The window leaves its background unpainted: a group paints it behind
+    // the controls, which are its children. Made first, deleted last.
+    fBackground = std::make_unique<CSolidColorGroupView>(GetRootView());
+    fBackground->SetBackgroundColor(GetBackgroundColor());
+    const CLocalRect inner = GetInnerRect();
+    fBackground->Position(&inner);
+    CGroupView* root = fBackground.get();
     fOK = std::make_unique<CPushButtonView>(root, GetDialogItemInfo(kOKItem));
     fCancel = std::make_unique<CPushButtonView>(root, GetDialogItemInfo(kCancelItem));
     SetDefaultItem(fOK.get());
@@ -159,7 +169,11 @@ CControlsDialog::CControlsDialog()
                                                  CNativeControlView::kLittleArrowsProc, 5, 10);
 }
 
-void CControlsDialog::Show()
+namespace
+{
+// Makes the dialog, shows it at the top-left of the screen (clear of the
+// centred document window) and runs it until it ends.
+void ShowControlsDialog()
 {
     CControlsDialog* dialog = std::make_unique<CControlsDialog>().release();
     CGlobalRect client;
@@ -171,6 +185,7 @@ void CControlsDialog::Show()
     dialog->PrimeAtPos(&frame);
     CModalDialog::DoModalDialog(dialog);
 }
+} // namespace
 
 CControlsDialog::~CControlsDialog()
 {
@@ -195,6 +210,7 @@ CControlsDialog::~CControlsDialog()
     fHeading.reset();
     fCancel.reset();
     fOK.reset();
+    fBackground.reset();
 }
 
 void CControlsDialog::HandleChangeRequests()
@@ -223,3 +239,31 @@ void CControlsDialog::Idle()
         system->EventAvail(NSPlatform::EventMaskBit(NSPlatform::EEventKind::kHighLevel), event))
         TryClosing();
 }
+
+namespace NSFwdemo
+{
+
+namespace
+{
+bool gControlsShown = false;
+} // namespace
+
+void ShowControlsDialogOnce()
+{
+    const CApplication* app = CApplication::Get();
+    if (gControlsShown || std::getenv("FWDEMO_SHOW_CONTROLS") == nullptr || app == nullptr ||
+        !app->IsRunningEventLoop())
+        return;
+    // Set first: the dialog's own loop runs idle passes that call here again.
+    gControlsShown = true;
+    try
+    {
+        ShowControlsDialog();
+    }
+    catch (const std::exception&)
+    {
+        std::fprintf(stderr, "fwdemo: the controls dialog could not be shown\n");
+    }
+}
+
+} // namespace NSFwdemo

@@ -16,6 +16,7 @@ class CProgressBarView;
 class CPushButtonView;
 class CRadioButtonGroupView;
 class CRadioButtonView;
+class CSolidColorGroupView;
 class CStaticBitmapView;
 class CStaticTextView;
 } // namespace NSVostrane
@@ -34,11 +35,6 @@ class CControlsDialog : public NSVostrane::CModalDialog
 public:
     static constexpr NSVostrane::s16 kLayoutID = 129;
 
-    // Makes the dialog, shows it at the top-left of the screen and runs it
-    // until it ends. The program's event loop must be running (the modal
-    // loop ends in its idle).
-    static void Show();
-
     CControlsDialog();
     ~CControlsDialog() override;
 
@@ -46,6 +42,8 @@ public:
     void Idle() override;
 
 private:
+    // Paints the window's background behind every other view.
+    std::unique_ptr<NSVostrane::CSolidColorGroupView> fBackground;
     std::unique_ptr<NSVostrane::CPushButtonView> fOK;
     std::unique_ptr<NSVostrane::CPushButtonView> fCancel;
     std::unique_ptr<NSVostrane::CStaticTextView> fHeading;
@@ -68,3 +66,13 @@ private:
     std::unique_ptr<NSVostrane::CNativeControlView> fScrollBar;
     std::unique_ptr<NSVostrane::CNativeControlView> fArrows;
 };
+
+namespace NSFwdemo
+{
+
+// With the environment variable FWDEMO_SHOW_CONTROLS set, the first call in
+// the running event loop shows the controls dialog until it ends; every
+// other call does nothing. Main thread only.
+void ShowControlsDialogOnce();
+
+} // namespace NSFwdemo

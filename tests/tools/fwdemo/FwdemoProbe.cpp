@@ -195,13 +195,13 @@ std::string CheckViews(const CShot& shot)
     return {};
 }
 
-// The controls dialog: its background, and ink where the layout puts its
-// controls.
+// The controls dialog: ink or colour where the layout puts each kind of
+// control.
 std::string CheckControls(const CShot& shot)
 {
-    if (shot.Width() < 460 || shot.Height() < 330)
+    if (shot.Width() < 420 || shot.Height() < 396)
         return "controls dialog smaller than its layout";
-    // Dark ink (text, frames) in a rectangle of the layout.
+    // Dark ink (text, frames, arrows) in a rectangle of the layout.
     const auto ink = [&shot](int left, int top, int right, int bottom)
     {
         int count = 0;
@@ -211,19 +211,49 @@ std::string CheckControls(const CShot& shot)
                     ++count;
         return count;
     };
-    if (ink(360, 290, 440, 310) < 10 || ink(270, 290, 350, 310) < 10)
+    // Pixels unlike the dialog's background, which the top-left corner shows.
+    const SRGB background = shot.At(2, 2);
+    const auto painted = [&shot, background](int left, int top, int right, int bottom)
+    {
+        int count = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                if (!NearWithin(shot.At(x, y), background, 8))
+                    ++count;
+        return count;
+    };
+    if (ink(324, 360, 404, 380) < 10 || ink(234, 360, 314, 380) < 10)
         return "push buttons not drawn";
     if (ink(16, 12, 300, 28) < 20)
         return "heading text not drawn";
-    if (ink(28, 56, 200, 122) < 30)
+    if (ink(28, 56, 184, 122) < 30)
         return "check box and radio buttons not drawn";
-    if (ink(248, 58, 428, 78) < 10)
+    if (ink(224, 58, 392, 78) < 10)
         return "pop-up button not drawn";
     // 40 % done: the bar's filled start differs from its empty end.
-    if (Near(shot.At(260, 94), shot.At(420, 94)))
+    if (Near(shot.At(236, 94), shot.At(380, 94)))
         return "determinate progress bar not drawn";
+    if (painted(224, 110, 392, 122) < 200)
+        return "indeterminate progress bar not drawn";
+    // The edit texts: white fields with text, the long one on several lines.
+    if (!Near(shot.At(185, 174), SRGB{0xFF, 0xFF, 0xFF}) || ink(30, 168, 194, 180) < 10)
+        return "single-line edit text not drawn";
+    if (ink(30, 196, 194, 208) < 10 || ink(30, 212, 194, 222) < 10)
+        return "multi-line edit text not drawn";
+    if (painted(212, 166, 370, 182) < 300 || ink(212, 166, 370, 182) < 4)
+        return "scroll bar not drawn";
+    if (ink(380, 163, 393, 185) < 4)
+        return "little arrows not drawn";
+    // The stop icon is mostly red.
+    int red = 0;
+    for (int y = 282; y < 314; ++y)
+        for (int x = 16; x < 48; ++x)
+            if (shot.At(x, y).r > 0xA0 && shot.At(x, y).g < 0x60 && shot.At(x, y).b < 0x60)
+                ++red;
+    if (red < 200)
+        return "icon not drawn";
     // The bitmap's ring, as the demonstration's image has it.
-    if (!NearWithin(shot.At(104, 210), SRGB{0xE0, 0x90, 0x20}, 24))
+    if (!NearWithin(shot.At(104, 302), SRGB{0xE0, 0x90, 0x20}, 24))
         return "bitmap not drawn";
     return {};
 }

@@ -262,6 +262,8 @@ TEST_F(ColorPickerTest, TheRowsStartFromTheColourAndTheSwatchFollowsTheChanges)
     std::optional<s16> firstLevel;
     std::optional<NSPlatform::SColor> lastSwatch;
     std::optional<CRGBColor> lastColour;
+    std::optional<NSPlatform::SColor> lastCorner;
+    CRGBColor background;
     CRGBColor colour = kStart;
     Pick(colour, {{SStep::kIncrease, CColorPickerDialog::kRed}, {SStep::kCancel}},
          [&](CColorPickerDialog& d)
@@ -272,6 +274,8 @@ TEST_F(ColorPickerTest, TheRowsStartFromTheColourAndTheSwatchFollowsTheChanges)
              lastSwatch =
                  d.GetNative()->Surface().GetPixel(CColorPickerDialog::kClientWidth - 30, 70);
              lastColour = d.GetColor();
+             lastCorner = d.GetNative()->Surface().GetPixel(2, 2);
+             background = d.GetBackgroundColor();
          });
     ASSERT_TRUE(firstLevel.has_value());
     EXPECT_EQ(*firstLevel, 0x10);
@@ -280,6 +284,8 @@ TEST_F(ColorPickerTest, TheRowsStartFromTheColourAndTheSwatchFollowsTheChanges)
     NSPlatform::CSurface one(1, 1, 32);
     one.SetPixel(0, 0, lastColour->MacGetRGBColor());
     EXPECT_EQ(*lastSwatch, one.GetPixel(0, 0));
+    one.SetPixel(0, 0, background.MacGetRGBColor());
+    EXPECT_EQ(*lastCorner, one.GetPixel(0, 0)) << "the dialog's background is painted";
 }
 
 TEST_F(ColorPickerTest, WithoutAnApplicationNothingIsShown)
