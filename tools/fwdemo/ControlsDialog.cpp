@@ -169,24 +169,6 @@ CControlsDialog::CControlsDialog()
                                                  CNativeControlView::kLittleArrowsProc, 5, 10);
 }
 
-namespace
-{
-// Makes the dialog, shows it at the top-left of the screen (clear of the
-// centred document window) and runs it until it ends.
-void ShowControlsDialog()
-{
-    CControlsDialog* dialog = std::make_unique<CControlsDialog>().release();
-    CGlobalRect client;
-    dialog->GetClientRect(&client);
-    const CGlobalRect at(16, 40, static_cast<s16>(16 + client.GetWidth()),
-                         static_cast<s16>(40 + client.GetHeight()));
-    CGlobalRect frame;
-    dialog->ClientToFrame(&at, &frame);
-    dialog->PrimeAtPos(&frame);
-    CModalDialog::DoModalDialog(dialog);
-}
-} // namespace
-
 CControlsDialog::~CControlsDialog()
 {
     fArrows.reset();
@@ -246,6 +228,21 @@ namespace NSFwdemo
 namespace
 {
 bool gControlsShown = false;
+
+// Makes the dialog, shows it at the top-left of the screen (clear of the
+// centred document window) and runs it until it ends.
+void ShowControlsDialog()
+{
+    CControlsDialog* dialog = std::make_unique<CControlsDialog>().release();
+    CGlobalRect client;
+    dialog->GetClientRect(&client);
+    const CGlobalRect at(16, 40, static_cast<s16>(16 + client.GetWidth()),
+                         static_cast<s16>(40 + client.GetHeight()));
+    CGlobalRect frame;
+    dialog->ClientToFrame(&at, &frame);
+    dialog->PrimeAtPos(&frame);
+    CModalDialog::DoModalDialog(dialog);
+}
 } // namespace
 
 void ShowControlsDialogOnce()
