@@ -121,6 +121,30 @@ TEST_F(PopupButtonViewTest, TheValueIsWrittenAfterTrackingNotWhileTheMenuIsShown
     EXPECT_EQ(Value(*fPopup), 3) << "the first update pass after the release";
 }
 
+// Idle may change the menu while it is shown: the control is rebuilt under
+// the running click, which then ends with nothing chosen.
+TEST_F(PopupButtonViewTest, AMenuChangedByIdleDuringTheClickOffersNothing)
+{
+    bool changed = false;
+    fApp->SetIdleRate(0);
+    fApp->fOnIdle = [&]
+    {
+        if (changed || !fPopup->IsBusyWithUser())
+            return;
+        changed = true;
+        fMenu->AppendItem("Delta", 0);
+        fPopup->MenuChanged();
+        fPopup->SetSelectedIndex(0);
+    };
+    // The menu closes with its control; the release then lands on nothing.
+    Choose(2);
+    ASSERT_TRUE(changed);
+    EXPECT_TRUE(fRequests.empty());
+    EXPECT_EQ(fPopup->GetSelectedIndex(), 0);
+    EXPECT_EQ(fPopup->CountItems(), 4);
+    EXPECT_EQ(Value(*fPopup), 1) << "the new control shows the selection";
+}
+
 TEST_F(PopupButtonViewTest, TheSelectedItemADisabledItemOrNoChoiceOffersNothing)
 {
     fMenu->EnableItem(1, false);
