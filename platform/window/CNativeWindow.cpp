@@ -16,6 +16,22 @@ int Clamp(int v, int lo, int hi)
 {
     return std::max(lo, std::min(v, hi));
 }
+
+// A window's content starts in white, the ports' background colour, before
+// anything is drawn on it: what its views leave undrawn shows the window's
+// background, never the surface's zeroed memory.
+std::unique_ptr<CSurface> NewContentSurface(int width, int height)
+{
+    auto surface = std::make_unique<CSurface>(width, height, 32);
+    if (width <= 0 || height <= 0)
+        return surface;
+    constexpr SColor kWhite{0xFFFF, 0xFFFF, 0xFFFF};
+    for (int x = 0; x < width; ++x)
+        surface->SetPixel(x, 0, kWhite);
+    for (int y = 1; y < height; ++y)
+        std::memcpy(surface->Row(y), surface->Row(0), std::size_t(width) * 4);
+    return surface;
+}
 } // namespace
 
 CNativeWindow::CNativeWindow(CWindowSystem& system, const SWindowSpec& spec)
@@ -23,8 +39,7 @@ CNativeWindow::CNativeWindow(CWindowSystem& system, const SWindowSpec& spec)
       fTitle(spec.title)
 {
     fBounds = HoldToLimits(spec.bounds);
-    fSurface =
-        std::make_unique<CSurface>(fBounds.right - fBounds.left, fBounds.bottom - fBounds.top, 32);
+    fSurface = NewContentSurface(fBounds.right - fBounds.left, fBounds.bottom - fBounds.top);
     // A new window has everything still to draw.
     fUpdate = CBandRegion(fSurface->Bounds());
     fControls = std::make_unique<CControlList>(*this);
@@ -103,7 +118,7 @@ void CNativeWindow::ResizeSurface(int width, int height)
 {
     if (width == fSurface->Width() && height == fSurface->Height())
         return;
-    auto fresh = std::make_unique<CSurface>(width, height, 32);
+    auto fresh = NewContentSurface(width, height);
     const int rows = std::min(height, fSurface->Height());
     const std::size_t bytes = std::size_t(std::min(width, fSurface->Width())) * 4;
     for (int y = 0; y < rows; ++y)

@@ -119,8 +119,9 @@ std::unique_ptr<CNativeControlView> MakeEditText(CGroupView* parent, const CDial
 CControlsDialog::CControlsDialog()
     : CModalDialog(CApplication::Get(), kMovableModalStyle, kLayoutID)
 {
-    // The window leaves its background unpainted: a group paints it behind
-    // the controls, which are its children. Made first, deleted last.
+    // The root view paints no background: a group paints it behind the
+    // controls, its children, so that what lies behind a transparent view is
+    // repainted when the view changes. Made first, deleted last.
     fBackground = std::make_unique<CSolidColorGroupView>(GetRootView());
     fBackground->SetBackgroundColor(GetBackgroundColor());
     const CLocalRect inner = GetInnerRect();

@@ -2,6 +2,8 @@
 
 #include "platform/window/headless/CHeadlessWindow.h"
 
+#include <utility>
+
 using namespace NSPlatform;
 
 class Windows : public HeadlessFixture
@@ -75,6 +77,17 @@ TEST_F(Windows, ResizeKeepsPixelsAndInvalidatesWhatItUncovers)
     w->SetClientBounds(SRect{0, 0, 10, 20});
     EXPECT_EQ(w->Surface().GetPixel(3, 4), SColor::FromBytes(255, 0, 0));
     EXPECT_EQ(w->UpdateRegion(), CBandRegion(SPixelRect{10, 0, 20, 10}));
+}
+
+TEST_F(Windows, ContentStartsWhiteAndSoDoesTheAreaAResizeAdds)
+{
+    const SColor white = SColor::FromBytes(255, 255, 255);
+    auto w = Window(SRect{0, 0, 10, 10});
+    for (const auto& [x, y] : {std::pair{0, 0}, {9, 9}, {5, 3}})
+        EXPECT_EQ(w->Surface().GetPixel(x, y), white) << x << "," << y;
+    w->SetClientBounds(SRect{0, 0, 12, 20});
+    for (const auto& [x, y] : {std::pair{10, 0}, {19, 11}, {0, 11}})
+        EXPECT_EQ(w->Surface().GetPixel(x, y), white) << x << "," << y;
 }
 
 TEST_F(Windows, WindowManagerMovesResizesAndClosesArriveAsEvents)
