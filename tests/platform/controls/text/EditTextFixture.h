@@ -1,49 +1,20 @@
 #pragma once
 
-#include "platform/clock/CHeadlessClock.h"
-#include "platform/controls/CControlList.h"
-#include "platform/controls/CControlTracker.h"
 #include "platform/controls/CEditTextControl.h"
-#include "platform/window/CNativeWindow.h"
-#include "platform/window/headless/CHeadlessWindowSystem.h"
+#include "tests/support/ControlWindowFixture.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
 
-// A headless window (content at global kLeft, kTop) holding edit texts, with
-// scripted typing and clicks in window-local coordinates.
-class EditTextFixture : public ::testing::Test
+// A headless modal window (content at global kLeft, kTop) holding edit
+// texts, with scripted typing and clicks in window-local coordinates.
+class EditTextFixture : public ControlWindowFixture
 {
 protected:
-    static constexpr std::int16_t kLeft = 100, kTop = 50;
+    EditTextFixture() : ControlWindowFixture(NSPlatform::EWindowKind::kModal, 400, 300) {}
+
     // USB HID usages of the keys used.
     static constexpr std::uint16_t kA = 4, kReturn = 40, kBackspace = 42, kHome = 74, kDelete = 76,
                                    kEnd = 77, kRight = 79, kLeftArrow = 80, kDown = 81, kUp = 82;
-
-    NSPlatform::CHeadlessClock fClock;
-    NSPlatform::CHeadlessWindowSystem fSystem{fClock};
-    std::unique_ptr<NSPlatform::CNativeWindow> fWindow;
-
-    void SetUp() override
-    {
-        NSPlatform::CWindowSystem::Install(&fSystem);
-        NSPlatform::SWindowSpec spec;
-        spec.kind = NSPlatform::EWindowKind::kModal;
-        spec.bounds = NSPlatform::SRect{kTop, kLeft, kTop + 300, kLeft + 400};
-        fWindow = fSystem.NewWindow(spec);
-        fWindow->Show();
-    }
-
-    void TearDown() override
-    {
-        NSPlatform::CControlTracker::SetPump({});
-        fWindow.reset();
-        NSPlatform::CWindowSystem::Install(nullptr);
-    }
-
-    NSPlatform::CControlList& Controls() { return fWindow->Controls(); }
 
     NSPlatform::CEditTextControl* Edit(NSPlatform::SRect bounds, bool focus = true)
     {
@@ -94,37 +65,11 @@ protected:
         }
     }
 
-    static NSPlatform::SInputEvent Button(bool pressed, int h, int v, std::uint8_t modifiers = 0)
-    {
-        NSPlatform::SInputEvent in;
-        in.type = NSPlatform::SInputEvent::EType::kMouseButton;
-        in.button = NSPlatform::kInputLeftButton;
-        in.pressed = pressed;
-        in.modifiers = modifiers;
-        in.position = NSPlatform::SPoint{static_cast<std::int16_t>(kTop + v),
-                                         static_cast<std::int16_t>(kLeft + h)};
-        return in;
-    }
-    static NSPlatform::SInputEvent Motion(int h, int v)
-    {
-        NSPlatform::SInputEvent in;
-        in.type = NSPlatform::SInputEvent::EType::kMouseMotion;
-        in.position = NSPlatform::SPoint{static_cast<std::int16_t>(kTop + v),
-                                         static_cast<std::int16_t>(kLeft + h)};
-        return in;
-    }
-    void At(std::uint32_t ticks, const NSPlatform::SInputEvent& in)
-    {
-        fSystem.Script(in, fClock.Ticks() + ticks);
-    }
     // A press at (h, v), taken as the event loop takes it, then tracked; the
     // release (and any motion) must be scripted before.
     NSPlatform::ControlPart Track(NSPlatform::CControl& c, int h, int v, std::uint8_t modifiers = 0)
     {
-        fSystem.Script(Button(true, h, v, modifiers));
-        NSPlatform::SEventRecord r;
-        EXPECT_TRUE(fSystem.WaitNextEvent(
-            NSPlatform::EventMaskBit(NSPlatform::EEventKind::kMouseDown), 0, r));
+        Press(h, v, modifiers);
         return NSPlatform::CControlTracker::Track(
             c, NSPlatform::SPoint{static_cast<std::int16_t>(v), static_cast<std::int16_t>(h)});
     }
@@ -135,6 +80,4 @@ protected:
     {
         return c.TextRect().left - c.ScrollX() + c.Model().Layout().XOf(offset) + dx;
     }
-
-    NSPlatform::SColor Pixel(int h, int v) const { return fWindow->Surface().GetPixel(h, v); }
 };
