@@ -77,7 +77,7 @@ TEST(CFileSpec, NamesAreWholeAndCompareByteForByte)
 
 TEST(CFileSpec, RefusesLeafNamesThatLeaveTheFolder)
 {
-    CScratchFolder folder;
+    CTempFolder folder;
     const std::vector<std::string> bad = {"", ".", "..", "a/b", "../x", std::string("a\0b", 3)};
     const CDirSpec dir = FolderOf(folder.Path());
     for (const std::string& name : bad)
@@ -103,8 +103,8 @@ TEST(CFileSpec, RefusesLeafNamesThatLeaveTheFolder)
 
 TEST(CFileSpec, PackedFormRoundTripsThroughStreamsAndMemory)
 {
-    CScratchFolder folder;
-    CScratchFolder::Write(folder.File("prefs.txt"), "x");
+    CTempFolder folder;
+    CTempFolder::Write(folder.File("prefs.txt"), "x");
     const CFileSpec spec = SpecOf(folder.Path(), "prefs.txt");
 
     std::unique_ptr<u8[]> packed;
@@ -155,8 +155,8 @@ TEST(CFileSpec, MalformedPackedFormsAreRefused)
 
 TEST(CFileSpec, FileQueries)
 {
-    CScratchFolder folder;
-    CScratchFolder::Write(folder.File("real.txt"), "hello");
+    CTempFolder folder;
+    CTempFolder::Write(folder.File("real.txt"), "hello");
     ASSERT_EQ(::symlink("real.txt", folder.File("alias.txt").c_str()), 0);
     CFileSpec alias = SpecOf(folder.Path(), "alias.txt");
     alias.Resolve();
@@ -185,14 +185,14 @@ TEST(CFileSpec, FileQueries)
 
 TEST(CDirSpec, ScansAFolderInNameOrder)
 {
-    CScratchFolder folder;
+    CTempFolder folder;
     CDirSpec dir = FolderOf(folder.Path());
     std::unique_ptr<CFileInfo> info;
     EXPECT_FALSE(dir.MacGetFileInfoByIndex(0, &info));
     EXPECT_EQ(info, nullptr);
 
-    CScratchFolder::Write(folder.File("b.txt"), "bb");
-    CScratchFolder::Write(folder.File(".hidden"), "");
+    CTempFolder::Write(folder.File("b.txt"), "bb");
+    CTempFolder::Write(folder.File(".hidden"), "");
     std::unique_ptr<CDirSpec> sub = dir.CreatePhysicalDirectory("a-folder");
     EXPECT_TRUE(dir.DoesDirItemExist("a-folder"));
     EXPECT_FALSE(dir.DoesDirItemExist("nothing"));
@@ -215,7 +215,7 @@ TEST(CDirSpec, ScansAFolderInNameOrder)
 
 TEST(CDirSpec, MovesAndBuildsFileSpecs)
 {
-    CScratchFolder folder;
+    CTempFolder folder;
     CDirSpec dir = FolderOf(folder.Path());
     std::unique_ptr<CFileSpec> newFile = dir.BuildFileSpecForFileInDir("new.vxp");
     EXPECT_FALSE(newFile->DoesFileExist());
@@ -243,7 +243,7 @@ TEST(CDirSpec, MovesAndBuildsFileSpecs)
 
 TEST(CDirSpec, PreferencesFolderIsMadeUnderXdgConfigHome)
 {
-    CScratchFolder folder;
+    CTempFolder folder;
     const char* old = std::getenv("XDG_CONFIG_HOME");
     const std::string saved = old != nullptr ? old : "";
     ::setenv("XDG_CONFIG_HOME", folder.Path().c_str(), 1);

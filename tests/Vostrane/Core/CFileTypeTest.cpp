@@ -93,7 +93,7 @@ TEST(CFileType, RegisteredExtensionsGiveTypeAndCreator)
         type->Register(zarn);
     CFileType::RegisterFrameworkTypes();
 
-    CScratchFolder folder;
+    CTempFolder folder;
     const struct
     {
         const char* name;
@@ -105,7 +105,7 @@ TEST(CFileType, RegisteredExtensionsGiveTypeAndCreator)
     };
     for (const auto& c : cases)
     {
-        CScratchFolder::Write(folder.File(c.name), "");
+        CTempFolder::Write(folder.File(c.name), "");
         const NSPlatform::SFileSpec spec{folder.Path(), c.name};
         const CFileSpec file(&spec);
         char text[CUnknownFileType::kMaxLength + 1] = {};

@@ -29,8 +29,8 @@ CFileSpec SpecOf(const std::string& path)
 
 TEST(COpenFile, ReadingPastTheEndThrowsXRead)
 {
-    CScratchFolder folder;
-    CScratchFolder::Write(folder.File("five"), "12345");
+    CTempFolder folder;
+    CTempFolder::Write(folder.File("five"), "12345");
     const CFileSpec spec = SpecOf(folder.File("five"));
     COpenFile file(&spec);
     EXPECT_EQ(file.GetSize(), 5);
@@ -43,7 +43,7 @@ TEST(COpenFile, ReadingPastTheEndThrowsXRead)
 
 TEST(COpenFile, OpeningMapsMissingAndUnopenableFiles)
 {
-    CScratchFolder folder;
+    CTempFolder folder;
     const CFileSpec missing = SpecOf(folder.File("missing"));
     EXPECT_THROW(COpenFile file(&missing), XFileNotFound);
     std::filesystem::create_directory(folder.File("sub"));
@@ -55,26 +55,26 @@ TEST(COpenFile, OpeningMapsMissingAndUnopenableFiles)
 
 TEST(COpenFile, CreateReplacesTheOldFileOnClose)
 {
-    CScratchFolder folder;
-    CScratchFolder::Write(folder.File("doc.vxp"), "a much longer old content");
+    CTempFolder folder;
+    CTempFolder::Write(folder.File("doc.vxp"), "a much longer old content");
     const CFileSpec spec = SpecOf(folder.File("doc.vxp"));
     COpenFile file(&spec, nullptr, nullptr);
     file.Write16Bit(0x4142);
     file.Write(2, "CD");
     EXPECT_EQ(file.GetSize(), 4);
     file.Close();
-    EXPECT_EQ(CScratchFolder::Read(folder.File("doc.vxp")), "ABCD");
+    EXPECT_EQ(CTempFolder::Read(folder.File("doc.vxp")), "ABCD");
     EXPECT_EQ(CFileSizeLimit::CountEntries(folder.Path()), 1u);
     file.Close(); // a second close does nothing
 }
 
 TEST(COpenFile, AFailedSaveLeavesTheOldFileByteForByte)
 {
-    CScratchFolder folder;
+    CTempFolder folder;
     std::string old;
     for (int i = 0; i < 300; ++i)
         old.push_back(static_cast<char>(i * 7));
-    CScratchFolder::Write(folder.File("bank.vxpList"), old);
+    CTempFolder::Write(folder.File("bank.vxpList"), old);
     const CFileSpec spec = SpecOf(folder.File("bank.vxpList"));
 
     COpenFile file(&spec, nullptr, nullptr);
@@ -86,31 +86,31 @@ TEST(COpenFile, AFailedSaveLeavesTheOldFileByteForByte)
     }
     file.Write(1, "x"); // a later write does not make the file good again
     EXPECT_NO_THROW(file.Close());
-    EXPECT_EQ(CScratchFolder::Read(folder.File("bank.vxpList")), old);
+    EXPECT_EQ(CTempFolder::Read(folder.File("bank.vxpList")), old);
     EXPECT_EQ(CFileSizeLimit::CountEntries(folder.Path()), 1u);
 }
 
 TEST(COpenFile, DestructorAndDisposeDiscardTheNewVersion)
 {
-    CScratchFolder folder;
-    CScratchFolder::Write(folder.File("keep"), "old");
+    CTempFolder folder;
+    CTempFolder::Write(folder.File("keep"), "old");
     const CFileSpec spec = SpecOf(folder.File("keep"));
     {
         COpenFile file(&spec, nullptr, nullptr);
         file.Write(3, "new");
     }
-    EXPECT_EQ(CScratchFolder::Read(folder.File("keep")), "old");
+    EXPECT_EQ(CTempFolder::Read(folder.File("keep")), "old");
     COpenFile file(&spec, nullptr, nullptr);
     file.Write(3, "new");
     file.Dispose();
     file.Close();
-    EXPECT_EQ(CScratchFolder::Read(folder.File("keep")), "old");
+    EXPECT_EQ(CTempFolder::Read(folder.File("keep")), "old");
     EXPECT_EQ(CFileSizeLimit::CountEntries(folder.Path()), 1u);
 }
 
 TEST(COpenFile, SaveAndLoadWholeFiles)
 {
-    CScratchFolder folder;
+    CTempFolder folder;
     const CFileSpec spec = SpecOf(folder.File("data.bin"));
     const u8 bytes[4] = {1, 2, 3, 4};
     COpenFile::SaveFile(&spec, nullptr, nullptr, bytes, 4);
@@ -127,7 +127,7 @@ TEST(COpenFile, SaveAndLoadWholeFiles)
 
 TEST(COpenFile, AFolderThatRefusesWritingGivesXFileLocked)
 {
-    CScratchFolder folder;
+    CTempFolder folder;
     std::filesystem::create_directory(folder.File("ro"));
     std::filesystem::permissions(folder.File("ro"), std::filesystem::perms::owner_read |
                                                         std::filesystem::perms::owner_exec);

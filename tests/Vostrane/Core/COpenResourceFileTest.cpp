@@ -84,12 +84,12 @@ TEST(COpenResourceFile, TheApplicationsOwnFileIsBorrowed)
 
 TEST(COpenResourceFile, OpensOtherFilesAndClosesThem)
 {
-    CScratchFolder folder;
+    CTempFolder folder;
     NSPlatform::CResourceFileWriter writer;
     writer.Add(NSPlatform::ResourceTypeFromText("DATA"), 5, "", Bytes{1, 2, 3});
     const Bytes bytes = writer.Bytes();
-    CScratchFolder::Write(folder.File("tool.rsrc"), std::string(bytes.begin(), bytes.end()));
-    CScratchFolder::Write(folder.File("tool"), "program");
+    CTempFolder::Write(folder.File("tool.rsrc"), std::string(bytes.begin(), bytes.end()));
+    CTempFolder::Write(folder.File("tool"), "program");
     const NSPlatform::SFileSpec toolSpec{folder.Path(), "tool"};
     const CFileSpec tool(&toolSpec);
     s16 refNum = 0;
@@ -103,7 +103,7 @@ TEST(COpenResourceFile, OpensOtherFilesAndClosesThem)
     const NSPlatform::SFileSpec missingSpec{folder.Path(), "missing"};
     const CFileSpec missing(&missingSpec);
     EXPECT_THROW(COpenResourceFile file(&missing), XFileNotFound);
-    CScratchFolder::Write(folder.File("broken.rsrc"), "garbage");
+    CTempFolder::Write(folder.File("broken.rsrc"), "garbage");
     const NSPlatform::SFileSpec brokenSpec{folder.Path(), "broken.rsrc"};
     const CFileSpec broken(&brokenSpec);
     EXPECT_THROW(COpenResourceFile file(&broken), XOpenFailed);

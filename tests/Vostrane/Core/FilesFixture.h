@@ -5,6 +5,7 @@
 #include "platform/resources/CResourceFileImage.h"
 #include "platform/resources/CResourceFileWriter.h"
 #include "platform/resources/CResourceManager.h"
+#include "tests/support/CTempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,36 +16,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-// A fresh temporary folder, removed with its contents afterwards.
-class CScratchFolder
-{
-public:
-    CScratchFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "q5core-XXXXXX").string();
-        fPath = ::mkdtemp(pattern.data());
-    }
-    ~CScratchFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(fPath, ignored);
-    }
-    const std::string& Path() const { return fPath; }
-    std::string File(const std::string& name) const { return fPath + "/" + name; }
-    static void Write(const std::string& path, const std::string& bytes)
-    {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-    static std::string Read(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
-private:
-    std::string fPath;
-};
 
 // An in-memory resource file made current, and an application object whose
 // own file is the running test program, so that the framework's lookups of

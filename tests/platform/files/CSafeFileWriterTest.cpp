@@ -1,6 +1,6 @@
 #include "platform/files/CSafeFileWriter.h"
 
-#include "TempFolder.h"
+#include "tests/support/CTempFolder.h"
 
 #include "tests/support/CFileSizeLimit.h"
 

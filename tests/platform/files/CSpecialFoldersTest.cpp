@@ -1,6 +1,6 @@
 #include "platform/files/CSpecialFolders.h"
 
-#include "TempFolder.h"
+#include "tests/support/CTempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@ protected:
     CFileSpec Doc(const std::string& name, bool create = true)
     {
         if (create)
-            CScratchFolder::Write(fFolder.File(name), "x");
+            CTempFolder::Write(fFolder.File(name), "x");
         const NSPlatform::SFileSpec spec = NSPlatform::FileSpecFromPath(fFolder.File(name));
         return CFileSpec(&spec);
     }

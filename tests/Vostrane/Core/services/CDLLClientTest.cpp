@@ -1,4 +1,5 @@
-#include "ScratchFolder.h"
+#include "CPathScope.h"
+#include "tests/support/CTempFolder.h"
 
 #include "Vostrane/Core/CDLLClient.h"
 #include "Vostrane/Core/CFileSpec.h"
@@ -45,10 +46,10 @@ TEST(CDLLClientTest, ALibraryIsLoadedByItsPathAndItsSymbolsFound)
 
 TEST(CDLLClientTest, AMissingFileOrOneThatIsNoLibraryFails)
 {
-    CScratchFolder folder;
+    CTempFolder folder;
     const CFileSpec missing = SpecOf(folder.File("missing.so"));
     EXPECT_THROW(CDLLClient{&missing}, XFileNotFound);
-    CScratchFolder::Write(folder.File("text.so"), "not a library");
+    CTempFolder::Write(folder.File("text.so"), "not a library");
     const CFileSpec text = SpecOf(folder.File("text.so"));
     EXPECT_THROW(CDLLClient{&text}, XFailedLoadingDLL);
 }

@@ -1,4 +1,5 @@
-#include "ScratchFolder.h"
+#include "CPathScope.h"
+#include "tests/support/CTempFolder.h"
 
 #include "Vostrane/Core/CMacHelp.h"
 #include "Vostrane/Core/Exceptions.h"
@@ -16,8 +17,8 @@ protected:
     void SetUp() override
     {
         std::filesystem::create_directories(fBook.Path() + "/modules");
-        CScratchFolder::Write(fBook.File("zvq5_ref_-_keyboard_shortcuts.htm"), "<html/>");
-        CScratchFolder::Write(fBook.File("modules/osc.htm"), "<html/>");
+        CTempFolder::Write(fBook.File("zvq5_ref_-_keyboard_shortcuts.htm"), "<html/>");
+        CTempFolder::Write(fBook.File("modules/osc.htm"), "<html/>");
         ASSERT_TRUE(CMacHelp::RegisterHelpBookFolder(fBook.Path()));
     }
     void TearDown() override { CMacHelp::RegisterHelpBookFolder(""); }
@@ -26,13 +27,13 @@ protected:
     void InstallOpener(int status)
     {
         const std::string script = fBin.File("xdg-open");
-        CScratchFolder::Write(script, "#!/bin/sh\nprintf '%s' \"$1\" > '" + fBin.File("args") +
-                                          "'\nexit " + std::to_string(status) + "\n");
+        CTempFolder::Write(script, "#!/bin/sh\nprintf '%s' \"$1\" > '" + fBin.File("args") +
+                                       "'\nexit " + std::to_string(status) + "\n");
         std::filesystem::permissions(script, std::filesystem::perms::owner_all);
     }
 
-    CScratchFolder fBook;
-    CScratchFolder fBin;
+    CTempFolder fBook;
+    CTempFolder fBin;
 };
 
 TEST_F(CMacHelpTest, APageOfTheBookOpensInTheDesktopsViewer)
@@ -40,10 +41,10 @@ TEST_F(CMacHelpTest, APageOfTheBookOpensInTheDesktopsViewer)
     CPathScope path(fBin.Path());
     InstallOpener(0);
     CMacHelp::OpenPage("zvq5_ref_-_keyboard_shortcuts.htm");
-    EXPECT_EQ(CScratchFolder::Read(fBin.File("args")),
+    EXPECT_EQ(CTempFolder::Read(fBin.File("args")),
               fBook.File("zvq5_ref_-_keyboard_shortcuts.htm"));
     CMacHelp::OpenPage("modules/osc.htm");
-    EXPECT_EQ(CScratchFolder::Read(fBin.File("args")), fBook.File("modules/osc.htm"));
+    EXPECT_EQ(CTempFolder::Read(fBin.File("args")), fBook.File("modules/osc.htm"));
 }
 
 TEST_F(CMacHelpTest, AMissingOpenerOrItsFailureThrows)

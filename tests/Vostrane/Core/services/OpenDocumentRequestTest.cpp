@@ -19,7 +19,7 @@ class OpenDocumentRequestTest : public ServiceAppFixture
 protected:
     std::string Document(const std::string& name)
     {
-        CScratchFolder::Write(fFolder.File(name), "document");
+        CTempFolder::Write(fFolder.File(name), "document");
         return fFolder.File(name);
     }
     std::string Folder(const std::string& name)

@@ -3,7 +3,8 @@
 // A headless desktop, a test clock and an application in its running state
 // that records what the open-document requests ask it to open.
 
-#include "ScratchFolder.h"
+#include "CPathScope.h"
+#include "tests/support/CTempFolder.h"
 
 #include "Vostrane/Core/CABCWindow.h"
 #include "Vostrane/Core/CApplication.h"
@@ -86,7 +87,7 @@ protected:
     NSPlatform::CHeadlessClock fClock;
     std::unique_ptr<NSPlatform::CHeadlessWindowSystem> fSystem;
     std::unique_ptr<CRecordingApplication> fApp;
-    CScratchFolder fFolder;
+    CTempFolder fFolder;
 };
 
 } // namespace NSServicesTest

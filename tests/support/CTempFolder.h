@@ -7,13 +7,14 @@
 #include <string>
 
 // A fresh folder under the system's temporary folder, removed with its
-// contents at the end of the test.
+// contents (made writable first, for tests that take permissions away) when
+// the object goes.
 class CTempFolder
 {
 public:
     CTempFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "q5files-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "q5test-XXXXXX").string();
         fPath = ::mkdtemp(pattern.data());
     }
     ~CTempFolder()
@@ -23,6 +24,9 @@ public:
                                      std::filesystem::perm_options::add, ignored);
         std::filesystem::remove_all(fPath, ignored);
     }
+    CTempFolder(const CTempFolder&) = delete;
+    CTempFolder& operator=(const CTempFolder&) = delete;
+
     const std::string& Path() const { return fPath; }
     std::string File(const std::string& name) const { return fPath + "/" + name; }
 
