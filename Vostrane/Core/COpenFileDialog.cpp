@@ -1,7 +1,5 @@
 #include "Vostrane/Core/COpenFileDialog.h"
 
-#include "Vostrane/Core/CAEDesc.h"
-#include "Vostrane/Core/CAEDescList.h"
 #include "Vostrane/Core/CApplication.h"
 #include "Vostrane/Core/CDirSpec.h"
 #include "Vostrane/Core/CFileDialogWindow.h"
@@ -9,10 +7,8 @@
 #include "Vostrane/Core/CFileType.h"
 #include "Vostrane/Core/CNavOpenDialogParams.h"
 #include "Vostrane/Core/CUserFileTypeList.h"
-#include "Vostrane/Core/Exceptions.h"
+#include "Vostrane/Core/FileDialogHelpers.h"
 #include "Vostrane/Core/NavCallbacks.h"
-
-#include <optional>
 
 namespace NSVostrane
 {
@@ -41,33 +37,15 @@ bool COpenFileDialog::DoOpenDialogSomeFileTypes(CABCWindow*, const char* prompt,
     setup.fOptionFlags = (kDefaultOptionFlags & ~(CFileDialogWindow::kAllowPreviews |
                                                   CFileDialogWindow::kAllowMultipleFiles)) |
                          CFileDialogWindow::kNoTypePopup;
-    if (const CLowLevelApplication* app = CLowLevelApplication::Get())
-        setup.fClientName = app->GetName();
     if (prompt != nullptr)
         setup.fMessage = prompt;
     CNavOpenDialogParams params(&kinds, preview);
     setup.fEventProc = MyEventProc;
     setup.fFilterProc = MyFilterProc;
     setup.fUserData = &params;
-    std::optional<CAEDesc> startDesc;
-    if (start != nullptr)
-    {
-        NSPlatform::SFileSpec spec;
-        start->MacGetFSSpec(&spec);
-        startDesc.emplace(spec);
-        setup.fStartLocation = &startDesc->Get();
-    }
-
-    CFileDialogWindow::SReply reply;
-    const s16 result = CFileDialogWindow::Run(setup, &reply);
-    if (result == CFileDialogWindow::kUserCanceledErr)
-        return false;
-    if (result != CFileDialogWindow::kNoErr)
-        throw XBase();
-    if (!reply.fValidRecord)
-        return false;
     NSPlatform::SFileSpec spec;
-    CAEDescList(&reply.fSelection, false).GetIndexAsFileSpec(0, spec);
+    if (!RunFileDialogForOne(&setup, start, &spec))
+        return false;
     auto file = std::make_unique<CFileSpec>(&spec);
     // The file's type code (XFileNotFound, an XBase, when it went meanwhile).
     std::unique_ptr<CFileType> kind = kinds.FindMacFileType(file->GetFileType().MacGet());

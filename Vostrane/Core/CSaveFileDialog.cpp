@@ -1,7 +1,5 @@
 #include "Vostrane/Core/CSaveFileDialog.h"
 
-#include "Vostrane/Core/CAEDesc.h"
-#include "Vostrane/Core/CAEDescList.h"
 #include "Vostrane/Core/CApplication.h"
 #include "Vostrane/Core/CDirSpec.h"
 #include "Vostrane/Core/CFileDialogWindow.h"
@@ -9,11 +7,10 @@
 #include "Vostrane/Core/CFileType.h"
 #include "Vostrane/Core/CNavSaveDialogParams.h"
 #include "Vostrane/Core/CUserFileTypeList.h"
-#include "Vostrane/Core/Exceptions.h"
+#include "Vostrane/Core/FileDialogHelpers.h"
 #include "Vostrane/Core/NavCallbacks.h"
 
 #include <cstring>
-#include <optional>
 
 namespace NSVostrane
 {
@@ -67,30 +64,12 @@ bool CSaveFileDialog::DoSaveDialogSomeFileTypes(
     char name[kMaxProposedNameLength + 1];
     MakeProposedName(proposedName, kinds, name);
     setup.fSavedFileName = name;
-    if (const CLowLevelApplication* app = CLowLevelApplication::Get())
-        setup.fClientName = app->GetName();
     setup.fEventProc = MyEventProc;
     setup.fUserData =
         kinds.CountFileTypes() < 2 ? &plainParams : static_cast<CNavDialogParams*>(&saveParams);
-    std::optional<CAEDesc> startDesc;
-    if (start != nullptr)
-    {
-        NSPlatform::SFileSpec spec;
-        start->MacGetFSSpec(&spec);
-        startDesc.emplace(spec);
-        setup.fStartLocation = &startDesc->Get();
-    }
-
-    CFileDialogWindow::SReply reply;
-    const s16 result = CFileDialogWindow::Run(setup, &reply);
-    if (result == CFileDialogWindow::kUserCanceledErr)
-        return false;
-    if (result != CFileDialogWindow::kNoErr)
-        throw XBase();
-    if (!reply.fValidRecord)
-        return false;
     NSPlatform::SFileSpec spec;
-    CAEDescList(&reply.fSelection, false).GetIndexAsFileSpec(0, spec);
+    if (!RunFileDialogForOne(&setup, start, &spec))
+        return false;
     auto file = std::make_unique<CFileSpec>(&spec);
     auto kind = std::make_unique<CFileType>(*kinds.GetFileType(saveParams.GetChosenIndex()));
     *chosenFile = std::move(file);
