@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vostrane/Core/CClipping.h"
 #include "Vostrane/Core/IntTypes.h"
 
 #include <memory>
@@ -29,9 +30,8 @@ public:
     virtual void Convert(const char*, long*, std::unique_ptr<u8[]>*) {}
 
 private:
-    long fSize = 0;
-    std::unique_ptr<u8[]> fData;
-    char fType[5] = {};
+    // The own type and bytes.
+    CClipping fOwn;
 };
 
 } // namespace NSVostrane

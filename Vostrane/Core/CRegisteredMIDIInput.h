@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vostrane/Core/CMIDIPortNames.h"
 #include "Vostrane/Core/IntTypes.h"
 
 #include <memory>
@@ -15,7 +16,7 @@ class CMIDIInputParser;
 class CRegisteredMIDIInput
 {
 public:
-    static constexpr int kMaxNameLength = 32;
+    static constexpr int kMaxNameLength = CMIDIPortNames::kMaxNameLength;
 
     CRegisteredMIDIInput() = default;
     virtual ~CRegisteredMIDIInput() = default;
@@ -26,15 +27,14 @@ public:
     virtual std::unique_ptr<CMIDIInput> Open(CMIDIInputParser* parser) = 0;
 
     // Cut to kMaxNameLength characters.
-    void SetNames(const char* name, const char* secondName);
-    const char* GetName() const { return fName; }
-    const char* GetSecondName() const { return fSecondName; }
+    void SetNames(const char* name, const char* secondName) { fNames.Set(name, secondName); }
+    const char* GetName() const { return fNames.GetName(); }
+    const char* GetSecondName() const { return fNames.GetSecondName(); }
     // Both names are equal.
-    bool IsEqual(const CRegisteredMIDIInput* other) const;
+    bool IsEqual(const CRegisteredMIDIInput* other) const { return fNames.IsEqual(other->fNames); }
 
 private:
-    char fName[kMaxNameLength + 1] = {};
-    char fSecondName[kMaxNameLength + 1] = {};
+    CMIDIPortNames fNames;
 };
 
 } // namespace NSVostrane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vostrane/Core/CMIDIPortNames.h"
 #include "Vostrane/Core/IntTypes.h"
 
 #include <memory>
@@ -14,7 +15,7 @@ class CMIDIOutput;
 class CRegisteredMIDIOutput
 {
 public:
-    static constexpr int kMaxNameLength = 32;
+    static constexpr int kMaxNameLength = CMIDIPortNames::kMaxNameLength;
 
     CRegisteredMIDIOutput() = default;
     virtual ~CRegisteredMIDIOutput() = default;
@@ -25,15 +26,14 @@ public:
     virtual std::unique_ptr<CMIDIOutput> Open() = 0;
 
     // Cut to kMaxNameLength characters.
-    void SetNames(const char* name, const char* secondName);
-    const char* GetName() const { return fName; }
-    const char* GetSecondName() const { return fSecondName; }
+    void SetNames(const char* name, const char* secondName) { fNames.Set(name, secondName); }
+    const char* GetName() const { return fNames.GetName(); }
+    const char* GetSecondName() const { return fNames.GetSecondName(); }
     // Both names are equal.
-    bool IsEqual(const CRegisteredMIDIOutput* other) const;
+    bool IsEqual(const CRegisteredMIDIOutput* other) const { return fNames.IsEqual(other->fNames); }
 
 private:
-    char fName[kMaxNameLength + 1] = {};
-    char fSecondName[kMaxNameLength + 1] = {};
+    CMIDIPortNames fNames;
 };
 
 } // namespace NSVostrane

@@ -1,4 +1,4 @@
-#include "Vostrane/Core/CRegisteredMIDIOutput.h"
+#include "Vostrane/Core/CMIDIPortNames.h"
 
 #include <cstring>
 
@@ -17,16 +17,15 @@ void CopyName(char* out, const char* in, int max)
 
 } // namespace
 
-void CRegisteredMIDIOutput::SetNames(const char* name, const char* secondName)
+void CMIDIPortNames::Set(const char* name, const char* secondName)
 {
     CopyName(fName, name, kMaxNameLength);
     CopyName(fSecondName, secondName, kMaxNameLength);
 }
 
-bool CRegisteredMIDIOutput::IsEqual(const CRegisteredMIDIOutput* other) const
+bool CMIDIPortNames::IsEqual(const CMIDIPortNames& other) const
 {
-    return std::strcmp(fName, other->fName) == 0 &&
-           std::strcmp(fSecondName, other->fSecondName) == 0;
+    return std::strcmp(fName, other.fName) == 0 && std::strcmp(fSecondName, other.fSecondName) == 0;
 }
 
 } // namespace NSVostrane
