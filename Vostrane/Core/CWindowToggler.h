@@ -77,20 +77,7 @@ template <class T> void CWindowToggler<T>::Open()
     if (gFloater != nullptr)
         return;
     std::unique_ptr<CWindowToggler> window(new CWindowToggler());
-    CWindowTogglerPlacement::Place(window.get(), T::ReadOpenPosition(), T::GetDefaultPosition(),
-                                   true);
-    gFloater = window.get();
-    try
-    {
-        window->Prime();
-    }
-    catch (...)
-    {
-        gFloater = nullptr;
-        throw;
-    }
-    // The window list owns it from here.
-    static_cast<void>(window.release());
+    CWindowTogglerPlacement::PlaceAndPrime(std::move(window), &gFloater, true);
 }
 
 template <class T> void CWindowToggler<T>::Toggle()

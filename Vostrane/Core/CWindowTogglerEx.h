@@ -79,20 +79,7 @@ template <class T> void CWindowTogglerEx<T>::Open()
     if (gFloater == nullptr)
     {
         std::unique_ptr<CWindowTogglerEx> window(new CWindowTogglerEx());
-        CWindowTogglerPlacement::Place(window.get(), T::ReadOpenPosition(), T::GetDefaultPosition(),
-                                       false);
-        gFloater = window.get();
-        try
-        {
-            window->Prime();
-        }
-        catch (...)
-        {
-            gFloater = nullptr;
-            throw;
-        }
-        // The window list owns it from here.
-        static_cast<void>(window.release());
+        CWindowTogglerPlacement::PlaceAndPrime(std::move(window), &gFloater, false);
     }
     else
     {

@@ -3,6 +3,8 @@
 #include "Vostrane/Core/CGlobalRect.h"
 #include "Vostrane/Core/IntTypes.h"
 
+#include <memory>
+
 // Where a window toggler puts a window it has just made: at the rectangle
 // saved in the preferences when that still fits the main screen and the
 // window's size limits, else at the window's default position. Main thread
@@ -28,6 +30,27 @@ public:
     // judged against the window's GetMinMaxSize and the main screen.
     static void Place(CABCWindow* window, const CGlobalRect& savedFrame,
                       const CGlobalRect& defaultClient, bool allowNegativeTop);
+
+    // Places a toggler's new window W (through W's ReadOpenPosition and
+    // GetDefaultPosition), records it in *floater and primes it; the window
+    // list owns it from then on. When placing or priming throws, the window
+    // is deleted, *floater is null and the exception passes on.
+    template <class W>
+    static void PlaceAndPrime(std::unique_ptr<W> window, W** floater, bool allowNegativeTop)
+    {
+        Place(window.get(), W::ReadOpenPosition(), W::GetDefaultPosition(), allowNegativeTop);
+        *floater = window.get();
+        try
+        {
+            window->Prime();
+        }
+        catch (...)
+        {
+            *floater = nullptr;
+            throw;
+        }
+        static_cast<void>(window.release());
+    }
 };
 
 } // namespace NSVostrane
