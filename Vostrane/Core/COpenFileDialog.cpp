@@ -13,15 +13,6 @@
 namespace NSVostrane
 {
 
-namespace
-{
-
-constexpr u32 kDefaultOptionFlags = CFileDialogWindow::kDontAddTranslateItems |
-                                    CFileDialogWindow::kAllowPreviews |
-                                    CFileDialogWindow::kAllowMultipleFiles;
-
-} // namespace
-
 bool COpenFileDialog::DoOpenDialogSomeFileTypes(CABCWindow*, const char* prompt,
                                                 const CUserFileTypeList& kinds,
                                                 std::unique_ptr<CFileType>* chosenKind,
@@ -34,9 +25,10 @@ bool COpenFileDialog::DoOpenDialogSomeFileTypes(CABCWindow*, const char* prompt,
 
     CFileDialogWindow::SSetup setup;
     setup.fKind = CFileDialogWindow::EKind::kGetFile;
-    setup.fOptionFlags = (kDefaultOptionFlags & ~(CFileDialogWindow::kAllowPreviews |
-                                                  CFileDialogWindow::kAllowMultipleFiles)) |
-                         CFileDialogWindow::kNoTypePopup;
+    setup.fOptionFlags =
+        (kFileDialogDefaultOptionFlags &
+         ~(CFileDialogWindow::kAllowPreviews | CFileDialogWindow::kAllowMultipleFiles)) |
+        CFileDialogWindow::kNoTypePopup;
     if (prompt != nullptr)
         setup.fMessage = prompt;
     CNavOpenDialogParams params(&kinds, preview);

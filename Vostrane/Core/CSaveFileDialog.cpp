@@ -15,15 +15,6 @@
 namespace NSVostrane
 {
 
-namespace
-{
-
-constexpr u32 kDefaultOptionFlags = CFileDialogWindow::kDontAddTranslateItems |
-                                    CFileDialogWindow::kAllowPreviews |
-                                    CFileDialogWindow::kAllowMultipleFiles;
-
-} // namespace
-
 void CSaveFileDialog::MakeProposedName(const char* proposedName, const CUserFileTypeList& kinds,
                                        char* out)
 {
@@ -58,7 +49,7 @@ bool CSaveFileDialog::DoSaveDialogSomeFileTypes(
 
     CFileDialogWindow::SSetup setup;
     setup.fKind = CFileDialogWindow::EKind::kPutFile;
-    setup.fOptionFlags = kDefaultOptionFlags | CFileDialogWindow::kNoTypePopup |
+    setup.fOptionFlags = kFileDialogDefaultOptionFlags | CFileDialogWindow::kNoTypePopup |
                          CFileDialogWindow::kDontAddTranslateItems |
                          CFileDialogWindow::kPreserveSaveFileExtension;
     char name[kMaxProposedNameLength + 1];

@@ -9,6 +9,11 @@ namespace NSVostrane
 
 class CDirSpec;
 
+// The option flags each dialog starts from before adding or removing its own.
+inline constexpr u32 kFileDialogDefaultOptionFlags = CFileDialogWindow::kDontAddTranslateItems |
+                                                     CFileDialogWindow::kAllowPreviews |
+                                                     CFileDialogWindow::kAllowMultipleFiles;
+
 // Titles the dialog with the application's name (when there is an
 // application) and starts it in `start` (null: the folder the dialogs showed
 // last), runs it, and answers true with the first chosen item in *chosen

@@ -17,8 +17,7 @@ bool DoFolderChooserDialog(CABCWindow*, const char* prompt, std::unique_ptr<CDir
     CNavDialogParams params;
     CFileDialogWindow::SSetup setup;
     setup.fKind = CFileDialogWindow::EKind::kChooseFolder;
-    setup.fOptionFlags = CFileDialogWindow::kDontAddTranslateItems |
-                         CFileDialogWindow::kAllowPreviews | CFileDialogWindow::kAllowMultipleFiles;
+    setup.fOptionFlags = kFileDialogDefaultOptionFlags;
     if (prompt != nullptr)
         setup.fMessage = prompt;
     setup.fEventProc = MyEventProc;
