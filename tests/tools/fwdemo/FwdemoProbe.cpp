@@ -6,32 +6,23 @@
 // its screenshot in that PNG file; the dialog ends on the quit request, then
 // the program. Exit status 0 on success; every failure says what it missed.
 
+#include "tests/support/probe/CProbeWindow.h"
+#include "tests/support/probe/CProbedProgram.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <png.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
-#include <cstring>
-#include <optional>
-#include <spawn.h>
+#include <cstdlib>
 #include <string>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace
 {
 
-using Clock = std::chrono::steady_clock;
-
-constexpr auto kPollInterval = std::chrono::milliseconds(50);
 constexpr auto kStartTimeout = std::chrono::seconds(30);
-constexpr auto kExitTimeout = std::chrono::seconds(20);
 constexpr const char* kTitle = "Framework Demo";
 constexpr const char* kControlsTitle = "Controls";
 
@@ -51,29 +42,6 @@ bool NearWithin(SRGB a, SRGB b, int tolerance)
 bool Near(SRGB a, SRGB b)
 {
     return NearWithin(a, b, 2);
-}
-
-Window FindByTitle(Display* display, Window window, const char* title)
-{
-    char* name = nullptr;
-    if (XFetchName(display, window, &name) && name != nullptr)
-    {
-        const bool match = std::strcmp(name, title) == 0;
-        XFree(name);
-        if (match)
-            return window;
-    }
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(display, window, &root, &parent, &children, &count))
-        return 0;
-    Window found = 0;
-    for (unsigned int i = 0; i < count && found == 0; ++i)
-        found = FindByTitle(display, children[i], title);
-    if (children != nullptr)
-        XFree(children);
-    return found;
 }
 
 class CShot
@@ -268,91 +236,38 @@ int main(int argc, char** argv)
         return 2;
     }
     const char* controlsPng = argc == 3 ? argv[2] : nullptr;
+    CProbedProgram program("fwdemo_probe", "fwdemo");
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr)
-    {
-        std::fprintf(stderr, "fwdemo_probe: no display\n");
+        return program.Fail("no display");
+    if (!program.Start(argv[1]))
         return 1;
-    }
-
-    pid_t pid = 0;
-    char* childArgv[] = {argv[1], nullptr};
-    if (posix_spawn(&pid, argv[1], nullptr, nullptr, childArgv, environ) != 0)
-    {
-        std::fprintf(stderr, "fwdemo_probe: cannot start %s\n", argv[1]);
-        return 1;
-    }
 
     std::string problem = "window not found";
-    const auto startDeadline = Clock::now() + kStartTimeout;
-    bool exitedEarly = false;
-    while (Clock::now() < startDeadline)
-    {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid)
+    const auto polled = program.PollWhileRunning(
+        kStartTimeout,
+        [&](CProbedProgram::Clock::time_point)
         {
-            exitedEarly = true;
-            problem = "fwdemo ended before it was checked";
-            break;
-        }
-        if (const Window window = FindByTitle(display, DefaultRootWindow(display), kTitle))
-        {
-            const CShot shot(display, window);
-            problem = shot.IsValid() ? CheckViews(shot) : "window not viewable";
-        }
-        if (problem.empty() && controlsPng != nullptr)
-        {
-            problem = "controls dialog not found";
-            if (const Window window =
-                    FindByTitle(display, DefaultRootWindow(display), kControlsTitle))
+            if (const Window window = CProbeWindow::FindByTitle(display, kTitle))
             {
                 const CShot shot(display, window);
-                problem = shot.IsValid() ? CheckControls(shot) : "controls dialog not viewable";
-                if (problem.empty() && !shot.WritePng(controlsPng))
-                    problem = std::string("cannot write ") + controlsPng;
+                problem = shot.IsValid() ? CheckViews(shot) : "window not viewable";
             }
-        }
-        if (problem.empty())
-            break;
-        std::this_thread::sleep_for(kPollInterval);
-    }
+            if (problem.empty() && controlsPng != nullptr)
+            {
+                problem = "controls dialog not found";
+                if (const Window window = CProbeWindow::FindByTitle(display, kControlsTitle))
+                {
+                    const CShot shot(display, window);
+                    problem = shot.IsValid() ? CheckControls(shot) : "controls dialog not viewable";
+                    if (problem.empty() && !shot.WritePng(controlsPng))
+                        problem = std::string("cannot write ") + controlsPng;
+                }
+            }
+            return problem.empty();
+        });
     XCloseDisplay(display);
-    if (exitedEarly)
-    {
-        std::fprintf(stderr, "fwdemo_probe: %s\n", problem.c_str());
-        return 1;
-    }
-
-    kill(pid, SIGTERM);
-    const auto exitDeadline = Clock::now() + kExitTimeout;
-    std::optional<int> status;
-    while (Clock::now() < exitDeadline)
-    {
-        int s = 0;
-        if (waitpid(pid, &s, WNOHANG) == pid)
-        {
-            status = s;
-            break;
-        }
-        std::this_thread::sleep_for(kPollInterval);
-    }
-    if (!status)
-    {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-        std::fprintf(stderr, "fwdemo_probe: fwdemo did not end on SIGTERM\n");
-        return 1;
-    }
-    if (!problem.empty())
-    {
-        std::fprintf(stderr, "fwdemo_probe: %s\n", problem.c_str());
-        return 1;
-    }
-    if (!WIFEXITED(*status) || WEXITSTATUS(*status) != 0)
-    {
-        std::fprintf(stderr, "fwdemo_probe: fwdemo did not end cleanly (status %d)\n", *status);
-        return 1;
-    }
-    std::printf("fwdemo_probe: views drawn, clean end on SIGTERM\n");
-    return 0;
+    if (polled == CProbedProgram::EPoll::kEnded)
+        return program.Fail("fwdemo ended before it was checked");
+    return program.Finish(problem, "views drawn, clean end on SIGTERM");
 }

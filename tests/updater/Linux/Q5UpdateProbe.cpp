@@ -17,33 +17,21 @@
 #include "platform/draw/CRaster.h"
 #include "platform/draw/CSurface.h"
 #include "platform/draw/CText.h"
+#include "tests/support/probe/CProbeWindow.h"
+#include "tests/support/probe/CProbedProgram.h"
 
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
-#include <optional>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace
 {
 
-using Clock = std::chrono::steady_clock;
-
-constexpr auto kPollInterval = std::chrono::milliseconds(50);
 constexpr auto kStartTimeout = std::chrono::seconds(30);
-constexpr auto kExitTimeout = std::chrono::seconds(20);
 constexpr const char* kTitle = "Q5Update";
 constexpr const char* kExpected = "No Zarn Velorix Q5 Connected";
 constexpr const char* kOther = "Found Zarn Velorix Q5";
@@ -56,67 +44,6 @@ constexpr int kStatusFontSize = 11;
 // near 1, another text far less.
 constexpr double kMatch = 0.9;
 constexpr double kMismatch = 0.6;
-
-Window FindByTitle(Display* display, Window window)
-{
-    char* name = nullptr;
-    if (XFetchName(display, window, &name) && name != nullptr)
-    {
-        const bool match = std::strcmp(name, kTitle) == 0;
-        XFree(name);
-        if (match)
-            return window;
-    }
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(display, window, &root, &parent, &children, &count))
-        return 0;
-    Window found = 0;
-    for (unsigned int i = 0; i < count && found == 0; ++i)
-        found = FindByTitle(display, children[i]);
-    if (children != nullptr)
-        XFree(children);
-    return found;
-}
-
-int Shift(unsigned long mask)
-{
-    int s = 0;
-    while (mask != 0 && (mask & 1) == 0)
-    {
-        mask >>= 1;
-        ++s;
-    }
-    return s;
-}
-
-// The viewable window's pixels as a 32-bit surface; nothing when it cannot
-// be read.
-std::unique_ptr<NSPlatform::CSurface> Shot(Display* display, Window window)
-{
-    XWindowAttributes attributes;
-    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
-        return nullptr;
-    XImage* image =
-        XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
-    if (image == nullptr)
-        return nullptr;
-    auto surface = std::make_unique<NSPlatform::CSurface>(image->width, image->height, 32);
-    for (int y = 0; y < image->height; ++y)
-        for (int x = 0; x < image->width; ++x)
-        {
-            const unsigned long p = XGetPixel(image, x, y);
-            const auto channel = [p](unsigned long mask)
-            { return static_cast<std::uint16_t>(((p & mask) >> Shift(mask)) * 0x101); };
-            surface->SetPixel(x, y,
-                              NSPlatform::SColor{channel(image->red_mask),
-                                                 channel(image->green_mask),
-                                                 channel(image->blue_mask)});
-        }
-    XDestroyImage(image);
-    return surface;
-}
 
 // A pixel carries ink when it differs clearly from the background.
 bool IsInk(NSPlatform::SColor pixel, NSPlatform::SColor background)
@@ -196,93 +123,41 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: q5update_probe Q5UPDATE OUTDIR\n");
         return 2;
     }
+    CProbedProgram program("q5update_probe", "Q5Update");
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr)
-    {
-        std::fprintf(stderr, "q5update_probe: no display\n");
-        return 1;
-    }
+        return program.Fail("no display");
     const std::string outDir = argv[2];
-
-    pid_t pid = 0;
-    char* childArgv[] = {argv[1], nullptr};
-    if (posix_spawn(&pid, argv[1], nullptr, nullptr, childArgv, environ) != 0)
-    {
-        std::fprintf(stderr, "q5update_probe: cannot start %s\n", argv[1]);
+    if (!program.Start(argv[1]))
         return 1;
-    }
 
     std::string problem = "window not found";
-    const auto startDeadline = Clock::now() + kStartTimeout;
-    bool exitedEarly = false;
-    while (Clock::now() < startDeadline)
-    {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid)
+    const auto polled = program.PollWhileRunning(
+        kStartTimeout,
+        [&](CProbedProgram::Clock::time_point deadline)
         {
-            exitedEarly = true;
-            problem = "Q5Update ended before it was checked";
-            break;
-        }
-        if (const Window window = FindByTitle(display, DefaultRootWindow(display)))
-        {
-            const std::unique_ptr<NSPlatform::CSurface> shot = Shot(display, window);
+            const Window window = CProbeWindow::FindByTitle(display, kTitle);
+            if (window == 0)
+                return false;
+            const std::unique_ptr<NSPlatform::CSurface> shot = CProbeWindow::Shot(display, window);
             problem = shot ? CheckStatus(*shot) : "window not viewable";
-            if (problem.empty() || Clock::now() + kPollInterval >= startDeadline)
+            if (!problem.empty() &&
+                CProbedProgram::Clock::now() + CProbedProgram::kPollInterval < deadline)
+                return false;
+            // Kept whether or not it passed, for looking.
+            try
             {
-                // Kept whether or not it passed, for looking.
-                try
-                {
-                    if (shot)
-                        NSPlatform::CPngWriter::Write(*shot, outDir + "/q5update_window.png");
-                }
-                catch (const std::exception& e)
-                {
-                    problem = std::string("screenshot not written: ") + e.what();
-                }
-                if (problem.empty())
-                    break;
+                if (shot)
+                    NSPlatform::CPngWriter::Write(*shot, outDir + "/q5update_window.png");
             }
-        }
-        std::this_thread::sleep_for(kPollInterval);
-    }
+            catch (const std::exception& e)
+            {
+                problem = std::string("screenshot not written: ") + e.what();
+            }
+            return problem.empty();
+        });
     XCloseDisplay(display);
-    if (exitedEarly)
-    {
-        std::fprintf(stderr, "q5update_probe: %s\n", problem.c_str());
-        return 1;
-    }
-
-    kill(pid, SIGTERM);
-    const auto exitDeadline = Clock::now() + kExitTimeout;
-    std::optional<int> status;
-    while (Clock::now() < exitDeadline)
-    {
-        int s = 0;
-        if (waitpid(pid, &s, WNOHANG) == pid)
-        {
-            status = s;
-            break;
-        }
-        std::this_thread::sleep_for(kPollInterval);
-    }
-    if (!status)
-    {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-        std::fprintf(stderr, "q5update_probe: Q5Update did not end on SIGTERM\n");
-        return 1;
-    }
-    if (!problem.empty())
-    {
-        std::fprintf(stderr, "q5update_probe: %s\n", problem.c_str());
-        return 1;
-    }
-    if (!WIFEXITED(*status) || WEXITSTATUS(*status) != 0)
-    {
-        std::fprintf(stderr, "q5update_probe: Q5Update did not end cleanly (status %d)\n", *status);
-        return 1;
-    }
-    std::printf("q5update_probe: status shown, screenshot kept, clean end on SIGTERM\n");
-    return 0;
+    if (polled == CProbedProgram::EPoll::kEnded)
+        return program.Fail("Q5Update ended before it was checked");
+    return program.Finish(problem, "status shown, screenshot kept, clean end on SIGTERM");
 }

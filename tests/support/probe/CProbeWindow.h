@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/draw/CSurface.h"
+
+#include <X11/Xlib.h>
+
+#include <memory>
+
+// Looks at the windows of another program on the current X display: finds
+// one by its title and reads its pixels back. The display is the caller's
+// and stays open.
+class CProbeWindow
+{
+public:
+    // The first window below the root (depth first) whose name is exactly
+    // the title; 0 when there is none.
+    static Window FindByTitle(Display* display, const char* title);
+
+    // Whether the window is mapped and all its ancestors too.
+    static bool IsMapped(Display* display, Window window);
+
+    // The viewable window's pixels as a 32-bit surface, each 8-bit channel
+    // widened to 16 bits; nothing when it cannot be read.
+    static std::unique_ptr<NSPlatform::CSurface> Shot(Display* display, Window window);
+};

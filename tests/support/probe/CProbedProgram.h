@@ -1,0 +1,71 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The program a probe starts and ends: starting it with its environment,
+// watching whether it still runs, reading what it wrote to its standard
+// output, ending it with SIGTERM and saying the probe's verdict. Messages go
+// to standard error (failures) or standard output (success), led by the
+// probe's name. One program per object; the object owns the child process
+// and kills and reaps one still running when it goes.
+class CProbedProgram
+{
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // How often a probe looks again while it waits.
+    static constexpr auto kPollInterval = std::chrono::milliseconds(50);
+
+    // probe names the probe and program the program, in messages.
+    CProbedProgram(std::string probe, std::string program);
+    ~CProbedProgram();
+    CProbedProgram(const CProbedProgram&) = delete;
+    CProbedProgram& operator=(const CProbedProgram&) = delete;
+
+    // Starts the executable at path with no arguments and this process's
+    // environment, where each setting ("NAME=value") replaces any variable
+    // of its name. With captureOutput its standard output goes to a pipe
+    // that ReadOutput reads. False, after saying so, when it cannot start.
+    bool Start(const char* path, const std::vector<std::string>& settings = {},
+               bool captureOutput = false);
+
+    enum class EPoll
+    {
+        kDone,
+        kEnded,
+        kTimedOut
+    };
+
+    // Calls attempt, given the deadline, every poll interval until it
+    // returns true (kDone), the program has ended (kEnded; it is reaped) or
+    // the timeout has passed (kTimedOut).
+    EPoll PollWhileRunning(Clock::duration timeout,
+                           const std::function<bool(Clock::time_point deadline)>& attempt);
+
+    // Sends SIGTERM and waits, bounded, for the program to end (it is killed
+    // when it does not), then gives the verdict: the first of the program
+    // not ending on SIGTERM, the problem, what afterEnd finds wrong (it runs
+    // once the program has ended) and an unclean exit; otherwise success.
+    // Returns the probe's exit status: 0 on success, 1 on failure.
+    int Finish(const std::string& problem, const std::string& success,
+               const std::function<std::string()>& afterEnd = {});
+
+    // Says the problem and returns the probe's failure status (1).
+    int Fail(const std::string& problem) const;
+
+    // Everything the program wrote to its standard output, once it has
+    // ended; empty when the output was not captured.
+    std::string ReadOutput();
+
+private:
+    std::string fProbe;
+    std::string fProgram;
+    pid_t fPid = 0;
+    bool fRunning = false;
+    int fOutput = -1;
+};
