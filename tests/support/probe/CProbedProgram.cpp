@@ -28,7 +28,7 @@ std::vector<std::string> Environment(const std::vector<std::string>& settings)
         bool replaced = false;
         for (const std::string& setting : settings)
         {
-            const std::string name = setting.substr(0, setting.find('=') + 1);
+            const std::string name = setting.substr(0, setting.find('=')) + "=";
             replaced = replaced || entry.compare(0, name.size(), name) == 0;
         }
         if (!replaced)
