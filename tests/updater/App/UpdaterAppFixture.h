@@ -20,6 +20,7 @@
 #include "platform/window/SInputEvent.h"
 #include "platform/window/headless/CHeadlessWindowSystem.h"
 #include "tests/sim/CSimInstrument.h"
+#include "tests/support/CHeadlessDesktopTest.h"
 #include "tools/osimage/COSImageBuilder.h"
 #include "tools/rescomp/CResourceCompiler.h"
 #include "updater/Portable/CBaseApp.h"
@@ -94,7 +95,7 @@ inline std::string TitleOf(const CPushButtonView& button)
     return title;
 }
 
-class UpdaterAppFixture : public ::testing::Test
+class UpdaterAppFixture : public NSTestSupport::CHeadlessDesktopTest
 {
 protected:
     static constexpr std::uint32_t kPassLimit = 3000;
@@ -104,15 +105,7 @@ protected:
         // The simulated instrument checks the editor's framing with the
         // editor's table.
         CRC_Init();
-        NSPlatform::CClock::Install(&fClock);
-        fSystem = std::make_unique<NSPlatform::CHeadlessWindowSystem>(fClock);
-        NSPlatform::CWindowSystem::Install(fSystem.get());
-        fSavedScreens = NSPlatform::CScreens::Devices();
-        NSPlatform::SScreenDevice main;
-        main.bounds = NSPlatform::SPixelRect{0, 0, 1024, 768};
-        main.isMain = true;
-        NSPlatform::CScreens::SetDevices({main});
-        NSPlatform::CScreens::SetMenuBarHeight(22);
+        InstallDesktop(22);
         CUSBManager::InstallServiceMaker(
             [this](std::uint16_t, std::uint16_t) -> std::unique_ptr<NSPlatform::CUsbService>
             {
@@ -133,16 +126,12 @@ protected:
             CABCWindow::CloseAll();
             fApp.reset();
         }
-        NSPlatform::CPort::SetCurrent(nullptr);
         if (fResources != NSPlatform::CResourceManager::kNoFile)
             NSPlatform::CResourceManager::Close(fResources);
         if (NSPlatform::CResourceManager::IsOpen(fSavedResources))
             NSPlatform::CResourceManager::Use(fSavedResources);
         CUSBManager::InstallServiceMaker(nullptr);
-        NSPlatform::CScreens::SetDevices(fSavedScreens);
-        NSPlatform::CWindowSystem::Install(nullptr);
-        fSystem.reset();
-        NSPlatform::CClock::Install(nullptr);
+        UninstallDesktop();
     }
 
     // The program's resource file: its own sources and the framework's, and
@@ -282,11 +271,8 @@ protected:
         fSystem->Script(in);
     }
 
-    NSPlatform::CHeadlessClock fClock;
     CSimClock fSimClock{fClock};
     CSimInstrument fSim{fSimClock};
-    std::unique_ptr<NSPlatform::CHeadlessWindowSystem> fSystem;
-    std::vector<NSPlatform::SScreenDevice> fSavedScreens;
     std::int16_t fSavedResources = NSPlatform::CResourceManager::kNoFile;
     std::int16_t fResources = NSPlatform::CResourceManager::kNoFile;
     NSPlatform::CFakeUsbService* fService = nullptr;

@@ -9,13 +9,11 @@
 #include "Vostrane/Core/CApplication.h"
 #include "Vostrane/Core/CMenuBar.h"
 #include "Vostrane/Core/CView.h"
-#include "platform/clock/CHeadlessClock.h"
-#include "platform/draw/CPort.h"
-#include "platform/draw/CScreens.h"
-#include "platform/resources/CResourceManager.h"
 #include "platform/window/CNativeWindow.h"
 #include "platform/window/SInputEvent.h"
-#include "platform/window/headless/CHeadlessWindowSystem.h"
+#include "tests/support/CHeadlessDesktopTest.h"
+#include "tests/support/CRunningTestApplication.h"
+#include "tests/support/CTestResourceFile.h"
 #include "tools/rescomp/CResourceCompiler.h"
 
 #include <gtest/gtest.h>
@@ -39,66 +37,39 @@ inline const char* kAlertStrings = R"(VALR 300 {
 constexpr std::uint16_t kReturnUsage = 40;
 constexpr std::uint16_t kEscapeUsage = 41;
 
-class CAlertsApplication : public CApplication
+class CAlertsApplication : public NSTestSupport::CRunningTestApplication
 {
 public:
-    explicit CAlertsApplication(const CApplicationStartupInfo* info) : CApplication(info) {}
-    void StartRunning()
+    explicit CAlertsApplication(const CApplicationStartupInfo* info) : CRunningTestApplication(info)
     {
-        Initialize();
-        SetRunState(kRunningEventLoop);
-    }
-    void Idle() override
-    {
-        CApplication::Idle();
-        if (fOnIdle)
-            fOnIdle();
     }
     CMenuBar* GetMenuBar() override { return fMenuBar; }
 
-    std::function<void()> fOnIdle;
     // Observed; none unless a test gives one.
     CMenuBar* fMenuBar = nullptr;
 };
 
-class AlertsFixture : public ::testing::Test
+class AlertsFixture : public NSTestSupport::CHeadlessDesktopTest
 {
 protected:
     void SetUp() override
     {
-        NSPlatform::CClock::Install(&fClock);
-        fSystem = std::make_unique<NSPlatform::CHeadlessWindowSystem>(fClock);
-        NSPlatform::CWindowSystem::Install(fSystem.get());
-        fSavedScreens = NSPlatform::CScreens::Devices();
-        NSPlatform::SScreenDevice main;
-        main.bounds = NSPlatform::SPixelRect{0, 0, 1024, 768};
-        main.isMain = true;
-        NSPlatform::CScreens::SetDevices({main});
+        InstallDesktop();
 
         NSRescomp::CResourceCompiler compiler;
         compiler.AddSourceFile(std::string(Q5_SOURCE_DIR) + "/resources/framework/framework.rdef");
         compiler.AddSource("strings.rdef", kAlertStrings);
-        fSavedResources = NSPlatform::CResourceManager::Current();
-        fResources = NSPlatform::CResourceManager::OpenFromBytes(compiler.Bytes());
-        NSPlatform::CResourceManager::Use(fResources);
+        fResources.Open(compiler.Bytes());
 
-        CApplicationStartupInfo info("Alerts", CApplication::GetFileSpecForCurrentApplication());
-        fApp = std::make_unique<CAlertsApplication>(&info);
-        fApp->StartRunning();
+        fApp = NSTestSupport::CRunningTestApplication::Start<CAlertsApplication>("Alerts");
     }
 
     void TearDown() override
     {
         CABCWindow::CloseAll();
         fApp.reset();
-        NSPlatform::CPort::SetCurrent(nullptr);
-        NSPlatform::CResourceManager::Close(fResources);
-        if (NSPlatform::CResourceManager::IsOpen(fSavedResources))
-            NSPlatform::CResourceManager::Use(fSavedResources);
-        NSPlatform::CScreens::SetDevices(fSavedScreens);
-        NSPlatform::CWindowSystem::Install(nullptr);
-        fSystem.reset();
-        NSPlatform::CClock::Install(nullptr);
+        fResources.Close();
+        UninstallDesktop();
     }
 
     // The first window of that class on the window list, or null.
@@ -165,11 +136,7 @@ protected:
         fSystem->Script(in, fClock.Ticks() + delay + 1);
     }
 
-    NSPlatform::CHeadlessClock fClock;
-    std::unique_ptr<NSPlatform::CHeadlessWindowSystem> fSystem;
-    std::vector<NSPlatform::SScreenDevice> fSavedScreens;
-    std::int16_t fSavedResources = NSPlatform::CResourceManager::kNoFile;
-    std::int16_t fResources = NSPlatform::CResourceManager::kNoFile;
+    NSTestSupport::CTestResourceFile fResources;
     std::unique_ptr<CAlertsApplication> fApp;
     bool fAnswered = false;
     int fIdlesAfterAnswer = 0;

@@ -9,10 +9,11 @@
 #include "Vostrane/Core/CGroupView.h"
 #include "Vostrane/Core/CWindowRootGroupView.h"
 #include "Vostrane/Core/Exceptions.h"
-#include "platform/clock/CHeadlessClock.h"
 #include "platform/draw/CScreens.h"
 #include "platform/window/headless/CHeadlessWindow.h"
 #include "platform/window/headless/CHeadlessWindowSystem.h"
+#include "tests/support/CHeadlessDesktopTest.h"
+#include "tests/support/CRunningTestApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -26,27 +27,22 @@ namespace NSAppTest
 
 using namespace NSVostrane;
 
-class CTestApplication : public CApplication
+class CTestApplication : public NSTestSupport::CRunningTestApplication
 {
 public:
-    explicit CTestApplication(const CApplicationStartupInfo* info) : CApplication(info) {}
-
-    void StartRunning()
+    explicit CTestApplication(const CApplicationStartupInfo* info) : CRunningTestApplication(info)
     {
-        Initialize();
-        SetRunState(kRunningEventLoop);
     }
+
     void Idle() override
     {
-        CApplication::Idle();
-        ++fIdleCount;
+        CRunningTestApplication::Idle();
         if (fThrowInIdle)
             throw XBase();
     }
     void HandleKeyDownUp(const CKeySpec* key) override { fKeys.push_back(*key); }
     bool SaveAllPriorToCloseAll() override { return fSaveAll; }
 
-    int fIdleCount = 0;
     bool fThrowInIdle = false;
     bool fSaveAll = true;
     std::vector<CKeySpec> fKeys;
@@ -128,31 +124,20 @@ public:
     std::vector<std::string>* fLog;
 };
 
-class AppFixture : public ::testing::Test
+class AppFixture : public NSTestSupport::CHeadlessDesktopTest
 {
 protected:
     void SetUp() override
     {
-        NSPlatform::CClock::Install(&fClock);
-        fSystem = std::make_unique<NSPlatform::CHeadlessWindowSystem>(fClock);
-        NSPlatform::CWindowSystem::Install(fSystem.get());
-        NSPlatform::SScreenDevice main;
-        main.bounds = NSPlatform::SPixelRect{0, 0, 1024, 768};
-        main.isMain = true;
-        NSPlatform::CScreens::SetDevices({main});
-        NSPlatform::CScreens::SetMenuBarHeight(22);
-        CApplicationStartupInfo info("Test", CApplication::GetFileSpecForCurrentApplication());
-        fApp = std::make_unique<CTestApplication>(&info);
-        fApp->StartRunning();
+        InstallDesktop(22);
+        fApp = NSTestSupport::CRunningTestApplication::Start<CTestApplication>("Test");
     }
 
     void TearDown() override
     {
         CABCWindow::CloseAll();
         fApp.reset();
-        NSPlatform::CWindowSystem::Install(nullptr);
-        fSystem.reset();
-        NSPlatform::CClock::Install(nullptr);
+        UninstallDesktop();
     }
 
     // Scripts input at the current time, or at a tick to come.
@@ -200,8 +185,6 @@ protected:
         return window;
     }
 
-    NSPlatform::CHeadlessClock fClock;
-    std::unique_ptr<NSPlatform::CHeadlessWindowSystem> fSystem;
     std::unique_ptr<CTestApplication> fApp;
 };
 

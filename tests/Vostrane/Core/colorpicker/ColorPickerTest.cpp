@@ -7,11 +7,12 @@
 #include "Vostrane/Core/CNativeControlView.h"
 #include "Vostrane/Core/CPushButtonView.h"
 #include "Vostrane/Core/CRGBColor.h"
-#include "platform/clock/CHeadlessClock.h"
 #include "platform/draw/CScreens.h"
 #include "platform/draw/CSurface.h"
 #include "platform/window/CNativeWindow.h"
 #include "platform/window/headless/CHeadlessWindowSystem.h"
+#include "tests/support/CHeadlessDesktopTest.h"
+#include "tests/support/CRunningTestApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -32,23 +33,7 @@ constexpr std::uint16_t kEscapeUsage = 41;
 // idle passes.
 constexpr int kGiveUpIdles = 2000;
 
-class CTestApplication : public CApplication
-{
-public:
-    explicit CTestApplication(const CApplicationStartupInfo* info) : CApplication(info) {}
-    void StartRunning()
-    {
-        Initialize();
-        SetRunState(kRunningEventLoop);
-    }
-    void Idle() override
-    {
-        CApplication::Idle();
-        if (fOnIdle)
-            fOnIdle();
-    }
-    std::function<void()> fOnIdle;
-};
+using CTestApplication = NSTestSupport::CRunningTestApplication;
 
 // One thing the user does, in order.
 struct SStep
@@ -67,31 +52,20 @@ struct SStep
     CColorPickerDialog::EComponent component = CColorPickerDialog::kRed;
 };
 
-class ColorPickerTest : public ::testing::Test
+class ColorPickerTest : public NSTestSupport::CHeadlessDesktopTest
 {
 protected:
     void SetUp() override
     {
-        NSPlatform::CClock::Install(&fClock);
-        fSystem = std::make_unique<NSPlatform::CHeadlessWindowSystem>(fClock);
-        NSPlatform::CWindowSystem::Install(fSystem.get());
-        NSPlatform::SScreenDevice main;
-        main.bounds = NSPlatform::SPixelRect{0, 0, 1024, 768};
-        main.isMain = true;
-        NSPlatform::CScreens::SetDevices({main});
-        NSPlatform::CScreens::SetMenuBarHeight(22);
-        CApplicationStartupInfo info("Test", CApplication::GetFileSpecForCurrentApplication());
-        fApp = std::make_unique<CTestApplication>(&info);
-        fApp->StartRunning();
+        InstallDesktop(22);
+        fApp = NSTestSupport::CRunningTestApplication::Start<CTestApplication>("Test");
     }
     void TearDown() override
     {
         fApp->fOnIdle = nullptr;
         CABCWindow::CloseAll();
         fApp.reset();
-        NSPlatform::CWindowSystem::Install(nullptr);
-        fSystem.reset();
-        NSPlatform::CClock::Install(nullptr);
+        UninstallDesktop();
     }
 
     static CColorPickerDialog* FindPicker()
@@ -201,8 +175,6 @@ protected:
         return confirmed;
     }
 
-    NSPlatform::CHeadlessClock fClock;
-    std::unique_ptr<NSPlatform::CHeadlessWindowSystem> fSystem;
     std::unique_ptr<CTestApplication> fApp;
 };
 

@@ -8,11 +8,12 @@
 #include "Vostrane/Core/CDocumentWindow.h"
 #include "Vostrane/Core/CSolidColorGroupView.h"
 #include "Vostrane/Core/CWindowRootGroupView.h"
-#include "platform/clock/CHeadlessClock.h"
 #include "platform/draw/CScreens.h"
 #include "platform/draw/CSurface.h"
 #include "platform/window/CNativeWindow.h"
 #include "platform/window/headless/CHeadlessWindowSystem.h"
+#include "tests/support/CHeadlessDesktopTest.h"
+#include "tests/support/CRunningTestApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -25,28 +26,7 @@ namespace NSControlsTest
 
 using namespace NSVostrane;
 
-class CTestApplication : public CApplication
-{
-public:
-    explicit CTestApplication(const CApplicationStartupInfo* info) : CApplication(info) {}
-
-    void StartRunning()
-    {
-        Initialize();
-        SetRunState(kRunningEventLoop);
-    }
-    // Runs the test's hook once per idle pass.
-    void Idle() override
-    {
-        CApplication::Idle();
-        ++fIdleCount;
-        if (fOnIdle)
-            fOnIdle();
-    }
-
-    int fIdleCount = 0;
-    std::function<void()> fOnIdle;
-};
+using CTestApplication = NSTestSupport::CRunningTestApplication;
 
 class CTestWindow : public CDocumentWindow
 {
@@ -63,22 +43,13 @@ public:
     bool* fDeleted = nullptr;
 };
 
-class ControlsFixture : public ::testing::Test
+class ControlsFixture : public NSTestSupport::CHeadlessDesktopTest
 {
 protected:
     void SetUp() override
     {
-        NSPlatform::CClock::Install(&fClock);
-        fSystem = std::make_unique<NSPlatform::CHeadlessWindowSystem>(fClock);
-        NSPlatform::CWindowSystem::Install(fSystem.get());
-        NSPlatform::SScreenDevice main;
-        main.bounds = NSPlatform::SPixelRect{0, 0, 1024, 768};
-        main.isMain = true;
-        NSPlatform::CScreens::SetDevices({main});
-        NSPlatform::CScreens::SetMenuBarHeight(22);
-        CApplicationStartupInfo info("Test", CApplication::GetFileSpecForCurrentApplication());
-        fApp = std::make_unique<CTestApplication>(&info);
-        fApp->StartRunning();
+        InstallDesktop(22);
+        fApp = NSTestSupport::CRunningTestApplication::Start<CTestApplication>("Test");
         fWindow = OpenWindow();
         fBackdrop = std::make_unique<CSolidColorGroupView>(fWindow->GetRootView());
         fBackdrop->SetBackgroundColor(CRGBColor::kWhite);
@@ -94,9 +65,7 @@ protected:
             fBackdrop.reset();
         CABCWindow::CloseAll();
         fApp.reset();
-        NSPlatform::CWindowSystem::Install(nullptr);
-        fSystem.reset();
-        NSPlatform::CClock::Install(nullptr);
+        UninstallDesktop();
     }
 
     // The window belongs to the window list: the closing pass (or TearDown)
@@ -150,8 +119,6 @@ protected:
             NSPlatform::CBandRegion(fWindow->GetNative()->Surface().Bounds()));
     }
 
-    NSPlatform::CHeadlessClock fClock;
-    std::unique_ptr<NSPlatform::CHeadlessWindowSystem> fSystem;
     std::unique_ptr<CTestApplication> fApp;
     CTestWindow* fWindow = nullptr;
     std::unique_ptr<CSolidColorGroupView> fBackdrop;

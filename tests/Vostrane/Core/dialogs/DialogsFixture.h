@@ -7,12 +7,10 @@
 #include "Vostrane/Core/CABCWindow.h"
 #include "Vostrane/Core/CApplication.h"
 #include "Vostrane/Core/CKeySpec.h"
-#include "platform/clock/CHeadlessClock.h"
-#include "platform/draw/CPort.h"
-#include "platform/draw/CScreens.h"
-#include "platform/resources/CResourceManager.h"
 #include "platform/window/SInputEvent.h"
-#include "platform/window/headless/CHeadlessWindowSystem.h"
+#include "tests/support/CHeadlessDesktopTest.h"
+#include "tests/support/CRunningTestApplication.h"
+#include "tests/support/CTestResourceFile.h"
 #include "tools/rescomp/CResourceCompiler.h"
 
 #include <gtest/gtest.h>
@@ -112,72 +110,45 @@ inline std::string Hex(const Bytes& bytes)
     return text;
 }
 
-class CTestApplication : public CApplication
+class CTestApplication : public NSTestSupport::CRunningTestApplication
 {
 public:
-    explicit CTestApplication(const CApplicationStartupInfo* info) : CApplication(info) {}
+    explicit CTestApplication(const CApplicationStartupInfo* info) : CRunningTestApplication(info)
+    {
+    }
 
-    void StartRunning()
-    {
-        Initialize();
-        SetRunState(kRunningEventLoop);
-    }
     void SetState(ERunState state) { SetRunState(state); }
-    void Idle() override
-    {
-        CApplication::Idle();
-        ++fIdleCount;
-    }
     void HandleKeyDownUp(const CKeySpec* key) override { fKeys.push_back(*key); }
     CMenuBar* GetMenuBar() override { return fMenuBar; }
 
     // Observed; none unless a test gives one.
     CMenuBar* fMenuBar = nullptr;
-    int fIdleCount = 0;
     std::vector<CKeySpec> fKeys;
 };
 
-class DialogsFixture : public ::testing::Test
+class DialogsFixture : public NSTestSupport::CHeadlessDesktopTest
 {
 protected:
     void SetUp() override
     {
-        NSPlatform::CClock::Install(&fClock);
-        fSystem = std::make_unique<NSPlatform::CHeadlessWindowSystem>(fClock);
-        NSPlatform::CWindowSystem::Install(fSystem.get());
-        fSavedScreens = NSPlatform::CScreens::Devices();
-        NSPlatform::SScreenDevice main;
-        main.bounds = NSPlatform::SPixelRect{0, 0, 1024, 768};
-        main.isMain = true;
-        NSPlatform::CScreens::SetDevices({main});
-        NSPlatform::CScreens::SetMenuBarHeight(22);
+        InstallDesktop(22);
 
         NSRescomp::CResourceCompiler compiler;
         compiler.AddSource("layouts.rdef", kLayoutSource);
         compiler.AddSource("splash.rdef", "JPEG " + std::to_string(kSplashImageID) + " { bytes \"" +
                                               Hex(SolidJPEG(kSplashWidth, kSplashHeight)) +
                                               "\" }\n");
-        fSavedResources = NSPlatform::CResourceManager::Current();
-        fResources = NSPlatform::CResourceManager::OpenFromBytes(compiler.Bytes());
-        NSPlatform::CResourceManager::Use(fResources);
+        fResources.Open(compiler.Bytes());
 
-        CApplicationStartupInfo info("Test", CApplication::GetFileSpecForCurrentApplication());
-        fApp = std::make_unique<CTestApplication>(&info);
-        fApp->StartRunning();
+        fApp = NSTestSupport::CRunningTestApplication::Start<CTestApplication>("Test");
     }
 
     void TearDown() override
     {
         CABCWindow::CloseAll();
         fApp.reset();
-        NSPlatform::CPort::SetCurrent(nullptr);
-        NSPlatform::CResourceManager::Close(fResources);
-        if (NSPlatform::CResourceManager::IsOpen(fSavedResources))
-            NSPlatform::CResourceManager::Use(fSavedResources);
-        NSPlatform::CScreens::SetDevices(fSavedScreens);
-        NSPlatform::CWindowSystem::Install(nullptr);
-        fSystem.reset();
-        NSPlatform::CClock::Install(nullptr);
+        fResources.Close();
+        UninstallDesktop();
     }
 
     // A key press (and its release) typed now, or at a tick to come. usage is
@@ -208,11 +179,7 @@ protected:
 
     u32 Ticks() const { return fClock.Ticks(); }
 
-    NSPlatform::CHeadlessClock fClock;
-    std::unique_ptr<NSPlatform::CHeadlessWindowSystem> fSystem;
-    std::vector<NSPlatform::SScreenDevice> fSavedScreens;
-    std::int16_t fSavedResources = NSPlatform::CResourceManager::kNoFile;
-    std::int16_t fResources = NSPlatform::CResourceManager::kNoFile;
+    NSTestSupport::CTestResourceFile fResources;
     std::unique_ptr<CTestApplication> fApp;
 };
 

@@ -13,14 +13,13 @@
 #include "Vostrane/Core/CFileType.h"
 #include "Vostrane/Core/CLowLevelApplication.h"
 #include "Vostrane/Core/CPushButtonView.h"
-#include "platform/clock/CHeadlessClock.h"
-#include "platform/draw/CPort.h"
-#include "platform/draw/CScreens.h"
 #include "platform/files/CFileTypeTable.h"
 #include "platform/files/SFileSpec.h"
 #include "platform/window/CNativeWindow.h"
 #include "platform/window/SInputEvent.h"
 #include "platform/window/headless/CHeadlessWindowSystem.h"
+#include "tests/support/CHeadlessDesktopTest.h"
+#include "tests/support/CRunningTestApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -48,24 +47,7 @@ constexpr std::uint8_t kCtrl = NSPlatform::kInputCtrl;
 // time, so that two clicks at one place stay two clicks.
 constexpr std::uint32_t kStep = 40;
 
-class CTestApplication : public CApplication
-{
-public:
-    explicit CTestApplication(const CApplicationStartupInfo* info) : CApplication(info) {}
-    void StartRunning()
-    {
-        Initialize();
-        SetRunState(kRunningEventLoop);
-    }
-    void Idle() override
-    {
-        CApplication::Idle();
-        if (fOnIdle)
-            fOnIdle();
-    }
-
-    std::function<void()> fOnIdle;
-};
+using CTestApplication = NSTestSupport::CRunningTestApplication;
 
 // The kinds the tests offer: patch and performance documents whose type
 // codes are registered, and a kind whose code no file reports.
@@ -73,23 +55,13 @@ inline const CFileType kPatchKind("Patch", ".vxp", "Q5Pa");
 inline const CFileType kPerformanceKind("Performance", ".vxf;.perf", "Q5Pf");
 inline const CFileType kUnregisteredKind("Notes", ".nts", "NOTE");
 
-class FileDialogsFixture : public ::testing::Test
+class FileDialogsFixture : public NSTestSupport::CHeadlessDesktopTest
 {
 protected:
     void SetUp() override
     {
-        NSPlatform::CClock::Install(&fClock);
-        fSystem = std::make_unique<NSPlatform::CHeadlessWindowSystem>(fClock);
-        NSPlatform::CWindowSystem::Install(fSystem.get());
-        fSavedScreens = NSPlatform::CScreens::Devices();
-        NSPlatform::SScreenDevice main;
-        main.bounds = NSPlatform::SPixelRect{0, 0, 1024, 768};
-        main.isMain = true;
-        NSPlatform::CScreens::SetDevices({main});
-        NSPlatform::CScreens::SetMenuBarHeight(22);
-        CApplicationStartupInfo info("Q5Test", CApplication::GetFileSpecForCurrentApplication());
-        fApp = std::make_unique<CTestApplication>(&info);
-        fApp->StartRunning();
+        InstallDesktop(22);
+        fApp = NSTestSupport::CRunningTestApplication::Start<CTestApplication>("Q5Test");
         fApp->fOnIdle = [this]
         {
             for (SCheck& c : fChecks)
@@ -117,11 +89,7 @@ protected:
         CFileDialogWindow::SetUserStandIn({});
         CABCWindow::CloseAll();
         fApp.reset();
-        NSPlatform::CPort::SetCurrent(nullptr);
-        NSPlatform::CScreens::SetDevices(fSavedScreens);
-        NSPlatform::CWindowSystem::Install(nullptr);
-        fSystem.reset();
-        NSPlatform::CClock::Install(nullptr);
+        UninstallDesktop();
         NSPlatform::CFileTypeTable::Clear();
         std::error_code ignored;
         std::filesystem::permissions(fFolder, std::filesystem::perms::owner_all,
@@ -244,9 +212,6 @@ protected:
         return names;
     }
 
-    NSPlatform::CHeadlessClock fClock;
-    std::unique_ptr<NSPlatform::CHeadlessWindowSystem> fSystem;
-    std::vector<NSPlatform::SScreenDevice> fSavedScreens;
     std::unique_ptr<CTestApplication> fApp;
     std::string fFolder;
     std::uint32_t fNext = 0;

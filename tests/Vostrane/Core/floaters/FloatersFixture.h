@@ -12,10 +12,11 @@
 #include "Vostrane/Core/CGroupView.h"
 #include "Vostrane/Core/CKeySpec.h"
 #include "Vostrane/Core/CWindowRootGroupView.h"
-#include "platform/clock/CHeadlessClock.h"
 #include "platform/draw/CScreens.h"
 #include "platform/window/CNativeWindow.h"
 #include "platform/window/headless/CHeadlessWindowSystem.h"
+#include "tests/support/CHeadlessDesktopTest.h"
+#include "tests/support/CRunningTestApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -113,31 +114,20 @@ public:
     s16 fMinHeight = 60;
 };
 
-class FloatersFixture : public ::testing::Test
+class FloatersFixture : public NSTestSupport::CHeadlessDesktopTest
 {
 protected:
     void SetUp() override
     {
-        NSPlatform::CClock::Install(&fClock);
-        fSystem = std::make_unique<NSPlatform::CHeadlessWindowSystem>(fClock);
-        NSPlatform::CWindowSystem::Install(fSystem.get());
-        NSPlatform::SScreenDevice main;
-        main.bounds = NSPlatform::SPixelRect{0, 0, 1024, 768};
-        main.isMain = true;
-        NSPlatform::CScreens::SetDevices({main});
-        NSPlatform::CScreens::SetMenuBarHeight(kMenuBarHeight);
-        CApplicationStartupInfo info("Test", CApplication::GetFileSpecForCurrentApplication());
-        fApp = std::make_unique<CTestApplication>(&info);
-        fApp->StartRunning();
+        InstallDesktop(kMenuBarHeight);
+        fApp = NSTestSupport::CRunningTestApplication::Start<CTestApplication>("Test");
     }
 
     void TearDown() override
     {
         CABCWindow::CloseAll();
         fApp.reset();
-        NSPlatform::CWindowSystem::Install(nullptr);
-        fSystem.reset();
-        NSPlatform::CClock::Install(nullptr);
+        UninstallDesktop();
     }
 
     // Shows the window with its client rectangle at (left, top), width x
@@ -220,8 +210,6 @@ protected:
             fApp->DriveCompleteEventLoop();
     }
 
-    NSPlatform::CHeadlessClock fClock;
-    std::unique_ptr<NSPlatform::CHeadlessWindowSystem> fSystem;
     std::unique_ptr<CTestApplication> fApp;
 };
 

@@ -18,6 +18,8 @@
 #include "platform/resources/CResourceFileWriter.h"
 #include "platform/resources/CResourceManager.h"
 #include "platform/window/headless/CHeadlessWindowSystem.h"
+#include "tests/support/CHeadlessDesktopTest.h"
+#include "tests/support/CTestResourceFile.h"
 
 #include "ImageFixtures.h"
 
@@ -29,19 +31,12 @@ using namespace NSImageFixtures;
 namespace
 {
 
-class ApplicationImagesTest : public ::testing::Test
+class ApplicationImagesTest : public NSTestSupport::CHeadlessDesktopTest
 {
 protected:
     void SetUp() override
     {
-        NSPlatform::CClock::Install(&fClock);
-        fSystem = std::make_unique<NSPlatform::CHeadlessWindowSystem>(fClock);
-        NSPlatform::CWindowSystem::Install(fSystem.get());
-        fSavedScreens = NSPlatform::CScreens::Devices();
-        NSPlatform::SScreenDevice main;
-        main.bounds = NSPlatform::SPixelRect{0, 0, 1024, 768};
-        main.isMain = true;
-        NSPlatform::CScreens::SetDevices({main});
+        InstallDesktop();
 
         // Resources: a 4 x 2 JPEG (id 130), a BMP strip, a colour table.
         fJPEG = CompressPattern(4, 2);
@@ -58,9 +53,7 @@ protected:
         add("BMP ", 200, BMP(3, 1, {0xFF, 0, 0, 0, 0, 0xFF, 0xFF, 0, 0}));
         add("VCOL", 300, vcol);
         add("VCOL", 301, Bytes{0x10, 0x20, 0x30, 0x40});
-        fSavedResources = NSPlatform::CResourceManager::Current();
-        fResources = NSPlatform::CResourceManager::OpenFromBytes(writer.Bytes());
-        NSPlatform::CResourceManager::Use(fResources);
+        fResources.Open(writer.Bytes());
 
         CApplicationStartupInfo info("Test", CApplication::GetFileSpecForCurrentApplication());
         fApp = std::make_unique<CApplication>(&info);
@@ -70,21 +63,11 @@ protected:
     void TearDown() override
     {
         fApp.reset();
-        NSPlatform::CPort::SetCurrent(nullptr);
-        NSPlatform::CResourceManager::Close(fResources);
-        if (NSPlatform::CResourceManager::IsOpen(fSavedResources))
-            NSPlatform::CResourceManager::Use(fSavedResources);
-        NSPlatform::CScreens::SetDevices(fSavedScreens);
-        NSPlatform::CWindowSystem::Install(nullptr);
-        fSystem.reset();
-        NSPlatform::CClock::Install(nullptr);
+        fResources.Close();
+        UninstallDesktop();
     }
 
-    NSPlatform::CHeadlessClock fClock;
-    std::unique_ptr<NSPlatform::CHeadlessWindowSystem> fSystem;
-    std::vector<NSPlatform::SScreenDevice> fSavedScreens;
-    s16 fSavedResources = NSPlatform::CResourceManager::kNoFile;
-    s16 fResources = NSPlatform::CResourceManager::kNoFile;
+    NSTestSupport::CTestResourceFile fResources;
     Bytes fJPEG;
     std::unique_ptr<CApplication> fApp;
 };

@@ -4,13 +4,13 @@
 #include "Vostrane/Core/CKeySpec.h"
 #include "Vostrane/Core/CMenu.h"
 #include "Vostrane/Core/CMenuBar.h"
-#include "platform/clock/CHeadlessClock.h"
 #include "platform/draw/CScreens.h"
 #include "platform/menus/CMenuBarWindow.h"
 #include "platform/menus/CMenuLayout.h"
 #include "platform/window/SEventRecord.h"
 #include "platform/window/SInputEvent.h"
 #include "platform/window/headless/CHeadlessWindowSystem.h"
+#include "tests/support/CHeadlessDesktopTest.h"
 
 #include <gtest/gtest.h>
 
@@ -66,18 +66,12 @@ public:
     std::vector<CKeySpec> fKeys;
 };
 
-class MenuKeys : public ::testing::Test
+class MenuKeys : public NSTestSupport::CHeadlessDesktopTest
 {
 protected:
     void SetUp() override
     {
-        NSPlatform::CClock::Install(&fClock);
-        fSystem = std::make_unique<NSPlatform::CHeadlessWindowSystem>(fClock);
-        NSPlatform::CWindowSystem::Install(fSystem.get());
-        NSPlatform::SScreenDevice main;
-        main.bounds = NSPlatform::SPixelRect{0, 0, 1024, 768};
-        main.isMain = true;
-        NSPlatform::CScreens::SetDevices({main});
+        InstallDesktop();
         CApplicationStartupInfo info("Test", CApplication::GetFileSpecForCurrentApplication());
         fApp = std::make_unique<CMenuApplication>(&info);
     }
@@ -85,9 +79,7 @@ protected:
     {
         CABCWindow::CloseAll();
         fApp.reset();
-        NSPlatform::CWindowSystem::Install(nullptr);
-        fSystem.reset();
-        NSPlatform::CClock::Install(nullptr);
+        UninstallDesktop();
     }
 
     void Key(NSPlatform::EEventKind kind, char c, u16 modifiers)
@@ -99,8 +91,6 @@ protected:
         fApp->MacHandleNativeEvent(&event);
     }
 
-    NSPlatform::CHeadlessClock fClock;
-    std::unique_ptr<NSPlatform::CHeadlessWindowSystem> fSystem;
     std::unique_ptr<CMenuApplication> fApp;
 };
 

@@ -7,13 +7,12 @@
 #include "Vostrane/Core/CPushButtonView.h"
 #include "Vostrane/Core/CResourceAlert.h"
 #include "Vostrane/Core/CStaticTextView.h"
-#include "platform/clock/CHeadlessClock.h"
-#include "platform/draw/CPort.h"
-#include "platform/draw/CScreens.h"
 #include "platform/resources/CResourceFileWriter.h"
 #include "platform/resources/CResourceManager.h"
 #include "platform/window/SInputEvent.h"
 #include "platform/window/headless/CHeadlessWindowSystem.h"
+#include "tests/support/CHeadlessDesktopTest.h"
+#include "tests/support/CRunningTestApplication.h"
 #include "tools/rescomp/CResourceCompiler.h"
 
 #include <gtest/gtest.h>
@@ -28,55 +27,28 @@ namespace
 using namespace NSVostrane;
 using NSPlatform::CResourceManager;
 
-class CVerifyApplication : public CApplication
-{
-public:
-    explicit CVerifyApplication(const CApplicationStartupInfo* info) : CApplication(info) {}
-    void StartRunning()
-    {
-        Initialize();
-        SetRunState(kRunningEventLoop);
-    }
-    void Idle() override
-    {
-        CApplication::Idle();
-        if (fOnIdle)
-            fOnIdle();
-    }
-    std::function<void()> fOnIdle;
-};
+using CVerifyApplication = NSTestSupport::CRunningTestApplication;
 
 // A running application over its own resource file (the framework's
 // resources, or none), then another, empty, resource file made current, as
 // code that reads a document's resources leaves it.
-class VerifyTest : public ::testing::Test
+class VerifyTest : public NSTestSupport::CHeadlessDesktopTest
 {
 protected:
     void SetUp() override
     {
-        NSPlatform::CClock::Install(&fClock);
-        fSystem = std::make_unique<NSPlatform::CHeadlessWindowSystem>(fClock);
-        NSPlatform::CWindowSystem::Install(fSystem.get());
-        fSavedScreens = NSPlatform::CScreens::Devices();
-        NSPlatform::SScreenDevice main;
-        main.bounds = NSPlatform::SPixelRect{0, 0, 1024, 768};
-        main.isMain = true;
-        NSPlatform::CScreens::SetDevices({main});
+        InstallDesktop();
         fSaved = CResourceManager::Current();
     }
     void TearDown() override
     {
         CABCWindow::CloseAll();
         fApp.reset();
-        NSPlatform::CPort::SetCurrent(nullptr);
         CResourceManager::Close(fOther);
         CResourceManager::Close(fOwn);
         if (CResourceManager::IsOpen(fSaved))
             CResourceManager::Use(fSaved);
-        NSPlatform::CScreens::SetDevices(fSavedScreens);
-        NSPlatform::CWindowSystem::Install(nullptr);
-        fSystem.reset();
-        NSPlatform::CClock::Install(nullptr);
+        UninstallDesktop();
     }
 
     void Start(bool withAlerts)
@@ -87,9 +59,7 @@ protected:
                                    "/resources/framework/framework.rdef");
         fOwn = CResourceManager::OpenFromBytes(compiler.Bytes());
         CResourceManager::Use(fOwn);
-        CApplicationStartupInfo info("Verify", CApplication::GetFileSpecForCurrentApplication());
-        fApp = std::make_unique<CVerifyApplication>(&info);
-        fApp->StartRunning();
+        fApp = NSTestSupport::CRunningTestApplication::Start<CVerifyApplication>("Verify");
         fOther = CResourceManager::OpenFromBytes(NSPlatform::CResourceFileWriter().Bytes());
         CResourceManager::Use(fOther);
     }
@@ -131,9 +101,6 @@ protected:
         return testing::internal::GetCapturedStderr();
     }
 
-    NSPlatform::CHeadlessClock fClock;
-    std::unique_ptr<NSPlatform::CHeadlessWindowSystem> fSystem;
-    std::vector<NSPlatform::SScreenDevice> fSavedScreens;
     std::int16_t fSaved = CResourceManager::kNoFile;
     std::int16_t fOwn = CResourceManager::kNoFile;
     std::int16_t fOther = CResourceManager::kNoFile;
