@@ -13,6 +13,7 @@
 #include "platform/window/SInputEvent.h"
 #include "tests/support/CHeadlessDesktopTest.h"
 #include "tests/support/CRunningTestApplication.h"
+#include "tests/support/CScriptedViewClick.h"
 #include "tests/support/CTestResourceFile.h"
 #include "tools/rescomp/CResourceCompiler.h"
 
@@ -109,19 +110,7 @@ protected:
     // desktop's input.
     void ClickView(const CView* view)
     {
-        const CLocalRect r = view->GetRect();
-        s16 h = 0, v = 0;
-        view->GetMotherWindow()->MacLocalToGlobal(static_cast<s16>((r.fLeft + r.fRight) / 2),
-                                                  static_cast<s16>((r.fTop + r.fBottom) / 2), &h,
-                                                  &v);
-        NSPlatform::SInputEvent in;
-        in.type = NSPlatform::SInputEvent::EType::kMouseButton;
-        in.button = NSPlatform::kInputLeftButton;
-        in.pressed = true;
-        in.position = NSPlatform::SPoint{v, h};
-        fSystem->Script(in);
-        in.pressed = false;
-        fSystem->Script(in, fClock.Ticks() + 2);
+        NSTestSupport::CScriptedViewClick::Script(*fSystem, fClock, *view);
     }
 
     // A key press and its release, `delay` ticks from now.

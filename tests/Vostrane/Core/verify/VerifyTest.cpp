@@ -13,6 +13,7 @@
 #include "platform/window/headless/CHeadlessWindowSystem.h"
 #include "tests/support/CHeadlessDesktopTest.h"
 #include "tests/support/CRunningTestApplication.h"
+#include "tests/support/CScriptedViewClick.h"
 #include "tools/rescomp/CResourceCompiler.h"
 
 #include <gtest/gtest.h>
@@ -78,19 +79,7 @@ protected:
             char text[CStaticTextView::kMaxStringLength + 1] = {};
             box->GetText(0)->GetString(text);
             fShownText = text;
-            const CPushButtonView* button = box->GetButton(push);
-            const CLocalRect r = button->GetRect();
-            s16 h = 0, v = 0;
-            box->MacLocalToGlobal(static_cast<s16>((r.fLeft + r.fRight) / 2),
-                                  static_cast<s16>((r.fTop + r.fBottom) / 2), &h, &v);
-            NSPlatform::SInputEvent in;
-            in.type = NSPlatform::SInputEvent::EType::kMouseButton;
-            in.button = NSPlatform::kInputLeftButton;
-            in.pressed = true;
-            in.position = NSPlatform::SPoint{v, h};
-            fSystem->Script(in);
-            in.pressed = false;
-            fSystem->Script(in, fClock.Ticks() + 2);
+            NSTestSupport::CScriptedViewClick::Script(*fSystem, fClock, *box->GetButton(push));
         };
     }
 
