@@ -1,7 +1,7 @@
 #include "usb/CUSBManager.h"
 
-#include "Vostrane/Core/CApplication.h"
-#include "Vostrane/Core/CTimer.h"
+#include "Vostrane/Core/app/CApplication.h"
+#include "Vostrane/Core/app/CTimer.h"
 #include "platform/usb/CLibUsbService.h"
 #include "platform/usb/XUsbError.h"
 #include "usb/XUSBError.h"

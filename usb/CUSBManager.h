@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vostrane/Core/IntTypes.h"
+#include "Vostrane/Core/support/IntTypes.h"
 #include "platform/usb/CUsbListener.h"
 #include "platform/usb/CUsbService.h"
 #include "usb/CMacUsbHandle.h"

@@ -10,10 +10,10 @@
 // the message of the start-up alert (which the failed start showed, when it
 // could) goes to stderr too.
 
-#include "Vostrane/Core/AppleEventHandlers.h"
-#include "Vostrane/Core/CApplication.h"
-#include "Vostrane/Core/CApplicationStartupInfo.h"
-#include "Vostrane/Core/Exceptions.h"
+#include "Vostrane/Core/app/AppleEventHandlers.h"
+#include "Vostrane/Core/app/CApplication.h"
+#include "Vostrane/Core/app/CApplicationStartupInfo.h"
+#include "Vostrane/Core/support/Exceptions.h"
 #include "platform/clock/CSteadyClock.h"
 #include "platform/draw/CMacRoman.h"
 #include "platform/process/CAppleEventQueue.h"

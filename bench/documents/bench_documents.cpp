@@ -1,7 +1,7 @@
 // Reading, converting and writing a large patch document: a version-12 patch
 // with 120 voice-area and 60 FX-area modules of types that the conversion
 // steps change, 9 parameter settings, morphs, knobs and controllers.
-#include "Vostrane/Core/CFileSpec.h"
+#include "Vostrane/Core/files/CFileSpec.h"
 #include "messages/CRC.h"
 #include "platform/files/SFileSpec.h"
 #include "portable/File/CFileConverter.h"

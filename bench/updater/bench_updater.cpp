@@ -9,7 +9,7 @@
 // handler's reads of the replies are included).
 // BM_Crc16OfADataPacket: the CRC of one data packet's payload alone.
 
-#include "Vostrane/Core/CMemoryMedia.h"
+#include "Vostrane/Core/files/CMemoryMedia.h"
 #include "messages/CRC.h"
 #include "platform/clock/CHeadlessClock.h"
 #include "platform/usb/CFakeUsbService.h"

@@ -1,7 +1,7 @@
 #include "portable/File/CFileByteStream.h"
 
-#include "Vostrane/Core/COpenFile.h"
-#include "Vostrane/Core/Exceptions.h"
+#include "Vostrane/Core/files/COpenFile.h"
+#include "Vostrane/Core/support/Exceptions.h"
 #include "messages/CRC.h"
 #include "portable/File/DocumentTypes.h"
 #include "portable/File/XFileBase.h"

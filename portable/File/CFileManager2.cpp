@@ -1,7 +1,7 @@
 #include "portable/File/CFileManager2.h"
 
-#include "Vostrane/Core/COpenFile.h"
-#include "Vostrane/Core/Exceptions.h"
+#include "Vostrane/Core/files/COpenFile.h"
+#include "Vostrane/Core/support/Exceptions.h"
 #include "portable/File/XFileBase.h"
 
 #include <new>

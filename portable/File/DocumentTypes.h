@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Vostrane/Core/CFileCreator.h"
-#include "Vostrane/Core/CFileType.h"
+#include "Vostrane/Core/files/CFileCreator.h"
+#include "Vostrane/Core/files/CFileType.h"
 
 // The editor's creator code and document types, one definition each for the
 // whole program, built before main runs in the order kMacCreator,

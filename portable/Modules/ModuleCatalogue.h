@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vostrane/Core/IntTypes.h"
+#include "Vostrane/Core/support/IntTypes.h"
 #include "portable/Modules/SCategoryInfo.h"
 #include "portable/Modules/SModuleTypeEntry.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vostrane/Core/IntTypes.h"
+#include "Vostrane/Core/support/IntTypes.h"
 
 // The signal kind and rate of one connector of a module type.
 struct SConnectorInfo

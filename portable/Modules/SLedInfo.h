@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vostrane/Core/IntTypes.h"
+#include "Vostrane/Core/support/IntTypes.h"
 
 // One named LED of a module type.
 struct SLedInfo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vostrane/Core/IntTypes.h"
+#include "Vostrane/Core/support/IntTypes.h"
 #include "portable/Modules/SLedInfo.h"
 #include "portable/Modules/SModuleResourceSpec.h"
 #include "portable/Modules/SParamInfo.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vostrane/Core/IntTypes.h"
+#include "Vostrane/Core/support/IntTypes.h"
 
 // The DSP resources one module of a type needs, or a sum of them. A module has
 // B code when its B cycles or its B X, Y or P memory are not zero.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vostrane/Core/IntTypes.h"
+#include "Vostrane/Core/support/IntTypes.h"
 
 // The constant description of one parameter of a module type. A byte that names
 // a parameter, a companion or a text function uses 255 for none.

@@ -1,6 +1,6 @@
 #include "portable/Panel/CFileObject.h"
 
-#include "Vostrane/Core/CMemoryMedia.h"
+#include "Vostrane/Core/files/CMemoryMedia.h"
 #include "portable/Panel/ReadLine.h"
 
 #include <cstdlib>

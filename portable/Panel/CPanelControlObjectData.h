@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vostrane/Core/CBitmap32.h"
+#include "Vostrane/Core/images/CBitmap32.h"
 #include "portable/Panel/CPanelObjectData.h"
 
 #include <memory>

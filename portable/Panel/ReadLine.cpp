@@ -1,6 +1,6 @@
 #include "portable/Panel/ReadLine.h"
 
-#include "Vostrane/Core/CMedia.h"
+#include "Vostrane/Core/files/CMedia.h"
 
 namespace
 {

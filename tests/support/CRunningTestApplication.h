@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vostrane/Core/CApplication.h"
+#include "Vostrane/Core/app/CApplication.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Vostrane/Core/CABCWindow.h"
-#include "Vostrane/Core/CView.h"
+#include "Vostrane/Core/views/CView.h"
+#include "Vostrane/Core/windows/CABCWindow.h"
 #include "platform/clock/CHeadlessClock.h"
 #include "platform/window/SInputEvent.h"
 #include "platform/window/headless/CHeadlessWindowSystem.h"

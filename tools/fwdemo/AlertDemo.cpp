@@ -1,6 +1,6 @@
 #include "tools/fwdemo/AlertDemo.h"
 
-#include "Vostrane/Core/CAlertBox.h"
+#include "Vostrane/Core/alerts/CAlertBox.h"
 
 #include <cstdio>
 #include <cstdlib>

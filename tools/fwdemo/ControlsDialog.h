@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vostrane/Core/CModalDialog.h"
+#include "Vostrane/Core/dialogs/CModalDialog.h"
 
 #include <memory>
 

@@ -7,16 +7,16 @@
 // alert box once its loop runs (AlertDemo.h), with FWDEMO_SHOW_CONTROLS a
 // modal dialog with every kind of control (ControlsDialog.h).
 
-#include "Vostrane/Core/CApplication.h"
-#include "Vostrane/Core/CCanvas.h"
-#include "Vostrane/Core/CDialogItemInfo.h"
-#include "Vostrane/Core/CDocumentWindow.h"
-#include "Vostrane/Core/CDrawInOffscreenStacker.h"
-#include "Vostrane/Core/CMenu.h"
-#include "Vostrane/Core/CMenuBar.h"
-#include "Vostrane/Core/CSolidColorGroupView.h"
-#include "Vostrane/Core/CWindowRootGroupView.h"
-#include "Vostrane/Core/MetallicFrames.h"
+#include "Vostrane/Core/app/CApplication.h"
+#include "Vostrane/Core/dialogs/CDialogItemInfo.h"
+#include "Vostrane/Core/draw/CCanvas.h"
+#include "Vostrane/Core/draw/CDrawInOffscreenStacker.h"
+#include "Vostrane/Core/draw/MetallicFrames.h"
+#include "Vostrane/Core/menus/CMenu.h"
+#include "Vostrane/Core/menus/CMenuBar.h"
+#include "Vostrane/Core/views/CSolidColorGroupView.h"
+#include "Vostrane/Core/views/CWindowRootGroupView.h"
+#include "Vostrane/Core/windows/CDocumentWindow.h"
 #include "tools/fwdemo/AlertDemo.h"
 #include "tools/fwdemo/ControlsDialog.h"
 

@@ -7,7 +7,7 @@
 // LED per named LED, radio groups of maximum + 1 buttons, label controls that
 // write the type's custom-data size, and nothing past column 255.
 
-#include "Vostrane/Core/CMemoryMedia.h"
+#include "Vostrane/Core/files/CMemoryMedia.h"
 #include "platform/resources/CResourceFileImage.h"
 #include "portable/Modules/ModuleCatalogue.h"
 #include "portable/Panel/CControlDataList.h"

@@ -5,7 +5,7 @@
 // updater/Linux), so nothing is bound lazily later, from the USB layer's
 // threads or otherwise.
 
-#include "Vostrane/Core/CApplicationStartupInfo.h"
+#include "Vostrane/Core/app/CApplicationStartupInfo.h"
 #include "updater/Portable/CBaseApp.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vostrane/Core/CModelessDialog.h"
+#include "Vostrane/Core/dialogs/CModelessDialog.h"
 #include "updater/Portable/EUpdaterRunState.h"
 
 #include <memory>

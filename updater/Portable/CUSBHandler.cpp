@@ -1,7 +1,7 @@
 #include "updater/Portable/CUSBHandler.h"
 
-#include "Vostrane/Core/CApplication.h"
-#include "Vostrane/Core/CMemoryMedia.h"
+#include "Vostrane/Core/app/CApplication.h"
+#include "Vostrane/Core/files/CMemoryMedia.h"
 #include "platform/usb/UsbInstrumentIds.h"
 #include "updater/Portable/DeviceNames.h"
 #include "updater/Portable/OSTransfer.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Vostrane/Core/CTimer.h"
-#include "Vostrane/Core/IntTypes.h"
+#include "Vostrane/Core/app/CTimer.h"
+#include "Vostrane/Core/support/IntTypes.h"
 #include "updater/Portable/EUpdaterRunState.h"
 #include "usb/CUSBManager.h"
 #include "usb/CUSBManagerCallbackInterface.h"

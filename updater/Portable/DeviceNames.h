@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vostrane/Core/IntTypes.h"
+#include "Vostrane/Core/support/IntTypes.h"
 
 // The name of an instrument by the family and variant of its identity: the
 // maker's lines 5 to 10, each with an "Unknown" name for a variant it does

@@ -1,6 +1,6 @@
 #include "updater/Portable/OSTransfer.h"
 
-#include "Vostrane/Core/CMemoryMedia.h"
+#include "Vostrane/Core/files/CMemoryMedia.h"
 #include "updater/Portable/UpdaterCRC.h"
 #include "usb/CUSBManager.h"
 #include "usb/XUSBError.h"

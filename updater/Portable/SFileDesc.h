@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vostrane/Core/IntTypes.h"
+#include "Vostrane/Core/support/IntTypes.h"
 #include "updater/Portable/SOSData.h"
 
 #include <array>

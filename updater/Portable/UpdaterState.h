@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vostrane/Core/CTimer.h"
+#include "Vostrane/Core/app/CTimer.h"
 #include "updater/Portable/EUpdaterRunState.h"
 
 #include <array>

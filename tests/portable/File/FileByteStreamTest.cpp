@@ -1,6 +1,6 @@
 #include "portable/File/CFileByteStream.h"
 
-#include "Vostrane/Core/CFileSpec.h"
+#include "Vostrane/Core/files/CFileSpec.h"
 #include "messages/CRC.h"
 #include "portable/File/DocumentTypes.h"
 #include "portable/File/XFileBase.h"

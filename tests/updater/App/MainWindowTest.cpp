@@ -3,7 +3,7 @@
 
 #include "UpdaterAppFixture.h"
 
-#include "Vostrane/Core/CProgressBarView.h"
+#include "Vostrane/Core/controls/CProgressBarView.h"
 
 namespace NSUpdaterAppTest
 {

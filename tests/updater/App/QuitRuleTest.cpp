@@ -5,8 +5,8 @@
 
 #include "UpdaterAppFixture.h"
 
-#include "Vostrane/Core/CMenu.h"
-#include "Vostrane/Core/CMenuBar.h"
+#include "Vostrane/Core/menus/CMenu.h"
+#include "Vostrane/Core/menus/CMenuBar.h"
 
 namespace NSUpdaterAppTest
 {

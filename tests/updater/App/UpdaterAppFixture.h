@@ -7,10 +7,10 @@
 // loop (events, idle), after which the instrument acts on the time that
 // passed.
 
-#include "Vostrane/Core/CABCWindow.h"
-#include "Vostrane/Core/CAlertBox.h"
-#include "Vostrane/Core/CPushButtonView.h"
-#include "Vostrane/Core/CStaticTextView.h"
+#include "Vostrane/Core/alerts/CAlertBox.h"
+#include "Vostrane/Core/controls/CPushButtonView.h"
+#include "Vostrane/Core/views/CStaticTextView.h"
+#include "Vostrane/Core/windows/CABCWindow.h"
 #include "messages/CRC.h"
 #include "platform/clock/CHeadlessClock.h"
 #include "platform/draw/CPort.h"

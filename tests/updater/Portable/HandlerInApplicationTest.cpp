@@ -4,9 +4,9 @@
 
 #include "tests/updater/Portable/UpdaterHarness.h"
 
-#include "Vostrane/Core/CABCWindow.h"
-#include "Vostrane/Core/CApplication.h"
-#include "Vostrane/Core/CDocumentWindow.h"
+#include "Vostrane/Core/app/CApplication.h"
+#include "Vostrane/Core/windows/CABCWindow.h"
+#include "Vostrane/Core/windows/CDocumentWindow.h"
 #include "platform/draw/CScreens.h"
 #include "platform/window/headless/CHeadlessWindowSystem.h"
 
@@ -71,8 +71,10 @@ TEST(CUSBHandlerInApplication, EveryChangeSetsTheWindowsUpAgain)
         h.fHandler->UpdatePressed();
         ASSERT_TRUE(h.RunUntilState(kURSFinish));
 
-        const auto seen = [&](const std::string& entry)
-        { return std::find(window->fSeen.begin(), window->fSeen.end(), entry) != window->fSeen.end(); };
+        const auto seen = [&](const std::string& entry) {
+            return std::find(window->fSeen.begin(), window->fSeen.end(), entry) !=
+                   window->fSeen.end();
+        };
         EXPECT_TRUE(seen("1 Found Zarn Velorix Q5"));
         EXPECT_TRUE(seen("2 Zarn Velorix Q5, OS version 1.30 "));
         EXPECT_TRUE(seen("6 Zarn Velorix Q5, OS version 1.30 "));

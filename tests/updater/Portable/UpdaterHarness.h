@@ -5,7 +5,7 @@
 // one application idle (the handler's Idle), then 50 ms of the idle rate,
 // then the instrument acts on the time that passed.
 
-#include "Vostrane/Core/CMemoryMedia.h"
+#include "Vostrane/Core/files/CMemoryMedia.h"
 #include "messages/CRC.h"
 #include "platform/clock/CHeadlessClock.h"
 #include "platform/usb/CFakeUsbService.h"

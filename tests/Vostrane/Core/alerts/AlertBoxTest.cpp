@@ -3,12 +3,12 @@
 // failures of DoDefaultAlert.
 #include "AlertsFixture.h"
 
-#include "Vostrane/Core/CAlertBox.h"
-#include "Vostrane/Core/CDialogItemInfo.h"
-#include "Vostrane/Core/CIconView.h"
-#include "Vostrane/Core/CPushButtonView.h"
-#include "Vostrane/Core/CStaticTextView.h"
-#include "Vostrane/Core/Exceptions.h"
+#include "Vostrane/Core/alerts/CAlertBox.h"
+#include "Vostrane/Core/controls/CPushButtonView.h"
+#include "Vostrane/Core/dialogs/CDialogItemInfo.h"
+#include "Vostrane/Core/support/Exceptions.h"
+#include "Vostrane/Core/views/CIconView.h"
+#include "Vostrane/Core/views/CStaticTextView.h"
 
 #include <cstdio>
 #include <optional>

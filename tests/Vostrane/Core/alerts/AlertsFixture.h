@@ -5,10 +5,10 @@
 // running application whose idle runs a step of the test, so that a test can
 // look at a box and answer it from inside the modal loop.
 
-#include "Vostrane/Core/CABCWindow.h"
-#include "Vostrane/Core/CApplication.h"
-#include "Vostrane/Core/CMenuBar.h"
-#include "Vostrane/Core/CView.h"
+#include "Vostrane/Core/app/CApplication.h"
+#include "Vostrane/Core/menus/CMenuBar.h"
+#include "Vostrane/Core/views/CView.h"
+#include "Vostrane/Core/windows/CABCWindow.h"
 #include "platform/window/CNativeWindow.h"
 #include "platform/window/SInputEvent.h"
 #include "tests/support/CHeadlessDesktopTest.h"

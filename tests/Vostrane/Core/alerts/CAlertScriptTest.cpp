@@ -1,5 +1,5 @@
-#include "Vostrane/Core/CAlertScript.h"
-#include "Vostrane/Core/CAlertStringVariable.h"
+#include "Vostrane/Core/alerts/CAlertScript.h"
+#include "Vostrane/Core/alerts/CAlertStringVariable.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 // start-up, and the failures.
 #include "AlertsFixture.h"
 
-#include "Vostrane/Core/CIconView.h"
-#include "Vostrane/Core/CPushButtonView.h"
-#include "Vostrane/Core/CResourceAlert.h"
-#include "Vostrane/Core/CStaticTextView.h"
-#include "Vostrane/Core/Exceptions.h"
-#include "Vostrane/Core/FrameworkAlert.h"
+#include "Vostrane/Core/alerts/CResourceAlert.h"
+#include "Vostrane/Core/alerts/FrameworkAlert.h"
+#include "Vostrane/Core/controls/CPushButtonView.h"
+#include "Vostrane/Core/support/Exceptions.h"
+#include "Vostrane/Core/views/CIconView.h"
+#include "Vostrane/Core/views/CStaticTextView.h"
 
 namespace NSAlertsTest
 {

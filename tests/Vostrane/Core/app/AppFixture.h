@@ -3,12 +3,12 @@
 // A headless desktop, a test clock and an application in its running state,
 // for the tests of the application, windows and views.
 
-#include "Vostrane/Core/CABCWindow.h"
-#include "Vostrane/Core/CApplication.h"
-#include "Vostrane/Core/CDocumentWindow.h"
-#include "Vostrane/Core/CGroupView.h"
-#include "Vostrane/Core/CWindowRootGroupView.h"
-#include "Vostrane/Core/Exceptions.h"
+#include "Vostrane/Core/app/CApplication.h"
+#include "Vostrane/Core/support/Exceptions.h"
+#include "Vostrane/Core/views/CGroupView.h"
+#include "Vostrane/Core/views/CWindowRootGroupView.h"
+#include "Vostrane/Core/windows/CABCWindow.h"
+#include "Vostrane/Core/windows/CDocumentWindow.h"
 #include "platform/draw/CScreens.h"
 #include "platform/window/headless/CHeadlessWindow.h"
 #include "platform/window/headless/CHeadlessWindowSystem.h"

@@ -1,6 +1,6 @@
 #include "AppFixture.h"
 
-#include "Vostrane/Core/CControlView.h"
+#include "Vostrane/Core/controls/CControlView.h"
 
 namespace NSAppTest
 {

@@ -1,6 +1,6 @@
 #include "AppFixture.h"
 
-#include "Vostrane/Core/CKeySpec.h"
+#include "Vostrane/Core/app/CKeySpec.h"
 #include "platform/window/SEventRecord.h"
 
 namespace NSAppTest

@@ -1,6 +1,6 @@
 #include "AppFixture.h"
 
-#include "Vostrane/Core/CTimer.h"
+#include "Vostrane/Core/app/CTimer.h"
 
 namespace NSAppTest
 {

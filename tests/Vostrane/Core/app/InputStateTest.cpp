@@ -1,7 +1,7 @@
-#include "Vostrane/Core/CClickSpec.h"
-#include "Vostrane/Core/CKeySpec.h"
-#include "Vostrane/Core/CModifierKeyStatus.h"
-#include "Vostrane/Core/CMouse.h"
+#include "Vostrane/Core/app/CClickSpec.h"
+#include "Vostrane/Core/app/CKeySpec.h"
+#include "Vostrane/Core/app/CModifierKeyStatus.h"
+#include "Vostrane/Core/app/CMouse.h"
 #include "platform/window/SEventRecord.h"
 
 #include <gtest/gtest.h>

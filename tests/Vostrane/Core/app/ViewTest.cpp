@@ -1,6 +1,6 @@
 #include "AppFixture.h"
 
-#include "Vostrane/Core/CPagedGroupView.h"
+#include "Vostrane/Core/views/CPagedGroupView.h"
 
 #include <algorithm>
 

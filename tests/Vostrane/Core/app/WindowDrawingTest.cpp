@@ -1,13 +1,13 @@
 #include "AppFixture.h"
 
-#include "Vostrane/Core/CABCBitmap.h"
-#include "Vostrane/Core/CBitmapUtils.h"
-#include "Vostrane/Core/CCanvas.h"
-#include "Vostrane/Core/CCanvasToWindowLink.h"
-#include "Vostrane/Core/CClipRect.h"
-#include "Vostrane/Core/CDrawInOffscreenStacker.h"
-#include "Vostrane/Core/CSolidColorGroupView.h"
-#include "Vostrane/Core/MetallicFrames.h"
+#include "Vostrane/Core/draw/CCanvas.h"
+#include "Vostrane/Core/draw/CCanvasToWindowLink.h"
+#include "Vostrane/Core/draw/CClipRect.h"
+#include "Vostrane/Core/draw/CDrawInOffscreenStacker.h"
+#include "Vostrane/Core/draw/MetallicFrames.h"
+#include "Vostrane/Core/images/CABCBitmap.h"
+#include "Vostrane/Core/images/CBitmapUtils.h"
+#include "Vostrane/Core/views/CSolidColorGroupView.h"
 #include "platform/draw/CPort.h"
 
 namespace NSAppTest

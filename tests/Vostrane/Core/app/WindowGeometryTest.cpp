@@ -1,6 +1,6 @@
 #include "AppFixture.h"
 
-#include "Vostrane/Core/CWindowSizeBoxView.h"
+#include "Vostrane/Core/views/CWindowSizeBoxView.h"
 
 namespace NSAppTest
 {

@@ -1,6 +1,6 @@
-#include "Vostrane/Core/CMIDIEventWriteFIFO.h"
-#include "Vostrane/Core/CSyncedFIFOReader.h"
-#include "Vostrane/Core/CSyncedFIFOWriter.h"
+#include "Vostrane/Core/concurrency/CSyncedFIFOReader.h"
+#include "Vostrane/Core/concurrency/CSyncedFIFOWriter.h"
+#include "Vostrane/Core/midi/CMIDIEventWriteFIFO.h"
 
 #include <gtest/gtest.h>
 

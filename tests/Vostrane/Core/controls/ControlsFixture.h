@@ -3,11 +3,11 @@
 // A headless desktop, a test clock, an application in its running state and
 // one document window, for the tests of the framework's standard controls.
 
-#include "Vostrane/Core/CABCWindow.h"
-#include "Vostrane/Core/CApplication.h"
-#include "Vostrane/Core/CDocumentWindow.h"
-#include "Vostrane/Core/CSolidColorGroupView.h"
-#include "Vostrane/Core/CWindowRootGroupView.h"
+#include "Vostrane/Core/app/CApplication.h"
+#include "Vostrane/Core/views/CSolidColorGroupView.h"
+#include "Vostrane/Core/views/CWindowRootGroupView.h"
+#include "Vostrane/Core/windows/CABCWindow.h"
+#include "Vostrane/Core/windows/CDocumentWindow.h"
 #include "platform/draw/CScreens.h"
 #include "platform/draw/CSurface.h"
 #include "platform/window/CNativeWindow.h"

@@ -1,8 +1,8 @@
 #include "ControlsFixture.h"
 
-#include "Vostrane/Core/CDialogItemInfo.h"
-#include "Vostrane/Core/CGroupBoxView.h"
-#include "Vostrane/Core/CUntitledGroupBoxView.h"
+#include "Vostrane/Core/dialogs/CDialogItemInfo.h"
+#include "Vostrane/Core/views/CGroupBoxView.h"
+#include "Vostrane/Core/views/CUntitledGroupBoxView.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 
 #include "ControlsFixture.h"
 
-#include "Vostrane/Core/CNativeControlView.h"
+#include "Vostrane/Core/controls/CNativeControlView.h"
 #include "platform/controls/CControl.h"
 #include "platform/window/SInputEvent.h"
 

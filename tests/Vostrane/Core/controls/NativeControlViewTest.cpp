@@ -1,9 +1,9 @@
 #include "NativeControlFixture.h"
 
-#include "Vostrane/Core/CCheckBoxView.h"
-#include "Vostrane/Core/CDialogItemInfo.h"
-#include "Vostrane/Core/CPushButtonView.h"
-#include "Vostrane/Core/CWindowHold.h"
+#include "Vostrane/Core/controls/CCheckBoxView.h"
+#include "Vostrane/Core/controls/CPushButtonView.h"
+#include "Vostrane/Core/dialogs/CDialogItemInfo.h"
+#include "Vostrane/Core/windows/CWindowHold.h"
 #include "platform/controls/ControlTypes.h"
 
 namespace NSControlsTest

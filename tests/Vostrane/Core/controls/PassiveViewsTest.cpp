@@ -1,11 +1,11 @@
 #include "ControlsFixture.h"
 
-#include "Vostrane/Core/CABCBitmap.h"
-#include "Vostrane/Core/CBitmapCache.h"
-#include "Vostrane/Core/CBitmapUtils.h"
-#include "Vostrane/Core/CDialogItemInfo.h"
-#include "Vostrane/Core/CIconView.h"
-#include "Vostrane/Core/CStaticBitmapView.h"
+#include "Vostrane/Core/dialogs/CDialogItemInfo.h"
+#include "Vostrane/Core/images/CABCBitmap.h"
+#include "Vostrane/Core/images/CBitmapCache.h"
+#include "Vostrane/Core/images/CBitmapUtils.h"
+#include "Vostrane/Core/views/CIconView.h"
+#include "Vostrane/Core/views/CStaticBitmapView.h"
 
 namespace NSControlsTest
 {

@@ -1,8 +1,8 @@
 #include "NativeControlFixture.h"
 
-#include "Vostrane/Core/CDialogItemInfo.h"
-#include "Vostrane/Core/CMenu.h"
-#include "Vostrane/Core/CPopupButtonView.h"
+#include "Vostrane/Core/controls/CPopupButtonView.h"
+#include "Vostrane/Core/dialogs/CDialogItemInfo.h"
+#include "Vostrane/Core/menus/CMenu.h"
 #include "platform/controls/CControl.h"
 #include "platform/controls/CPopupButtonControl.h"
 #include "platform/controls/ControlTypes.h"

@@ -1,10 +1,10 @@
 #include "NativeControlFixture.h"
 
-#include "Vostrane/Core/CDialogItemInfo.h"
-#include "Vostrane/Core/CProgressBarView.h"
-#include "Vostrane/Core/CRadioButtonGroupView.h"
-#include "Vostrane/Core/CRadioButtonView.h"
-#include "Vostrane/Core/CStaticTextView.h"
+#include "Vostrane/Core/controls/CProgressBarView.h"
+#include "Vostrane/Core/controls/CRadioButtonGroupView.h"
+#include "Vostrane/Core/controls/CRadioButtonView.h"
+#include "Vostrane/Core/dialogs/CDialogItemInfo.h"
+#include "Vostrane/Core/views/CStaticTextView.h"
 #include "platform/controls/ControlTypes.h"
 
 #include <string>

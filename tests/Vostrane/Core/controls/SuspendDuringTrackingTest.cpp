@@ -1,6 +1,6 @@
 #include "NativeControlFixture.h"
 
-#include "Vostrane/Core/CCheckBoxView.h"
+#include "Vostrane/Core/controls/CCheckBoxView.h"
 #include "platform/controls/ControlTypes.h"
 
 namespace NSControlsTest

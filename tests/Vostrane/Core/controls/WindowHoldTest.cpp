@@ -1,6 +1,6 @@
 #include "ControlsFixture.h"
 
-#include "Vostrane/Core/CWindowHold.h"
+#include "Vostrane/Core/windows/CWindowHold.h"
 
 namespace NSControlsTest
 {

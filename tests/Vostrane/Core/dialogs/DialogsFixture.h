@@ -4,9 +4,9 @@
 // one JPEG image) and an application in its running state, for the tests of
 // the window kinds.
 
-#include "Vostrane/Core/CABCWindow.h"
-#include "Vostrane/Core/CApplication.h"
-#include "Vostrane/Core/CKeySpec.h"
+#include "Vostrane/Core/app/CApplication.h"
+#include "Vostrane/Core/app/CKeySpec.h"
+#include "Vostrane/Core/windows/CABCWindow.h"
 #include "platform/window/SInputEvent.h"
 #include "tests/support/CHeadlessDesktopTest.h"
 #include "tests/support/CRunningTestApplication.h"

@@ -2,12 +2,12 @@
 // pushes, the default button's look, the modal loop and its nesting.
 #include "DialogsFixture.h"
 
-#include "Vostrane/Core/CDocumentWindow.h"
-#include "Vostrane/Core/CMenuBar.h"
-#include "Vostrane/Core/CModalDialog.h"
-#include "Vostrane/Core/CPushButtonView.h"
-#include "Vostrane/Core/CWindowRootGroupView.h"
-#include "Vostrane/Core/Exceptions.h"
+#include "Vostrane/Core/controls/CPushButtonView.h"
+#include "Vostrane/Core/dialogs/CModalDialog.h"
+#include "Vostrane/Core/menus/CMenuBar.h"
+#include "Vostrane/Core/support/Exceptions.h"
+#include "Vostrane/Core/views/CWindowRootGroupView.h"
+#include "Vostrane/Core/windows/CDocumentWindow.h"
 #include "platform/controls/CControl.h"
 #include "platform/controls/ControlTypes.h"
 #include "platform/window/CNativeWindow.h"

@@ -2,10 +2,10 @@
 // once, and the minimum time its destructor waits for on the test clock.
 #include "DialogsFixture.h"
 
-#include "Vostrane/Core/CBitmapCache.h"
-#include "Vostrane/Core/CPalette.h"
-#include "Vostrane/Core/CSplashScreen.h"
-#include "Vostrane/Core/Exceptions.h"
+#include "Vostrane/Core/draw/CPalette.h"
+#include "Vostrane/Core/images/CBitmapCache.h"
+#include "Vostrane/Core/support/Exceptions.h"
+#include "Vostrane/Core/windows/CSplashScreen.h"
 #include "platform/draw/CSurface.h"
 #include "platform/window/CNativeWindow.h"
 #include "platform/window/SEventRecord.h"

@@ -2,11 +2,11 @@
 // refused constructions, and the document window statics.
 #include "DialogsFixture.h"
 
-#include "Vostrane/Core/CDocumentWindow.h"
-#include "Vostrane/Core/CModelessDialog.h"
-#include "Vostrane/Core/CNoFrameWindow.h"
-#include "Vostrane/Core/CWindowRootGroupView.h"
-#include "Vostrane/Core/Exceptions.h"
+#include "Vostrane/Core/dialogs/CModelessDialog.h"
+#include "Vostrane/Core/support/Exceptions.h"
+#include "Vostrane/Core/views/CWindowRootGroupView.h"
+#include "Vostrane/Core/windows/CDocumentWindow.h"
+#include "Vostrane/Core/windows/CNoFrameWindow.h"
 #include "platform/window/CNativeWindow.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "DrawFixture.h"
-#include "Vostrane/Core/CBitmap32.h"
-#include "Vostrane/Core/CCanvasAttributeProxy.h"
+#include "Vostrane/Core/draw/CCanvasAttributeProxy.h"
+#include "Vostrane/Core/images/CBitmap32.h"
 
 using namespace NSVostrane;
 

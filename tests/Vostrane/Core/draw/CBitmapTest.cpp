@@ -1,10 +1,10 @@
 #include "DrawFixture.h"
-#include "Vostrane/Core/CBitmap1.h"
-#include "Vostrane/Core/CBitmap16.h"
-#include "Vostrane/Core/CBitmap32.h"
-#include "Vostrane/Core/CBitmap8.h"
-#include "Vostrane/Core/CBitmapUtils.h"
-#include "Vostrane/Core/CCanvasAttributeProxy.h"
+#include "Vostrane/Core/draw/CCanvasAttributeProxy.h"
+#include "Vostrane/Core/images/CBitmap1.h"
+#include "Vostrane/Core/images/CBitmap16.h"
+#include "Vostrane/Core/images/CBitmap32.h"
+#include "Vostrane/Core/images/CBitmap8.h"
+#include "Vostrane/Core/images/CBitmapUtils.h"
 #include "platform/draw/CSurface.h"
 
 #include <cstring>

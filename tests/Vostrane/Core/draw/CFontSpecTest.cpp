@@ -1,6 +1,6 @@
-#include "Vostrane/Core/CFontSpec.h"
-#include "Vostrane/Core/CABCCanvas.h"
-#include "Vostrane/Core/ToolboxDrawingHelpers.h"
+#include "Vostrane/Core/draw/CFontSpec.h"
+#include "Vostrane/Core/draw/CABCCanvas.h"
+#include "Vostrane/Core/draw/ToolboxDrawingHelpers.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

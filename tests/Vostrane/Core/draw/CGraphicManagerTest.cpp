@@ -1,5 +1,5 @@
 #include "DrawFixture.h"
-#include "Vostrane/Core/CBitmapDest.h"
+#include "Vostrane/Core/images/CBitmapDest.h"
 
 using namespace NSVostrane;
 using NSPlatform::CScreens;

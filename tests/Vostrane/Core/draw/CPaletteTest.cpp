@@ -1,4 +1,4 @@
-#include "Vostrane/Core/CPalette.h"
+#include "Vostrane/Core/draw/CPalette.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "DrawFixture.h"
-#include "Vostrane/Core/CMacGrafPortState.h"
-#include "Vostrane/Core/CMacNullClip.h"
+#include "Vostrane/Core/draw/CMacGrafPortState.h"
+#include "Vostrane/Core/draw/CMacNullClip.h"
 #include "platform/draw/CRaster.h"
 
 using namespace NSVostrane;

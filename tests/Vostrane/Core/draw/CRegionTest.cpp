@@ -1,4 +1,4 @@
-#include "Vostrane/Core/CRegion.h"
+#include "Vostrane/Core/draw/CRegion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vostrane/Core/CGraphicManager.h"
+#include "Vostrane/Core/draw/CGraphicManager.h"
 #include "platform/draw/CPort.h"
 #include "platform/draw/CScreens.h"
 

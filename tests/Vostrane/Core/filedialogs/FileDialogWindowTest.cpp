@@ -2,10 +2,10 @@
 // area's negotiation and clicks, and the results of Run.
 #include "FileDialogsFixture.h"
 
-#include "Vostrane/Core/CAEDesc.h"
-#include "Vostrane/Core/CNavDialogParams.h"
-#include "Vostrane/Core/Exceptions.h"
-#include "Vostrane/Core/NavCallbacks.h"
+#include "Vostrane/Core/filedialogs/CNavDialogParams.h"
+#include "Vostrane/Core/filedialogs/NavCallbacks.h"
+#include "Vostrane/Core/services/CAEDesc.h"
+#include "Vostrane/Core/support/Exceptions.h"
 
 #include <algorithm>
 #include <stdexcept>

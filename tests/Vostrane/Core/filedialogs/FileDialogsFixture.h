@@ -5,14 +5,14 @@
 // answered by input scripted from the user stand-in hook: clicks and keys
 // at ticks to come, which the dialog's modal loop reads.
 
-#include "Vostrane/Core/CABCWindow.h"
-#include "Vostrane/Core/CApplication.h"
-#include "Vostrane/Core/CDirSpec.h"
-#include "Vostrane/Core/CFileDialogWindow.h"
-#include "Vostrane/Core/CFileListView.h"
-#include "Vostrane/Core/CFileType.h"
-#include "Vostrane/Core/CLowLevelApplication.h"
-#include "Vostrane/Core/CPushButtonView.h"
+#include "Vostrane/Core/app/CApplication.h"
+#include "Vostrane/Core/app/CLowLevelApplication.h"
+#include "Vostrane/Core/controls/CPushButtonView.h"
+#include "Vostrane/Core/filedialogs/CFileDialogWindow.h"
+#include "Vostrane/Core/filedialogs/CFileListView.h"
+#include "Vostrane/Core/files/CDirSpec.h"
+#include "Vostrane/Core/files/CFileType.h"
+#include "Vostrane/Core/windows/CABCWindow.h"
 #include "platform/files/CFileTypeTable.h"
 #include "platform/files/SFileSpec.h"
 #include "platform/window/CNativeWindow.h"

@@ -2,12 +2,12 @@
 // looks like (a picture of a save dialog is written into the build folder).
 #include "FileDialogsFixture.h"
 
-#include "Vostrane/Core/CFileListScrollBar.h"
-#include "Vostrane/Core/CFileSpec.h"
-#include "Vostrane/Core/CNavCanvas.h"
-#include "Vostrane/Core/COpenFileDialog.h"
-#include "Vostrane/Core/CSaveFileDialog.h"
-#include "Vostrane/Core/CUserFileTypeList.h"
+#include "Vostrane/Core/filedialogs/CFileListScrollBar.h"
+#include "Vostrane/Core/filedialogs/CNavCanvas.h"
+#include "Vostrane/Core/filedialogs/COpenFileDialog.h"
+#include "Vostrane/Core/filedialogs/CSaveFileDialog.h"
+#include "Vostrane/Core/files/CFileSpec.h"
+#include "Vostrane/Core/files/CUserFileTypeList.h"
 #include "platform/controls/CControl.h"
 #include "platform/controls/CScrollBarControl.h"
 #include "platform/draw/CPngWriter.h"

@@ -1,11 +1,11 @@
 // The folder chooser, answered by scripted clicks and keys.
 #include "FileDialogsFixture.h"
 
-#include "Vostrane/Core/CDirSelectDialog.h"
-#include "Vostrane/Core/CFileSpec.h"
-#include "Vostrane/Core/COpenFileDialog.h"
-#include "Vostrane/Core/CUserFileTypeList.h"
-#include "Vostrane/Core/FolderChooserDialog.h"
+#include "Vostrane/Core/filedialogs/CDirSelectDialog.h"
+#include "Vostrane/Core/filedialogs/COpenFileDialog.h"
+#include "Vostrane/Core/filedialogs/FolderChooserDialog.h"
+#include "Vostrane/Core/files/CFileSpec.h"
+#include "Vostrane/Core/files/CUserFileTypeList.h"
 
 namespace NSFileDialogsTest
 {

@@ -2,16 +2,16 @@
 // name of a save, and the filter of an open dialog.
 #include "FileDialogsFixture.h"
 
-#include "Vostrane/Core/CABCCanvas.h"
-#include "Vostrane/Core/CAEDesc.h"
-#include "Vostrane/Core/CFileInfo.h"
-#include "Vostrane/Core/CFileSpec.h"
-#include "Vostrane/Core/CNavDialogParams.h"
-#include "Vostrane/Core/CNavOpenDialogParams.h"
-#include "Vostrane/Core/CSaveFileDialog.h"
-#include "Vostrane/Core/CUserFileTypeList.h"
-#include "Vostrane/Core/Exceptions.h"
-#include "Vostrane/Core/NavCallbacks.h"
+#include "Vostrane/Core/draw/CABCCanvas.h"
+#include "Vostrane/Core/filedialogs/CNavDialogParams.h"
+#include "Vostrane/Core/filedialogs/CNavOpenDialogParams.h"
+#include "Vostrane/Core/filedialogs/CSaveFileDialog.h"
+#include "Vostrane/Core/filedialogs/NavCallbacks.h"
+#include "Vostrane/Core/files/CFileInfo.h"
+#include "Vostrane/Core/files/CFileSpec.h"
+#include "Vostrane/Core/files/CUserFileTypeList.h"
+#include "Vostrane/Core/services/CAEDesc.h"
+#include "Vostrane/Core/support/Exceptions.h"
 
 #include <string>
 

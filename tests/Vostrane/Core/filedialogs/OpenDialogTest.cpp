@@ -2,10 +2,10 @@
 // the user moves through folders, what it hands out.
 #include "FileDialogsFixture.h"
 
-#include "Vostrane/Core/CFileSpec.h"
-#include "Vostrane/Core/COpenFileDialog.h"
-#include "Vostrane/Core/CUserFileTypeList.h"
-#include "Vostrane/Core/Exceptions.h"
+#include "Vostrane/Core/filedialogs/COpenFileDialog.h"
+#include "Vostrane/Core/files/CFileSpec.h"
+#include "Vostrane/Core/files/CUserFileTypeList.h"
+#include "Vostrane/Core/support/Exceptions.h"
 
 #include <unistd.h>
 

@@ -2,12 +2,12 @@
 // the kind pop-up, typed names (and the ones refused), replacing.
 #include "FileDialogsFixture.h"
 
-#include "Vostrane/Core/CFileNameFieldView.h"
-#include "Vostrane/Core/CFileSpec.h"
-#include "Vostrane/Core/CMenu.h"
-#include "Vostrane/Core/CNavSaveDialogParams.h"
-#include "Vostrane/Core/CSaveFileDialog.h"
-#include "Vostrane/Core/CUserFileTypeList.h"
+#include "Vostrane/Core/filedialogs/CFileNameFieldView.h"
+#include "Vostrane/Core/filedialogs/CNavSaveDialogParams.h"
+#include "Vostrane/Core/filedialogs/CSaveFileDialog.h"
+#include "Vostrane/Core/files/CFileSpec.h"
+#include "Vostrane/Core/files/CUserFileTypeList.h"
+#include "Vostrane/Core/menus/CMenu.h"
 #include "platform/controls/CControl.h"
 #include "platform/controls/CControlList.h"
 #include "platform/controls/CPopupButtonControl.h"

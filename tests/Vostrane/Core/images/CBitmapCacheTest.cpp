@@ -1,8 +1,8 @@
-#include "Vostrane/Core/CBitmapCache.h"
-#include "Vostrane/Core/CBitmap32.h"
-#include "Vostrane/Core/CBitmapSequence.h"
-#include "Vostrane/Core/CFilmStrip.h"
-#include "Vostrane/Core/TBitmapID.h"
+#include "Vostrane/Core/images/CBitmapCache.h"
+#include "Vostrane/Core/images/CBitmap32.h"
+#include "Vostrane/Core/images/CBitmapSequence.h"
+#include "Vostrane/Core/images/CFilmStrip.h"
+#include "Vostrane/Core/images/TBitmapID.h"
 
 #include <gtest/gtest.h>
 

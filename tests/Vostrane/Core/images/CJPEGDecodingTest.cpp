@@ -1,10 +1,10 @@
-#include "Vostrane/Core/CABCBitmap.h"
-#include "Vostrane/Core/CBitmapDest.h"
-#include "Vostrane/Core/CBitmapUtils.h"
-#include "Vostrane/Core/CJPEGDecoder.h"
-#include "Vostrane/Core/CMemoryMedia.h"
-#include "Vostrane/Core/CPalette.h"
-#include "Vostrane/Core/Exceptions.h"
+#include "Vostrane/Core/draw/CPalette.h"
+#include "Vostrane/Core/files/CMemoryMedia.h"
+#include "Vostrane/Core/images/CABCBitmap.h"
+#include "Vostrane/Core/images/CBitmapDest.h"
+#include "Vostrane/Core/images/CBitmapUtils.h"
+#include "Vostrane/Core/images/CJPEGDecoder.h"
+#include "Vostrane/Core/support/Exceptions.h"
 
 #include "ImageFixtures.h"
 

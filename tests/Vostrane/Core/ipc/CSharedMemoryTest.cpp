@@ -1,7 +1,7 @@
 #include "IpcFixture.h"
 
-#include "Vostrane/Core/CSystemGlobalName.h"
-#include "Vostrane/Core/Exceptions.h"
+#include "Vostrane/Core/ipc/CSystemGlobalName.h"
+#include "Vostrane/Core/support/Exceptions.h"
 
 #include <cstring>
 

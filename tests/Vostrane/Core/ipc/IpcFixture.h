@@ -6,7 +6,7 @@
 // A child never returns into the test framework: it ends with _exit and its
 // status says what it saw.
 
-#include "Vostrane/Core/CSharedMemory.h"
+#include "Vostrane/Core/ipc/CSharedMemory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Vostrane/Core/CMenuBar.h"
-#include "Vostrane/Core/CMenu.h"
-#include "Vostrane/Core/CMenuItemInfo.h"
+#include "Vostrane/Core/menus/CMenuBar.h"
+#include "Vostrane/Core/menus/CMenu.h"
+#include "Vostrane/Core/menus/CMenuItemInfo.h"
 #include "platform/menus/CMenuRegistry.h"
 #include "platform/menus/CNativeMenu.h"
 

@@ -1,4 +1,4 @@
-#include "Vostrane/Core/CMenuScript.h"
+#include "Vostrane/Core/menus/CMenuScript.h"
 
 #include <gtest/gtest.h>
 

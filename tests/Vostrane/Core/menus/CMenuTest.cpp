@@ -1,6 +1,6 @@
-#include "Vostrane/Core/CMenu.h"
-#include "Vostrane/Core/Exceptions.h"
-#include "Vostrane/Core/ToolboxHelpers.h"
+#include "Vostrane/Core/menus/CMenu.h"
+#include "Vostrane/Core/support/Exceptions.h"
+#include "Vostrane/Core/support/ToolboxHelpers.h"
 #include "platform/menus/CMenuRegistry.h"
 #include "platform/menus/CNativeMenu.h"
 

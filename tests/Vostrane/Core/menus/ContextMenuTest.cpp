@@ -1,4 +1,4 @@
-#include "Vostrane/Core/CMenu.h"
+#include "Vostrane/Core/menus/CMenu.h"
 #include "platform/clock/CHeadlessClock.h"
 #include "platform/menus/CMenuLayout.h"
 #include "platform/menus/CNativeMenu.h"

@@ -1,8 +1,8 @@
 #include "ServiceAppFixture.h"
 
-#include "Vostrane/Core/CExitTask.h"
-#include "Vostrane/Core/CMemoryMedia.h"
-#include "Vostrane/Core/CVostraneApplicationPreferences.h"
+#include "Vostrane/Core/app/CExitTask.h"
+#include "Vostrane/Core/app/CVostraneApplicationPreferences.h"
+#include "Vostrane/Core/files/CMemoryMedia.h"
 
 namespace NSServicesTest
 {

@@ -1,7 +1,7 @@
-#include "Vostrane/Core/CAEDesc.h"
-#include "Vostrane/Core/CAEDescList.h"
-#include "Vostrane/Core/CFileSpec.h"
-#include "Vostrane/Core/Exceptions.h"
+#include "Vostrane/Core/services/CAEDesc.h"
+#include "Vostrane/Core/files/CFileSpec.h"
+#include "Vostrane/Core/services/CAEDescList.h"
+#include "Vostrane/Core/support/Exceptions.h"
 
 #include <gtest/gtest.h>
 

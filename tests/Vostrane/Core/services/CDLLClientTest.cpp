@@ -1,9 +1,9 @@
 #include "CPathScope.h"
 #include "tests/support/CTempFolder.h"
 
-#include "Vostrane/Core/CDLLClient.h"
-#include "Vostrane/Core/CFileSpec.h"
-#include "Vostrane/Core/Exceptions.h"
+#include "Vostrane/Core/files/CFileSpec.h"
+#include "Vostrane/Core/services/CDLLClient.h"
+#include "Vostrane/Core/support/Exceptions.h"
 
 #include <gtest/gtest.h>
 

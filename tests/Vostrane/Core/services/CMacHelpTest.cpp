@@ -1,8 +1,8 @@
 #include "CPathScope.h"
 #include "tests/support/CTempFolder.h"
 
-#include "Vostrane/Core/CMacHelp.h"
-#include "Vostrane/Core/Exceptions.h"
+#include "Vostrane/Core/services/CMacHelp.h"
+#include "Vostrane/Core/support/Exceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "ServiceAppFixture.h"
 
-#include "Vostrane/Core/CClipping.h"
-#include "Vostrane/Core/CDynamicClipping.h"
+#include "Vostrane/Core/services/CClipping.h"
+#include "Vostrane/Core/services/CDynamicClipping.h"
 #include "platform/window/CScrap.h"
 
 #include <cstring>

@@ -1,8 +1,8 @@
 #include "ServiceAppFixture.h"
 
-#include "Vostrane/Core/AppleEventHandlers.h"
-#include "Vostrane/Core/CAEDesc.h"
-#include "Vostrane/Core/COpenDocumentRequest.h"
+#include "Vostrane/Core/app/AppleEventHandlers.h"
+#include "Vostrane/Core/services/CAEDesc.h"
+#include "Vostrane/Core/services/COpenDocumentRequest.h"
 
 #include <filesystem>
 #include <unistd.h>

@@ -1,5 +1,5 @@
-#include "Vostrane/Core/CFileCreator.h"
-#include "Vostrane/Core/CFileType.h"
+#include "Vostrane/Core/files/CFileCreator.h"
+#include "Vostrane/Core/files/CFileType.h"
 #include "portable/File/CFileManager2.h"
 #include "portable/File/XFileBase.h"
 #include "tests/portable/File/documents/ScratchFolder.h"

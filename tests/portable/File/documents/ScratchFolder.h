@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vostrane/Core/CFileSpec.h"
+#include "Vostrane/Core/files/CFileSpec.h"
 #include "platform/files/SFileSpec.h"
 
 #include <sys/resource.h>

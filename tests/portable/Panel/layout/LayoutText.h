@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vostrane/Core/CMemoryMedia.h"
+#include "Vostrane/Core/files/CMemoryMedia.h"
 #include "portable/Panel/CFileObject.h"
 
 #include <string>

@@ -1,5 +1,5 @@
 #include "portable/Panel/ReadLine.h"
-#include "Vostrane/Core/CMemoryMedia.h"
+#include "Vostrane/Core/files/CMemoryMedia.h"
 #include "tests/portable/Panel/layout/LayoutText.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Every generic module type's layout in the built resource file, read into
 // its lists as the panel builder reads it.
 
-#include "Vostrane/Core/CMemoryMedia.h"
+#include "Vostrane/Core/files/CMemoryMedia.h"
 #include "platform/resources/CResourceFileImage.h"
 #include "portable/Modules/ModuleCatalogue.h"
 #include "portable/Panel/CControlDataList.h"

@@ -1,8 +1,0 @@
-#include "Vostrane/Core/BitmapRow.h"
-
-namespace NSVostrane
-{
-
-u8 gBitmapRow[kBitmapRowBytes];
-
-} // namespace NSVostrane

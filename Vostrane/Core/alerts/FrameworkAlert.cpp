@@ -1,0 +1,13 @@
+#include "Vostrane/Core/alerts/FrameworkAlert.h"
+
+#include "Vostrane/Core/alerts/CResourceAlert.h"
+
+namespace NSVostrane
+{
+
+s16 ShowFrameworkAlert(const SFrameworkAlertRequest& request)
+{
+    return CResourceAlert::Show(request.fAlertID, request.fParamText.c_str());
+}
+
+} // namespace NSVostrane

@@ -1,0 +1,303 @@
+#pragma once
+
+#include "Vostrane/Core/alerts/SFrameworkAlertRequest.h"
+#include "Vostrane/Core/app/CApplicationStartupInfo.h"
+#include "Vostrane/Core/app/CLowLevelApplication.h"
+#include "Vostrane/Core/app/CPreviousMouseDown.h"
+#include "Vostrane/Core/app/CTimer.h"
+#include "Vostrane/Core/files/CFileSpec.h"
+#include "Vostrane/Core/files/CFileSpecList.h"
+#include "Vostrane/Core/images/TBitmapID.h"
+#include "Vostrane/Core/services/CClipping.h"
+
+#include <atomic>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace NSPlatform
+{
+struct SEventRecord;
+}
+
+// The application object of a program built on the framework: one per
+// program, made by the program's APPMain from the start-up record. It runs
+// the event loop (`Run`) from `Initialize` to `CleanUp`: each pass takes one
+// event from the platform's window system and dispatches it to the windows
+// and their views, then runs the idle chain when its interval has passed or
+// idle is boosted, and carries out a quit request.
+//
+// Run states: kInitializing -> kRunningEventLoop -> kRequestingQuit -> either
+// kQuitting (every window closed; Run ends) or back to kRunningEventLoop.
+//
+// Exceptions: every exception of an event handler and of a loop pass is
+// caught and dropped there, so the loop survives; nothing is reported.
+//
+// Threads: the main thread only, except `IsClosing`, which any thread may
+// read.
+namespace NSVostrane
+{
+
+class CABCBitmap;
+class CABCWindow;
+class CApplicationToolbar;
+class CBitmapCache;
+class CBitmapDest;
+class CDirSpec;
+class CExitTask;
+class CGraphicManager;
+class CKeySpec;
+class CMenuBar;
+class COpenDocumentRequest;
+class CVostraneApplicationPreferences;
+
+class CApplication : public CLowLevelApplication
+{
+public:
+    using TMenuCommandID = u32;
+
+    enum ERunState
+    {
+        kInitializing = 44,
+        kRunningEventLoop = 45,
+        kRequestingQuit = 46,
+        kQuitting = 47
+    };
+
+    // The message of the synthetic key events made from a modifier change.
+    static constexpr u32 kModifierKeyMessage = 0xF000;
+    static constexpr TMilliSecond kDefaultIdleRate = 50;
+
+    // Throws XBase, after recording the stop alert 10006 with its text and
+    // showing it until the user answers it, when the main screen's depth is
+    // not 8, 16 or 32 bits; std::bad_alloc when the memory reserve cannot be
+    // set aside.
+    explicit CApplication(const CApplicationStartupInfo* info);
+    ~CApplication() override;
+
+    // The running program's file; XInternalError when it cannot be found.
+    static CFileSpec GetFileSpecForCurrentApplication();
+    static CApplication* Get();
+
+    // ---- Virtual operations
+    void Idle() override;
+    virtual void Initialize();
+    virtual void CleanUp() {}
+    virtual void Suspend();
+    virtual void Resume();
+    virtual bool SaveAllPriorToCloseAll() { return true; }
+    // No menu bar in the base: keys go to DispatchKeyDownUp.
+    virtual CMenuBar* GetMenuBar() { return nullptr; }
+    virtual void SetupMenus(CMenuBar*) {}
+    // Passes the command to the bar (window-list commands select windows).
+    virtual void HandleMenuSelection(CMenuBar* bar, TMenuCommandID command);
+    virtual void HandleKeyDownUp(const CKeySpec*) {}
+    // The program opens what the open-document requests ask for; the base
+    // opens nothing.
+    virtual void OpenDragNDropFile(const CFileSpec*, const CUnknownFileType*, const CFileCreator*)
+    {
+    }
+    virtual void OpenDragNDropDirectory(const CDirSpec*) {}
+    virtual void OpenDefaultDocument() {}
+
+    void Run();
+    void Dispose();
+    void RequestQuit() { fRunState = kRequestingQuit; }
+    bool IsRunningEventLoop() const { return fRunState == kRunningEventLoop; }
+    ERunState GetRunState() const { return fRunState; }
+    bool IsClosing() const { return fClosing.load(); }
+    bool IsActive() const { return fActiveFlag; }
+
+    // ---- Idle
+    void StartBoostIdle() { ++fBoostIdleRefCount; }
+    void StopBoostIdle() { --fBoostIdleRefCount; }
+    bool IsIdleBoosted() const { return fBoostIdleRefCount > 0; }
+    s16 GetBoostIdleRefCount() const { return fBoostIdleRefCount; }
+    // Runs Idle when the idle interval has passed since the last one
+    // (compared on the wrapping millisecond clock) or idle is boosted.
+    void DriveIdle();
+    TMilliSecond GetIdleRate() const { return fIdleRate; }
+    void SetIdleRate(long ms) { fIdleRate = static_cast<TMilliSecond>(ms); }
+    TMilliSecond GetPreviousIdleMS() const { return fPreviousIdleMS; }
+    // The next pass idles at once.
+    void IdleNow();
+    // Whether the memory reserve is set aside.
+    bool HasMemoryReserve() const { return fMacGrowZoneReserve != nullptr; }
+
+    // ---- Event loop
+    void DriveCompleteEventLoop();
+    void DriveEventLoop();
+    void IdleOtherApps();
+    void MacHandleNativeEvent(NSPlatform::SEventRecord* event);
+    void MacClickInWindowContent(CABCWindow* window, const NSPlatform::SEventRecord* event);
+    void DispatchSetupMenus(CMenuBar* bar);
+    void DispatchHandleMenuSelection(CMenuBar* bar, TMenuCommandID command);
+    void DispatchKeyDownUp(const CKeySpec* key);
+    static const CPreviousMouseDown& GetPreviousMouseDown() { return gPreviousMouseDown; }
+
+    // ---- Bitmaps
+    // The bitmap of the id from the application's cache, or else its "JPEG"
+    // resource decoded for the target and registered; the cache keeps it.
+    // The loading's exceptions pass on.
+    virtual CABCBitmap* GetBitmap(const CBitmapDest* dest, const TBitmapID& id);
+    // Deletes the first bitmap cached under the id; nothing when none is.
+    virtual void FlushBitmap(const TBitmapID& id);
+    // The main screen's drawing target changed: the cache is emptied, every
+    // bitmap pointer fetched before is invalid.
+    virtual void ScreenBitmapDestChanged(const CBitmapDest* dest);
+    // None before Initialize and after Dispose.
+    CBitmapCache* GetBitmapCache() const { return fDefaultBitmapCache.get(); }
+
+    // ---- Set-up cycle
+    void ForceSetup();
+    void ForceInvalidate();
+
+    // ---- Requests and open-document requests
+    // Installs the handlers of the required requests (Initialize does):
+    // from then on the main loop's passes take the waiting requests of
+    // NSPlatform::CAppleEventQueue and handle each.
+    void MacInitAppleEvents() { fAppleEventHandlersInstalled = true; }
+    // Handles every waiting request (the main loop's passes call it).
+    void MacProcessAppleEvents();
+    // Append a request holding a copy of the file or folder.
+    void AddOpenDocumentRequestFile(const CFileSpec* file);
+    void AddOpenDocumentRequestDir(const CDirSpec* folder);
+    void AddOpenDocumentRequestNone();
+    u32 CountOpenDocumentRequests() const
+    {
+        return static_cast<u32>(fOpenDocumentRequestList.size());
+    }
+    // Serves the queue, oldest first. A request whose opening throws is
+    // dropped and the serving stops; the rest wait for the next call.
+    // Idle calls it while the event loop runs.
+    void PollForDragNDropDocuments();
+    void DisposeDocumentRequestList();
+
+    // ---- Floating windows (the application toolbar) in the background
+    // Hides nest: the toolbar shows again after as many shows as hides.
+    void HideFloaters();
+    void ShowFloaters();
+    s16 GetHideFloatersCount() const { return fHideFloatersCount; }
+
+    // ---- Standard menu command ids (0 until the program sets them)
+    TMenuCommandID GetCloseMenuCommandID() const { return fCloseMenuCommandID; }
+    TMenuCommandID GetUndoRedoMenuCommandID() const { return fUndoRedoMenuCommandID; }
+    TMenuCommandID GetCutMenuCommandID() const { return fCutMenuCommandID; }
+    TMenuCommandID GetCopyMenuCommandID() const { return fCopyMenuCommandID; }
+    TMenuCommandID GetPasteMenuCommandID() const { return fPasteMenuCommandID; }
+    TMenuCommandID GetDeleteMenuCommandID() const { return fDeleteMenuCommandID; }
+    TMenuCommandID GetSelectAllMenuCommandID() const { return fSelectAllMenuCommandID; }
+    void SetCloseMenuCommandID(unsigned long id) { fCloseMenuCommandID = static_cast<u32>(id); }
+    void SetUndoRedoMenuCommandID(unsigned long id)
+    {
+        fUndoRedoMenuCommandID = static_cast<u32>(id);
+    }
+    void SetCutMenuCommandID(unsigned long id) { fCutMenuCommandID = static_cast<u32>(id); }
+    void SetCopyMenuCommandID(unsigned long id) { fCopyMenuCommandID = static_cast<u32>(id); }
+    void SetPasteMenuCommandID(unsigned long id) { fPasteMenuCommandID = static_cast<u32>(id); }
+    void SetDeleteMenuCommandID(unsigned long id) { fDeleteMenuCommandID = static_cast<u32>(id); }
+    void SetSelectAllMenuCommandID(unsigned long id)
+    {
+        fSelectAllMenuCommandID = static_cast<u32>(id);
+    }
+
+    // ---- Recently used documents (at most 8, the oldest first)
+    u16 CountRecentlyUsedDocs() const;
+    // The entry (not a copy), or null past the end.
+    const CFileSpec* GetRecentlyUsedDoc(u16 index) const;
+    // Whether the entry's file still exists; false past the end.
+    bool ValidateRecentlyUsedDoc(u16 index) const;
+    // Removes the entries whose file is gone; true when it removed any.
+    bool CheckRecentlyUsedDocs();
+    // Appends a copy, after removing the entries equal to it and, while the
+    // list holds more than 7, its last entry.
+    void AddDocumentToRecentlyUsed(const CFileSpec* file);
+    void DeleteAllRecentlyUsedDocuments() { fRecentlyUsedDocList.DeleteAll(); }
+    // CheckRecentlyUsedDocs, then a record with a copy of the list.
+    std::unique_ptr<CVostraneApplicationPreferences> GetPreferences();
+    void SetPreferences(const CVostraneApplicationPreferences& preferences);
+
+    // ---- Exit tasks (not owned)
+    void RegisterExitTask(CExitTask* task);
+    void UnregisterExitTask(CExitTask* task);
+    u32 CountExitTasks() const { return static_cast<u32>(fExitTaskList.size()); }
+
+    // ---- Clipboard, by four-character flavour ("TEXT" is the desktop's)
+    bool DoesClippingExist(const char* type) const;
+    // A copy of the flavour's data; an empty clipping when there is none.
+    CClipping GetClipping(const char* type) const;
+    // Replaces the flavour's data by a copy of `size` bytes.
+    void AddClipping(const char* type, long size, const unsigned char* data);
+    // Leaves the clipboard as it is: adding a flavour replaces it.
+    void ZeroClipboard() {}
+
+    // ---- Application toolbar
+    // Takes the toolbar (null for none); a toolbar that was set before is
+    // deleted. A toolbar is shown and activated (Prime, MacActivate). Run
+    // deletes it after CleanUp.
+    void SetToolbar(CApplicationToolbar* toolbar);
+    // The toolbar, or null (none until the program sets one).
+    CApplicationToolbar* GetToolbar() const { return fToolbar.get(); }
+    // The toolbar's destructor: the application no longer holds it.
+    void ForgetToolbar(const CApplicationToolbar* toolbar);
+
+    // The framework alert that a failed start-up asked for, if any.
+    static const std::optional<SFrameworkAlertRequest>& GetFailedStartAlert()
+    {
+        return gFailedStartAlert;
+    }
+
+protected:
+    // For program classes that drive the loop themselves.
+    void SetRunState(ERunState state) { fRunState = state; }
+
+private:
+    void RunStep();
+    void Quit();
+    void MacHandleMouseDown(const NSPlatform::SEventRecord* event);
+    void MacClickMenuBar(const NSPlatform::SEventRecord* event);
+    // Takes the hilite off the menu bar's titles and draws the bar again when
+    // its menus changed.
+    void MacRefreshMenuBar();
+    void MacHandleMouseUp(const NSPlatform::SEventRecord* event);
+    void MacHandleKeyEvent(const NSPlatform::SEventRecord* event);
+    void MacHandleUpdateEvent(const NSPlatform::SEventRecord* event);
+    void MacHandleWindowChange(const NSPlatform::SEventRecord* event);
+    void MacHandleHighLevelEvent(const NSPlatform::SEventRecord* event);
+    bool WaitNextEvent(u16 mask, u32 sleepTicks, NSPlatform::SEventRecord* event);
+
+    static CPreviousMouseDown gPreviousMouseDown;
+    static std::optional<SFrameworkAlertRequest> gFailedStartAlert;
+
+    // Read by the USB receive thread.
+    std::atomic<bool> fClosing{false};
+    TMenuCommandID fCloseMenuCommandID = 0;
+    TMenuCommandID fUndoRedoMenuCommandID = 0;
+    TMenuCommandID fCutMenuCommandID = 0;
+    TMenuCommandID fCopyMenuCommandID = 0;
+    TMenuCommandID fPasteMenuCommandID = 0;
+    TMenuCommandID fDeleteMenuCommandID = 0;
+    TMenuCommandID fSelectAllMenuCommandID = 0;
+    s16 fBoostIdleRefCount = 0;
+    TMilliSecond fPreviousIdleMS = 0;
+    TMilliSecond fIdleRate = 0;
+    ERunState fRunState = kInitializing;
+    bool fActiveFlag = true;
+    long fMacGrowZoneReserveSize;
+    std::unique_ptr<u8[]> fMacGrowZoneReserve;
+    // The decoded images; made before the graphic manager, deleted with it.
+    std::unique_ptr<CBitmapCache> fDefaultBitmapCache;
+    // The program's graphic manager (CGraphicManager::gGraphicMgr observes it).
+    std::unique_ptr<CGraphicManager> fGraphicManager;
+    std::unique_ptr<CApplicationToolbar> fToolbar;
+    s16 fHideFloatersCount = 0;
+    bool fAppleEventHandlersInstalled = false;
+    std::deque<std::unique_ptr<COpenDocumentRequest>> fOpenDocumentRequestList;
+    CFileSpecList fRecentlyUsedDocList;
+    std::vector<CExitTask*> fExitTaskList;
+    // The modifier word seen at the last pass without an event.
+    u16 fLoopModifiers = 0;
+};
+
+} // namespace NSVostrane

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Vostrane/Core/controls/CNativeControlView.h"
+
+// A radio button, a child of a CRadioButtonGroupView. A click released
+// inside it offers its position as the group's change request; the group's
+// position decides which button shows checked at the next update pass. Built
+// without a dialog item it first sits at (-100, -16, 0, 0) until its owner
+// positions it.
+namespace NSVostrane
+{
+
+class CRadioButtonGroupView;
+
+class CRadioButtonView : public CNativeControlView
+{
+public:
+    // The title is cut to kMaxTitleLength characters.
+    CRadioButtonView(CGroupView* parent, const char* title);
+    // The text of that text id, cut to 64 characters.
+    CRadioButtonView(CGroupView* parent, long textID);
+    CRadioButtonView(CGroupView* parent, const CDialogItemInfo* item);
+
+    // Only stores the state.
+    void Check(bool flag) { fCheckedFlag = flag; }
+    bool IsChecked() const { return fCheckedFlag; }
+    // The group's RequestChange with this button's position; nothing outside
+    // a radio group.
+    void RequestChange();
+    // The super view as radio group, or null when it is none.
+    CRadioButtonGroupView* GetRadioButtonGroup() const;
+
+    void UpdateGraphics() override;
+    void PositionChanged(const CLocalRect* oldRect, const CLocalRect* newRect) override;
+    void MacControlClicked(s16 part) override;
+
+private:
+    void Build(const char* title);
+
+    bool fCheckedFlag = false;
+};
+
+} // namespace NSVostrane

@@ -1,0 +1,153 @@
+#include "Vostrane/Core/dialogs/CModalDialog.h"
+
+#include "Vostrane/Core/app/CApplication.h"
+#include "Vostrane/Core/app/CKeySpec.h"
+#include "Vostrane/Core/app/CTimer.h"
+#include "Vostrane/Core/controls/CPushButtonView.h"
+#include "Vostrane/Core/menus/CMenuBar.h"
+#include "Vostrane/Core/windows/CWindowHold.h"
+
+#include <new>
+
+namespace NSVostrane
+{
+
+namespace
+{
+
+// How long a button pushed from the keyboard stays pushed.
+constexpr s32 kPushTicks = 8;
+
+} // namespace
+
+CModalDialog::CModalDialog(CApplication*, EStyle style, s16 dialogID)
+{
+    MacCreateNativeWindow(style, "");
+    InitFromDialogResource(dialogID);
+    AddWindow();
+}
+
+CModalDialog::CModalDialog(CApplication*, EStyle style, const char* title)
+{
+    MacCreateNativeWindow(style, title);
+    AddWindow();
+}
+
+CModalDialog::CModalDialog(CABCWindow*, EStyle style, s16 dialogID)
+{
+    MacCreateNativeWindow(style, "");
+    InitFromDialogResource(dialogID);
+    AddWindow();
+}
+
+CModalDialog::CModalDialog(CABCWindow*, EStyle style, const char* title)
+{
+    MacCreateNativeWindow(style, title);
+    AddWindow();
+}
+
+CModalDialog::~CModalDialog()
+{
+    *fAlive = false;
+}
+
+void CModalDialog::MacCreateNativeWindow(EStyle style, const char* title)
+{
+    switch (style)
+    {
+    case kMovableModalStyle:
+    case kMovableModalStyleAlternate:
+        MacCreateNativeDialog(kMovableModalDialogProc, title, false);
+        return;
+    case kFixedModalStyle:
+        MacCreateNativeDialog(kModalDialogProc, title, false);
+        return;
+    }
+    Dispose();
+    throw std::bad_alloc();
+}
+
+void CModalDialog::SetDefaultItem(CPushButtonView* button)
+{
+    if (button == fDefaultButton)
+        return;
+    if (fDefaultButton != nullptr)
+        fDefaultButton->SetDefault(false);
+    fDefaultButton = button;
+    if (fDefaultButton != nullptr)
+        fDefaultButton->SetDefault(true);
+}
+
+void CModalDialog::PushFor8Ticks(CPushButtonView* button)
+{
+    // The push runs the set-up cycle, whose handlers may run a nested loop
+    // (another dialog) after marking this one for closing: held, the dialog
+    // and its buttons outlive that loop's idle passes until the key is done.
+    const CWindowHold hold(this);
+    button->Push(true);
+    CTimer::WaitForTicks(kPushTicks);
+    button->Push(false);
+}
+
+void CModalDialog::HandleKeyDownUp(const CKeySpec* key)
+{
+    if (key->fState == CKeySpec::kDown)
+    {
+        const CKeySpec::EVirtualKey k = key->fVirtualKey;
+        if (k == CKeySpec::kEscape)
+        {
+            if (fCancelButton != nullptr)
+                PushFor8Ticks(fCancelButton);
+        }
+        else if (k == CKeySpec::kReturn || k == CKeySpec::kNumberPadEnter)
+        {
+            if (fDefaultButton != nullptr)
+                PushFor8Ticks(fDefaultButton);
+        }
+        else if (k == CKeySpec::kTab)
+        {
+            // Tab moves the focus and goes no further.
+            if (key->fModifiers.IsShiftKeyDown())
+                PreviousFocusItem();
+            else
+                NextFocusItem();
+            return;
+        }
+        else if (k == CKeySpec::kArrowLeft)
+        {
+            PreviousFocusItem();
+        }
+        else if (k == CKeySpec::kArrowRight)
+        {
+            NextFocusItem();
+        }
+    }
+    CABCWindow::HandleKeyDownUp(key);
+}
+
+void CModalDialog::DoModalDialog(CModalDialog* dialog)
+{
+    CApplication* app = CApplication::Get();
+    if (app == nullptr || dialog == nullptr)
+        return;
+    // The disabling is counted: nested dialogs keep the bar disabled until
+    // the outermost one ends.
+    CMenuBar* bar = app->GetMenuBar();
+    if (bar != nullptr)
+        bar->Disable();
+    const std::shared_ptr<bool> alive = dialog->fAlive;
+    dialog->SetModalFlag(true);
+    while (*alive && CABCWindow::IsWindow(dialog))
+    {
+        app->DriveEventLoop();
+        // Idle, which runs the closing pass, only runs while the event loop
+        // runs: a dialog shown during start-up or while a quit is being
+        // requested is deleted here once marked, or the loop would never end.
+        if (!app->IsRunningEventLoop())
+            CABCWindow::CloseAllMarkedForClosing();
+    }
+    if (bar != nullptr)
+        bar->Enable();
+}
+
+} // namespace NSVostrane

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "Vostrane/Core/windows/CABCWindow.h"
+
+#include <memory>
+
+// A dialog that blocks the rest of the program while it runs: the base of the
+// alert box and of the programs' own dialogs. It has no close box; Return and
+// Enter push its default button, Escape its cancel button, Tab and Shift-Tab
+// and the left and right arrows move the keyboard focus.
+//
+// Life: made (it joins the window list), shown by the caller (Prime or
+// PrimeAtCentre), run by DoModalDialog, marked for closing by one of its own
+// handlers, deleted by the next idle pass, which ends DoModalDialog. The
+// buttons are observed, never owned: the dialog's views belong to whoever
+// made them (normally the derived dialog). Main thread only.
+namespace NSVostrane
+{
+
+class CApplication;
+class CPushButtonView;
+
+class CModalDialog : public CABCWindow
+{
+public:
+    enum EStyle : u32
+    {
+        kMovableModalStyle = 0,
+        kMovableModalStyleAlternate = 1,
+        kFixedModalStyle = 2
+    };
+
+    // The first argument (the application or a parent window) is not used.
+    // The forms with a dialog id take layout, title and size from that
+    // dialog resource; the forms with a title leave the views to the caller.
+    CModalDialog(CApplication* application, EStyle style, s16 dialogID);
+    CModalDialog(CApplication* application, EStyle style, const char* title);
+    CModalDialog(CABCWindow* parent, EStyle style, s16 dialogID);
+    CModalDialog(CABCWindow* parent, EStyle style, const char* title);
+    ~CModalDialog() override;
+
+    void HandleKeyDownUp(const CKeySpec* key) override;
+    bool WantsToBeOnWindowsMenu() const override { return false; }
+
+    // The native window of the style; std::bad_alloc for a style outside the
+    // enumeration.
+    void MacCreateNativeWindow(EStyle style, const char* title);
+
+    // The button that Return and Enter push: the old default loses its look,
+    // the new one gets it; the same button again changes nothing. Null for
+    // none.
+    void SetDefaultItem(CPushButtonView* button);
+    CPushButtonView* GetDefaultItem() const { return fDefaultButton; }
+    // The button that Escape pushes; null for none.
+    void SetCancelItem(CPushButtonView* button) { fCancelButton = button; }
+    CPushButtonView* GetCancelItem() const { return fCancelButton; }
+
+    // Runs the shown dialog until it has been deleted; meanwhile the menu
+    // bar (when the program has one) is disabled and every other window
+    // refuses to be selected. The dialog object is gone when this
+    // returns. Without an application nothing can run the loop and it
+    // returns at once.
+    static void DoModalDialog(CModalDialog* dialog);
+
+private:
+    // Pushes the button for 8 ticks, the dialog held meanwhile.
+    void PushFor8Ticks(CPushButtonView* button);
+
+    CPushButtonView* fDefaultButton = nullptr;
+    CPushButtonView* fCancelButton = nullptr;
+    // False once the destructor ran: DoModalDialog keeps a copy and so learns
+    // that the dialog is gone even when the same idle pass made a new window
+    // at the same address.
+    std::shared_ptr<bool> fAlive = std::make_shared<bool>(true);
+};
+
+} // namespace NSVostrane

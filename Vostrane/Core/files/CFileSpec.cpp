@@ -1,0 +1,233 @@
+#include "Vostrane/Core/files/CFileSpec.h"
+
+#include "Vostrane/Core/files/CFileInfo.h"
+#include "Vostrane/Core/files/COpenFile.h"
+#include "Vostrane/Core/files/FileSpecPacking.h"
+#include "Vostrane/Core/support/Exceptions.h"
+#include "platform/files/CFileSystem.h"
+#include "platform/files/CFileTypeTable.h"
+#include "platform/files/CPosixFile.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace NSVostrane
+{
+
+using NSPlatform::CFileSystem;
+using NSPlatform::EFileResult;
+using NSPlatform::SFileSpec;
+
+namespace
+{
+
+void CopyName(const std::string& name, char* out)
+{
+    const std::size_t length = name.size() < static_cast<std::size_t>(CFileSpec::kMaxNameLength)
+                                   ? name.size()
+                                   : CFileSpec::kMaxNameLength;
+    std::memcpy(out, name.data(), length);
+    out[length] = 0;
+}
+
+NSPlatform::SFileStat StatOrThrow(const std::string& path, bool notFoundIsOwnClass)
+{
+    NSPlatform::SFileStat info;
+    const EFileResult result = CFileSystem::Stat(path, info);
+    if (result == EFileResult::kNotFound && notFoundIsOwnClass)
+        throw XFileNotFound();
+    if (result != EFileResult::kOk)
+        throw XFile();
+    return info;
+}
+
+} // namespace
+
+CFileSpec::CFileSpec(const SFileSpec* spec) : fMacFSSpec(*spec)
+{
+    CheckFileSpec(fMacFSSpec, false);
+}
+
+CFileSpec::CFileSpec(CMedia* media) : fMacFSSpec(ReadFSSpec(media)) {}
+
+CFileSpec::CFileSpec(const u8* packed) : fMacFSSpec{"/", ""}
+{
+    Unpack(packed);
+}
+
+void CFileSpec::Unpack(const u8* packed)
+{
+    SFileSpec spec = UnpackFSSpec(packed);
+    if (!CFileSystem::Exists(spec.Path()))
+        throw XFileNotFound();
+    fMacFSSpec = std::move(spec);
+}
+
+s32 CFileSpec::Pack(std::unique_ptr<u8[]>& out) const
+{
+    return PackFSSpec(fMacFSSpec, out);
+}
+
+void CFileSpec::Write(CMedia* media) const
+{
+    WriteFSSpec(media, fMacFSSpec);
+}
+
+void CFileSpec::GetFileNameWithExtension(char* out) const
+{
+    CopyName(fMacFSSpec.fName, out);
+}
+
+void CFileSpec::GetFileNameOnly(char* out) const
+{
+    CopyName(fMacFSSpec.fName, out);
+}
+
+void CFileSpec::GetUserFriendlyFileName(char* out) const
+{
+    CopyName(fMacFSSpec.fName, out);
+}
+
+int CFileSpec::SetFileNameWithExtension(const char* name)
+{
+    if (name == nullptr || !NSPlatform::IsValidLeafName(name))
+        return EINVAL;
+    fMacFSSpec.fName = name;
+    return 0;
+}
+
+void CFileSpec::ExtractExtension(const char* name, char* extension)
+{
+    char base[kMaxNameLength + 1];
+    FilenameWithExtensionToParts(name, base, extension);
+}
+
+void CFileSpec::FilenameWithExtensionToParts(const char* name, char* base, char* extension)
+{
+    const std::string whole = name != nullptr ? name : "";
+    const auto dot = whole.rfind('.');
+    extension[0] = 0;
+    if (dot != std::string::npos &&
+        whole.size() - dot <= static_cast<std::size_t>(kMaxExtensionLength))
+    {
+        CopyName(whole.substr(0, dot), base);
+        std::memcpy(extension, whole.data() + dot, whole.size() - dot);
+        extension[whole.size() - dot] = 0;
+        return;
+    }
+    CopyName(whole, base);
+}
+
+bool CFileSpec::IsEqual(const CFileSpec* other) const
+{
+    return MacAreFSSpecsEqual(&fMacFSSpec, &other->fMacFSSpec);
+}
+
+bool CFileSpec::MacAreFSSpecsEqual(const SFileSpec* a, const SFileSpec* b)
+{
+    return a->fFolder == b->fFolder && a->fName == b->fName;
+}
+
+void CFileSpec::MacGetFSSpec(SFileSpec* out) const
+{
+    *out = fMacFSSpec;
+}
+
+u64 CFileSpec::MacGetVolumeID() const
+{
+    return StatOrThrow(fMacFSSpec.fFolder, false).fDevice;
+}
+
+u64 CFileSpec::MacGetDirID() const
+{
+    return StatOrThrow(fMacFSSpec.fFolder, false).fInode;
+}
+
+void CFileSpec::Resolve()
+{
+    NSPlatform::SFileStat link;
+    const EFileResult result = CFileSystem::LinkStat(fMacFSSpec.Path(), link);
+    if (result == EFileResult::kNotFound || (result == EFileResult::kOk && !link.fIsSymlink))
+        return;
+    std::string target;
+    if (result != EFileResult::kOk ||
+        CFileSystem::RealPath(fMacFSSpec.Path(), target) != EFileResult::kOk)
+        throw XFile();
+    SFileSpec resolved = NSPlatform::FileSpecFromPath(target);
+    if (resolved.fName.empty())
+        throw XFile();
+    fMacFSSpec = std::move(resolved);
+}
+
+bool CFileSpec::DoesFileExist() const
+{
+    NSPlatform::CPosixFile file;
+    return file.Open(fMacFSSpec.Path(), NSPlatform::CPosixFile::EMode::kRead) == EFileResult::kOk;
+}
+
+CUnknownFileType CFileSpec::GetFileType() const
+{
+    const NSPlatform::SFileStat info = StatOrThrow(fMacFSSpec.Path(), true);
+    u32 type = 0;
+    u32 creator = 0;
+    if (!info.fIsFolder)
+        NSPlatform::CFileTypeTable::Lookup(fMacFSSpec.fName, type, creator);
+    return CUnknownFileType(type);
+}
+
+CFileCreator CFileSpec::MacGetCreator() const
+{
+    const NSPlatform::SFileStat info = StatOrThrow(fMacFSSpec.Path(), false);
+    u32 type = 0;
+    u32 creator = 0;
+    if (!info.fIsFolder)
+        NSPlatform::CFileTypeTable::Lookup(fMacFSSpec.fName, type, creator);
+    return CFileCreator(creator);
+}
+
+std::unique_ptr<CFileInfo> CFileSpec::GetFileInfo() const
+{
+    return CFileInfo::FromPath(fMacFSSpec.Path());
+}
+
+void CFileSpec::SetFileInfo(const CFileInfo* info)
+{
+    const EFileResult result = CFileSystem::SetModificationTime(
+        fMacFSSpec.Path(), static_cast<std::time_t>(UnixTimeFromDate(info->fModificationDate)));
+    if (result == EFileResult::kNotFound)
+        throw XFileNotFound();
+    if (result != EFileResult::kOk)
+        throw XFile();
+}
+
+void CFileSpec::DeletePhysicalFile() const
+{
+    switch (CFileSystem::DeleteFile(fMacFSSpec.Path()))
+    {
+    case EFileResult::kOk:
+    case EFileResult::kNotFound:
+        return;
+    case EFileResult::kLocked:
+        throw XFileLocked();
+    case EFileResult::kDiskFull:
+    case EFileResult::kExists:
+    case EFileResult::kNotFolder:
+    case EFileResult::kIsFolder:
+    case EFileResult::kBadName:
+    case EFileResult::kShortIO:
+    case EFileResult::kOther:
+        throw XBase();
+    }
+}
+
+std::unique_ptr<CMedia> CFileSpec::CreateMedia() const
+{
+    return std::make_unique<COpenFile>(this);
+}
+
+std::unique_ptr<CABCMediaSpec> CFileSpec::Clone() const
+{
+    return std::make_unique<CFileSpec>(*this);
+}
+
+} // namespace NSVostrane

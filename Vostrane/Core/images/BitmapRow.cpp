@@ -1,0 +1,8 @@
+#include "Vostrane/Core/images/BitmapRow.h"
+
+namespace NSVostrane
+{
+
+u8 gBitmapRow[kBitmapRowBytes];
+
+} // namespace NSVostrane

@@ -1,0 +1,1287 @@
+#include "Vostrane/Core/windows/CABCWindow.h"
+
+#include "Vostrane/Core/app/CApplication.h"
+#include "Vostrane/Core/app/CLowLevelApplication.h"
+#include "Vostrane/Core/controls/CNativeControlView.h"
+#include "Vostrane/Core/controls/CScrollBarView.h"
+#include "Vostrane/Core/dialogs/CDialogResource.h"
+#include "Vostrane/Core/draw/CCanvasToWindowLink.h"
+#include "Vostrane/Core/draw/CClipRect.h"
+#include "Vostrane/Core/draw/CGraphicManager.h"
+#include "Vostrane/Core/draw/CRegion.h"
+#include "Vostrane/Core/support/Exceptions.h"
+#include "Vostrane/Core/views/CWindowRootGroupView.h"
+#include "Vostrane/Core/views/CWindowSizeBoxView.h"
+#include "Vostrane/Core/windows/CApplicationToolbar.h"
+#include "Vostrane/Core/windows/CDocumentWindow.h"
+#include "Vostrane/Core/windows/CFloaterWindow.h"
+#include "platform/controls/CControlList.h"
+#include "platform/controls/ControlTypes.h"
+#include "platform/draw/CPort.h"
+#include "platform/draw/CRaster.h"
+#include "platform/draw/CScreens.h"
+#include "platform/window/CNativeWindow.h"
+#include "platform/window/CWindowSystem.h"
+#include "platform/window/XWindowSystemError.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+namespace NSVostrane
+{
+
+std::vector<CABCWindow*> CABCWindow::gWindowList;
+bool CABCWindow::gEnableRealtimeWindowsFlag = false;
+
+namespace
+{
+
+NSPlatform::SPixelRect ToPixels(const CRect& r)
+{
+    return NSPlatform::SPixelRect{r.fLeft, r.fTop, r.fRight, r.fBottom};
+}
+
+CGlobalRect FromPlatform(const NSPlatform::SRect& r)
+{
+    return CGlobalRect(r.left, r.top, r.right, r.bottom);
+}
+
+CApplication* App()
+{
+    return CApplication::Get();
+}
+
+void RunSetupCycle()
+{
+    if (CApplication* app = App())
+        app->ForceSetup();
+}
+
+NSPlatform::CWindowSystem* System()
+{
+    return NSPlatform::CWindowSystem::Current();
+}
+
+// The "whole window" rectangle of DrawComplete.
+const CLocalRect kWholeWindow(-32000, -32000, 32000, 32000);
+// The clip of a port outside any update: larger than any window.
+const NSPlatform::SPixelRect kMacMaxRect = NSPlatform::SPixelRect::Wide();
+
+} // namespace
+
+// ---- Construction, native window and destruction
+
+CABCWindow::CABCWindow()
+{
+    try
+    {
+        fRootGroupView = std::make_unique<CWindowRootGroupView>(this);
+    }
+    catch (...)
+    {
+        Dispose();
+        throw;
+    }
+}
+
+CABCWindow::~CABCWindow()
+{
+    Dispose();
+}
+
+void CABCWindow::Dispose()
+{
+    fDialogResource.reset();
+    if (fRootGroupView)
+    {
+        if (CView::GetMouseView() != nullptr && CView::GetMouseView()->GetMotherWindow() == this)
+            CView::SetMouseView(nullptr);
+        fRootGroupView.reset();
+    }
+    fFocusView = nullptr;
+    fTabOrderList.clear();
+    fCanvasToWindowLink = nullptr;
+    fLinks.clear();
+    fPort.reset();
+    fNativeWindow.reset();
+    if (CGraphicManager::gGraphicMgr != nullptr)
+        CGraphicManager::gGraphicMgr->MacSyncSuperPort();
+    RemoveWindow();
+}
+
+void CABCWindow::MakeNative(int kind, const char* title, bool closeBox, bool resizable)
+{
+    NSPlatform::CWindowSystem* system = System();
+    try
+    {
+        if (system == nullptr)
+            throw std::bad_alloc();
+        NSPlatform::SWindowSpec spec;
+        spec.kind = static_cast<NSPlatform::EWindowKind>(kind);
+        spec.title = title != nullptr ? title : "";
+        spec.closeBox = closeBox;
+        spec.resizable = resizable;
+        spec.bounds = NSPlatform::SRect{0, 0, 100, 100};
+        fNativeWindow = system->NewWindow(spec);
+        fPort = std::make_unique<NSPlatform::CPort>(&fNativeWindow->Surface());
+        fPort->SetClipRect(kMacMaxRect);
+        fBackgroundColor =
+            CRGBColor(fPort->State().back.red, fPort->State().back.green, fPort->State().back.blue);
+        MacStoreWindowBorderThickness();
+        // The limits hold what the user may resize to; the program's own
+        // sizes of a window the user cannot resize are not held (a toolbar
+        // strip is lower than the 60 pixels of the base limits).
+        if (resizable)
+        {
+            s16 minW = 0, minH = 0, maxW = 0, maxH = 0;
+            GetMinMaxSize(&minW, &minH, &maxW, &maxH);
+            fNativeWindow->SetSizeLimits(minW, minH, maxW, maxH);
+        }
+    }
+    catch (const NSPlatform::XWindowSystemError&)
+    {
+        Dispose();
+        throw std::bad_alloc();
+    }
+    catch (...)
+    {
+        Dispose();
+        throw;
+    }
+}
+
+void CABCWindow::MacCreateNativeDialog(s16 procID, const char* title, bool goAway)
+{
+    MacCreateNativeWindow2(procID, title, goAway);
+}
+
+void CABCWindow::MacCreateNativeWindow2(s16 procID, const char* title, bool goAway)
+{
+    using NSPlatform::EWindowKind;
+    switch (procID)
+    {
+    case kDocumentProc:
+        MakeNative(static_cast<int>(EWindowKind::kDocument), title, goAway, false);
+        return;
+    case kDocumentGrowProc:
+    case kDocumentGrowZoomProc:
+        MakeNative(static_cast<int>(EWindowKind::kDocument), title, goAway, true);
+        return;
+    case kPlainDialogProc:
+        MakeNative(static_cast<int>(EWindowKind::kPopup), title, false, false);
+        return;
+    case kModalDialogProc:
+    case kMovableModalDialogProc:
+        MakeNative(static_cast<int>(EWindowKind::kModal), title, goAway, false);
+        return;
+    default:
+        // A definition id the framework does not use makes no window.
+        Dispose();
+        throw std::bad_alloc();
+    }
+}
+
+void CABCWindow::MacCreateNewNativeWindow(u32 windowClass, const char*, u32 attributes)
+{
+    switch (windowClass)
+    {
+    case kFloatingWindowClass:
+        MakeNative(static_cast<int>(NSPlatform::EWindowKind::kFloating), "",
+                   (attributes & kCloseBoxAttribute) != 0, (attributes & kResizableAttribute) != 0);
+        return;
+    case kToolbarWindowClass:
+        MakeNative(static_cast<int>(NSPlatform::EWindowKind::kToolbar), "", false, false);
+        return;
+    default:
+        // A class the framework does not use makes no window.
+        Dispose();
+        throw std::bad_alloc();
+    }
+}
+
+void CABCWindow::InitFromDialogResource(s16 id)
+{
+    fDialogResource = std::make_unique<CDialogResource>(this, id);
+    char title[CDialogResource::kMaxTitleLength + 1] = {};
+    fDialogResource->GetTitle(title);
+    if (title[0] == '\0')
+    {
+        if (const CLowLevelApplication* app = CLowLevelApplication::Get())
+            SetTitle(app->GetName());
+    }
+    else
+    {
+        SetTitle(title);
+    }
+    const CGlobalRect client = fDialogResource->GetClientRect();
+    const CGlobalRect frame = SuggestCenterPositionClient(client.GetWidth(), client.GetHeight());
+    PositionNative(&frame);
+}
+
+CDialogItemInfo* CABCWindow::GetDialogItemInfo(s16 item) const
+{
+    return fDialogResource ? fDialogResource->GetDialogItemInfo(item) : nullptr;
+}
+
+void CABCWindow::AddWindow()
+{
+    gWindowList.push_back(this);
+}
+
+CABCWindow* CABCWindow::FromNative(const NSPlatform::CNativeWindow* native)
+{
+    if (native == nullptr)
+        return nullptr;
+    for (CABCWindow* w : gWindowList)
+    {
+        if (w->fNativeWindow.get() == native)
+            return w;
+    }
+    return nullptr;
+}
+
+void CABCWindow::SetWindowHasSizeBox()
+{
+    fRootGroupView->SetupWindowSizeBox();
+}
+
+void CABCWindow::MacSetWindowSizeBoxBig(bool big)
+{
+    fRootGroupView->MacSetupWindowSizeBoxBig(big);
+}
+
+// ---- Attributes
+
+void CABCWindow::SetTitle(const char* title)
+{
+    if (!fNativeWindow)
+        return;
+    const std::string wanted(title != nullptr ? title : "", 0,
+                             title != nullptr ? strnlen(title, 255) : 0);
+    if (fNativeWindow->Title() == wanted)
+        return;
+    fNativeWindow->SetTitle(wanted);
+}
+
+void CABCWindow::GetTitle(char* title) const
+{
+    const std::string current = fNativeWindow ? fNativeWindow->Title() : std::string();
+    const std::size_t n = std::min<std::size_t>(current.size(), 255);
+    std::memcpy(title, current.data(), n);
+    title[n] = '\0';
+}
+
+void CABCWindow::Show()
+{
+    if (fNativeWindow)
+        fNativeWindow->Show();
+    if (CGraphicManager::gGraphicMgr != nullptr)
+        CGraphicManager::gGraphicMgr->MacPollForSeedChange();
+}
+
+void CABCWindow::Hide()
+{
+    if (fNativeWindow)
+        fNativeWindow->Hide();
+}
+
+bool CABCWindow::IsShown() const
+{
+    return fNativeWindow && fNativeWindow->IsShown();
+}
+
+// ---- Focus and tab order
+
+CView* CABCWindow::GetFocusView() const
+{
+    if (fNativeWindow)
+    {
+        if (CView* view = CNativeControlView::FromNative(fNativeWindow->Controls().Focus()))
+            return view;
+    }
+    return fFocusView;
+}
+
+void CABCWindow::MacSetKeyboardFocus(NSPlatform::CControl* control)
+{
+    if (!fNativeWindow)
+        return;
+    fNativeWindow->Controls().SetFocus(control, NSPlatform::kControlFocusNextPart, false);
+    if (CGraphicManager::gGraphicMgr != nullptr)
+        CGraphicManager::gGraphicMgr->MacSyncSuperPort();
+}
+
+void CABCWindow::MacClearKeyboardFocus()
+{
+    if (!fNativeWindow)
+        return;
+    fNativeWindow->Controls().ClearFocus(false);
+    if (CGraphicManager::gGraphicMgr != nullptr)
+        CGraphicManager::gGraphicMgr->MacSyncSuperPort();
+}
+
+void CABCWindow::SetFocusView(CView* view)
+{
+    CView* old = GetFocusView();
+    if (old == view)
+        return;
+    if (old != nullptr)
+        old->FWSetNoFocus();
+    if (view != nullptr && view->CanHaveFocus())
+        view->FWSetFocusToThisView();
+}
+
+void CABCWindow::SetNoFocus()
+{
+    if (CView* focus = GetFocusView())
+        focus->FWSetNoFocus();
+}
+
+void CABCWindow::UnPrime()
+{
+    SetNoFocus();
+}
+
+void CABCWindow::RemoveFromTabOrderList(CView* view)
+{
+    const auto it = std::find(fTabOrderList.begin(), fTabOrderList.end(), view);
+    if (it != fTabOrderList.end())
+        fTabOrderList.erase(it);
+}
+
+bool CABCWindow::IsFocusCandidate(const CView* view) const
+{
+    return view->CanHaveFocus() && view->IsEnabled();
+}
+
+void CABCWindow::FirstFocusItem()
+{
+    for (std::size_t i = 0; i < fTabOrderList.size(); ++i)
+    {
+        if (IsFocusCandidate(fTabOrderList[i]))
+        {
+            fTabOrderList[i]->SetFocus();
+            return;
+        }
+    }
+    SetNoFocus();
+}
+
+void CABCWindow::LastFocusItem()
+{
+    for (std::size_t i = fTabOrderList.size(); i-- > 0;)
+    {
+        if (IsFocusCandidate(fTabOrderList[i]))
+        {
+            fTabOrderList[i]->SetFocus();
+            return;
+        }
+    }
+    SetNoFocus();
+}
+
+void CABCWindow::NextFocusItem()
+{
+    const auto at = std::find(fTabOrderList.begin(), fTabOrderList.end(), GetFocusView());
+    if (GetFocusView() != nullptr && at != fTabOrderList.end())
+    {
+        for (auto it = at + 1; it != fTabOrderList.end(); ++it)
+        {
+            if (IsFocusCandidate(*it))
+            {
+                (*it)->SetFocus();
+                return;
+            }
+        }
+    }
+    FirstFocusItem();
+}
+
+void CABCWindow::PreviousFocusItem()
+{
+    const auto at = std::find(fTabOrderList.begin(), fTabOrderList.end(), GetFocusView());
+    for (auto it = at; it != fTabOrderList.begin();)
+    {
+        --it;
+        if (IsFocusCandidate(*it))
+        {
+            (*it)->SetFocus();
+            return;
+        }
+    }
+    LastFocusItem();
+}
+
+// ---- Activation
+
+void CABCWindow::DoDeactivate()
+{
+    Deactivate();
+    GetRidOfCaptures();
+    fRootGroupView->SetEnabled(false);
+    RunSetupCycle();
+}
+
+void CABCWindow::DoDeactivateBeforeDelete()
+{
+    Deactivate();
+    GetRidOfCaptures();
+}
+
+void CABCWindow::MacActivate()
+{
+    fRootGroupView->SetEnabled(true);
+    RunSetupCycle();
+}
+
+void CABCWindow::GetRidOfCaptures()
+{
+    if (CView* keys = CView::GetKeyboardCaptureOwner(); keys && keys->GetMotherWindow() == this)
+        keys->KeyboardCaptureLost();
+    if (CView* mouse = CView::GetMouseCaptureOwner(); mouse && mouse->GetMotherWindow() == this)
+        mouse->MouseCaptureLost();
+}
+
+void CABCWindow::ActivateApplicationWindows()
+{
+    if (CABCWindow* front = GetSelected())
+        front->Activate();
+}
+
+void CABCWindow::DeactivateApplicationWindows()
+{
+    if (CABCWindow* front = GetSelected())
+        front->DoDeactivate();
+}
+
+// ---- Window list
+
+u16 CABCWindow::CountWindows()
+{
+    return static_cast<u16>(gWindowList.size());
+}
+
+CABCWindow* CABCWindow::GetEnumWindow(u16 index)
+{
+    if (index >= gWindowList.size())
+        throw XBase();
+    return gWindowList[index];
+}
+
+bool CABCWindow::IsWindow(const CABCWindow* window)
+{
+    return std::find(gWindowList.begin(), gWindowList.end(), window) != gWindowList.end();
+}
+
+void CABCWindow::RemoveWindow()
+{
+    const auto it = std::find(gWindowList.begin(), gWindowList.end(), this);
+    if (it != gWindowList.end())
+        gWindowList.erase(it);
+}
+
+u16 CABCWindow::CountWindowsWhoWantsToBeOnWindowList()
+{
+    return static_cast<u16>(std::count_if(gWindowList.begin(), gWindowList.end(),
+                                          [](const CABCWindow* w)
+                                          { return w->WantsToBeOnWindowsMenu(); }));
+}
+
+CABCWindow* CABCWindow::GetSelected()
+{
+    // The frontmost shown window of ours: the platform's own windows in front
+    // (the menu bar, open menus) are no framework windows and are passed over.
+    // A window that never wants to be active (the application toolbar,
+    // which stands in the floating layer to stay above the documents) is
+    // passed over too: it never becomes the selected window.
+    if (System() == nullptr)
+        return nullptr;
+    for (NSPlatform::CNativeWindow* native : System()->Windows())
+        if (native->IsShown())
+            if (CABCWindow* window = FromNative(native); window && window->WantsToBeActive())
+                return window;
+    return nullptr;
+}
+
+CABCWindow* CABCWindow::GetNonFloatingSelected()
+{
+    return System() != nullptr ? FromNative(System()->FrontNonFloatingWindow()) : nullptr;
+}
+
+CABCWindow* CABCWindow::FindWindowAtCoord(s16 x, s16 y)
+{
+    if (System() == nullptr)
+        return nullptr;
+    return FromNative(System()->WindowAt(NSPlatform::SPoint{y, x}));
+}
+
+CABCWindow* CABCWindow::GetWindowUnderMouseCursor()
+{
+    const CMouse::CGlobalState state = CMouse::GetState();
+    return FindWindowAtCoord(state.fX, state.fY);
+}
+
+void CABCWindow::IdleAll()
+{
+    CABCWindow* front = GetSelected();
+    if (front != nullptr)
+        front->Idle();
+    for (u16 i = 0; i < CountWindows(); ++i)
+    {
+        CABCWindow* w = gWindowList[i];
+        if (w != front)
+            w->Idle();
+    }
+}
+
+void CABCWindow::UpdateAll()
+{
+    for (u16 i = 0; i < CountWindows(); ++i)
+        gWindowList[i]->UpdateGraphics();
+}
+
+void CABCWindow::CloseAll()
+{
+    for (CABCWindow* w : gWindowList)
+        w->MarkForClosing();
+    CloseAllMarkedForClosing();
+}
+
+void CABCWindow::CloseAllMarkedForClosing()
+{
+    u16 i = 0;
+    while (i < CountWindows())
+    {
+        CABCWindow* w = gWindowList[i];
+        if (!w->IsMarkedForClosing() || w->IsHeldForNestedLoop())
+        {
+            ++i;
+            continue;
+        }
+        w->fCloseFlag = false;
+        if (w == GetSelected())
+            w->DoDeactivateBeforeDelete();
+        w->SetNoFocus();
+        w->UnPrime();
+        // The window's destructor takes it out of the list; the next window
+        // moves into this index.
+        std::unique_ptr<CABCWindow> owned(w);
+        owned.reset();
+        if (i < CountWindows() && gWindowList[i] == w)
+            gWindowList.erase(gWindowList.begin() + i);
+    }
+}
+
+bool CABCWindow::TryClosingAllWindows()
+{
+    if (CApplication* app = App(); app && !app->SaveAllPriorToCloseAll())
+        return false;
+    for (u16 i = 0; i < CountWindows(); ++i)
+    {
+        CABCWindow* w = gWindowList[i];
+        if (w->IsWindowIsControlWindow())
+            continue;
+        if (!w->IsCloseOK())
+            return false;
+        w->MarkForClosing();
+    }
+    CloseAllMarkedForClosing();
+    return true;
+}
+
+void CABCWindow::AdjustMouse()
+{
+    if (CView* capture = CView::GetMouseCaptureOwner(); capture && !CView::GetDragDropManager())
+    {
+        capture->SetMouseCursor();
+        return;
+    }
+    CABCWindow* w = GetWindowUnderMouseCursor();
+    if (w == nullptr)
+    {
+        CView::SetMouseView(nullptr);
+        CMouse::SetArrowShape();
+        return;
+    }
+    const CMouse::CLocalState state = w->GetMouseState();
+    CView* v = w->fRootGroupView->GetViewAtCoord(state.fX, state.fY);
+    CView::SetMouseView(v);
+    if (v != nullptr)
+        v->SetMouseCursor();
+}
+
+void CABCWindow::ReleaseMouseButton()
+{
+    if (CView* capture = CView::GetMouseCaptureOwner())
+        capture->Release();
+}
+
+// ---- Closing and priming
+
+void CABCWindow::TryClosing()
+{
+    if (IsCloseOK())
+        MarkForClosing();
+}
+
+void CABCWindow::MarkForClosing()
+{
+    fCloseFlag = true;
+}
+
+void CABCWindow::PrimeAtPos(const CGlobalRect* frame)
+{
+    Position(frame);
+    HandleChangeRequests();
+    SetupState();
+    UpdateGraphics();
+    Show();
+    Select();
+    fRootGroupView->Primed();
+}
+
+void CABCWindow::Prime()
+{
+    CGlobalRect frame;
+    GetFrameRect(&frame);
+    PrimeAtPos(&frame);
+}
+
+bool CABCWindow::Select()
+{
+    NSPlatform::CWindowSystem* system = System();
+    if (system == nullptr || !fNativeWindow)
+        return false;
+    CApplication* app = App();
+    CABCWindow* front = GetSelected();
+    if (front != nullptr && front != this && front->IsModal())
+        return false;
+    // Showing a window puts it in front without the keyboard focus: the front
+    // window is selected only once it has the focus too.
+    if (front == this &&
+        (system->FocusedWindow() == fNativeWindow.get() || (app != nullptr && !app->IsActive())))
+        return false;
+    if (app == nullptr || app->IsActive())
+    {
+        system->SelectWindow(fNativeWindow.get());
+    }
+    else
+    {
+        NSPlatform::CNativeWindow* frontNative = system->FrontWindow();
+        while (frontNative != nullptr && frontNative != fNativeWindow.get() &&
+               frontNative->IsFloating() == fNativeWindow->IsFloating())
+        {
+            system->SendBehind(frontNative, fNativeWindow.get());
+            frontNative = system->FrontWindow();
+        }
+    }
+    return true;
+}
+
+// ---- Default routing
+
+void CABCWindow::Click(const CClickSpec& spec)
+{
+    CView* target = CView::GetMouseCaptureOwner();
+    if (target == nullptr)
+        target = fRootGroupView.get();
+    if (target->IsEnabled())
+        target->Click(spec);
+}
+
+void CABCWindow::DoContextMenu(const CLocalPoint& point)
+{
+    CView* target = CView::GetMouseCaptureOwner();
+    if (target == nullptr)
+        target = fRootGroupView.get();
+    target->DoContextMenu(point);
+}
+
+void CABCWindow::Drop(const CDropSpec& spec)
+{
+    fRootGroupView->Drop(spec);
+}
+
+void CABCWindow::Draw()
+{
+    fRootGroupView->Draw();
+}
+
+void CABCWindow::HandleChangeRequests()
+{
+    fRootGroupView->HandleChangeRequests();
+}
+
+void CABCWindow::SetupState()
+{
+    fRootGroupView->SetupState();
+}
+
+void CABCWindow::UpdateGraphics()
+{
+    fRootGroupView->UpdateGraphics();
+}
+
+void CABCWindow::HandleKeyDownUp(const CKeySpec* key)
+{
+    if (CApplication* app = App())
+        app->HandleKeyDownUp(key);
+}
+
+void CABCWindow::SetupMenus(CMenuBar* bar)
+{
+    // Enabling the close command needs the menu bar, which no program of the
+    // framework has yet; the application gets the call as always.
+    if (CApplication* app = App())
+        app->SetupMenus(bar);
+}
+
+void CABCWindow::HandleMenuSelection(CMenuBar* bar, unsigned long command)
+{
+    CApplication* app = App();
+    if (WantsCloseMenu())
+    {
+        const u32 close = app != nullptr ? app->GetCloseMenuCommandID() : 0;
+        if (close == 0)
+            return;
+        if (command == close)
+        {
+            TryClosing();
+            return;
+        }
+    }
+    if (app != nullptr)
+        app->HandleMenuSelection(bar, command);
+}
+
+void CABCWindow::Idle()
+{
+    fRootGroupView->Idle();
+}
+
+// ---- Other
+
+CMouse::CLocalState CABCWindow::GetMouseState() const
+{
+    const CMouse::CGlobalState global = CMouse::GetState();
+    CMouse::CLocalState local;
+    local.fButtonDown = global.fButtonDown;
+    MacGlobalToLocal(global.fX, global.fY, &local.fX, &local.fY);
+    return local;
+}
+
+void CABCWindow::MacHandleMouseWheel(u16 modifiers, s32 delta, s16 globalX, s16 globalY)
+{
+    s16 x = 0, y = 0;
+    MacGlobalToLocal(globalX, globalY, &x, &y);
+    if (y < 0)
+        return;
+    fRootGroupView->DoMouseWheel(modifiers, static_cast<s16>(delta), CLocalPoint(x, y));
+}
+
+// ---- Geometry
+
+void CABCWindow::MacLocalToGlobal(s16 x, s16 y, s16* gx, s16* gy) const
+{
+    const NSPlatform::SRect client =
+        fNativeWindow ? fNativeWindow->ClientBounds() : NSPlatform::SRect{};
+    *gx = static_cast<s16>(x + client.left);
+    *gy = static_cast<s16>(y + client.top);
+}
+
+void CABCWindow::MacGlobalToLocal(s16 x, s16 y, s16* lx, s16* ly) const
+{
+    const NSPlatform::SRect client =
+        fNativeWindow ? fNativeWindow->ClientBounds() : NSPlatform::SRect{};
+    *lx = static_cast<s16>(x - client.left);
+    *ly = static_cast<s16>(y - client.top);
+}
+
+void CABCWindow::GetClientRect(CGlobalRect* rect) const
+{
+    *rect = fNativeWindow ? FromPlatform(fNativeWindow->ClientBounds()) : CGlobalRect();
+}
+
+void CABCWindow::GetFrameRect(CGlobalRect* rect) const
+{
+    CGlobalRect client;
+    GetClientRect(&client);
+    ClientToFrame(&client, rect);
+}
+
+CLocalRect CABCWindow::GetInnerRect() const
+{
+    CGlobalRect client;
+    GetClientRect(&client);
+    return CLocalRect(0, 0, client.GetWidth(), client.GetHeight());
+}
+
+void CABCWindow::ClientToFrame(const CGlobalRect* client, CGlobalRect* frame) const
+{
+    *frame = CGlobalRect(static_cast<s16>(client->fLeft - fLeftWidth),
+                         static_cast<s16>(client->fTop - fTopWidth),
+                         static_cast<s16>(client->fRight + fRightWidth),
+                         static_cast<s16>(client->fBottom + fBottomWidth));
+}
+
+void CABCWindow::FrameToClient(const CGlobalRect* frame, CGlobalRect* client) const
+{
+    *client = CGlobalRect(static_cast<s16>(frame->fLeft + fLeftWidth),
+                          static_cast<s16>(frame->fTop + fTopWidth),
+                          static_cast<s16>(frame->fRight - fRightWidth),
+                          static_cast<s16>(frame->fBottom - fBottomWidth));
+}
+
+void CABCWindow::ClientToFrame(s16* width, s16* height) const
+{
+    const CGlobalRect client(0, 0, *width, *height);
+    CGlobalRect frame;
+    ClientToFrame(&client, &frame);
+    *width = frame.fRight;
+    *height = frame.fBottom;
+}
+
+void CABCWindow::MacGetWindowRects(CGlobalRect* frame, CGlobalRect* client) const
+{
+    if (!fNativeWindow)
+    {
+        *frame = CGlobalRect();
+        *client = CGlobalRect();
+        return;
+    }
+    *frame = FromPlatform(fNativeWindow->FrameBounds());
+    *client = FromPlatform(fNativeWindow->ClientBounds());
+}
+
+void CABCWindow::MacStoreWindowBorderThickness()
+{
+    CGlobalRect frame, client;
+    MacGetWindowRects(&frame, &client);
+    fLeftWidth = static_cast<s16>(client.fLeft - frame.fLeft);
+    fTopWidth = static_cast<s16>(client.fTop - frame.fTop);
+    fRightWidth = static_cast<s16>(frame.fRight - client.fRight);
+    fBottomWidth = static_cast<s16>(frame.fBottom - client.fBottom);
+}
+
+void CABCWindow::GetDefaultScrollbarPositions(CLocalRect* horizontal, CLocalRect* vertical) const
+{
+    const CLocalRect r = GetInnerRect();
+    const s16 h = CScrollBarView::GetSystemScrollBarHeight();
+    const s16 w = CScrollBarView::GetSystemScrollBarWidth();
+    *horizontal = CLocalRect(static_cast<s16>(r.fLeft - 1), static_cast<s16>(r.fBottom - h + 1),
+                             static_cast<s16>(r.fRight - w + 2), static_cast<s16>(r.fBottom + 1));
+    *vertical = CLocalRect(static_cast<s16>(r.fRight - w + 1), static_cast<s16>(r.fTop - 1),
+                           static_cast<s16>(r.fRight + 1), static_cast<s16>(r.fBottom - w + 2));
+}
+
+void CABCWindow::GetApplicationRecommendedSize(s16* width, s16* height)
+{
+    *width = 300;
+    *height = 500;
+}
+
+void CABCWindow::GetMinMaxSize(s16* minWidth, s16* minHeight, s16* maxWidth, s16* maxHeight)
+{
+    *minWidth = 60;
+    *minHeight = 60;
+    *maxWidth = 20000;
+    *maxHeight = 20000;
+}
+
+void CABCWindow::Position(const CGlobalRect* frame)
+{
+    PositionNative(frame);
+    const CLocalRect inner = GetInnerRect();
+    fRootGroupView->Position(&inner);
+    PositionSubViews();
+    RunSetupCycle();
+}
+
+void CABCWindow::PositionSubViews()
+{
+    const CLocalRect inner = GetInnerRect();
+    fRootGroupView->Position(&inner);
+}
+
+void CABCWindow::PositionNative(const CGlobalRect* frame)
+{
+    if (!fNativeWindow)
+        return;
+    CGlobalRect wanted;
+    FrameToClient(frame, &wanted);
+    CGlobalRect current;
+    GetClientRect(&current);
+    CGlobalRect currentFrame;
+    GetFrameRect(&currentFrame);
+    const bool resize =
+        wanted.GetWidth() != current.GetWidth() || wanted.GetHeight() != current.GetHeight();
+    const bool move = frame->fLeft != currentFrame.fLeft || frame->fTop != currentFrame.fTop;
+    if (!resize && !move)
+        return;
+    CGlobalRect target = current;
+    if (move)
+        target.Position(wanted.fLeft, wanted.fTop);
+    if (resize)
+        target.SetSize(wanted.GetWidth(), wanted.GetHeight());
+    fNativeWindow->SetClientBounds(target.MacGetRect());
+    SyncPort();
+}
+
+namespace
+{
+
+CGlobalRect MainScreenRect()
+{
+    return CGraphicManager::GetMainScreenRect();
+}
+
+} // namespace
+
+void CABCWindow::SetCenterPositionRecommendedByClass()
+{
+    CGlobalRect frame;
+    GetFrameRect(&frame);
+    frame.Center(MainScreenRect());
+    PositionNative(&frame);
+}
+
+CGlobalRect CABCWindow::SuggestCenterPositionFrame(s16 width, s16 height) const
+{
+    CGlobalRect r(0, 0, width, height);
+    r.Center(MainScreenRect());
+    return r;
+}
+
+CGlobalRect CABCWindow::SuggestCenterPositionClient(s16 width, s16 height) const
+{
+    const CGlobalRect client(0, 0, width, height);
+    CGlobalRect frame;
+    ClientToFrame(&client, &frame);
+    return SuggestCenterPositionFrame(frame.GetWidth(), frame.GetHeight());
+}
+
+CGlobalRect CABCWindow::SuggestStackedPositionFrame(s16 width, s16 height) const
+{
+    // The usable screen: the main screen without the menu bar and the
+    // application toolbar, shrunk by 2.
+    CGlobalRect usable = MainScreenRect();
+    usable.fTop = static_cast<s16>(usable.fTop + NSPlatform::CScreens::MenuBarHeight());
+    if (CApplication* app = App(); app && app->GetToolbar() != nullptr)
+    {
+        CGlobalRect bar;
+        app->GetToolbar()->GetFrameRect(&bar);
+        if (bar.fBottom > usable.fTop)
+            usable.fTop = bar.fBottom;
+    }
+    usable.Shrink(2);
+    constexpr int kSlots = 8;
+    constexpr s16 kStep = 16;
+    int counts[kSlots] = {};
+    for (const CABCWindow* w : gWindowList)
+    {
+        if (w == this)
+            continue;
+        CGlobalRect f;
+        w->GetFrameRect(&f);
+        for (int k = 0; k < kSlots; ++k)
+        {
+            if (f.fLeft == usable.fLeft + kStep * k && f.fTop == usable.fTop + kStep * k)
+                ++counts[k];
+        }
+    }
+    int best = 0;
+    for (int k = 1; k < kSlots; ++k)
+    {
+        if (counts[k] < counts[best])
+            best = k;
+    }
+    const s16 left = static_cast<s16>(usable.fLeft + kStep * best);
+    const s16 top = static_cast<s16>(usable.fTop + kStep * best);
+    return CGlobalRect(left, top, static_cast<s16>(left + width), static_cast<s16>(top + height));
+}
+
+CGlobalRect CABCWindow::SuggestStackedPositionClient(s16 width, s16 height) const
+{
+    const CGlobalRect client(0, 0, width, height);
+    CGlobalRect frame;
+    ClientToFrame(&client, &frame);
+    return SuggestStackedPositionFrame(frame.GetWidth(), frame.GetHeight());
+}
+
+void CABCWindow::PrimeAtSuggestedCenterPositionFrame(s16 width, s16 height)
+{
+    const CGlobalRect r = SuggestCenterPositionFrame(width, height);
+    PrimeAtPos(&r);
+}
+
+void CABCWindow::PrimeAtSuggestedCenterPositionClient(s16 width, s16 height)
+{
+    const CGlobalRect r = SuggestCenterPositionClient(width, height);
+    PrimeAtPos(&r);
+}
+
+void CABCWindow::PrimeAtSuggestedStackedPositionFrame(s16 width, s16 height)
+{
+    const CGlobalRect r = SuggestStackedPositionFrame(width, height);
+    PrimeAtPos(&r);
+}
+
+void CABCWindow::PrimeAtSuggestedStackedPositionClient(s16 width, s16 height)
+{
+    const CGlobalRect r = SuggestStackedPositionClient(width, height);
+    PrimeAtPos(&r);
+}
+
+void CABCWindow::PrimeAtCentre()
+{
+    CGlobalRect frame;
+    GetFrameRect(&frame);
+    frame.Center(MainScreenRect());
+    PrimeAtPos(&frame);
+}
+
+void CABCWindow::MacAvoidIllegalWindowPositions()
+{
+    CGlobalRect f;
+    GetFrameRect(&f);
+    CApplication* app = App();
+    CABCWindow* toolbar = app != nullptr ? app->GetToolbar() : nullptr;
+    if (toolbar == nullptr)
+        return;
+    CGlobalRect t;
+    toolbar->GetFrameRect(&t);
+    t.fBottom = static_cast<s16>(t.fBottom + 2);
+    if (!f.DoesIntersect(t))
+        return;
+    const s16 d = static_cast<s16>(t.fBottom - f.fTop);
+    if (d <= 0)
+        return;
+    if (dynamic_cast<CDocumentWindow*>(this) != nullptr)
+    {
+        try
+        {
+            s16 minW = 0, minH = 0, maxW = 0, maxH = 0;
+            GetMinMaxSize(&minW, &minH, &maxW, &maxH);
+            const s16 need = static_cast<s16>(fTopWidth + fBottomWidth + minH);
+            f.fTop = static_cast<s16>(f.fTop + d);
+            if (f.fBottom - f.fTop < need)
+                f.fBottom = static_cast<s16>(f.fTop + need);
+        }
+        catch (...)
+        {
+        }
+    }
+    Position(&f);
+}
+
+void CABCWindow::MacGetDragRect(CGlobalRect* rect) const
+{
+    CGlobalRect desk;
+    bool first = true;
+    for (const NSPlatform::SScreenDevice& d : NSPlatform::CScreens::Devices())
+    {
+        const CGlobalRect b(static_cast<s16>(d.bounds.left), static_cast<s16>(d.bounds.top),
+                            static_cast<s16>(d.bounds.right), static_cast<s16>(d.bounds.bottom));
+        if (first)
+            desk = b;
+        else
+            desk.Add(b);
+        first = false;
+    }
+    if (first)
+        desk = MainScreenRect();
+    desk.fTop = static_cast<s16>(desk.fTop + NSPlatform::CScreens::MenuBarHeight());
+    desk.Shrink(4);
+    *rect = desk;
+}
+
+void CABCWindow::MacNativeWindowMoved()
+{
+    // The user dragged the window: as a drag by the title bar, it ends the
+    // keyboard capture of the floating windows.
+    CFloaterWindow::EndFloaterKeyboardCapture();
+    SyncPort();
+    MacAvoidIllegalWindowPositions();
+}
+
+void CABCWindow::MacNativeWindowResized()
+{
+    CFloaterWindow::EndFloaterKeyboardCapture();
+    SyncPort();
+    CGlobalRect frame;
+    GetFrameRect(&frame);
+    Position(&frame);
+}
+
+// ---- Drawing
+
+void CABCWindow::SyncPort() const
+{
+    if (fPort && fNativeWindow && fPort->Surface() != &fNativeWindow->Surface())
+        fPort->SetSurface(&fNativeWindow->Surface());
+}
+
+NSPlatform::CPort* CABCWindow::MacGetPort() const
+{
+    SyncPort();
+    return fPort.get();
+}
+
+void CABCWindow::AdoptLink(std::unique_ptr<CCanvasToWindowLink> link) const
+{
+    fLinks.push_back(std::move(link));
+}
+
+void CABCWindow::ReleaseLink(CCanvasToWindowLink* link) const
+{
+    const auto it = std::find_if(fLinks.begin(), fLinks.end(),
+                                 [link](const auto& owned) { return owned.get() == link; });
+    if (it == fLinks.end())
+        return;
+    for (const auto& other : fLinks)
+        other->Forget(link);
+    if (fCanvasToWindowLink == link)
+        fCanvasToWindowLink = link->GetPrevious();
+    fLinks.erase(it);
+}
+
+CCanvasToWindowLink* CABCWindow::GetCanvasSpec() const
+{
+    if (fCanvasToWindowLink != nullptr)
+        return fCanvasToWindowLink->Attach();
+    auto link = std::make_unique<CCanvasToWindowLink>(const_cast<CABCWindow*>(this));
+    CCanvasToWindowLink* result = link.get();
+    AdoptLink(std::move(link));
+    return result;
+}
+
+void CABCWindow::AttachOffscreen(CABCBitmap* bitmap)
+{
+    AdoptLink(std::make_unique<CCanvasToWindowLink>(this, bitmap));
+    fOffscreenBitmap = bitmap;
+}
+
+void CABCWindow::DetachOffscreen()
+{
+    if (fCanvasToWindowLink != nullptr)
+        fCanvasToWindowLink->Detach();
+    fOffscreenBitmap = nullptr;
+}
+
+CLocalRect CABCWindow::GetClipRect() const
+{
+    if (!fPort)
+        return CLocalRect();
+    const NSPlatform::SPixelRect b = MacGetPort()->Clip().Bounds();
+    return CLocalRect(static_cast<s16>(b.left), static_cast<s16>(b.top), static_cast<s16>(b.right),
+                      static_cast<s16>(b.bottom));
+}
+
+bool CABCWindow::IsVisible(const CLocalRect& rect) const
+{
+    return fPort && MacGetPort()->Clip().IntersectsRect(ToPixels(rect));
+}
+
+void CABCWindow::Invalidate(const CLocalRect* rect)
+{
+    if (fNativeWindow)
+        fNativeWindow->Invalidate(NSPlatform::CBandRegion(ToPixels(*rect)));
+}
+
+void CABCWindow::Invalidate(const CRegion* region)
+{
+    if (fNativeWindow && region->GetNative() != nullptr)
+        fNativeWindow->Invalidate(*region->GetNative());
+}
+
+void CABCWindow::Invalidate()
+{
+    const CLocalRect inner = GetInnerRect();
+    Invalidate(&inner);
+}
+
+void CABCWindow::Validate(const CLocalRect* rect)
+{
+    if (fNativeWindow)
+        fNativeWindow->Validate(NSPlatform::CBandRegion(ToPixels(*rect)));
+}
+
+void CABCWindow::Validate(const CRegion* region)
+{
+    if (fNativeWindow && region->GetNative() != nullptr)
+        fNativeWindow->Validate(*region->GetNative());
+}
+
+void CABCWindow::Validate()
+{
+    const CLocalRect inner = GetInnerRect();
+    Validate(&inner);
+}
+
+void CABCWindow::DrawComplete(CLocalRect* rect)
+{
+    if (!fNativeWindow)
+        return;
+    {
+        const CCanvasToWindowLink::CHold hold(GetCanvasSpec());
+        const CClipRect clip(this, *rect);
+        Draw();
+    }
+    Validate(rect);
+    fNativeWindow->MarkDrawn(NSPlatform::CBandRegion(ToPixels(*rect)));
+}
+
+void CABCWindow::DrawComplete()
+{
+    CLocalRect whole = kWholeWindow;
+    DrawComplete(&whole);
+}
+
+void CABCWindow::ForcePaint()
+{
+    if (!fNativeWindow)
+        return;
+    if (CGraphicManager::gGraphicMgr != nullptr)
+        CGraphicManager::gGraphicMgr->MacPollForSeedChange();
+    NSPlatform::CPort* port = MacGetPort();
+    CGraphicManager::MakeCurrent(CMacSuperPort(port));
+    const NSPlatform::CBandRegion update = fNativeWindow->BeginUpdate();
+    port->SetClip(update);
+    try
+    {
+        DrawComplete();
+    }
+    catch (...)
+    {
+        port->SetClipRect(kMacMaxRect);
+        fNativeWindow->EndUpdate(update);
+        throw;
+    }
+    port->SetClipRect(kMacMaxRect);
+    fNativeWindow->EndUpdate(update);
+}
+
+void CABCWindow::ScrollRect(CLocalRect rect, s16 dx, s16 dy)
+{
+    try
+    {
+        ForcePaint();
+        NSPlatform::CPort* port = MacGetPort();
+        if (port == nullptr)
+            return;
+        const NSPlatform::SPortState saved = port->State();
+        port->SetBackColor(NSPlatform::SColor{fBackgroundColor.fRed, fBackgroundColor.fGreen,
+                                              fBackgroundColor.fBlue});
+        const NSPlatform::CBandRegion uncovered =
+            NSPlatform::CRaster::ScrollRect(*port, ToPixels(rect), dx, dy);
+        port->SetState(saved);
+        fNativeWindow->MarkDrawn(NSPlatform::CBandRegion(ToPixels(rect)));
+        fNativeWindow->Invalidate(uncovered);
+    }
+    catch (...)
+    {
+    }
+}
+
+} // namespace NSVostrane

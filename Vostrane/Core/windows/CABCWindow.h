@@ -1,0 +1,319 @@
+#pragma once
+
+#include "Vostrane/Core/app/CClickSpec.h"
+#include "Vostrane/Core/app/CDropSpec.h"
+#include "Vostrane/Core/app/CKeySpec.h"
+#include "Vostrane/Core/app/CMouse.h"
+#include "Vostrane/Core/draw/CRGBColor.h"
+#include "Vostrane/Core/geometry/CGlobalRect.h"
+#include "Vostrane/Core/geometry/CLocalPoint.h"
+#include "Vostrane/Core/geometry/CLocalRect.h"
+#include "Vostrane/Core/views/CView.h"
+
+#include <memory>
+#include <vector>
+
+namespace NSPlatform
+{
+class CControl;
+class CNativeWindow;
+class CPort;
+} // namespace NSPlatform
+
+// The base of every framework window. A window wraps one native window of the
+// platform's window system, owns the root view of its view tree, keeps the
+// keyboard focus and the tab order, and takes part in the application's
+// cycles of change requests, setup, redraw, idle and closing.
+//
+// The window list (`gWindowList`) holds every live window in the order it was
+// added (creation order; the stacking order is the window system's). Code
+// never deletes a window it closes: it marks it, and the application's next
+// idle pass deletes the marked windows.
+//
+// Coordinates: frame and client rectangles are global; the inner rectangle
+// and everything inside the window are window-local, (0, 0) at the content's
+// top-left. Drawing goes through the window's port (`MacGetPort`) or, while
+// one is attached, an off-screen bitmap (see CCanvasToWindowLink).
+//
+// Ownership: windows are made on the heap and belong to the window list from
+// AddWindow on: the closing pass (CloseAllMarkedForClosing) deletes them. A
+// window owns its native window, its port and its root view; not its palette,
+// focus view, tab-order views or off-screen bitmap. Main thread only.
+namespace NSVostrane
+{
+
+class CABCBitmap;
+class CCanvasToWindowLink;
+class CDialogItemInfo;
+class CDialogResource;
+class CMenuBar;
+class CPalette;
+class CRegion;
+
+class CABCWindow
+{
+public:
+    class CClipRect;
+    class CWindowRootGroupView;
+    class CWindowSizeBoxView;
+
+    // Window definition ids of the native creation operations.
+    static constexpr s16 kDocumentProc = 1024;
+    static constexpr s16 kDocumentGrowProc = 1025;
+    static constexpr s16 kDocumentGrowZoomProc = 1031;
+    static constexpr s16 kPlainDialogProc = 1040;
+    static constexpr s16 kModalDialogProc = 1042;
+    static constexpr s16 kMovableModalDialogProc = 1043;
+    // Window classes and attributes of MacCreateNewNativeWindow.
+    static constexpr u32 kFloatingWindowClass = 5;
+    static constexpr u32 kToolbarWindowClass = 12;
+    static constexpr u32 kCloseBoxAttribute = 0x01;
+    static constexpr u32 kCollapseBoxAttribute = 0x08;
+    static constexpr u32 kResizableAttribute = 0x10;
+
+    CABCWindow();
+    CABCWindow(const CABCWindow&) = delete;
+    CABCWindow& operator=(const CABCWindow&) = delete;
+    virtual ~CABCWindow();
+
+    // ---- Virtual operations
+    virtual void Position(const CGlobalRect* frame);
+    virtual void UnPrime();
+    virtual void SetNoFocus();
+    virtual void TryClosing();
+    virtual void MarkForClosing();
+    virtual bool IsMarkedForClosing() const { return fCloseFlag; }
+    virtual void PrimeAtPos(const CGlobalRect* frame);
+    virtual u32 GetContextHelpID() { return fContextHelpID; }
+    virtual bool Select();
+    virtual void Show();
+    virtual void Click(const CClickSpec& spec);
+    virtual void Drop(const CDropSpec& spec);
+    virtual void Draw();
+    virtual void HandleChangeRequests();
+    virtual void SetupState();
+    virtual void UpdateGraphics();
+    virtual void DoContextMenu(const CLocalPoint& point);
+    virtual void HandleKeyDownUp(const CKeySpec* key);
+    virtual void SetupMenus(CMenuBar* bar);
+    virtual void HandleMenuSelection(CMenuBar* bar, unsigned long command);
+    virtual void Idle();
+    virtual bool IsCloseOK() { return true; }
+    virtual void Activate() { MacActivate(); }
+    virtual void Deactivate() {}
+    virtual void GetApplicationRecommendedSize(s16* width, s16* height);
+    virtual void GetMinMaxSize(s16* minWidth, s16* minHeight, s16* maxWidth, s16* maxHeight);
+    virtual void PositionSubViews();
+    virtual bool WantsToBeOnWindowsMenu() const { return true; }
+    virtual bool WantsCloseMenu() const { return false; }
+    virtual bool WantsToBeActive() const { return true; }
+
+    // ---- Native window
+    // Each makes the hidden native window, or throws std::bad_alloc after
+    // Dispose. The definition id picks the kind (document, document with
+    // grow box, plain, modal). MacCreateNewNativeWindow makes a window of
+    // the floating layer: a framed palette (kFloatingWindowClass; the user
+    // may resize it only with kResizableAttribute) or a frameless strip
+    // (kToolbarWindowClass); it leaves the title to SetTitle.
+    void MacCreateNativeDialog(s16 procID, const char* title, bool goAway);
+    void MacCreateNativeWindow2(s16 procID, const char* title, bool goAway);
+    void MacCreateNewNativeWindow(u32 windowClass, const char* title, u32 attributes);
+    // Reads the dialog layout, takes its title (the application's name when
+    // empty) and centres the hidden window with the layout's content size.
+    void InitFromDialogResource(s16 id);
+    // The item of the dialog layout, or null; only for windows built from one.
+    CDialogItemInfo* GetDialogItemInfo(s16 item) const;
+    void AddWindow();
+    void Dispose();
+    NSPlatform::CNativeWindow* GetNative() const { return fNativeWindow.get(); }
+    static CABCWindow* FromNative(const NSPlatform::CNativeWindow* native);
+    CWindowRootGroupView* GetRootView() const { return fRootGroupView.get(); }
+    CWindowRootGroupView* GetGroupView() const { return fRootGroupView.get(); }
+    void SetWindowHasSizeBox();
+    void MacSetWindowSizeBoxBig(bool big);
+
+    // ---- Attributes
+    // The title in Mac Roman; the native title is touched only on a change.
+    void SetTitle(const char* title);
+    // At most 255 characters and the terminator.
+    void GetTitle(char* title) const;
+    void SetPalette(CPalette* palette) { fPalette = palette; }
+    CPalette* GetPalette() const { return fPalette; }
+    void SetContextHelpID(unsigned long id) { fContextHelpID = static_cast<u32>(id); }
+    bool IsModal() const { return fModalFlag; }
+    void SetModalFlag(bool flag) { fModalFlag = flag; }
+    void SetWindowIsControlWindow() { fWindowIsControlWindow = true; }
+    bool IsWindowIsControlWindow() const { return fWindowIsControlWindow; }
+    void Hide();
+    bool IsShown() const;
+    CRGBColor GetBackgroundColor() const { return fBackgroundColor; }
+
+    // ---- Focus and tab order
+    // The view of the control that holds the native window's keyboard focus
+    // (found through the control's reference), else the stored focus view.
+    CView* GetFocusView() const;
+    void SetFocusView(CView* view);
+    CView* GetFocusViewPtr() const { return fFocusView; }
+    void SetFocusViewPtr(CView* view) { fFocusView = view; }
+    // Give the control the keyboard focus of the native window (its next
+    // focus part), or take it away, drawing nothing; the controls show the
+    // change when they are next drawn.
+    void MacSetKeyboardFocus(NSPlatform::CControl* control);
+    void MacClearKeyboardFocus();
+    void AddToEndOfTabOrder(CView* view) { view->AddToEndOfTabOrder(); }
+    void RemoveFromTabOrder(CView* view) { view->RemoveFromTabOrder(); }
+    void AddToEndOfTabOrderList(CView* view) { fTabOrderList.push_back(view); }
+    void RemoveFromTabOrderList(CView* view);
+    void FirstFocusItem();
+    void LastFocusItem();
+    void NextFocusItem();
+    void PreviousFocusItem();
+    void LoseViewFocus() { NextFocusItem(); }
+
+    // ---- Activation
+    void DoActivate() { Activate(); }
+    void DoDeactivate();
+    void DoDeactivateBeforeDelete();
+    void MacActivate();
+    void GetRidOfCaptures();
+    static void ActivateApplicationWindows();
+    static void DeactivateApplicationWindows();
+
+    // ---- Window list
+    static u16 CountWindows();
+    static CABCWindow* GetEnumWindow(u16 index);
+    static bool IsWindow(const CABCWindow* window);
+    void RemoveWindow();
+    static u16 CountWindowsWhoWantsToBeOnWindowList();
+    static CABCWindow* GetSelected();
+    static CABCWindow* GetNonFloatingSelected();
+    static CABCWindow* FindWindowAtCoord(s16 x, s16 y);
+    static CABCWindow* GetWindowUnderMouseCursor();
+    static void IdleAll();
+    static void UpdateAll();
+    static void CloseAll();
+    // Deletes every marked window that is not held (see HoldForNestedLoop).
+    static void CloseAllMarkedForClosing();
+    static bool TryClosingAllWindows();
+    static void AdjustMouse();
+    static void ReleaseMouseButton();
+
+    // ---- Holding across nested loops
+    // Code that runs a nested loop (control tracking, a modal loop) while the
+    // window's code is on the stack holds the window: the closing pass keeps
+    // a held window, still marked, and the first closing pass after the last
+    // release deletes it. CWindowHold does both in one scope.
+    void HoldForNestedLoop() { ++fNestedLoopHoldCount; }
+    void ReleaseFromNestedLoop() { --fNestedLoopHoldCount; }
+    bool IsHeldForNestedLoop() const { return fNestedLoopHoldCount > 0; }
+
+    // ---- Other
+    void DriveIdle() { Idle(); }
+    CMouse::CLocalState GetMouseState() const;
+    // A wheel movement (120ths of a notch) at a global point; points above the
+    // content (the title bar) are ignored.
+    void MacHandleMouseWheel(u16 modifiers, s32 delta, s16 globalX, s16 globalY);
+    void BeginMouseCapture(CView*) {}
+    void EndMouseCapture(CView*) {}
+    static void MacEnabledRealtimeWindows(bool flag) { gEnableRealtimeWindowsFlag = flag; }
+    static bool MacIsRealtimeWindowsEnabled() { return gEnableRealtimeWindowsFlag; }
+
+    // ---- Geometry
+    void GetClientRect(CGlobalRect* rect) const;
+    void GetFrameRect(CGlobalRect* rect) const;
+    CLocalRect GetInnerRect() const;
+    void ClientToFrame(const CGlobalRect* client, CGlobalRect* frame) const;
+    void FrameToClient(const CGlobalRect* frame, CGlobalRect* client) const;
+    void ClientToFrame(s16* width, s16* height) const;
+    void MacGetWindowRects(CGlobalRect* frame, CGlobalRect* client) const;
+    void MacStoreWindowBorderThickness();
+    void GetDefaultScrollbarPositions(CLocalRect* horizontal, CLocalRect* vertical) const;
+    void PositionNative(const CGlobalRect* frame);
+    void SetPositionRecommendedByClass(const CGlobalRect* frame) { PositionNative(frame); }
+    void SetCenterPositionRecommendedByClass();
+    CGlobalRect SuggestCenterPositionFrame(s16 width, s16 height) const;
+    CGlobalRect SuggestCenterPositionClient(s16 width, s16 height) const;
+    CGlobalRect SuggestStackedPositionFrame(s16 width, s16 height) const;
+    CGlobalRect SuggestStackedPositionClient(s16 width, s16 height) const;
+    void PrimeAtSuggestedCenterPositionFrame(s16 width, s16 height);
+    void PrimeAtSuggestedCenterPositionClient(s16 width, s16 height);
+    void PrimeAtSuggestedStackedPositionFrame(s16 width, s16 height);
+    void PrimeAtSuggestedStackedPositionClient(s16 width, s16 height);
+    void Prime();
+    void PrimeAtCentre();
+    void MacAvoidIllegalWindowPositions();
+    // The desktop bounds shrunk by 4 pixels on each side.
+    void MacGetDragRect(CGlobalRect* rect) const;
+    // The window manager moved or resized the native window (the user's drag
+    // or resize): the floating windows' keyboard capture ends, the geometry
+    // checks and the layout follow.
+    void MacNativeWindowMoved();
+    void MacNativeWindowResized();
+    // A local point to global coordinates and back.
+    void MacLocalToGlobal(s16 x, s16 y, s16* gx, s16* gy) const;
+    void MacGlobalToLocal(s16 x, s16 y, s16* lx, s16* ly) const;
+
+    // ---- Drawing
+    // The current link with one more reference, or a new link to the window
+    // itself; the caller gives the reference back with Detach.
+    CCanvasToWindowLink* GetCanvasSpec() const;
+    CCanvasToWindowLink* GetCanvasToWindowLink() const { return fCanvasToWindowLink; }
+    void SetCanvasToWindowLink(CCanvasToWindowLink* link) const { fCanvasToWindowLink = link; }
+    void AttachOffscreen(CABCBitmap* bitmap);
+    void DetachOffscreen();
+    CABCBitmap* GetOffscreen() const { return fOffscreenBitmap; }
+    // The window's port, kept on the native window's current surface.
+    NSPlatform::CPort* MacGetPort() const;
+    CLocalRect GetClipRect() const;
+    bool IsVisible(const CLocalRect& rect) const;
+    void Invalidate(const CLocalRect* rect);
+    void Invalidate(const CRegion* region);
+    void Invalidate();
+    void Validate(const CLocalRect* rect);
+    void Validate(const CRegion* region);
+    void Validate();
+    void DrawComplete(CLocalRect* rect);
+    void DrawComplete();
+    void ForcePaint();
+    void ScrollRect(CLocalRect rect, s16 dx, s16 dy);
+
+protected:
+    // Frame widths measured when the native window was made.
+    s16 fLeftWidth = 0;
+    s16 fRightWidth = 0;
+    s16 fTopWidth = 0;
+    s16 fBottomWidth = 0;
+
+private:
+    friend class CCanvasToWindowLink;
+
+    void MakeNative(int kind, const char* title, bool closeBox, bool resizable);
+    void AdoptLink(std::unique_ptr<CCanvasToWindowLink> link) const;
+    void ReleaseLink(CCanvasToWindowLink* link) const;
+    void SyncPort() const;
+    void ClearOffscreenPointer() { fOffscreenBitmap = nullptr; }
+    bool IsFocusCandidate(const CView* view) const;
+
+    static std::vector<CABCWindow*> gWindowList;
+    static bool gEnableRealtimeWindowsFlag;
+
+    bool fWindowIsControlWindow = false;
+    std::unique_ptr<CDialogResource> fDialogResource;
+    std::vector<CView*> fTabOrderList;
+    std::unique_ptr<NSPlatform::CNativeWindow> fNativeWindow;
+    std::unique_ptr<NSPlatform::CPort> fPort;
+    CPalette* fPalette = nullptr;
+    bool fCloseFlag = false;
+    s16 fNestedLoopHoldCount = 0;
+    std::unique_ptr<CWindowRootGroupView> fRootGroupView;
+    CView* fFocusView = nullptr;
+    bool fModalFlag = false;
+    u32 fContextHelpID = 0;
+    CABCBitmap* fOffscreenBitmap = nullptr;
+    CRGBColor fBackgroundColor = CRGBColor::GetDocumentBackground();
+    mutable CCanvasToWindowLink* fCanvasToWindowLink = nullptr;
+    // Every live link of the window; a link leaves at its last Detach.
+    mutable std::vector<std::unique_ptr<CCanvasToWindowLink>> fLinks;
+};
+
+} // namespace NSVostrane

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Vostrane/Core/geometry/CGlobalRect.h"
+#include "Vostrane/Core/support/IntTypes.h"
+
+namespace NSVostrane
+{
+
+// What the framework knows of one screen. A default record has empty
+// rectangles, false flags and zero heights.
+class CScreenInfo
+{
+public:
+    CGlobalRect fScreenRect; // bounds in global coordinates
+    CGlobalRect
+        fUsableRect;  // the part for windows: below the menu bar and toolbar on the main screen
+    u8 fBitDepth = 0; // bits per pixel
+    bool fIsMainScreen = false;
+    bool fHasMenuBar = false; // set together with fIsMainScreen
+    bool fHasToolbar = false; // the application's toolbar is counted in fUsableRect
+    s16 fMenuBarHeight = 0;
+    s16 fToolbarHeight = 0; // the toolbar window's frame height minus 1
+};
+
+} // namespace NSVostrane

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Vostrane/Core/geometry/CGlobalRect.h"
+#include "Vostrane/Core/support/IntTypes.h"
+
+#include <memory>
+
+// Where a window toggler puts a window it has just made: at the rectangle
+// saved in the preferences when that still fits the main screen and the
+// window's size limits, else at the window's default position. Main thread
+// only.
+namespace NSVostrane
+{
+
+class CABCWindow;
+
+class CWindowTogglerPlacement
+{
+public:
+    // The rules for the saved client rectangle: its top lies above the
+    // screen's bottom edge, its left lies left of the screen's right edge,
+    // its top is not negative unless `allowNegativeTop`, and its width and
+    // height lie within the limits (both ends included).
+    static bool IsSavedRectUsable(const CGlobalRect& client, const CGlobalRect& screen,
+                                  s16 minWidth, s16 minHeight, s16 maxWidth, s16 maxHeight,
+                                  bool allowNegativeTop);
+
+    // Places the hidden window (SetPositionRecommendedByClass) with the
+    // saved frame rectangle, or else with the default client rectangle,
+    // judged against the window's GetMinMaxSize and the main screen.
+    static void Place(CABCWindow* window, const CGlobalRect& savedFrame,
+                      const CGlobalRect& defaultClient, bool allowNegativeTop);
+
+    // Places a toggler's new window W (through W's ReadOpenPosition and
+    // GetDefaultPosition), records it in *floater and primes it; the window
+    // list owns it from then on. When placing or priming throws, the window
+    // is deleted, *floater is null and the exception passes on.
+    template <class W>
+    static void PlaceAndPrime(std::unique_ptr<W> window, W** floater, bool allowNegativeTop)
+    {
+        Place(window.get(), W::ReadOpenPosition(), W::GetDefaultPosition(), allowNegativeTop);
+        *floater = window.get();
+        try
+        {
+            window->Prime();
+        }
+        catch (...)
+        {
+            *floater = nullptr;
+            throw;
+        }
+        static_cast<void>(window.release());
+    }
+};
+
+} // namespace NSVostrane
