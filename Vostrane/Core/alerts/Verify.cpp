@@ -3,11 +3,10 @@
 #include "Vostrane/Core/alerts/FrameworkAlert.h"
 #include "Vostrane/Core/app/CLowLevelApplication.h"
 #include "Vostrane/Core/resources/CMacResSaver.h"
-#include "platform/draw/CMacRoman.h"
+#include "Vostrane/Core/support/FrameworkLog.h"
 #include "platform/resources/CResourceManager.h"
 
 #include <cstdio>
-#include <string>
 
 namespace NSVostrane
 {
@@ -17,12 +16,6 @@ namespace
 
 constexpr s16 kVerifyAlertID = 10004;
 constexpr s16 kFirstButton = 1;
-
-void Log(const char* text)
-{
-    const std::string utf8 = NSPlatform::CMacRoman::ToUtf8(text);
-    std::fprintf(stderr, "%s\n", utf8.c_str());
-}
 
 } // namespace
 
@@ -41,12 +34,13 @@ void _Verify(const char* file, unsigned int line)
     }
     catch (...)
     {
+        // A check must not fail its caller: an alert that cannot be shown is no answer.
         answer = 0;
     }
     // The design breaks into the debugger here; on this system that would
     // end the program, so the failure is logged and the caller goes on.
     if (answer != kFirstButton)
-        Log(text);
+        LogError(text);
 }
 
 } // namespace NSVostrane
