@@ -12,6 +12,7 @@
 #include "Vostrane/Core/resources/CStringManager.h"
 #include "Vostrane/Core/services/COpenDocumentRequest.h"
 #include "Vostrane/Core/support/Exceptions.h"
+#include "Vostrane/Core/support/FrameworkLog.h"
 #include "Vostrane/Core/support/PascalStringHelpers.h"
 #include "Vostrane/Core/views/CView.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
@@ -28,6 +29,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <new>
 
 namespace NSVostrane
@@ -517,6 +519,8 @@ void CApplication::DriveCompleteEventLoop()
     }
     catch (...)
     {
+        // No exception leaves the event loop: it is reported once and the loop goes on.
+        LogException(std::current_exception());
     }
 }
 
@@ -563,6 +567,8 @@ void CApplication::DriveEventLoop()
     }
     catch (...)
     {
+        // No exception leaves the event loop: it is reported once and the loop goes on.
+        LogException(std::current_exception());
     }
 }
 
@@ -576,74 +582,70 @@ void CApplication::IdleOtherApps()
     }
     catch (...)
     {
+        // No exception leaves the event loop: it is reported once and the loop goes on.
+        LogException(std::current_exception());
     }
 }
 
 void CApplication::MacHandleNativeEvent(SEventRecord* event)
 {
-    try
+    switch (event->what)
     {
-        switch (event->what)
+    case EEventKind::kMouseDown:
+        MacHandleMouseDown(event);
+        return;
+    case EEventKind::kMouseUp:
+        MacHandleMouseUp(event);
+        return;
+    case EEventKind::kKeyDown:
+    case EEventKind::kKeyUp:
+    case EEventKind::kAutoKey:
+        MacHandleKeyEvent(event);
+        return;
+    case EEventKind::kUpdate:
+        MacHandleUpdateEvent(event);
+        return;
+    case EEventKind::kActivate:
+        if (CABCWindow* w = CABCWindow::FromNative(event->window); w && w->WantsToBeActive())
         {
-        case EEventKind::kMouseDown:
-            MacHandleMouseDown(event);
-            return;
-        case EEventKind::kMouseUp:
-            MacHandleMouseUp(event);
-            return;
-        case EEventKind::kKeyDown:
-        case EEventKind::kKeyUp:
-        case EEventKind::kAutoKey:
-            MacHandleKeyEvent(event);
-            return;
-        case EEventKind::kUpdate:
-            MacHandleUpdateEvent(event);
-            return;
-        case EEventKind::kActivate:
-            if (CABCWindow* w = CABCWindow::FromNative(event->window); w && w->WantsToBeActive())
-            {
-                if (event->modifiers & NSPlatform::kActiveFlag)
-                    w->DoActivate();
-                else
-                    w->DoDeactivate();
-            }
-            return;
-        case EEventKind::kOperatingSystem:
-            if ((event->message >> 24) == 1)
-            {
-                if (event->message & 1)
-                {
-                    Resume();
-                }
-                else
-                {
-                    Suspend();
-                    CMouse::SetArrowShape();
-                }
-            }
-            return;
-        case EEventKind::kHighLevel:
-            // The quit request of the window system (the desktop, SIGTERM or
-            // SIGINT).
-            MacHandleHighLevelEvent(event);
-            return;
-        case EEventKind::kMouseWheel:
-            if (CABCWindow* w = CABCWindow::FromNative(event->window))
-                w->MacHandleMouseWheel(event->modifiers, event->wheelDelta, event->where.h,
-                                       event->where.v);
-            return;
-        case EEventKind::kMouseDrag:
-            CMouse::PushMouseDelta(event->motion.h, event->motion.v);
-            return;
-        case EEventKind::kWindowChanged:
-            MacHandleWindowChange(event);
-            return;
-        case EEventKind::kNull:
-            return;
+            if (event->modifiers & NSPlatform::kActiveFlag)
+                w->DoActivate();
+            else
+                w->DoDeactivate();
         }
-    }
-    catch (...)
-    {
+        return;
+    case EEventKind::kOperatingSystem:
+        if ((event->message >> 24) == 1)
+        {
+            if (event->message & 1)
+            {
+                Resume();
+            }
+            else
+            {
+                Suspend();
+                CMouse::SetArrowShape();
+            }
+        }
+        return;
+    case EEventKind::kHighLevel:
+        // The quit request of the window system (the desktop, SIGTERM or
+        // SIGINT).
+        MacHandleHighLevelEvent(event);
+        return;
+    case EEventKind::kMouseWheel:
+        if (CABCWindow* w = CABCWindow::FromNative(event->window))
+            w->MacHandleMouseWheel(event->modifiers, event->wheelDelta, event->where.h,
+                                   event->where.v);
+        return;
+    case EEventKind::kMouseDrag:
+        CMouse::PushMouseDelta(event->motion.h, event->motion.v);
+        return;
+    case EEventKind::kWindowChanged:
+        MacHandleWindowChange(event);
+        return;
+    case EEventKind::kNull:
+        return;
     }
 }
 
@@ -722,39 +724,33 @@ void CApplication::MacHandleMouseDown(const SEventRecord* event)
 
 void CApplication::MacClickInWindowContent(CABCWindow* window, const SEventRecord* event)
 {
-    try
+    CFloaterWindow::EndFloaterKeyboardCapture();
+    s16 x = 0, y = 0;
+    window->MacGlobalToLocal(event->where.h, event->where.v, &x, &y);
+    const CModifierKeyStatus modifiers(static_cast<s16>(event->modifiers));
+    if (modifiers.MacIsControlKeyDown())
     {
-        CFloaterWindow::EndFloaterKeyboardCapture();
-        s16 x = 0, y = 0;
-        window->MacGlobalToLocal(event->where.h, event->where.v, &x, &y);
-        const CModifierKeyStatus modifiers(static_cast<s16>(event->modifiers));
-        if (modifiers.MacIsControlKeyDown())
-        {
-            window->DoContextMenu(CLocalPoint(x, y));
-            return;
-        }
-        const s32 ms = CTimer::TicksToMS(static_cast<s32>(event->when));
-        const CPreviousMouseDown& prev = gPreviousMouseDown;
-        const bool isDouble =
-            prev.window == window && event->when - prev.when < CMouse::GetDoubleClickTicks() &&
-            std::abs(x - prev.x) <= kDoubleClickSlop && std::abs(y - prev.y) <= kDoubleClickSlop;
-        if (isDouble)
-        {
-            window->Click(CClickSpec(CClickSpec::kDoubleClick, x, y, ms, modifiers));
-            gPreviousMouseDown = CPreviousMouseDown{0, 0, nullptr, 0};
-        }
-        else
-        {
-            window->Click(CClickSpec(CClickSpec::kClick, x, y, ms, modifiers));
-            gPreviousMouseDown = CPreviousMouseDown{x, y, window, event->when};
-        }
-        if (CABCWindow::IsWindow(window) && window != CABCWindow::GetSelected() &&
-            window->WantsToBeActive())
-            window->Select();
+        window->DoContextMenu(CLocalPoint(x, y));
+        return;
     }
-    catch (...)
+    const s32 ms = CTimer::TicksToMS(static_cast<s32>(event->when));
+    const CPreviousMouseDown& prev = gPreviousMouseDown;
+    const bool isDouble =
+        prev.window == window && event->when - prev.when < CMouse::GetDoubleClickTicks() &&
+        std::abs(x - prev.x) <= kDoubleClickSlop && std::abs(y - prev.y) <= kDoubleClickSlop;
+    if (isDouble)
     {
+        window->Click(CClickSpec(CClickSpec::kDoubleClick, x, y, ms, modifiers));
+        gPreviousMouseDown = CPreviousMouseDown{0, 0, nullptr, 0};
     }
+    else
+    {
+        window->Click(CClickSpec(CClickSpec::kClick, x, y, ms, modifiers));
+        gPreviousMouseDown = CPreviousMouseDown{x, y, window, event->when};
+    }
+    if (CABCWindow::IsWindow(window) && window != CABCWindow::GetSelected() &&
+        window->WantsToBeActive())
+        window->Select();
 }
 
 void CApplication::MacHandleMouseUp(const SEventRecord* event)

@@ -31,8 +31,10 @@ struct SEventRecord;
 // Run states: kInitializing -> kRunningEventLoop -> kRequestingQuit -> either
 // kQuitting (every window closed; Run ends) or back to kRunningEventLoop.
 //
-// Exceptions: every exception of an event handler and of a loop pass is
-// caught and dropped there, so the loop survives; nothing is reported.
+// Exceptions: every exception of an event handler and of a loop pass passes
+// up to the loop entry it ran under (DriveCompleteEventLoop, DriveEventLoop,
+// IdleOtherApps), which writes it once to standard error and ends the pass;
+// the next pass takes the next event. MacHandleNativeEvent lets them through.
 //
 // Threads: the main thread only, except `IsClosing`, which any thread may
 // read.

@@ -3,6 +3,9 @@
 #include "Vostrane/Core/app/CKeySpec.h"
 #include "platform/window/SEventRecord.h"
 
+#include <functional>
+#include <stdexcept>
+
 namespace NSAppTest
 {
 namespace
@@ -13,6 +16,35 @@ using NSPlatform::SInputEvent;
 class EventLoopTest : public AppFixture
 {
 };
+
+// A view whose click fails the way its test chose.
+class CFailingView : public CView
+{
+public:
+    CFailingView(CGroupView* parent, CLocalRect rect, std::function<void()> fail)
+        : CView(parent), fFail(std::move(fail))
+    {
+        *GetRectPtr() = rect;
+    }
+
+    void Click(const CClickSpec&) override
+    {
+        ++fClicks;
+        fFail();
+    }
+
+    std::function<void()> fFail;
+    int fClicks = 0;
+};
+
+std::size_t Occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos;
+         at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
 
 TEST_F(EventLoopTest, ModifierChangesBecomeSyntheticKeyEventsOnEmptyPasses)
 {
@@ -227,6 +259,55 @@ TEST_F(EventLoopTest, AnExceptionInAPassIsDroppedAndTheLoopGoesOn)
     fClock.AdvanceMilliseconds(60);
     EXPECT_NO_THROW(fApp->DriveCompleteEventLoop());
     EXPECT_GT(fApp->fIdleCount, idled);
+}
+
+TEST_F(EventLoopTest, AnExceptionFromAnEventHandlerIsReportedOnceAndTheNextEventIsHandled)
+{
+    const struct
+    {
+        const char* name;
+        void (CApplication::*pass)();
+    } entries[] = {{"DriveCompleteEventLoop", &CApplication::DriveCompleteEventLoop},
+                   {"DriveEventLoop", &CApplication::DriveEventLoop},
+                   {"IdleOtherApps", &CApplication::IdleOtherApps}};
+    const struct
+    {
+        const char* name;
+        std::function<void()> fail;
+        const char* report;
+    } failures[] = {
+        {"standard", [] { throw std::runtime_error("click failed"); }, "Exception: click failed\n"},
+        {"framework", [] { throw XBadFormat(); }, "Exception: NSVostrane::XBadFormat\n"},
+        {"other", [] { throw 7; }, "Exception: unknown exception\n"},
+    };
+    CTestWindow* window = OpenWindow();
+    Pump(3);
+    SInputEvent key;
+    key.type = SInputEvent::EType::kKey;
+    key.pressed = true;
+    key.key = 4; // A
+    key.text = "a";
+    for (const auto& entry : entries)
+    {
+        for (const auto& failure : failures)
+        {
+            SCOPED_TRACE(std::string(entry.name) + ", " + failure.name);
+            CFailingView view(window->GetRootView(), CLocalRect(10, 10, 60, 60), failure.fail);
+            window->fKeys.clear();
+            fClock.AdvanceTicks(60);
+            Click(window->GetNative(), 20, 20);
+            Input(key);
+            testing::internal::CaptureStderr();
+            for (int i = 0; i < 20; ++i)
+                (fApp.get()->*entry.pass)();
+            const std::string logged = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(view.fClicks, 1);
+            EXPECT_EQ(Occurrences(logged, failure.report), 1u) << logged;
+            EXPECT_EQ(Occurrences(logged, "Exception: "), 1u) << logged;
+            ASSERT_EQ(window->fKeys.size(), 1u);
+            EXPECT_EQ(window->fKeys[0].fASCII, 'a');
+        }
+    }
 }
 
 TEST_F(EventLoopTest, TheWheelReachesTheViewUnderThePoint)
