@@ -19,6 +19,7 @@ s16 PrivateHandleOpenAppAE(const NSPlatform::SAppleEvent&, CApplication* applica
     }
     catch (...)
     {
+        // A handler answers its sender with a result code: the request is dropped.
     }
     return kAENoErr;
 }
@@ -54,6 +55,7 @@ s16 PrivateHandleOpenDocAE(const NSPlatform::SAppleEvent& event, CApplication* a
     }
     catch (...)
     {
+        // A handler answers its sender with a result code: the rest of the list is dropped.
     }
     return kAENoErr;
 }

@@ -95,6 +95,7 @@ CApplication::CApplication(const CApplicationStartupInfo* info)
         }
         catch (...)
         {
+            // The start fails just below either way; the recorded request still says why.
         }
         throw XBase();
     }
@@ -351,6 +352,7 @@ void CApplication::PollForDragNDropDocuments()
         }
         catch (...)
         {
+            // The document that failed is dropped; the requests left wait for the next idle.
             return;
         }
     }
@@ -543,6 +545,7 @@ void CApplication::Quit()
     }
     catch (...)
     {
+        // A window that fails to close counts as one that refused: the program runs on.
     }
     if (closed)
     {

@@ -53,6 +53,7 @@ void TrackingPump()
     }
     catch (...)
     {
+        // A callback of the platform's tracking loop: nothing may unwind through it.
     }
 }
 
@@ -75,6 +76,7 @@ void MacActionProcCallback(CControl& control, NSPlatform::ControlPart part)
     }
     catch (...)
     {
+        // A callback of the platform's tracking loop: nothing may unwind through it.
     }
 }
 

@@ -393,6 +393,7 @@ void CFileDialogWindow::SendEvent(s32 selector, SNavCBRec* rec, bool passOn)
     }
     catch (...)
     {
+        // The client's callback: only a failed start concerns the dialog; the rest is its own.
         if (passOn)
             throw;
     }
@@ -444,6 +445,7 @@ bool CFileDialogWindow::IsListed(const std::string& name, const CFileInfo& info)
     }
     catch (...)
     {
+        // The client's filter answers yes or no: an item it cannot judge stays listed.
         return true;
     }
 }

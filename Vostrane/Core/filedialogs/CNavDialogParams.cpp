@@ -144,7 +144,7 @@ void CNavDialogParams::HandleNavCBEvent(SNavCBRec* rec)
     }
     catch (...)
     {
-        // Nothing of the event handling reaches the dialog.
+        // A callback of the dialog's: nothing of the event handling may unwind into it.
     }
 }
 
@@ -165,6 +165,7 @@ bool CNavDialogParams::PreviewProc(SNavCBRec* rec)
     }
     catch (...)
     {
+        // A callback of the dialog's: a preview that cannot be drawn is no preview.
         return false;
     }
 }

@@ -40,6 +40,7 @@ bool MyFilterProc(const NSPlatform::SAEDesc* item, const CFileInfo* info, void* 
     }
     catch (...)
     {
+        // A filter callback answers yes or no: an item it cannot judge stays listed.
         return true;
     }
 }

@@ -1070,6 +1070,7 @@ void CABCWindow::MacAvoidIllegalWindowPositions()
         }
         catch (...)
         {
+            // A check after a move: without its limits the window stays where it was put.
         }
     }
     Position(&f);
@@ -1281,6 +1282,7 @@ void CABCWindow::ScrollRect(CLocalRect rect, s16 dx, s16 dy)
     }
     catch (...)
     {
+        // Only pixels are at stake: a failed scroll must not fail the view that asked for it.
     }
 }
 

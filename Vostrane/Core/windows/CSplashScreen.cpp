@@ -23,6 +23,7 @@ void DropBitmap(const TBitmapID& id) noexcept
     }
     catch (...)
     {
+        // Called while a failed construction unwinds: a second exception would terminate.
     }
 }
 

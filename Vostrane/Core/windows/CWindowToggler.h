@@ -68,6 +68,7 @@ template <class T> CWindowToggler<T>::~CWindowToggler()
     }
     catch (...)
     {
+        // A destructor: a position that cannot be saved is not worth a failed close.
     }
     gFloater = nullptr;
 }

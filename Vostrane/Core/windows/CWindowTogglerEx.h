@@ -69,6 +69,7 @@ template <class T> CWindowTogglerEx<T>::~CWindowTogglerEx()
     }
     catch (...)
     {
+        // A destructor: a position that cannot be saved is not worth a failed close.
     }
     fIsOpen = false;
     gFloater = nullptr;
