@@ -11,6 +11,7 @@
 #include "Vostrane/Core/menus/CMenuBar.h"
 #include "Vostrane/Core/resources/CStringManager.h"
 #include "Vostrane/Core/services/COpenDocumentRequest.h"
+#include "Vostrane/Core/support/CScopeExit.h"
 #include "Vostrane/Core/support/Exceptions.h"
 #include "Vostrane/Core/support/FrameworkLog.h"
 #include "Vostrane/Core/support/PascalStringHelpers.h"
@@ -758,22 +759,14 @@ void CApplication::MacClickInWindowContent(CABCWindow* window, const SEventRecor
 
 void CApplication::MacHandleMouseUp(const SEventRecord* event)
 {
-    try
+    const CScopeExit release([] { CABCWindow::ReleaseMouseButton(); });
+    if (CABCWindow* w = CABCWindow::FromNative(event->window))
     {
-        if (CABCWindow* w = CABCWindow::FromNative(event->window))
-        {
-            s16 x = 0, y = 0;
-            w->MacGlobalToLocal(event->where.h, event->where.v, &x, &y);
-            w->Drop(CDropSpec(x, y, CTimer::TicksToMS(static_cast<s32>(event->when)),
-                              CModifierKeyStatus(static_cast<s16>(event->modifiers))));
-        }
+        s16 x = 0, y = 0;
+        w->MacGlobalToLocal(event->where.h, event->where.v, &x, &y);
+        w->Drop(CDropSpec(x, y, CTimer::TicksToMS(static_cast<s32>(event->when)),
+                          CModifierKeyStatus(static_cast<s16>(event->modifiers))));
     }
-    catch (...)
-    {
-        CABCWindow::ReleaseMouseButton();
-        throw;
-    }
-    CABCWindow::ReleaseMouseButton();
 }
 
 void CApplication::MacHandleKeyEvent(const SEventRecord* event)

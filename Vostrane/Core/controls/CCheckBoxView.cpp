@@ -1,6 +1,7 @@
 #include "Vostrane/Core/controls/CCheckBoxView.h"
 
 #include "Vostrane/Core/dialogs/CDialogItemInfo.h"
+#include "Vostrane/Core/support/CScopeExit.h"
 
 namespace NSVostrane
 {
@@ -34,16 +35,8 @@ void CCheckBoxView::Build(const char* title)
 void CCheckBoxView::RequestChange()
 {
     fRequestFlag = true;
-    try
-    {
-        ForceSetup();
-    }
-    catch (...)
-    {
-        fRequestFlag = false;
-        throw;
-    }
-    fRequestFlag = false;
+    const CScopeExit clearRequest([this] { fRequestFlag = false; });
+    ForceSetup();
 }
 
 bool CCheckBoxView::GetRequestedChange()

@@ -5,6 +5,7 @@
 #include "Vostrane/Core/draw/CGraphicManager.h"
 #include "Vostrane/Core/draw/CMacNullClip.h"
 #include "Vostrane/Core/menus/CMenu.h"
+#include "Vostrane/Core/support/CScopeExit.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
 #include "platform/draw/CPort.h"
 
@@ -130,18 +131,13 @@ void CPopupButtonView::RequestIndex(s16 index)
         return;
     fRequestFlag = true;
     fRequestedIndex = index;
-    try
-    {
-        ForceSetup();
-    }
-    catch (...)
-    {
-        fRequestedIndex = kNoRequestValue;
-        fRequestFlag = false;
-        throw;
-    }
-    fRequestedIndex = kNoRequestValue;
-    fRequestFlag = false;
+    const CScopeExit clearRequest(
+        [this]
+        {
+            fRequestedIndex = kNoRequestValue;
+            fRequestFlag = false;
+        });
+    ForceSetup();
 }
 
 bool CPopupButtonView::GetRequestedSelection(s16* index)

@@ -2,6 +2,7 @@
 
 #include "Vostrane/Core/controls/CMacControlState.h"
 #include "Vostrane/Core/dialogs/CDialogItemInfo.h"
+#include "Vostrane/Core/support/CScopeExit.h"
 #include "Vostrane/Core/support/CStringHelpers.h"
 
 #include <cstring>
@@ -61,16 +62,8 @@ void CPushButtonView::Push(bool flag)
 void CPushButtonView::RequestChange()
 {
     fActionRequestFlag = true;
-    try
-    {
-        ForceSetup();
-    }
-    catch (...)
-    {
-        fActionRequestFlag = false;
-        throw;
-    }
-    fActionRequestFlag = false;
+    const CScopeExit clearRequest([this] { fActionRequestFlag = false; });
+    ForceSetup();
 }
 
 bool CPushButtonView::IsActionRequested()

@@ -3,6 +3,7 @@
 #include "Vostrane/Core/app/CApplication.h"
 #include "Vostrane/Core/controls/CControlView.h"
 #include "Vostrane/Core/controls/CRadioButtonView.h"
+#include "Vostrane/Core/support/CScopeExit.h"
 
 namespace NSVostrane
 {
@@ -13,19 +14,14 @@ void CRadioButtonGroupView::RequestChange(s16 pos)
         return;
     fRequestFlag = true;
     fRequestedPos = pos;
-    try
-    {
-        if (CApplication* app = CApplication::Get())
-            app->ForceSetup();
-    }
-    catch (...)
-    {
-        fRequestedPos = CControlView::kNoRequestValue;
-        fRequestFlag = false;
-        throw;
-    }
-    fRequestedPos = CControlView::kNoRequestValue;
-    fRequestFlag = false;
+    const CScopeExit clearRequest(
+        [this]
+        {
+            fRequestedPos = CControlView::kNoRequestValue;
+            fRequestFlag = false;
+        });
+    if (CApplication* app = CApplication::Get())
+        app->ForceSetup();
 }
 
 bool CRadioButtonGroupView::GetRequestedChange(s16* pos)

@@ -5,6 +5,7 @@
 #include "Vostrane/Core/controls/CNativeControlView.h"
 #include "Vostrane/Core/controls/CPushButtonView.h"
 #include "Vostrane/Core/draw/CCanvas.h"
+#include "Vostrane/Core/support/CScopeExit.h"
 #include "Vostrane/Core/views/CSolidColorGroupView.h"
 #include "Vostrane/Core/views/CStaticTextView.h"
 #include "Vostrane/Core/views/CWindowRootGroupView.h"
@@ -98,18 +99,13 @@ private:
             return;
         fRequestFlag = true;
         fRequestedLevel = level;
-        try
-        {
-            ForceSetup();
-        }
-        catch (...)
-        {
-            fRequestedLevel = kNoRequestValue;
-            fRequestFlag = false;
-            throw;
-        }
-        fRequestedLevel = kNoRequestValue;
-        fRequestFlag = false;
+        const CScopeExit clearRequest(
+            [this]
+            {
+                fRequestedLevel = kNoRequestValue;
+                fRequestFlag = false;
+            });
+        ForceSetup();
     }
 
     s16 fLevel = 0;

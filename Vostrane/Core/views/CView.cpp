@@ -5,6 +5,7 @@
 #include "Vostrane/Core/draw/CRegion.h"
 #include "Vostrane/Core/menus/CMenu.h"
 #include "Vostrane/Core/resources/ResourceStrings.h"
+#include "Vostrane/Core/support/CScopeExit.h"
 #include "Vostrane/Core/support/Exceptions.h"
 #include "Vostrane/Core/views/CGroupView.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
@@ -139,16 +140,8 @@ void CView::DoContextMenu(const CLocalPoint& point)
 {
     fRequestContextMenu = true;
     fRequestContextMenuPosition = point;
-    try
-    {
-        RunSetupCycle();
-    }
-    catch (...)
-    {
-        fRequestContextMenu = false;
-        throw;
-    }
-    fRequestContextMenu = false;
+    const CScopeExit clearRequest([this] { fRequestContextMenu = false; });
+    RunSetupCycle();
 }
 
 bool CView::IsContextMenuRequested(CLocalPoint& point)

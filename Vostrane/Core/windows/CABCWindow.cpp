@@ -9,6 +9,7 @@
 #include "Vostrane/Core/draw/CClipRect.h"
 #include "Vostrane/Core/draw/CGraphicManager.h"
 #include "Vostrane/Core/draw/CRegion.h"
+#include "Vostrane/Core/support/CScopeExit.h"
 #include "Vostrane/Core/support/Exceptions.h"
 #include "Vostrane/Core/views/CWindowRootGroupView.h"
 #include "Vostrane/Core/views/CWindowSizeBoxView.h"
@@ -1249,18 +1250,13 @@ void CABCWindow::ForcePaint()
     CGraphicManager::MakeCurrent(CMacSuperPort(port));
     const NSPlatform::CBandRegion update = fNativeWindow->BeginUpdate();
     port->SetClip(update);
-    try
-    {
-        DrawComplete();
-    }
-    catch (...)
-    {
-        port->SetClipRect(kMacMaxRect);
-        fNativeWindow->EndUpdate(update);
-        throw;
-    }
-    port->SetClipRect(kMacMaxRect);
-    fNativeWindow->EndUpdate(update);
+    const CScopeExit endUpdate(
+        [&]
+        {
+            port->SetClipRect(kMacMaxRect);
+            fNativeWindow->EndUpdate(update);
+        });
+    DrawComplete();
 }
 
 void CABCWindow::ScrollRect(CLocalRect rect, s16 dx, s16 dy)
