@@ -3,7 +3,7 @@
 #include "Vostrane/Core/app/CApplication.h"
 #include "Vostrane/Core/app/CTimer.h"
 #include "platform/usb/CLibUsbService.h"
-#include "platform/usb/XUsbError.h"
+#include "platform/usb/XUsbTransportError.h"
 #include "usb/XUSBError.h"
 
 #include <span>
@@ -82,7 +82,7 @@ void CUSBManager::Init()
     {
         fService = std::make_unique<NSPlatform::CLibUsbService>(fVendor, fProduct);
     }
-    catch (const NSPlatform::XUsbError&)
+    catch (const NSPlatform::XUsbTransportError&)
     {
         // Without a USB system no device is ever found; the programs run on.
         fService.reset();

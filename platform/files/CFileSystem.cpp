@@ -25,6 +25,7 @@ EFileResult StatWith(const std::string& path, SFileStat& out, int flags)
     if (::statx(AT_FDCWD, path.c_str(), flags, STATX_BASIC_STATS | STATX_BTIME, &sx) != 0)
         return FileResultFromErrno(errno);
     out.fIsFolder = S_ISDIR(sx.stx_mode);
+    out.fIsFile = S_ISREG(sx.stx_mode);
     out.fIsSymlink = S_ISLNK(sx.stx_mode);
     out.fSize = sx.stx_size;
     out.fModified = static_cast<std::time_t>(sx.stx_mtime.tv_sec);

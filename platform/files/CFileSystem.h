@@ -15,6 +15,7 @@ namespace NSPlatform
 struct SFileStat
 {
     bool fIsFolder = false;
+    bool fIsFile = false;    // a regular file: neither folder nor device, pipe or socket
     bool fIsSymlink = false; // only from LinkStat
     std::uint64_t fSize = 0;
     std::time_t fCreated = 0; // birth time where the file system keeps one, else mtime

@@ -1,6 +1,6 @@
 #include "platform/usb/CLibUsbContext.h"
 
-#include "platform/usb/XUsbError.h"
+#include "platform/usb/XUsbTransportError.h"
 
 namespace NSPlatform
 {
@@ -8,7 +8,7 @@ CLibUsbContext::CLibUsbContext()
 {
     const int result = libusb_init(&fContext);
     if (result != LIBUSB_SUCCESS)
-        throw XUsbError(libusb_error_name(result));
+        throw XUsbTransportError(libusb_error_name(result));
 }
 
 CLibUsbContext::~CLibUsbContext()

@@ -9,7 +9,7 @@ namespace NSPlatform
 class CLibUsbContext
 {
 public:
-    // Throws XUsbError when libusb does not start.
+    // Throws XUsbTransportError when libusb does not start.
     CLibUsbContext();
     ~CLibUsbContext();
     CLibUsbContext(const CLibUsbContext&) = delete;

@@ -21,7 +21,7 @@ namespace NSPlatform
 class CLibUsbService final : public CUsbService
 {
 public:
-    // Throws XUsbError when libusb does not start.
+    // Throws XUsbTransportError when libusb does not start.
     CLibUsbService(std::uint16_t vendor, std::uint16_t product);
     ~CLibUsbService() override;
 

@@ -48,15 +48,15 @@ bool CFileVersion::IsCompatible(const CFileVersion& other) const
 }
 
 int FormatFileVersionText(char* out, std::size_t room, u16 major, u16 minor, u16 revision,
-                          u16 internalStage, s32 stage)
+                          u16 internalStage, EStage stage)
 {
     int length = std::snprintf(out, room, "%d.%d", major, minor);
     if (revision != 0)
         length += std::snprintf(out + length, room - length, ".%d", revision);
-    const char* prefix = stage == CFileVersion::kAlpha         ? "a"
-                         : stage == CFileVersion::kBeta        ? "b"
-                         : stage == CFileVersion::kDevelopment ? "Dev"
-                                                               : nullptr;
+    const char* prefix = stage == EStage::kAlpha         ? "a"
+                         : stage == EStage::kBeta        ? "b"
+                         : stage == EStage::kDevelopment ? "Dev"
+                                                         : nullptr;
     if (prefix != nullptr)
         length += std::snprintf(out + length, room - length, "%s%d", prefix, internalStage);
     return length;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vostrane/Core/files/EStage.h"
 #include "Vostrane/Core/support/IntTypes.h"
 
 // A version of 16-bit parts as read from a file's version resource.
@@ -9,13 +10,9 @@ namespace NSVostrane
 class CFileVersion
 {
 public:
-    enum EStage : s32
-    {
-        kDevelopment = 1,
-        kAlpha = 2,
-        kBeta = 3,
-        kRelease = 4
-    };
+    // The shared stages, under the names the class has always given them.
+    using EStage = NSVostrane::EStage;
+    using enum NSVostrane::EStage;
 
     CFileVersion() = default;
     CFileVersion(u16 major, u16 minor);
@@ -45,12 +42,12 @@ private:
     u16 fMinor = 0;
     u16 fRevision = 0;
     u16 fInternalStage = 0;
-    EStage fStage = kRelease;
+    EStage fStage = EStage::kRelease;
 };
 
 // The text of CFileVersion::GetString from its parts; answers its length.
 int FormatFileVersionText(char* out, std::size_t room, u16 major, u16 minor, u16 revision,
-                          u16 internalStage, s32 stage);
+                          u16 internalStage, EStage stage);
 // Strictly newer by major, then minor, then revision.
 bool IsVersionNewer(u16 major, u16 minor, u16 revision, u16 otherMajor, u16 otherMinor,
                     u16 otherRevision);

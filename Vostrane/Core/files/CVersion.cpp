@@ -95,7 +95,7 @@ void CVersion::Unpack2ByteMajorMinor(const u8* packed)
     fMajor = packed[0];
     fMinor = packed[1];
     fRevision = 0;
-    fStage = kRelease;
+    fStage = EStage::kRelease;
 }
 
 bool CVersion::IsNewEnough(const CVersion& other) const
@@ -142,16 +142,16 @@ void CVersion::GetString(char* out, EStringFormat format) const
             length += std::snprintf(out + length, kTextRoom - length, ".%d", fRevision);
         switch (fStage)
         {
-        case kAlpha:
+        case EStage::kAlpha:
             std::snprintf(out + length, kTextRoom - length, "a%d", fInternalStage);
             return;
-        case kBeta:
+        case EStage::kBeta:
             std::snprintf(out + length, kTextRoom - length, "b%d", fInternalStage);
             return;
-        case kDevelopment:
+        case EStage::kDevelopment:
             std::snprintf(out + length, kTextRoom - length, "Dev%d", fInternalStage);
             return;
-        case kRelease:
+        case EStage::kRelease:
             return;
         }
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vostrane/Core/files/EStage.h"
 #include "Vostrane/Core/support/IntTypes.h"
 
 // A compact version of byte-sized parts. Its stored form is 5 bytes: the
@@ -24,13 +25,9 @@ struct NumVersion
 class CVersion
 {
 public:
-    enum EStage : s32
-    {
-        kDevelopment = 1,
-        kAlpha = 2,
-        kBeta = 3,
-        kRelease = 4
-    };
+    // The shared stages, under the names the class has always given them.
+    using EStage = NSVostrane::EStage;
+    using enum NSVostrane::EStage;
 
     enum EStringFormat : s32
     {
@@ -84,7 +81,7 @@ private:
     u8 fMinor = 0;
     u8 fRevision = 0;
     u8 fInternalStage = 0;
-    EStage fStage = kRelease;
+    EStage fStage = EStage::kRelease;
 };
 
 } // namespace NSVostrane

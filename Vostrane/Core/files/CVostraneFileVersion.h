@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vostrane/Core/files/EStage.h"
 #include "Vostrane/Core/support/IntTypes.h"
 
 // A file version with a build number: what the application reports as the
@@ -12,13 +13,9 @@ class CFileVersion;
 class CVostraneFileVersion
 {
 public:
-    enum EStage : s32
-    {
-        kDevelopment = 1,
-        kAlpha = 2,
-        kBeta = 3,
-        kRelease = 4
-    };
+    // The shared stages, under the names the class has always given them.
+    using EStage = NSVostrane::EStage;
+    using enum NSVostrane::EStage;
 
     CVostraneFileVersion() = default;
     CVostraneFileVersion(u16 major, u16 minor);
@@ -50,7 +47,7 @@ private:
     u16 fMinor = 0;
     u16 fRevision = 0;
     u16 fInternalStage = 0;
-    EStage fStage = kRelease;
+    EStage fStage = EStage::kRelease;
     u16 fBuild = 0;
 };
 

@@ -10,13 +10,12 @@ namespace NSVostrane
 class CABCBitmap;
 class CBitmapDest;
 
-// One libjpeg decompressor over JPEG data in memory, driven through the
-// library's decompression calls. The library's errors do not end the
-// process: its error exit jumps back into the decoding call, which then
-// throws XBadFormat; so does an image that decodes only with warnings (a
-// truncated or damaged one), or one too large for the decoders. No exception
-// passes through the library's frames. The data is the caller's and must
-// outlive the decoder. Uses the shared row buffer: main thread only.
+// Decodes JPEG data in memory into the framework's bitmaps through the
+// platform's decoder (NSPlatform::CJpegDecoder). Every failure of the
+// decoding throws XBadFormat: data the platform cannot decode, an image that
+// decodes only around damage (a truncated or corrupt one), one too large for
+// the decoders. The data is the caller's and must outlive the decoder. Uses
+// the shared row buffer: main thread only.
 class CJPEGDecoder
 {
 public:
@@ -39,11 +38,11 @@ public:
     static u8 DitherComponent(u8 value, u8* carried, u8* term);
 
 private:
-    struct SState;
-    bool RunTo8Bit(const CBitmapDest* dest, std::unique_ptr<CABCBitmap>* out);
-    bool RunToDirectPixel(u8 depth, std::unique_ptr<CABCBitmap>* out);
+    std::unique_ptr<CABCBitmap> RunTo8Bit(const CBitmapDest* dest) const;
+    std::unique_ptr<CABCBitmap> RunToDirectPixel(u8 depth) const;
 
-    std::unique_ptr<SState> fState;
+    const u8* fData;
+    s32 fLength;
 };
 
 } // namespace NSVostrane

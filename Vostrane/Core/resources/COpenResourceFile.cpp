@@ -176,7 +176,7 @@ void COpenResourceFile::ReadString(s16 index, char* buffer, s32 maxLength) const
 
 std::unique_ptr<char[]> COpenResourceFile::MacGetFileVersion(u16* major, u16* minor, u16* revision,
                                                              u16* internalStage,
-                                                             CFileVersion::EStage* stage) const
+                                                             EStage* stage) const
 {
     u8 bytes[kMaxVersionResourceSize] = {};
     s32 size = 0;
@@ -193,16 +193,16 @@ std::unique_ptr<char[]> COpenResourceFile::MacGetFileVersion(u16* major, u16* mi
         switch (bytes[2])
         {
         case 0x20:
-            *stage = CFileVersion::kDevelopment;
+            *stage = EStage::kDevelopment;
             break;
         case 0x40:
-            *stage = CFileVersion::kAlpha;
+            *stage = EStage::kAlpha;
             break;
         case 0x60:
-            *stage = CFileVersion::kBeta;
+            *stage = EStage::kBeta;
             break;
         case 0x80:
-            *stage = CFileVersion::kRelease;
+            *stage = EStage::kRelease;
             break;
         default:
             break;
@@ -228,7 +228,7 @@ CFileVersion COpenResourceFile::GetFileVersion() const
     u16 minor = kUnknownVersionPart;
     u16 revision = kUnknownVersionPart;
     u16 internalStage = kUnknownVersionPart;
-    CFileVersion::EStage stage = CFileVersion::kRelease;
+    EStage stage = EStage::kRelease;
     MacGetFileVersion(&major, &minor, &revision, &internalStage, &stage);
     return CFileVersion(major, minor, revision, internalStage, stage);
 }
@@ -239,7 +239,7 @@ CVostraneFileVersion COpenResourceFile::GetVostraneFileVersion() const
     u16 minor = kUnknownVersionPart;
     u16 revision = kUnknownVersionPart;
     u16 internalStage = kUnknownVersionPart;
-    CFileVersion::EStage stage = CFileVersion::kRelease;
+    EStage stage = EStage::kRelease;
     u16 build = kUnknownVersionPart;
     try
     {
@@ -254,22 +254,7 @@ CVostraneFileVersion COpenResourceFile::GetVostraneFileVersion() const
     catch (const std::bad_alloc&)
     {
     }
-    CVostraneFileVersion::EStage ownStage = CVostraneFileVersion::kRelease;
-    switch (stage)
-    {
-    case CFileVersion::kDevelopment:
-        ownStage = CVostraneFileVersion::kDevelopment;
-        break;
-    case CFileVersion::kAlpha:
-        ownStage = CVostraneFileVersion::kAlpha;
-        break;
-    case CFileVersion::kBeta:
-        ownStage = CVostraneFileVersion::kBeta;
-        break;
-    case CFileVersion::kRelease:
-        break;
-    }
-    return CVostraneFileVersion(major, minor, revision, build, internalStage, ownStage);
+    return CVostraneFileVersion(major, minor, revision, build, internalStage, stage);
 }
 
 } // namespace NSVostrane

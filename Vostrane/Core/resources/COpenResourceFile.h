@@ -46,8 +46,7 @@ public:
     // From the version resource "vers" 1: fills the parts it states and
     // answers its short version string. XNotFound without one.
     std::unique_ptr<char[]> MacGetFileVersion(u16* major, u16* minor, u16* revision,
-                                              u16* internalStage,
-                                              CFileVersion::EStage* stage) const;
+                                              u16* internalStage, EStage* stage) const;
     CFileVersion GetFileVersion() const;
     // Never fails: a missing or unreadable resource gives 666.666.666,
     // internal stage 666, release, build 666.

@@ -1,11 +1,10 @@
 #include "Vostrane/Core/services/CMacHelp.h"
 
 #include "Vostrane/Core/support/Exceptions.h"
+#include "platform/files/CFileSystem.h"
 #include "platform/files/CSpecialFolders.h"
 #include "platform/process/CDesktopOpener.h"
 #include "platform/process/XProcessError.h"
-
-#include <sys/stat.h>
 
 namespace NSVostrane
 {
@@ -23,14 +22,16 @@ std::string& BookFolder()
 
 bool IsFolder(const std::string& path)
 {
-    struct stat info = {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    NSPlatform::SFileStat info;
+    return NSPlatform::CFileSystem::Stat(path, info) == NSPlatform::EFileResult::kOk &&
+           info.fIsFolder;
 }
 
 bool IsFile(const std::string& path)
 {
-    struct stat info = {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    NSPlatform::SFileStat info;
+    return NSPlatform::CFileSystem::Stat(path, info) == NSPlatform::EFileResult::kOk &&
+           info.fIsFile;
 }
 
 // XBadFormat unless every '/'-separated part of the relative path is a

@@ -6,9 +6,9 @@
 namespace NSPlatform
 {
 // The USB system itself cannot be used (its library does not start).
-class XUsbError : public std::runtime_error
+class XUsbTransportError : public std::runtime_error
 {
 public:
-    explicit XUsbError(const std::string& detail) : std::runtime_error("USB: " + detail) {}
+    explicit XUsbTransportError(const std::string& detail) : std::runtime_error("USB: " + detail) {}
 };
 } // namespace NSPlatform
