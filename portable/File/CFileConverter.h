@@ -1,33 +1,10 @@
 #pragma once
 
 #include "portable/File/CFileData.h"
+#include "portable/File/CPatchFile.h"
+#include "portable/File/CPerformanceFile.h"
 
 #include <memory>
-
-class CPatchFile_12;
-class CPatchFile_13;
-class CPatchFile_14;
-class CPatchFile_15;
-class CPatchFile_16;
-class CPatchFile_17;
-class CPatchFile_18;
-class CPatchFile_19;
-class CPatchFile_20;
-class CPatchFile_21;
-class CPatchFile_22;
-class CPatchFile_23;
-class CPerformanceFile_12;
-class CPerformanceFile_13;
-class CPerformanceFile_14;
-class CPerformanceFile_15;
-class CPerformanceFile_16;
-class CPerformanceFile_17;
-class CPerformanceFile_18;
-class CPerformanceFile_19;
-class CPerformanceFile_20;
-class CPerformanceFile_21;
-class CPerformanceFile_22;
-class CPerformanceFile_23;
 
 // Brings a loaded data object up to a target data version, one version at a
 // time. The object chooses its own step: its Convert calls the overload of

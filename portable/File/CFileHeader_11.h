@@ -16,6 +16,7 @@ public:
     }
     CFileHeader_11(const CFileHeader_11&) = default;
     CFileHeader_11& operator=(const CFileHeader_11&) = default;
+    virtual ~CFileHeader_11() = default;
 
     virtual void WriteStream(CBitStream& stream) const;
     virtual void ReadStream(CBitStream& stream);

@@ -8,30 +8,84 @@ namespace
 {
 const char kFileCorrupt[] = "File corrupt.";
 
-void StartBinaryPart(CFileByteStream& stream, const CFileHeader_11& header)
+// One call operator per kind of chunk: those of the lambdas given.
+template <class... TLambda> struct Overloaded : TLambda...
 {
-    stream.StartChecksumCalculation();
-    header.WriteStream(stream);
-}
+    using TLambda::operator()...;
+};
+} // namespace
 
-void EndBinaryPart(CFileByteStream& stream)
+template <CFileData::EVersion kLayoutVersion>
+template <class TSelf, class TVisitor>
+void CPatchFile<kLayoutVersion>::ForEachChunk(TSelf& self, TVisitor&& visit)
 {
-    stream.PutUWord(stream.GetCRC());
-}
-
-// Reads the header and refuses a type other than patch.
-void ReadPatchHeader(CFileByteStream& stream, CFileHeader_11& header)
-{
-    stream.StartChecksumCalculation();
-    header.ReadStream(stream);
-    if (header.fFileType != CFileData::kFileTypePatch)
+    visit(self.fPatchHeaderData);
+    for (auto& record : self.fModuleData)
     {
-        throw XFileBase(XFileBase::kCorrupt, kFileCorrupt);
+        visit(record);
+    }
+    visit(self.fCurrentVoiceData);
+    for (auto& record : self.fCableData)
+    {
+        visit(record);
+    }
+    for (auto& record : self.fModuleParamData)
+    {
+        visit(record);
+    }
+    visit(self.fMorphMapData);
+    visit(self.fKnobMapData);
+    visit(self.fCtrlMapData);
+    for (std::size_t place = 0; place < kCustomDataContexts.size(); ++place)
+    {
+        visit(self.fModuleCustomData[place], kCustomDataContexts[place]);
+    }
+    for (auto& record : self.fModuleNameData)
+    {
+        visit(record);
+    }
+    visit(self.fTextpadData);
+}
+
+template <CFileData::EVersion kLayoutVersion>
+CPatchFile<kLayoutVersion>::CPatchFile(EVersion version)
+    : CFileData(version, kFileTypePatch), fFileHeader(kFileTypePatch, version)
+{
+}
+
+template <CFileData::EVersion kLayoutVersion>
+std::unique_ptr<CFileData>
+CPatchFile<kLayoutVersion>::Convert(const CFileConverter& converter) const
+{
+    if constexpr (kLayoutVersion == kVersion11)
+    {
+        throw XFileBase(XFileBase::kUnsupportedVersion, "Unsupported file version");
+    }
+    else
+    {
+        return converter(*this);
     }
 }
 
-void CheckCRC(CFileByteStream& stream)
+template <CFileData::EVersion kLayoutVersion>
+void CPatchFile<kLayoutVersion>::Write(CFileByteStream& stream) const
 {
+    stream.StartChecksumCalculation();
+    fFileHeader.WriteStream(stream);
+    WriteMolecules(stream);
+    stream.PutUWord(stream.GetCRC());
+}
+
+template <CFileData::EVersion kLayoutVersion>
+void CPatchFile<kLayoutVersion>::Read(CFileByteStream& stream)
+{
+    stream.StartChecksumCalculation();
+    fFileHeader.ReadStream(stream);
+    if (fFileHeader.fFileType != kFileTypePatch)
+    {
+        throw XFileBase(XFileBase::kCorrupt, kFileCorrupt);
+    }
+    ReadMolecules(stream);
     const std::uint16_t computed = stream.GetCRC();
     if (stream.GetUWord() != computed)
     {
@@ -39,152 +93,32 @@ void CheckCRC(CFileByteStream& stream)
     }
 }
 
-void ReadCheckedCustomData(CFileByteStream& stream, NSFile_V11::CModuleCustomData_11& record,
-                           NSFile_V7::EContext expected)
+template <CFileData::EVersion kLayoutVersion>
+void CPatchFile<kLayoutVersion>::WriteMolecules(CFileByteStream& stream) const
 {
-    record.ReadStream(stream);
-    if (record.GetContext() != expected)
-    {
-        throw XFileBase(XFileBase::kCorrupt, kFileCorrupt);
-    }
-}
-} // namespace
-
-CPatchFile_11::CPatchFile_11(EVersion version)
-    : CFileData(version, kFileTypePatch), fFileHeader(kFileTypePatch, version)
-{
+    ForEachChunk(*this, [&](const auto& record, auto...) { record.WriteStream(stream); });
 }
 
-std::unique_ptr<CFileData> CPatchFile_11::Convert(const CFileConverter&) const
+template <CFileData::EVersion kLayoutVersion>
+void CPatchFile<kLayoutVersion>::ReadMolecules(CFileByteStream& stream)
 {
-    throw XFileBase(XFileBase::kUnsupportedVersion, "Unsupported file version");
+    ForEachChunk(
+        *this,
+        Overloaded{[&](auto& record) { record.ReadStream(stream); },
+                   [&](NSFile_V11::CModuleCustomData_11& record, NSFile_V7::EContext expected)
+                   {
+                       record.ReadStream(stream);
+                       if (kLayoutVersion >= kVersion13 && record.GetContext() != expected)
+                       {
+                           throw XFileBase(XFileBase::kCorrupt, kFileCorrupt);
+                       }
+                   }});
 }
 
-void CPatchFile_11::Write(CFileByteStream& stream) const
-{
-    StartBinaryPart(stream, fFileHeader);
-    WriteMolecules(stream);
-    EndBinaryPart(stream);
-}
-
-void CPatchFile_11::Read(CFileByteStream& stream)
-{
-    ReadPatchHeader(stream, fFileHeader);
-    ReadMolecules(stream);
-    CheckCRC(stream);
-}
-
-void CPatchFile_11::WriteMolecules(CFileByteStream& stream) const
-{
-    fPatchHeaderData.WriteStream(stream);
-    fModuleData[0].WriteStream(stream);
-    fModuleData[1].WriteStream(stream);
-    fCurrentVoiceData.WriteStream(stream);
-    fCableData[0].WriteStream(stream);
-    fCableData[1].WriteStream(stream);
-    fModuleParamData[0].WriteStream(stream);
-    fModuleParamData[1].WriteStream(stream);
-    fModuleParamData[2].WriteStream(stream);
-    fMorphMapData.WriteStream(stream);
-    fKnobMapData.WriteStream(stream);
-    fCtrlMapData.WriteStream(stream);
-    fModuleCustomData[0].WriteStream(stream);
-    fModuleCustomData[1].WriteStream(stream);
-    fModuleNameData[0].WriteStream(stream);
-    fModuleNameData[1].WriteStream(stream);
-    fTextpadData.WriteStream(stream);
-}
-
-void CPatchFile_11::ReadMolecules(CFileByteStream& stream)
-{
-    fPatchHeaderData.ReadStream(stream);
-    fModuleData[0].ReadStream(stream);
-    fModuleData[1].ReadStream(stream);
-    fCurrentVoiceData.ReadStream(stream);
-    fCableData[0].ReadStream(stream);
-    fCableData[1].ReadStream(stream);
-    fModuleParamData[0].ReadStream(stream);
-    fModuleParamData[1].ReadStream(stream);
-    fModuleParamData[2].ReadStream(stream);
-    fMorphMapData.ReadStream(stream);
-    fKnobMapData.ReadStream(stream);
-    fCtrlMapData.ReadStream(stream);
-    fModuleCustomData[0].ReadStream(stream);
-    fModuleCustomData[1].ReadStream(stream);
-    fModuleNameData[0].ReadStream(stream);
-    fModuleNameData[1].ReadStream(stream);
-    fTextpadData.ReadStream(stream);
-}
+template class CPatchFile<CFileData::kVersion11>;
+template class CPatchFile<CFileData::kVersion13>;
 
 std::unique_ptr<CFileData> CPatchFile_12::Convert(const CFileConverter& converter) const
-{
-    return converter(*this);
-}
-
-CPatchFile_13::CPatchFile_13(EVersion version)
-    : CFileData(version, kFileTypePatch), fFileHeader(kFileTypePatch, version)
-{
-}
-
-void CPatchFile_13::Write(CFileByteStream& stream) const
-{
-    StartBinaryPart(stream, fFileHeader);
-    WriteMolecules(stream);
-    EndBinaryPart(stream);
-}
-
-void CPatchFile_13::Read(CFileByteStream& stream)
-{
-    ReadPatchHeader(stream, fFileHeader);
-    ReadMolecules(stream);
-    CheckCRC(stream);
-}
-
-void CPatchFile_13::WriteMolecules(CFileByteStream& stream) const
-{
-    fPatchHeaderData.WriteStream(stream);
-    fModuleData[0].WriteStream(stream);
-    fModuleData[1].WriteStream(stream);
-    fCurrentVoiceData.WriteStream(stream);
-    fCableData[0].WriteStream(stream);
-    fCableData[1].WriteStream(stream);
-    fModuleParamData[0].WriteStream(stream);
-    fModuleParamData[1].WriteStream(stream);
-    fModuleParamData[2].WriteStream(stream);
-    fMorphMapData.WriteStream(stream);
-    fKnobMapData.WriteStream(stream);
-    fCtrlMapData.WriteStream(stream);
-    fModuleCustomData[0].WriteStream(stream);
-    fModuleCustomData[1].WriteStream(stream);
-    fModuleCustomData[2].WriteStream(stream);
-    fModuleNameData[0].WriteStream(stream);
-    fModuleNameData[1].WriteStream(stream);
-    fTextpadData.WriteStream(stream);
-}
-
-void CPatchFile_13::ReadMolecules(CFileByteStream& stream)
-{
-    fPatchHeaderData.ReadStream(stream);
-    fModuleData[0].ReadStream(stream);
-    fModuleData[1].ReadStream(stream);
-    fCurrentVoiceData.ReadStream(stream);
-    fCableData[0].ReadStream(stream);
-    fCableData[1].ReadStream(stream);
-    fModuleParamData[0].ReadStream(stream);
-    fModuleParamData[1].ReadStream(stream);
-    fModuleParamData[2].ReadStream(stream);
-    fMorphMapData.ReadStream(stream);
-    fKnobMapData.ReadStream(stream);
-    fCtrlMapData.ReadStream(stream);
-    ReadCheckedCustomData(stream, fModuleCustomData[0], NSFile_V7::kPatchSettings);
-    ReadCheckedCustomData(stream, fModuleCustomData[1], NSFile_V7::kVoiceArea);
-    ReadCheckedCustomData(stream, fModuleCustomData[2], NSFile_V7::kFXArea);
-    fModuleNameData[0].ReadStream(stream);
-    fModuleNameData[1].ReadStream(stream);
-    fTextpadData.ReadStream(stream);
-}
-
-std::unique_ptr<CFileData> CPatchFile_13::Convert(const CFileConverter& converter) const
 {
     return converter(*this);
 }

@@ -15,29 +15,48 @@
 #include "portable/File/NSFile_V11/CTextpadData_11.h"
 
 #include <array>
+#include <tuple>
 
-// The patch documents of data versions 11 to 23, one class per version.
-// Versions 11 and 12 have no custom data of the patch settings (17 chunks);
-// from 13 on a body has 18 chunks and the custom data contexts are checked.
-// CPatchFile_12 derives from CPatchFile_11, CPatchFile_13 from CFileData, and
-// every later version from the one before it: the converter's double
-// dispatch and CPatchFile_13::operator= rely on that. Members are filled and
-// read directly by their users; array elements follow the contexts given
-// (voice area, FX area; patch settings first where there are three).
-
-class CPatchFile_11 : public CFileData
+// The patch documents of data versions 11 to 23, one class per version, in
+// two layouts: versions 11 and 12 have no custom data of the patch settings
+// (17 chunks); from 13 on a body has 18 chunks and reading checks the custom
+// data contexts. CPatchFile<kLayoutVersion> is the class of a layout's first
+// version. CPatchFile_12 derives from CPatchFile_11, CPatchFile_13 from
+// CFileData, and every later version from the one before it: the converter's
+// double dispatch and CPatchFile_13::operator= rely on that. Members are
+// filled and read directly by their users; array elements follow the
+// contexts given (voice area, FX area; patch settings first where there are
+// three).
+template <CFileData::EVersion kLayoutVersion> class CPatchFile : public CFileData
 {
 public:
-    CPatchFile_11() : CPatchFile_11(kVersion11) {}
-    explicit CPatchFile_11(EVersion version);
-    CPatchFile_11(const CPatchFile_11&) = default;
-    CPatchFile_11& operator=(const CPatchFile_11&) = default;
+    // The contexts of the custom data chunks, in body order.
+    static constexpr auto kCustomDataContexts = []
+    {
+        if constexpr (kLayoutVersion < kVersion13)
+        {
+            return std::array{NSFile_V7::kVoiceArea, NSFile_V7::kFXArea};
+        }
+        else
+        {
+            return std::array{NSFile_V7::kPatchSettings, NSFile_V7::kVoiceArea, NSFile_V7::kFXArea};
+        }
+    }();
+
+    CPatchFile() : CPatchFile(kLayoutVersion) {}
+    explicit CPatchFile(EVersion version);
+    CPatchFile(const CPatchFile&) = default;
+    // Copies everything: version, type, converted flag, both header fields
+    // and every record. The performance classes fill their slots with it.
+    CPatchFile& operator=(const CPatchFile&) = default;
 
     // Version 11 has no conversion step: raises XFileBase kind 5.
     std::unique_ptr<CFileData> Convert(const CFileConverter& converter) const override;
     void Read(CFileByteStream& stream) override;
     void Write(CFileByteStream& stream) const override;
-    // The 17 chunks of the body alone, without file header and CRC.
+    // The chunks of the body alone, without file header and CRC; from
+    // version 13 on, reading refuses a custom data chunk whose context is not
+    // the one of its place (XFileBase kind 2).
     void ReadMolecules(CFileByteStream& stream);
     void WriteMolecules(CFileByteStream& stream) const;
 
@@ -57,14 +76,24 @@ public:
     NSFile_V11::CMorphMapData_11 fMorphMapData;
     NSFile_V11::CKnobMapData_11 fKnobMapData{NSFile_V11::CKnobMapData_11::kPatchKnobMap};
     NSFile_V11::CCtrlMapData_11 fCtrlMapData;
-    std::array<NSFile_V11::CModuleCustomData_11, 2> fModuleCustomData{
-        NSFile_V11::CModuleCustomData_11(NSFile_V7::kVoiceArea),
-        NSFile_V11::CModuleCustomData_11(NSFile_V7::kFXArea)};
+    std::array<NSFile_V11::CModuleCustomData_11, kCustomDataContexts.size()> fModuleCustomData =
+        std::apply([](auto... context)
+                   { return std::array{NSFile_V11::CModuleCustomData_11(context)...}; },
+                   kCustomDataContexts);
     std::array<NSFile_V11::CModuleNameData_11, 2> fModuleNameData{
         NSFile_V11::CModuleNameData_11(NSFile_V7::kVoiceArea),
         NSFile_V11::CModuleNameData_11(NSFile_V7::kFXArea)};
     NSFile_V11::CTextpadData_11 fTextpadData;
+
+private:
+    // The body's chunks in file order, each handed to visit, a custom data
+    // chunk together with its place's context. Reading and writing both walk
+    // this one list, so that their orders cannot drift apart.
+    template <class TSelf, class TVisitor> static void ForEachChunk(TSelf& self, TVisitor&& visit);
 };
+
+// CPatchFile.cpp instantiates the two layouts and no other.
+using CPatchFile_11 = CPatchFile<CFileData::kVersion11>;
 
 class CPatchFile_12 : public CPatchFile_11
 {
@@ -76,49 +105,7 @@ public:
     std::unique_ptr<CFileData> Convert(const CFileConverter& converter) const override;
 };
 
-class CPatchFile_13 : public CFileData
-{
-public:
-    CPatchFile_13() : CPatchFile_13(kVersion13) {}
-    explicit CPatchFile_13(EVersion version);
-    CPatchFile_13(const CPatchFile_13&) = default;
-    // Copies everything: version, type, converted flag, both header fields
-    // and every record. The performance classes fill their slots with it.
-    CPatchFile_13& operator=(const CPatchFile_13&) = default;
-
-    std::unique_ptr<CFileData> Convert(const CFileConverter& converter) const override;
-    void Read(CFileByteStream& stream) override;
-    void Write(CFileByteStream& stream) const override;
-    // The 18 chunks of the body alone, without file header and CRC; reading
-    // checks the custom data contexts 2, 1, 0.
-    void ReadMolecules(CFileByteStream& stream);
-    void WriteMolecules(CFileByteStream& stream) const;
-
-    CFileHeader_11 fFileHeader;
-    NSFile_V11::CPatchHeaderData_11 fPatchHeaderData;
-    std::array<NSFile_V11::CModuleData_11, 2> fModuleData{
-        NSFile_V11::CModuleData_11(NSFile_V7::kVoiceArea),
-        NSFile_V11::CModuleData_11(NSFile_V7::kFXArea)};
-    NSFile_V11::CCurrentVoiceData_11 fCurrentVoiceData;
-    std::array<NSFile_V11::CCableData_11, 2> fCableData{
-        NSFile_V11::CCableData_11(NSFile_V7::kVoiceArea),
-        NSFile_V11::CCableData_11(NSFile_V7::kFXArea)};
-    std::array<NSFile_V11::CModuleParamData_11, 3> fModuleParamData{
-        NSFile_V11::CModuleParamData_11(NSFile_V7::kPatchSettings),
-        NSFile_V11::CModuleParamData_11(NSFile_V7::kVoiceArea),
-        NSFile_V11::CModuleParamData_11(NSFile_V7::kFXArea)};
-    NSFile_V11::CMorphMapData_11 fMorphMapData;
-    NSFile_V11::CKnobMapData_11 fKnobMapData{NSFile_V11::CKnobMapData_11::kPatchKnobMap};
-    NSFile_V11::CCtrlMapData_11 fCtrlMapData;
-    std::array<NSFile_V11::CModuleCustomData_11, 3> fModuleCustomData{
-        NSFile_V11::CModuleCustomData_11(NSFile_V7::kPatchSettings),
-        NSFile_V11::CModuleCustomData_11(NSFile_V7::kVoiceArea),
-        NSFile_V11::CModuleCustomData_11(NSFile_V7::kFXArea)};
-    std::array<NSFile_V11::CModuleNameData_11, 2> fModuleNameData{
-        NSFile_V11::CModuleNameData_11(NSFile_V7::kVoiceArea),
-        NSFile_V11::CModuleNameData_11(NSFile_V7::kFXArea)};
-    NSFile_V11::CTextpadData_11 fTextpadData;
-};
+using CPatchFile_13 = CPatchFile<CFileData::kVersion13>;
 
 class CPatchFile_14 : public CPatchFile_13
 {

@@ -8,260 +8,54 @@
 
 #include <array>
 
-// The performance documents of data versions 11 to 23, one class per
-// version, each derived directly from CFileData. A body is the performance
-// header chunk (0x11), the bodies of the slot patches A to D (whole patch
-// objects of the same version, of which only the bodies are read and
-// written) and the global knob map chunk (0x5f): 70 chunks in versions 11
-// and 12, 74 from 13 on.
-
-class CPerformanceFile_11 : public CFileData
+// The performance documents of data versions 11 to 23: one class per
+// version, CPerformanceFile<kVersion, TPatch>, whose four slots A to D hold
+// patch objects of TPatch, the patch class of the same version (of which
+// only the bodies are read and written). A body is the performance header
+// chunk (0x11), the bodies of the slot patches and the global knob map chunk
+// (0x5f): 70 chunks in versions 11 and 12, 74 from 13 on. Every version
+// derives directly from CFileData and from no other version: each holds slots
+// of its own patch class, and one version must never pass for another (the
+// converter's steps and the cast to the current version tell them apart by
+// their exact class). Members are filled and read directly by their users.
+template <CFileData::EVersion kVersion, class TPatch> class CPerformanceFile : public CFileData
 {
 public:
-    CPerformanceFile_11();
-    explicit CPerformanceFile_11(EVersion version);
-    CPerformanceFile_11(const CPerformanceFile_11&) = default;
-    CPerformanceFile_11& operator=(const CPerformanceFile_11&) = default;
+    CPerformanceFile();
+    CPerformanceFile(const CPerformanceFile&) = default;
+    CPerformanceFile& operator=(const CPerformanceFile&) = default;
 
+    // Version 11 has no conversion step: raises XFileBase kind 5.
     std::unique_ptr<CFileData> Convert(const CFileConverter& converter) const override;
+    // A document of another type than performance is corrupt (XFileBase
+    // kind 2); a CRC word that does not match raises kind 4.
     void Read(CFileByteStream& stream) override;
     void Write(CFileByteStream& stream) const override;
+    // The body alone, without file header and CRC.
     void ReadMolecules(CFileByteStream& stream);
     void WriteMolecules(CFileByteStream& stream) const;
 
     CFileHeader_11 fFileHeader;
     NSFile_V11::CPerformanceHeader_11 fPerformanceHeader;
-    std::array<CPatchFile_11, 4> fPatch;
+    std::array<TPatch, 4> fPatch;
     NSFile_V11::CKnobMapData_11 fGlobalKnobMapData{NSFile_V11::CKnobMapData_11::kGlobalKnobMap};
 };
 
-class CPerformanceFile_12 : public CFileData
-{
-public:
-    CPerformanceFile_12();
-    CPerformanceFile_12(const CPerformanceFile_12&) = default;
-    CPerformanceFile_12& operator=(const CPerformanceFile_12&) = default;
-
-    std::unique_ptr<CFileData> Convert(const CFileConverter& converter) const override;
-    void Read(CFileByteStream& stream) override;
-    void Write(CFileByteStream& stream) const override;
-    void ReadMolecules(CFileByteStream& stream);
-    void WriteMolecules(CFileByteStream& stream) const;
-
-    CFileHeader_11 fFileHeader;
-    NSFile_V11::CPerformanceHeader_11 fPerformanceHeader;
-    std::array<CPatchFile_12, 4> fPatch;
-    NSFile_V11::CKnobMapData_11 fGlobalKnobMapData{NSFile_V11::CKnobMapData_11::kGlobalKnobMap};
-};
-
-class CPerformanceFile_13 : public CFileData
-{
-public:
-    CPerformanceFile_13();
-    CPerformanceFile_13(const CPerformanceFile_13&) = default;
-    CPerformanceFile_13& operator=(const CPerformanceFile_13&) = default;
-
-    std::unique_ptr<CFileData> Convert(const CFileConverter& converter) const override;
-    void Read(CFileByteStream& stream) override;
-    void Write(CFileByteStream& stream) const override;
-    void ReadMolecules(CFileByteStream& stream);
-    void WriteMolecules(CFileByteStream& stream) const;
-
-    CFileHeader_11 fFileHeader;
-    NSFile_V11::CPerformanceHeader_11 fPerformanceHeader;
-    std::array<CPatchFile_13, 4> fPatch;
-    NSFile_V11::CKnobMapData_11 fGlobalKnobMapData{NSFile_V11::CKnobMapData_11::kGlobalKnobMap};
-};
-
-class CPerformanceFile_14 : public CFileData
-{
-public:
-    CPerformanceFile_14();
-    CPerformanceFile_14(const CPerformanceFile_14&) = default;
-    CPerformanceFile_14& operator=(const CPerformanceFile_14&) = default;
-
-    std::unique_ptr<CFileData> Convert(const CFileConverter& converter) const override;
-    void Read(CFileByteStream& stream) override;
-    void Write(CFileByteStream& stream) const override;
-    void ReadMolecules(CFileByteStream& stream);
-    void WriteMolecules(CFileByteStream& stream) const;
-
-    CFileHeader_11 fFileHeader;
-    NSFile_V11::CPerformanceHeader_11 fPerformanceHeader;
-    std::array<CPatchFile_14, 4> fPatch;
-    NSFile_V11::CKnobMapData_11 fGlobalKnobMapData{NSFile_V11::CKnobMapData_11::kGlobalKnobMap};
-};
-
-class CPerformanceFile_15 : public CFileData
-{
-public:
-    CPerformanceFile_15();
-    CPerformanceFile_15(const CPerformanceFile_15&) = default;
-    CPerformanceFile_15& operator=(const CPerformanceFile_15&) = default;
-
-    std::unique_ptr<CFileData> Convert(const CFileConverter& converter) const override;
-    void Read(CFileByteStream& stream) override;
-    void Write(CFileByteStream& stream) const override;
-    void ReadMolecules(CFileByteStream& stream);
-    void WriteMolecules(CFileByteStream& stream) const;
-
-    CFileHeader_11 fFileHeader;
-    NSFile_V11::CPerformanceHeader_11 fPerformanceHeader;
-    std::array<CPatchFile_15, 4> fPatch;
-    NSFile_V11::CKnobMapData_11 fGlobalKnobMapData{NSFile_V11::CKnobMapData_11::kGlobalKnobMap};
-};
-
-class CPerformanceFile_16 : public CFileData
-{
-public:
-    CPerformanceFile_16();
-    CPerformanceFile_16(const CPerformanceFile_16&) = default;
-    CPerformanceFile_16& operator=(const CPerformanceFile_16&) = default;
-
-    std::unique_ptr<CFileData> Convert(const CFileConverter& converter) const override;
-    void Read(CFileByteStream& stream) override;
-    void Write(CFileByteStream& stream) const override;
-    void ReadMolecules(CFileByteStream& stream);
-    void WriteMolecules(CFileByteStream& stream) const;
-
-    CFileHeader_11 fFileHeader;
-    NSFile_V11::CPerformanceHeader_11 fPerformanceHeader;
-    std::array<CPatchFile_16, 4> fPatch;
-    NSFile_V11::CKnobMapData_11 fGlobalKnobMapData{NSFile_V11::CKnobMapData_11::kGlobalKnobMap};
-};
-
-class CPerformanceFile_17 : public CFileData
-{
-public:
-    CPerformanceFile_17();
-    CPerformanceFile_17(const CPerformanceFile_17&) = default;
-    CPerformanceFile_17& operator=(const CPerformanceFile_17&) = default;
-
-    std::unique_ptr<CFileData> Convert(const CFileConverter& converter) const override;
-    void Read(CFileByteStream& stream) override;
-    void Write(CFileByteStream& stream) const override;
-    void ReadMolecules(CFileByteStream& stream);
-    void WriteMolecules(CFileByteStream& stream) const;
-
-    CFileHeader_11 fFileHeader;
-    NSFile_V11::CPerformanceHeader_11 fPerformanceHeader;
-    std::array<CPatchFile_17, 4> fPatch;
-    NSFile_V11::CKnobMapData_11 fGlobalKnobMapData{NSFile_V11::CKnobMapData_11::kGlobalKnobMap};
-};
-
-class CPerformanceFile_18 : public CFileData
-{
-public:
-    CPerformanceFile_18();
-    CPerformanceFile_18(const CPerformanceFile_18&) = default;
-    CPerformanceFile_18& operator=(const CPerformanceFile_18&) = default;
-
-    std::unique_ptr<CFileData> Convert(const CFileConverter& converter) const override;
-    void Read(CFileByteStream& stream) override;
-    void Write(CFileByteStream& stream) const override;
-    void ReadMolecules(CFileByteStream& stream);
-    void WriteMolecules(CFileByteStream& stream) const;
-
-    CFileHeader_11 fFileHeader;
-    NSFile_V11::CPerformanceHeader_11 fPerformanceHeader;
-    std::array<CPatchFile_18, 4> fPatch;
-    NSFile_V11::CKnobMapData_11 fGlobalKnobMapData{NSFile_V11::CKnobMapData_11::kGlobalKnobMap};
-};
-
-class CPerformanceFile_19 : public CFileData
-{
-public:
-    CPerformanceFile_19();
-    CPerformanceFile_19(const CPerformanceFile_19&) = default;
-    CPerformanceFile_19& operator=(const CPerformanceFile_19&) = default;
-
-    std::unique_ptr<CFileData> Convert(const CFileConverter& converter) const override;
-    void Read(CFileByteStream& stream) override;
-    void Write(CFileByteStream& stream) const override;
-    void ReadMolecules(CFileByteStream& stream);
-    void WriteMolecules(CFileByteStream& stream) const;
-
-    CFileHeader_11 fFileHeader;
-    NSFile_V11::CPerformanceHeader_11 fPerformanceHeader;
-    std::array<CPatchFile_19, 4> fPatch;
-    NSFile_V11::CKnobMapData_11 fGlobalKnobMapData{NSFile_V11::CKnobMapData_11::kGlobalKnobMap};
-};
-
-class CPerformanceFile_20 : public CFileData
-{
-public:
-    CPerformanceFile_20();
-    CPerformanceFile_20(const CPerformanceFile_20&) = default;
-    CPerformanceFile_20& operator=(const CPerformanceFile_20&) = default;
-
-    std::unique_ptr<CFileData> Convert(const CFileConverter& converter) const override;
-    void Read(CFileByteStream& stream) override;
-    void Write(CFileByteStream& stream) const override;
-    void ReadMolecules(CFileByteStream& stream);
-    void WriteMolecules(CFileByteStream& stream) const;
-
-    CFileHeader_11 fFileHeader;
-    NSFile_V11::CPerformanceHeader_11 fPerformanceHeader;
-    std::array<CPatchFile_20, 4> fPatch;
-    NSFile_V11::CKnobMapData_11 fGlobalKnobMapData{NSFile_V11::CKnobMapData_11::kGlobalKnobMap};
-};
-
-class CPerformanceFile_21 : public CFileData
-{
-public:
-    CPerformanceFile_21();
-    CPerformanceFile_21(const CPerformanceFile_21&) = default;
-    CPerformanceFile_21& operator=(const CPerformanceFile_21&) = default;
-
-    std::unique_ptr<CFileData> Convert(const CFileConverter& converter) const override;
-    void Read(CFileByteStream& stream) override;
-    void Write(CFileByteStream& stream) const override;
-    void ReadMolecules(CFileByteStream& stream);
-    void WriteMolecules(CFileByteStream& stream) const;
-
-    CFileHeader_11 fFileHeader;
-    NSFile_V11::CPerformanceHeader_11 fPerformanceHeader;
-    std::array<CPatchFile_21, 4> fPatch;
-    NSFile_V11::CKnobMapData_11 fGlobalKnobMapData{NSFile_V11::CKnobMapData_11::kGlobalKnobMap};
-};
-
-class CPerformanceFile_22 : public CFileData
-{
-public:
-    CPerformanceFile_22();
-    CPerformanceFile_22(const CPerformanceFile_22&) = default;
-    CPerformanceFile_22& operator=(const CPerformanceFile_22&) = default;
-
-    std::unique_ptr<CFileData> Convert(const CFileConverter& converter) const override;
-    void Read(CFileByteStream& stream) override;
-    void Write(CFileByteStream& stream) const override;
-    void ReadMolecules(CFileByteStream& stream);
-    void WriteMolecules(CFileByteStream& stream) const;
-
-    CFileHeader_11 fFileHeader;
-    NSFile_V11::CPerformanceHeader_11 fPerformanceHeader;
-    std::array<CPatchFile_22, 4> fPatch;
-    NSFile_V11::CKnobMapData_11 fGlobalKnobMapData{NSFile_V11::CKnobMapData_11::kGlobalKnobMap};
-};
-
-class CPerformanceFile_23 : public CFileData
-{
-public:
-    CPerformanceFile_23();
-    CPerformanceFile_23(const CPerformanceFile_23&) = default;
-    CPerformanceFile_23& operator=(const CPerformanceFile_23&) = default;
-
-    std::unique_ptr<CFileData> Convert(const CFileConverter& converter) const override;
-    void Read(CFileByteStream& stream) override;
-    void Write(CFileByteStream& stream) const override;
-    void ReadMolecules(CFileByteStream& stream);
-    void WriteMolecules(CFileByteStream& stream) const;
-
-    CFileHeader_11 fFileHeader;
-    NSFile_V11::CPerformanceHeader_11 fPerformanceHeader;
-    std::array<CPatchFile_23, 4> fPatch;
-    NSFile_V11::CKnobMapData_11 fGlobalKnobMapData{NSFile_V11::CKnobMapData_11::kGlobalKnobMap};
-};
+// One name per version. CPerformanceFile.cpp instantiates these and no
+// others: a performance of any other version or patch class does not link.
+using CPerformanceFile_11 = CPerformanceFile<CFileData::kVersion11, CPatchFile_11>;
+using CPerformanceFile_12 = CPerformanceFile<CFileData::kVersion12, CPatchFile_12>;
+using CPerformanceFile_13 = CPerformanceFile<CFileData::kVersion13, CPatchFile_13>;
+using CPerformanceFile_14 = CPerformanceFile<CFileData::kVersion14, CPatchFile_14>;
+using CPerformanceFile_15 = CPerformanceFile<CFileData::kVersion15, CPatchFile_15>;
+using CPerformanceFile_16 = CPerformanceFile<CFileData::kVersion16, CPatchFile_16>;
+using CPerformanceFile_17 = CPerformanceFile<CFileData::kVersion17, CPatchFile_17>;
+using CPerformanceFile_18 = CPerformanceFile<CFileData::kVersion18, CPatchFile_18>;
+using CPerformanceFile_19 = CPerformanceFile<CFileData::kVersion19, CPatchFile_19>;
+using CPerformanceFile_20 = CPerformanceFile<CFileData::kVersion20, CPatchFile_20>;
+using CPerformanceFile_21 = CPerformanceFile<CFileData::kVersion21, CPatchFile_21>;
+using CPerformanceFile_22 = CPerformanceFile<CFileData::kVersion22, CPatchFile_22>;
+using CPerformanceFile_23 = CPerformanceFile<CFileData::kVersion23, CPatchFile_23>;
 
 // The version the rest of the editor handles.
 class CPerformanceFileCurrent : public CPerformanceFile_23

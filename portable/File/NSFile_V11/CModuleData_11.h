@@ -92,6 +92,7 @@ public:
     explicit CModuleData_11(NSFile_V7::EContext context) : fContext(context) {}
     CModuleData_11(const CModuleData_11&) = default;
     CModuleData_11& operator=(const CModuleData_11&) = default;
+    virtual ~CModuleData_11() = default;
 
     NSFile_V7::EContext GetContext() const { return fContext; }
     std::size_t GetNumberOfModules() const { return fModules.size(); }

@@ -19,6 +19,7 @@ public:
     explicit CTextpadData_11(const std::string& text) { SetText(text); }
     CTextpadData_11(const CTextpadData_11&) = default;
     CTextpadData_11& operator=(const CTextpadData_11&) = default;
+    virtual ~CTextpadData_11() = default;
 
     // Keeps the first 1024 characters.
     void SetText(const std::string& text) { fText = text.substr(0, kMaxLength); }

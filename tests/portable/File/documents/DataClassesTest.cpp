@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace
 {
@@ -145,6 +147,49 @@ TEST_F(DataClassesTest, VersionElevenAndTwelveBodiesHaveSeventeenChunksWithoutCo
     TBytes asThirteen = WrittenBytes(CPatchFile_11());
     asThirteen[1] = 0x0d;
     ExpectFailure<CPatchFile_13>(WithCrc(asThirteen), XFileBase::kCorrupt, "File corrupt.");
+}
+
+TEST_F(DataClassesTest, FilledSeventeenChunkPatchReadsBackEveryChunk)
+{
+    CPatchFile_12 filled;
+    FillPatch(filled);
+    const TBytes bytes = WrittenBytes(filled);
+    const auto read = ReadAs<CPatchFile_12>(bytes);
+    EXPECT_EQ(WrittenBytes(*read), bytes);
+    EXPECT_EQ(read->fModuleCustomData[1].GetContext(), NSFile_V7::kFXArea);
+    EXPECT_EQ(read->fTextpadData.GetText(), "Notes");
+}
+
+TEST_F(DataClassesTest, EveryPerformanceVersionHoldsSlotPatchesOfItsOwnVersion)
+{
+    const std::tuple<CPerformanceFile_11, CPerformanceFile_12, CPerformanceFile_13,
+                     CPerformanceFile_14, CPerformanceFile_15, CPerformanceFile_16,
+                     CPerformanceFile_17, CPerformanceFile_18, CPerformanceFile_19,
+                     CPerformanceFile_20, CPerformanceFile_21, CPerformanceFile_22,
+                     CPerformanceFile_23>
+        performances;
+    std::vector<int> versions;
+    std::apply(
+        [&](const auto&... performance)
+        {
+            const auto check =
+                [&](const CFileData& data, const CFileHeader_11& header, const auto& slots)
+            {
+                SCOPED_TRACE(data.GetVersion());
+                versions.push_back(data.GetVersion());
+                EXPECT_EQ(data.GetFileType(), CFileData::kFileTypePerformance);
+                EXPECT_EQ(header.fVersion, data.GetVersion());
+                EXPECT_EQ(header.fFileType, CFileData::kFileTypePerformance);
+                for (const CFileData& slot : slots)
+                {
+                    EXPECT_EQ(slot.GetVersion(), data.GetVersion());
+                    EXPECT_EQ(slot.GetFileType(), CFileData::kFileTypePatch);
+                }
+            };
+            (check(performance, performance.fFileHeader, performance.fPatch), ...);
+        },
+        performances);
+    EXPECT_EQ(versions, (std::vector<int>{11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}));
 }
 
 TEST_F(DataClassesTest, CustomDataContextsMustBeTwoOneZero)

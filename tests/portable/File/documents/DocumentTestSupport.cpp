@@ -1,6 +1,8 @@
 #include "tests/portable/File/documents/DocumentTestSupport.h"
 
-void FillPatch(CPatchFile_13& patch)
+namespace
+{
+template <class TPatch> void FillRecords(TPatch& patch)
 {
     using namespace NSFile_V11;
     patch.fPatchHeaderData.SetVoiceCount(5);
@@ -30,4 +32,15 @@ void FillPatch(CPatchFile_13& patch)
     custom->WriteCustomUBYTE(4);
     patch.fModuleCustomData[1].AddCustomData(1, std::move(custom));
     patch.fTextpadData.SetText("Notes");
+}
+} // namespace
+
+void FillPatch(CPatchFile_11& patch)
+{
+    FillRecords(patch);
+}
+
+void FillPatch(CPatchFile_13& patch)
+{
+    FillRecords(patch);
 }

@@ -54,5 +54,7 @@ template <class TData> std::unique_ptr<TData> ReadAs(const TBytes& bytes)
 
 // A patch with something in every record: a module of type 7 (id 1) in
 // each area, values in settings 0 and 1, a morph, a knob, a controller, a
-// cable, custom data, names and a text.
+// cable, custom data (at the second place: FX area in versions 11 and 12,
+// voice area from 13 on), names and a text.
+void FillPatch(CPatchFile_11& patch);
 void FillPatch(CPatchFile_13& patch);
