@@ -234,7 +234,7 @@ bool gControlsShown = false;
 // centred document window) and runs it until it ends.
 void ShowControlsDialog()
 {
-    CControlsDialog* dialog = std::make_unique<CControlsDialog>().release();
+    CControlsDialog* dialog = CABCWindow::Adopt(std::make_unique<CControlsDialog>());
     CGlobalRect client;
     dialog->GetClientRect(&client);
     const CGlobalRect at(16, 40, static_cast<s16>(16 + client.GetWidth()),

@@ -163,7 +163,7 @@ public:
         fBar->Enable();
         // The window list owns the window from here: it is deleted when it
         // closes.
-        CDemoWindow* window = std::make_unique<CDemoWindow>().release();
+        CDemoWindow* window = CABCWindow::Adopt(std::make_unique<CDemoWindow>());
         window->Prime();
     }
 

@@ -45,7 +45,7 @@ void CBaseApp::Initialize()
     }
 
     // The window list owns the window from here.
-    fMainWindow = std::make_unique<CMainWindow>(fUSBHandler.get()).release();
+    fMainWindow = CABCWindow::Adopt(std::make_unique<CMainWindow>(fUSBHandler.get()));
     fMainWindow->Prime();
 }
 

@@ -165,8 +165,9 @@ void CAlertBox::Dispose()
     fBackground.reset();
 }
 
-void CAlertBox::Run(CAlertBox* box)
+void CAlertBox::Run(std::unique_ptr<CAlertBox> owned)
 {
+    CAlertBox* box = CABCWindow::Adopt(std::move(owned));
     try
     {
         box->Prime();
@@ -182,13 +183,13 @@ void CAlertBox::Run(CAlertBox* box)
     CModalDialog::DoModalDialog(box);
 }
 
-// The window list owns each box from its construction: the idle pass after
-// a push deletes it, which ends DoModalDialog.
+// Run hands each box to the window list: the idle pass after a push deletes
+// it, which ends DoModalDialog.
 CAlertBox::EResult CAlertBox::DoDefaultAlert(long id)
 {
     RequireApplication();
     EResult result = kNoButton;
-    Run(std::make_unique<CAlertBox>(id, &result).release());
+    Run(std::make_unique<CAlertBox>(id, &result));
     return result;
 }
 
@@ -198,7 +199,7 @@ CAlertBox::EResult CAlertBox::DoDefaultAlert(long id, const char* variable)
     EResult result = kNoButton;
     auto box = std::make_unique<CAlertBox>(id, &result);
     box->AddStringVariable(variable);
-    Run(box.release());
+    Run(std::move(box));
     return result;
 }
 
@@ -206,7 +207,7 @@ CAlertBox::EResult CAlertBox::DoDefaultAlert(const char* script)
 {
     RequireApplication();
     EResult result = kNoButton;
-    Run(std::make_unique<CAlertBox>(script, &result).release());
+    Run(std::make_unique<CAlertBox>(script, &result));
     return result;
 }
 

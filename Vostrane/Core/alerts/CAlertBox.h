@@ -75,8 +75,8 @@ public:
     static EResult DoDefaultAlert(const char* script);
 
 private:
-    // Shows the box (owned by the window list) and runs it.
-    static void Run(CAlertBox* box);
+    // Hands the box to the window list, shows it and runs it.
+    static void Run(std::unique_ptr<CAlertBox> box);
     static void RequireApplication();
 
     char fScript[kMaxScriptLength + 1] = {};

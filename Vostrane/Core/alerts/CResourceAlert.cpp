@@ -41,20 +41,45 @@ private:
     CMenuBar* fBar;
 };
 
+// Takes the box back from the window list and deletes it at the end of the
+// scope, unless something else deleted it first (the closing pass, once
+// something closed it).
+class CBoxDeletion
+{
+public:
+    CBoxDeletion(const CResourceAlert* box, std::shared_ptr<bool> alive)
+        : fBox(box), fAlive(std::move(alive))
+    {
+    }
+    ~CBoxDeletion()
+    {
+        if (*fAlive)
+            CABCWindow::Take(fBox).reset();
+    }
+    CBoxDeletion(const CBoxDeletion&) = delete;
+    CBoxDeletion& operator=(const CBoxDeletion&) = delete;
+
+private:
+    const CResourceAlert* fBox;
+    std::shared_ptr<bool> fAlive;
+};
+
 } // namespace
 
-s16 CResourceAlert::Show(s16 id, const char* paramText)
+s16 CResourceAlert::ShowAndWait(s16 id, const char* paramText)
 {
     CApplication* app = CApplication::Get();
     if (app == nullptr)
         throw XBase();
     s16 result = 0;
-    // The window list lists the box; this function deletes it, unless
-    // something else closed it first.
-    auto box = std::make_unique<CResourceAlert>(id, paramText, &result);
-    const std::shared_ptr<bool> alive = box->fAlive;
-    box->Prime();
     {
+        // The window list owns the box, so that the closing pass may delete
+        // it; the box is deleted here otherwise.
+        CResourceAlert* box =
+            CABCWindow::Adopt(std::make_unique<CResourceAlert>(id, paramText, &result));
+        const std::shared_ptr<bool> alive = box->fAlive;
+        const CBoxDeletion deletion(box, alive);
+        box->Prime();
         const CMenuBarDisabler disabled(app->GetMenuBar());
         box->SetModalFlag(true);
         // The loop's own passes answer the buttons' requests at once, so the
@@ -69,10 +94,6 @@ s16 CResourceAlert::Show(s16 id, const char* paramText)
                 CTimer::WaitForTicks(1);
         }
     }
-    if (*alive)
-        box.reset();
-    else
-        static_cast<void>(box.release());
     return result;
 }
 

@@ -13,9 +13,10 @@
 // the default one (Return and Enter push it); an alert closes through its
 // buttons only.
 //
-// Show runs the alert in a modal loop of its own that needs no running event
-// loop (it serves at start-up, before the program's loop runs, too): it ends
-// as soon as a button was pushed and deletes the box itself. Main thread only.
+// ShowAndWait runs the alert in a modal loop of its own that needs no running
+// event loop (it serves at start-up, before the program's loop runs, too): it
+// ends as soon as a button was pushed and deletes the box itself. Main thread
+// only.
 namespace NSVostrane
 {
 
@@ -35,7 +36,7 @@ public:
     // number (1 for the first item); 0 when the box was closed otherwise.
     // XBase without an application; a missing or malformed alert or item
     // list passes its failure on (XNotFound, XBadFormat).
-    static s16 Show(s16 id, const char* paramText);
+    static s16 ShowAndWait(s16 id, const char* paramText);
     // Whether the application's resource file holds the alert.
     static bool Exists(s16 id);
 

@@ -7,7 +7,7 @@ namespace NSVostrane
 
 s16 ShowFrameworkAlert(const SFrameworkAlertRequest& request)
 {
-    return CResourceAlert::Show(request.fAlertID, request.fParamText.c_str());
+    return CResourceAlert::ShowAndWait(request.fAlertID, request.fParamText.c_str());
 }
 
 } // namespace NSVostrane

@@ -32,6 +32,7 @@
 #include <cstdlib>
 #include <exception>
 #include <new>
+#include <utility>
 
 namespace NSVostrane
 {
@@ -130,7 +131,7 @@ CApplication* CApplication::Get()
 
 void CApplication::Dispose()
 {
-    fToolbar.reset();
+    DeleteToolbar();
     DisposeDocumentRequestList();
     fMacGrowZoneReserve.reset();
     CStringManager::gStringMgr.reset();
@@ -174,7 +175,7 @@ void CApplication::Run()
     while (fRunState != kQuitting)
         DriveCompleteEventLoop();
     CleanUp();
-    fToolbar.reset();
+    DeleteToolbar();
 }
 
 void CApplication::Initialize()
@@ -250,22 +251,28 @@ void CApplication::Resume()
     ShowFloaters();
 }
 
-void CApplication::SetToolbar(CApplicationToolbar* toolbar)
+void CApplication::SetToolbar(std::unique_ptr<CApplicationToolbar> toolbar)
 {
-    if (toolbar == fToolbar.get())
-        return;
-    fToolbar.reset(toolbar);
-    if (toolbar != nullptr)
+    // The new toolbar is the application's before the old one goes.
+    const CApplicationToolbar* old = std::exchange(fToolbar, toolbar.get());
+    CABCWindow::Adopt(std::move(toolbar));
+    CABCWindow::Take(old).reset();
+    if (fToolbar != nullptr)
     {
-        toolbar->Prime();
-        toolbar->MacActivate();
+        fToolbar->Prime();
+        fToolbar->MacActivate();
     }
 }
 
 void CApplication::ForgetToolbar(const CApplicationToolbar* toolbar)
 {
-    if (toolbar != nullptr && toolbar == fToolbar.get())
-        static_cast<void>(fToolbar.release());
+    if (toolbar != nullptr && toolbar == fToolbar)
+        fToolbar = nullptr;
+}
+
+void CApplication::DeleteToolbar()
+{
+    CABCWindow::Take(std::exchange(fToolbar, nullptr)).reset();
 }
 
 void CApplication::HideFloaters()
@@ -395,14 +402,12 @@ bool CApplication::CheckRecentlyUsedDocs()
     auto it = fRecentlyUsedDocList.GetStartIterator();
     while (it != fRecentlyUsedDocList.GetEndIterator())
     {
-        CFileSpec* entry = fRecentlyUsedDocList.GetAt(it);
-        if (entry->DoesFileExist())
+        if (fRecentlyUsedDocList.GetAt(it)->DoesFileExist())
         {
             it = it->fSucc;
             continue;
         }
-        it = fRecentlyUsedDocList.RemoveAt(it);
-        std::unique_ptr<CFileSpec> gone(entry);
+        const std::unique_ptr<CFileSpec> gone = fRecentlyUsedDocList.Take(it);
         removed = true;
     }
     return removed;
@@ -414,22 +419,18 @@ void CApplication::AddDocumentToRecentlyUsed(const CFileSpec* file)
     auto it = fRecentlyUsedDocList.GetStartIterator();
     while (it != fRecentlyUsedDocList.GetEndIterator())
     {
-        CFileSpec* entry = fRecentlyUsedDocList.GetAt(it);
-        if (!entry->IsEqual(copy.get()))
+        if (!fRecentlyUsedDocList.GetAt(it)->IsEqual(copy.get()))
         {
             it = it->fSucc;
             continue;
         }
-        it = fRecentlyUsedDocList.RemoveAt(it);
-        std::unique_ptr<CFileSpec> gone(entry);
+        const std::unique_ptr<CFileSpec> gone = fRecentlyUsedDocList.Take(it);
     }
     while (fRecentlyUsedDocList.CountObjects() > kMaxRecentlyUsedDocs - 1)
     {
-        std::unique_ptr<CFileSpec> gone(fRecentlyUsedDocList.GetTail());
-        fRecentlyUsedDocList.RemoveTail();
+        const std::unique_ptr<CFileSpec> gone = fRecentlyUsedDocList.TakeTail();
     }
-    fRecentlyUsedDocList.InsertAtTail(copy.get());
-    copy.release();
+    fRecentlyUsedDocList.Adopt(std::move(copy));
 }
 
 std::unique_ptr<CVostraneApplicationPreferences> CApplication::GetPreferences()

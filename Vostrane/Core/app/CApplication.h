@@ -235,13 +235,13 @@ public:
     void ZeroClipboard() {}
 
     // ---- Application toolbar
-    // Takes the toolbar (null for none); a toolbar that was set before is
-    // deleted. A toolbar is shown and activated (Prime, MacActivate). Run
-    // deletes it after CleanUp.
-    void SetToolbar(CApplicationToolbar* toolbar);
+    // Hands the toolbar (null for none) to the window list and observes it; a
+    // toolbar that was set before is deleted. A toolbar is shown and
+    // activated (Prime, MacActivate). Run deletes it after CleanUp.
+    void SetToolbar(std::unique_ptr<CApplicationToolbar> toolbar);
     // The toolbar, or null (none until the program sets one).
-    CApplicationToolbar* GetToolbar() const { return fToolbar.get(); }
-    // The toolbar's destructor: the application no longer holds it.
+    CApplicationToolbar* GetToolbar() const { return fToolbar; }
+    // The toolbar's destructor: the application no longer observes it.
     void ForgetToolbar(const CApplicationToolbar* toolbar);
 
     // The framework alert that a failed start-up asked for, if any.
@@ -257,6 +257,8 @@ protected:
 private:
     void RunStep();
     void Quit();
+    // Takes the toolbar from the window list and deletes it; none after.
+    void DeleteToolbar();
     void MacHandleMouseDown(const NSPlatform::SEventRecord* event);
     void MacClickMenuBar(const NSPlatform::SEventRecord* event);
     // Takes the hilite off the menu bar's titles and draws the bar again when
@@ -292,7 +294,8 @@ private:
     std::unique_ptr<CBitmapCache> fDefaultBitmapCache;
     // The program's graphic manager (CGraphicManager::gGraphicMgr observes it).
     std::unique_ptr<CGraphicManager> fGraphicManager;
-    std::unique_ptr<CApplicationToolbar> fToolbar;
+    // Owned by the window list (SetToolbar adopts it); null once it is gone.
+    CApplicationToolbar* fToolbar = nullptr;
     s16 fHideFloatersCount = 0;
     bool fAppleEventHandlersInstalled = false;
     std::deque<std::unique_ptr<COpenDocumentRequest>> fOpenDocumentRequestList;

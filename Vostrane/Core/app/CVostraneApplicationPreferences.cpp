@@ -25,11 +25,7 @@ CVostraneApplicationPreferences::CVostraneApplicationPreferences(CMedia* media)
         u8 count = 0;
         media->Read(1, &count);
         for (u8 i = 0; i < count; ++i)
-        {
-            auto file = std::make_unique<CFileSpec>(media);
-            fRecentlyUsedDocs.InsertAtTail(file.get());
-            file.release();
-        }
+            fRecentlyUsedDocs.Adopt(std::make_unique<CFileSpec>(media));
     }
     catch (...)
     {

@@ -9,9 +9,10 @@
 // Enter push its default button, Escape its cancel button, Tab and Shift-Tab
 // and the left and right arrows move the keyboard focus.
 //
-// Life: made (it joins the window list), shown by the caller (Prime or
-// PrimeAtCentre), run by DoModalDialog, marked for closing by one of its own
-// handlers, deleted by the next idle pass, which ends DoModalDialog. The
+// Life: made (it joins the window list), handed to the window list
+// (CABCWindow::Adopt), shown by the caller (Prime or PrimeAtCentre), run by
+// DoModalDialog, marked for closing by one of its own handlers, deleted by
+// the next idle pass, which ends DoModalDialog. The
 // buttons are observed, never owned: the dialog's views belong to whoever
 // made them (normally the derived dialog). Main thread only.
 namespace NSVostrane

@@ -31,7 +31,7 @@ bool CRGBColor::LetUserPick(const char* prompt)
     // The window list owns the dialog; the modal loop returns once it has
     // been deleted, so the result outlives it.
     CColorPickerDialog* dialog =
-        std::make_unique<CColorPickerDialog>(prompt, *this, &result).release();
+        CABCWindow::Adopt(std::make_unique<CColorPickerDialog>(prompt, *this, &result));
     dialog->PrimeAtSuggestedCenterPositionClient(CColorPickerDialog::kClientWidth,
                                                  CColorPickerDialog::kClientHeight);
     CModalDialog::DoModalDialog(dialog);

@@ -190,8 +190,8 @@ s16 CFileDialogWindow::Run(const SSetup& setup, SReply* reply)
 
     SOutcome outcome;
     // The window list owns the dialog; the modal loop ends once it is gone.
-    CFileDialogWindow* dialog =
-        std::unique_ptr<CFileDialogWindow>(new CFileDialogWindow(setup, &outcome, start)).release();
+    CFileDialogWindow* dialog = CABCWindow::Adopt(
+        std::unique_ptr<CFileDialogWindow>(new CFileDialogWindow(setup, &outcome, start)));
     try
     {
         dialog->SendStart();

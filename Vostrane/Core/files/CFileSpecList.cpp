@@ -27,12 +27,35 @@ CFileSpecList::~CFileSpecList()
     DeleteAll();
 }
 
+void CFileSpecList::Adopt(std::unique_ptr<CFileSpec> file)
+{
+    if (!file)
+        return;
+    InsertAtTail(file.get());
+    static_cast<void>(file.release());
+}
+
+std::unique_ptr<CFileSpec> CFileSpecList::Take(Iterator& it)
+{
+    CFileSpec* file = GetAt(it);
+    it = RemoveAt(it);
+    return std::unique_ptr<CFileSpec>(file);
+}
+
+std::unique_ptr<CFileSpec> CFileSpecList::TakeTail()
+{
+    if (IsEmpty())
+        return nullptr;
+    Iterator last = GetEndIterator()->fPred;
+    return Take(last);
+}
+
 void CFileSpecList::DeleteAll()
 {
     while (!IsEmpty())
     {
-        const std::unique_ptr<CFileSpec> owned(GetHead());
-        RemoveHead();
+        Iterator first = GetStartIterator();
+        const std::unique_ptr<CFileSpec> owned = Take(first);
     }
 }
 
@@ -42,9 +65,7 @@ void CFileSpecList::CopyFrom(const CFileSpecList& other)
     {
         for (Iterator it = other.GetStartIterator(); it != other.GetEndIterator(); it = it->fSucc)
         {
-            auto copy = std::make_unique<CFileSpec>(*other.GetAt(it));
-            InsertAtTail(copy.get());
-            copy.release();
+            Adopt(std::make_unique<CFileSpec>(*other.GetAt(it)));
         }
     }
     catch (...)

@@ -2,24 +2,18 @@
 
 #include "Vostrane/Core/files/CFileSpec.h"
 #include "Vostrane/Core/files/CFileType.h"
+#include "Vostrane/Core/support/Exceptions.h"
 
 namespace NSVostrane
 {
 
-CUserFileTypeList::~CUserFileTypeList()
-{
-    while (!fList.IsEmpty())
-    {
-        const std::unique_ptr<CFileType> owned(fList.GetHead());
-        fList.HeadRemove();
-    }
-}
+CUserFileTypeList::CUserFileTypeList() = default;
+
+CUserFileTypeList::~CUserFileTypeList() = default;
 
 void CUserFileTypeList::AddFileType(const CFileType* type)
 {
-    auto copy = std::make_unique<CFileType>(*type);
-    fList.TailInsert(copy.get());
-    copy.release();
+    fList.push_back(std::make_unique<CFileType>(*type));
 }
 
 CUserFileTypeList* CUserFileTypeList::IncludeAllOption()
@@ -30,12 +24,14 @@ CUserFileTypeList* CUserFileTypeList::IncludeAllOption()
 
 u16 CUserFileTypeList::CountFileTypes() const
 {
-    return static_cast<u16>(fList.CountItems());
+    return static_cast<u16>(fList.size());
 }
 
 const CFileType* CUserFileTypeList::GetFileType(u16 index) const
 {
-    return fList.GetAtIndex(index);
+    if (index >= fList.size())
+        throw XBase();
+    return fList[index].get();
 }
 
 u32 CUserFileTypeList::MacGetFileType(u16 index) const
@@ -47,31 +43,31 @@ void CUserFileTypeList::MacGetFileTypeArray(u32* codes, u16* count) const
 {
     *count = CountFileTypes();
     u16 i = 0;
-    for (CLinkedListTemplate<CFileType*>::Iterator it(fList); !it.IsAtEnd(); it.Next())
-        codes[i++] = fList.GetAt(it)->MacGetFileType();
+    for (const std::unique_ptr<CFileType>& type : fList)
+        codes[i++] = type->MacGetFileType();
 }
 
 const CFileType* CUserFileTypeList::FindFileType(const char* fileName, const char* typeCode) const
 {
-    for (CLinkedListTemplate<CFileType*>::Iterator it(fList); !it.IsAtEnd(); it.Next())
-        if (fList.GetAt(it)->IsEqual(fileName, typeCode))
-            return fList.GetAt(it);
+    for (const std::unique_ptr<CFileType>& type : fList)
+        if (type->IsEqual(fileName, typeCode))
+            return type.get();
     return nullptr;
 }
 
 const CFileType* CUserFileTypeList::FindFileType(const CFileSpec* file) const
 {
-    for (CLinkedListTemplate<CFileType*>::Iterator it(fList); !it.IsAtEnd(); it.Next())
-        if (fList.GetAt(it)->IsEqual(file))
-            return fList.GetAt(it);
+    for (const std::unique_ptr<CFileType>& type : fList)
+        if (type->IsEqual(file))
+            return type.get();
     return nullptr;
 }
 
 std::unique_ptr<CFileType> CUserFileTypeList::FindMacFileType(u32 code) const
 {
-    for (CLinkedListTemplate<CFileType*>::Iterator it(fList); !it.IsAtEnd(); it.Next())
-        if (fList.GetAt(it)->MacGetFileType() == code)
-            return std::make_unique<CFileType>(*fList.GetAt(it));
+    for (const std::unique_ptr<CFileType>& type : fList)
+        if (type->MacGetFileType() == code)
+            return std::make_unique<CFileType>(*type);
     return nullptr;
 }
 

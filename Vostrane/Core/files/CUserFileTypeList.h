@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Vostrane/Core/support/CLinkedListTemplate.h"
 #include "Vostrane/Core/support/IntTypes.h"
 
 #include <memory>
+#include <vector>
 
 // The kinds of document a file dialog offers or a reader accepts. The list
 // holds its own copies. Main thread only.
@@ -16,7 +16,7 @@ class CFileType;
 class CUserFileTypeList
 {
 public:
-    CUserFileTypeList() = default;
+    CUserFileTypeList();
     ~CUserFileTypeList();
     CUserFileTypeList(const CUserFileTypeList&) = delete;
     CUserFileTypeList& operator=(const CUserFileTypeList&) = delete;
@@ -36,7 +36,7 @@ public:
     std::unique_ptr<CFileType> FindMacFileType(u32 code) const;
 
 private:
-    CLinkedListTemplate<CFileType*> fList;
+    std::vector<std::unique_ptr<CFileType>> fList;
     bool fIncludeAll = false;
 };
 

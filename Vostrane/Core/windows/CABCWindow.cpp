@@ -32,7 +32,7 @@
 namespace NSVostrane
 {
 
-std::vector<CABCWindow*> CABCWindow::gWindowList;
+CABCWindow::CWindowList CABCWindow::gWindowList;
 bool CABCWindow::gEnableRealtimeWindowsFlag = false;
 
 namespace
@@ -227,17 +227,17 @@ CDialogItemInfo* CABCWindow::GetDialogItemInfo(s16 item) const
 
 void CABCWindow::AddWindow()
 {
-    gWindowList.push_back(this);
+    gWindowList.push_back(SListEntry{this, nullptr});
 }
 
 CABCWindow* CABCWindow::FromNative(const NSPlatform::CNativeWindow* native)
 {
     if (native == nullptr)
         return nullptr;
-    for (CABCWindow* w : gWindowList)
+    for (const SListEntry& entry : gWindowList)
     {
-        if (w->fNativeWindow.get() == native)
-            return w;
+        if (entry.fWindow->fNativeWindow.get() == native)
+            return entry.fWindow;
     }
     return nullptr;
 }
@@ -458,6 +458,42 @@ void CABCWindow::DeactivateApplicationWindows()
 
 // ---- Window list
 
+CABCWindow::CWindowList::~CWindowList()
+{
+    // The program is ending: its window system may be gone, so the windows
+    // still listed are not destroyed (LeakSanitizer reports them as it
+    // reports any window never closed).
+    for (SListEntry& entry : *this)
+        static_cast<void>(entry.fOwner.release());
+}
+
+CABCWindow::SListEntry* CABCWindow::FindEntry(const CABCWindow* window)
+{
+    const auto it =
+        std::find_if(gWindowList.begin(), gWindowList.end(),
+                     [window](const SListEntry& entry) { return entry.fWindow == window; });
+    return it != gWindowList.end() ? &*it : nullptr;
+}
+
+void CABCWindow::Adopt(std::unique_ptr<CABCWindow> window)
+{
+    if (!window)
+        return;
+    if (SListEntry* entry = FindEntry(window.get()))
+    {
+        entry->fOwner = std::move(window);
+        return;
+    }
+    CABCWindow* listed = window.get();
+    gWindowList.push_back(SListEntry{listed, std::move(window)});
+}
+
+std::unique_ptr<CABCWindow> CABCWindow::Take(const CABCWindow* window)
+{
+    SListEntry* entry = window != nullptr ? FindEntry(window) : nullptr;
+    return entry != nullptr ? std::move(entry->fOwner) : nullptr;
+}
+
 u16 CABCWindow::CountWindows()
 {
     return static_cast<u16>(gWindowList.size());
@@ -467,26 +503,32 @@ CABCWindow* CABCWindow::GetEnumWindow(u16 index)
 {
     if (index >= gWindowList.size())
         throw XBase();
-    return gWindowList[index];
+    return gWindowList[index].fWindow;
 }
 
 bool CABCWindow::IsWindow(const CABCWindow* window)
 {
-    return std::find(gWindowList.begin(), gWindowList.end(), window) != gWindowList.end();
+    return FindEntry(window) != nullptr;
 }
 
 void CABCWindow::RemoveWindow()
 {
-    const auto it = std::find(gWindowList.begin(), gWindowList.end(), this);
-    if (it != gWindowList.end())
-        gWindowList.erase(it);
+    const auto it = std::find_if(gWindowList.begin(), gWindowList.end(),
+                                 [this](const SListEntry& entry) { return entry.fWindow == this; });
+    if (it == gWindowList.end())
+        return;
+    // This window is going away: an entry that still owns it (a window
+    // deleted behind the list's back) lets go of it, or it would be deleted
+    // twice.
+    static_cast<void>(it->fOwner.release());
+    gWindowList.erase(it);
 }
 
 u16 CABCWindow::CountWindowsWhoWantsToBeOnWindowList()
 {
     return static_cast<u16>(std::count_if(gWindowList.begin(), gWindowList.end(),
-                                          [](const CABCWindow* w)
-                                          { return w->WantsToBeOnWindowsMenu(); }));
+                                          [](const SListEntry& entry)
+                                          { return entry.fWindow->WantsToBeOnWindowsMenu(); }));
 }
 
 CABCWindow* CABCWindow::GetSelected()
@@ -530,7 +572,7 @@ void CABCWindow::IdleAll()
         front->Idle();
     for (u16 i = 0; i < CountWindows(); ++i)
     {
-        CABCWindow* w = gWindowList[i];
+        CABCWindow* w = gWindowList[i].fWindow;
         if (w != front)
             w->Idle();
     }
@@ -539,13 +581,13 @@ void CABCWindow::IdleAll()
 void CABCWindow::UpdateAll()
 {
     for (u16 i = 0; i < CountWindows(); ++i)
-        gWindowList[i]->UpdateGraphics();
+        gWindowList[i].fWindow->UpdateGraphics();
 }
 
 void CABCWindow::CloseAll()
 {
-    for (CABCWindow* w : gWindowList)
-        w->MarkForClosing();
+    for (const SListEntry& entry : gWindowList)
+        entry.fWindow->MarkForClosing();
     CloseAllMarkedForClosing();
 }
 
@@ -554,8 +596,9 @@ void CABCWindow::CloseAllMarkedForClosing()
     u16 i = 0;
     while (i < CountWindows())
     {
-        CABCWindow* w = gWindowList[i];
-        if (!w->IsMarkedForClosing() || w->IsHeldForNestedLoop())
+        CABCWindow* w = gWindowList[i].fWindow;
+        // A window the list does not own stays, still marked, for its owner.
+        if (!w->IsMarkedForClosing() || w->IsHeldForNestedLoop() || !gWindowList[i].fOwner)
         {
             ++i;
             continue;
@@ -565,12 +608,10 @@ void CABCWindow::CloseAllMarkedForClosing()
             w->DoDeactivateBeforeDelete();
         w->SetNoFocus();
         w->UnPrime();
-        // The window's destructor takes it out of the list; the next window
-        // moves into this index.
-        std::unique_ptr<CABCWindow> owned(w);
-        owned.reset();
-        if (i < CountWindows() && gWindowList[i] == w)
-            gWindowList.erase(gWindowList.begin() + i);
+        // Freed through the owner taken out of its entry; the window's
+        // destructor erases the entry, and the next window moves into this
+        // index.
+        Take(w).reset();
     }
 }
 
@@ -580,7 +621,7 @@ bool CABCWindow::TryClosingAllWindows()
         return false;
     for (u16 i = 0; i < CountWindows(); ++i)
     {
-        CABCWindow* w = gWindowList[i];
+        CABCWindow* w = gWindowList[i].fWindow;
         if (w->IsWindowIsControlWindow())
             continue;
         if (!w->IsCloseOK())
@@ -979,8 +1020,9 @@ CGlobalRect CABCWindow::SuggestStackedPositionFrame(s16 width, s16 height) const
     constexpr int kSlots = 8;
     constexpr s16 kStep = 16;
     int counts[kSlots] = {};
-    for (const CABCWindow* w : gWindowList)
+    for (const SListEntry& entry : gWindowList)
     {
+        const CABCWindow* w = entry.fWindow;
         if (w == this)
             continue;
         CGlobalRect f;

@@ -10,6 +10,7 @@
 #include "Vostrane/Core/geometry/CLocalRect.h"
 #include "Vostrane/Core/views/CView.h"
 
+#include <concepts>
 #include <memory>
 #include <vector>
 
@@ -25,20 +26,36 @@ class CPort;
 // keyboard focus and the tab order, and takes part in the application's
 // cycles of change requests, setup, redraw, idle and closing.
 //
-// The window list (`gWindowList`) holds every live window in the order it was
-// added (creation order; the stacking order is the window system's). Code
-// never deletes a window it closes: it marks it, and the application's next
-// idle pass deletes the marked windows.
+// The window list (`gWindowList`) lists every live window in the order it was
+// added (creation order; the stacking order is the window system's): a window
+// joins it in its constructor (AddWindow) and leaves it in its destructor.
+// Code never deletes a window it closes: it marks it, and the application's
+// next idle pass deletes the marked windows.
 //
 // Coordinates: frame and client rectangles are global; the inner rectangle
 // and everything inside the window are window-local, (0, 0) at the content's
 // top-left. Drawing goes through the window's port (`MacGetPort`) or, while
 // one is attached, an off-screen bitmap (see CCanvasToWindowLink).
 //
-// Ownership: windows are made on the heap and belong to the window list from
-// AddWindow on: the closing pass (CloseAllMarkedForClosing) deletes them. A
-// window owns its native window, its port and its root view; not its palette,
-// focus view, tab-order views or off-screen bitmap. Main thread only.
+// Ownership: windows are made on the heap and handed to the window list with
+// Adopt once made; from then on the list owns them and the closing pass
+// (CloseAllMarkedForClosing) deletes them. Code that keeps a pointer to an
+// adopted window observes it. A listed window the list does not own (not
+// adopted yet, or kept by its maker, as a splash screen on the start-up
+// code's stack) is never deleted by the list: the closing pass passes it
+// over. A window owns its native window, its port and its root view; not its
+// palette, focus view, tab-order views or off-screen bitmap. Main thread only.
+//
+// The list's invariant: each entry names one live window and, once the window
+// is adopted, holds its owner (a std::unique_ptr to that same window), else
+// none. A window is deleted only through that owner: the closing pass and
+// Take move the owner out of the entry, and the window is freed from there;
+// the entry stays listed, owning nothing, until the window's destructor
+// erases it (RemoveWindow), so the dying window is listed during its
+// destructor as it always was. A destructor that still finds its window
+// owned by its entry (a window deleted behind the list's back) takes the
+// entry out without deleting, so no window is deleted twice. Windows still
+// listed when the program's statics are destroyed are let go, not deleted.
 namespace NSVostrane
 {
 
@@ -180,9 +197,26 @@ public:
     static void DeactivateApplicationWindows();
 
     // ---- Window list
+    // Hands a made window to the window list, which owns it from then on
+    // (the closing pass deletes it): the one way a window changes hands. A
+    // window its constructor did not list is appended. Nothing for null.
+    static void Adopt(std::unique_ptr<CABCWindow> window);
+    // The same, answering the window for the caller to observe.
+    template <std::derived_from<CABCWindow> TWindow>
+    static TWindow* Adopt(std::unique_ptr<TWindow> window)
+    {
+        TWindow* observed = window.get();
+        Adopt(std::unique_ptr<CABCWindow>(std::move(window)));
+        return observed;
+    }
+    // The list gives its ownership of the window to the caller (null when it
+    // does not own it); the window stays listed until its destructor runs.
+    static std::unique_ptr<CABCWindow> Take(const CABCWindow* window);
     static u16 CountWindows();
     static CABCWindow* GetEnumWindow(u16 index);
     static bool IsWindow(const CABCWindow* window);
+    // Takes the window off the list (its destructor does). Only for a window
+    // that is going away: an owning entry lets go of its window unfreed.
     void RemoveWindow();
     static u16 CountWindowsWhoWantsToBeOnWindowList();
     static CABCWindow* GetSelected();
@@ -192,7 +226,8 @@ public:
     static void IdleAll();
     static void UpdateAll();
     static void CloseAll();
-    // Deletes every marked window that is not held (see HoldForNestedLoop).
+    // Deletes every marked window that the list owns and that is not held
+    // (see HoldForNestedLoop).
     static void CloseAllMarkedForClosing();
     static bool TryClosingAllWindows();
     static void AdjustMouse();
@@ -294,7 +329,28 @@ private:
     void ClearOffscreenPointer() { fOffscreenBitmap = nullptr; }
     bool IsFocusCandidate(const CView* view) const;
 
-    static std::vector<CABCWindow*> gWindowList;
+    // One entry of the window list (see the invariant above): fOwner is null
+    // or holds fWindow.
+    struct SListEntry
+    {
+        CABCWindow* fWindow;
+        std::unique_ptr<CABCWindow> fOwner;
+    };
+    // The entries in list order. Its destructor (the program's end) lets go
+    // of the windows still owned instead of deleting them.
+    class CWindowList : public std::vector<SListEntry>
+    {
+    public:
+        CWindowList() = default;
+        CWindowList(const CWindowList&) = delete;
+        CWindowList& operator=(const CWindowList&) = delete;
+        ~CWindowList();
+    };
+
+    // The entry of the window, or null.
+    static SListEntry* FindEntry(const CABCWindow* window);
+
+    static CWindowList gWindowList;
     static bool gEnableRealtimeWindowsFlag;
 
     bool fWindowIsControlWindow = false;

@@ -10,9 +10,11 @@
 // CABCWindow::MacAvoidIllegalWindowPositions); the screen information's
 // usable rectangle leaves it out.
 //
-// Ownership: the application owns the toolbar from CApplication::SetToolbar
-// on and deletes it after CleanUp; a toolbar deleted otherwise (the window
-// list's teardown) is forgotten by the application. Main thread only.
+// Ownership: the window list owns the toolbar from CApplication::SetToolbar
+// on; the application observes it, and takes it from the list and deletes it
+// when another toolbar replaces it and after CleanUp. A toolbar deleted
+// otherwise (the closing pass of the window list's teardown) is forgotten by
+// the application. Main thread only.
 namespace NSVostrane
 {
 

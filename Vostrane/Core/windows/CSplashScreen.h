@@ -9,8 +9,9 @@
 // while the program starts, and stays for at least a minimum time: its
 // destructor waits (handling no events) until that time has passed since
 // construction. The bitmap's size is the window's content size. Life: made,
-// opened, destroyed by the start-up code that made it (it joins the window
-// list, which must not delete it first). Main thread only.
+// opened, destroyed by the start-up code that made it and owns it; it is
+// listed on the window list without being adopted, so the list never deletes
+// it. Main thread only.
 namespace NSVostrane
 {
 

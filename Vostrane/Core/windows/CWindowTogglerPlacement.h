@@ -2,8 +2,10 @@
 
 #include "Vostrane/Core/geometry/CGlobalRect.h"
 #include "Vostrane/Core/support/IntTypes.h"
+#include "Vostrane/Core/windows/CABCWindow.h"
 
 #include <memory>
+#include <utility>
 
 // Where a window toggler puts a window it has just made: at the rectangle
 // saved in the preferences when that still fits the main screen and the
@@ -11,8 +13,6 @@
 // only.
 namespace NSVostrane
 {
-
-class CABCWindow;
 
 class CWindowTogglerPlacement
 {
@@ -32,9 +32,9 @@ public:
                       const CGlobalRect& defaultClient, bool allowNegativeTop);
 
     // Places a toggler's new window W (through W's ReadOpenPosition and
-    // GetDefaultPosition), records it in *floater and primes it; the window
-    // list owns it from then on. When placing or priming throws, the window
-    // is deleted, *floater is null and the exception passes on.
+    // GetDefaultPosition), records it in *floater, primes it and hands it to
+    // the window list (CABCWindow::Adopt). When placing or priming throws,
+    // the window is deleted, *floater is null and the exception passes on.
     template <class W>
     static void PlaceAndPrime(std::unique_ptr<W> window, W** floater, bool allowNegativeTop)
     {
@@ -49,7 +49,7 @@ public:
             *floater = nullptr;
             throw;
         }
-        static_cast<void>(window.release());
+        CABCWindow::Adopt(std::move(window));
     }
 };
 

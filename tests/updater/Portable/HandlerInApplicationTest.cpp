@@ -58,7 +58,7 @@ TEST(CUSBHandlerInApplication, EveryChangeSetsTheWindowsUpAgain)
         CApplicationStartupInfo info("Q5Update", CApplication::GetFileSpecForCurrentApplication());
         CRunningApplication application(&info);
         const CUSBHandler* observed = nullptr;
-        auto* window = std::make_unique<CStateWindow>(&observed).release();
+        auto* window = CABCWindow::Adopt(std::make_unique<CStateWindow>(&observed));
         CGlobalRect frame(100, 100, 400, 300);
         window->PrimeAtPos(&frame);
 

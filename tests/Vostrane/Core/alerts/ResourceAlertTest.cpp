@@ -114,7 +114,7 @@ TEST_F(ResourceAlertTest, ReturnAnswersTheFirstItemWhileTheBoxIsModalAndTheBarDi
             box->TryClosing();
             TypeKey(kReturnUsage);
         });
-    EXPECT_EQ(CResourceAlert::Show(CResourceAlert::kVerifyAlertID, "x"), 1);
+    EXPECT_EQ(CResourceAlert::ShowAndWait(CResourceAlert::kVerifyAlertID, "x"), 1);
     EXPECT_TRUE(modal);
     EXPECT_FALSE(barEnabled);
     EXPECT_TRUE(bar.IsEnabled());
@@ -124,7 +124,7 @@ TEST_F(ResourceAlertTest, ReturnAnswersTheFirstItemWhileTheBoxIsModalAndTheBarDi
 TEST_F(ResourceAlertTest, AnAlertDeletedByOthersAnswersNoItem)
 {
     AtFirstIdle<CResourceAlert>([](CResourceAlert*) { CABCWindow::CloseAll(); });
-    EXPECT_EQ(CResourceAlert::Show(CResourceAlert::kLowMemoryAlertID, ""), 0);
+    EXPECT_EQ(CResourceAlert::ShowAndWait(CResourceAlert::kLowMemoryAlertID, ""), 0);
     EXPECT_EQ(Find<CResourceAlert>(), nullptr);
 }
 
@@ -132,7 +132,7 @@ TEST_F(ResourceAlertTest, MissingAlertsAndAMissingApplicationFail)
 {
     EXPECT_TRUE(CResourceAlert::Exists(10006));
     EXPECT_FALSE(CResourceAlert::Exists(10008));
-    EXPECT_THROW(CResourceAlert::Show(10008, "x"), XNotFound);
+    EXPECT_THROW(CResourceAlert::ShowAndWait(10008, "x"), XNotFound);
     EXPECT_EQ(Find<CResourceAlert>(), nullptr);
 
     fApp.reset();

@@ -120,12 +120,12 @@ TEST_F(ControlViewTest, TheCycleReadsTheWindowCountAgainAfterEachWindow)
             ++fPasses;
             if (fOther != nullptr)
             {
-                std::unique_ptr<CABCWindow> gone(fOther);
+                CABCWindow::Take(fOther).reset();
                 fOther = nullptr;
             }
         }
     };
-    auto* closing = std::make_unique<CClosingWindow>("Closer").release();
+    auto* closing = CABCWindow::Adopt(std::make_unique<CClosingWindow>("Closer"));
     OpenWindow("Second");
     closing->fOther = OpenWindow("Third");
     closing->fPasses = 0;

@@ -73,7 +73,7 @@ protected:
     CTestWindow* OpenWindow(const char* title = "Test", s16 left = 100, s16 top = 100,
                             s16 width = 320, s16 height = 240)
     {
-        CTestWindow* window = std::make_unique<CTestWindow>(title).release();
+        CTestWindow* window = CABCWindow::Adopt(std::make_unique<CTestWindow>(title));
         CGlobalRect client(left, top, static_cast<s16>(left + width),
                            static_cast<s16>(top + height));
         CGlobalRect frame;

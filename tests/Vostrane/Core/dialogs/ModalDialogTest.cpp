@@ -141,7 +141,7 @@ protected:
     // owns it.
     CTestDialog* Open(const std::string& name, bool buttons = true)
     {
-        CTestDialog* dialog = std::make_unique<CTestDialog>(&fLog, name).release();
+        CTestDialog* dialog = CABCWindow::Adopt(std::make_unique<CTestDialog>(&fLog, name));
         if (buttons)
         {
             dialog->SetDefaultItem(dialog->fOK.get());
@@ -163,7 +163,8 @@ TEST_F(ModalDialogTest, EachStyleMakesAModalWindowWithoutCloseBox)
     {
         SCOPED_TRACE(style);
         const u16 before = CABCWindow::CountWindows();
-        CModalDialog* dialog = std::make_unique<CModalDialog>(fApp.get(), style, "M").release();
+        CModalDialog* dialog =
+            CABCWindow::Adopt(std::make_unique<CModalDialog>(fApp.get(), style, "M"));
         EXPECT_EQ(CABCWindow::CountWindows(), before + 1);
         ASSERT_NE(dialog->GetNative(), nullptr);
         EXPECT_EQ(dialog->GetNative()->Kind(), EWindowKind::kModal);
@@ -183,12 +184,11 @@ TEST_F(ModalDialogTest, EachStyleMakesAModalWindowWithoutCloseBox)
 TEST_F(ModalDialogTest, ResourceFormsTakeTheLayoutAndRefusalsLeaveNothing)
 {
     CABCWindow* parent =
-        std::make_unique<CDocumentWindow>(CDocumentWindow::kDocumentStyle, "P").release();
-    for (CModalDialog* dialog :
-         {std::make_unique<CModalDialog>(fApp.get(), CModalDialog::kFixedModalStyle, kLayoutID)
-              .release(),
-          std::make_unique<CModalDialog>(parent, CModalDialog::kMovableModalStyle, kLayoutID)
-              .release()})
+        CABCWindow::Adopt(std::make_unique<CDocumentWindow>(CDocumentWindow::kDocumentStyle, "P"));
+    for (CModalDialog* dialog : {CABCWindow::Adopt(std::make_unique<CModalDialog>(
+                                     fApp.get(), CModalDialog::kFixedModalStyle, kLayoutID)),
+                                 CABCWindow::Adopt(std::make_unique<CModalDialog>(
+                                     parent, CModalDialog::kMovableModalStyle, kLayoutID))})
     {
         char title[256] = {};
         dialog->GetTitle(title);
@@ -200,8 +200,8 @@ TEST_F(ModalDialogTest, ResourceFormsTakeTheLayoutAndRefusalsLeaveNothing)
         EXPECT_NE(dialog->GetDialogItemInfo(1), nullptr);
     }
     char title[256] = {};
-    std::make_unique<CModalDialog>(parent, CModalDialog::kFixedModalStyle, "Titled")
-        .release()
+    CABCWindow::Adopt(
+        std::make_unique<CModalDialog>(parent, CModalDialog::kFixedModalStyle, "Titled"))
         ->GetTitle(title);
     EXPECT_STREQ(title, "Titled");
 
@@ -280,7 +280,7 @@ TEST_F(ModalDialogTest, KeysWithoutTheirButtonOrNotDownPushNothing)
 
 TEST_F(ModalDialogTest, TabAndArrowsMoveTheFocus)
 {
-    CTestDialog* dialog = std::make_unique<CTestDialog>(&fLog, "F", true).release();
+    CTestDialog* dialog = CABCWindow::Adopt(std::make_unique<CTestDialog>(&fLog, "F", true));
     dialog->PrimeAtCentre();
     const auto& views = dialog->fFocus;
     const struct
@@ -344,8 +344,8 @@ TEST_F(ModalDialogTest, OneButtonAtATimeWearsTheDefaultLook)
 
 TEST_F(ModalDialogTest, TheLoopEndsAfterTheIdleThatDeletesTheDialog)
 {
-    CDocumentWindow* other =
-        std::make_unique<CDocumentWindow>(CDocumentWindow::kDocumentStyle, "Other").release();
+    CDocumentWindow* other = CABCWindow::Adopt(
+        std::make_unique<CDocumentWindow>(CDocumentWindow::kDocumentStyle, "Other"));
     other->Prime();
     CTestDialog* dialog = Open("D");
     bool otherSelected = true;

@@ -27,7 +27,7 @@ class WindowKindsTest : public DialogsFixture
 // deletes it.
 template <class TWindow, class... TArgs> TWindow* Make(TArgs... args)
 {
-    return std::make_unique<TWindow>(args...).release();
+    return CABCWindow::Adopt(std::make_unique<TWindow>(args...));
 }
 
 bool HasSizeBox(const CABCWindow* window)

@@ -262,8 +262,8 @@ TEST(CDirSpec, PreferencesFolderIsMadeUnderXdgConfigHome)
 TEST(CFileSpecList, OwnsDeepCopies)
 {
     CFileSpecList list;
-    list.InsertAtTail(new CFileSpec(SpecOf("/tmp", "a")));
-    list.InsertAtTail(new CFileSpec(SpecOf("/tmp", "b")));
+    list.Adopt(std::make_unique<CFileSpec>(SpecOf("/tmp", "a")));
+    list.Adopt(std::make_unique<CFileSpec>(SpecOf("/tmp", "b")));
     CFileSpecList copy(list);
     ASSERT_EQ(copy.CountObjects(), 2u);
     EXPECT_NE(copy.GetHead(), list.GetHead());
@@ -272,11 +272,41 @@ TEST(CFileSpecList, OwnsDeepCopies)
     copy = same;
     EXPECT_EQ(copy.CountObjects(), 2u);
     CFileSpecList other;
-    other.InsertAtTail(new CFileSpec(SpecOf("/tmp", "c")));
+    other.Adopt(std::make_unique<CFileSpec>(SpecOf("/tmp", "c")));
     other = list;
     EXPECT_EQ(other.CountObjects(), 2u);
     list.DeleteAll();
     EXPECT_TRUE(list.IsEmpty());
+}
+
+TEST(CFileSpecList, AdoptAppendsAndTakeHandsTheFileSpecBack)
+{
+    const auto name = [](const CFileSpec* file) { return file->GetSpec().fName; };
+    CFileSpecList list;
+    for (const char* leaf : {"a", "b", "c"})
+        list.Adopt(std::make_unique<CFileSpec>(SpecOf("/tmp", leaf)));
+    list.Adopt(nullptr);
+    ASSERT_EQ(list.CountObjects(), 3u);
+
+    // Take unlinks the node and moves the iterator to the successor.
+    CFileSpecList::Iterator it = list.GetStartIterator()->fSucc;
+    const std::unique_ptr<CFileSpec> b = list.Take(it);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(name(b.get()), "b");
+    EXPECT_EQ(it, list.GetStartIterator()->fSucc);
+    EXPECT_EQ(name(list.GetAt(it)), "c");
+    ASSERT_EQ(list.CountObjects(), 2u);
+
+    const std::unique_ptr<CFileSpec> c = list.TakeTail();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(name(c.get()), "c");
+    EXPECT_EQ(name(list.GetTail()), "a");
+    const std::unique_ptr<CFileSpec> a = list.TakeTail();
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(list.IsEmpty());
+    EXPECT_EQ(list.TakeTail(), nullptr);
+    CFileSpecList::Iterator end = list.GetEndIterator();
+    EXPECT_THROW(static_cast<void>(list.Take(end)), XBase);
 }
 
 TEST(FileSpecPacking, DatesCountFrom1904)

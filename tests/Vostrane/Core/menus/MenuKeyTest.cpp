@@ -158,10 +158,10 @@ TEST_F(MenuKeys, EachLookupStartsFromAResetBar)
 
 TEST_F(MenuKeys, WindowListCommandsSelectWindows)
 {
-    auto* first =
-        std::make_unique<CDocumentWindow>(CDocumentWindow::kDocumentStyle, "First").release();
-    auto* second =
-        std::make_unique<CDocumentWindow>(CDocumentWindow::kDocumentStyle, "Second").release();
+    auto* first = CABCWindow::Adopt(
+        std::make_unique<CDocumentWindow>(CDocumentWindow::kDocumentStyle, "First"));
+    auto* second = CABCWindow::Adopt(
+        std::make_unique<CDocumentWindow>(CDocumentWindow::kDocumentStyle, "Second"));
     first->Prime();
     second->Prime();
     ASSERT_EQ(CABCWindow::GetEnumWindow(0), first);

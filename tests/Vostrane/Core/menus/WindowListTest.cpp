@@ -64,7 +64,7 @@ protected:
     // Owned by the window list.
     CABCWindow* Open(const char* title, bool listed = true, bool shown = true)
     {
-        CListedWindow* window = std::make_unique<CListedWindow>(title, listed).release();
+        CListedWindow* window = CABCWindow::Adopt(std::make_unique<CListedWindow>(title, listed));
         if (shown)
         {
             CGlobalRect frame(100, 100, 400, 300);

@@ -109,7 +109,7 @@ TEST_F(ApplicationServicesTest, ATruncatedPreferencesStreamFailsWithNothingKept)
 {
     CVostraneApplicationPreferences prefs;
     const CFileSpec a = Doc("a.vxp");
-    prefs.GetRecentlyUsedDocs().InsertAtTail(new CFileSpec(a));
+    prefs.GetRecentlyUsedDocs().Adopt(std::make_unique<CFileSpec>(a));
     CMemoryMedia media(4096);
     prefs.Pack(&media);
     const TMediaPos length = media.GetPos();

@@ -19,9 +19,10 @@ class ApplicationToolbarTest : public FloatersFixture
 protected:
     CApplicationToolbar* SetToolbar(s16 height = 96)
     {
-        auto* toolbar = std::make_unique<CApplicationToolbar>(height).release();
-        fApp->SetToolbar(toolbar);
-        return toolbar;
+        auto toolbar = std::make_unique<CApplicationToolbar>(height);
+        CApplicationToolbar* observed = toolbar.get();
+        fApp->SetToolbar(std::move(toolbar));
+        return observed;
     }
 };
 
@@ -60,7 +61,7 @@ TEST_F(ApplicationToolbarTest, ASetToolbarIsShownAndTheScreenLeavesItOut)
 TEST_F(ApplicationToolbarTest, NewWindowsCascadeBelowIt)
 {
     CApplicationToolbar* toolbar = SetToolbar(96);
-    CTestDocument* document = std::make_unique<CTestDocument>().release();
+    CTestDocument* document = CABCWindow::Adopt(std::make_unique<CTestDocument>());
     const CGlobalRect frame = document->SuggestStackedPositionFrame(300, 200);
     EXPECT_EQ(frame.fTop, Frame(toolbar).fBottom + 2);
 }
@@ -89,8 +90,8 @@ TEST_F(ApplicationToolbarTest, SetHeightMovesDocumentsOutFromUnderIt)
     CTestDocument* shortOne = OpenDocument(500, 80, 300, 30);
     shortOne->fMinHeight = 60;
     CTestDocument* clear = OpenDocument(100, 600, 300, 100);
-    CModelessDialog* dialog =
-        std::make_unique<CModelessDialog>(CModelessDialog::kTitledDialog, "Dialog").release();
+    CModelessDialog* dialog = CABCWindow::Adopt(
+        std::make_unique<CModelessDialog>(CModelessDialog::kTitledDialog, "Dialog"));
     Show(dialog, 600, 80, 200, 100);
     CTestFloater* floater = OpenFloater(850, 60, 100, 100);
     const CGlobalRect tallBefore = Frame(tall);
@@ -124,8 +125,8 @@ TEST_F(ApplicationToolbarTest, ADocumentDraggedUnderItComesBackBelowIt)
 {
     CApplicationToolbar* toolbar = SetToolbar(96);
     CTestDocument* document = OpenDocument(100, 300, 300, 200);
-    CModelessDialog* dialog =
-        std::make_unique<CModelessDialog>(CModelessDialog::kTitledDialog, "Dialog").release();
+    CModelessDialog* dialog = CABCWindow::Adopt(
+        std::make_unique<CModelessDialog>(CModelessDialog::kTitledDialog, "Dialog"));
     Show(dialog, 600, 300, 200, 100);
     const s16 barBottom = Frame(toolbar).fBottom;
 
@@ -193,7 +194,7 @@ public:
     void Initialize() override
     {
         CApplication::Initialize();
-        SetToolbar(std::make_unique<CApplicationToolbar>(40).release());
+        SetToolbar(std::make_unique<CApplicationToolbar>(40));
     }
     void Idle() override
     {

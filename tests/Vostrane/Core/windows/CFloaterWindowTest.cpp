@@ -22,7 +22,8 @@ TEST_F(FloaterWindowTest, MakesAFloatingNativeWindowWithItsTitle)
     {
         SCOPED_TRACE(resizable);
         const u16 before = CABCWindow::CountWindows();
-        CFloaterWindow* floater = std::make_unique<CTestFloater>("Textpad", resizable).release();
+        CFloaterWindow* floater =
+            CABCWindow::Adopt(std::make_unique<CTestFloater>("Textpad", resizable));
         EXPECT_EQ(CABCWindow::CountWindows(), before + 1);
         ASSERT_NE(floater->GetNative(), nullptr);
         EXPECT_EQ(floater->GetNative()->Kind(), EWindowKind::kFloating);
@@ -154,8 +155,7 @@ TEST_F(FloaterWindowTest, ADeletedFloaterDoesNotStayTheCaptureWindow)
     CTestFloater* floater = OpenFloater();
     Click(floater, 10, 10);
     ASSERT_EQ(CFloaterWindow::GetFloaterKeyboardCapture(), floater);
-    std::unique_ptr<CABCWindow> owned(floater);
-    owned.reset();
+    CABCWindow::Take(floater).reset();
     EXPECT_EQ(CFloaterWindow::GetFloaterKeyboardCapture(), nullptr);
     CFloaterWindow::EndFloaterKeyboardCapture();
 }

@@ -145,12 +145,12 @@ protected:
 
     CTestDocument* OpenDocument(s16 left = 100, s16 top = 200, s16 width = 300, s16 height = 200)
     {
-        return Show(std::make_unique<CTestDocument>().release(), left, top, width, height);
+        return Show(CABCWindow::Adopt(std::make_unique<CTestDocument>()), left, top, width, height);
     }
 
     CTestFloater* OpenFloater(s16 left = 600, s16 top = 300, s16 width = 200, s16 height = 150)
     {
-        return Show(std::make_unique<CTestFloater>().release(), left, top, width, height);
+        return Show(CABCWindow::Adopt(std::make_unique<CTestFloater>()), left, top, width, height);
     }
 
     static CGlobalRect Frame(const CABCWindow* window)
