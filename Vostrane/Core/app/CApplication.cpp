@@ -504,14 +504,17 @@ void CApplication::AddClipping(const char* type, long size, const unsigned char*
 
 // ---- Event loop
 
+// Every loop pass waits here, so the periodic tasks are served here: the due
+// ones run first, and the wait ends in time for the next one.
 bool CApplication::WaitNextEvent(u16 mask, u32 sleepTicks, SEventRecord* event)
 {
+    CTimer::ServeDueTimers();
     if (System() == nullptr)
     {
         *event = SEventRecord{};
         return false;
     }
-    return System()->WaitNextEvent(mask, sleepTicks, *event);
+    return System()->WaitNextEvent(mask, CTimer::LimitSleepTicks(sleepTicks), *event);
 }
 
 void CApplication::DriveCompleteEventLoop()
