@@ -1,5 +1,6 @@
 #include "Vostrane/Core/app/CApplication.h"
 
+#include "Vostrane/Core/alerts/CResourceAlert.h"
 #include "Vostrane/Core/alerts/FrameworkAlert.h"
 #include "Vostrane/Core/app/AppleEventHandlers.h"
 #include "Vostrane/Core/app/CExitTask.h"
@@ -21,6 +22,7 @@
 #include "Vostrane/Core/windows/CFloaterWindow.h"
 #include "platform/draw/CScreens.h"
 #include "platform/files/CSpecialFolders.h"
+#include "platform/memory/CHandleHeap.h"
 #include "platform/menus/CMenuBarWindow.h"
 #include "platform/menus/CMenuRegistry.h"
 #include "platform/process/CAppleEventQueue.h"
@@ -50,6 +52,9 @@ constexpr s16 kUnsupportedDepthAlertID = 10006;
 constexpr u16 kModalEventMask = 0xFBFF;
 constexpr u32 kIdleOtherAppsSleepTicks = 6;
 constexpr s16 kDoubleClickSlop = 4;
+// Free memory beyond its own size that the memory reserve leaves when it is
+// set aside again, in bytes.
+constexpr std::size_t kReserveMargin = 2048;
 
 NSPlatform::CWindowSystem* System()
 {
@@ -201,6 +206,15 @@ void CApplication::DriveIdle()
     Idle();
 }
 
+s32 CApplication::DoGrowZone(s32)
+{
+    if (!fMacGrowZoneReserve)
+        return 0;
+    fMacGrowZoneReserve.reset();
+    fMacWarnUserAboutLowMemFlag = true;
+    return static_cast<s32>(fMacGrowZoneReserveSize);
+}
+
 void CApplication::IdleNow()
 {
     fPreviousIdleMS = 0;
@@ -212,12 +226,23 @@ void CApplication::Idle()
 {
     if (CGraphicManager::gGraphicMgr != nullptr)
         CGraphicManager::gGraphicMgr->MacPollForSeedChange();
-    // The memory reserve: set aside again when it is gone. Nothing gives it
-    // up on this platform, so no low-memory warning is ever due.
-    if (!fMacGrowZoneReserve && fMacGrowZoneReserveSize >= 0)
+    // The memory reserve: set aside again once it is gone and memory allows;
+    // then no warning is due. Otherwise the warning is shown once per use
+    // of the reserve.
+    if (!fMacGrowZoneReserve && fMacGrowZoneReserveSize >= 0 &&
+        NSPlatform::CHandleHeap::LargestFreeBlock() >
+            static_cast<std::size_t>(fMacGrowZoneReserveSize) + kReserveMargin)
     {
         fMacGrowZoneReserve = std::unique_ptr<u8[]>(
             new (std::nothrow) u8[static_cast<std::size_t>(fMacGrowZoneReserveSize)]);
+        if (fMacGrowZoneReserve)
+            fMacWarnUserAboutLowMemFlag = false;
+    }
+    if (fMacWarnUserAboutLowMemFlag)
+    {
+        fMacWarnUserAboutLowMemFlag = false;
+        if (CResourceAlert::Exists(CResourceAlert::kLowMemoryAlertID))
+            ShowFrameworkAlert(SFrameworkAlertRequest{CResourceAlert::kLowMemoryAlertID, ""});
     }
     if (fActiveFlag)
         CABCWindow::AdjustMouse();
@@ -480,14 +505,17 @@ void CApplication::AddClipping(const char* type, long size, const unsigned char*
 
 // ---- Event loop
 
+// Every loop pass waits here, so the periodic tasks are served here: the due
+// ones run first, and the wait ends in time for the next one.
 bool CApplication::WaitNextEvent(u16 mask, u32 sleepTicks, SEventRecord* event)
 {
+    CTimer::ServeDueTimers();
     if (System() == nullptr)
     {
         *event = SEventRecord{};
         return false;
     }
-    return System()->WaitNextEvent(mask, sleepTicks, *event);
+    return System()->WaitNextEvent(mask, CTimer::LimitSleepTicks(sleepTicks), *event);
 }
 
 void CApplication::DriveCompleteEventLoop()

@@ -126,6 +126,16 @@ public:
     void IdleNow();
     // Whether the memory reserve is set aside.
     bool HasMemoryReserve() const { return fMacGrowZoneReserve != nullptr; }
+    // Gives the memory reserve up, so that work which ran short of memory can
+    // go on, and answers the bytes freed: the reserve's size, or 0 when no
+    // reserve was set aside (it goes as a whole, whatever `needed` asks).
+    // The next idle sets the reserve aside again when memory allows, and
+    // otherwise shows the low-memory alert, once. Nothing calls it on its own
+    // when an allocation fails: the program calls it where it wants the
+    // reserve spent.
+    s32 DoGrowZone(s32 needed);
+    // Whether the next idle shows the low-memory alert.
+    bool IsLowMemoryWarningDue() const { return fMacWarnUserAboutLowMemFlag; }
 
     // ---- Event loop
     void DriveCompleteEventLoop();
@@ -224,6 +234,11 @@ public:
     void RegisterExitTask(CExitTask* task);
     void UnregisterExitTask(CExitTask* task);
     u32 CountExitTasks() const { return static_cast<u32>(fExitTaskList.size()); }
+    // The hook of the program's exit to the desktop. It does nothing: the
+    // framework keeps no work for that moment (exit tasks run when the
+    // program runs them, and a quit goes through the event loop's own
+    // closing of the windows).
+    static void ExitToShellPatch() {}
 
     // ---- Clipboard, by four-character flavour ("TEXT" is the desktop's)
     bool DoesClippingExist(const char* type) const;
@@ -290,6 +305,7 @@ private:
     bool fActiveFlag = true;
     long fMacGrowZoneReserveSize;
     std::unique_ptr<u8[]> fMacGrowZoneReserve;
+    bool fMacWarnUserAboutLowMemFlag = false;
     // The decoded images; made before the graphic manager, deleted with it.
     std::unique_ptr<CBitmapCache> fDefaultBitmapCache;
     // The program's graphic manager (CGraphicManager::gGraphicMgr observes it).

@@ -2,6 +2,7 @@
 
 #include "Vostrane/Core/files/CFileCreator.h"
 #include "Vostrane/Core/files/CFileSpec.h"
+#include "Vostrane/Core/files/CVersion.h"
 #include "Vostrane/Core/files/CVostraneFileVersion.h"
 #include "Vostrane/Core/support/IntTypes.h"
 
@@ -13,6 +14,7 @@
 namespace NSVostrane
 {
 
+class CDirSpec;
 class COpenResourceFile;
 
 class CLowLevelApplication
@@ -39,6 +41,28 @@ public:
     COpenResourceFile* GetResourceFile() const;
     s16 MacGetResourceRefNum() const;
     CVostraneFileVersion GetVersion() const;
+    // The folder that holds the application's file (the program's own
+    // folder, where its resource file lies); the caller owns it. XFile when
+    // the folder cannot be examined.
+    std::unique_ptr<CDirSpec> GetStartDirectory() const;
+
+    // The system services asked about below are the platform layer's own
+    // (NSPlatform::CSystemFeatures), so the answers describe the system level
+    // it stands in for, not the Linux system under it.
+
+    // The system version word read as CVersion(u16), which keeps the low
+    // digit of the major number: this platform's 0x1044 (10.4.4) reads
+    // 0.4.4, as that system's own answer did, so it compares with versions
+    // made the same way. XInternalError when the platform reports none.
+    static CVersion GetSystemVersion();
+    // False, and `version` untouched, unless the old network stack is here
+    // (attribute bit 0) and reports its version; then true and the version.
+    // This platform has no such stack: always false here.
+    static bool MacGetOpenTransportVersion(CVersion* version);
+    // False, and `version` untouched, when the appearance services are
+    // missing; else true and their version from the low word of the version
+    // answer, 1.0.0 when there is no version answer. This platform: 1.1.0.
+    static bool MacGetAppearanceSDKVersion(CVersion* version);
 
 private:
     static CLowLevelApplication* gCurrent;

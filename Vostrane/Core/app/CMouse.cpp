@@ -24,6 +24,21 @@ NSPlatform::CWindowSystem* System()
     return NSPlatform::CWindowSystem::Current();
 }
 
+// The id under which the cursor shown is kept.
+s16 CursorID(NSPlatform::EStandardCursor cursor)
+{
+    switch (cursor)
+    {
+    case NSPlatform::EStandardCursor::kArrow:
+        return CMouse::kNoCursor;
+    case NSPlatform::EStandardCursor::kIBeam:
+        return CMouse::kIBeamCursorID;
+    case NSPlatform::EStandardCursor::kWatch:
+        return CMouse::kWatchCursorID;
+    }
+    throw XInternalError();
+}
+
 u16 BigEndianWord(const u8* p)
 {
     return static_cast<u16>((p[0] << 8) | p[1]);
@@ -40,20 +55,22 @@ void CMouse::SetArrowShape()
 
 void CMouse::SetBusyShape()
 {
-    if (gMacCursor == kWatchCursorID)
-        return;
-    if (System() != nullptr)
-        System()->SetStandardCursor(NSPlatform::EStandardCursor::kWatch);
-    gMacCursor = kWatchCursorID;
+    SetSystemCursor(NSPlatform::EStandardCursor::kWatch);
 }
 
 void CMouse::SetIBeamShape()
 {
-    if (gMacCursor == kIBeamCursorID)
+    SetSystemCursor(NSPlatform::EStandardCursor::kIBeam);
+}
+
+void CMouse::SetSystemCursor(NSPlatform::EStandardCursor cursor)
+{
+    const s16 id = CursorID(cursor);
+    if (gMacCursor == id)
         return;
     if (System() != nullptr)
-        System()->SetStandardCursor(NSPlatform::EStandardCursor::kIBeam);
-    gMacCursor = kIBeamCursorID;
+        System()->SetStandardCursor(cursor);
+    gMacCursor = id;
 }
 
 void CMouse::SetUserShape(s16 id)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vostrane/Core/support/IntTypes.h"
+#include "platform/window/EStandardCursor.h"
 
 // The mouse and cursor services of the views: cursor shapes, the mouse state,
 // and relative tracking with the cursor hidden (knob and slider drags that
@@ -36,6 +37,10 @@ public:
     // The cursor resource "CURS" of that id of the application's resource
     // file; skipped when it is missing or already shown.
     static void SetUserShape(s16 id);
+    // One of the desktop's own cursors, unless it is the one shown already:
+    // the arrow (what SetArrowShape shows), the I-beam (SetIBeamShape) or the
+    // watch (SetBusyShape). The cursor shown then reads as that shape's id.
+    static void SetSystemCursor(NSPlatform::EStandardCursor cursor);
     static void Watch();
     static void Unwatch();
 

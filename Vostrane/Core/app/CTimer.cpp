@@ -1,9 +1,25 @@
 #include "Vostrane/Core/app/CTimer.h"
 
+#include "Vostrane/Core/support/Exceptions.h"
 #include "platform/clock/CClock.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace NSVostrane
 {
+
+namespace
+{
+
+// The live timers, oldest first.
+std::vector<CTimer*>& LiveTimers()
+{
+    static std::vector<CTimer*> timers;
+    return timers;
+}
+
+} // namespace
 
 u32 CTimer::GetSystemTick()
 {
@@ -54,6 +70,66 @@ TMilliSecond CTimer::WaitForMS(s32 n)
         now = GetSystemMS();
     }
     return now;
+}
+
+// ---- The periodic task
+
+CTimer::CTimer(TCallback callback, void* userData, s32 periodMS)
+    : fUserData(userData), fCallback(callback), fPeriodMS(periodMS)
+{
+    if (callback == nullptr || periodMS < 1)
+        throw XInternalError();
+    fDueUS = NSPlatform::CClock::Current().Microseconds() + u64(periodMS) * 1000;
+    LiveTimers().push_back(this);
+}
+
+CTimer::~CTimer()
+{
+    std::vector<CTimer*>& timers = LiveTimers();
+    timers.erase(std::remove(timers.begin(), timers.end(), this), timers.end());
+}
+
+bool CTimer::IsLive(const CTimer* timer)
+{
+    const std::vector<CTimer*>& timers = LiveTimers();
+    return std::find(timers.begin(), timers.end(), timer) != timers.end();
+}
+
+void CTimer::TimerCallback(CTimer* timer)
+{
+    ++timer->fTickCount;
+    timer->fDueUS += u64(timer->fPeriodMS) * 1000;
+    // Last: the callback may delete the timer.
+    timer->fCallback(timer);
+}
+
+void CTimer::ServeDueTimers()
+{
+    const u64 now = NSPlatform::CClock::Current().Microseconds();
+    // A copy: callbacks may make and delete timers.
+    const std::vector<CTimer*> timers = LiveTimers();
+    for (CTimer* timer : timers)
+    {
+        while (IsLive(timer) && timer->fDueUS <= now)
+            TimerCallback(timer);
+    }
+}
+
+u32 CTimer::LimitSleepTicks(u32 sleepTicks)
+{
+    const std::vector<CTimer*>& timers = LiveTimers();
+    if (timers.empty())
+        return sleepTicks;
+    u64 due = timers.front()->fDueUS;
+    for (const CTimer* timer : timers)
+        due = std::min(due, timer->fDueUS);
+    NSPlatform::CClock& clock = NSPlatform::CClock::Current();
+    const u64 now = clock.Microseconds();
+    if (due <= now)
+        return 0;
+    // The first tick at or after the due time.
+    const u64 ticks = ((due - now) * 60 + 999999) / 1000000;
+    return static_cast<u32>(std::min<u64>(sleepTicks, ticks));
 }
 
 } // namespace NSVostrane

@@ -322,6 +322,11 @@ void CABCWindow::MacClearKeyboardFocus()
         CGraphicManager::gGraphicMgr->MacSyncSuperPort();
 }
 
+NSPlatform::CControl* CABCWindow::MacGetKeyboardFocus() const
+{
+    return fNativeWindow ? fNativeWindow->Controls().Focus() : nullptr;
+}
+
 void CABCWindow::SetFocusView(CView* view)
 {
     CView* old = GetFocusView();

@@ -177,6 +177,9 @@ public:
     // change when they are next drawn.
     void MacSetKeyboardFocus(NSPlatform::CControl* control);
     void MacClearKeyboardFocus();
+    // The native control that holds the native window's keyboard focus, or
+    // null (no control has it, or the window has no native window).
+    NSPlatform::CControl* MacGetKeyboardFocus() const;
     void AddToEndOfTabOrder(CView* view) { view->AddToEndOfTabOrder(); }
     void RemoveFromTabOrder(CView* view) { view->RemoveFromTabOrder(); }
     void AddToEndOfTabOrderList(CView* view) { fTabOrderList.push_back(view); }

@@ -118,4 +118,24 @@ TEST_F(IdleTest, TheMemoryReserveIsSetAside)
 }
 
 } // namespace
+TEST_F(IdleTest, TheReserveIsGivenUpOnceAndSetAsideAgainAtTheNextIdle)
+{
+    const s32 reserve = CApplicationStartupInfo::kDefaultReserveSize;
+    EXPECT_EQ(fApp->DoGrowZone(100), reserve);
+    EXPECT_FALSE(fApp->HasMemoryReserve());
+    EXPECT_TRUE(fApp->IsLowMemoryWarningDue());
+    // Nothing is left to give.
+    EXPECT_EQ(fApp->DoGrowZone(100), 0);
+
+    // Memory is plentiful again: the reserve comes back and the warning is
+    // withdrawn before it is shown.
+    fApp->StartBoostIdle();
+    fApp->DriveIdle();
+    fApp->StopBoostIdle();
+    EXPECT_TRUE(fApp->HasMemoryReserve());
+    EXPECT_FALSE(fApp->IsLowMemoryWarningDue());
+    EXPECT_EQ(CABCWindow::CountWindows(), 0);
+    EXPECT_EQ(fApp->DoGrowZone(0), reserve);
+}
+
 } // namespace NSAppTest

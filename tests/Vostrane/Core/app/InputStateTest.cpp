@@ -3,6 +3,7 @@
 #include "Vostrane/Core/app/CModifierKeyStatus.h"
 #include "Vostrane/Core/app/CMouse.h"
 #include "platform/window/SEventRecord.h"
+#include "tests/support/CHeadlessDesktopTest.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +141,74 @@ TEST(Mouse, WatchingNestsTheBusyCursor)
         EXPECT_EQ(CMouse::GetWatchCount(), 2);
     }
     CMouse::Unwatch();
+    EXPECT_EQ(CMouse::GetCurrentCursorID(), CMouse::kNoCursor);
+}
+
+class MouseCursorTest : public NSTestSupport::CHeadlessDesktopTest
+{
+protected:
+    void SetUp() override
+    {
+        InstallDesktop();
+        CMouse::SetArrowShape();
+    }
+    void TearDown() override
+    {
+        CMouse::SetArrowShape();
+        UninstallDesktop();
+    }
+};
+
+TEST_F(MouseCursorTest, ASystemCursorIsSetUnlessItIsTheOneShown)
+{
+    using NSPlatform::EStandardCursor;
+    const struct
+    {
+        EStandardCursor cursor;
+        s16 id;
+    } cases[] = {
+        {EStandardCursor::kIBeam, CMouse::kIBeamCursorID},
+        {EStandardCursor::kWatch, CMouse::kWatchCursorID},
+        {EStandardCursor::kArrow, CMouse::kNoCursor},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        const EStandardCursor other =
+            c.cursor == EStandardCursor::kIBeam ? EStandardCursor::kWatch : EStandardCursor::kIBeam;
+        // From another shape: the desktop shows it.
+        CMouse::SetSystemCursor(other);
+        CMouse::SetSystemCursor(c.cursor);
+        EXPECT_EQ(fSystem->StandardCursor(), c.cursor);
+        EXPECT_EQ(CMouse::GetCurrentCursorID(), c.id);
+
+        // The same shape again costs nothing: the desktop is not asked, so
+        // a cursor put there behind the framework's back stays.
+        fSystem->SetStandardCursor(other);
+        CMouse::SetSystemCursor(c.cursor);
+        EXPECT_EQ(fSystem->StandardCursor(), other);
+        EXPECT_EQ(CMouse::GetCurrentCursorID(), c.id);
+    }
+}
+
+TEST_F(MouseCursorTest, TheNamedShapesAndTheSystemCursorsShareTheShownCursor)
+{
+    using NSPlatform::EStandardCursor;
+    // A shape set one way is not set again the other way.
+    CMouse::SetIBeamShape();
+    fSystem->SetStandardCursor(EStandardCursor::kArrow);
+    CMouse::SetSystemCursor(EStandardCursor::kIBeam);
+    EXPECT_EQ(fSystem->StandardCursor(), EStandardCursor::kArrow);
+
+    CMouse::SetSystemCursor(EStandardCursor::kWatch);
+    fSystem->SetStandardCursor(EStandardCursor::kArrow);
+    CMouse::SetBusyShape();
+    EXPECT_EQ(fSystem->StandardCursor(), EStandardCursor::kArrow);
+
+    // The arrow shape always reaches the desktop.
+    fSystem->SetStandardCursor(EStandardCursor::kIBeam);
+    CMouse::SetArrowShape();
+    EXPECT_EQ(fSystem->StandardCursor(), EStandardCursor::kArrow);
     EXPECT_EQ(CMouse::GetCurrentCursorID(), CMouse::kNoCursor);
 }
 

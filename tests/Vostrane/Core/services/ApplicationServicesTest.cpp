@@ -162,4 +162,21 @@ TEST_F(ApplicationServicesTest, SuspendAndResumeNestTheFloatersHiding)
 }
 
 } // namespace
+TEST_F(ApplicationServicesTest, TheExitHookLeavesTheApplicationAsItWas)
+{
+    struct CTask : CExitTask
+    {
+        void DoCleanup() override { ++fRuns; }
+        int fRuns = 0;
+    } task;
+    fApp->RegisterExitTask(&task);
+    const CApplication::ERunState state = fApp->GetRunState();
+    CApplication::ExitToShellPatch();
+    EXPECT_EQ(task.fRuns, 0);
+    EXPECT_EQ(fApp->CountExitTasks(), 1u);
+    EXPECT_EQ(fApp->GetRunState(), state);
+    EXPECT_FALSE(fApp->IsClosing());
+    fApp->UnregisterExitTask(&task);
+}
+
 } // namespace NSServicesTest
