@@ -13,15 +13,35 @@
 #include "portable/Port/TInputMessageHeader.h"
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <span>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace
 {
 
 using TBlock = std::vector<unsigned char>;
+
+// The largest block or push a script makes: a 16-bit count of 8 bytes.
+constexpr std::uint32_t kMaxPush = 0xFFFF * 8;
+
+// n bytes of the running pattern from byte k on: byte k is k mod 251.
+const std::uint8_t* Pattern(std::uint32_t k, std::uint32_t n)
+{
+    static const std::vector<std::uint8_t> pattern = []
+    {
+        std::vector<std::uint8_t> bytes(kMaxPush + 251);
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = static_cast<std::uint8_t>(i % 251);
+        return bytes;
+    }();
+    if (n > kMaxPush)
+        NSFuzz::Fail("a push larger than the script can make");
+    return pattern.data() + k % 251;
+}
 
 constexpr std::uint32_t kHeaderSize = TInputMessageHeader::kHeaderSize;
 
@@ -30,7 +50,11 @@ constexpr std::uint32_t kHeaderSize = TInputMessageHeader::kHeaderSize;
 class CMessageModel
 {
 public:
-    void Push(const TBlock& block)
+    // A flushed input holds nothing, as a new one: the input is made once
+    // (its ring is large) and flushed for every script.
+    explicit CMessageModel(CMessageInput& input) : fInput(input) { fInput.Flush(); }
+
+    void Push(TBlock block)
     {
         bool accepted = false;
         try
@@ -51,7 +75,7 @@ public:
             return;
         }
         fHeld += static_cast<std::uint32_t>(block.size());
-        fBlocks.push_back(block);
+        fBlocks.push_back(std::move(block));
     }
 
     void Pop()
@@ -65,7 +89,7 @@ public:
         }
         if (message == nullptr)
             NSFuzz::Fail("a held message did not come out");
-        const TBlock block = fBlocks.front();
+        const TBlock block = std::move(fBlocks.front());
         fBlocks.pop_front();
         fHeld -= static_cast<std::uint32_t>(block.size());
         const std::size_t dataSize = block.size() - kHeaderSize;
@@ -98,7 +122,7 @@ public:
     }
 
 private:
-    CMessageInput fInput;
+    CMessageInput& fInput;
     std::deque<TBlock> fBlocks;
     std::uint32_t fHeld = 0;
     bool fOverRun = false;
@@ -108,13 +132,13 @@ private:
 class CRingModel
 {
 public:
+    // As for the message input: made once, flushed for every script.
+    explicit CRingModel(CCircularBuffer& ring) : fRing(&ring) { fRing->Flush(); }
+
     void Enqueue(std::uint32_t n)
     {
-        std::vector<std::uint8_t> bytes(n);
-        for (std::uint32_t i = 0; i < n; ++i)
-            bytes[i] = static_cast<std::uint8_t>((fWritten + i) % 251);
         const bool fits = !fOverRun && n <= CCircularBuffer::kCapacity - (fWritten - fRead);
-        if (fRing->EnqueueData(bytes.data(), n) != fits)
+        if (fRing->EnqueueData(Pattern(fWritten, n), n) != fits)
             NSFuzz::Fail("the ring accepted against its room, or refused within it");
         if (fits)
             fWritten += n;
@@ -125,11 +149,10 @@ public:
     void Dequeue(std::uint32_t n)
     {
         n = std::min(n, fWritten - fRead);
-        std::vector<std::uint8_t> bytes(n);
+        static std::vector<std::uint8_t> bytes(kMaxPush);
         fRing->DequeueData(bytes.data(), n);
-        for (std::uint32_t i = 0; i < n; ++i)
-            if (bytes[i] != (fRead + i) % 251)
-                NSFuzz::Fail("the ring gave other bytes than were put in");
+        if (n != 0 && std::memcmp(bytes.data(), Pattern(fRead, n), n) != 0)
+            NSFuzz::Fail("the ring gave other bytes than were put in");
         fRead += n;
     }
 
@@ -148,28 +171,29 @@ public:
     }
 
 private:
-    std::unique_ptr<CCircularBuffer> fRing = std::make_unique<CCircularBuffer>();
+    CCircularBuffer* fRing;
     std::uint32_t fWritten = 0;
     std::uint32_t fRead = 0;
     bool fOverRun = false;
 };
 
-// A block with a header that gives its size: data of the given length, a
-// pattern from the seed.
+// A block with a header that gives its size: data of the given length, the
+// running pattern from the seed on.
 TBlock WellFormedBlock(NSFuzz::CInputReader& input)
 {
     TInputMessageHeader header;
     const std::uint32_t dataSize = input.Word() * 5;
+    static_assert(0xFFFF * 5 <= kMaxPush);
     header.fSize = kHeaderSize + dataSize;
     header.fSlot = input.Byte();
     header.fSession = input.Byte();
     header.fResponse = input.Byte();
     header.fKind = input.Byte();
     const std::uint8_t seed = input.Byte();
-    TBlock block(header.fSize);
+    TBlock block(kHeaderSize);
     header.Write(std::span<unsigned char, kHeaderSize>(block.data(), kHeaderSize));
-    for (std::uint32_t i = 0; i < dataSize; ++i)
-        block[kHeaderSize + i] = static_cast<unsigned char>(seed + i * 13);
+    const std::uint8_t* data = Pattern(seed, dataSize);
+    block.insert(block.end(), data, data + dataSize);
     return block;
 }
 
@@ -178,8 +202,10 @@ TBlock WellFormedBlock(NSFuzz::CInputReader& input)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     NSFuzz::CInputReader input(data, size);
-    CMessageModel messages;
-    CRingModel ring;
+    static CMessageInput messageInput;
+    static const auto bareRing = std::make_unique<CCircularBuffer>();
+    CMessageModel messages(messageInput);
+    CRingModel ring(*bareRing);
     while (!input.AtEnd())
     {
         switch (input.Byte() % 9)
