@@ -3,9 +3,9 @@
 #include "portable/Panel/CPropertyReader.h"
 #include "portable/Panel/LayoutItemBlocks.h"
 
-void CLedDataList::PopulateList(CFileObject const* file, int groupCount, int /*ledCount*/)
+void CLedDataList::PopulateList(CFileObject const* file, int groupCount, int ledCount)
 {
-    // The LED count is not needed: the blocks' own numbers place them.
+    // The blocks' own numbers place them.
     clear();
     std::vector<std::vector<CPanelLedObjectData>> groups(
         groupCount < 0 ? 0 : static_cast<std::size_t>(groupCount));
@@ -17,8 +17,9 @@ void CLedDataList::PopulateList(CFileObject const* file, int groupCount, int /*l
         CPropertyReader reader(*file, line);
         int number = reader.GetProperty("CodeRef", -1);
         int group = reader.GetProperty("GroupId", -1);
-        // A group beyond the count the builder computed cannot be placed.
-        if (number < 0 || group < 0 || group >= groupCount)
+        // A group beyond the count the builder computed cannot be placed, nor
+        // can a number that no group of the module's LEDs reaches.
+        if (number < 0 || number >= ledCount || group < 0 || group >= groupCount)
             continue;
         auto& list = groups[static_cast<std::size_t>(group)];
         if (list.size() <= static_cast<std::size_t>(number))

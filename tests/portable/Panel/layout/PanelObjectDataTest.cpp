@@ -188,6 +188,17 @@ TEST(PanelObjectData, LedsAreOrderedByGroupThenNumber)
     EXPECT_EQ(leds[3].fType, "Red");
 }
 
+TEST(PanelObjectData, LedsNumberedBeyondTheModulesCountAreLeftOut)
+{
+    CFileObject file = Layout({"<#Module:", "#>", "<#Led:", "CodeRef:2000000000", "GroupId:0", "#>",
+                               "<#Led:", "CodeRef:4", "GroupId:0", "#>", "<#Led:", "CodeRef:3",
+                               "GroupId:0", "Type:\"Red\"", "#>"});
+    CLedDataList leds;
+    leds.PopulateList(&file, 1, 4);
+    ASSERT_EQ(leds.size(), 4u);
+    EXPECT_EQ(leds[3].fType, "Red");
+}
+
 TEST(PanelObjectData, TextFieldsAndGraphs)
 {
     CFileObject file = Layout(

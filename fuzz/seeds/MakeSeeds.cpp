@@ -1,0 +1,445 @@
+// Writes the seed inputs of every fuzz target, each made by the project's own
+// writer: documents by the document writer, record chunks by the records,
+// resource files and sources by the resource compiler, layouts by the layout
+// writer, BMPs by the BMP writer, JPEGs by libjpeg's compressor, images by the
+// image builder, streams by the bit stream.
+//
+//   fuzz_make_seeds SOURCE_DIR OUT_DIR
+//
+// writes OUT_DIR/<target>/<name>; fuzz/corpus/ holds what it wrote.
+
+#include "Vostrane/Core/files/CFileSpec.h"
+#include "Vostrane/Core/files/CMemoryMedia.h"
+#include "Vostrane/Core/images/CBMPUtils.h"
+#include "Vostrane/Core/images/CBitmap32.h"
+#include "messages/CBitStream.h"
+#include "messages/CRC.h"
+#include "platform/files/SFileSpec.h"
+#include "portable/File/CFileConverter.h"
+#include "portable/File/CFileReader_Q5_1.h"
+#include "portable/File/CPatchFile.h"
+#include "portable/File/CPerformanceFile.h"
+#include "portable/File/NSFile_V11/CCableData_11.h"
+#include "portable/File/NSFile_V11/CCtrlMapData_11.h"
+#include "portable/File/NSFile_V11/CCurrentVoiceData_11.h"
+#include "portable/File/NSFile_V11/CKnobMapData_11.h"
+#include "portable/File/NSFile_V11/CModuleCustomData_11.h"
+#include "portable/File/NSFile_V11/CModuleData_11.h"
+#include "portable/File/NSFile_V11/CModuleNameData_11.h"
+#include "portable/File/NSFile_V11/CModuleParamData_11.h"
+#include "portable/File/NSFile_V11/CMorphMapData_11.h"
+#include "portable/File/NSFile_V11/CPatchHeaderData_11.h"
+#include "portable/File/NSFile_V11/CPerformanceHeader_11.h"
+#include "portable/File/NSFile_V11/CTextpadData_11.h"
+#include "portable/Modules/ModuleCatalogue.h"
+#include "portable/Port/TInputMessageHeader.h"
+#include "tests/portable/File/documents/DocumentTestSupport.h"
+#include "tools/osimage/COSImageBuilder.h"
+#include "tools/panl-gen/CLayoutWriter.h"
+#include "tools/rescomp/CResourceCompiler.h"
+
+#include <jpeglib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+using TBytes = std::vector<std::uint8_t>;
+using namespace NSFile_V11;
+
+namespace
+{
+
+std::filesystem::path gOut;
+
+void Save(const std::string& target, const std::string& name, const TBytes& bytes)
+{
+    const std::filesystem::path folder = gOut / target;
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+}
+
+void Save(const std::string& target, const std::string& name, const std::string& text)
+{
+    Save(target, name, TBytes(text.begin(), text.end()));
+}
+
+TBytes ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return TBytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// --- documents ---
+
+void SaveDocument(const std::string& name, const CFileData& data)
+{
+    const std::filesystem::path path = gOut / "documents" / name;
+    std::filesystem::create_directories(path.parent_path());
+    const NSPlatform::SFileSpec spec = NSPlatform::FileSpecFromPath(path.string());
+    CFileReader_Q5_1::WriteDataFile(NSVostrane::CFileSpec(&spec), data);
+}
+
+void Documents()
+{
+    CPatchFile_13 filled;
+    FillPatch(filled);
+    SaveDocument("patch-13-filled", filled);
+    std::unique_ptr<CFileData> current = std::make_unique<CPatchFile_13>(filled);
+    CFileConverter converter(current, CFileData::kVersionCurrent);
+    SaveDocument("patch-23-filled", *converter.GetConvertedFile());
+    SaveDocument("patch-12-empty", CPatchFile_12());
+    SaveDocument("performance-17-empty", CPerformanceFile_17());
+    SaveDocument("performance-23-empty", CPerformanceFile_23());
+}
+
+// --- record chunks: the selector byte of the target, then the chunk ---
+
+template <class TRecord>
+void SaveRecord(std::uint8_t selector, const char* name, const TRecord& record)
+{
+    TBytes buffer(70000);
+    CBitStream stream(static_cast<std::uint32_t>(buffer.size()), buffer.data());
+    record.WriteStream(stream);
+    buffer.resize(stream.GetUsedBytes());
+    buffer.insert(buffer.begin(), selector);
+    Save("records", name, buffer);
+}
+
+void Records()
+{
+    SaveRecord(0, "patch-header", CPatchHeaderData_11());
+    CModuleData_11 modules;
+    modules.PushBack(CModuleData_11::CModuleDumpItem(1, 2, 3, 4, kModuleColor0, kAudioRate,
+                                                     std::vector<std::uint8_t>{5, 6}));
+    SaveRecord(1, "modules", modules);
+    CCableData_11 cables;
+    cables.PushBack(CCableSegmentSpec(NSFile_V7::CConnector(1, 0, true),
+                                      NSFile_V7::CConnector(2, 0, false), kCableColor1));
+    SaveRecord(2, "cables", cables);
+    CModuleParamData_11 params;
+    params.AddParamSetting(0);
+    params.AddModule(1, 4);
+    params.SetParamValue(1, 0, 2, 99);
+    SaveRecord(3, "parameters", params);
+    CMorphMapData_11 morphs;
+    morphs.AddParamSetting(0);
+    morphs.AddMorph(0, NSFile_V7::CParamSpec(), CMorphMapData_11::TMorphGroup(1), 3);
+    SaveRecord(4, "morphs", morphs);
+    CKnobMapData_11 patchKnobs(CKnobMapData_11::kPatchKnobMap);
+    patchKnobs.AddKnob(CBarbTargetSpec(NSFile_V7::CParamSpec(NSFile_V7::kVoiceArea, 1, 2)),
+                       TKnob(9));
+    SaveRecord(5, "patch-knobs", patchKnobs);
+    CKnobMapData_11 globalKnobs(CKnobMapData_11::kGlobalKnobMap);
+    globalKnobs.AddKnob(CBarbTargetSpec(NSFile_V7::CParamSpec(NSFile_V7::kFXArea, 3, 1)),
+                        TKnob(119));
+    SaveRecord(6, "global-knobs", globalKnobs);
+    CCtrlMapData_11 ctrls;
+    ctrls.AddCtrl(NSFile_V7::CParamSpec(NSFile_V7::kFXArea, 3, 1), 64);
+    SaveRecord(7, "controllers", ctrls);
+    CModuleNameData_11 names;
+    names.AddName(1, "Name");
+    SaveRecord(8, "names", names);
+    CModuleCustomData_11 custom;
+    auto data = std::make_unique<NSFile_V7::CCustomData>();
+    data->WriteCustomUWORD(0x1234);
+    custom.AddCustomData(1, std::move(data));
+    SaveRecord(9, "custom-data", custom);
+    SaveRecord(10, "current-notes", CCurrentVoiceData_11());
+    SaveRecord(11, "textpad", CTextpadData_11("Text"));
+    CPerformanceHeader_11 performance;
+    performance.SetPatchName(CPerformanceHeader_11::TSlot(1), "Slot");
+    SaveRecord(12, "performance-header", performance);
+}
+
+// --- resource sources and files ---
+
+// A source with one resource of every type the framework reads from bytes.
+const char kEveryTypeSource[] = R"(# One resource of each type the framework reads.
+VSTR 128 "Texts" {
+    1 "Open"
+    15 "About\xC9"
+}
+VALR 128 "Alerts" {
+    1 "[WARN][Convert File]^0 will be converted.[Cancel][OK]"
+}
+VMNU 128 "Menus" {
+    1 "File;Open=101#O;-;Quit=199?12#Q"
+    2 "Edit~E;Undo=1#Z;Cut=2#X"
+}
+vers 1 "Version" {
+    major 1  minor 2  revision 3  stage beta  internal 4  region 0
+    short "1.2.3 build 45"  long "Fuzz 1.2.3"
+}
+"STR#" 128 "List" {
+    be16 2  pstring "first"  pstring "second"
+}
+DLOG 200 "Dialog" {
+    rect 10 20 110 220  procid 5  visible yes  goaway no  refcon 7  items 200  title "Title"
+}
+DITL 200 "Dialog items" {
+    button 60 100 80 180 "OK"
+    checkbox 10 10 30 180 disabled "Check"
+    edit 35 10 55 180 "Text"
+    icon 10 190 42 222 12
+    user 0 0 5 5
+}
+ALRT 201 "Alert" {
+    rect 0 0 100 300  items 200  stages 0x5555
+}
+)";
+
+void Resources(const std::filesystem::path& source)
+{
+    const std::vector<std::pair<std::string, std::filesystem::path>> sources = {
+        {"framework", source / "resources/framework/framework.rdef"},
+        {"updater-texts", source / "resources/updater/texts.rdef"},
+        {"updater-window", source / "resources/updater/window.rdef"},
+        {"updater-version", source / "resources/updater/application.rdef"},
+    };
+    for (const auto& [name, path] : sources)
+    {
+        NSRescomp::CResourceCompiler compiler;
+        compiler.AddSourceFile(path.string());
+        Save("resources", name + ".rsrc", compiler.Bytes());
+        Save("rescomp", name + ".rdef", ReadFile(path));
+    }
+    NSRescomp::CResourceCompiler compiler;
+    compiler.AddSource("every-type.rdef", kEveryTypeSource);
+    Save("resources", "every-type.rsrc", compiler.Bytes());
+    Save("rescomp", "every-type.rdef", std::string(kEveryTypeSource));
+}
+
+// --- panel layouts: the smallest layout, and the smallest with LEDs, with
+// part selectors and with many parameters ---
+
+void Panels()
+{
+    const std::vector<std::pair<const char*, bool (*)(const SModuleInfo&)>> kinds = {
+        {"smallest", [](const SModuleInfo&) { return true; }},
+        {"leds", [](const SModuleInfo& info) { return info.ledCount > 0; }},
+        {"part-selectors", [](const SModuleInfo& info) { return info.partSelectorCount > 0; }},
+        {"parameters", [](const SModuleInfo& info) { return info.paramCount >= 8; }},
+    };
+    for (const auto& [name, wanted] : kinds)
+    {
+        std::string best;
+        for (const SModuleTypeEntry& entry : ModuleCatalogue::Types())
+        {
+            if (entry.layoutId < 0 || entry.info == nullptr || !wanted(*entry.info))
+                continue;
+            const std::string text = CLayoutWriter(entry).GetText();
+            if (best.empty() || text.size() < best.size())
+                best = text;
+        }
+        Save("panel", std::string(name) + ".panl", best);
+    }
+}
+
+// --- images ---
+
+void Bmps()
+{
+    const std::pair<int, int> sizes[] = {{1, 1}, {3, 2}, {7, 5}, {16, 4}};
+    for (const auto& [width, height] : sizes)
+    {
+        NSVostrane::CBitmap32 bitmap(width, height);
+        NSVostrane::u8* p = bitmap.OpenEdit();
+        for (int i = 0; i < height * bitmap.GetRowBytes(); ++i)
+            p[i] = static_cast<NSVostrane::u8>(i * 37 + 11);
+        bitmap.CloseEdit(&p);
+        NSVostrane::CMemoryMedia media(4096);
+        NSVostrane::CBMPUtils::PackTo24BitBMP(&media, &bitmap);
+        const NSVostrane::u8* written = media.GetBufferPtr();
+        Save("bmp", std::to_string(width) + "x" + std::to_string(height) + ".bmp",
+             TBytes(written, written + media.GetPos()));
+    }
+}
+
+TBytes Jpeg(int width, int height, int components, int quality, bool progressive)
+{
+    jpeg_compress_struct cinfo;
+    jpeg_error_mgr err;
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &out, &size);
+    cinfo.image_width = static_cast<JDIMENSION>(width);
+    cinfo.image_height = static_cast<JDIMENSION>(height);
+    cinfo.input_components = components;
+    cinfo.in_color_space = components == 3 ? JCS_RGB : JCS_GRAYSCALE;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, quality, TRUE);
+    if (progressive)
+        jpeg_simple_progression(&cinfo);
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<unsigned char> row(static_cast<std::size_t>(width * components));
+    while (cinfo.next_scanline < cinfo.image_height)
+    {
+        for (std::size_t i = 0; i < row.size(); ++i)
+            row[i] = static_cast<unsigned char>(i * 29 + cinfo.next_scanline * 53);
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    TBytes bytes(out, out + size);
+    std::free(out);
+    return bytes;
+}
+
+void Jpegs()
+{
+    Save("jpeg", "rgb-13x7", Jpeg(13, 7, 3, 75, false));
+    Save("jpeg", "grey-8x8", Jpeg(8, 8, 1, 90, false));
+    Save("jpeg", "rgb-16x16-progressive", Jpeg(16, 16, 3, 50, true));
+    Save("jpeg", "rgb-1x1", Jpeg(1, 1, 3, 100, false));
+}
+
+void OsImages()
+{
+    Save("os_image", "worked-1024", COSImageBuilder::Worked1024());
+    Save("os_image", "one-section-800", COSImageBuilder::OfLength(800));
+    const COSImageBuilder three = COSImageBuilder()
+                                      .Version(131)
+                                      .Build(42)
+                                      .Section("BOOT", 100, 0x100)
+                                      .CompressedSection("CODE", 5000, 0x00020000, 1500)
+                                      .Section("DATA", 33, 0x300);
+    Save("os_image", "three-sections", three.Make());
+    Save("os_image", "section-outside-image",
+         three.Make(COSImageBuilder::ECorruption::kSectionOutsideImage));
+}
+
+// --- streams ---
+
+// The script length, the script, then the data the writer made.
+TBytes Scripted(const TBytes& script, const TBytes& data)
+{
+    TBytes bytes{static_cast<std::uint8_t>(script.size())};
+    bytes.insert(bytes.end(), script.begin(), script.end());
+    bytes.insert(bytes.end(), data.begin(), data.end());
+    return bytes;
+}
+
+TBytes Written(void (*write)(CBitStream&))
+{
+    TBytes buffer(256);
+    CBitStream stream(static_cast<std::uint32_t>(buffer.size()), buffer.data());
+    write(stream);
+    buffer.resize(stream.GetUsedBytes());
+    return buffer;
+}
+
+void Streams()
+{
+    // Operation bytes: remainder by 24 the operation, quotient the width.
+    const TBytes fields = Written(
+        [](CBitStream& s)
+        {
+            s.PutUBits(3, 5);
+            s.PutBit(true);
+            s.PutUByte(0x42);
+            s.PutUWord(0x1234);
+            s.Put14BitWord(0x2345);
+            s.PutString("name", 16);
+        });
+    const TBytes readFields = {1 + 24 * 2, 0, 5, 12, 7, 9 + 24 * 3};
+    Save("bitstream", "fields", Scripted(readFields, fields));
+    const TBytes strings = Written(
+        [](CBitStream& s)
+        {
+            s.PutStringFixLength("fixed", 6);
+            s.PutUByteWithMSBZero(0x7F);
+            s.PutSByte(-3);
+        });
+    Save("bitstream", "strings", Scripted({10 + 24 * 2, 6, 6, 4 + 24, 14, 23 + 24 * 9}, strings));
+    Save("bitstream", "writes",
+         Scripted({17 + 24 * 4, 18 + 24, 19, 20 + 24 * 6, 22, 5}, TBytes(12)));
+
+    // A message: the command byte, then its fields.
+    const TBytes message = Written(
+        [](CBitStream& s)
+        {
+            s.PutUByte(0x16);
+            s.PutUByte(0x01);
+            s.PutUBits(3, 2);
+            s.PutUWord(0x0102);
+        });
+    Save("midi_in", "message", Scripted({5, 1 + 24 * 2, 12}, message));
+    Save("midi_in", "command-only", Scripted({}, TBytes{0x40}));
+    Save("midi_in", "sysex-like",
+         Scripted({7, 7, 8}, Written(
+                                 [](CBitStream& s)
+                                 {
+                                     s.PutUByte(0x19);
+                                     s.Put14BitWord(0x3FFF);
+                                     s.Put14BitWord(0x0080);
+                                 })));
+}
+
+// --- the USB receive path: operation bytes (remainder by 9), then their
+// arguments ---
+
+TBytes Block(const TInputMessageHeader& header, const TBytes& data)
+{
+    TBytes block(TInputMessageHeader::kHeaderSize);
+    header.Write(
+        std::span<unsigned char, TInputMessageHeader::kHeaderSize>(block.data(), block.size()));
+    block.insert(block.end(), data.begin(), data.end());
+    return block;
+}
+
+void UsbInput()
+{
+    TInputMessageHeader header;
+    header.fSize = TInputMessageHeader::kHeaderSize + 4;
+    header.fSlot = 2;
+    header.fSession = 0x41;
+    header.fResponse = 1;
+    header.fKind = TInputMessageHeader::kKindBlink;
+    const TBytes block = Block(header, {1, 2, 3, 4});
+    TBytes raw{0, static_cast<std::uint8_t>(block.size())};
+    raw.insert(raw.end(), block.begin(), block.end());
+    raw.insert(raw.end(), {4, 2, 4, 2});
+    Save("usb_input", "raw-block", raw);
+    // Two made blocks (12 and 1 data words of five bytes), taken out in order.
+    Save("usb_input", "made-blocks",
+         TBytes{1, 0, 12, 1, 7, 0, 0, 9, 1, 0, 1, 0, 0x40, 1, 2, 3, 4, 2, 2, 2, 4});
+    // An overrun of the message ring, then a flush and a fresh message.
+    Save("usb_input", "overrun",
+         TBytes{1, 0xFF, 0xFF, 0, 0, 0, 0, 0, 4, 2, 3, 1, 0, 1, 0, 0, 0, 0, 0, 4, 2});
+    // The bare ring: fill, drain part, wrap, overrun, flush.
+    Save("usb_input", "ring", TBytes{5,    0x7F, 0xFF, 8, 6, 0x40, 0, 8, 5, 0x40, 0, 8, 5,
+                                     0x7F, 0xFF, 8,    7, 8, 5,    0, 1, 6, 0,    1, 8});
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3)
+    {
+        std::fprintf(stderr, "usage: %s SOURCE_DIR OUT_DIR\n", argv[0]);
+        return 2;
+    }
+    CRC_Init();
+    const std::filesystem::path source = argv[1];
+    gOut = argv[2];
+    Documents();
+    Records();
+    Resources(source);
+    Panels();
+    Bmps();
+    Jpegs();
+    OsImages();
+    Streams();
+    UsbInput();
+    return 0;
+}
