@@ -33,7 +33,7 @@ class CApplication;
 // Sleep and wake: the system removes the devices on sleep and brings them
 // back on wake, and the hot-plug events say so: a device that comes back is
 // a new arrival. Idle sleep is not held off.
-class CUSBManager : private NSPlatform::CUsbListener
+class CUSBManager final : private NSPlatform::CUsbListener
 {
 public:
     enum EInterruptPresence
