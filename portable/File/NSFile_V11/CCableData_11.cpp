@@ -65,9 +65,7 @@ void CCableData_11::RemoveConnector(const NSFile_V7::CConnector& connector)
 
 void CCableData_11::WriteStream(CBitStream& stream) const
 {
-    stream.PutUByte(kTag);
-    CStreamSizer sizer(stream);
-    sizer.TagWord();
+    CStreamSizer sizer = CStreamSizer::BeginWrite(stream, kTag);
     stream.PutUBits(2, static_cast<unsigned char>(fContext));
     const std::size_t count = std::min(fCables.size(), kMaxCables);
     stream.PutUWord(static_cast<unsigned short>(count));
@@ -88,9 +86,7 @@ void CCableData_11::WriteStream(CBitStream& stream) const
 
 void CCableData_11::ReadStream(CBitStream& stream)
 {
-    CStreamSizer::ReadTag(stream, kTag);
-    CStreamSizer sizer(stream);
-    sizer.ReadSize();
+    CStreamSizer sizer = CStreamSizer::BeginRead(stream, kTag);
     fContext = static_cast<NSFile_V7::EContext>(CLimit::Clamp(stream.GetUBits(2), 2));
     const unsigned count = stream.GetUWord();
     sizer.CheckFits(count, kCableBits);

@@ -45,9 +45,7 @@ void CCtrlMapData_11::RemoveParam(const NSFile_V7::CParamSpec& spec)
 
 void CCtrlMapData_11::WriteStream(CBitStream& stream) const
 {
-    stream.PutUByte(kTag);
-    CStreamSizer sizer(stream);
-    sizer.TagWord();
+    CStreamSizer sizer = CStreamSizer::BeginWrite(stream, kTag);
     const std::size_t count = std::min(size(), kMaxWritten);
     stream.PutUBits(7, static_cast<unsigned char>(count));
     auto it = begin();
@@ -63,9 +61,7 @@ void CCtrlMapData_11::WriteStream(CBitStream& stream) const
 
 void CCtrlMapData_11::ReadStream(CBitStream& stream)
 {
-    CStreamSizer::ReadTag(stream, kTag);
-    CStreamSizer sizer(stream);
-    sizer.ReadSize();
+    CStreamSizer sizer = CStreamSizer::BeginRead(stream, kTag);
     const unsigned count = stream.GetUBits(7);
     if (count > kNumberOfControllers)
     {

@@ -54,9 +54,7 @@ void CCurrentVoiceData_11::Clear()
 
 void CCurrentVoiceData_11::WriteStream(CBitStream& stream) const
 {
-    stream.PutUByte(kTag);
-    CStreamSizer sizer(stream);
-    sizer.TagWord();
+    CStreamSizer sizer = CStreamSizer::BeginWrite(stream, kTag);
     PutVoice(stream, fFXVoices.empty() ? kDefaultVoice : fFXVoices.front());
     const std::size_t count = std::min(fVoiceVoices.size(), kMaxVoices);
     stream.PutUBits(5, static_cast<unsigned char>(count == 0 ? 0 : count - 1));
@@ -73,9 +71,7 @@ void CCurrentVoiceData_11::WriteStream(CBitStream& stream) const
 
 void CCurrentVoiceData_11::ReadStream(CBitStream& stream)
 {
-    CStreamSizer::ReadTag(stream, kTag);
-    CStreamSizer sizer(stream);
-    sizer.ReadSize();
+    CStreamSizer sizer = CStreamSizer::BeginRead(stream, kTag);
     sizer.CheckFits(1, kVoiceBits + 5);
     Clear();
     fFXVoices.push_back(GetVoice(stream));

@@ -112,9 +112,7 @@ void CKnobMapData_11::WriteStream(CBitStream& stream) const
             knobs[knob.fValue] = target;
         }
     }
-    stream.PutUByte(tag);
-    CStreamSizer sizer(stream);
-    sizer.TagWord();
+    CStreamSizer sizer = CStreamSizer::BeginWrite(stream, tag);
     stream.PutUWord(kNumberOfKnobs);
     for (const CBarbTargetSpec& target : knobs)
     {
@@ -138,9 +136,7 @@ void CKnobMapData_11::WriteStream(CBitStream& stream) const
 
 void CKnobMapData_11::ReadStream(CBitStream& stream)
 {
-    CStreamSizer::ReadTag(stream, Tag());
-    CStreamSizer sizer(stream);
-    sizer.ReadSize();
+    CStreamSizer sizer = CStreamSizer::BeginRead(stream, Tag());
     const unsigned count = stream.GetUWord();
     sizer.CheckFits(count, 1);
     ClearMap();

@@ -95,9 +95,7 @@ void CModuleCustomData_11::RemoveParam(const NSFile_V7::CParamSpec& spec)
 
 void CModuleCustomData_11::WriteStream(CBitStream& stream) const
 {
-    stream.PutUByte(kTag);
-    CStreamSizer sizer(stream);
-    sizer.TagWord();
+    CStreamSizer sizer = CStreamSizer::BeginWrite(stream, kTag);
     stream.PutUBits(2, static_cast<unsigned char>(fContext));
     const std::size_t count = std::min(fBuffers.size(), kMaxModules);
     stream.PutUBits(8, static_cast<unsigned char>(count));
@@ -118,9 +116,7 @@ void CModuleCustomData_11::WriteStream(CBitStream& stream) const
 
 void CModuleCustomData_11::ReadStream(CBitStream& stream)
 {
-    CStreamSizer::ReadTag(stream, kTag);
-    CStreamSizer sizer(stream);
-    sizer.ReadSize();
+    CStreamSizer sizer = CStreamSizer::BeginRead(stream, kTag);
     fContext = static_cast<NSFile_V7::EContext>(CLimit::Clamp(stream.GetUBits(2), 2));
     const unsigned count = stream.GetUBits(8);
     sizer.CheckFits(count, 16);

@@ -14,9 +14,7 @@ constexpr std::uint64_t kModuleBits = 50;
 
 void CModuleData_11::WriteStream(CBitStream& stream) const
 {
-    stream.PutUByte(kTag);
-    CStreamSizer sizer(stream);
-    sizer.TagWord();
+    CStreamSizer sizer = CStreamSizer::BeginWrite(stream, kTag);
     stream.PutUBits(2, static_cast<unsigned char>(fContext));
     const std::size_t count = std::min(fModules.size(), kMaxModules);
     stream.PutUBits(8, static_cast<unsigned char>(count));
@@ -44,9 +42,7 @@ void CModuleData_11::WriteStream(CBitStream& stream) const
 
 void CModuleData_11::ReadStream(CBitStream& stream)
 {
-    CStreamSizer::ReadTag(stream, kTag);
-    CStreamSizer sizer(stream);
-    sizer.ReadSize();
+    CStreamSizer sizer = CStreamSizer::BeginRead(stream, kTag);
     fContext = static_cast<NSFile_V7::EContext>(CLimit::Clamp(stream.GetUBits(2), 2));
     const unsigned count = stream.GetUBits(8);
     sizer.CheckFits(count, kModuleBits);

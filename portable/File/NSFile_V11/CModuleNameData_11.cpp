@@ -9,9 +9,7 @@ namespace NSFile_V11
 {
 void CModuleNameData_11::WriteStream(CBitStream& stream) const
 {
-    stream.PutUByte(kTag);
-    CStreamSizer sizer(stream);
-    sizer.TagWord();
+    CStreamSizer sizer = CStreamSizer::BeginWrite(stream, kTag);
     stream.PutUBits(2, static_cast<unsigned char>(fContext));
     stream.ZeroPad(6);
     const std::size_t count = std::min(fNames.size(), kMaxNames);
@@ -27,9 +25,7 @@ void CModuleNameData_11::WriteStream(CBitStream& stream) const
 
 void CModuleNameData_11::ReadStream(CBitStream& stream)
 {
-    CStreamSizer::ReadTag(stream, kTag);
-    CStreamSizer sizer(stream);
-    sizer.ReadSize();
+    CStreamSizer sizer = CStreamSizer::BeginRead(stream, kTag);
     fContext = static_cast<NSFile_V7::EContext>(CLimit::Clamp(stream.GetUBits(2), 2));
     stream.SkipBits(6);
     const unsigned count = stream.GetUBits(8);

@@ -197,9 +197,7 @@ void CModuleParamData_11::Dispose()
 
 void CModuleParamData_11::WriteStream(CBitStream& stream) const
 {
-    stream.PutUByte(kTag);
-    CStreamSizer sizer(stream);
-    sizer.TagWord();
+    CStreamSizer sizer = CStreamSizer::BeginWrite(stream, kTag);
     stream.PutUBits(2, static_cast<unsigned char>(fContext));
     std::vector<std::uint8_t> modules;
     for (const auto& [module, count] : fParamCounts)
@@ -235,9 +233,7 @@ void CModuleParamData_11::WriteStream(CBitStream& stream) const
 
 void CModuleParamData_11::ReadStream(CBitStream& stream)
 {
-    CStreamSizer::ReadTag(stream, kTag);
-    CStreamSizer sizer(stream);
-    sizer.ReadSize();
+    CStreamSizer sizer = CStreamSizer::BeginRead(stream, kTag);
     fContext = static_cast<NSFile_V7::EContext>(CLimit::Clamp(stream.GetUBits(2), 2));
     const unsigned modules = stream.GetUBits(8);
     const unsigned settings = stream.GetUBits(8);

@@ -212,9 +212,7 @@ NSFile_V7::EKeyboardMorphAssign CMorphMapData_11::GetKeybAssignFromGroup(TMorphG
 
 void CMorphMapData_11::WriteStream(CBitStream& stream) const
 {
-    stream.PutUByte(kTag);
-    CStreamSizer sizer(stream);
-    sizer.TagWord();
+    CStreamSizer sizer = CStreamSizer::BeginWrite(stream, kTag);
     const std::size_t settings = std::min(fMorphs.size(), kMaxSettings);
     stream.PutUBits(8, static_cast<unsigned char>(settings));
     stream.PutUBits(4, kNumberOfGroups);
@@ -248,9 +246,7 @@ void CMorphMapData_11::WriteStream(CBitStream& stream) const
 
 void CMorphMapData_11::ReadStream(CBitStream& stream)
 {
-    CStreamSizer::ReadTag(stream, kTag);
-    CStreamSizer sizer(stream);
-    sizer.ReadSize();
+    CStreamSizer sizer = CStreamSizer::BeginRead(stream, kTag);
     const unsigned settings = stream.GetUBits(8);
     const unsigned groups = stream.GetUBits(4);
     for (unsigned group = 0; group < groups; ++group)

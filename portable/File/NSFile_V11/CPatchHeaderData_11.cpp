@@ -76,9 +76,7 @@ void CPatchHeaderData_11::WriteStream(CBitStream& stream) const
 
 void CPatchHeaderData_11::ReadStream(CBitStream& stream)
 {
-    CStreamSizer::ReadTag(stream, kTag);
-    CStreamSizer sizer(stream);
-    sizer.ReadSize();
+    CStreamSizer sizer = CStreamSizer::BeginRead(stream, kTag);
     for (const unsigned char width : kReservedFields)
     {
         stream.SkipBits(width);

@@ -46,9 +46,7 @@ bool CPerformanceHeader_11::operator==(const CPerformanceHeader_11& other) const
 
 void CPerformanceHeader_11::WriteStream(CBitStream& stream) const
 {
-    stream.PutUByte(kTag);
-    CStreamSizer sizer(stream);
-    sizer.TagWord();
+    CStreamSizer sizer = CStreamSizer::BeginWrite(stream, kTag);
     stream.PutUByte(fFirstSetting);
     stream.PutUBits(6, fFocusedSlot.fValue);
     stream.PutUBits(2, fGlobalPages ? 1 : 0);
@@ -75,9 +73,7 @@ void CPerformanceHeader_11::WriteStream(CBitStream& stream) const
 
 void CPerformanceHeader_11::ReadStream(CBitStream& stream)
 {
-    CStreamSizer::ReadTag(stream, kTag);
-    CStreamSizer sizer(stream);
-    sizer.ReadSize();
+    CStreamSizer sizer = CStreamSizer::BeginRead(stream, kTag);
     fFirstSetting = CLimit::Clamp(stream.GetUByte(), kMaxFirstSetting);
     fFocusedSlot = TSlot(stream.GetUBits(6));
     fGlobalPages = stream.GetUBits(2) != 0;

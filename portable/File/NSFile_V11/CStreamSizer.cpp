@@ -4,6 +4,31 @@
 
 namespace NSFile_V11
 {
+CStreamSizer::CStreamSizer(CBitStream& stream, unsigned char tag, EBegin begin) : fStream(stream)
+{
+    switch (begin)
+    {
+    case EBegin::kWrite:
+        stream.PutUByte(tag);
+        TagWord();
+        return;
+    case EBegin::kRead:
+        ReadTag(stream, tag);
+        ReadSize();
+        return;
+    }
+}
+
+CStreamSizer CStreamSizer::BeginWrite(CBitStream& stream, unsigned char tag)
+{
+    return CStreamSizer(stream, tag, EBegin::kWrite);
+}
+
+CStreamSizer CStreamSizer::BeginRead(CBitStream& stream, unsigned char tag)
+{
+    return CStreamSizer(stream, tag, EBegin::kRead);
+}
+
 void CStreamSizer::ReadTag(CBitStream& stream, unsigned char tag)
 {
     if (stream.GetUByte() != tag)

@@ -22,6 +22,13 @@ public:
     CStreamSizer(const CStreamSizer&) = delete;
     CStreamSizer& operator=(const CStreamSizer&) = delete;
 
+    // Writer: writes `tag` and the placeholder length word (TagWord); the body
+    // follows, and WriteSizeAtTag ends it.
+    static CStreamSizer BeginWrite(CBitStream& stream, unsigned char tag);
+    // Reader: checks `tag` (ReadTag) and reads the length word (ReadSize); the
+    // body follows, and VerifySize ends it.
+    static CStreamSizer BeginRead(CBitStream& stream, unsigned char tag);
+
     // Reads one byte; unless it is `tag`, throws "File corrupt." having
     // consumed that byte and nothing else.
     static void ReadTag(CBitStream& stream, unsigned char tag);
@@ -51,6 +58,13 @@ public:
     std::uint16_t GetLength() const { return fLength; }
 
 private:
+    enum class EBegin
+    {
+        kWrite,
+        kRead
+    };
+    CStreamSizer(CBitStream& stream, unsigned char tag, EBegin begin);
+
     CBitStream& fStream;
     std::uint32_t fPos = 0; // bits; writer: the length word, reader: the body
     std::uint16_t fLength = 0;
