@@ -39,6 +39,7 @@ public:
     COpenResourceFile* GetResourceFile() const;
     s16 MacGetResourceRefNum() const;
     CVostraneFileVersion GetVersion() const;
+    const CFileCreator& MacGetCreator() const { return fMacCreator; }
 
 private:
     static CLowLevelApplication* gCurrent;
