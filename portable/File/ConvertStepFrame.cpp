@@ -44,8 +44,17 @@ void CopyRecords(const CPatchFile_11& source, CPatchFile_13& target)
     target.fMorphMapData = source.fMorphMapData;
     target.fModuleData = source.fModuleData;
     target.fModuleNameData = source.fModuleNameData;
-    target.fModuleCustomData[kVoiceIndex] = source.fModuleCustomData[0];
-    target.fModuleCustomData[kFXIndex] = source.fModuleCustomData[1];
+    // Versions 11 and 12 take the context of a custom data chunk from the
+    // file unchecked; from 13 on reading refuses one that is not its place's.
+    // Each copy therefore takes the context of its slot, keeping the buffers.
+    const auto copy = [&](std::size_t from, EAreaIndex to)
+    {
+        target.fModuleCustomData[to] =
+            NSFile_V11::CModuleCustomData_11(CPatchFile_13::kCustomDataContexts[to]);
+        target.fModuleCustomData[to].CopyMap(source.fModuleCustomData[from]);
+    };
+    copy(0, kVoiceIndex);
+    copy(1, kFXIndex);
 }
 
 void AddParamSetting8(CPatchFile_13& target)

@@ -41,8 +41,9 @@ enum EAreaIndex : std::size_t
 
 // Each record of the source into the target, whole.
 void CopyRecords(const CPatchFile_13& source, CPatchFile_13& target, ECopy what);
-// Version 12: its two custom data records go to the voice and FX area; the
-// patch settings' custom data stays empty.
+// Version 12: the buffers of its two custom data records go to the voice and
+// FX area, whatever context the records carried; the patch settings' custom
+// data stays empty.
 void CopyRecords(const CPatchFile_11& source, CPatchFile_13& target);
 // Adds an empty parameter setting 8 to a morph map that lacks it.
 void AddParamSetting8(CPatchFile_13& target);

@@ -64,6 +64,8 @@ public:
     // answer, 1.0.0 when there is no version answer. This platform: 1.1.0.
     static bool MacGetAppearanceSDKVersion(CVersion* version);
 
+    const CFileCreator& MacGetCreator() const { return fMacCreator; }
+
 private:
     static CLowLevelApplication* gCurrent;
 

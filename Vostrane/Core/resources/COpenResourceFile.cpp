@@ -6,10 +6,12 @@
 #include "Vostrane/Core/resources/CMacResSaver.h"
 #include "Vostrane/Core/support/Exceptions.h"
 #include "Vostrane/Core/support/ToolboxHelpers.h"
+#include "platform/memory/CHandleHeap.h"
 #include "platform/resources/CResourceManager.h"
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace NSVostrane
@@ -45,7 +47,15 @@ public:
     CLoadedResource& operator=(const CLoadedResource&) = delete;
 
     const u8* Bytes() const { return reinterpret_cast<const u8*>(*fHandle); }
-    s32 Size() const { return MacGetHandleSize(fHandle); }
+    // An empty resource is valid (the format, the compiler and the resource
+    // manager accept one): its size comes from the heap, since
+    // MacGetHandleSize refuses an empty block.
+    s32 Size() const
+    {
+        return static_cast<s32>(
+            std::min<std::size_t>(NSPlatform::CHandleHeap::Size(fHandle),
+                                  static_cast<std::size_t>(std::numeric_limits<s32>::max())));
+    }
 
 private:
     Handle fHandle;

@@ -33,7 +33,8 @@ public:
 
     bool DoesExist(const char* type, s16 id) const;
     s32 GetSize(const char* type, s16 id) const;
-    // A new stream (the caller owns it) with a copy of the resource's bytes.
+    // A new stream (the caller owns it) with a copy of the resource's bytes;
+    // an empty resource gives an empty stream (and GetSize 0).
     std::unique_ptr<CMemoryMedia> Read(const char* type, s16 id) const;
     // Copies at most maxCount bytes into the buffer; *count is the number copied.
     void Read(const char* type, s16 id, u8* buffer, s32* count, s32 maxCount) const;

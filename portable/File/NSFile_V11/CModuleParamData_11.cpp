@@ -239,6 +239,19 @@ void CModuleParamData_11::ReadStream(CBitStream& stream)
     const unsigned settings = stream.GetUBits(8);
     // A module entry holds its id, its count and one setting id per setting.
     sizer.CheckFits(modules, 15 + 8 * std::uint64_t(settings));
+    if (modules == 0)
+    {
+        // The ids travel inside the module entries only: a chunk without any
+        // carries just the number of settings, which are then the patch's
+        // variations 0 to n - 1, so that modules added later get their lists.
+        for (unsigned s = 0; s < settings; ++s)
+        {
+            if (!DoesParamSettingExist(static_cast<std::uint8_t>(s)))
+            {
+                AddParamSetting(static_cast<std::uint8_t>(s));
+            }
+        }
+    }
     for (unsigned m = 0; m < modules; ++m)
     {
         const std::uint8_t module = stream.GetUBits(8);

@@ -104,7 +104,9 @@ public:
     void Dispose();
 
     virtual void WriteStream(CBitStream& stream) const;
-    // Adds the chunk's modules, settings and values to what is held.
+    // Adds the chunk's modules, settings and values to what is held. A chunk
+    // without module entries holds no setting ids, only their number n: it
+    // adds settings 0 to n - 1.
     virtual void ReadStream(CBitStream& stream);
 
 private:

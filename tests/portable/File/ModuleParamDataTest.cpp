@@ -2,6 +2,9 @@
 
 #include "tests/portable/File/ChunkTestSupport.h"
 
+#include <map>
+#include <vector>
+
 using NSFile_V11::CModuleParamData_11;
 
 namespace
@@ -141,4 +144,98 @@ TEST_F(ModuleParamDataTest, MalformedChunksAreCorrupt)
         kAnyPosition);
     // A length word past the end.
     ExpectCorrupt(record, {0x4d, 0x00, 0x04, 0x40, 0x00, 0x00}, 3);
+}
+
+namespace
+{
+// What a chunk carries of a record: context, setting ids in order, and the
+// values of every module with parameters, per setting.
+struct SChunkContent
+{
+    NSFile_V7::EContext context;
+    std::vector<std::uint8_t> settings;
+    std::map<std::uint8_t, std::map<std::uint8_t, std::vector<std::uint8_t>>> values;
+
+    bool operator==(const SChunkContent&) const = default;
+};
+
+SChunkContent ContentOf(const CModuleParamData_11& record)
+{
+    SChunkContent content{record.GetContext(), {}, {}};
+    for (CModuleParamData_11::CParamSettingIdIterator it(record); !it.IsAtEnd(); ++it)
+    {
+        content.settings.push_back(*it);
+    }
+    for (CModuleParamData_11::CModuleIdIterator it(record); !it.IsAtEnd(); ++it)
+    {
+        if (it.GetParamCount() == 0)
+        {
+            continue;
+        }
+        for (const std::uint8_t setting : content.settings)
+        {
+            content.values[*it][setting] = Values(record, *it, setting);
+        }
+    }
+    return content;
+}
+} // namespace
+
+TEST_F(ModuleParamDataTest, AreasWithoutModuleEntriesKeepTheirSettings)
+{
+    struct SModule
+    {
+        std::uint8_t id;
+        std::uint8_t count;
+    };
+    struct SCase
+    {
+        const char* name;
+        NSFile_V7::EContext context;
+        std::uint8_t settings;
+        std::vector<SModule> modules;
+    };
+    const SCase cases[] = {
+        {"FX area, 9 variations, no module", NSFile_V7::kFXArea, 9, {}},
+        {"voice area, 1 variation, no module", NSFile_V7::kVoiceArea, 1, {}},
+        {"patch settings, 10 variations, no module", NSFile_V7::kPatchSettings, 10, {}},
+        {"modules without parameters", NSFile_V7::kFXArea, 9, {{3, 0}, {17, 0}}},
+        {"mixed", NSFile_V7::kVoiceArea, 9, {{3, 0}, {4, 2}, {200, 0}, {201, 5}}},
+        {"no variation, no module", NSFile_V7::kFXArea, 0, {}},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CModuleParamData_11 record(c.context);
+        for (std::uint8_t s = 0; s < c.settings; ++s)
+        {
+            record.AddParamSetting(s);
+        }
+        for (const SModule& module : c.modules)
+        {
+            record.AddModule(module.id, module.count);
+            for (std::uint8_t s = 0; s < c.settings; ++s)
+            {
+                for (std::uint8_t i = 0; i < module.count; ++i)
+                {
+                    record.SetParamValue(module.id, s, i,
+                                         static_cast<std::uint8_t>((module.id + 3 * s + i) % 128));
+                }
+            }
+        }
+        const TBytes written = WriteRecord(record);
+        CModuleParamData_11 read;
+        ReadRecord(read, written);
+        EXPECT_EQ(WriteRecord(read), written);
+        EXPECT_EQ(ContentOf(read), ContentOf(record));
+        EXPECT_EQ(read.GetNumberOfParamSettings(), c.settings);
+
+        // A module added after reading has a list in every variation.
+        read.AddModule(100, 2);
+        for (std::uint8_t s = 0; s < c.settings; ++s)
+        {
+            read.SetParamValue(100, s, 1, static_cast<std::uint8_t>(s + 1));
+            EXPECT_EQ(read.GetParamValue(100, s, 1), s + 1);
+        }
+    }
 }

@@ -186,6 +186,56 @@ TEST(COpenResourceFile, StringLists)
     EXPECT_STREQ(text, "hundr");
 }
 
+TEST(COpenResourceFile, AnEmptyResourceReadsAsAnEmptyCopy)
+{
+    CResourceScope scope({{"DATA", 1, Bytes{}}, {"STR#", 128, Bytes{}}, {"vers", 1, Bytes{}}});
+    const COpenResourceFile file(scope.RefNum());
+    EXPECT_TRUE(file.DoesExist("DATA", 1));
+    EXPECT_EQ(file.GetSize("DATA", 1), 0);
+    std::unique_ptr<CMemoryMedia> copy = file.Read("DATA", 1);
+    EXPECT_EQ(copy->GetSize(), 0);
+    EXPECT_EQ(copy->GetPos(), 0);
+    u8 buffer[4] = {9, 9, 9, 9};
+    s32 count = -1;
+    file.Read("DATA", 1, buffer, &count, 4);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(buffer[0], 9);
+    char text[8] = "x";
+    file.ReadString(1, text, 7);
+    EXPECT_STREQ(text, "");
+    // An empty version resource states no part: every part stays unknown.
+    const CVostraneFileVersion version = file.GetVostraneFileVersion();
+    EXPECT_EQ(version.GetMajor(), 666);
+    EXPECT_EQ(version.GetMinor(), 666);
+    EXPECT_EQ(version.GetRevision(), 666);
+    EXPECT_EQ(version.GetBuild(), 666);
+}
+
+TEST(COpenResourceFile, TheApplicationTakesItsCreatorFromAFullBundleOnly)
+{
+    struct SCase
+    {
+        const char* name;
+        std::vector<CResourceScope::SResource> resources;
+        const char* creator;
+    };
+    const SCase cases[] = {
+        {"no bundle", {}, "????"},
+        {"empty bundle", {{"BNDL", 128, Bytes{}}}, "????"},
+        {"short bundle", {{"BNDL", 128, Bytes{'Q', '5'}}}, "????"},
+        {"four bytes", {{"BNDL", 128, Bytes{'Q', '5', 'E', 'd'}}}, "Q5Ed"},
+        {"longer bundle", {{"BNDL", 128, Bytes{'Z', 'V', 'Q', '5', 0, 1}}}, "ZVQ5"},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CResourceScope scope(c.resources);
+        char creator[CUnknownFileType::kMaxLength + 1] = {};
+        CLowLevelApplication::Get()->MacGetCreator().Get(creator);
+        EXPECT_STREQ(creator, c.creator);
+    }
+}
+
 TEST(ToolboxHelpers, HandlesAndResources)
 {
     Handle handle = MacNewLockedHandle(16);

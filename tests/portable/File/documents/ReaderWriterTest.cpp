@@ -1,4 +1,5 @@
 #include "messages/CRC.h"
+#include "portable/File/CFileConverter.h"
 #include "portable/File/CFileReader_Q5_1.h"
 #include "portable/File/CFileUnknown.h"
 #include "portable/File/CPatchFile.h"
@@ -12,6 +13,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -252,4 +255,81 @@ TEST_F(ReaderWriterTest, AFailedSaveKeepsTheOldDocument)
 
     ExpectError([&] { CFileReader_Q5_1::WriteDataFile(fFolder.Spec("no/such/folder.vxp"), patch); },
                 XFileBase::kCannotUse, kSaveFailed);
+}
+
+namespace
+{
+// A version-12 patch whose custom data records carry the context of the
+// other area: the voice area's says FX, the FX area's says voice.
+void FillSwappedCustomContexts(CPatchFile_12& patch)
+{
+    FillPatch(patch);
+    const NSFile_V7::EContext swapped[] = {NSFile_V7::kFXArea, NSFile_V7::kVoiceArea};
+    for (std::size_t place = 0; place < 2; ++place)
+    {
+        NSFile_V11::CModuleCustomData_11 record(swapped[place]);
+        auto data = std::make_unique<NSFile_V7::CCustomData>();
+        data->WriteCustomUBYTE(static_cast<unsigned char>(10 + place));
+        record.AddCustomData(static_cast<std::uint8_t>(2 + place), std::move(data));
+        patch.fModuleCustomData[place] = record;
+    }
+}
+
+using TBuffers = std::vector<std::pair<std::uint8_t, std::vector<unsigned char>>>;
+
+// The module ids and bytes of a custom data record.
+TBuffers BuffersOf(const NSFile_V11::CModuleCustomData_11& record)
+{
+    TBuffers buffers;
+    for (NSFile_V11::CModuleCustomData_11::CIterator it(record); !it.IsAtEnd(); ++it)
+    {
+        buffers.emplace_back(it.GetModuleID(), it.GetCustomData().GetData());
+    }
+    return buffers;
+}
+} // namespace
+
+TEST_F(ReaderWriterTest, AConvertedDocumentWithMisplacedCustomContextsReopens)
+{
+    CPatchFile_12 patch;
+    FillSwappedCustomContexts(patch);
+    CPerformanceFile_12 performance;
+    FillSwappedCustomContexts(performance.fPatch[1]);
+    struct SCase
+    {
+        const char* name;
+        const CFileData& document;
+        // The slot patch holding the swapped records.
+        std::function<const CPatchFile_23&(const CFileData&)> patchOf;
+    };
+    const SCase cases[] = {
+        {"patch", patch,
+         [](const CFileData& data) -> const CPatchFile_23&
+         { return dynamic_cast<const CPatchFile_23&>(data); }},
+        {"performance", performance,
+         [](const CFileData& data) -> const CPatchFile_23&
+         { return dynamic_cast<const CPerformanceFile_23&>(data).fPatch[1]; }},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CFileData> opened = Load(Saved(c.document));
+        CFileConverter converter(opened, CFileData::kVersion23);
+        const std::unique_ptr<CFileData> converted = converter.GetConvertedFile();
+        ASSERT_EQ(converted->GetVersion(), CFileData::kVersion23);
+
+        const std::unique_ptr<CFileData> reopened = Load(Saved(*converted));
+        EXPECT_EQ(WrittenBytes(*reopened), WrittenBytes(*converted));
+        const CPatchFile_23& slot = c.patchOf(*reopened);
+        for (std::size_t place = 0; place < 3; ++place)
+        {
+            EXPECT_EQ(slot.fModuleCustomData[place].GetContext(),
+                      CPatchFile_23::kCustomDataContexts[place]);
+            EXPECT_EQ(BuffersOf(slot.fModuleCustomData[place]),
+                      BuffersOf(c.patchOf(*converted).fModuleCustomData[place]));
+        }
+        // Each area keeps the buffer of its own place.
+        EXPECT_EQ(BuffersOf(slot.fModuleCustomData[1]), (TBuffers{{2, {10}}}));
+        EXPECT_EQ(BuffersOf(slot.fModuleCustomData[2]), (TBuffers{{3, {11}}}));
+    }
 }
