@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vostrane/Core/controls/CNativeControlView.h"
+#include "Vostrane/Core/controls/CCheckableControlView.h"
 
 // A check box. A click released inside it offers a one-shot request without
 // a value (see CControlView); the owner reads it once with
@@ -10,30 +10,29 @@
 namespace NSVostrane
 {
 
-class CCheckBoxView : public CNativeControlView
+class CCheckBoxView : public CCheckableControlView
 {
 public:
     // The title is cut to kMaxTitleLength characters.
-    CCheckBoxView(CGroupView* parent, const char* title);
+    CCheckBoxView(CGroupView* parent, const char* title)
+        : CCheckableControlView(parent, kCheckBoxProc, title)
+    {
+    }
     // The text of that text id, cut to 64 characters.
-    CCheckBoxView(CGroupView* parent, long textID);
-    CCheckBoxView(CGroupView* parent, const CDialogItemInfo* item);
+    CCheckBoxView(CGroupView* parent, long textID)
+        : CCheckableControlView(parent, kCheckBoxProc, textID)
+    {
+    }
+    CCheckBoxView(CGroupView* parent, const CDialogItemInfo* item)
+        : CCheckableControlView(parent, kCheckBoxProc, item)
+    {
+    }
 
-    // Only stores the state.
-    void Check(bool flag) { fCheckedFlag = flag; }
-    bool IsChecked() const { return fCheckedFlag; }
-    void RequestChange();
+    void RequestChange() override;
     // True once per request.
     bool GetRequestedChange();
 
-    void UpdateGraphics() override;
-    void PositionChanged(const CLocalRect* oldRect, const CLocalRect* newRect) override;
-    void MacControlClicked(s16 part) override;
-
 private:
-    void Build(const char* title);
-
-    bool fCheckedFlag = false;
     bool fRequestFlag = false;
 };
 

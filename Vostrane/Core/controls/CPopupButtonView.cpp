@@ -5,7 +5,6 @@
 #include "Vostrane/Core/draw/CGraphicManager.h"
 #include "Vostrane/Core/draw/CMacNullClip.h"
 #include "Vostrane/Core/menus/CMenu.h"
-#include "Vostrane/Core/support/CScopeExit.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
 #include "platform/draw/CPort.h"
 
@@ -127,27 +126,14 @@ s16 CPopupButtonView::CountItems() const
 
 void CPopupButtonView::RequestIndex(s16 index)
 {
-    if (index == (fRequestFlag ? fRequestedIndex : fSelectedIndex))
-        return;
-    fRequestFlag = true;
-    fRequestedIndex = index;
-    const CScopeExit clearRequest(
-        [this]
-        {
-            fRequestedIndex = kNoRequestValue;
-            fRequestFlag = false;
-        });
-    ForceSetup();
+    fRequest.Offer(index, fSelectedIndex, [this] { ForceSetup(); });
 }
 
 bool CPopupButtonView::GetRequestedSelection(s16* index)
 {
-    if (IsEmpty() || !fRequestFlag)
+    if (IsEmpty())
         return false;
-    *index = fRequestedIndex;
-    fRequestedIndex = kNoRequestValue;
-    fRequestFlag = false;
-    return true;
+    return fRequest.Take(index);
 }
 
 // ---- View operations

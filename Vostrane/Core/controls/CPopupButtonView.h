@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vostrane/Core/controls/CNativeControlView.h"
+#include "Vostrane/Core/controls/CValueRequest.h"
 
 // A pop-up menu button showing one item of a connected CMenu (not owned; the
 // owner keeps it alive while connected and calls MenuChanged after changing
@@ -70,8 +71,7 @@ private:
 
     const CMenu* fMenu = nullptr;
     s16 fSelectedIndex = -1;
-    s16 fRequestedIndex = -1;
-    bool fRequestFlag = false;
+    CValueRequest fRequest;
     bool fRedrawFlag = false;
 };
 

@@ -3,35 +3,23 @@
 #include "Vostrane/Core/app/CApplication.h"
 #include "Vostrane/Core/controls/CControlView.h"
 #include "Vostrane/Core/controls/CRadioButtonView.h"
-#include "Vostrane/Core/support/CScopeExit.h"
 
 namespace NSVostrane
 {
 
 void CRadioButtonGroupView::RequestChange(s16 pos)
 {
-    if (pos == (fRequestFlag ? fRequestedPos : fPos))
-        return;
-    fRequestFlag = true;
-    fRequestedPos = pos;
-    const CScopeExit clearRequest(
-        [this]
-        {
-            fRequestedPos = CControlView::kNoRequestValue;
-            fRequestFlag = false;
-        });
-    if (CApplication* app = CApplication::Get())
-        app->ForceSetup();
+    fRequest.Offer(pos, fPos,
+                   []
+                   {
+                       if (CApplication* app = CApplication::Get())
+                           app->ForceSetup();
+                   });
 }
 
 bool CRadioButtonGroupView::GetRequestedChange(s16* pos)
 {
-    if (!fRequestFlag)
-        return false;
-    *pos = fRequestedPos;
-    fRequestedPos = CControlView::kNoRequestValue;
-    fRequestFlag = false;
-    return true;
+    return fRequest.Take(pos);
 }
 
 void CRadioButtonGroupView::AutoPositionToSubViews()

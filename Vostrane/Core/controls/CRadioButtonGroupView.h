@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vostrane/Core/controls/CValueRequest.h"
 #include "Vostrane/Core/views/CGroupView.h"
 
 // A group of radio buttons: its children are radio buttons only, and a
@@ -46,10 +47,9 @@ public:
 private:
     s16 IndexOf(const CView* view) const;
 
-    s16 fRequestedPos = 0;
+    CValueRequest fRequest;
     s16 fDrawnPos = -1;
     s16 fPos = 0;
-    bool fRequestFlag = false;
 };
 
 } // namespace NSVostrane

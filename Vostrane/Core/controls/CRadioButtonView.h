@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vostrane/Core/controls/CNativeControlView.h"
+#include "Vostrane/Core/controls/CCheckableControlView.h"
 
 // A radio button, a child of a CRadioButtonGroupView. A click released
 // inside it offers its position as the group's change request; the group's
@@ -12,32 +12,29 @@ namespace NSVostrane
 
 class CRadioButtonGroupView;
 
-class CRadioButtonView : public CNativeControlView
+class CRadioButtonView : public CCheckableControlView
 {
 public:
     // The title is cut to kMaxTitleLength characters.
-    CRadioButtonView(CGroupView* parent, const char* title);
+    CRadioButtonView(CGroupView* parent, const char* title)
+        : CCheckableControlView(parent, kRadioButtonProc, title)
+    {
+    }
     // The text of that text id, cut to 64 characters.
-    CRadioButtonView(CGroupView* parent, long textID);
-    CRadioButtonView(CGroupView* parent, const CDialogItemInfo* item);
+    CRadioButtonView(CGroupView* parent, long textID)
+        : CCheckableControlView(parent, kRadioButtonProc, textID)
+    {
+    }
+    CRadioButtonView(CGroupView* parent, const CDialogItemInfo* item)
+        : CCheckableControlView(parent, kRadioButtonProc, item)
+    {
+    }
 
-    // Only stores the state.
-    void Check(bool flag) { fCheckedFlag = flag; }
-    bool IsChecked() const { return fCheckedFlag; }
     // The group's RequestChange with this button's position; nothing outside
     // a radio group.
-    void RequestChange();
+    void RequestChange() override;
     // The super view as radio group, or null when it is none.
     CRadioButtonGroupView* GetRadioButtonGroup() const;
-
-    void UpdateGraphics() override;
-    void PositionChanged(const CLocalRect* oldRect, const CLocalRect* newRect) override;
-    void MacControlClicked(s16 part) override;
-
-private:
-    void Build(const char* title);
-
-    bool fCheckedFlag = false;
 };
 
 } // namespace NSVostrane

@@ -4,8 +4,8 @@
 #include "Vostrane/Core/controls/CMacControlState.h"
 #include "Vostrane/Core/controls/CNativeControlView.h"
 #include "Vostrane/Core/controls/CPushButtonView.h"
+#include "Vostrane/Core/controls/CValueRequest.h"
 #include "Vostrane/Core/draw/CCanvas.h"
-#include "Vostrane/Core/support/CScopeExit.h"
 #include "Vostrane/Core/views/CSolidColorGroupView.h"
 #include "Vostrane/Core/views/CStaticTextView.h"
 #include "Vostrane/Core/views/CWindowRootGroupView.h"
@@ -36,15 +36,7 @@ public:
     // Only stores it; shown at the next update pass.
     void SetLevel(s16 level) { fLevel = level; }
 
-    bool GetRequestedLevel(s16* level)
-    {
-        if (!fRequestFlag)
-            return false;
-        *level = fRequestedLevel;
-        fRequestedLevel = kNoRequestValue;
-        fRequestFlag = false;
-        return true;
-    }
+    bool GetRequestedLevel(s16* level) { return fRequest.Take(level); }
 
     void UpdateGraphics() override { MacUpdateGraphics(fLevel); }
     void PositionChanged(const CLocalRect*, const CLocalRect* newRect) override
@@ -95,22 +87,11 @@ public:
 private:
     void Offer(s16 level)
     {
-        if (level == (fRequestFlag ? fRequestedLevel : fLevel))
-            return;
-        fRequestFlag = true;
-        fRequestedLevel = level;
-        const CScopeExit clearRequest(
-            [this]
-            {
-                fRequestedLevel = kNoRequestValue;
-                fRequestFlag = false;
-            });
-        ForceSetup();
+        fRequest.Offer(level, fLevel, [this] { ForceSetup(); });
     }
 
     s16 fLevel = 0;
-    s16 fRequestedLevel = kNoRequestValue;
-    bool fRequestFlag = false;
+    CValueRequest fRequest;
 };
 
 // ---- The swatch

@@ -2,6 +2,7 @@
 
 #include "Vostrane/Core/files/CDirSpec.h"
 #include "Vostrane/Core/files/CFileSpec.h"
+#include "Vostrane/Core/files/FileResultHelpers.h"
 #include "Vostrane/Core/files/FileSpecPacking.h"
 #include "Vostrane/Core/support/Exceptions.h"
 #include "platform/files/CFileSystem.h"
@@ -31,10 +32,7 @@ std::unique_ptr<CFileInfo> CFileInfo::FromPath(const std::string& path)
     EFileResult result = NSPlatform::CFileSystem::Stat(path, stat);
     if (result == EFileResult::kNotFound)
         result = NSPlatform::CFileSystem::LinkStat(path, stat);
-    if (result == EFileResult::kNotFound)
-        throw XFileNotFound();
-    if (result != EFileResult::kOk)
-        throw XFile();
+    ThrowForFileFailure<XFileNotFound, XFile>(result, EFileResult::kNotFound);
 
     auto info = std::make_unique<CFileInfo>();
     const std::string name = NSPlatform::FileSpecFromPath(path).fName;

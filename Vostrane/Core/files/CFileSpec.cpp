@@ -2,6 +2,7 @@
 
 #include "Vostrane/Core/files/CFileInfo.h"
 #include "Vostrane/Core/files/COpenFile.h"
+#include "Vostrane/Core/files/FileResultHelpers.h"
 #include "Vostrane/Core/files/FileSpecPacking.h"
 #include "Vostrane/Core/support/Exceptions.h"
 #include "platform/files/CFileSystem.h"
@@ -194,30 +195,15 @@ void CFileSpec::SetFileInfo(const CFileInfo* info)
 {
     const EFileResult result = CFileSystem::SetModificationTime(
         fMacFSSpec.Path(), static_cast<std::time_t>(UnixTimeFromDate(info->fModificationDate)));
-    if (result == EFileResult::kNotFound)
-        throw XFileNotFound();
-    if (result != EFileResult::kOk)
-        throw XFile();
+    ThrowForFileFailure<XFileNotFound, XFile>(result, EFileResult::kNotFound);
 }
 
 void CFileSpec::DeletePhysicalFile() const
 {
-    switch (CFileSystem::DeleteFile(fMacFSSpec.Path()))
-    {
-    case EFileResult::kOk:
-    case EFileResult::kNotFound:
-        return;
-    case EFileResult::kLocked:
-        throw XFileLocked();
-    case EFileResult::kDiskFull:
-    case EFileResult::kExists:
-    case EFileResult::kNotFolder:
-    case EFileResult::kIsFolder:
-    case EFileResult::kBadName:
-    case EFileResult::kShortIO:
-    case EFileResult::kOther:
-        throw XBase();
-    }
+    const EFileResult result = CFileSystem::DeleteFile(fMacFSSpec.Path());
+    // A file that is already gone is what the caller asked for.
+    if (result != EFileResult::kNotFound)
+        ThrowForFileFailure<XFileLocked, XBase>(result, EFileResult::kLocked);
 }
 
 std::unique_ptr<CMedia> CFileSpec::CreateMedia() const

@@ -2,6 +2,7 @@
 
 #include "Vostrane/Core/files/CFileSpec.h"
 #include "Vostrane/Core/files/CMemoryMedia.h"
+#include "Vostrane/Core/files/FileResultHelpers.h"
 #include "Vostrane/Core/support/Exceptions.h"
 
 namespace NSVostrane
@@ -27,45 +28,18 @@ COpenFile::~COpenFile()
 void COpenFile::Open(const CFileSpec* file)
 {
     Dispose();
-    switch (fReadFile.Open(file->GetSpec().Path(), NSPlatform::CPosixFile::EMode::kRead))
-    {
-    case EFileResult::kOk:
-        return;
-    case EFileResult::kNotFound:
-        throw XFileNotFound();
-    case EFileResult::kLocked:
-    case EFileResult::kDiskFull:
-    case EFileResult::kExists:
-    case EFileResult::kNotFolder:
-    case EFileResult::kIsFolder:
-    case EFileResult::kBadName:
-    case EFileResult::kShortIO:
-    case EFileResult::kOther:
-        throw XOpenFailed();
-    }
+    ThrowForFileFailure<XFileNotFound, XOpenFailed>(
+        fReadFile.Open(file->GetSpec().Path(), NSPlatform::CPosixFile::EMode::kRead),
+        EFileResult::kNotFound);
 }
 
 void COpenFile::Create(const CFileSpec* file, const CFileCreator*, const CFileType*)
 {
     Dispose();
     auto writer = std::make_unique<NSPlatform::CSafeFileWriter>();
-    switch (writer->Begin(file->GetSpec().Path()))
-    {
-    case EFileResult::kOk:
-        fWriter = std::move(writer);
-        return;
-    case EFileResult::kLocked:
-        throw XFileLocked();
-    case EFileResult::kNotFound:
-    case EFileResult::kDiskFull:
-    case EFileResult::kExists:
-    case EFileResult::kNotFolder:
-    case EFileResult::kIsFolder:
-    case EFileResult::kBadName:
-    case EFileResult::kShortIO:
-    case EFileResult::kOther:
-        throw XCreateFailed();
-    }
+    ThrowForFileFailure<XFileLocked, XCreateFailed>(writer->Begin(file->GetSpec().Path()),
+                                                    EFileResult::kLocked);
+    fWriter = std::move(writer);
 }
 
 void COpenFile::Close()
@@ -79,11 +53,7 @@ void COpenFile::Close()
         writer->Discard();
         return;
     }
-    const EFileResult result = writer->Commit();
-    if (result == EFileResult::kDiskFull)
-        throw XDiskFull();
-    if (result != EFileResult::kOk)
-        throw XWrite();
+    ThrowForFileFailure<XDiskFull, XWrite>(writer->Commit(), EFileResult::kDiskFull);
 }
 
 void COpenFile::Dispose()
@@ -126,9 +96,7 @@ void COpenFile::Write(TMediaPos count, const void* buffer)
     if (result == EFileResult::kOk)
         return;
     fWriter->MarkFailed();
-    if (result == EFileResult::kDiskFull)
-        throw XDiskFull();
-    throw XWrite();
+    ThrowForFileFailure<XDiskFull, XWrite>(result, EFileResult::kDiskFull);
 }
 
 TMediaPos COpenFile::GetPos() const

@@ -15,28 +15,15 @@ constexpr std::size_t kTextRoom = 32;
 
 } // namespace
 
-CVersion::CVersion(u8 major, u8 minor) : fMajor(major), fMinor(minor) {}
-
-CVersion::CVersion(u8 major, u8 minor, u8 revision)
-    : fMajor(major), fMinor(minor), fRevision(revision)
-{
-}
-
-CVersion::CVersion(u8 major, u8 minor, u8 revision, u8 internalStage, EStage stage)
-    : fMajor(major), fMinor(minor), fRevision(revision), fInternalStage(internalStage),
-      fStage(stage)
-{
-}
-
 CVersion::CVersion(u16 packed)
-    : fMajor(static_cast<u8>((packed >> 8) & 0x0F)), fMinor(static_cast<u8>((packed >> 4) & 0x0F)),
-      fRevision(static_cast<u8>(packed & 0x0F))
+    : CVersionParts(static_cast<u8>((packed >> 8) & 0x0F), static_cast<u8>((packed >> 4) & 0x0F),
+                    static_cast<u8>(packed & 0x0F))
 {
 }
 
 CVersion::CVersion(NumVersion version)
-    : fMajor(version.majorRev), fMinor(static_cast<u8>(version.minorAndBugRev >> 4)),
-      fRevision(static_cast<u8>(version.minorAndBugRev & 0x0F))
+    : CVersionParts(version.majorRev, static_cast<u8>(version.minorAndBugRev >> 4),
+                    static_cast<u8>(version.minorAndBugRev & 0x0F))
 {
 }
 
@@ -115,12 +102,12 @@ bool CVersion::IsEqual(const CVersion& other) const
 
 bool CVersion::IsCompatible(const CVersion& minimum, const CVersion& maximum) const
 {
-    return GetLongVersion() >= minimum.GetLongVersion() && fMajor <= maximum.fMajor;
+    return IsWithin(minimum, maximum);
 }
 
 bool CVersion::IsCompatible(const CVersion& other) const
 {
-    return fMajor == other.fMajor;
+    return HasSameMajor(other);
 }
 
 void CVersion::GetString(char* out, EStringFormat format) const
@@ -136,26 +123,8 @@ void CVersion::GetString(char* out, EStringFormat format) const
         std::snprintf(out, kTextRoom, "%d.%d.%d", fMajor, fMinor, fRevision);
         return;
     case kDefault:
-    {
-        int length = std::snprintf(out, kTextRoom, "%d.%d", fMajor, fMinor);
-        if (fRevision != 0)
-            length += std::snprintf(out + length, kTextRoom - length, ".%d", fRevision);
-        switch (fStage)
-        {
-        case EStage::kAlpha:
-            std::snprintf(out + length, kTextRoom - length, "a%d", fInternalStage);
-            return;
-        case EStage::kBeta:
-            std::snprintf(out + length, kTextRoom - length, "b%d", fInternalStage);
-            return;
-        case EStage::kDevelopment:
-            std::snprintf(out + length, kTextRoom - length, "Dev%d", fInternalStage);
-            return;
-        case EStage::kRelease:
-            return;
-        }
+        FormatText(out, kTextRoom);
         return;
-    }
     }
 }
 

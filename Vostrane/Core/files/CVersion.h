@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vostrane/Core/files/EStage.h"
+#include "Vostrane/Core/files/CVersionParts.h"
 #include "Vostrane/Core/support/IntTypes.h"
 
 // A compact version of byte-sized parts. Its stored form is 5 bytes: the
@@ -22,13 +22,9 @@ struct NumVersion
     u8 nonRelRev = 0;
 };
 
-class CVersion
+class CVersion : public CVersionParts<u8>
 {
 public:
-    // The shared stages, under the names the class has always given them.
-    using EStage = NSVostrane::EStage;
-    using enum NSVostrane::EStage;
-
     enum EStringFormat : s32
     {
         kMajorDotMinor = 10,
@@ -41,10 +37,10 @@ public:
     static constexpr u8 kMarker = 0xBC;
     static constexpr int kPackedSize = 5;
 
+    // (major, minor), (major, minor, revision) and (major, minor, revision,
+    // internal stage, stage).
+    using CVersionParts::CVersionParts;
     CVersion() = default;
-    CVersion(u8 major, u8 minor);
-    CVersion(u8 major, u8 minor, u8 revision);
-    CVersion(u8 major, u8 minor, u8 revision, u8 internalStage, EStage stage);
     // Bits 8-11, 4-7 and 0-3 (0x0123 is 1.2.3).
     explicit CVersion(u16 packed);
     explicit CVersion(NumVersion version);
@@ -54,9 +50,6 @@ public:
     CVersion(const CVersion&) = default;
     CVersion& operator=(const CVersion&) = default;
 
-    u8 GetMajor() const { return fMajor; }
-    u8 GetMinor() const { return fMinor; }
-    u8 GetRevision() const { return fRevision; }
     u16 GetMajorMinorInHiLoByte() const;
     u32 GetLongVersion() const;
     s32 GetPackedSize() const { return kPackedSize; }
@@ -75,13 +68,6 @@ public:
     // The text of the format, terminated (32 bytes suffice); nothing is
     // written for an unknown format.
     void GetString(char* out, EStringFormat format) const;
-
-private:
-    u8 fMajor = 0;
-    u8 fMinor = 0;
-    u8 fRevision = 0;
-    u8 fInternalStage = 0;
-    EStage fStage = EStage::kRelease;
 };
 
 } // namespace NSVostrane

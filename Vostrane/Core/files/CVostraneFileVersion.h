@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vostrane/Core/files/EStage.h"
+#include "Vostrane/Core/files/CVersionParts.h"
 #include "Vostrane/Core/support/IntTypes.h"
 
 // A file version with a build number: what the application reports as the
@@ -10,17 +10,13 @@ namespace NSVostrane
 
 class CFileVersion;
 
-class CVostraneFileVersion
+class CVostraneFileVersion : public CVersionParts<u16>
 {
 public:
-    // The shared stages, under the names the class has always given them.
-    using EStage = NSVostrane::EStage;
-    using enum NSVostrane::EStage;
-
+    // (major, minor), (major, minor, revision) and (major, minor, revision,
+    // internal stage, stage), each with build 0.
+    using CVersionParts::CVersionParts;
     CVostraneFileVersion() = default;
-    CVostraneFileVersion(u16 major, u16 minor);
-    CVostraneFileVersion(u16 major, u16 minor, u16 revision);
-    CVostraneFileVersion(u16 major, u16 minor, u16 revision, u16 internalStage, EStage stage);
     CVostraneFileVersion(u16 major, u16 minor, u16 revision, u16 build, u16 internalStage,
                          EStage stage);
     // Major, minor and revision of the other; internal stage 0, release, build 0.
@@ -29,25 +25,20 @@ public:
     CVostraneFileVersion(const CVostraneFileVersion&) = default;
     CVostraneFileVersion& operator=(const CVostraneFileVersion&) = default;
 
-    u16 GetMajor() const { return fMajor; }
-    u16 GetMinor() const { return fMinor; }
-    u16 GetRevision() const { return fRevision; }
-    u16 GetInternalStage() const { return fInternalStage; }
-    EStage GetStage() const { return fStage; }
+    using CVersionParts::GetInternalStage;
+    using CVersionParts::GetStage;
     u16 GetBuild() const { return fBuild; }
     // The text of CFileVersion::GetString, then " build N" (64 bytes suffice).
     void GetString(char* out) const;
-    bool IsNewEnough(const CVostraneFileVersion& other) const;
+    bool IsNewEnough(const CVostraneFileVersion& other) const { return IsNewerThan(other); }
     bool IsCompatible(const CVostraneFileVersion& minimum,
-                      const CVostraneFileVersion& maximum) const;
-    bool IsCompatible(const CVostraneFileVersion& other) const;
+                      const CVostraneFileVersion& maximum) const
+    {
+        return IsWithin(minimum, maximum);
+    }
+    bool IsCompatible(const CVostraneFileVersion& other) const { return HasSameMajor(other); }
 
 private:
-    u16 fMajor = 0;
-    u16 fMinor = 0;
-    u16 fRevision = 0;
-    u16 fInternalStage = 0;
-    EStage fStage = EStage::kRelease;
     u16 fBuild = 0;
 };
 

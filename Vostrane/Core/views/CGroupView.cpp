@@ -111,37 +111,33 @@ CView* CGroupView::FindSubViewAt(s16 x, s16 y) const
     return nullptr;
 }
 
+CView* CGroupView::FindEnabledSubViewAt(s16 x, s16 y) const
+{
+    if (!IsEnabled())
+        return nullptr;
+    for (CView* child : fSubViewList)
+    {
+        if (child->IsPointInView(x, y) && child->GetOwnEnabledFlag())
+            return child;
+    }
+    return nullptr;
+}
+
 void CGroupView::Click(const CClickSpec& spec)
 {
     CView::Click(spec);
     if (!IsPointInView(spec.GetX(), spec.GetY()))
         return;
-    for (std::size_t i = 0; i < fSubViewList.size(); ++i)
-    {
-        CView* child = fSubViewList[i];
-        if (child->IsPointInView(spec.GetX(), spec.GetY()) && child->GetOwnEnabledFlag() &&
-            IsEnabled())
-        {
-            child->Click(spec);
-            return;
-        }
-    }
+    if (CView* child = FindEnabledSubViewAt(spec.GetX(), spec.GetY()))
+        child->Click(spec);
 }
 
 void CGroupView::Drop(const CDropSpec& spec)
 {
     if (!IsPointInView(spec.GetX(), spec.GetY()))
         return;
-    for (std::size_t i = 0; i < fSubViewList.size(); ++i)
-    {
-        CView* child = fSubViewList[i];
-        if (child->IsPointInView(spec.GetX(), spec.GetY()) && child->GetOwnEnabledFlag() &&
-            IsEnabled())
-        {
-            child->Drop(spec);
-            return;
-        }
-    }
+    if (CView* child = FindEnabledSubViewAt(spec.GetX(), spec.GetY()))
+        child->Drop(spec);
 }
 
 void CGroupView::DoContextMenu(const CLocalPoint& point)

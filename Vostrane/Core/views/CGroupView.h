@@ -68,6 +68,9 @@ public:
 protected:
     // The first child containing the point, or null.
     CView* FindSubViewAt(s16 x, s16 y) const;
+    // The first child containing the point with its own enabled flag set, or
+    // null; null whenever the group itself is disabled.
+    CView* FindEnabledSubViewAt(s16 x, s16 y) const;
     bool IsSubViewVisible(const CView* view) const;
     void PunchOutSubViews(CRegion* region);
 

@@ -60,16 +60,7 @@ template <class T> CWindowToggler<T>::~CWindowToggler()
     // it.
     if (gFloater != this)
         return;
-    try
-    {
-        CGlobalRect frame;
-        this->GetFrameRect(&frame);
-        T::WriteClosePosition(frame);
-    }
-    catch (...)
-    {
-        // A destructor: a position that cannot be saved is not worth a failed close.
-    }
+    CWindowTogglerPlacement::SaveOnClose(this);
     gFloater = nullptr;
 }
 

@@ -60,17 +60,7 @@ template <class T> CWindowTogglerEx<T>::~CWindowTogglerEx()
     // Only the toggler's own window writes; one that failed to open does not.
     if (gFloater != this)
         return;
-    try
-    {
-        CGlobalRect frame;
-        this->GetFrameRect(&frame);
-        T::WriteClosePosition(frame);
-        T::WriteOpenOnStart(fIsOpen);
-    }
-    catch (...)
-    {
-        // A destructor: a position that cannot be saved is not worth a failed close.
-    }
+    CWindowTogglerPlacement::SaveOnClose(this, [] { T::WriteOpenOnStart(fIsOpen); });
     fIsOpen = false;
     gFloater = nullptr;
 }

@@ -51,6 +51,28 @@ public:
         }
         CABCWindow::Adopt(std::move(window));
     }
+
+    // Writes the frame rectangle of a toggler's closing window W through W's
+    // WriteClosePosition, then what `thenWrite` writes. A failure ends the
+    // writing and is dropped: this runs from W's destructor, and a position
+    // that cannot be saved is not worth a failed close.
+    template <class W, class F> static void SaveOnClose(const W* window, F thenWrite) noexcept
+    {
+        try
+        {
+            CGlobalRect frame;
+            window->GetFrameRect(&frame);
+            W::WriteClosePosition(frame);
+            thenWrite();
+        }
+        catch (...)
+        {
+        }
+    }
+    template <class W> static void SaveOnClose(const W* window) noexcept
+    {
+        SaveOnClose(window, [] {});
+    }
 };
 
 } // namespace NSVostrane
