@@ -1,11 +1,13 @@
 # Shared build helpers. Every target of ours links q5_warnings.
 
 add_library(q5_warnings INTERFACE)
-target_compile_options(q5_warnings INTERFACE -Wall -Wextra -Werror)
-# GCC 12 raises these two only after optimising, and falsely on bounded
-# copies: they stay warnings in the optimised (benchmark) tree.
-target_compile_options(q5_warnings INTERFACE
-  $<$<CONFIG:Release>:-Wno-error=restrict -Wno-error=stringop-truncation>)
+target_compile_options(q5_warnings INTERFACE -Wall -Wextra)
+# Warnings are errors only where asked (Q5_WERROR, which scripts/test turns on
+# for its trees): a compiler's late warnings after optimising, some of them
+# false, must not stop a user's build.
+if(Q5_WERROR)
+  target_compile_options(q5_warnings INTERFACE -Werror)
+endif()
 
 # Floating-point texts and conversions must round exactly as written: no
 # fused multiply-add may change a result.

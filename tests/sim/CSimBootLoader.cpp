@@ -51,6 +51,7 @@ std::uint16_t CSimBootLoader::Crc16(std::span<const std::uint8_t> bytes)
 std::vector<std::uint8_t> CSimBootLoader::StatusReply(std::uint8_t error, std::string_view text)
 {
     std::vector<std::uint8_t> message = {0x81, error};
+    message.reserve(message.size() + text.size() + 3);
     message.insert(message.end(), text.begin(), text.end());
     message.push_back(0);
     AppendCrc(message);

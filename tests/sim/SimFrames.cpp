@@ -52,6 +52,7 @@ std::vector<std::uint8_t> MakeMessage(std::uint8_t type, std::uint8_t slotAndFla
                                       std::uint8_t session, std::span<const std::uint8_t> data)
 {
     std::vector<std::uint8_t> message = {type, slotAndFlags, session};
+    message.reserve(message.size() + data.size() + 2);
     message.insert(message.end(), data.begin(), data.end());
     const std::uint16_t crc = Crc(message);
     message.resize(message.size() + 2);

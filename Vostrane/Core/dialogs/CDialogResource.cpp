@@ -10,6 +10,7 @@
 #include "Vostrane/Core/support/Exceptions.h"
 
 #include <cstring>
+#include <string_view>
 
 namespace NSVostrane
 {
@@ -35,7 +36,9 @@ CDialogResource::CDialogResource(const CABCWindow*, s16 id)
         image.Unpack(bytes->GetBufferPtr(), bytes->GetSize());
     }
     fClientRect = image.fRect;
-    std::strncpy(fTitle, image.fTitle, kMaxTitleLength);
+    // The title, cut to what fTitle holds; fTitle stays terminated.
+    const std::string_view title(image.fTitle);
+    title.copy(fTitle, kMaxTitleLength);
     ReadItemList(image.fItemsID);
 }
 

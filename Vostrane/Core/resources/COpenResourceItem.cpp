@@ -4,7 +4,7 @@
 #include "Vostrane/Core/resources/CResourceItemSpec.h"
 #include "Vostrane/Core/support/Exceptions.h"
 
-#include <cstring>
+#include <string_view>
 
 namespace NSVostrane
 {
@@ -12,7 +12,9 @@ namespace NSVostrane
 COpenResourceItem::COpenResourceItem(const CResourceItemSpec* spec)
     : fResourceID(spec->GetResourceID()), fFile(std::make_unique<COpenResourceFile>(spec))
 {
-    std::strncpy(fResourceType, spec->GetResourceType(), 4);
+    // Four characters at most; fResourceType stays terminated.
+    const std::string_view type(spec->GetResourceType());
+    type.copy(fResourceType, sizeof fResourceType - 1);
 }
 
 COpenResourceItem::~COpenResourceItem() = default;

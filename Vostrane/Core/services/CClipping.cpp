@@ -7,9 +7,13 @@ namespace NSVostrane
 
 CClipping::CClipping(const char* type, long size, const unsigned char* data)
 {
-    if (type != nullptr)
-        std::strncpy(fType, type, 4);
-    fType[4] = '\0';
+    // At most four characters, none read past the type's end; fType stays
+    // terminated.
+    std::size_t length = 0;
+    while (type != nullptr && length < sizeof fType - 1 && type[length] != '\0')
+        ++length;
+    if (length > 0)
+        std::memcpy(fType, type, length);
     if (size > 0 && data != nullptr)
     {
         fSize = size;

@@ -44,6 +44,7 @@ inline TBytes Chunk(unsigned char tag, const TBytes& body)
 {
     TBytes bytes{tag, static_cast<unsigned char>(body.size() >> 8),
                  static_cast<unsigned char>(body.size())};
+    bytes.reserve(bytes.size() + body.size());
     bytes.insert(bytes.end(), body.begin(), body.end());
     return bytes;
 }

@@ -25,6 +25,7 @@ std::vector<std::uint8_t> HostFrame(std::uint8_t flags, std::uint8_t session,
                                     std::vector<std::uint8_t> data)
 {
     std::vector<std::uint8_t> frame = {0, 0, 0x01, flags, session};
+    frame.reserve(frame.size() + data.size() + 2);
     frame.insert(frame.end(), data.begin(), data.end());
     const auto crc = CRC_Get16(frame.data() + 2, static_cast<int>(frame.size() - 2), 0);
     frame.push_back(static_cast<std::uint8_t>(crc >> 8));

@@ -31,6 +31,7 @@ TBytes Identity(std::uint8_t mode, std::uint16_t version, std::uint16_t build = 
 TBytes Status(std::uint8_t error, const std::string& text, bool terminated = true)
 {
     TBytes reply = {0x81, error};
+    reply.reserve(reply.size() + text.size() + 1);
     reply.insert(reply.end(), text.begin(), text.end());
     if (terminated)
         reply.push_back(0);

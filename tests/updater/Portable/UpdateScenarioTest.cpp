@@ -342,6 +342,7 @@ TEST_P(UpdateScenario, RunsAgainstTheSimulatedInstrument)
         // One begin, the data packets, one end and one closing packet, in
         // that order, for the transfer that completed.
         std::vector<std::uint8_t> expected = {0x0A};
+        expected.reserve(DataCounts(s.fImage.size()).size() + 3);
         expected.insert(expected.end(), DataCounts(s.fImage.size()).size(), 0x0B);
         expected.push_back(0x0C);
         expected.push_back(0x0E);

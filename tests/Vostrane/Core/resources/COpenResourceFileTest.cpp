@@ -20,6 +20,7 @@ namespace
 Bytes Version(u8 stage, const std::string& shortText)
 {
     Bytes bytes = {0x12, 0x34, stage, 5, 0, 0, static_cast<u8>(shortText.size())};
+    bytes.reserve(bytes.size() + shortText.size() + 1);
     bytes.insert(bytes.end(), shortText.begin(), shortText.end());
     bytes.push_back(0);
     return bytes;

@@ -36,9 +36,10 @@ TEST(CAEDescTest, AFileDescriptorCarriesThePackedFileSpec)
 TEST(CAEDescTest, MalformedFileDescriptorsAreRefused)
 {
     NSPlatform::SAEDesc desc = CAEDesc(NSPlatform::SFileSpec{"/tmp", "a"}).Get();
+    ASSERT_GT(desc.fData.size(), 8u); // a length word, a magic word, the path
     std::vector<NSPlatform::SAEDesc> items;
     NSPlatform::SAEDesc cut = desc;
-    cut.fData.pop_back(); // shorter than its length word says
+    cut.fData.resize(cut.fData.size() - 1); // shorter than its length word says
     NSPlatform::SAEDesc longer = desc;
     longer.fData.push_back('x'); // bytes beyond the packed location
     NSPlatform::SAEDesc wrongMagic = desc;

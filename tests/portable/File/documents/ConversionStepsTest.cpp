@@ -445,9 +445,21 @@ TEST(ConversionStepsTest, Step20to21ExchangesMorphGroups4And5Everywhere)
 
 TEST(ConversionStepsTest, Step20to21ConnectorsAndPartSelectors)
 {
+    // Module 206's first part selector above 1 becomes 1, up to the most the
+    // field holds (6 bits: 63). Module 2 also ends the cables below.
+    struct SSelectorRow
+    {
+        std::uint8_t id;
+        std::uint8_t before;
+        std::uint8_t after;
+    };
+    const SSelectorRow selectors[] = {{2, 3, 1}, {4, 0, 0}, {5, 1, 1}, {6, 2, 1}, {7, 63, 1}};
     CPatchFile_20 source;
     AddModule(source, 1, 98, 1, TValues(5, 0));
-    AddModule(source, 1, 206, 2, TValues(7, 0), {3});
+    for (const SSelectorRow& row : selectors)
+    {
+        AddModule(source, 1, 206, row.id, TValues(7, 0), {row.before});
+    }
     AddModule(source, 1, 7, 3, {0});
     auto cable =
         [](std::uint8_t fromModule, std::uint8_t output, std::uint8_t toModule, std::uint8_t input)
@@ -471,7 +483,13 @@ TEST(ConversionStepsTest, Step20to21ConnectorsAndPartSelectors)
     EXPECT_EQ(ends, (std::vector<std::pair<int, int>>{{0, 0}, {1, 1}, {0, 3}}));
     NSFile_V11::CModuleData_11::CConstIterator it(target.fModuleData[0]);
     ++it;
-    EXPECT_EQ((*it).fPartSelectors, (TValues{1}));
+    for (const SSelectorRow& row : selectors)
+    {
+        ASSERT_FALSE(it.IsAtEnd());
+        EXPECT_EQ((*it).fId, row.id);
+        EXPECT_EQ((*it).fPartSelectors, (TValues{row.after})) << int(row.before);
+        ++it;
+    }
 }
 
 TEST(ConversionStepsTest, Step20to21GlobalKnobsFollowTheSlotsParameters)

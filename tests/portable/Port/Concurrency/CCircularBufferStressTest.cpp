@@ -107,16 +107,43 @@ TEST(ConcurrencyCircularBuffer, FlushAndOverrunOnTheReaderSideNeverTearABlock)
     auto ring = std::make_unique<CCircularBuffer>();
     std::atomic<bool> done{false};
     std::atomic<std::uint32_t> refused{0};
+    std::atomic<bool> readerTook{false}; // set by the reader after its first block
+    std::atomic<bool> readerGone{false}; // a reader that stopped early releases the writer
     std::thread writer(
         [&]
         {
             // The writer never waits for room: the ring overruns again and
-            // again while the reader flushes.
+            // again while the reader flushes. Once only, at its first refusal
+            // while the reader has taken nothing, it lets the reader catch
+            // up, so that a block is taken between overruns however the
+            // threads are scheduled: it waits until the reader has flushed,
+            // pushes the refused block into the emptied ring (again after
+            // a further flush, should a flush that began before the overrun
+            // have left blocks behind) and waits until the reader has taken
+            // a block. Before its first block the reader flushes only an
+            // overrun, so the block pushed is taken, not flushed. (A writer
+            // never refused fitted 25 MB of blocks through a ring of 256 KiB
+            // only because the reader took some.)
             for (std::uint32_t seq = 0; seq < kBlocks; ++seq)
             {
                 const auto block = MakeBlock(seq);
-                if (!ring->EnqueueData(block.data(), static_cast<std::uint32_t>(block.size())))
-                    refused.fetch_add(1);
+                const auto n = static_cast<std::uint32_t>(block.size());
+                if (ring->EnqueueData(block.data(), n))
+                    continue;
+                refused.fetch_add(1);
+                bool pushed = false;
+                while (!readerTook.load())
+                {
+                    if (readerGone.load())
+                        return;
+                    if (!pushed && !ring->IsOverRun())
+                    {
+                        pushed = ring->EnqueueData(block.data(), n);
+                        if (!pushed)
+                            refused.fetch_add(1);
+                    }
+                    std::this_thread::yield();
+                }
             }
             done.store(true);
         });
@@ -140,12 +167,14 @@ TEST(ConcurrencyCircularBuffer, FlushAndOverrunOnTheReaderSideNeverTearABlock)
             last = seq;
             ++taken;
             ++sinceFlush;
+            readerTook.store(true);
         }
         else if (finished)
             break;
         if (testing::Test::HasFailure())
             break;
     }
+    readerGone.store(true);
     writer.join();
     EXPECT_GT(taken, 0u);
     EXPECT_GT(flushes, 0u);
