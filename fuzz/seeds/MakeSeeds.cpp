@@ -34,11 +34,10 @@
 #include "portable/Modules/ModuleCatalogue.h"
 #include "portable/Port/TInputMessageHeader.h"
 #include "tests/portable/File/documents/DocumentTestSupport.h"
+#include "tests/support/EncodeJpeg.h"
 #include "tools/osimage/COSImageBuilder.h"
 #include "tools/panl-gen/CLayoutWriter.h"
 #include "tools/rescomp/CResourceCompiler.h"
-
-#include <jpeglib.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -263,35 +262,12 @@ void Bmps()
 
 TBytes Jpeg(int width, int height, int components, int quality, bool progressive)
 {
-    jpeg_compress_struct cinfo;
-    jpeg_error_mgr err;
-    cinfo.err = jpeg_std_error(&err);
-    jpeg_create_compress(&cinfo);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &out, &size);
-    cinfo.image_width = static_cast<JDIMENSION>(width);
-    cinfo.image_height = static_cast<JDIMENSION>(height);
-    cinfo.input_components = components;
-    cinfo.in_color_space = components == 3 ? JCS_RGB : JCS_GRAYSCALE;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, quality, TRUE);
-    if (progressive)
-        jpeg_simple_progression(&cinfo);
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<unsigned char> row(static_cast<std::size_t>(width * components));
-    while (cinfo.next_scanline < cinfo.image_height)
-    {
-        for (std::size_t i = 0; i < row.size(); ++i)
-            row[i] = static_cast<unsigned char>(i * 29 + cinfo.next_scanline * 53);
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&cinfo, rows, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    TBytes bytes(out, out + size);
-    std::free(out);
-    return bytes;
+    TBytes samples(static_cast<std::size_t>(width * components * height));
+    const std::size_t rowBytes = static_cast<std::size_t>(width * components);
+    for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y)
+        for (std::size_t i = 0; i < rowBytes; ++i)
+            samples[y * rowBytes + i] = static_cast<std::uint8_t>(i * 29 + y * 53);
+    return NSTestSupport::EncodeJpeg(width, height, samples, components, quality, progressive);
 }
 
 void Jpegs()

@@ -1,5 +1,6 @@
 #include "platform/draw/CJpegDecoder.h"
 #include "platform/draw/XDrawError.h"
+#include "tests/support/EncodeJpeg.h"
 
 #include <cstdio>
 #include <jpeglib.h>
@@ -22,33 +23,7 @@ using Bytes = std::vector<std::uint8_t>;
 Bytes Compress(int width, int height, const Bytes& samples, int components, int quality,
                bool progressive = false)
 {
-    jpeg_compress_struct cinfo;
-    jpeg_error_mgr err;
-    cinfo.err = jpeg_std_error(&err);
-    jpeg_create_compress(&cinfo);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &out, &size);
-    cinfo.image_width = JDIMENSION(width);
-    cinfo.image_height = JDIMENSION(height);
-    cinfo.input_components = components;
-    cinfo.in_color_space = components == 3 ? JCS_RGB : JCS_GRAYSCALE;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, quality, TRUE);
-    if (progressive)
-        jpeg_simple_progression(&cinfo);
-    jpeg_start_compress(&cinfo, TRUE);
-    while (cinfo.next_scanline < cinfo.image_height)
-    {
-        JSAMPROW row = const_cast<JSAMPROW>(
-            &samples[std::size_t(cinfo.next_scanline) * std::size_t(width * components)]);
-        jpeg_write_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    Bytes result(out, out + size);
-    std::free(out);
-    return result;
+    return NSTestSupport::EncodeJpeg(width, height, samples, components, quality, progressive);
 }
 
 // Flat vertical bands of the colours, each `band` pixels wide.

@@ -11,10 +11,10 @@
 #include "tests/support/CHeadlessDesktopTest.h"
 #include "tests/support/CRunningTestApplication.h"
 #include "tests/support/CTestResourceFile.h"
+#include "tests/support/EncodeJpeg.h"
 #include "tools/rescomp/CResourceCompiler.h"
 
 #include <gtest/gtest.h>
-#include <jpeglib.h>
 
 #include <cstdlib>
 #include <memory>
@@ -71,30 +71,7 @@ inline Bytes SolidJPEG(int width, int height)
     Bytes rgb;
     for (int i = 0; i < width * height; ++i)
         rgb.insert(rgb.end(), {kSplashRed, kSplashGreen, kSplashBlue});
-    jpeg_compress_struct cinfo;
-    jpeg_error_mgr err;
-    cinfo.err = jpeg_std_error(&err);
-    jpeg_create_compress(&cinfo);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &out, &size);
-    cinfo.image_width = JDIMENSION(width);
-    cinfo.image_height = JDIMENSION(height);
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 100, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    while (cinfo.next_scanline < cinfo.image_height)
-    {
-        JSAMPROW row = &rgb[std::size_t(cinfo.next_scanline) * width * 3];
-        jpeg_write_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    Bytes result(out, out + size);
-    std::free(out);
-    return result;
+    return NSTestSupport::EncodeJpeg(width, height, rgb, 3, 100);
 }
 
 inline std::string Hex(const Bytes& bytes)

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Vostrane/Core/support/IntTypes.h"
+#include "tests/support/EncodeJpeg.h"
 
 #include <cstdio>
-#include <jpeglib.h>
 
 #include <cstring>
 #include <stdexcept>
@@ -42,31 +42,7 @@ inline SRGBImage Pattern(int width, int height)
 inline Bytes Compress(int width, int height, const Bytes& samples, int components = 3,
                       int quality = 90)
 {
-    jpeg_compress_struct cinfo;
-    jpeg_error_mgr err;
-    cinfo.err = jpeg_std_error(&err);
-    jpeg_create_compress(&cinfo);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &out, &size);
-    cinfo.image_width = JDIMENSION(width);
-    cinfo.image_height = JDIMENSION(height);
-    cinfo.input_components = components;
-    cinfo.in_color_space = components == 3 ? JCS_RGB : JCS_GRAYSCALE;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, quality, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    while (cinfo.next_scanline < cinfo.image_height)
-    {
-        JSAMPROW row =
-            const_cast<JSAMPROW>(&samples[std::size_t(cinfo.next_scanline) * width * components]);
-        jpeg_write_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    Bytes result(out, out + size);
-    std::free(out);
-    return result;
+    return NSTestSupport::EncodeJpeg(width, height, samples, components, quality);
 }
 
 inline Bytes CompressPattern(int width, int height)
