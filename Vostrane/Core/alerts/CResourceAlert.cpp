@@ -7,6 +7,7 @@
 #include "Vostrane/Core/dialogs/CDialogResource.h"
 #include "Vostrane/Core/menus/CMenuBar.h"
 #include "Vostrane/Core/resources/COpenResourceFile.h"
+#include "Vostrane/Core/support/CScopeExit.h"
 #include "Vostrane/Core/support/Exceptions.h"
 #include "Vostrane/Core/views/CIconView.h"
 #include "Vostrane/Core/views/CSolidColorGroupView.h"
@@ -41,29 +42,6 @@ private:
     CMenuBar* fBar;
 };
 
-// Takes the box back from the window list and deletes it at the end of the
-// scope, unless something else deleted it first (the closing pass, once
-// something closed it).
-class CBoxDeletion
-{
-public:
-    CBoxDeletion(const CResourceAlert* box, std::shared_ptr<bool> alive)
-        : fBox(box), fAlive(std::move(alive))
-    {
-    }
-    ~CBoxDeletion()
-    {
-        if (*fAlive)
-            CABCWindow::Take(fBox).reset();
-    }
-    CBoxDeletion(const CBoxDeletion&) = delete;
-    CBoxDeletion& operator=(const CBoxDeletion&) = delete;
-
-private:
-    const CResourceAlert* fBox;
-    std::shared_ptr<bool> fAlive;
-};
-
 } // namespace
 
 s16 CResourceAlert::ShowAndWait(s16 id, const char* paramText)
@@ -78,7 +56,14 @@ s16 CResourceAlert::ShowAndWait(s16 id, const char* paramText)
         CResourceAlert* box =
             CABCWindow::Adopt(std::make_unique<CResourceAlert>(id, paramText, &result));
         const std::shared_ptr<bool> alive = box->fAlive;
-        const CBoxDeletion deletion(box, alive);
+        // Unless something else deleted it first (the closing pass, once
+        // something closed it), the box is taken back and deleted here.
+        const CScopeExit deletion(
+            [box, alive]
+            {
+                if (*alive)
+                    CABCWindow::Take(box).reset();
+            });
         box->Prime();
         const CMenuBarDisabler disabled(app->GetMenuBar());
         box->SetModalFlag(true);

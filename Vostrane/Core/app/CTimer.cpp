@@ -105,6 +105,9 @@ void CTimer::TimerCallback(CTimer* timer)
 
 void CTimer::ServeDueTimers()
 {
+    // Every loop pass comes here: nothing to copy while no timer lives.
+    if (LiveTimers().empty())
+        return;
     const u64 now = NSPlatform::CClock::Current().Microseconds();
     // A copy: callbacks may make and delete timers.
     const std::vector<CTimer*> timers = LiveTimers();
