@@ -46,8 +46,8 @@ void CStreamFilter::Module_Remove(std::uint8_t type)
     Append(fRemovedTypes, kTaskCapacity, type);
 }
 
-void CStreamFilter::AddReorder(std::vector<SReorder>& list, std::size_t capacity,
-                               std::uint8_t type, std::span<const std::uint8_t> map,
+void CStreamFilter::AddReorder(std::vector<SReorder>& list, std::size_t capacity, std::uint8_t type,
+                               std::span<const std::uint8_t> map,
                                std::span<const std::uint8_t> defaults, std::size_t maxEntries)
 {
     CheckType(type);
@@ -75,8 +75,7 @@ void CStreamFilter::Selector_Reorder(std::uint8_t type, std::span<const std::uin
     AddReorder(fSelectorReorders, kSelectorReorderCapacity, type, map, defaults, kMaxParams);
 }
 
-void CStreamFilter::Param_Scale(std::uint8_t type, std::uint8_t param,
-                                std::uint8_t largestOldValue)
+void CStreamFilter::Param_Scale(std::uint8_t type, std::uint8_t param, std::uint8_t largestOldValue)
 {
     CheckType(type);
     Append(fParamScales, kTaskCapacity, SParamTask{type, param, largestOldValue});
@@ -172,17 +171,23 @@ void CStreamFilter::DoTaskMap(std::uint8_t type, std::uint8_t slot, NSFile_V7::E
     CheckType(type);
     fModuleMap[MapIndex(slot, context, moduleId)] = type;
     const auto names = [type](const auto& list)
-    { return std::any_of(list.begin(), list.end(), [type](const auto& e) { return e.fType == type; }); };
+    {
+        return std::any_of(list.begin(), list.end(),
+                           [type](const auto& e) { return e.fType == type; });
+    };
     std::uint32_t& flags = fTypeFlags[type];
     if (std::find(fRemovedTypes.begin(), fRemovedTypes.end(), type) != fRemovedTypes.end())
     {
         flags |= kRemoved;
     }
-    const std::pair<bool, EFlag> tasks[] = {
-        {names(fParamScales), kParamsScaled},        {names(fParamReorders), kParamsReordered},
-        {names(fSelectorReorders), kSelectorsReordered}, {names(fInputReorders), kInputsReordered},
-        {names(fOutputReorders), kOutputsReordered}, {names(fCtrlRemovals), kCtrlsRemoved},
-        {names(fMorphRemovals), kMorphsRemoved},     {names(fSelectorScales), kSelectorsScaled}};
+    const std::pair<bool, EFlag> tasks[] = {{names(fParamScales), kParamsScaled},
+                                            {names(fParamReorders), kParamsReordered},
+                                            {names(fSelectorReorders), kSelectorsReordered},
+                                            {names(fInputReorders), kInputsReordered},
+                                            {names(fOutputReorders), kOutputsReordered},
+                                            {names(fCtrlRemovals), kCtrlsRemoved},
+                                            {names(fMorphRemovals), kMorphsRemoved},
+                                            {names(fSelectorScales), kSelectorsScaled}};
     for (const auto& [named, flag] : tasks)
     {
         if (named)
@@ -231,8 +236,8 @@ bool CStreamFilter::IsModuleSelectorReorder(std::uint8_t type) const
 const CStreamFilter::SReorder* CStreamFilter::Find(const std::vector<SReorder>& list,
                                                    std::uint8_t type)
 {
-    const auto found =
-        std::find_if(list.begin(), list.end(), [type](const SReorder& e) { return e.fType == type; });
+    const auto found = std::find_if(list.begin(), list.end(),
+                                    [type](const SReorder& e) { return e.fType == type; });
     return found == list.end() ? nullptr : &*found;
 }
 
@@ -327,8 +332,8 @@ bool CStreamFilter::SelectorReorder(std::uint8_t type, std::span<const std::uint
 bool CStreamFilter::Names(const std::vector<SParamTask>& list, std::uint8_t type,
                           std::uint8_t param)
 {
-    return std::any_of(list.begin(), list.end(), [&](const SParamTask& e)
-                       { return e.fType == type && e.fParam == param; });
+    return std::any_of(list.begin(), list.end(),
+                       [&](const SParamTask& e) { return e.fType == type && e.fParam == param; });
 }
 
 bool CStreamFilter::IsParamScaled(std::uint8_t type, std::uint8_t param,

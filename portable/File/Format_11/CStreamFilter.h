@@ -192,8 +192,8 @@ private:
 
     static void CheckType(std::uint8_t type);
     static void AddReorder(std::vector<SReorder>& list, std::size_t capacity, std::uint8_t type,
-                           std::span<const std::uint8_t> map, std::span<const std::uint8_t> defaults,
-                           std::size_t maxEntries);
+                           std::span<const std::uint8_t> map,
+                           std::span<const std::uint8_t> defaults, std::size_t maxEntries);
     static const SReorder* Find(const std::vector<SReorder>& list, std::uint8_t type);
     static bool Names(const std::vector<SParamTask>& list, std::uint8_t type, std::uint8_t param);
     static bool Apply(const SReorder* entry, std::span<const std::uint8_t> values,

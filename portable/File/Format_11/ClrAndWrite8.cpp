@@ -25,6 +25,6 @@ void ClrAndWrite8(std::span<std::uint8_t> bytes, unsigned offset, unsigned value
     bytes[0] = static_cast<std::uint8_t>((bytes[0] & ~highMask) | (bits >> low));
     const unsigned lowShift = 8 - low;
     const unsigned lowMask = ((1u << low) - 1) << lowShift;
-    bytes[1] = static_cast<std::uint8_t>((bytes[1] & ~lowMask) |
-                                         ((bits & ((1u << low) - 1)) << lowShift));
+    bytes[1] =
+        static_cast<std::uint8_t>((bytes[1] & ~lowMask) | ((bits & ((1u << low) - 1)) << lowShift));
 }

@@ -21,9 +21,8 @@ void CStreamParser::CpyCableData::RdCable(const SConnector& first, const SConnec
         return;
     }
     SConnector newFirst = first;
-    newFirst.fConnector = first.fIsOutput != 0
-                              ? fFilter->GetNewOutput(firstType, first.fConnector)
-                              : fFilter->GetNewInput(firstType, first.fConnector);
+    newFirst.fConnector = first.fIsOutput != 0 ? fFilter->GetNewOutput(firstType, first.fConnector)
+                                               : fFilter->GetNewInput(firstType, first.fConnector);
     SConnector newSecond = second;
     newSecond.fConnector = fFilter->GetNewInput(secondType, second.fConnector);
     if (newFirst.fConnector == CStreamFilter::kDropped ||

@@ -44,10 +44,10 @@ void CStreamParser::CpyParamData::RdParam(std::uint8_t settingId,
     {
         const auto param = static_cast<std::uint8_t>(i);
         std::uint8_t largest = 0;
-        scaled[i] = fScale && fFilter->IsParamScaled(fType, param, largest)
-                        ? fFilter->ScaleParamValue(fType, fContext, fModuleId, settingId, param,
-                                                   values[i])
-                        : values[i];
+        scaled[i] =
+            fScale && fFilter->IsParamScaled(fType, param, largest)
+                ? fFilter->ScaleParamValue(fType, fContext, fModuleId, settingId, param, values[i])
+                : values[i];
     }
     const std::span<const std::uint8_t> current(scaled.data(), values.size());
     std::array<std::uint8_t, CStreamFilter::kMaxParams> reordered{};

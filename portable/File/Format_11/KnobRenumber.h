@@ -11,8 +11,7 @@ namespace Format_11
 // unassigned (false); a knob on a moved parameter takes its new number. A
 // knob on parameter 0 stays as it is.
 inline bool RenumberKnob(const CStreamFilter& filter, std::uint8_t slot,
-                         NSFile_V7::EContext context, std::uint8_t moduleId,
-                         std::uint8_t& param)
+                         NSFile_V7::EContext context, std::uint8_t moduleId, std::uint8_t& param)
 {
     const std::uint8_t type = filter.GetModuleType(slot, context, moduleId);
     if (filter.IsModuleDeleted(type))
