@@ -67,6 +67,7 @@ bool CStreamParser::ParsePatch()
 bool CStreamParser::ParsePerformance()
 {
     fSlot = 0;
+    fFailure = EFailure::kNone;
     fFilter->BeginGlobal(fInput, *this);
     NSVostrane::CScopeExit end([this] { fFilter->EndGlobal(); });
     if (!fPerformanceData->Parse(fInput))
