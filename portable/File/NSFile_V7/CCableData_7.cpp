@@ -53,5 +53,6 @@ void CCableData_7::WriteStream(CBitStream& stream) const
         stream.PutBit(first.fIsOutput);
         PutEnd(stream, second);
     }
+    EndChunk(stream);
 }
 } // namespace NSFile_V7

@@ -20,6 +20,7 @@ void CCtrlMapData_7::WriteStream(CBitStream& stream) const
         stream.PutUBits(7, it->first.fModuleId);
         stream.PutUBits(7, it->first.fParamNumber);
     }
+    EndChunk(stream);
 }
 
 void CCtrlMapData_7::ReadStream(CBitStream& stream)

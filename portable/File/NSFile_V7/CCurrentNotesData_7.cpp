@@ -1,6 +1,7 @@
 #include "portable/File/NSFile_V7/CCurrentNotesData_7.h"
 
 #include "portable/File/NSFile_V11/CStreamSizer.h"
+#include "portable/File/NSFile_V7/ChunkBits.h"
 
 #include <algorithm>
 
@@ -60,6 +61,7 @@ void CCurrentNotesData_7::WriteStream(CBitStream& stream) const
     {
         stream.PutUBits(5, 0);
         PutVoice(stream, kDefaultVoice);
+        EndChunk(stream);
         return;
     }
     const std::size_t count = std::min(fPolyVoices.size(), kMaxPolyVoices);
@@ -68,6 +70,7 @@ void CCurrentNotesData_7::WriteStream(CBitStream& stream) const
     {
         PutVoice(stream, fPolyVoices[i]);
     }
+    EndChunk(stream);
 }
 
 void CCurrentNotesData_7::ReadStream(CBitStream& stream)

@@ -30,6 +30,7 @@ void CKnobMapData_7::WriteStream(CBitStream& stream) const
             stream.PutUBits(7, spec.fParamNumber);
         }
     }
+    EndChunk(stream);
 }
 
 void CKnobMapData_7::ReadStream(CBitStream& stream)

@@ -58,6 +58,7 @@ void CModuleCustomData_7::WriteStream(CBitStream& stream) const
             stream.PutUBits(8, bytes[b]);
         }
     }
+    EndChunk(stream);
 }
 
 void CModuleCustomData_7::ReadStream(CBitStream& stream)

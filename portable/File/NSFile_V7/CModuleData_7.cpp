@@ -21,6 +21,7 @@ void CModuleData_7::WriteStream(CBitStream& stream) const
         stream.PutUBits(7, it->fColumn);
         stream.PutUBits(7, it->fRow);
     }
+    EndChunk(stream);
 }
 
 void CModuleData_7::ReadStream(CBitStream& stream)

@@ -19,6 +19,7 @@ void CModuleNameData_7::WriteStream(CBitStream& stream) const
         stream.PutUByte(it->first);
         stream.PutString(it->second, kMaxNameLength);
     }
+    EndChunk(stream);
 }
 
 void CModuleNameData_7::ReadStream(CBitStream& stream)

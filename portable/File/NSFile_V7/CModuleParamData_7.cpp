@@ -107,6 +107,7 @@ void CModuleParamData_7::WriteStream(CBitStream& stream) const
             stream.PutUBits(GetNrOfBits(maximum), std::min(value, maximum));
         }
     }
+    EndChunk(stream);
 }
 
 void CModuleParamData_7::ReadStream(CBitStream& stream)

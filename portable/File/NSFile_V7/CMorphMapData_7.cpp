@@ -81,6 +81,7 @@ void CMorphMapData_7::WriteStream(CBitStream& stream) const
         stream.PutUBits(2, it->second.fMorphGroup);
         stream.PutSBits(8, it->second.fAmount);
     }
+    EndChunk(stream);
 }
 
 void CMorphMapData_7::ReadStream(CBitStream& stream)

@@ -2,6 +2,7 @@
 
 #include "portable/File/CLimit.h"
 #include "portable/File/NSFile_V11/CStreamSizer.h"
+#include "portable/File/NSFile_V7/ChunkBits.h"
 
 namespace NSFile_V7
 {
@@ -123,6 +124,7 @@ void CPatchHeaderData_7::WriteStream(CBitStream& stream) const
     {
         stream.PutBit(visible);
     }
+    EndChunk(stream);
 }
 
 void CPatchHeaderData_7::ReadStream(CBitStream& stream)

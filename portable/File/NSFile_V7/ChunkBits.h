@@ -17,6 +17,14 @@ inline EContext GetAreaBit(CBitStream& stream)
     return stream.GetBit() ? kVoiceArea : kFXArea;
 }
 
+// Zero-fills the rest of the chunk's last byte, so that the bytes written do
+// not depend on what the buffer held; the next chunk's tag would start on
+// the next byte anyway.
+inline void EndChunk(CBitStream& stream)
+{
+    stream.ZeroPadToByteBoundary();
+}
+
 // A 2-bit context; 3 reads as the patch settings (counted in
 // CLimit::gLimitCnt).
 EContext GetContext2(CBitStream& stream);
