@@ -104,9 +104,9 @@ TEST(OlderDocumentsTest, EachVersionReadsItsHandBuiltBodyAndWritesItBack)
     EXPECT_EQ(patch->fCurrentNotesData.GetVoices(NSFile_V7::kVoiceArea).size(), 2u);
     EXPECT_EQ(patch->fCableData[0].GetNumberOfCables(), 1u);
     EXPECT_EQ(patch->fModuleParamData[0].GetNumberOfModules(), 2u);
-    EXPECT_EQ(NSFile_V7::CModuleParamData_7::CConstIterator(patch->fModuleParamData[1])
-                  .GetParamValue(0),
-              90);
+    EXPECT_EQ(
+        NSFile_V7::CModuleParamData_7::CConstIterator(patch->fModuleParamData[1]).GetParamValue(0),
+        90);
     EXPECT_EQ(patch->fMorphMapData.size(), 1u);
     EXPECT_EQ(patch->fMorphMapData.GetKeybAssignFromGroup(6), NSFile_V7::kKeyboardMorphAssign2);
     EXPECT_TRUE(patch->fKnobMapData.IsKnobUsed(4));
@@ -185,10 +185,10 @@ TEST(OlderDocumentsTest, MalformedBodiesAreRefusedWithTheirTexts)
     longPad.notePad = std::string(8193, 'p');
     TBytes v7WrongTag = v7;
     v7WrongTag[V7HeaderChunk({}).size()] = 0x4B; // the voice module chunk's tag
-    const TBytes v7UnknownType = Concat(
-        {V7HeaderChunk({}), V7ModuleChunk(1, {}), V7ModuleChunk(0, {}),
-         V7NotesChunk({64, 0, 0}, {{64, 0, 0}}), V7CableChunk(1, {}), V7CableChunk(0, {}),
-         V7ParamChunk(1, {{1, 11, {{7, 1}}}})});
+    const TBytes v7UnknownType =
+        Concat({V7HeaderChunk({}), V7ModuleChunk(1, {}), V7ModuleChunk(0, {}),
+                V7NotesChunk({64, 0, 0}, {{64, 0, 0}}), V7CableChunk(1, {}), V7CableChunk(0, {}),
+                V7ParamChunk(1, {{1, 11, {{7, 1}}}})});
 
     struct SCase
     {
