@@ -152,7 +152,7 @@ struct SV7Cable
     SV7End second;
 };
 
-// A value with the width the Part's width table gives for its maximum.
+// A value in the width that its parameter's maximum needs.
 struct SV7Value
 {
     unsigned width = 7;
