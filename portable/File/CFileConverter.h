@@ -2,6 +2,7 @@
 
 #include "portable/File/CFileData.h"
 #include "portable/File/CPatchFile.h"
+#include "portable/File/CPatchFileOlder.h"
 #include "portable/File/CPerformanceFile.h"
 
 #include <memory>
@@ -31,6 +32,19 @@ public:
     CFileData::EVersion GetOriginalVersion() const { return fOriginalVersion; }
     // Hands the object to the caller; the converter is empty afterwards.
     std::unique_ptr<CFileData> GetConvertedFile() { return std::move(fData); }
+
+    // The older instrument generation, one step each: versions 1 to 6 to the
+    // next version, 7 to 11. A failed step 6 to 7 raises XFileBase kind 3
+    // "Problem with converting from 2.1 to 3", step 7 to 11 kind 3 "Problem
+    // during file Convertion 3.0x->3.1x"; the errors of steps 1 to 6 pass
+    // through unchanged. Nothing of a failed step's object survives.
+    std::unique_ptr<CFileData> operator()(const CPatchFile_1& source) const;
+    std::unique_ptr<CFileData> operator()(const CPatchFile_2& source) const;
+    std::unique_ptr<CFileData> operator()(const CPatchFile_3& source) const;
+    std::unique_ptr<CFileData> operator()(const CPatchFile_4& source) const;
+    std::unique_ptr<CFileData> operator()(const CPatchFile_5& source) const;
+    std::unique_ptr<CFileData> operator()(const CPatchFile_6& source) const;
+    std::unique_ptr<CFileData> operator()(const CPatchFile_7& source) const;
 
     // One step each: a new object of the next version, owned by the caller;
     // none for version 23.

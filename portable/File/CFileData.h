@@ -18,6 +18,12 @@ public:
     enum EVersion : std::int32_t
     {
         kVersionNone = 0,
+        kVersion1 = 1,
+        kVersion2 = 2,
+        kVersion3 = 3,
+        kVersion4 = 4,
+        kVersion5 = 5,
+        kVersion6 = 6,
         kVersion7 = 7,
         kVersion11 = 11,
         kVersion12 = 12,
