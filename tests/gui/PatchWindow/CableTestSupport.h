@@ -46,7 +46,7 @@ inline std::vector<u8> Bytes(const CBitmap32& bitmap)
     return std::vector<u8>(p, p + bitmap.GetRowBytes() * bitmap.GetHeight());
 }
 
-// The shading intensity of profile entry i, as the design gives it.
+// The shading intensity of profile entry i, written out from its formula.
 inline double Intensity(int i)
 {
     if (i <= 127)
