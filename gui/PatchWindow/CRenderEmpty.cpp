@@ -1,0 +1,3 @@
+#include "gui/PatchWindow/CRenderEmpty.h"
+
+void CRenderEmpty::Render(const NSVostrane::CLocalRect&, NSVostrane::CBitmap32*) const {}
