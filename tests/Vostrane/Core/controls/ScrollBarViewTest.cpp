@@ -89,7 +89,8 @@ TEST_F(ScrollBarViewTest, ABarTooShortIsDrawnAsABlackOutline)
     EXPECT_TRUE(full->IsBigEnough());
     fWindow->Invalidate();
     Update();
-    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{20, 20}, {34, 20}, {20, 66}, {34, 66}, {27, 20}, {20, 40}})
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{
+             {20, 20}, {34, 20}, {20, 66}, {34, 66}, {27, 20}, {20, 40}})
         EXPECT_EQ(Pixel(x, y), black) << x << "," << y;
     EXPECT_EQ(Pixel(27, 43), white);
     EXPECT_EQ(Pixel(21, 21), white);
@@ -145,7 +146,8 @@ TEST_F(ScrollBarViewTest, AThumbDragOffersLiveValuesAndIsNotRewrittenDuringTheDr
 {
     auto bar = MakeBar(CLocalRect(20, 20, 35, 220));
     Update();
-    const auto* control = static_cast<const NSPlatform::CScrollBarControl*>(bar->GetNativeControl());
+    const auto* control =
+        static_cast<const NSPlatform::CScrollBarControl*>(bar->GetNativeControl());
     const NSPlatform::SPixelRect thumb = control->Geometry().Thumb();
     ASSERT_FALSE(thumb.right <= thumb.left);
     std::vector<std::pair<s16, s16>> seen; // requested value, control value

@@ -105,7 +105,8 @@ protected:
 
 TEST_F(TextEditViewTest, TheMaximumLengthIsHeldToTheBuffer)
 {
-    for (const auto& [asked, held] : std::vector<std::pair<long, s32>>{{300, 255}, {0, 1}, {16, 16}})
+    for (const auto& [asked, held] :
+         std::vector<std::pair<long, s32>>{{300, 255}, {0, 1}, {16, 16}})
         EXPECT_EQ(MakeField(asked)->GetMaxLength(), held) << asked;
     CField* field = MakeField(300);
     field->SetString(std::string(400, 'x').c_str());

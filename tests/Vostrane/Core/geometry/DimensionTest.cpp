@@ -135,8 +135,8 @@ TEST(DimensionTest, VisibilityOfTheData)
         bool all, any;
     };
     const SCase cases[] = {
-        {0, 100, true, true},     {-10, 110, true, true}, {50, 150, false, true},
-        {-50, 50, false, true},   {20, 30, false, true},  {100, 200, false, false},
+        {0, 100, true, true},    {-10, 110, true, true}, {50, 150, false, true},
+        {-50, 50, false, true},  {20, 30, false, true},  {100, 200, false, false},
         {-100, 0, false, false},
     };
     for (const SCase& c : cases)

@@ -74,7 +74,10 @@ protected:
         const CLocalRect r = fChild->GetRect();
         return Of(CPatterned::Colour(x - r.fLeft, y - r.fTop));
     }
-    void ExpectPattern(int x, int y) const { EXPECT_EQ(Pixel(x, y), Expected(x, y)) << x << "," << y; }
+    void ExpectPattern(int x, int y) const
+    {
+        EXPECT_EQ(Pixel(x, y), Expected(x, y)) << x << "," << y;
+    }
 
     std::unique_ptr<CTestScrollView> fScroll;
     std::unique_ptr<CPatterned> fChild;
