@@ -6,6 +6,7 @@
 #include "Vostrane/Core/app/CApplication.h"
 #include "Vostrane/Core/views/CListBoxView.h"
 #include "Vostrane/Core/views/CSolidColorGroupView.h"
+#include "Vostrane/Core/views/CWindowRootGroupView.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
 #include "Vostrane/Core/windows/CDocumentWindow.h"
 #include "platform/clock/CHeadlessClock.h"
