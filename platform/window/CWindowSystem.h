@@ -24,7 +24,7 @@ class CNativeWindow;
 
 // The program's desktop: its windows and their order, the event records the
 // framework reads, the keyboard modifiers, the mouse and cursor, and the text
-// clipboard. Two implementations: `CSdlWindowSystem` (a real X11 desktop) and
+// clipboard, the bell. Two implementations: `CSdlWindowSystem` (a real X11 desktop) and
 // `CHeadlessWindowSystem` (in memory, scripted by tests). Main thread only.
 //
 // Window order: one list, front first, in which every floating window
@@ -133,6 +133,11 @@ public:
     void SetClipboardText(std::string_view macRoman);
     std::string ClipboardText() const;
 
+    // ---- Bell
+    // Rings the desktop's bell once (the system beep); a desktop without one
+    // stays silent.
+    void Beep() { PlatformBeep(); }
+
 protected:
     explicit CWindowSystem(CClock& clock);
 
@@ -152,6 +157,7 @@ protected:
     virtual void PlatformSetRelativeMotion(bool on) = 0;
     virtual void PlatformSetClipboard(const std::string& utf8) = 0;
     virtual std::string PlatformClipboard() const = 0;
+    virtual void PlatformBeep() = 0;
 
 private:
     friend class CNativeWindow;

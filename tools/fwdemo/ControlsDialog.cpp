@@ -2,29 +2,37 @@
 
 #include "Vostrane/Core/app/CApplication.h"
 #include "Vostrane/Core/controls/CCheckBoxView.h"
-#include "Vostrane/Core/controls/CMacControlState.h"
 #include "Vostrane/Core/controls/CPopupButtonView.h"
 #include "Vostrane/Core/controls/CProgressBarView.h"
 #include "Vostrane/Core/controls/CPushButtonView.h"
 #include "Vostrane/Core/controls/CRadioButtonGroupView.h"
 #include "Vostrane/Core/controls/CRadioButtonView.h"
+#include "Vostrane/Core/controls/CScrollBarView.h"
+#include "Vostrane/Core/controls/CSingleLineTextEditView.h"
+#include "Vostrane/Core/controls/CUpDownButtonView.h"
 #include "Vostrane/Core/dialogs/CDialogItemInfo.h"
 #include "Vostrane/Core/menus/CMenu.h"
+#include "Vostrane/Core/support/CStringList.h"
 #include "Vostrane/Core/views/CGroupBoxView.h"
 #include "Vostrane/Core/views/CIconView.h"
+#include "Vostrane/Core/views/CListBoxView.h"
 #include "Vostrane/Core/views/CSolidColorGroupView.h"
 #include "Vostrane/Core/views/CStaticBitmapView.h"
 #include "Vostrane/Core/views/CStaticTextView.h"
+#include "Vostrane/Core/views/CStringMatrix.h"
+#include "Vostrane/Core/views/CTerminalView.h"
+#include "Vostrane/Core/views/CToolbarSeparatorView.h"
+#include "Vostrane/Core/views/CToolbarSpaceView.h"
+#include "Vostrane/Core/views/CToolbarView.h"
 #include "Vostrane/Core/views/CWindowRootGroupView.h"
-#include "platform/controls/CEditTextControl.h"
-#include "platform/controls/ControlTypes.h"
 #include "platform/window/CWindowSystem.h"
 #include "platform/window/SEventRecord.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
+#include <string>
 
 using namespace NSVostrane;
 
@@ -52,67 +60,21 @@ enum EItem : s16
     kEditItem,
     kMultiEditItem,
     kScrollBarItem,
-    kArrowsItem
+    kArrowsItem,
+    kToolbarItem,
+    kListItem,
+    kTerminalItem,
+    kTerminalBarItem
 };
 
 constexpr u32 kEmblemImageID = 130;
 // The progress bar's value that shows the indeterminate bar.
 constexpr u16 kIndeterminate = 6666;
-constexpr s16 kPageStep = 10;
-
-// A control of the toolkit at its dialog item, for the kinds the framework
-// has no view of its own for here. Arrows step the value by 1 and page
-// areas by kPageStep (the toolkit leaves them to the program); the thumb
-// and the edit texts look after themselves.
-class CDemoControlView : public CNativeControlView
-{
-public:
-    CDemoControlView(CGroupView* parent, const CDialogItemInfo* item, s16 procID, s16 value,
-                     s16 maximum)
-        : CNativeControlView(parent, item)
-    {
-        SetTransparentMode(kViewRectAllOpaque);
-        CreateNative(procID, "", GetRect(), value, 0, maximum);
-    }
-
-    void UpdateGraphics() override { MacUpdateGraphics(MacGetValue(GetNativeControl())); }
-    void PositionChanged(const CLocalRect*, const CLocalRect* newRect) override
-    {
-        PositionNative(*newRect);
-    }
-    void MacActionCallback(s16 part) override
-    {
-        s16 step = 0;
-        if (part == NSPlatform::kControlUpButtonPart)
-            step = -1;
-        else if (part == NSPlatform::kControlDownButtonPart)
-            step = 1;
-        else if (part == NSPlatform::kControlPageUpPart)
-            step = -kPageStep;
-        else if (part == NSPlatform::kControlPageDownPart)
-            step = kPageStep;
-        if (step == 0)
-            return;
-        TNativeControl control = GetNativeControl();
-        CMacControlState state(this);
-        MacSetValue(control, static_cast<s16>(MacGetValue(control) + step));
-    }
-};
-
-// An edit text of one or many lines showing the item's text.
-std::unique_ptr<CNativeControlView> MakeEditText(CGroupView* parent, const CDialogItemInfo* item,
-                                                 bool singleLine)
-{
-    auto view =
-        std::make_unique<CDemoControlView>(parent, item, CNativeControlView::kEditTextProc, 0, 0);
-    const u8 single = singleLine ? 1 : 0;
-    CNativeControlView::MacSetData(view->GetNativeControl(), &single, 1,
-                                   NSPlatform::kControlEditTextSingleLineTag);
-    CNativeControlView::MacSetData(view->GetNativeControl(), item->fString,
-                                   static_cast<s32>(std::strlen(item->fString)),
-                                   NSPlatform::kControlEditTextTextTag);
-    return view;
-}
+// The positions the input scroll bar stands for, and its page.
+constexpr s32 kScrollItems = 101;
+constexpr s32 kPageStep = 10;
+constexpr s16 kTableRows = 40;
+constexpr int kTerminalLines = 60;
 
 } // namespace
 
@@ -162,19 +124,75 @@ CControlsDialog::CControlsDialog()
     fNote = std::make_unique<CStaticTextView>(root, GetDialogItemInfo(kNoteItem));
 
     fInput = std::make_unique<CGroupBoxView>(root, GetDialogItemInfo(kInputItem));
-    fEdit = MakeEditText(fInput.get(), GetDialogItemInfo(kEditItem), true);
-    fMultiEdit = MakeEditText(fInput.get(), GetDialogItemInfo(kMultiEditItem), false);
-    fScrollBar = std::make_unique<CDemoControlView>(fInput.get(), GetDialogItemInfo(kScrollBarItem),
-                                                    CNativeControlView::kScrollBarProc, 30, 100);
-    fArrows = std::make_unique<CDemoControlView>(fInput.get(), GetDialogItemInfo(kArrowsItem),
-                                                 CNativeControlView::kLittleArrowsProc, 5, 10);
+    // The fields sit at their items: the view's frame lies outside.
+    CDialogItemInfo edit = *GetDialogItemInfo(kEditItem);
+    edit.fRect.ShrinkHorizontal(2);
+    fEdit = std::make_unique<CSingleLineTextEditView>(fInput.get(), 40, &edit,
+                                                      CSingleLineTextEditView::kEnterNextField);
+    CDialogItemInfo second = *GetDialogItemInfo(kMultiEditItem);
+    second.fRect = CLocalRect(second.fRect.fLeft, second.fRect.fTop, second.fRect.fRight,
+                              static_cast<s16>(second.fRect.fTop + 16));
+    second.fRect.ShrinkHorizontal(2);
+    fSecondEdit = std::make_unique<CSingleLineTextEditView>(
+        fInput.get(), 60, &second, CSingleLineTextEditView::kEnterNextField);
+    fEdit->AddToEndOfTabOrder();
+    fSecondEdit->AddToEndOfTabOrder();
+    fScrollBar = std::make_unique<CScrollBarView>(fInput.get(), GetDialogItemInfo(kScrollBarItem),
+                                                  CScrollBarView::kHorizontal);
+    fArrows = std::make_unique<CUpDownButtonView>(fInput.get(), GetDialogItemInfo(kArrowsItem));
+
+    fToolbar = std::make_unique<CToolbarView>(root, GetDialogItemInfo(kToolbarItem));
+    fToolbar->SetBackgroundColor(CRGBColor::GetMetallicShadow());
+    fToolOne = std::make_unique<CPushButtonView>(fToolbar.get(), "New");
+    fToolOne->SetSize(60, 20);
+    fToolGap = std::make_unique<CToolbarSpaceView>(fToolbar.get(), 5);
+    fToolSeparator = std::make_unique<CToolbarSeparatorView>(fToolbar.get());
+    fToolTwo = std::make_unique<CPushButtonView>(fToolbar.get(), "Open");
+    fToolTwo->SetSize(60, 20);
+    fToolbar->PositionSubViews();
+
+    fTable = std::make_unique<CStringMatrix>(3, 0);
+    fTable->SetColumnTitle(0, "#");
+    fTable->SetColumnTitle(1, "Module");
+    fTable->SetColumnTitle(2, "Value");
+    fTable->AppendRows(kTableRows);
+    static const char* const kModules[] = {"Oscillator", "Filter", "Envelope", "Mixer", "LFO"};
+    for (s16 row = 0; row < kTableRows; ++row)
+    {
+        fTable->SetString(0, row, std::to_string(row + 1));
+        fTable->SetString(1, row, kModules[row % 5]);
+        fTable->SetString(2, row, std::to_string((row * 37) % 128));
+    }
+    fList = std::make_unique<CListBoxView>(root, GetDialogItemInfo(kListItem), fTable.get());
+    fList->SetColumnWidth(0, 30);
+    fList->SetColumnWidth(1, 90);
+    fList->SelectRow(2);
+
+    fLines = std::make_unique<CStringList>(kTerminalLines, 60);
+    for (int i = 1; i <= kTerminalLines; ++i)
+        fLines->AddString(("Bank transfer: patch " + std::to_string(i) + " sent").c_str());
+    fTerminal = std::make_unique<CTerminalView>(root, fLines.get());
+    fTerminal->Position(&GetDialogItemInfo(kTerminalItem)->fRect);
+    fTerminal->SetScrollPos(fTerminal->GetMaxScrollPos());
+    fTerminalBar = std::make_unique<CScrollBarView>(root, GetDialogItemInfo(kTerminalBarItem),
+                                                    CScrollBarView::kVertical);
 }
 
 CControlsDialog::~CControlsDialog()
 {
+    fTerminalBar.reset();
+    fTerminal.reset();
+    fLines.reset();
+    fList.reset();
+    fTable.reset();
+    fToolTwo.reset();
+    fToolSeparator.reset();
+    fToolGap.reset();
+    fToolOne.reset();
+    fToolbar.reset();
     fArrows.reset();
     fScrollBar.reset();
-    fMultiEdit.reset();
+    fSecondEdit.reset();
     fEdit.reset();
     fInput.reset();
     fNote.reset();
@@ -209,6 +227,39 @@ void CControlsDialog::HandleChangeRequests()
     s16 index = 0;
     if (fPopup->GetRequestedSelection(&index))
         fPopup->SetSelectedIndex(index);
+    // Everything typed is taken.
+    fEdit->GetRequestedChange();
+    fSecondEdit->GetRequestedChange();
+    s16 step = 0;
+    if (fArrows->GetRequestedChange(&step))
+        fScrollPosition = std::clamp<s32>(fScrollPosition + step, 0, kScrollItems - 1);
+    s32 item = 0;
+    s16 thumb = 0;
+    CScrollBarView::CChange change;
+    if (fScrollBar->GetRequestedChange(&change) &&
+        CScrollBarView::ChangeToPos(&change, fScrollPosition, 1, kPageStep, kScrollItems, &item,
+                                    &thumb))
+        fScrollPosition = item;
+    s16 row = 0;
+    if (fList->GetRequestedSelection(&row))
+        fList->SelectRow(row);
+    if (fTerminalBar->GetRequestedChange(&change) &&
+        CScrollBarView::ChangeToPos(&change, fTerminal->GetScrollPos(), 1,
+                                    fTerminal->CalcLinesThatFitInView() - 1,
+                                    fTerminal->GetMaxScrollPos() + 1, &item, &thumb))
+        fTerminal->SetScrollPos(item);
+}
+
+void CControlsDialog::SetupState()
+{
+    fScrollBar->SetPos(
+        static_cast<s16>(fScrollPosition * (CScrollBarView::kTotalRange - 1) / (kScrollItems - 1)));
+    const long max = fTerminal->GetMaxScrollPos();
+    fTerminalBar->SetEnabled(max > 0);
+    fTerminalBar->SetPos(max > 0 ? static_cast<s16>(fTerminal->GetScrollPos() *
+                                                    (CScrollBarView::kTotalRange - 1) / max)
+                                 : s16(0));
+    CModalDialog::SetupState();
 }
 
 void CControlsDialog::Idle()

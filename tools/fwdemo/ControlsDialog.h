@@ -9,16 +9,25 @@ namespace NSVostrane
 class CCheckBoxView;
 class CGroupBoxView;
 class CIconView;
+class CListBoxView;
 class CMenu;
-class CNativeControlView;
 class CPopupButtonView;
 class CProgressBarView;
 class CPushButtonView;
 class CRadioButtonGroupView;
 class CRadioButtonView;
+class CScrollBarView;
+class CSingleLineTextEditView;
 class CSolidColorGroupView;
 class CStaticBitmapView;
 class CStaticTextView;
+class CStringList;
+class CStringMatrix;
+class CTerminalView;
+class CToolbarSeparatorView;
+class CToolbarSpaceView;
+class CToolbarView;
+class CUpDownButtonView;
 } // namespace NSVostrane
 
 // The demonstration's modal dialog: one control of every kind the framework
@@ -27,9 +36,9 @@ class CStaticTextView;
 // SIGINT or the desktop), which then reaches the program once the dialog is
 // gone. Made on the heap: the window list owns it.
 //
-// The scroll bar, the little arrows and the two edit texts are the toolkit's
-// controls in a small view of the demonstration's own: the arrows and page
-// areas step the value, the edit texts show their text.
+// The dialog owns what its views show: the fields take what is typed, the
+// little arrows step the scroll bar, the list box selects the row clicked,
+// and the terminal view's scroll bar scrolls its lines.
 class CControlsDialog : public NSVostrane::CModalDialog
 {
 public:
@@ -39,6 +48,7 @@ public:
     ~CControlsDialog() override;
 
     void HandleChangeRequests() override;
+    void SetupState() override;
     void Idle() override;
 
 private:
@@ -61,10 +71,23 @@ private:
     std::unique_ptr<NSVostrane::CStaticBitmapView> fEmblem;
     std::unique_ptr<NSVostrane::CStaticTextView> fNote;
     std::unique_ptr<NSVostrane::CGroupBoxView> fInput;
-    std::unique_ptr<NSVostrane::CNativeControlView> fEdit;
-    std::unique_ptr<NSVostrane::CNativeControlView> fMultiEdit;
-    std::unique_ptr<NSVostrane::CNativeControlView> fScrollBar;
-    std::unique_ptr<NSVostrane::CNativeControlView> fArrows;
+    std::unique_ptr<NSVostrane::CSingleLineTextEditView> fEdit;
+    std::unique_ptr<NSVostrane::CSingleLineTextEditView> fSecondEdit;
+    std::unique_ptr<NSVostrane::CScrollBarView> fScrollBar;
+    std::unique_ptr<NSVostrane::CUpDownButtonView> fArrows;
+    std::unique_ptr<NSVostrane::CToolbarView> fToolbar;
+    std::unique_ptr<NSVostrane::CPushButtonView> fToolOne;
+    std::unique_ptr<NSVostrane::CToolbarSpaceView> fToolGap;
+    std::unique_ptr<NSVostrane::CToolbarSeparatorView> fToolSeparator;
+    std::unique_ptr<NSVostrane::CPushButtonView> fToolTwo;
+    // The tables outlive their views.
+    std::unique_ptr<NSVostrane::CStringMatrix> fTable;
+    std::unique_ptr<NSVostrane::CListBoxView> fList;
+    std::unique_ptr<NSVostrane::CStringList> fLines;
+    std::unique_ptr<NSVostrane::CTerminalView> fTerminal;
+    std::unique_ptr<NSVostrane::CScrollBarView> fTerminalBar;
+    // The scroll bar's position, 0 to kScrollItems - 1.
+    NSVostrane::s32 fScrollPosition = 30;
 };
 
 namespace NSFwdemo

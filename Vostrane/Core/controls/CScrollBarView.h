@@ -1,19 +1,109 @@
 #pragma once
 
-#include "Vostrane/Core/support/IntTypes.h"
+#include "Vostrane/Core/controls/CNativeControlView.h"
 
-// The scroll bar control. Only its system sizes stand here so far; the
-// control itself comes with the standard controls.
+// A scroll bar on a fixed scale of 0 to kTotalRange - 1, over the platform's
+// live scroll bar. It reports what the user did as a one-shot change request
+// (a line, a page, or a thumb value during a drag; Home, End, Page Up and
+// Page Down through RequestFromKeySpec) and leaves the scroll position to its
+// owner, who converts with ChangeToPos and shows the result with SetPos. The
+// setup pass never rewrites the control's value while the user drags the
+// thumb. A bar too small for its parts is drawn as a black outline. Built
+// without a dialog item it first sits outside the window until its owner
+// positions it.
 namespace NSVostrane
 {
 
-class CScrollBarView
+class CKeySpec;
+
+class CScrollBarView : public CNativeControlView
 {
 public:
+    enum EDirection
+    {
+        kVertical = 0,
+        kHorizontal = 1
+    };
+    enum EChange
+    {
+        kChangeToValue = 0,
+        kChangeLineUp = 1,
+        kChangeLineDown = 2,
+        kChangePageUp = 3,
+        kChangePageDown = 4
+    };
+
+    class CChange
+    {
+    public:
+        CChange() = default;
+        CChange(EChange kind, s16 value) : fKind(kind), fValue(value) {}
+        EChange fKind = kChangeToValue;
+        // A thumb value of kChangeToValue; kNoRequestValue for the others.
+        s16 fValue = kNoRequestValue;
+    };
+
+    static constexpr s16 kTotalRange = 1000;
+
     // The width of a vertical and the height of a horizontal system scroll
     // bar, in pixels.
     static constexpr s16 GetSystemScrollBarWidth() { return 15; }
     static constexpr s16 GetSystemScrollBarHeight() { return 15; }
+    // The shortest bar that still shows its parts.
+    static constexpr s16 GetSystemMinScrollBarWidth() { return 48; }
+    static constexpr s16 GetSystemMinScrollBarHeight() { return 48; }
+
+    CScrollBarView(CGroupView* parent, EDirection direction);
+    CScrollBarView(CGroupView* parent, const CDialogItemInfo* item, EDirection direction);
+
+    // The thumb the next update shows, held to 0 ... kTotalRange - 1.
+    void SetPos(s16 pos);
+    s16 GetPos() const { return fPos; }
+    EDirection GetDirection() const { return fDirection; }
+
+    void RequestChange(const CChange* change);
+    void RequestPosition(s16 value);
+    void RequestTop();
+    void RequestBottom();
+    void RequestLineUp();
+    void RequestLineDown();
+    void RequestPageUp();
+    void RequestPageDown();
+    // Key-down or repeat of Home, End, Page Up or Page Down.
+    void RequestFromKeySpec(const CKeySpec* key);
+    bool GetRequestedChange(CChange* out);
+
+    // Turns a change into an item position of 0 ... total - 1 (total >= 1;
+    // less counts as 1): false, both outputs kNoRequestValue, when the
+    // position stays cur; else the new position and its thumb value.
+    static bool ChangeToPos(const CChange* change, s32 cur, s32 line, s32 page, s32 total,
+                            s32* newPos, s16* newThumb);
+    // ChangeToPos on the bar's own pending request (taken here); a new
+    // position moves the thumb. Without a request the thumb shows cur.
+    // Answers the position.
+    s32 CalcValueChange(s32 cur, s32 line, s32 page, s32 total);
+
+    void SetVisibleRange(s16) {}
+    s16 GetVisibleRange() const { return -1; }
+    // Long and thick enough for its parts.
+    bool IsBigEnough() const;
+
+    void Draw() override;
+    void UpdateGraphics() override;
+    void PositionChanged(const CLocalRect* oldRect, const CLocalRect* newRect) override;
+    void MacActionCallback(s16 part) override;
+
+private:
+    void Build();
+    // A black outline, the inside erased.
+    void DrawOutline() const;
+    static s32 ClipPosition(const CChange* change, s32 cur, s32 line, s32 page, s32 total);
+    static s16 ThumbOf(s32 pos, s32 total);
+
+    s16 fPos = 0;
+    EDirection fDirection;
+    bool fRequestPending = false;
+    CChange fRequest;
 };
 
 } // namespace NSVostrane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vostrane/Core/draw/CRGBColor.h"
 #include "Vostrane/Core/geometry/CLocalRect.h"
 
 // Platform theme parts drawn through a canvas: the canvas's port is made
@@ -13,5 +14,13 @@ class CABCCanvas;
 
 // The primary group frame along the rectangle, active or inactive.
 void MacDrawPrimaryGroup(CABCCanvas& canvas, const CLocalRect& rect, bool active);
+// The list-box frame just outside the rectangle, active or inactive.
+void MacDrawListBoxFrame(CABCCanvas& canvas, const CLocalRect& rect, bool active);
+// The focus ring 2 to 3 pixels outside the rectangle; off erases those
+// pixels with the back colour.
+void MacDrawFocusRing(CABCCanvas& canvas, const CLocalRect& rect, bool on,
+                      const CRGBColor& backColour);
+// A list-view header cell, active or inactive.
+void MacDrawListHeaderCell(CABCCanvas& canvas, const CLocalRect& rect, bool active);
 
 } // namespace NSVostrane

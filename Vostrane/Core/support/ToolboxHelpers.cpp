@@ -5,6 +5,7 @@
 #include "platform/menus/CNativeMenu.h"
 #include "platform/resources/CResourceFileImage.h"
 #include "platform/resources/CResourceManager.h"
+#include "platform/window/CWindowSystem.h"
 
 #include <algorithm>
 #include <limits>
@@ -140,6 +141,12 @@ void MacSetMenuItemEnable(NSPlatform::CNativeMenu* menu, u16 item, bool enable)
         menu->SetEnabled(enable);
     else
         menu->SetItemEnabled(item, enable);
+}
+
+void SystemBeep()
+{
+    if (NSPlatform::CWindowSystem* system = NSPlatform::CWindowSystem::Current())
+        system->Beep();
 }
 
 } // namespace NSVostrane

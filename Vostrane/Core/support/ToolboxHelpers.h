@@ -52,4 +52,8 @@ NSPlatform::SPoint MacCoordsToPoint(s16 h, s16 v);
 // 0 is the menu as a whole. Nothing for a null menu or an item it lacks.
 void MacSetMenuItemEnable(NSPlatform::CNativeMenu* menu, u16 item, bool enable);
 
+// Rings the desktop's bell once (the window system's bell); nothing without a
+// window system.
+void SystemBeep();
+
 } // namespace NSVostrane

@@ -15,7 +15,7 @@ namespace NSPlatform
 // wait), so scripts run without real time passing. Focus changes, window
 // manager moves and resizes and quit requests are scripted inputs like the
 // rest. The cursor, the pointer and the clipboard are plain state that tests
-// read. Only one clock: the one given, observed.
+// read; the bell counts its rings. Only one clock: the one given, observed.
 class CHeadlessWindowSystem : public CWindowSystem
 {
 public:
@@ -39,6 +39,8 @@ public:
     // The clipboard as the desktop holds it (UTF-8, LF line ends).
     const std::string& DesktopClipboard() const { return fClipboard; }
     void SetDesktopClipboard(std::string utf8) { fClipboard = std::move(utf8); }
+    // How often the program rang the bell.
+    int BeepCount() const { return fBeeps; }
     // The window the desktop last gave the focus to on the program's request.
     CNativeWindow* LastSelected() const { return fLastSelected; }
 
@@ -51,6 +53,7 @@ private:
     void PlatformSetRelativeMotion(bool on) override { fPointerShown = !on && !IsCursorHidden(); }
     void PlatformSetClipboard(const std::string& utf8) override { fClipboard = utf8; }
     std::string PlatformClipboard() const override { return fClipboard; }
+    void PlatformBeep() override { ++fBeeps; }
 
     struct SScripted
     {
@@ -66,6 +69,7 @@ private:
     std::optional<SPoint> fLastWarp;
     std::string fClipboard;
     CNativeWindow* fLastSelected = nullptr;
+    int fBeeps = 0;
 };
 
 } // namespace NSPlatform

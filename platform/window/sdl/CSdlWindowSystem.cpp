@@ -5,6 +5,8 @@
 #include "platform/window/sdl/CSdlWindow.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -365,6 +367,23 @@ std::string CSdlWindowSystem::PlatformClipboard() const
     std::string result(text);
     SDL_free(text);
     return result;
+}
+
+void CSdlWindowSystem::PlatformBeep()
+{
+    // Every window of the program is on the one display SDL opened; without
+    // a window there is no display to ring.
+    for (CNativeWindow* window : Windows())
+    {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (SDL_GetWindowWMInfo(static_cast<CSdlWindow*>(window)->SdlWindow(), &info) != SDL_TRUE ||
+            info.subsystem != SDL_SYSWM_X11 || info.info.x11.display == nullptr)
+            continue;
+        XBell(info.info.x11.display, 0);
+        XFlush(info.info.x11.display);
+        return;
+    }
 }
 
 } // namespace NSPlatform

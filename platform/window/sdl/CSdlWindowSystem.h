@@ -49,6 +49,8 @@ private:
     void PlatformSetRelativeMotion(bool on) override;
     void PlatformSetClipboard(const std::string& utf8) override;
     std::string PlatformClipboard() const override;
+    // The X11 bell of the display the program's windows are on.
+    void PlatformBeep() override;
 
     void ReadScreens();
     void UseCursor(SDL_Cursor* cursor);

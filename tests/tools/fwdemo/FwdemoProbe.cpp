@@ -167,7 +167,7 @@ std::string CheckViews(const CShot& shot)
 // control.
 std::string CheckControls(const CShot& shot)
 {
-    if (shot.Width() < 420 || shot.Height() < 396)
+    if (shot.Width() < 420 || shot.Height() < 740)
         return "controls dialog smaller than its layout";
     // Dark ink (text, frames, arrows) in a rectangle of the layout.
     const auto ink = [&shot](int left, int top, int right, int bottom)
@@ -190,7 +190,7 @@ std::string CheckControls(const CShot& shot)
                     ++count;
         return count;
     };
-    if (ink(324, 360, 404, 380) < 10 || ink(234, 360, 314, 380) < 10)
+    if (ink(324, 704, 404, 724) < 10 || ink(234, 704, 314, 724) < 10)
         return "push buttons not drawn";
     if (ink(16, 12, 300, 28) < 20)
         return "heading text not drawn";
@@ -203,15 +203,38 @@ std::string CheckControls(const CShot& shot)
         return "determinate progress bar not drawn";
     if (painted(224, 110, 392, 122) < 200)
         return "indeterminate progress bar not drawn";
-    // The edit texts: white fields with text, the long one on several lines.
+    // The text fields: white fields with text.
     if (!Near(shot.At(185, 174), SRGB{0xFF, 0xFF, 0xFF}) || ink(30, 168, 194, 180) < 10)
         return "single-line edit text not drawn";
-    if (ink(30, 196, 194, 208) < 10 || ink(30, 212, 194, 222) < 10)
-        return "multi-line edit text not drawn";
+    if (!Near(shot.At(185, 200), SRGB{0xFF, 0xFF, 0xFF}) || ink(30, 194, 194, 206) < 10)
+        return "second text field not drawn";
     if (painted(212, 166, 370, 182) < 300 || ink(212, 166, 370, 182) < 4)
         return "scroll bar not drawn";
     if (ink(380, 163, 393, 185) < 4)
         return "little arrows not drawn";
+    // The toolbar strip: the shadow grey with two buttons on it.
+    if (!NearWithin(shot.At(398, 350), SRGB{0xAA, 0xAA, 0xAA}, 4) || ink(19, 338, 160, 362) < 20)
+        return "toolbar strip not drawn";
+    // The list box: titles, white rows with text, and its scroll bar.
+    if (ink(22, 376, 380, 392) < 10)
+        return "list box titles not drawn";
+    const auto white = [&shot](int left, int top, int right, int bottom)
+    {
+        int count = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                count += Near(shot.At(x, y), SRGB{0xFF, 0xFF, 0xFF}) ? 1 : 0;
+        return count;
+    };
+    if (white(22, 400, 380, 540) < 20000 || ink(22, 400, 380, 540) < 100)
+        return "list box rows not drawn";
+    if (painted(388, 410, 400, 540) < 200)
+        return "list box scroll bar not drawn";
+    // The terminal view: lines of text, and its scroll bar.
+    if (ink(22, 558, 385, 688) < 200)
+        return "terminal view not drawn";
+    if (painted(389, 556, 404, 690) < 300)
+        return "terminal scroll bar not drawn";
     // The stop icon is mostly red.
     int red = 0;
     for (int y = 282; y < 314; ++y)
