@@ -17,6 +17,7 @@
 #include "portable/Modules/CBuildModule.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Panel/CPnlControl.h"
+#include "portable/Panel/KnobGUI.h"
 #include "tests/fakes/CPanelFake.h"
 #include "tests/support/CEditorTestApplication.h"
 #include "tests/support/CHeadlessDesktopTest.h"
@@ -55,6 +56,7 @@ protected:
         fResources.Open(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {}));
         fApp = NSTestSupport::CRunningTestApplication::Start<NSTestSupport::CEditorTestApplication>(
             "Items");
+        KnobGUI::InitBitmaps();
         fWindow = CABCWindow::Adopt(std::make_unique<CItemsWindow>());
         CGlobalRect client(100, 100, 100 + 320, 100 + 240);
         CGlobalRect frame;
@@ -77,6 +79,7 @@ protected:
         fPanel.reset();
         fBackdrop.reset();
         CABCWindow::CloseAll();
+        KnobGUI::DisposeBitmaps();
         fApp.reset();
         fResources.Close();
         UninstallDesktop();
