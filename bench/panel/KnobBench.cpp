@@ -5,6 +5,7 @@
 #include "Vostrane/Core/files/CMemoryMedia.h"
 #include "Vostrane/Core/images/CBMPUtils.h"
 #include "Vostrane/Core/images/CBitmap32.h"
+#include "Vostrane/Core/images/CTransparentBitmap.h"
 #include "portable/Panel/KnobComposition.h"
 #include "tools/editor-bitmaps/CImageSet.h"
 
@@ -34,14 +35,17 @@ struct SBigKnob
 {
     SBigKnob()
         : fSet(NSEditorBitmaps::MakeAllImages()), fStrip(Image(fSet, 200)), fKnob(Image(fSet, 199)),
-          fScratch(std::make_unique<NSVostrane::CBitmap32>(23, 27)),
+          fBlank(std::make_unique<NSVostrane::CBitmap32>(23, 27)),
+          fScratch(std::make_unique<NSVostrane::CTransparentBitmap>(fBlank.get(), 0, 0, 23, 27)),
           fWindow(std::make_unique<NSVostrane::CBitmap32>(64, 64))
     {
     }
     NSEditorBitmaps::CImageSet fSet;
     std::unique_ptr<NSVostrane::CBitmap32> fStrip;
     std::unique_ptr<NSVostrane::CBitmap32> fKnob;
-    std::unique_ptr<NSVostrane::CBitmap32> fScratch;
+    std::unique_ptr<NSVostrane::CBitmap32> fBlank;
+    // As the knob's drawing part keeps it: composed into, masked, copied.
+    std::unique_ptr<NSVostrane::CTransparentBitmap> fScratch;
     std::unique_ptr<NSVostrane::CBitmap32> fWindow;
 };
 
@@ -55,8 +59,9 @@ void ComposeBigKnobWithMorphArc(benchmark::State& state)
     SBigKnob knob;
     for (auto _ : state)
     {
-        KnobComposition::Compose(kBig, kArc, *knob.fStrip, *knob.fKnob, *knob.fScratch, true);
-        benchmark::DoNotOptimize(knob.fScratch->GetPixelPtr());
+        KnobComposition::Compose(kBig, kArc, *knob.fStrip, *knob.fKnob, *knob.fScratch->GetBitmap(),
+                                 true);
+        benchmark::DoNotOptimize(knob.fScratch->GetBitmap()->GetPixelPtr());
     }
 }
 BENCHMARK(ComposeBigKnobWithMorphArc);
@@ -66,7 +71,9 @@ void ComposeAndCopyBigKnobWithMorphArc(benchmark::State& state)
     SBigKnob knob;
     for (auto _ : state)
     {
-        KnobComposition::Compose(kBig, kArc, *knob.fStrip, *knob.fKnob, *knob.fScratch, true);
+        KnobComposition::Compose(kBig, kArc, *knob.fStrip, *knob.fKnob, *knob.fScratch->GetBitmap(),
+                                 true);
+        knob.fScratch->PrepareAndBuildMask();
         knob.fWindow->DrawTransparentBitmap(10, 10, knob.fScratch.get(), 0, 0, 23, 27);
         benchmark::DoNotOptimize(knob.fWindow->GetPixelPtr());
     }

@@ -3,6 +3,7 @@
 #include "Vostrane/Core/draw/CCanvas.h"
 #include "Vostrane/Core/geometry/CLocalRect.h"
 #include "Vostrane/Core/images/CBitmap32.h"
+#include "Vostrane/Core/images/CTransparentBitmap.h"
 #include "Vostrane/Core/views/CView.h"
 #include "portable/Panel/KnobComposition.h"
 #include "portable/Panel/KnobGUI.h"
@@ -10,7 +11,7 @@
 using NSVostrane::s16;
 
 std::unique_ptr<NSVostrane::CBitmap32> CBigKnobGUI::fKnob;
-std::unique_ptr<NSVostrane::CBitmap32> CBigKnobGUI::fScratchPad;
+std::unique_ptr<NSVostrane::CTransparentBitmap> CBigKnobGUI::fScratchPad;
 
 namespace
 {
@@ -28,7 +29,8 @@ void CBigKnobGUI::InitBitmaps()
 {
     // Mask, plain knob and eight group layers side by side.
     fKnob = KnobGUI::LoadImage(199, 10 * kLayout.fSquare, kLayout.fSquare);
-    fScratchPad = std::make_unique<NSVostrane::CBitmap32>(kWidth, kHeight);
+    const NSVostrane::CBitmap32 blank(kWidth, kHeight);
+    fScratchPad = std::make_unique<NSVostrane::CTransparentBitmap>(&blank, 0, 0, kWidth, kHeight);
 }
 
 void CBigKnobGUI::DisposeBitmaps()
@@ -43,7 +45,9 @@ void CBigKnobGUI::Draw(NSVostrane::CLocalRect const& r)
     if (strip == nullptr || !fKnob || !fScratchPad)
         return;
     KnobComposition::Compose(kLayout, {fValue, fMorphStart, fMorphEnd, fMorphGroup, fMorphState},
-                             *strip, *fKnob, *fScratchPad, kKeyFromImage);
+                             *strip, *fKnob, *fScratchPad->GetBitmap(), kKeyFromImage);
+    // The key is the scratch's bottom-left pixel, never composed.
+    fScratchPad->PrepareAndBuildMask();
     NSVostrane::CCanvas canvas(fView->GetCanvasSpec());
     canvas.DrawTransparentBitmap(r.fLeft, r.fTop, fScratchPad.get(), 0, 0, kWidth, kDrawnHeight);
     if (!fHover && !fFocused)

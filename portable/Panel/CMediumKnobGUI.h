@@ -2,6 +2,11 @@
 
 #include "portable/Panel/CABCKnobGUI.h"
 
+namespace NSVostrane
+{
+class CTransparentBitmap;
+}
+
 // The medium knob's drawing part: 23 x 25, a 21-pixel knob over its step buttons.
 class CMediumKnobGUI : public CABCKnobGUI
 {
@@ -23,5 +28,7 @@ public:
 
 private:
     static std::unique_ptr<NSVostrane::CBitmap32> fKnob;
-    static std::unique_ptr<NSVostrane::CBitmap32> fScratchPad;
+    // The knob is composed into the image of a transparent bitmap, whose
+    // mask is rebuilt after each composition: one copy a draw.
+    static std::unique_ptr<NSVostrane::CTransparentBitmap> fScratchPad;
 };

@@ -26,12 +26,21 @@ constexpr SRgb kWhite{255, 255, 255};
 constexpr SRgb kBlack{0, 0, 0};
 constexpr SRgb kPureGreen{0, 255, 0};
 
-// Bytes spare, red, green, blue.
-u8 const* At(NSVostrane::CBitmap32 const& bitmap, int x, int y)
+// A bitmap's pixels (bytes spare, red, green, blue), read without a call
+// per pixel.
+struct SPixels
 {
-    return bitmap.GetPixelPtr() + static_cast<std::size_t>(y) * bitmap.GetRowBytes() +
-           static_cast<std::size_t>(x) * 4;
-}
+    explicit SPixels(NSVostrane::CBitmap32 const& bitmap)
+        : fBase(bitmap.GetPixelPtr()), fRowBytes(bitmap.GetRowBytes())
+    {
+    }
+    u8 const* At(int x, int y) const
+    {
+        return fBase + static_cast<std::size_t>(y) * fRowBytes + static_cast<std::size_t>(x) * 4;
+    }
+    u8 const* fBase;
+    std::size_t fRowBytes;
+};
 
 SRgb Rgb(u8 const* p)
 {
@@ -123,13 +132,18 @@ void Compose(SLayout const& layout, SState const& state, NSVostrane::CBitmap32 c
              NSVostrane::CBitmap32 const& knob, NSVostrane::CBitmap32& scratch, bool keyFromImage)
 {
     const int n = layout.fSquare;
-    const SRgb key = keyFromImage ? Rgb(At(knob, n, 0)) : kPureGreen;
+    const SPixels stripPixels(strip);
+    const SPixels knobPixels(knob);
+    const SRgb key = keyFromImage ? Rgb(knobPixels.At(n, 0)) : kPureGreen;
     u8* pixels = scratch.OpenEdit();
-    for (int y = 0; y < scratch.GetHeight(); ++y)
-        for (int x = 0; x < scratch.GetWidth(); ++x)
+    const std::size_t scratchRow = scratch.GetRowBytes();
+    const int width = scratch.GetWidth();
+    const int height = scratch.GetHeight();
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
         {
-            u8* p = pixels + static_cast<std::size_t>(y) * scratch.GetRowBytes() +
-                    static_cast<std::size_t>(x) * 4;
+            u8* p =
+                pixels + static_cast<std::size_t>(y) * scratchRow + static_cast<std::size_t>(x) * 4;
             p[0] = 0;
             p[1] = key.r;
             p[2] = key.g;
@@ -154,8 +168,8 @@ void Compose(SLayout const& layout, SState const& state, NSVostrane::CBitmap32 c
         for (int row = n - 1; row >= 0; --row)
         {
             const int stripRow = row + layout.fRowOffset;
-            const SRgb s = Rgb(At(strip, startX + c, stripRow));
-            const SRgb e = Rgb(At(strip, endX + c, stripRow));
+            const SRgb s = Rgb(stripPixels.At(startX + c, stripRow));
+            const SRgb e = Rgb(stripPixels.At(endX + c, stripRow));
             if (grouped)
             {
                 switch (state.fMorphState)
@@ -210,9 +224,9 @@ void Compose(SLayout const& layout, SState const& state, NSVostrane::CBitmap32 c
                     break;
                 }
             }
-            const SRgb m = Rgb(At(knob, c, row));
-            const SRgb k = Rgb(At(knob, layer + c, row));
-            const double v = At(strip, valueX + c, stripRow)[1];
+            const SRgb m = Rgb(knobPixels.At(c, row));
+            const SRgb k = Rgb(knobPixels.At(layer + c, row));
+            const double v = stripPixels.At(valueX + c, stripRow)[1];
             SRgb out;
             if (m.g != 0)
                 out = key;
@@ -231,7 +245,7 @@ void Compose(SLayout const& layout, SState const& state, NSVostrane::CBitmap32 c
                 out.g = Clip(k.g + tint.g * a.g + pointerRG * v);
                 out.b = tint.blueOff ? 0 : Clip(k.b + tint.b * a.b + pointer * v);
             }
-            u8* p = pixels + static_cast<std::size_t>(row) * scratch.GetRowBytes() +
+            u8* p = pixels + static_cast<std::size_t>(row) * scratchRow +
                     static_cast<std::size_t>(c + layout.fScratchX) * 4;
             p[0] = 0;
             p[1] = out.r;
