@@ -3,6 +3,7 @@
 // headless desktop.
 
 #include "Vostrane/Core/views/CSolidColorGroupView.h"
+#include "Vostrane/Core/views/CWindowRootGroupView.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
 #include "Vostrane/Core/windows/CDocumentWindow.h"
 #include "gui/CTextButtonGUI.h"
