@@ -29,6 +29,10 @@ public:
     void SetTextColor(NSVostrane::CRGBColor const& normal, NSVostrane::CRGBColor const& focused);
     void SetBackgroundColor(NSVostrane::CRGBColor const& normal,
                             NSVostrane::CRGBColor const& focused);
+    NSVostrane::CRGBColor const& GetTextColor() const { return fTextColor; }
+    NSVostrane::CRGBColor const& GetFocusedTextColor() const { return fFocusedTextColor; }
+    NSVostrane::CRGBColor const& GetBackgroundColor() const { return fBackColor; }
+    NSVostrane::CRGBColor const& GetFocusedBackgroundColor() const { return fFocusedBackColor; }
     void SetFocused(bool focused) { fFocused = focused; }
     bool IsFocused() const { return fFocused; }
 

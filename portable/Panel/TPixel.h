@@ -2,11 +2,12 @@
 
 #include "Vostrane/Core/support/IntTypes.h"
 
-// A point in pixels, x then y, each a signed 16-bit value.
+// A point in pixels of window or canvas coordinates, x then y, each a signed
+// 16-bit value; also serves as an offset (columns, rows).
 struct TPixel
 {
     NSVostrane::s16 x = 0;
     NSVostrane::s16 y = 0;
 
-    friend bool operator==(TPixel const&, TPixel const&) = default;
+    friend constexpr bool operator==(TPixel const&, TPixel const&) = default;
 };
