@@ -3,7 +3,7 @@
 #include "Vostrane/Core/draw/CRGBColor.h"
 #include "Vostrane/Core/geometry/CLocalRect.h"
 #include "gui/PatchWindow/CCableExtent.h"
-#include "gui/PatchWindow/TPixel.h"
+#include "portable/Panel/TPixel.h"
 #include "messages/NSFile_V11/ECableColor.h"
 
 namespace NSVostrane

@@ -1,0 +1,49 @@
+#include "portable/Panel/Infos/CLabelText.h"
+
+#include "gui/Color.h"
+#include "messages/NSFile_V7/CCustomData.h"
+#include "portable/Utility/XPIncompleteData.h"
+
+namespace Infos
+{
+
+CLabelText::CLabelText(CPanel* panel, int x, int y, std::string& label, int width)
+    : CPnlInfoTextABC(panel, x, y, 1, width, 15), fLabel(label)
+{
+    TextPart().SetBackgroundColor(NSVostrane::CRGBColor(54272, 54272, 54272),
+                                  Color::kTextViewFocusColor);
+    TextPart().SetTextColor(NSVostrane::CRGBColor::kBlack, Color::kTextViewFocusedTextColor);
+}
+
+void CLabelText::GetText(std::string& text) const
+{
+    text = fLabel;
+}
+
+void CLabelText::GetCustomData(NSFile_V7::CCustomData& data) const
+{
+    data.WriteCustomString(fLabel, kLabelLength);
+}
+
+void CLabelText::SetCustomData(NSFile_V7::CCustomData const& data)
+{
+    std::string label;
+    try
+    {
+        data.ReadCustomString(label, kLabelLength);
+    }
+    catch (XPIncompleteData const&)
+    {
+        // A short record from a document or the instrument: keep the label.
+        return;
+    }
+    fLabel = label.substr(0, label.find('\0'));
+    fUpdateRequest = true;
+}
+
+bool CLabelText::OnSecondClick(short, short)
+{
+    return true;
+}
+
+} // namespace Infos

@@ -1,0 +1,568 @@
+#include "tests/fakes/CPanelFake.h"
+
+#include "portable/Panel/CPanel.h"
+#include "portable/Panel/CPnlCustom.h"
+
+#include <algorithm>
+
+using NSVostrane::u16;
+using NSVostrane::u8;
+
+namespace NSPanelFake
+{
+
+SFake gFake;
+
+void Reset()
+{
+    gFake = SFake();
+}
+
+SControlState& Control(CPnlControl const* ctrl)
+{
+    return gFake.fControls[ctrl];
+}
+
+SHoleState& Hole(CPnlHole const* hole)
+{
+    return gFake.fHoles[hole];
+}
+
+SPanelLists& Lists(CPanel const* panel)
+{
+    return gFake.fPanels[panel];
+}
+
+std::vector<SRequest> Requests(EOp op)
+{
+    std::vector<SRequest> found;
+    std::copy_if(gFake.fRequests.begin(), gFake.fRequests.end(), std::back_inserter(found),
+                 [op](SRequest const& r) { return r.fOp == op; });
+    return found;
+}
+
+void Record(EOp op, void const* item, int a, int b)
+{
+    gFake.fRequests.push_back(SRequest{op, item, a, b});
+}
+
+char const* Name(EOp op)
+{
+    switch (op)
+    {
+    case EOp::kAddControl:
+        return "AddControl";
+    case EOp::kAddCustomDataItem:
+        return "AddCustomDataItem";
+    case EOp::kCtrlRequestParamChange:
+        return "CtrlRequestParamChange";
+    case EOp::kCtrlRequestMorphChange:
+        return "CtrlRequestMorphChange";
+    case EOp::kCtrlClick:
+        return "CtrlClick";
+    case EOp::kCtrlSecondClick:
+        return "CtrlSecondClick";
+    case EOp::kCtrlRelease:
+        return "CtrlRelease";
+    case EOp::kCtrlDoContextMenu:
+        return "CtrlDoContextMenu";
+    case EOp::kCtrlAutoAssignMorph:
+        return "CtrlAutoAssignMorph";
+    case EOp::kCtrlMouseEntered:
+        return "CtrlMouseEntered";
+    case EOp::kCtrlMouseExited:
+        return "CtrlMouseExited";
+    case EOp::kCtrlForceUpdateGraphics:
+        return "CtrlForceUpdateGraphics";
+    case EOp::kCustomDataItemRequestChange:
+        return "CustomDataItemRequestChange";
+    case EOp::kAddCustom:
+        return "AddCustom";
+    case EOp::kCustomRequestChange:
+        return "CustomRequestChange";
+    case EOp::kCustomDependencyRequestChange:
+        return "CustomDependencyRequestChange";
+    case EOp::kAddSelector:
+        return "AddSelector";
+    case EOp::kSelectorRequestChange:
+        return "SelectorRequestChange";
+    case EOp::kAddInHole:
+        return "AddInHole";
+    case EOp::kAddOutHole:
+        return "AddOutHole";
+    case EOp::kHoleBeginCableMove:
+        return "HoleBeginCableMove";
+    case EOp::kHoleBeginCableDrag:
+        return "HoleBeginCableDrag";
+    case EOp::kHoleDoContextMenu:
+        return "HoleDoContextMenu";
+    case EOp::kHoleClick:
+        return "HoleClick";
+    case EOp::kHoleRelease:
+        return "HoleRelease";
+    case EOp::kAddLed:
+        return "AddLed";
+    }
+    return "?";
+}
+
+std::ostream& operator<<(std::ostream& out, SRequest const& r)
+{
+    return out << Name(r.fOp) << "(" << r.fItem << ", " << r.fA << ", " << r.fB << ")";
+}
+
+namespace
+{
+
+// The control requests and answers shared by the fake panel and the fake
+// control group.
+void RequestParam(CPnlControl const* ctrl, u8 value)
+{
+    Record(EOp::kCtrlRequestParamChange, ctrl, value);
+    if (gFake.fApply)
+        Control(ctrl).fValue = value;
+}
+
+void RequestMorph(CPnlControl const* ctrl, char amount)
+{
+    Record(EOp::kCtrlRequestMorphChange, ctrl, static_cast<signed char>(amount));
+    if (gFake.fApply)
+        Control(ctrl).fMorph = static_cast<std::int8_t>(amount);
+}
+
+bool AutoAssign(CPnlControl const* ctrl, char amount)
+{
+    Record(EOp::kCtrlAutoAssignMorph, ctrl, static_cast<signed char>(amount));
+    SControlState& state = Control(ctrl);
+    if (gFake.fAutoAssign && gFake.fApply && state.fGroup.fValue == PanelTypes::TMorphGroup::kNone)
+    {
+        state.fGroup = gFake.fAssignGroup;
+        state.fMorph = static_cast<std::int8_t>(amount);
+    }
+    return gFake.fAutoAssign;
+}
+
+template <class T> u8 IndexOf(std::vector<T> const& list, void const* item)
+{
+    const auto at =
+        std::find_if(list.begin(), list.end(), [item](T const& p) { return p == item; });
+    return static_cast<u8>(at - list.begin());
+}
+
+} // namespace
+
+// ---- The plain control group
+
+CControlGroupView::CControlGroupView(NSVostrane::CGroupView* parent)
+    : NSVostrane::CGroupView(parent)
+{
+}
+
+void CControlGroupView::AddControl(CPnlControl* ctrl)
+{
+    Record(EOp::kAddControl, ctrl);
+    fControls.push_back(ctrl);
+}
+
+void CControlGroupView::CtrlRequestParamChange(CPnlControl const* ctrl, unsigned char value) const
+{
+    RequestParam(ctrl, value);
+}
+
+void CControlGroupView::CtrlRequestMorphChange(CPnlControl const* ctrl, char amount) const
+{
+    RequestMorph(ctrl, amount);
+}
+
+void CControlGroupView::CtrlClick(CPnlControl const* ctrl) const
+{
+    Record(EOp::kCtrlClick, ctrl);
+}
+
+void CControlGroupView::CtrlSecondClick(CPnlControl const* ctrl) const
+{
+    Record(EOp::kCtrlSecondClick, ctrl);
+}
+
+void CControlGroupView::CtrlRelease(CPnlControl const* ctrl) const
+{
+    Record(EOp::kCtrlRelease, ctrl);
+}
+
+void CControlGroupView::CtrlDoContextMenu(CPnlControl const* ctrl, short x, short y) const
+{
+    Record(EOp::kCtrlDoContextMenu, ctrl, x, y);
+}
+
+bool CControlGroupView::CtrlAutoAssignMorph(CPnlControl const* ctrl, char amount) const
+{
+    return AutoAssign(ctrl, amount);
+}
+
+unsigned char CControlGroupView::CtrlGetParamValue(CPnlControl const* ctrl) const
+{
+    return Control(ctrl).fValue;
+}
+
+signed char CControlGroupView::CtrlGetMorphDelta(CPnlControl const* ctrl) const
+{
+    return Control(ctrl).fMorph;
+}
+
+PanelTypes::TMorphGroup CControlGroupView::CtrlGetMorphGroup(CPnlControl const* ctrl) const
+{
+    return Control(ctrl).fGroup;
+}
+
+bool CControlGroupView::CtrlGetFocus(CPnlControl const* ctrl) const
+{
+    return Control(ctrl).fFocus;
+}
+
+NSFile_V7::CParamSpec CControlGroupView::CtrlGetParamSpec(CPnlControl const* ctrl) const
+{
+    return NSFile_V7::CParamSpec(gFake.fContext, gFake.fID, IndexOf(fControls, ctrl));
+}
+
+void CControlGroupView::CtrlGetModuleName(std::string& name) const
+{
+    name = gFake.fModuleName;
+}
+
+void CControlGroupView::CtrlGetParamName(CPnlControl const* ctrl, std::string& name) const
+{
+    name = Control(ctrl).fName;
+}
+
+void CControlGroupView::CtrlGetParamValue(CPnlControl const* ctrl, std::string& text) const
+{
+    text = Control(ctrl).fValueText;
+}
+
+unsigned char CControlGroupView::CtrlGetDefaultValue(CPnlControl const* ctrl) const
+{
+    return Control(ctrl).fDefault;
+}
+
+bool CControlGroupView::CtrlIsMorphable(CPnlControl const* ctrl) const
+{
+    return Control(ctrl).fMorphable;
+}
+
+bool CControlGroupView::CtrlIsMidiAssignable(CPnlControl const* ctrl) const
+{
+    return Control(ctrl).fMidiAssignable;
+}
+
+} // namespace NSPanelFake
+
+// ---- The fake panel
+
+using namespace NSPanelFake;
+
+CPanel::CPanel(NSVostrane::CGroupView* parent, CBuildModule const&, int, int)
+    : NSVostrane::CGroupView(parent)
+{
+    SetSize(kWidthQuant, 8 * kHeightQuant);
+    Lists(this);
+}
+
+CPanel::~CPanel()
+{
+    gFake.fPanels.erase(this);
+    if (GetSuperView() != nullptr)
+        GetSuperView()->RemoveSubView(this);
+}
+
+void CPanel::AddControl(CPnlControl* ctrl)
+{
+    Record(EOp::kAddControl, ctrl);
+    Lists(this).fControls.push_back(ctrl);
+}
+
+void CPanel::CtrlRequestParamChange(CPnlControl const* ctrl, unsigned char value) const
+{
+    RequestParam(ctrl, value);
+}
+
+void CPanel::CtrlRequestMorphChange(CPnlControl const* ctrl, char amount) const
+{
+    RequestMorph(ctrl, amount);
+}
+
+void CPanel::CtrlDoContextMenu(CPnlControl const* ctrl, short x, short y) const
+{
+    Record(EOp::kCtrlDoContextMenu, ctrl, x, y);
+}
+
+void CPanel::CtrlClick(CPnlControl const* ctrl) const
+{
+    Record(EOp::kCtrlClick, ctrl);
+}
+
+void CPanel::CtrlSecondClick(CPnlControl const* ctrl) const
+{
+    Record(EOp::kCtrlSecondClick, ctrl);
+}
+
+void CPanel::CtrlRelease(CPnlControl const* ctrl) const
+{
+    Record(EOp::kCtrlRelease, ctrl);
+}
+
+bool CPanel::CtrlAutoAssignMorph(CPnlControl const* ctrl, char amount) const
+{
+    return AutoAssign(ctrl, amount);
+}
+
+void CPanel::CtrlMouseEntered(CPnlControl const* ctrl) const
+{
+    Record(EOp::kCtrlMouseEntered, ctrl);
+}
+
+void CPanel::CtrlMouseExited(CPnlControl const* ctrl) const
+{
+    Record(EOp::kCtrlMouseExited, ctrl);
+}
+
+void CPanel::CtrlForceUpdateGraphics(CPnlControl* ctrl)
+{
+    Record(EOp::kCtrlForceUpdateGraphics, ctrl);
+}
+
+unsigned char CPanel::CtrlGetParamValue(CPnlControl const* ctrl) const
+{
+    return Control(ctrl).fValue;
+}
+
+signed char CPanel::CtrlGetMorphDelta(CPnlControl const* ctrl) const
+{
+    return Control(ctrl).fMorph;
+}
+
+PanelTypes::TMorphGroup CPanel::CtrlGetMorphGroup(CPnlControl const* ctrl) const
+{
+    return Control(ctrl).fGroup;
+}
+
+bool CPanel::CtrlGetFocus(CPnlControl const* ctrl) const
+{
+    return Control(ctrl).fFocus;
+}
+
+NSFile_V7::CParamSpec CPanel::CtrlGetParamSpec(CPnlControl const* ctrl) const
+{
+    return NSFile_V7::CParamSpec(GetContext(), GetID(),
+                                 IndexOf(gFake.fPanels[this].fControls, ctrl));
+}
+
+void CPanel::CtrlGetModuleName(std::string& name) const
+{
+    name = gFake.fModuleName;
+}
+
+void CPanel::CtrlGetParamName(CPnlControl const* ctrl, std::string& name) const
+{
+    name = Control(ctrl).fName;
+}
+
+void CPanel::CtrlGetParamValue(CPnlControl const* ctrl, std::string& text) const
+{
+    text = Control(ctrl).fValueText;
+}
+
+unsigned char CPanel::CtrlGetDefaultValue(CPnlControl const* ctrl) const
+{
+    return Control(ctrl).fDefault;
+}
+
+bool CPanel::CtrlIsMorphable(CPnlControl const* ctrl) const
+{
+    return Control(ctrl).fMorphable;
+}
+
+bool CPanel::CtrlIsMidiAssignable(CPnlControl const* ctrl) const
+{
+    return Control(ctrl).fMidiAssignable;
+}
+
+void CPanel::AddCustom(CPnlCustom* custom)
+{
+    Record(EOp::kAddCustom, custom);
+    Lists(this).fCustoms.push_back(custom);
+    AddCustomDataItem(custom);
+}
+
+void CPanel::CustomRequestChange() const
+{
+    Record(EOp::kCustomRequestChange);
+}
+
+void CPanel::CustomDependencyRequestChange() const
+{
+    Record(EOp::kCustomDependencyRequestChange);
+}
+
+unsigned char CPanel::CustomGetParamValue(unsigned char param) const
+{
+    const auto at = gFake.fParamValues.find(param);
+    return at == gFake.fParamValues.end() ? 0 : at->second;
+}
+
+unsigned char CPanel::CustomGetParamNo(CPnlControl const* ctrl) const
+{
+    return IndexOf(gFake.fPanels[this].fControls, ctrl);
+}
+
+unsigned char CPanel::CustomGetSelectorValue(unsigned char selector) const
+{
+    const auto at = gFake.fSelectorValues.find(selector);
+    return at == gFake.fSelectorValues.end() ? 0 : at->second;
+}
+
+void CPanel::CustomGetHintText(unsigned char param, std::string& text) const
+{
+    const auto at = gFake.fHintTexts.find(param);
+    text = at == gFake.fHintTexts.end() ? std::string() : at->second;
+}
+
+CPnlControl* CPanel::CustomGetControl(unsigned char param) const
+{
+    std::vector<CPnlControl*> const& list = gFake.fPanels[this].fControls;
+    return param < list.size() ? list[param] : nullptr;
+}
+
+CSelectorView* CPanel::CustomGetSelector(unsigned char selector) const
+{
+    std::vector<CSelectorView*> const& list = gFake.fPanels[this].fSelectors;
+    return selector < list.size() ? list[selector] : nullptr;
+}
+
+void CPanel::AddCustomDataItem(CCustomDataInterface* item)
+{
+    Record(EOp::kAddCustomDataItem, item);
+    Lists(this).fCustomDataItems.push_back(item);
+}
+
+void CPanel::CustomDataItemRequestChange() const
+{
+    Record(EOp::kCustomDataItemRequestChange);
+}
+
+void CPanel::AddSelector(CSelectorView* selector)
+{
+    Record(EOp::kAddSelector, selector);
+    Lists(this).fSelectors.push_back(selector);
+}
+
+void CPanel::SelectorRequestChange(CSelectorView const* selector, unsigned char value) const
+{
+    Record(EOp::kSelectorRequestChange, selector, value);
+    if (gFake.fApply)
+        gFake.fSelectors[selector] = value;
+}
+
+unsigned char CPanel::SelectorGetValue(CSelectorView const* selector) const
+{
+    const auto at = gFake.fSelectors.find(selector);
+    return at == gFake.fSelectors.end() ? 0 : at->second;
+}
+
+bool CPanel::SelectorHasWindow() const
+{
+    return gFake.fHasWindow;
+}
+
+void CPanel::AddInHole(CPnlInHole* hole)
+{
+    Record(EOp::kAddInHole, hole);
+    Lists(this).fInputs.push_back(hole);
+}
+
+void CPanel::AddOutHole(CPnlOutHole* hole)
+{
+    Record(EOp::kAddOutHole, hole);
+    Lists(this).fOutputs.push_back(hole);
+}
+
+void CPanel::HoleBeginCableMove(CPnlHole* hole) const
+{
+    Record(EOp::kHoleBeginCableMove, hole);
+}
+
+void CPanel::HoleBeginCableDrag(CPnlHole* hole) const
+{
+    Record(EOp::kHoleBeginCableDrag, hole);
+}
+
+void CPanel::HoleDoContextMenu(CPnlHole const* hole, short x, short y) const
+{
+    Record(EOp::kHoleDoContextMenu, hole, x, y);
+}
+
+NSFile_V11::CConnectorSpec CPanel::HoleGetConnectorSpec(CPnlHole const* hole) const
+{
+    SPanelLists const& lists = gFake.fPanels[this];
+    const void* address = hole;
+    const bool output =
+        std::find(lists.fOutputs.begin(), lists.fOutputs.end(), address) != lists.fOutputs.end();
+    const u8 number = output ? IndexOf(lists.fOutputs, address) : IndexOf(lists.fInputs, address);
+    return NSFile_V11::CConnectorSpec(GetID(), number, output, NSFile_V11::kCableColor0);
+}
+
+NSFile_V11::CConnectorSpec CPanel::HoleGetCableChainID(CPnlHole const* hole) const
+{
+    return Hole(hole).fChain;
+}
+
+bool CPanel::HoleIsInTree(CPnlHole const* hole) const
+{
+    return Hole(hole).fInTree;
+}
+
+bool CPanel::HoleIsLeafNode(CPnlHole const* hole) const
+{
+    return Hole(hole).fLeaf;
+}
+
+bool CPanel::HoleIsForced2ACode() const
+{
+    return gFake.fForced2ACode;
+}
+
+void CPanel::HoleClick(CPnlHole const* hole, short x, short y) const
+{
+    Record(EOp::kHoleClick, hole, x, y);
+}
+
+void CPanel::HoleRelease(CPnlHole const* hole) const
+{
+    Record(EOp::kHoleRelease, hole);
+}
+
+CModule* CPanel::GetModule() const
+{
+    return gFake.fModule;
+}
+
+u8 CPanel::GetID() const
+{
+    return gFake.fID;
+}
+
+NSFile_V7::EContext CPanel::GetContext() const
+{
+    return gFake.fContext;
+}
+
+void CPanel::AddLed(CPnlLed* led)
+{
+    Record(EOp::kAddLed, led);
+    Lists(this).fLeds.push_back(led);
+}
+
+u16 CPanel::GetLedNo(CPnlLed const* led) const
+{
+    std::vector<CPnlLed*> const& list = gFake.fPanels[this].fLeds;
+    return static_cast<u16>(std::find(list.begin(), list.end(), led) - list.begin());
+}

@@ -1,0 +1,207 @@
+#pragma once
+
+// A headless desktop with its test clock, the editor's resource file as
+// built (Q5Edit.rsrc), an editor test application and one window holding a
+// white backdrop with a fake panel on it: the home of the panel item tests.
+// Items made with Make() are deleted before the panel. Modifier keys and raw
+// mouse movement are scripted on the headless window system.
+
+#include "Vostrane/Core/app/CMouse.h"
+#include "Vostrane/Core/views/CSolidColorGroupView.h"
+#include "Vostrane/Core/views/CWindowRootGroupView.h"
+#include "Vostrane/Core/windows/CABCWindow.h"
+#include "Vostrane/Core/windows/CDocumentWindow.h"
+#include "platform/draw/CSurface.h"
+#include "platform/window/CNativeWindow.h"
+#include "platform/window/SInputEvent.h"
+#include "portable/Modules/CBuildModule.h"
+#include "portable/Panel/CPanel.h"
+#include "portable/Panel/CPnlControl.h"
+#include "portable/Panel/KnobGUI.h"
+#include "tests/fakes/CPanelFake.h"
+#include "tests/support/CEditorTestApplication.h"
+#include "tests/support/CHeadlessDesktopTest.h"
+#include "tests/support/CTestResourceFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace NSPanelItemsTest
+{
+
+using namespace NSVostrane;
+
+class CItemsWindow : public CDocumentWindow
+{
+public:
+    CItemsWindow() : CDocumentWindow(CDocumentWindow::kGrowZoomDocumentStyle, "Items") {}
+};
+
+class PanelItemsFixture : public NSTestSupport::CHeadlessDesktopTest
+{
+protected:
+    void SetUp() override
+    {
+        InstallDesktop(22);
+        NSPanelFake::Reset();
+        ResetControlStatics();
+        std::ifstream in(std::string(Q5_BINARY_DIR) + "/Q5Edit.rsrc", std::ios::binary);
+        ASSERT_TRUE(in) << "Q5Edit.rsrc is built before the tests";
+        fResources.Open(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {}));
+        fApp = NSTestSupport::CRunningTestApplication::Start<NSTestSupport::CEditorTestApplication>(
+            "Items");
+        KnobGUI::InitBitmaps();
+        fWindow = CABCWindow::Adopt(std::make_unique<CItemsWindow>());
+        CGlobalRect client(100, 100, 100 + 320, 100 + 240);
+        CGlobalRect frame;
+        fWindow->ClientToFrame(&client, &frame);
+        fWindow->PrimeAtPos(&frame);
+        fBackdrop = std::make_unique<CSolidColorGroupView>(fWindow->GetRootView());
+        fBackdrop->SetBackgroundColor(CRGBColor::kWhite);
+        const CLocalRect all(0, 0, 320, 240);
+        fBackdrop->Position(&all);
+        fPanel = std::make_unique<CPanel>(fBackdrop.get(), fBuilder, 0, 0);
+        Pump(3);
+    }
+
+    void TearDown() override
+    {
+        if (CView::GetMouseCaptureOwner() != nullptr)
+            CView::GetMouseCaptureOwner()->EndMouseCapture();
+        CMouse::EndMouseTracking();
+        fItems.clear();
+        fPanel.reset();
+        fBackdrop.reset();
+        CABCWindow::CloseAll();
+        KnobGUI::DisposeBitmaps();
+        fApp.reset();
+        fResources.Close();
+        UninstallDesktop();
+        ResetControlStatics();
+    }
+
+    static void ResetControlStatics()
+    {
+        CPnlControl::gLockMode = CPnlControl::kLockNothing;
+        CPnlControl::gReqValue = 0;
+        CPnlControl::gReqMrpDelta = 0;
+        CPnlControl::gSumDistance = 0;
+        CPnlControl::gHideMouse = false;
+        CPnlControl::gUpDownDirection = CPnlControl::kNoDirection;
+        CPnlControl::gUpDownNextStep = 0;
+        CPnlControl::gGrabPos = TPixel{};
+        CPnlControl::gSecondClickDrag = true;
+    }
+
+    // An item of the fixture, deleted before the panel.
+    template <class TItem, class... TArgs> TItem* Make(TArgs&&... args)
+    {
+        auto item = std::make_unique<TItem>(std::forward<TArgs>(args)...);
+        TItem* shown = item.get();
+        fItems.push_back(std::move(item));
+        return shown;
+    }
+
+    // Loop passes: events, drawing and idle.
+    void Pump(int passes = 1)
+    {
+        for (int i = 0; i < passes; ++i)
+            fApp->DriveCompleteEventLoop();
+    }
+
+    // The modifier keys held from now on (NSPlatform::kInput... bits).
+    void HoldModifiers(std::uint8_t modifiers)
+    {
+        NSPlatform::SInputEvent in;
+        in.type = NSPlatform::SInputEvent::EType::kModifiers;
+        in.modifiers = modifiers;
+        fModifiers = modifiers;
+        fSystem->Script(in);
+        Pump();
+    }
+
+    // The left button pressed at the window-local point, as the panel sees
+    // it before it hands the click to an item; the loop ends a mouse capture
+    // (the item's Release) once the button is up again.
+    void PressAt(short x, short y) { ScriptButton(true, x, y); }
+    void ReleaseButton()
+    {
+        const NSPlatform::SPoint p = fSystem->MousePosition();
+        NSPlatform::SInputEvent in;
+        in.type = NSPlatform::SInputEvent::EType::kMouseButton;
+        in.button = NSPlatform::kInputLeftButton;
+        in.pressed = false;
+        in.position = p;
+        in.modifiers = fModifiers;
+        fSystem->Script(in);
+        Pump();
+    }
+
+    // Raw mouse movement (rightwards and downwards positive) of one loop
+    // pass, then the idle of the view holding the capture.
+    void Move(std::int16_t dx, std::int16_t dy)
+    {
+        NSPlatform::SInputEvent in;
+        in.type = NSPlatform::SInputEvent::EType::kMouseMotion;
+        in.motion = NSPlatform::SPoint{dy, dx};
+        in.position = fSystem->MousePosition();
+        in.modifiers = fModifiers;
+        fSystem->Script(in);
+        Pump();
+        if (CView* owner = CView::GetMouseCaptureOwner())
+            owner->Idle();
+    }
+
+    void ScriptButton(bool pressed, short x, short y)
+    {
+        std::int16_t h = 0, v = 0;
+        fWindow->MacLocalToGlobal(x, y, &h, &v);
+        NSPlatform::SInputEvent in;
+        in.type = NSPlatform::SInputEvent::EType::kMouseButton;
+        in.button = NSPlatform::kInputLeftButton;
+        in.pressed = pressed;
+        in.position = NSPlatform::SPoint{v, h};
+        in.modifiers = fModifiers;
+        fSystem->Script(in);
+        Pump();
+    }
+
+    // The update pass of the setup cycle, then the window drawn.
+    void Update()
+    {
+        fApp->ForceInvalidate();
+        fWindow->ForcePaint();
+    }
+
+    NSPlatform::SColor Pixel(int x, int y) const
+    {
+        return fWindow->GetNative()->Surface().GetPixel(x, y);
+    }
+    bool IsPending(int x, int y) const
+    {
+        return fWindow->GetNative()->UpdateRegion().ContainsPoint(x, y);
+    }
+    void ClearPending()
+    {
+        fWindow->GetNative()->Validate(
+            NSPlatform::CBandRegion(fWindow->GetNative()->Surface().Bounds()));
+    }
+
+    // The modifier keys held, carried by every scripted event.
+    std::uint8_t fModifiers = 0;
+    NSTestSupport::CTestResourceFile fResources;
+    std::unique_ptr<NSTestSupport::CEditorTestApplication> fApp;
+    CItemsWindow* fWindow = nullptr;
+    std::unique_ptr<CSolidColorGroupView> fBackdrop;
+    CBuildModule fBuilder;
+    std::unique_ptr<CPanel> fPanel;
+    std::vector<std::unique_ptr<CView>> fItems;
+};
+
+} // namespace NSPanelItemsTest

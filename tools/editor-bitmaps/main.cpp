@@ -1,0 +1,53 @@
+// editor-bitmaps DIR: writes every image of the editor's resource file as
+// DIR/<type>-<id>.bmp and the resource source that names them,
+// DIR/editor-bitmaps.rdef. The output depends only on this program.
+
+#include "tools/editor-bitmaps/CImageSet.h"
+
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <string>
+
+namespace
+{
+
+void Write(std::string const& path, std::vector<std::uint8_t> const& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<char const*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        throw std::runtime_error("cannot write " + path);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        std::fprintf(stderr, "usage: editor-bitmaps DIR\n");
+        return 2;
+    }
+    try
+    {
+        const std::string dir = argv[1];
+        const NSEditorBitmaps::CImageSet set = NSEditorBitmaps::MakeAllImages();
+        std::string rdef = "# Made by tools/editor-bitmaps: the editor's item images.\n";
+        for (NSEditorBitmaps::SEditorImage const& image : set.Images())
+        {
+            const std::string leaf = image.fType + "-" + std::to_string(image.fId) + ".bmp";
+            Write(dir + "/" + leaf, image.fImage.ToBMP24());
+            rdef += image.fType + " " + std::to_string(image.fId) + " \"" + image.fName +
+                    "\" {\n    file \"" + leaf + "\"\n}\n";
+        }
+        Write(dir + "/editor-bitmaps.rdef", std::vector<std::uint8_t>(rdef.begin(), rdef.end()));
+        return 0;
+    }
+    catch (std::exception const& e)
+    {
+        std::fprintf(stderr, "editor-bitmaps: %s\n", e.what());
+        return 1;
+    }
+}
