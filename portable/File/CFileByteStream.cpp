@@ -7,6 +7,8 @@
 #include "portable/File/XFileBase.h"
 #include "portable/Utility/XMStreamOverflow.h"
 
+#include <algorithm>
+
 namespace
 {
 const char kCorruptLine[] = "File Corrupt or not a Velorix Q5 File!";
@@ -147,18 +149,32 @@ void CFileByteStream::ReadFromFile(const NSVostrane::CFileSpec& file)
     try
     {
         fOpenFile->Read(size, fBytes.data());
-        // A fresh bit stream over the same buffer, ending at the file's
-        // size; the position stays where it was.
-        const std::uint64_t pos = GetPos();
-        static_cast<CBitStream&>(*this) =
-            CBitStream(static_cast<std::uint32_t>(size), fBytes.data());
-        SetPos(pos);
+        SetDataSize(static_cast<std::uint32_t>(size));
         Close();
     }
     catch (const NSVostrane::XBase&)
     {
         throw XFileBase(XFileBase::kCannotUse, "Can't Read file");
     }
+}
+
+void CFileByteStream::ReadFromBytes(std::span<const unsigned char> bytes)
+{
+    if (bytes.empty() || bytes.size() > kMaxFileSize)
+    {
+        throw XFileBase(XFileBase::kCannotUse, kNotAVelorixFile);
+    }
+    std::copy(bytes.begin(), bytes.end(), fBytes.begin());
+    SetDataSize(static_cast<std::uint32_t>(bytes.size()));
+}
+
+void CFileByteStream::SetDataSize(std::uint32_t size)
+{
+    // A fresh bit stream over the same buffer, ending at the size; the
+    // position stays where it was.
+    const std::uint64_t pos = GetPos();
+    static_cast<CBitStream&>(*this) = CBitStream(size, fBytes.data());
+    SetPos(pos);
 }
 
 void CFileByteStream::WriteToFile(const NSVostrane::CFileSpec& file,

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -59,6 +60,9 @@ public:
     // Fills the stream with the whole file (1..65,535 bytes); the end
     // becomes the file's size and the position stays.
     void ReadFromFile(const NSVostrane::CFileSpec& file);
+    // Fills the stream with the bytes of a whole file held in memory, by the
+    // rules of ReadFromFile.
+    void ReadFromBytes(std::span<const unsigned char> bytes);
     // Writes the bytes used so far as the file's new content, in one write.
     // On any failure the old file stays as it was.
     void WriteToFile(const NSVostrane::CFileSpec& file, const NSVostrane::CFileType& type);
@@ -84,6 +88,9 @@ public:
 private:
     static constexpr std::uint32_t kNoMark = 0xFFFFFFFF;
 
+    // The first `size` bytes of the buffer become the data; the position
+    // stays.
+    void SetDataSize(std::uint32_t size);
     // The bytes of the checksum range; ends the range.
     std::pair<const unsigned char*, std::uint32_t> TakeChecksumRange();
 

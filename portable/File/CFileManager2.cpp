@@ -11,6 +11,7 @@ namespace
 {
 const char kCannotRead[] = "Can't Read file";
 const char kCannotWrite[] = "Can't Write file";
+const char kNotAVelorixFile[] = "File format or Alias is not a Velorix file!";
 
 [[noreturn]] void Fail(const char* text)
 {
@@ -91,9 +92,9 @@ void CFileManager2::Read()
     }
     if (size <= 0 || size > kMaxFileSize)
     {
-        Fail("File format or Alias is not a Velorix file!");
+        Fail(kNotAVelorixFile);
     }
-    std::vector<char> bytes(static_cast<std::size_t>(size));
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
     try
     {
         fOpenFile->Read(size, bytes.data());
@@ -102,7 +103,17 @@ void CFileManager2::Read()
     {
         Fail(kCannotRead);
     }
-    fText->write(bytes.data(), size);
+    ReadFromBytes(bytes);
+}
+
+void CFileManager2::ReadFromBytes(std::span<const unsigned char> bytes)
+{
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(kMaxFileSize))
+    {
+        Fail(kNotAVelorixFile);
+    }
+    fText->write(reinterpret_cast<const char*>(bytes.data()),
+                 static_cast<std::streamsize>(bytes.size()));
 }
 
 void CFileManager2::Write()
@@ -299,6 +310,11 @@ bool CFileManager2::GetLine(std::string& line) const
 bool CFileManager2::IsEOF() const
 {
     return !*fText || fText->peek() == std::char_traits<char>::eof();
+}
+
+bool CFileManager2::IsFailed() const
+{
+    return fText->fail();
 }
 
 void CFileManager2::SkipLineSpace() const

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <sstream>
 #include <string>
 
@@ -41,6 +42,9 @@ public:
     // The whole file opened by Open (1..65,535 bytes) into the text at the
     // put position.
     void Read();
+    // The bytes of a whole file held in memory into the text, by the rules
+    // of Read.
+    void ReadFromBytes(std::span<const unsigned char> bytes);
     // The whole text to the file made by Create, in one write.
     void Write();
     // Closes the open file; a created file now replaces the old one
@@ -80,6 +84,9 @@ public:
     // characters (which leaves the text failed).
     bool GetLine(std::string& line) const;
     bool IsEOF() const;
+    // True once a read has failed (a number that could not be read, a line
+    // too long); a read that only reached the end has not failed.
+    bool IsFailed() const;
     bool IsAnyMarker();
     bool IsEndMarker(const std::string& name);
     // Searches forward for the line "[name]"; after a miss the get position

@@ -468,4 +468,89 @@ TBytes Concat(std::initializer_list<TBytes> parts)
     }
     return bytes;
 }
+std::string Lines(std::initializer_list<std::string> lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+    {
+        text += line + "\r\n";
+    }
+    return text;
+}
+
+TBytes BytesOf(const std::string& text)
+{
+    return TBytes(text.begin(), text.end());
+}
+
+std::string Format30Head(const S30Header& h)
+{
+    std::string numbers;
+    const auto add = [&numbers](long value) { numbers += std::to_string(value) + " "; };
+    for (const long value :
+         {long{h.keyboardLow}, long{h.keyboardHigh}, long{h.velocityLow}, long{h.velocityHigh},
+          long{h.bendRange}, h.portamentoTime, long{h.portamentoMode}, long{h.voiceCount},
+          h.splitterPosition, long{h.octaveShift}, long{h.polyRetrigger}, long{h.monoRetrigger}})
+    {
+        add(value);
+    }
+    std::string flags;
+    for (const int flag : h.morphGroups)
+    {
+        flags += std::to_string(flag) + " ";
+    }
+    for (const int flag : h.cableColors)
+    {
+        flags += std::to_string(flag) + " ";
+    }
+    return Lines({"Version=Zarn Velorix patch 3.0", numbers, flags});
+}
+
+std::string Format30Section(const std::string& name, std::initializer_list<std::string> lines)
+{
+    return "[" + name + "]\r\n" + Lines(lines) + "[/" + name + "]\r\n";
+}
+
+std::string Format30CustomDumps()
+{
+    return Format30Section("CustomDump", {"1"}) + Format30Section("CustomDump", {"0"});
+}
+
+std::uint16_t ByteSum(const TBytes& bytes)
+{
+    unsigned sum = 0;
+    for (const unsigned char b : bytes)
+    {
+        sum += b;
+    }
+    return static_cast<std::uint16_t>(sum);
+}
+
+TBytes Format31Document(const std::string& formatLine, const std::string& versionLine,
+                        const TBytes& body)
+{
+    TBytes bytes = BytesOf(Lines({formatLine, versionLine, "Info=BUILD 320"}));
+    bytes.insert(bytes.end(), body.begin(), body.end());
+    const std::uint16_t sum = ByteSum(bytes);
+    bytes.push_back(static_cast<unsigned char>(sum >> 8));
+    bytes.push_back(static_cast<unsigned char>(sum));
+    return bytes;
+}
+
+TBytes SyxHead(const std::array<unsigned char, 4>& kept, const TBytes& variant,
+               const std::string& name, unsigned char closing)
+{
+    CFieldWriter w;
+    w.Byte("sysex start", 0xF0).Byte("maker", 0x33);
+    for (const unsigned char b : kept)
+    {
+        w.Byte("kept", b);
+    }
+    for (const unsigned char b : variant)
+    {
+        w.Byte("variant", b);
+    }
+    w.FixedText("name", name, 16).FixedText("skipped", "", 16).Byte("closing", closing);
+    return w.Bytes();
+}
 } // namespace OlderFixtures

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -245,4 +246,45 @@ TBytes V7NameChunk(unsigned areaBit, const std::vector<SV7Name>& names);
 TBytes V7FixtureBody();
 
 TBytes Concat(std::initializer_list<TBytes> parts);
+
+// Text documents: every line ended by CR LF.
+std::string Lines(std::initializer_list<std::string> lines);
+TBytes BytesOf(const std::string& text);
+
+// Format 3.0: a line holding "Version", the 27 numbers of the patch
+// settings, and sections between "[name]" and "[/name]".
+struct S30Header
+{
+    int keyboardLow = 10;
+    int keyboardHigh = 100;
+    int velocityLow = 5;
+    int velocityHigh = 120;
+    int bendRange = 7;
+    long portamentoTime = 33;
+    int portamentoMode = 1;
+    int voiceCount = 6;
+    long splitterPosition = 700;
+    int octaveShift = 3; // stored less 2
+    int polyRetrigger = 0;
+    int monoRetrigger = 1;
+    std::array<int, 8> morphGroups{1, 0, 1, 1, 1, 1, 1, 0};
+    std::array<int, 7> cableColors{0, 1, 1, 1, 1, 1, 1};
+};
+
+std::string Format30Head(const S30Header& header = {});
+std::string Format30Section(const std::string& name, std::initializer_list<std::string> lines);
+// The two "CustomDump" sections without entries, voice area first.
+std::string Format30CustomDumps();
+
+// Format 3.1: the three lines, the body and the 16-bit byte sum of both,
+// most significant byte first.
+TBytes Format31Document(const std::string& formatLine, const std::string& versionLine,
+                        const TBytes& body);
+std::uint16_t ByteSum(const TBytes& bytes);
+
+// A system-exclusive dump's head: 2 leading bytes, the 4 kept bytes, the
+// variant bytes given (0, 1 or 2), 16 name bytes, 16 skipped, the closing
+// byte.
+TBytes SyxHead(const std::array<unsigned char, 4>& kept, const TBytes& variant,
+               const std::string& name, unsigned char closing);
 } // namespace OlderFixtures

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "Vostrane/Core/files/CFileSpec.h"
 #include "messages/CBitStream.h"
+#include "platform/files/SFileSpec.h"
 #include "portable/File/CLimit.h"
 #include "portable/File/XFileBase.h"
 #include "tests/portable/File/older/OlderFixtures.h"
+#include "tests/support/CTempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <utility>
 
 // The bytes a record writes into a fresh stream.
@@ -52,4 +56,43 @@ public:
 
 private:
     std::uint32_t fStart = CLimit::gLimitCnt;
+};
+
+// Runs the call and expects an XFileBase of the kind and text.
+template <class TCall>
+void ExpectFileError(TCall call, XFileBase::EFileExeption kind, const std::string& text)
+{
+    try
+    {
+        call();
+        ADD_FAILURE() << "no exception, expected " << text;
+    }
+    catch (const XFileBase& error)
+    {
+        EXPECT_EQ(error.fKind, kind);
+        EXPECT_EQ(error.fMessage, text);
+    }
+}
+
+// Documents written into a fresh temporary folder, named by file specs.
+class CFixtureFolder
+{
+public:
+    NSVostrane::CFileSpec Spec(const std::string& name) const
+    {
+        const NSPlatform::SFileSpec spec = NSPlatform::FileSpecFromPath(fFolder.File(name));
+        return NSVostrane::CFileSpec(&spec);
+    }
+    NSVostrane::CFileSpec Write(const std::string& name, const OlderFixtures::TBytes& bytes) const
+    {
+        CTempFolder::Write(fFolder.File(name), std::string(bytes.begin(), bytes.end()));
+        return Spec(name);
+    }
+    std::string Read(const std::string& name) const
+    {
+        return CTempFolder::Read(fFolder.File(name));
+    }
+
+private:
+    CTempFolder fFolder;
 };
