@@ -131,7 +131,8 @@ CApplication::~CApplication()
 
 CApplication* CApplication::Get()
 {
-    return static_cast<CApplication*>(CLowLevelApplication::Get());
+    // A program (or test) may run on the low-level application alone.
+    return dynamic_cast<CApplication*>(CLowLevelApplication::Get());
 }
 
 void CApplication::Dispose()

@@ -80,6 +80,7 @@ public:
 
     // The running program's file; XInternalError when it cannot be found.
     static CFileSpec GetFileSpecForCurrentApplication();
+    // The running application, or null (none, or only a low-level one).
     static CApplication* Get();
 
     // ---- Virtual operations
