@@ -85,6 +85,12 @@ CColorTable CScreens::DeviceTable(const SScreenDevice& device)
     return table;
 }
 
+SPixelRect CScreens::WorkArea(const SScreenDevice& device)
+{
+    const SPixelRect held = device.workArea.Intersect(device.bounds);
+    return held.IsEmpty() ? device.bounds : held;
+}
+
 int CScreens::MenuBarHeight()
 {
     return State().menuBarHeight;

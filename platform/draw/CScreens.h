@@ -10,10 +10,13 @@ namespace NSPlatform
 {
 
 // One graphics device: a screen (or another device) with its bounds in global
-// coordinates, its depth and the seed of its colour table.
+// coordinates, the part of them the desktop leaves free of its panels (the
+// work area; empty: the whole bounds), its depth and the seed of its colour
+// table.
 struct SScreenDevice
 {
     SPixelRect bounds;
+    SPixelRect workArea;
     int depth = 32;
     bool isScreen = true;
     bool active = true;
@@ -22,7 +25,8 @@ struct SScreenDevice
 };
 
 // The device list, in the system's order. Headless it starts as one active
-// main screen of 1024 x 768 at 32 bits per pixel with a 22-pixel menu bar;
+// main screen of 1024 x 768 at 32 bits per pixel, all of it work area, and a
+// 22-pixel menu bar;
 // the display service replaces it with the real screens, and tests with
 // their own. The main screen always reports 32 bits per pixel on a real
 // display. Main thread only.
@@ -44,6 +48,12 @@ public:
     // black last) carrying the device's seed. Direct devices report it too.
     static CColorTable DeviceTable(const SScreenDevice& device);
 
+    // The device's work area: its own, held inside its bounds, or its bounds
+    // when it has none.
+    static SPixelRect WorkArea(const SScreenDevice& device);
+
+    // The height of the menu bar strip at the top of the program's main
+    // window.
     static int MenuBarHeight();
     static void SetMenuBarHeight(int height);
 };

@@ -23,14 +23,6 @@ const SColor kDisabledText{0x9999, 0x9999, 0x9999};
 const SColor kHiliteText{0xFFFF, 0xFFFF, 0xFFFF};
 const SColor kBottomLine{0xB4B4, 0xB4B4, 0xB4B4};
 
-SPixelRect BarBounds()
-{
-    const SScreenDevice* main = CScreens::Main();
-    const SPixelRect screen = main ? main->bounds : SPixelRect{0, 0, 1024, 768};
-    return SPixelRect{screen.left, screen.top, screen.right,
-                      screen.top + std::max(1, CScreens::MenuBarHeight())};
-}
-
 int TitleWidth(const CNativeMenu& menu)
 {
     CSurface scratch(1, 1, 32);
@@ -60,16 +52,18 @@ bool Reaches(const CNativeMenu& menu, std::int16_t target, std::vector<const CNa
 }
 } // namespace
 
-CMenuBarWindow::CMenuBarWindow(CWindowSystem& system) : fSystem(system)
+CMenuBarWindow::CMenuBarWindow(CWindowSystem& system, CNativeWindow& host) : fSystem(system)
 {
-    const SPixelRect b = BarBounds();
+    const SRect h = host.ClientBounds();
     SWindowSpec spec;
     spec.kind = EWindowKind::kToolbar;
     spec.title = "Menu bar";
     spec.closeBox = false;
     spec.resizable = false;
-    spec.bounds = SRect{static_cast<std::int16_t>(b.top), static_cast<std::int16_t>(b.left),
-                        static_cast<std::int16_t>(b.bottom), static_cast<std::int16_t>(b.right)};
+    spec.host = &host;
+    spec.bounds =
+        SRect{h.top, h.left,
+              static_cast<std::int16_t>(h.top + std::max(1, CScreens::MenuBarHeight())), h.right};
     fWindow = fSystem.NewWindow(spec);
     fPort = std::make_unique<CPort>(&fWindow->Surface());
     Draw();
@@ -89,7 +83,7 @@ std::vector<std::uint32_t> CMenuBarWindow::CurrentLook() const
 
 void CMenuBarWindow::Update()
 {
-    if (CurrentLook() != fDrawnLook)
+    if (CurrentLook() != fDrawnLook || !fWindow->UpdateRegion().IsEmpty())
         Draw();
 }
 
@@ -119,6 +113,7 @@ int CMenuBarWindow::TitleAt(SPoint global) const
 void CMenuBarWindow::Draw()
 {
     fDrawnLook = CurrentLook();
+    SyncPort();
     const SPixelRect all = fWindow->Surface().Bounds();
     const SPortState saved = fPort->State();
     fPort->SetPenMode(EPenMode::kCopy);
@@ -134,8 +129,16 @@ void CMenuBarWindow::Draw()
     fWindow->MarkDrawn(CBandRegion(all));
 }
 
+void CMenuBarWindow::SyncPort()
+{
+    // The strip's surface changes with its window's width.
+    if (fPort->Surface() != &fWindow->Surface())
+        fPort = std::make_unique<CPort>(&fWindow->Surface());
+}
+
 void CMenuBarWindow::DrawTitle(std::size_t index, bool hilited)
 {
+    SyncPort();
     const auto& menus = CMenuRegistry::BarMenus();
     const std::vector<SPixelRect> titles = TitleRects();
     if (index >= menus.size() || index >= titles.size())
@@ -186,6 +189,8 @@ void CMenuBarWindow::OpenTitle(CMenuTracker& tracker, int index)
 
 SMenuChoice CMenuBarWindow::TrackClick(SPoint global)
 {
+    if (fWindow->Host() == nullptr)
+        return {};
     Update();
     int open = TitleAt(global);
     if (open < 0)

@@ -16,29 +16,33 @@ class CNativeWindow;
 class CPort;
 class CWindowSystem;
 
-// The menu bar across the top of the main screen: a borderless strip
-// (kind kToolbar, the floating layer) as wide as the main screen and as
-// high as its menu bar (`CScreens::MenuBarHeight`), showing the titles of
-// the registry's bar menus (`CMenuRegistry::BarMenus`) from the left. A
-// disabled menu's title is grey; one title at a time may be hilited.
+// The menu bar: a strip at the top of the program's main window (a strip
+// window, kind kToolbar, hosted by it) as wide as that window and as high as
+// the menu bar (`CScreens::MenuBarHeight`), showing the titles of the
+// registry's bar menus (`CMenuRegistry::BarMenus`) from the left. A
+// disabled menu's title is grey; one title at a time may be hilited. The
+// strip follows its window's place and width; the window's own content
+// under it is hidden.
 //
 // A press on a title opens its menu below it and tracks the mouse with
 // `CMenuTracker` (the same hilites, sub-menus, choices, quick clicks, keys,
 // pump and endings as a pop-up menu); moving onto another title opens that
 // title's menu instead. After a choice the chosen menu's title stays
 // hilited until the program calls `HiliteMenu(0)`, as it does after
-// handling the command. Main thread only; the window system must outlive
-// the bar.
+// handling the command. Neither a press nor a command key moves the
+// keyboard focus. Main thread only; the window system must outlive the bar.
 class CMenuBarWindow
 {
 public:
-    // Texts start this far from the left of the screen; each title has this
+    // Texts start this far from the left of the bar; each title has this
     // much room left and right of its text.
     static constexpr int kFirstTitleLeft = 10;
     static constexpr int kTitlePadding = 9;
 
-    // Makes and shows the bar's window.
-    explicit CMenuBarWindow(CWindowSystem& system);
+    // Makes and shows the bar's strip at the top of `host` (a window of the
+    // system that is no strip; observed). A host that goes first leaves the
+    // bar hidden: it then shows nowhere and takes no press.
+    CMenuBarWindow(CWindowSystem& system, CNativeWindow& host);
     ~CMenuBarWindow();
     CMenuBarWindow(const CMenuBarWindow&) = delete;
     CMenuBarWindow& operator=(const CMenuBarWindow&) = delete;
@@ -46,7 +50,8 @@ public:
     CNativeWindow& Window() const { return *fWindow; }
 
     // Draws the bar again when its menus, their titles or their enabling
-    // changed since it was last drawn; nothing otherwise.
+    // changed since it was last drawn, or when its strip needs drawing (it
+    // grew with its window); nothing otherwise.
     void Update();
     // Draws the whole bar now.
     void Draw();
@@ -72,6 +77,7 @@ public:
 
 private:
     std::vector<std::uint32_t> CurrentLook() const;
+    void SyncPort();
     void DrawTitle(std::size_t index, bool hilited);
     void OpenTitle(class CMenuTracker& tracker, int index);
 

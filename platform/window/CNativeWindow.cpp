@@ -36,20 +36,41 @@ std::unique_ptr<CSurface> NewContentSurface(int width, int height)
 
 CNativeWindow::CNativeWindow(CWindowSystem& system, const SWindowSpec& spec)
     : fSystem(system), fKind(spec.kind), fCloseBox(spec.closeBox), fResizable(spec.resizable),
-      fTitle(spec.title)
+      fTitle(spec.title), fHost(IsStrip() ? spec.host : nullptr)
 {
-    fBounds = HoldToLimits(spec.bounds);
+    if (fHost != nullptr)
+    {
+        fStripTop = spec.bounds.top - fHost->fBounds.top;
+        fBounds = StripBounds(spec.bounds.top, spec.bounds.bottom - spec.bounds.top);
+    }
+    else
+    {
+        fBounds = HoldToLimits(spec.bounds);
+    }
     fSurface = NewContentSurface(fBounds.right - fBounds.left, fBounds.bottom - fBounds.top);
     // A new window has everything still to draw.
     fUpdate = CBandRegion(fSurface->Bounds());
     fControls = std::make_unique<CControlList>(*this);
     fSystem.Register(this);
+    if (fHost != nullptr)
+        fHost->fStrips.push_back(this);
 }
 
 CNativeWindow::~CNativeWindow()
 {
     // The controls go first, while the window is still whole.
     fControls.reset();
+    for (CNativeWindow* strip : fStrips)
+    {
+        strip->fHost = nullptr;
+        strip->Hide();
+    }
+    if (fHost != nullptr)
+    {
+        std::erase(fHost->fStrips, this);
+        if (fShown)
+            fHost->MarkDrawn(CBandRegion(AreaInHost()));
+    }
     fSystem.Unregister(this);
 }
 
@@ -95,6 +116,18 @@ void CNativeWindow::Hide()
     fSystem.WindowHidden(this);
 }
 
+CNativeWindow* CNativeWindow::StripAt(SPoint global) const
+{
+    for (auto it = fStrips.rbegin(); it != fStrips.rend(); ++it)
+    {
+        const SRect b = (*it)->fBounds;
+        if ((*it)->fShown && global.h >= b.left && global.h < b.right && global.v >= b.top &&
+            global.v < b.bottom)
+            return *it;
+    }
+    return nullptr;
+}
+
 SRect CNativeWindow::FrameBounds() const
 {
     const SFrameWidths f = FrameWidths();
@@ -112,6 +145,38 @@ SRect CNativeWindow::HoldToLimits(const SRect& global) const
     const int top = Clamp(global.top, -32767, 32767 - height);
     return SRect{static_cast<std::int16_t>(top), static_cast<std::int16_t>(left),
                  static_cast<std::int16_t>(top + height), static_cast<std::int16_t>(left + width)};
+}
+
+SRect CNativeWindow::StripBounds(int top, int height) const
+{
+    const SRect host = fHost->fBounds;
+    return HoldToLimits(SRect{static_cast<std::int16_t>(Clamp(top, -32767, 32767)), host.left,
+                              static_cast<std::int16_t>(Clamp(top + height, -32767, 32767)),
+                              host.right});
+}
+
+SPixelRect CNativeWindow::AreaInHost() const
+{
+    if (fHost == nullptr)
+        return SPixelRect{};
+    return SPixelRect::From(fBounds).Offset(-fHost->fBounds.left, -fHost->fBounds.top);
+}
+
+void CNativeWindow::PlaceStrips()
+{
+    for (CNativeWindow* strip : fStrips)
+    {
+        const SRect b = strip->fBounds;
+        const SRect placed = strip->StripBounds(fBounds.top + strip->fStripTop, b.bottom - b.top);
+        if (placed == b)
+            continue;
+        strip->fBounds = placed;
+        strip->ResizeSurface(placed.right - placed.left, placed.bottom - placed.top);
+        if (placed.right - placed.left != b.right - b.left)
+            fSystem.PushWindowChange(strip, EWindowChange::kResized);
+        if (strip->fShown)
+            MarkDrawn(CBandRegion(strip->AreaInHost()));
+    }
 }
 
 void CNativeWindow::ResizeSurface(int width, int height)
@@ -134,18 +199,25 @@ void CNativeWindow::ResizeSurface(int width, int height)
 
 void CNativeWindow::SetClientBounds(const SRect& global)
 {
-    const SRect held = HoldToLimits(global);
+    SRect held = HoldToLimits(global);
+    if (fHost != nullptr)
+    {
+        held = StripBounds(global.top, global.bottom - global.top);
+        fStripTop = held.top - fHost->fBounds.top;
+    }
     if (held == fBounds)
         return;
     fBounds = held;
     ResizeSurface(held.right - held.left, held.bottom - held.top);
     PlatformSetBounds(fBounds);
+    PlaceStrips();
 }
 
 SRect CNativeWindow::TakeManagerBounds(const SRect& global)
 {
     fBounds = HoldToLimits(global);
     ResizeSurface(fBounds.right - fBounds.left, fBounds.bottom - fBounds.top);
+    PlaceStrips();
     return fBounds;
 }
 
@@ -191,8 +263,41 @@ void CNativeWindow::Present()
         return;
     CBandRegion area = std::move(fDrawn);
     fDrawn.SetEmpty();
-    if (fShown)
-        PlatformPresent(area);
+    if (!fShown)
+        return;
+    if (!fStrips.empty())
+        Compose(area);
+    PlatformPresent(area);
+}
+
+void CNativeWindow::Compose(const CBandRegion& area)
+{
+    if (!fComposed || fComposed->Width() != fSurface->Width() ||
+        fComposed->Height() != fSurface->Height())
+        fComposed = std::make_unique<CSurface>(fSurface->Width(), fSurface->Height(), 32);
+    const auto copy = [this](const CSurface& from, int dx, int dy, const SPixelRect& r)
+    {
+        for (int y = r.top; y < r.bottom; ++y)
+            std::memcpy(fComposed->Row(y) + 4 * r.left, from.Row(y - dy) + 4 * (r.left - dx),
+                        std::size_t(r.Width()) * 4);
+    };
+    area.ForEachRectIn(fSurface->Bounds(), [&](const SPixelRect& r) { copy(*fSurface, 0, 0, r); });
+    for (const CNativeWindow* strip : fStrips)
+    {
+        if (!strip->fShown)
+            continue;
+        const SPixelRect at = strip->AreaInHost();
+        const SPixelRect limit = SPixelRect{at.left, at.top, at.left + strip->fSurface->Width(),
+                                            at.top + strip->fSurface->Height()}
+                                     .Intersect(fSurface->Bounds());
+        area.ForEachRectIn(limit, [&](const SPixelRect& r)
+                           { copy(*strip->fSurface, at.left, at.top, r); });
+    }
+}
+
+const CSurface& CNativeWindow::ShownSurface() const
+{
+    return fComposed && !fStrips.empty() ? *fComposed : *fSurface;
 }
 
 } // namespace NSPlatform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Geometry/SPoint.h"
 #include "platform/Geometry/SRect.h"
 #include "platform/draw/CBandRegion.h"
 #include "platform/draw/CSurface.h"
@@ -10,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace NSPlatform
 {
@@ -33,6 +35,15 @@ class CWindowSystem;
 // Controls: the window owns its control list (`Controls()`); the window's
 // destructor disposes of every control first, without drawing.
 //
+// Strips (kind kToolbar): a strip shows over the top of its host's content
+// instead of in a desktop window of its own. It keeps its height and its
+// distance from the host's top and spans the host's width: when the host
+// moves it moves along, and when the host's width changes its surface
+// changes with it (a kResized record for the strip tells its owner). What
+// the host presents is its own content with its shown strips over it, the
+// later strip over the earlier. A host that goes before its strips leaves
+// them hidden and hostless: they show nowhere and take no mouse.
+//
 // Coordinates: bounds are global (desktop) pixels; regions and drawn areas
 // are local to the content, (0, 0) at its top-left. Main thread only. The
 // window system must outlive its windows.
@@ -47,6 +58,15 @@ public:
     EWindowKind Kind() const { return fKind; }
     // Floating, toolbar and menu windows: the layer above the documents.
     bool IsFloating() const;
+    // A strip over the top of its host (kind kToolbar).
+    bool IsStrip() const { return fKind == EWindowKind::kToolbar; }
+    // The strip's host, or null (no strip, or its host has gone).
+    CNativeWindow* Host() const { return fHost; }
+    // The strips of this window, first made first (drawn first).
+    const std::vector<CNativeWindow*>& Strips() const { return fStrips; }
+    // The front shown strip of this window whose area holds the global
+    // point, or null.
+    CNativeWindow* StripAt(SPoint global) const;
     bool HasCloseBox() const { return fCloseBox; }
     bool IsResizable() const { return fResizable; }
 
@@ -69,7 +89,8 @@ public:
     virtual SFrameWidths FrameWidths() const = 0;
     // Moves and sizes the content area; the size is held to the size limits.
     // A new size gives a new surface: the old pixels are kept at the top-left
-    // and what is uncovered joins the update region.
+    // and what is uncovered joins the update region. A strip takes the top
+    // and the height; its left and right stay its host's.
     void SetClientBounds(const SRect& global);
     // The content sizes the user may resize to (both ends included). Starts
     // at 1 by 1 up to 32767 by 32767; the current size is held to new limits.
@@ -100,6 +121,13 @@ public:
 protected:
     CNativeWindow(CWindowSystem& system, const SWindowSpec& spec);
 
+    // The pixels `PlatformPresent` shows: the content, with the shown strips
+    // over it where the window hosts any.
+    const CSurface& ShownSurface() const;
+    // A strip's area in its host's content coordinates; empty without a
+    // host.
+    SPixelRect AreaInHost() const;
+
     // The implementation's part; each is called after the state above
     // changed. `PlatformPresent` gets a non-empty area inside the surface.
     virtual void PlatformShow(bool shown) = 0;
@@ -117,6 +145,11 @@ private:
     SRect TakeManagerBounds(const SRect& global);
     void ResizeSurface(int width, int height);
     SRect HoldToLimits(const SRect& global) const;
+    // A strip's bounds for a wanted top and height, across its host.
+    SRect StripBounds(int top, int height) const;
+    // The strips follow the host's place and width.
+    void PlaceStrips();
+    void Compose(const CBandRegion& area);
 
     CWindowSystem& fSystem;
     EWindowKind fKind;
@@ -133,6 +166,12 @@ private:
     CBandRegion fUpdate;
     CBandRegion fDrawn;
     std::unique_ptr<CControlList> fControls;
+    CNativeWindow* fHost = nullptr;
+    // A strip's top below its host's top.
+    int fStripTop = 0;
+    std::vector<CNativeWindow*> fStrips;
+    // The content with the strips over it, while the window hosts any.
+    std::unique_ptr<CSurface> fComposed;
 };
 
 } // namespace NSPlatform

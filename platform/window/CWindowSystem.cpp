@@ -3,6 +3,8 @@
 #include "platform/draw/CMacRoman.h"
 #include "platform/window/CNativeWindow.h"
 #include "platform/window/CQuitSignal.h"
+#include "platform/window/CStripWindow.h"
+#include "platform/window/XWindowSystemError.h"
 
 #include <algorithm>
 
@@ -39,6 +41,15 @@ bool CWindowSystem::Owns(const CNativeWindow* window) const
 
 // ---- Windows
 
+std::unique_ptr<CNativeWindow> CWindowSystem::NewWindow(const SWindowSpec& spec)
+{
+    if (spec.kind != EWindowKind::kToolbar)
+        return PlatformNewWindow(spec);
+    if (!Owns(spec.host) || spec.host->IsStrip())
+        throw XWindowSystemError("A strip needs a window of the program to show it.");
+    return std::make_unique<CStripWindow>(*this, spec);
+}
+
 void CWindowSystem::Register(CNativeWindow* window)
 {
     fOrder.push_back(window);
@@ -73,8 +84,9 @@ void CWindowSystem::MoveToFront(CNativeWindow* window)
 
 CNativeWindow* CWindowSystem::FrontWindow() const
 {
-    const auto it = std::find_if(fOrder.begin(), fOrder.end(),
-                                 [](const CNativeWindow* w) { return w->IsShown(); });
+    const auto it =
+        std::find_if(fOrder.begin(), fOrder.end(),
+                     [](const CNativeWindow* w) { return w->IsShown() && !w->IsStrip(); });
     return it == fOrder.end() ? nullptr : *it;
 }
 
@@ -91,9 +103,12 @@ CNativeWindow* CWindowSystem::WindowAt(SPoint global) const
     for (CNativeWindow* w : fOrder)
     {
         const SRect b = w->ClientBounds();
-        if (w->IsShown() && global.h >= b.left && global.h < b.right && global.v >= b.top &&
-            global.v < b.bottom)
-            return w;
+        if (w->IsShown() && !w->IsStrip() && global.h >= b.left && global.h < b.right &&
+            global.v >= b.top && global.v < b.bottom)
+        {
+            CNativeWindow* strip = w->StripAt(global);
+            return strip != nullptr ? strip : w;
+        }
     }
     return nullptr;
 }
@@ -126,6 +141,8 @@ void CWindowSystem::SelectWindow(CNativeWindow* window)
     if (!Owns(window))
         return;
     MoveToFront(window);
+    if (window->IsStrip())
+        return;
     PlatformSelect(window);
     fFocused = window;
     fFocusLostAt.reset();
@@ -230,7 +247,11 @@ void CWindowSystem::Deliver(const SInputEvent& in)
     {
         const SPoint at =
             fTranslator.IsRelativeMotion() ? fTranslator.MousePosition() : in.position;
-        fTranslator.Translate(in, in.window ? in.window : WindowAt(at), fClock.Ticks(), fQueue);
+        CNativeWindow* target = in.window ? in.window : WindowAt(at);
+        // The desktop names the host: the mouse over a strip is the strip's.
+        if (CNativeWindow* strip = target ? target->StripAt(at) : nullptr)
+            target = strip;
+        fTranslator.Translate(in, target, fClock.Ticks(), fQueue);
         return;
     }
     case SInputEvent::EType::kKey:

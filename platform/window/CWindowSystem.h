@@ -70,20 +70,24 @@ public:
     CClock& Clock() const { return fClock; }
 
     // ---- Windows
-    // A new hidden window; throws XWindowSystemError when the desktop refuses.
-    virtual std::unique_ptr<CNativeWindow> NewWindow(const SWindowSpec& spec) = 0;
+    // A new hidden window; throws XWindowSystemError when the desktop
+    // refuses, or for a strip whose host is no window of this system or is
+    // a strip itself.
+    std::unique_ptr<CNativeWindow> NewWindow(const SWindowSpec& spec);
     // Every window, shown or not, front first.
     const std::vector<CNativeWindow*>& Windows() const { return fOrder; }
-    // The front shown window (floating ones included), or null.
+    // The front shown window (floating ones included, strips not), or null.
     CNativeWindow* FrontWindow() const;
     // The front shown window that is not floating, or null.
     CNativeWindow* FrontNonFloatingWindow() const;
     // Brings a window to the front of its layer and gives it the keyboard
-    // focus; while the program is active the window is activated.
+    // focus; while the program is active the window is activated. A strip
+    // only goes to the front of its layer: it never takes the focus.
     void SelectWindow(CNativeWindow* window);
     // Puts `window` right behind `behind` in the order (not across layers).
     void SendBehind(CNativeWindow* window, CNativeWindow* behind);
-    // The front shown window whose content area holds the global point.
+    // The front shown window whose content area holds the global point; over
+    // a shown strip of that window, the strip.
     CNativeWindow* WindowAt(SPoint global) const;
     // The window that has the keyboard focus, or null.
     CNativeWindow* FocusedWindow() const { return fFocused; }
@@ -145,6 +149,8 @@ protected:
     // `PumpInput` (SDL) or when a script's time comes (headless).
     void Deliver(const SInputEvent& in);
 
+    // A new hidden desktop window of any kind but a strip.
+    virtual std::unique_ptr<CNativeWindow> PlatformNewWindow(const SWindowSpec& spec) = 0;
     // Delivers every input that is waiting, without blocking.
     virtual void PumpInput() = 0;
     // Blocks until input may be waiting or the clock reaches `until`

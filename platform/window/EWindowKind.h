@@ -8,7 +8,11 @@ namespace NSPlatform
 //   kFloating: a framed palette in a layer above every document window.
 //   kModal:    a framed dialog that blocks the documents behind it.
 //   kPopup:    no frame, no title; above the documents (splash, pop-ups).
-//   kToolbar:  no frame; a strip in the floating layer.
+//   kToolbar:  a strip over the top of another window's content (its
+//              host, `SWindowSpec::host`): no desktop window of its own, no
+//              frame; it moves and stretches with its host and takes the
+//              mouse over its area. In the floating layer of the window
+//              order, never the front window and never focused.
 //   kMenu:     no frame; a menu shown while it is tracked, in front of
 //              every other window. The desktop places it exactly and gives
 //              it no keyboard focus where it can (override-redirect).

@@ -8,6 +8,8 @@
 namespace NSPlatform
 {
 
+class CNativeWindow;
+
 // What a new window is to be. The window starts hidden.
 struct SWindowSpec
 {
@@ -18,8 +20,12 @@ struct SWindowSpec
     bool closeBox = true;
     // The user may resize the window within its size limits.
     bool resizable = false;
-    // The content (client) area in global coordinates.
+    // The content (client) area in global coordinates. A strip's left and
+    // right are its host's.
     SRect bounds{0, 0, 100, 100};
+    // A strip's host (observed): a window of the program that is no strip.
+    // Only kToolbar windows have one, and they must.
+    CNativeWindow* host = nullptr;
 };
 
 } // namespace NSPlatform

@@ -1,7 +1,8 @@
 // fwdemo: a program on the framework that opens one document window laid out
 // by its own resource file: a solid group, a text and a canvas that draws
 // through an off-screen bitmap, under a menu bar built from its menu scripts
-// (File: Close Window, Quit; Window: the window list). It runs until its
+// (File: Close Window, Quit; Window: the window list) at the top of that
+// window, its main window. It runs until its
 // window is closed, Quit is chosen or the program gets SIGTERM or SIGINT
 // (both become the quit request). With FWDEMO_SHOW_ALERT set it shows an
 // alert box once its loop runs (AlertDemo.h), with FWDEMO_SHOW_CONTROLS a
@@ -162,8 +163,10 @@ public:
         fBar->AppendMenu(fWindowMenu.get());
         fBar->Enable();
         // The window list owns the window from here: it is deleted when it
-        // closes.
+        // closes. It is the program's main window, with the menu bar at its
+        // top.
         CDemoWindow* window = CABCWindow::Adopt(std::make_unique<CDemoWindow>());
+        SetMainWindow(window);
         window->Prime();
     }
 

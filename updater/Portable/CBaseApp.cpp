@@ -44,8 +44,10 @@ void CBaseApp::Initialize()
         fUSBHandler = std::make_unique<CUSBHandler>(boot.get(), image.get());
     }
 
-    // The window list owns the window from here.
+    // The window list owns the window from here. It is the program's main
+    // window: the menu bar shows at its top, above its items.
     fMainWindow = CABCWindow::Adopt(std::make_unique<CMainWindow>(fUSBHandler.get()));
+    SetMainWindow(fMainWindow);
     fMainWindow->Prime();
 }
 

@@ -16,7 +16,8 @@ class CStaticTextView;
 
 class CUSBHandler;
 
-// The updater's one window, laid out by dialog 128: the welcome line with the
+// The updater's one window and its main window (the menu bar strip shows at
+// its top, its items below it), laid out by dialog 128: the welcome line with the
 // product name, the version of the image the program carries, the dialog's
 // own caption above the handler's status text, a progress bar, and the
 // Update and Quit buttons. Every set-up pass (the handler forces one after

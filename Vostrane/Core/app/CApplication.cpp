@@ -131,7 +131,8 @@ CApplication::~CApplication()
 
 CApplication* CApplication::Get()
 {
-    return static_cast<CApplication*>(CLowLevelApplication::Get());
+    // A program (or test) may run on the low-level application alone.
+    return dynamic_cast<CApplication*>(CLowLevelApplication::Get());
 }
 
 void CApplication::Dispose()
@@ -181,6 +182,9 @@ void CApplication::Run()
         DriveCompleteEventLoop();
     CleanUp();
     DeleteToolbar();
+    // A main window that the quit sequence leaves (a control window) goes
+    // last, after the toolbar that shows in it.
+    CABCWindow::Take(fMainWindow).reset();
 }
 
 void CApplication::Initialize()
@@ -287,17 +291,81 @@ void CApplication::SetToolbar(std::unique_ptr<CApplicationToolbar> toolbar)
         fToolbar->Prime();
         fToolbar->MacActivate();
     }
+    MacLayOutMainWindow();
 }
 
 void CApplication::ForgetToolbar(const CApplicationToolbar* toolbar)
 {
     if (toolbar != nullptr && toolbar == fToolbar)
+    {
         fToolbar = nullptr;
+        MacLayOutMainWindow();
+    }
 }
 
 void CApplication::DeleteToolbar()
 {
     CABCWindow::Take(std::exchange(fToolbar, nullptr)).reset();
+    MacLayOutMainWindow();
+}
+
+// ---- The main window
+
+void CApplication::SetMainWindow(CABCWindow* window)
+{
+    if (window == fMainWindow)
+        return;
+    if (fMainWindow != nullptr)
+    {
+        DeleteToolbar();
+        fMainWindow->MacSetTopBand(0);
+    }
+    fMainWindow = window;
+    if (CMenuBar* bar = GetMenuBar())
+        bar->MacShowInWindow(window != nullptr ? window->GetNative() : nullptr);
+    MacLayOutMainWindow();
+}
+
+void CApplication::ForgetMainWindow(const CABCWindow* window)
+{
+    if (window == nullptr || window != fMainWindow)
+        return;
+    fMainWindow = nullptr;
+    if (CMenuBar* bar = GetMenuBar())
+        bar->MacShowInWindow(nullptr);
+}
+
+s16 CApplication::GetMainWindowBand() const
+{
+    s16 band = static_cast<s16>(NSPlatform::CScreens::MenuBarHeight());
+    if (fToolbar != nullptr)
+    {
+        CGlobalRect frame;
+        fToolbar->GetFrameRect(&frame);
+        band = static_cast<s16>(band + frame.GetHeight() - 1);
+    }
+    return band;
+}
+
+void CApplication::MacLayOutMainWindow()
+{
+    if (fMainWindow != nullptr)
+        fMainWindow->MacSetTopBand(GetMainWindowBand());
+}
+
+bool CApplication::MacGetMainWindowAlongTop(CGlobalRect* frame) const
+{
+    const NSPlatform::SScreenDevice* main = NSPlatform::CScreens::Main();
+    if (fMainWindow == nullptr || main == nullptr || !fMainWindow->IsShown())
+        return false;
+    const NSPlatform::SPixelRect work = NSPlatform::CScreens::WorkArea(*main);
+    CGlobalRect f;
+    fMainWindow->GetFrameRect(&f);
+    if (f.fTop > work.top || f.fBottom <= work.top || f.fRight <= work.left ||
+        f.fLeft >= work.right)
+        return false;
+    *frame = f;
+    return true;
 }
 
 void CApplication::HideFloaters()

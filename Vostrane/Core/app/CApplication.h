@@ -7,6 +7,7 @@
 #include "Vostrane/Core/app/CTimer.h"
 #include "Vostrane/Core/files/CFileSpec.h"
 #include "Vostrane/Core/files/CFileSpecList.h"
+#include "Vostrane/Core/geometry/CGlobalRect.h"
 #include "Vostrane/Core/images/TBitmapID.h"
 #include "Vostrane/Core/services/CClipping.h"
 
@@ -80,6 +81,7 @@ public:
 
     // The running program's file; XInternalError when it cannot be found.
     static CFileSpec GetFileSpecForCurrentApplication();
+    // The running application, or null (none, or only a low-level one).
     static CApplication* Get();
 
     // ---- Virtual operations
@@ -249,10 +251,36 @@ public:
     // Leaves the clipboard as it is: adding a flavour replaces it.
     void ZeroClipboard() {}
 
+    // ---- The main window
+    // The program's one main window (observed; null for none): an ordinary
+    // desktop window whose content shows the menu bar strip at its top and
+    // the application toolbar under it (CApplicationWindow, or a window of
+    // the program's own, whose views then move down below the strips:
+    // CABCWindow::MacSetTopBand). Set it before the toolbar: a toolbar set
+    // before is deleted with its strip when another window becomes the main
+    // window. The window's going (its Dispose) forgets it, and the menu bar
+    // then shows nowhere until another main window is set. Run deletes a
+    // main window still listed after CleanUp.
+    void SetMainWindow(CABCWindow* window);
+    CABCWindow* GetMainWindow() const { return fMainWindow; }
+    void ForgetMainWindow(const CABCWindow* window);
+    // The height the main window's strips cover: the menu bar's, and under
+    // it the toolbar's frame height less 1 while there is a toolbar.
+    s16 GetMainWindowBand() const;
+    // The main window's frame when the main window is shown and lies along
+    // the top of the main screen's work area (the frame holds the work
+    // area's top edge); false otherwise. What the screen information leaves
+    // out and documents keep below.
+    bool MacGetMainWindowAlongTop(CGlobalRect* frame) const;
+    // The main window's band follows the toolbar (the toolbar's height
+    // changed, or it came or went).
+    void MacLayOutMainWindow();
+
     // ---- Application toolbar
     // Hands the toolbar (null for none) to the window list and observes it; a
     // toolbar that was set before is deleted. A toolbar is shown and
-    // activated (Prime, MacActivate). Run deletes it after CleanUp.
+    // activated (Prime, MacActivate); the main window's band grows by it.
+    // Run deletes it after CleanUp.
     void SetToolbar(std::unique_ptr<CApplicationToolbar> toolbar);
     // The toolbar, or null (none until the program sets one).
     CApplicationToolbar* GetToolbar() const { return fToolbar; }
@@ -312,6 +340,8 @@ private:
     std::unique_ptr<CGraphicManager> fGraphicManager;
     // Owned by the window list (SetToolbar adopts it); null once it is gone.
     CApplicationToolbar* fToolbar = nullptr;
+    // Owned by the window list; null once it is gone.
+    CABCWindow* fMainWindow = nullptr;
     s16 fHideFloatersCount = 0;
     bool fAppleEventHandlersInstalled = false;
     std::deque<std::unique_ptr<COpenDocumentRequest>> fOpenDocumentRequestList;

@@ -7,6 +7,7 @@
 #include "platform/draw/CPort.h"
 #include "platform/draw/CScreens.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace NSVostrane
@@ -120,15 +121,19 @@ CScreenInfo CGraphicManager::GetScreenInfo(u16 index)
         const CGlobalRect bounds(static_cast<s16>(d.bounds.left), static_cast<s16>(d.bounds.top),
                                  static_cast<s16>(d.bounds.right),
                                  static_cast<s16>(d.bounds.bottom));
+        const NSPlatform::SPixelRect work = NSPlatform::CScreens::WorkArea(d);
         info.fScreenRect = bounds;
-        info.fUsableRect = bounds;
+        info.fUsableRect = CGlobalRect(static_cast<s16>(work.left), static_cast<s16>(work.top),
+                                       static_cast<s16>(work.right), static_cast<s16>(work.bottom));
         info.fBitDepth = static_cast<u8>(d.depth);
         if (&d == main)
         {
+            // The menu bar and the toolbar are strips of the main window:
+            // the usable rectangle leaves out that window where it lies
+            // along the top of the work area.
             info.fIsMainScreen = true;
             info.fHasMenuBar = true;
             info.fMenuBarHeight = static_cast<s16>(NSPlatform::CScreens::MenuBarHeight());
-            info.fUsableRect.fTop = static_cast<s16>(info.fUsableRect.fTop + info.fMenuBarHeight);
             const CApplication* app = CApplication::Get();
             if (const CApplicationToolbar* toolbar = app ? app->GetToolbar() : nullptr)
             {
@@ -136,9 +141,9 @@ CScreenInfo CGraphicManager::GetScreenInfo(u16 index)
                 toolbar->GetFrameRect(&frame);
                 info.fHasToolbar = true;
                 info.fToolbarHeight = static_cast<s16>(frame.GetHeight() - 1);
-                info.fUsableRect.fTop =
-                    static_cast<s16>(info.fUsableRect.fTop + info.fToolbarHeight);
             }
+            if (CGlobalRect frame; app != nullptr && app->MacGetMainWindowAlongTop(&frame))
+                info.fUsableRect.fTop = std::min(frame.fBottom, info.fUsableRect.fBottom);
         }
         return info;
     }

@@ -1,5 +1,6 @@
 #include "Vostrane/Core/menus/CMenuBar.h"
 
+#include "Vostrane/Core/app/CApplication.h"
 #include "Vostrane/Core/draw/CGraphicManager.h"
 #include "Vostrane/Core/menus/CMenu.h"
 #include "Vostrane/Core/resources/ResourceStrings.h"
@@ -16,8 +17,17 @@ namespace NSVostrane
 
 CMenuBar::CMenuBar()
 {
-    if (NSPlatform::CWindowSystem* system = NSPlatform::CWindowSystem::Current())
-        fBarWindow = std::make_unique<NSPlatform::CMenuBarWindow>(*system);
+    const CApplication* app = CApplication::Get();
+    const CABCWindow* main = app != nullptr ? app->GetMainWindow() : nullptr;
+    MacShowInWindow(main != nullptr ? main->GetNative() : nullptr);
+}
+
+void CMenuBar::MacShowInWindow(NSPlatform::CNativeWindow* host)
+{
+    fBarWindow.reset();
+    NSPlatform::CWindowSystem* system = NSPlatform::CWindowSystem::Current();
+    if (host != nullptr && system != nullptr)
+        fBarWindow = std::make_unique<NSPlatform::CMenuBarWindow>(*system, *host);
 }
 
 CMenuBar::~CMenuBar() = default;

@@ -9,7 +9,8 @@
 namespace NSPlatform
 {
 class CMenuBarWindow;
-}
+class CNativeWindow;
+} // namespace NSPlatform
 
 // The application's menu bar: its menus in bar order (the first is the
 // application menu) and an enable count. The bar observes its menus, never
@@ -37,9 +38,9 @@ public:
     static constexpr TMenuCommandID kFirstWindowListCommandID = 0x800000C9;
     static constexpr TMenuCommandID kLastWindowListCommandID = 0x8000012C;
 
-    // Empty and disabled (count 1). With a window system installed, the bar
-    // shows its menus in the platform's menu bar window across the top of
-    // the main screen.
+    // Empty and disabled (count 1). With a window system installed and a
+    // main window set (CApplication::SetMainWindow), the bar shows its
+    // menus in the platform's menu bar strip at the top of that window.
     CMenuBar();
     ~CMenuBar();
     CMenuBar(const CMenuBar&) = delete;
@@ -83,8 +84,12 @@ public:
     bool MacFindMenuFromMenuID(u16 id, CMenu** menu);
     // The first menu of the bar, or null.
     CMenu* MacGetAppleMenu() const;
-    // The platform window that shows the bar, or null (no window system).
+    // The platform's menu bar strip that shows the bar, or null (no window
+    // system, or no main window).
     NSPlatform::CMenuBarWindow* MacGetBarWindow() const { return fBarWindow.get(); }
+    // Shows the bar in a strip at the top of the native window (the main
+    // window's), or nowhere for null; the strip shown before goes.
+    void MacShowInWindow(NSPlatform::CNativeWindow* host);
 
 private:
     void SetAllMenusEnabled(bool enabled);

@@ -28,6 +28,8 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <utility>
+#include <vector>
 
 namespace NSVostrane
 {
@@ -93,6 +95,9 @@ CABCWindow::~CABCWindow()
 
 void CABCWindow::Dispose()
 {
+    // The menu bar's strip goes before the window that shows it.
+    if (CApplication* app = App(); app && app->GetMainWindow() == this)
+        app->ForgetMainWindow(this);
     fDialogResource.reset();
     if (fRootGroupView)
     {
@@ -124,6 +129,10 @@ void CABCWindow::MakeNative(int kind, const char* title, bool closeBox, bool res
         spec.closeBox = closeBox;
         spec.resizable = resizable;
         spec.bounds = NSPlatform::SRect{0, 0, 100, 100};
+        // A strip shows in the program's main window.
+        if (spec.kind == NSPlatform::EWindowKind::kToolbar)
+            if (CApplication* app = App(); app && app->GetMainWindow() != nullptr)
+                spec.host = app->GetMainWindow()->GetNative();
         fNativeWindow = system->NewWindow(spec);
         fPort = std::make_unique<NSPlatform::CPort>(&fNativeWindow->Surface());
         fPort->SetClipRect(kMacMaxRect);
@@ -554,7 +563,20 @@ CABCWindow* CABCWindow::GetSelected()
 
 CABCWindow* CABCWindow::GetNonFloatingSelected()
 {
-    return System() != nullptr ? FromNative(System()->FrontNonFloatingWindow()) : nullptr;
+    // A window that never wants to be active (the main window that holds
+    // only the menu bar and the toolbar) is passed over: the window the user
+    // works in keeps the menus while the menu bar's window has the focus.
+    if (System() == nullptr)
+        return nullptr;
+    for (NSPlatform::CNativeWindow* native : System()->Windows())
+    {
+        if (!native->IsShown() || native->IsFloating())
+            continue;
+        CABCWindow* window = FromNative(native);
+        if (window == nullptr || window->WantsToBeActive())
+            return window;
+    }
+    return nullptr;
 }
 
 CABCWindow* CABCWindow::FindWindowAtCoord(s16 x, s16 y)
@@ -861,7 +883,47 @@ CLocalRect CABCWindow::GetInnerRect() const
 {
     CGlobalRect client;
     GetClientRect(&client);
-    return CLocalRect(0, 0, client.GetWidth(), client.GetHeight());
+    return CLocalRect(0, std::min(fTopBand, client.GetHeight()), client.GetWidth(),
+                      client.GetHeight());
+}
+
+namespace
+{
+// Every view below the group, parents before their children, each with its
+// place now.
+void CollectViews(const CGroupView& group, std::vector<std::pair<CView*, CLocalRect>>& out)
+{
+    for (std::size_t i = 0; i < group.CountSubViews(); ++i)
+    {
+        CView* view = group.GetSubView(i);
+        out.emplace_back(view, view->GetRect());
+        if (const auto* inner = dynamic_cast<const CGroupView*>(view))
+            CollectViews(*inner, out);
+    }
+}
+} // namespace
+
+void CABCWindow::MacSetTopBand(s16 height)
+{
+    const s16 delta = static_cast<s16>(height - fTopBand);
+    if (delta == 0 || !fNativeWindow)
+        return;
+    fTopBand = height;
+    // The places are taken first: a group that lays out its children when it
+    // moves must not move them twice.
+    std::vector<std::pair<CView*, CLocalRect>> views;
+    CollectViews(*fRootGroupView, views);
+    for (auto& [view, rect] : views)
+    {
+        rect.Offset(0, delta);
+        view->Position(&rect);
+    }
+    CGlobalRect client;
+    GetClientRect(&client);
+    client.fBottom = static_cast<s16>(client.fBottom + delta);
+    CGlobalRect frame;
+    ClientToFrame(&client, &frame);
+    Position(&frame);
 }
 
 void CABCWindow::ClientToFrame(const CGlobalRect* client, CGlobalRect* frame) const
@@ -1010,17 +1072,10 @@ CGlobalRect CABCWindow::SuggestCenterPositionClient(s16 width, s16 height) const
 
 CGlobalRect CABCWindow::SuggestStackedPositionFrame(s16 width, s16 height) const
 {
-    // The usable screen: the main screen without the menu bar and the
-    // application toolbar, shrunk by 2.
-    CGlobalRect usable = MainScreenRect();
-    usable.fTop = static_cast<s16>(usable.fTop + NSPlatform::CScreens::MenuBarHeight());
-    if (CApplication* app = App(); app && app->GetToolbar() != nullptr)
-    {
-        CGlobalRect bar;
-        app->GetToolbar()->GetFrameRect(&bar);
-        if (bar.fBottom > usable.fTop)
-            usable.fTop = bar.fBottom;
-    }
+    // The usable screen: the main screen's work area without the main
+    // window along its top, shrunk by 2.
+    CGlobalRect usable =
+        CGraphicManager::GetScreenInfo(CGraphicManager::GetMainScreenIndex()).fUsableRect;
     usable.Shrink(2);
     constexpr int kSlots = 8;
     constexpr s16 kStep = 16;
@@ -1094,11 +1149,9 @@ void CABCWindow::MacAvoidIllegalWindowPositions()
     CGlobalRect f;
     GetFrameRect(&f);
     CApplication* app = App();
-    CABCWindow* toolbar = app != nullptr ? app->GetToolbar() : nullptr;
-    if (toolbar == nullptr)
-        return;
     CGlobalRect t;
-    toolbar->GetFrameRect(&t);
+    if (app == nullptr || app->GetMainWindow() == this || !app->MacGetMainWindowAlongTop(&t))
+        return;
     t.fBottom = static_cast<s16>(t.fBottom + 2);
     if (!f.DoesIntersect(t))
         return;
@@ -1130,8 +1183,9 @@ void CABCWindow::MacGetDragRect(CGlobalRect* rect) const
     bool first = true;
     for (const NSPlatform::SScreenDevice& d : NSPlatform::CScreens::Devices())
     {
-        const CGlobalRect b(static_cast<s16>(d.bounds.left), static_cast<s16>(d.bounds.top),
-                            static_cast<s16>(d.bounds.right), static_cast<s16>(d.bounds.bottom));
+        const NSPlatform::SPixelRect work = NSPlatform::CScreens::WorkArea(d);
+        const CGlobalRect b(static_cast<s16>(work.left), static_cast<s16>(work.top),
+                            static_cast<s16>(work.right), static_cast<s16>(work.bottom));
         if (first)
             desk = b;
         else
@@ -1140,7 +1194,6 @@ void CABCWindow::MacGetDragRect(CGlobalRect* rect) const
     }
     if (first)
         desk = MainScreenRect();
-    desk.fTop = static_cast<s16>(desk.fTop + NSPlatform::CScreens::MenuBarHeight());
     desk.Shrink(4);
     *rect = desk;
 }

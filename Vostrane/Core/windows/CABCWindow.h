@@ -280,8 +280,18 @@ public:
     void Prime();
     void PrimeAtCentre();
     void MacAvoidIllegalWindowPositions();
-    // The desktop bounds shrunk by 4 pixels on each side.
+    // The desktop's work areas (the screens without the desktop's panels)
+    // shrunk by 4 pixels on each side.
     void MacGetDragRect(CGlobalRect* rect) const;
+    // The main window's strips (the menu bar, the application toolbar; see
+    // CApplication::SetMainWindow) cover the top `height` pixels of its
+    // content, and the window's own views keep below them: a new height
+    // moves every view of the window down by the change and the window's
+    // bottom with it, so its own content keeps its size and place inside the
+    // window; the inner rectangle starts below the band. 0 for every other
+    // window.
+    void MacSetTopBand(s16 height);
+    s16 MacGetTopBand() const { return fTopBand; }
     // The window manager moved or resized the native window (the user's drag
     // or resize): the floating windows' keyboard capture ends, the geometry
     // checks and the layout follow.
@@ -357,6 +367,7 @@ private:
     static bool gEnableRealtimeWindowsFlag;
 
     bool fWindowIsControlWindow = false;
+    s16 fTopBand = 0;
     std::unique_ptr<CDialogResource> fDialogResource;
     std::vector<CView*> fTabOrderList;
     std::unique_ptr<NSPlatform::CNativeWindow> fNativeWindow;

@@ -1,17 +1,17 @@
 #include "Vostrane/Core/windows/CApplicationToolbar.h"
 
 #include "Vostrane/Core/app/CApplication.h"
-#include "Vostrane/Core/draw/CGraphicManager.h"
-#include "Vostrane/Core/windows/CScreenInfo.h"
+#include "platform/draw/CScreens.h"
 
 namespace NSVostrane
 {
 
 CApplicationToolbar::CApplicationToolbar(s16 height) : CNoFrameWindow(CFloatingLayer{})
 {
-    const CScreenInfo screen =
-        CGraphicManager::GetScreenInfo(CGraphicManager::GetMainScreenIndex());
-    CGlobalRect frame = screen.fUsableRect;
+    // The native window is a strip of the main window, which exists.
+    CGlobalRect frame;
+    CApplication::Get()->GetMainWindow()->GetClientRect(&frame);
+    frame.fTop = static_cast<s16>(frame.fTop + NSPlatform::CScreens::MenuBarHeight());
     frame.SetHeight(height);
     frame.Offset(0, -1);
     SetPositionRecommendedByClass(&frame);
@@ -32,6 +32,8 @@ void CApplicationToolbar::SetHeight(s16 height)
         return;
     frame.SetHeight(height);
     Position(&frame);
+    if (CApplication* app = CApplication::Get())
+        app->MacLayOutMainWindow();
     for (u16 i = 0; i < CountWindows(); ++i)
     {
         CABCWindow* window = GetEnumWindow(i);

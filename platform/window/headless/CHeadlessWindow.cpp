@@ -38,7 +38,7 @@ void CHeadlessWindow::PlatformSetSizeLimits(int minWidth, int, int maxWidth, int
 
 void CHeadlessWindow::PlatformPresent(const CBandRegion& area)
 {
-    const CSurface& s = Surface();
+    const CSurface& s = ShownSurface();
     if (fPresented->Width() != s.Width() || fPresented->Height() != s.Height())
     {
         auto fresh = std::make_unique<CSurface>(s.Width(), s.Height(), 32);

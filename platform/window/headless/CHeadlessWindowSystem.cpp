@@ -12,7 +12,7 @@ CHeadlessWindowSystem::CHeadlessWindowSystem(CHeadlessClock& clock)
 {
 }
 
-std::unique_ptr<CNativeWindow> CHeadlessWindowSystem::NewWindow(const SWindowSpec& spec)
+std::unique_ptr<CNativeWindow> CHeadlessWindowSystem::PlatformNewWindow(const SWindowSpec& spec)
 {
     return std::make_unique<CHeadlessWindow>(*this, spec);
 }

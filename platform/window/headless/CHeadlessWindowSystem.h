@@ -21,8 +21,6 @@ class CHeadlessWindowSystem : public CWindowSystem
 public:
     explicit CHeadlessWindowSystem(CHeadlessClock& clock);
 
-    std::unique_ptr<CNativeWindow> NewWindow(const SWindowSpec& spec) override;
-
     // Schedules input for the given tick (now, when no tick is given).
     // Inputs of one tick arrive in the order they were scripted.
     void Script(const SInputEvent& in, std::optional<std::uint32_t> tick = std::nullopt);
@@ -45,6 +43,7 @@ public:
     CNativeWindow* LastSelected() const { return fLastSelected; }
 
 private:
+    std::unique_ptr<CNativeWindow> PlatformNewWindow(const SWindowSpec& spec) override;
     void PumpInput() override;
     void WaitForInput(std::uint64_t until) override;
     void PlatformSelect(CNativeWindow* window) override { fLastSelected = window; }

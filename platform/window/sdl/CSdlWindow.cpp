@@ -33,7 +33,7 @@ Uint32 FlagsOf(const SWindowSpec& spec)
         flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR;
         break;
     case EWindowKind::kToolbar:
-        flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_UTILITY | SDL_WINDOW_ALWAYS_ON_TOP;
+        // Never a desktop window: strips show in their host's.
         break;
     case EWindowKind::kMenu:
         flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR |
@@ -124,11 +124,13 @@ void CSdlWindow::PlatformPresent(const CBandRegion& area)
     SDL_Surface* screen = SDL_GetWindowSurface(fWindow);
     if (!screen)
         return;
-    CSurface& content = Surface();
+    const CSurface& content = ShownSurface();
     // The content's bytes are spare, red, green, blue in memory: SDL's
     // byte-order format ARGB32, whose alpha the copy ignores.
     SDL_Surface* source =
-        SDL_CreateRGBSurfaceWithFormatFrom(content.Base(), content.Width(), content.Height(), 32,
+        // SDL only reads the source of a blit.
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(content.Base()),
+                                           content.Width(), content.Height(), 32,
                                            content.RowBytes(), SDL_PIXELFORMAT_ARGB32);
     if (!source)
         return;

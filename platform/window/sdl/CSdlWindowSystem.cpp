@@ -93,6 +93,9 @@ void CSdlWindowSystem::ReadScreens()
             continue;
         SScreenDevice d;
         d.bounds = SPixelRect{r.x, r.y, r.x + r.w, r.y + r.h};
+        // The desktop's panels are left out where the desktop tells.
+        if (SDL_Rect usable; SDL_GetDisplayUsableBounds(i, &usable) == 0)
+            d.workArea = SPixelRect{usable.x, usable.y, usable.x + usable.w, usable.y + usable.h};
         d.depth = 32;
         d.isMain = devices.empty();
         devices.push_back(d);
@@ -101,7 +104,7 @@ void CSdlWindowSystem::ReadScreens()
         CScreens::SetDevices(std::move(devices));
 }
 
-std::unique_ptr<CNativeWindow> CSdlWindowSystem::NewWindow(const SWindowSpec& spec)
+std::unique_ptr<CNativeWindow> CSdlWindowSystem::PlatformNewWindow(const SWindowSpec& spec)
 {
     return std::make_unique<CSdlWindow>(*this, spec);
 }

@@ -28,8 +28,6 @@ public:
     explicit CSdlWindowSystem(CClock& clock);
     ~CSdlWindowSystem() override;
 
-    std::unique_ptr<CNativeWindow> NewWindow(const SWindowSpec& spec) override;
-
     SPoint MousePosition() const override;
     bool IsMouseButtonDown() const override;
     void SetStandardCursor(EStandardCursor cursor) override;
@@ -41,6 +39,7 @@ public:
     void Translate(const SDL_Event& event, const char* text);
 
 private:
+    std::unique_ptr<CNativeWindow> PlatformNewWindow(const SWindowSpec& spec) override;
     void PumpInput() override;
     void WaitForInput(std::uint64_t until) override;
     void PlatformSelect(CNativeWindow* window) override;

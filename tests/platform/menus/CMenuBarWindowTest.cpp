@@ -1,7 +1,9 @@
 #include "MenuTrackingFixture.h"
 
 #include "platform/menus/CMenuBarWindow.h"
+#include "platform/menus/CMenuPainter.h"
 #include "platform/menus/CMenuRegistry.h"
+#include "platform/window/headless/CHeadlessWindow.h"
 
 #include <memory>
 
@@ -23,11 +25,20 @@ protected:
         for (CNativeMenu* m : {fFile.get(), fEdit.get(), fView.get()})
             CMenuRegistry::InsertInBar(m);
         CMenuRegistry::InsertHierarchical(fMore.get());
-        fBar = std::make_unique<CMenuBarWindow>(fSystem);
+        // The program's main window, away from the screen's corner: every
+        // place is taken from the bar's title rectangles.
+        NSPlatform::SWindowSpec spec;
+        spec.bounds = SRect{40, 30, 240, 630};
+        fHost = fSystem.NewWindow(spec);
+        fHost->Show();
+        // Its program has drawn it: it asks for no updates.
+        fHost->BeginUpdate();
+        fBar = std::make_unique<CMenuBarWindow>(fSystem, *fHost);
     }
     void TearDown() override
     {
         fBar.reset();
+        fHost.reset();
         for (std::int16_t id : {600, 601, 602, 603})
             CMenuRegistry::Remove(id);
         MenuTrackingFixture::TearDown();
@@ -71,21 +82,42 @@ protected:
     }
 
     std::unique_ptr<CNativeMenu> fFile, fEdit, fView, fMore;
+    std::unique_ptr<CNativeWindow> fHost;
     std::unique_ptr<CMenuBarWindow> fBar;
 };
 
-TEST_F(MenuBar, TitlesStandSideBySideAcrossTheTopOfTheScreen)
+TEST_F(MenuBar, TitlesStandSideBySideAcrossTheTopOfItsWindow)
 {
     const SRect b = fBar->Window().ClientBounds();
-    EXPECT_EQ(SPixelRect::From(b), (SPixelRect{0, 0, 1024, 22}));
+    EXPECT_EQ(SPixelRect::From(b), (SPixelRect{30, 40, 630, 62}));
+    EXPECT_EQ(fBar->Window().Host(), fHost.get());
     EXPECT_TRUE(fBar->Window().IsShown());
     const auto titles = fBar->TitleRects();
     ASSERT_EQ(titles.size(), 3u);
-    EXPECT_EQ(titles[0].left, CMenuBarWindow::kFirstTitleLeft - CMenuBarWindow::kTitlePadding);
+    EXPECT_EQ(titles[0].left, 30 + CMenuBarWindow::kFirstTitleLeft - CMenuBarWindow::kTitlePadding);
+    EXPECT_EQ(titles[0].top, 40);
     EXPECT_EQ(titles[1].left, titles[0].right);
     EXPECT_EQ(titles[2].left, titles[1].right);
     EXPECT_EQ(fBar->TitleAt(Centre(titles[1])), 1);
-    EXPECT_EQ(fBar->TitleAt(Point(900, 10)), -1);
+    EXPECT_EQ(fBar->TitleAt(Point(600, 50)), -1);
+    EXPECT_EQ(fBar->TitleAt(Point(100, 10)), -1) << "above the window";
+}
+
+TEST_F(MenuBar, TheStripIsDrawnAtTheTopOfItsWindowAndFollowsItsWidth)
+{
+    SEventRecord r;
+    fSystem.WaitNextEvent(0, 0, r);
+    const auto& screen = static_cast<const CHeadlessWindow&>(*fHost).Presented();
+    const SColor back = CMenuPainter::BackColor();
+    EXPECT_EQ(screen.GetPixel(590, 2), back);
+    EXPECT_EQ(screen.GetPixel(590, 25), (SColor{0xFFFF, 0xFFFF, 0xFFFF}))
+        << "the window's own content below the strip";
+
+    fHost->SetClientBounds(SRect{40, 30, 240, 830});
+    EXPECT_EQ(fBar->Window().ClientBounds().right, 830);
+    fBar->Update();
+    fSystem.WaitNextEvent(0, 0, r);
+    EXPECT_EQ(static_cast<const CHeadlessWindow&>(*fHost).Presented().GetPixel(790, 2), back);
 }
 
 TEST_F(MenuBar, APressOnATitleOpensItsMenuBelowItAndTheReleaseChooses)
@@ -109,7 +141,7 @@ TEST_F(MenuBar, ReleasingOnTheBarOrOutsideChoosesNothing)
     EXPECT_TRUE(Drag(0, {Centre(Title(1))}).IsNone());
     EXPECT_EQ(fBar->HilitedMenu(), 0);
     EXPECT_TRUE(Drag(0, {Point(700, 500)}).IsNone());
-    EXPECT_TRUE(fBar->TrackClick(Point(900, 10)).IsNone()) << "a press beside the titles";
+    EXPECT_TRUE(fBar->TrackClick(Point(600, 50)).IsNone()) << "a press beside the titles";
 }
 
 TEST_F(MenuBar, ADisabledMenuOpensButNothingInItIsChosenAndItsTitleTurnsGrey)

@@ -134,31 +134,38 @@ private:
     XImage* fImage = nullptr;
 };
 
-// The views of the demonstration window, at the places its layout gives.
+// The menu bar strip at the top of the demonstration window, its main
+// window: the views lie below it.
+constexpr int kBarHeight = 22;
+
+// The views of the demonstration window, at the places its layout gives,
+// below the menu bar.
 std::string CheckViews(const CShot& shot)
 {
-    if (shot.Width() < 360 || shot.Height() < 240)
+    if (shot.Width() < 360 || shot.Height() < kBarHeight + 240)
         return "window smaller than its layout";
     const SRGB metal{0xDE, 0xDE, 0xDE};
     const SRGB white{0xFF, 0xFF, 0xFF};
     const SRGB canvas{0x20, 0x80, 0x40};
     const SRGB red{0xFF, 0x00, 0x00};
-    if (!Near(shot.At(5, 5), metal) || !Near(shot.At(350, 230), metal))
+    // A point of the layout, in the window.
+    const auto at = [&shot](int x, int y) { return shot.At(x, kBarHeight + y); };
+    if (!Near(at(5, 5), metal) || !Near(at(350, 230), metal))
         return "group background not drawn";
-    if (!Near(shot.At(24, 23), white))
+    if (!Near(at(24, 23), white))
         return "text box not drawn";
     int ink = 0;
     for (int y = 21; y < 43; ++y)
         for (int x = 22; x < 200; ++x)
-            if (shot.At(x, y).r < 0x80 && shot.At(x, y).g < 0x80 && shot.At(x, y).b < 0x80)
+            if (at(x, y).r < 0x80 && at(x, y).g < 0x80 && at(x, y).b < 0x80)
                 ++ink;
     if (ink < 20)
         return "text not drawn";
-    if (!Near(shot.At(60, 100), canvas) || !Near(shot.At(300, 200), canvas))
+    if (!Near(at(60, 100), canvas) || !Near(at(300, 200), canvas))
         return "canvas not drawn";
-    if (!Near(shot.At(180, 80), red) || !Near(shot.At(50, 140), red))
+    if (!Near(at(180, 80), red) || !Near(at(50, 140), red))
         return "canvas lines not drawn";
-    if (!Near(shot.At(21, 61), white))
+    if (!Near(at(21, 61), white))
         return "canvas frame not drawn";
     return {};
 }

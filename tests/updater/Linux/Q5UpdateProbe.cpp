@@ -1,8 +1,10 @@
 // q5update_probe Q5UPDATE OUTDIR: starts the updater on the current display
 // (no instrument is attached), waits (bounded polling) until its window
-// shows the status "No Zarn Velorix Q5 Connected", keeps a screenshot of the
-// window in OUTDIR (q5update_window.png), sends SIGTERM and expects a clean
-// exit. Exit status 0 on success; every failure says what it missed.
+// shows the menu bar strip at its top and, below it, the status "No Zarn
+// Velorix Q5 Connected", checks that nothing else covers the top rows of the
+// screen, keeps a screenshot of the window in OUTDIR (q5update_window.png),
+// sends SIGTERM and expects a clean exit. Exit status 0 on success; every
+// failure says what it missed.
 //
 // The status is checked by its pixels: the text is drawn once more by the
 // platform's own text renderer, in the status item's font and place, and
@@ -19,6 +21,7 @@
 #include "platform/draw/CText.h"
 #include "tests/support/probe/CProbeWindow.h"
 #include "tests/support/probe/CProbedProgram.h"
+#include "tests/support/probe/CScreenTopProbe.h"
 
 #include <X11/Xlib.h>
 
@@ -35,9 +38,14 @@ constexpr auto kStartTimeout = std::chrono::seconds(30);
 constexpr const char* kTitle = "Q5Update";
 constexpr const char* kExpected = "No Zarn Velorix Q5 Connected";
 constexpr const char* kOther = "Found Zarn Velorix Q5";
-// The status item of dialog 128 (resources/updater/window.rdef), window
-// coordinates, and its font (Arial 11).
-constexpr NSPlatform::SPixelRect kStatusRect{20, 92, 400, 110};
+// The menu bar strip at the top of the window; the dialog's items lie below
+// it.
+constexpr int kBarHeight = 22;
+// How far down the screen no other window may reach.
+constexpr int kTopRows = 2 * kBarHeight;
+// The status item of dialog 128 (resources/updater/window.rdef) in window
+// coordinates, moved down by the bar, and its font (Arial 11).
+constexpr NSPlatform::SPixelRect kStatusRect{20, 92 + kBarHeight, 400, 110 + kBarHeight};
 constexpr int kStatusFontSize = 11;
 // The share of ink pixels that the window and the drawn text must have in
 // common (intersection over union): the same text in the same place scores
@@ -99,9 +107,19 @@ std::string CheckStatus(const NSPlatform::CSurface& shot)
     // and so is the window's edge.
     const NSPlatform::SColor background =
         shot.GetPixel(kStatusRect.right - 1, kStatusRect.bottom - 1);
-    if (!(shot.GetPixel(4, 4) == background) ||
+    if (!(shot.GetPixel(4, kBarHeight + 4) == background) ||
         !(shot.GetPixel(shot.Width() - 5, shot.Height() - 5) == background))
         return "window background not drawn";
+    // The bar's titles: dark ink on the bar's light background.
+    int ink = 0;
+    for (int y = 2; y < kBarHeight - 2; ++y)
+        for (int x = 0; x < 200 && x < shot.Width(); ++x)
+        {
+            const NSPlatform::SColor c = shot.GetPixel(x, y);
+            ink += (c.red >> 8) < 0x80 && (c.green >> 8) < 0x80 && (c.blue >> 8) < 0x80 ? 1 : 0;
+        }
+    if (ink < 20 || shot.GetPixel(shot.Width() - 5, 2) == background)
+        return "menu bar not drawn at the top of the window";
     const double expected = InkMatch(shot, *DrawStatus(kExpected, background), background);
     const double other = InkMatch(shot, *DrawStatus(kOther, background), background);
     if (expected < kMatch)
@@ -128,6 +146,8 @@ int main(int argc, char** argv)
     if (display == nullptr)
         return program.Fail("no display");
     const std::string outDir = argv[2];
+    if (!CScreenTopProbe::PaintRoot(display))
+        return program.Fail("cannot paint the screen's background");
     if (!program.Start(argv[1]))
         return 1;
 
@@ -141,6 +161,8 @@ int main(int argc, char** argv)
                 return false;
             const std::unique_ptr<NSPlatform::CSurface> shot = CProbeWindow::Shot(display, window);
             problem = shot ? CheckStatus(*shot) : "window not viewable";
+            if (problem.empty())
+                problem = CScreenTopProbe::Check(display, kTopRows, {window});
             if (!problem.empty() &&
                 CProbedProgram::Clock::now() + CProbedProgram::kPollInterval < deadline)
                 return false;
@@ -159,5 +181,6 @@ int main(int argc, char** argv)
     XCloseDisplay(display);
     if (polled == CProbedProgram::EPoll::kEnded)
         return program.Fail("Q5Update ended before it was checked");
-    return program.Finish(problem, "status shown, screenshot kept, clean end on SIGTERM");
+    return program.Finish(problem, "menu bar and status shown, top of the screen left free, "
+                                   "screenshot kept, clean end on SIGTERM");
 }

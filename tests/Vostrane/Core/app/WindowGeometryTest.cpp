@@ -16,9 +16,10 @@ protected:
         AppFixture::TearDown();
     }
 
-    // The top-left of the cascade: the screen below the menu bar, shrunk by 2.
+    // The top-left of the cascade: the screen's work area (no main window
+    // lies along its top), shrunk by 2.
     static constexpr s16 kLeft = 2;
-    static constexpr s16 kTop = 22 + 2;
+    static constexpr s16 kTop = 2;
 
     CTestWindow* WindowAtSlot(int slot)
     {

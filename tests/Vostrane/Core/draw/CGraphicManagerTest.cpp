@@ -79,16 +79,23 @@ TEST_F(CGraphicManagerTest, SamePortWithAnotherDeviceIsMadeCurrentOnce)
     EXPECT_EQ(fManager->MacGetSuperPort().GetPort(), nullptr);
 }
 
-TEST_F(CGraphicManagerTest, MenuBarMovesTheMainScreensUsableTop)
+TEST_F(CGraphicManagerTest, TheMainScreensUsableRectIsItsWorkArea)
 {
+    // The menu bar is a strip of the program's main window (none here): the
+    // usable rectangle is what the desktop's panels leave.
     CScreens::SetMenuBarHeight(22);
+    SScreenDevice main;
+    main.bounds = {0, 0, 1024, 768};
+    main.workArea = {0, 30, 1024, 740};
+    main.isMain = true;
+    CScreens::SetDevices({main});
     const CScreenInfo info = CGraphicManager::GetScreenInfo(0);
     EXPECT_TRUE(info.fIsMainScreen);
     EXPECT_TRUE(info.fHasMenuBar);
     EXPECT_FALSE(info.fHasToolbar);
     EXPECT_EQ(info.fMenuBarHeight, 22);
-    EXPECT_EQ(info.fUsableRect.fTop, info.fScreenRect.fTop + 22);
-    EXPECT_EQ(info.fUsableRect.fBottom, info.fScreenRect.fBottom);
+    EXPECT_TRUE(info.fScreenRect.IsEqual(CGlobalRect(0, 0, 1024, 768)));
+    EXPECT_TRUE(info.fUsableRect.IsEqual(CGlobalRect(0, 30, 1024, 740)));
     EXPECT_EQ(info.fBitDepth, 32);
 }
 

@@ -3,6 +3,7 @@
 #include "Vostrane/Core/menus/CMenu.h"
 #include "Vostrane/Core/menus/CMenuBar.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
+#include "Vostrane/Core/windows/CApplicationWindow.h"
 #include "Vostrane/Core/windows/CDocumentWindow.h"
 #include "platform/draw/CScreens.h"
 #include "platform/menus/CMenuBarWindow.h"
@@ -81,6 +82,9 @@ protected:
         fApp.reset();
         UninstallDesktop();
     }
+
+    // The menu bar shows in the main window.
+    void OpenMainWindow() { CABCWindow::Adopt(std::make_unique<CApplicationWindow>())->Prime(); }
 
     void Key(NSPlatform::EEventKind kind, char c, u16 modifiers)
     {
@@ -201,6 +205,7 @@ NSPlatform::SPoint Centre(const NSPlatform::SPixelRect& r)
 
 TEST_F(MenuKeys, AChoiceInTheBarIsDispatchedAfterASecondSetUp)
 {
+    OpenMainWindow();
     NSPlatform::CMenuBarWindow* barWindow = fApp->fBar.MacGetBarWindow();
     ASSERT_NE(barWindow, nullptr);
     const NSPlatform::SPixelRect title = barWindow->TitleRects().at(0);
@@ -224,6 +229,7 @@ TEST_F(MenuKeys, AChoiceInTheBarIsDispatchedAfterASecondSetUp)
 
 TEST_F(MenuKeys, AClickInADisabledBarDoesNothing)
 {
+    OpenMainWindow();
     fApp->fBar.Disable();
     const NSPlatform::SPixelRect title = fApp->fBar.MacGetBarWindow()->TitleRects().at(0);
     fSystem->Script(Button(true, Centre(title)));

@@ -1,12 +1,13 @@
-// The application toolbar: its strip under the menu bar, the screen it
-// leaves to the other windows, documents kept below it (dialogs and
-// floating windows are not moved), never the selected window, and its
-// ownership by the application.
+// The application toolbar: its strip under the menu bar in the main
+// window, the screen that window leaves to the other windows, documents
+// kept below it (dialogs and floating windows are not moved), never the
+// selected window, and its ownership by the application.
 #include "FloatersFixture.h"
 
 #include "Vostrane/Core/dialogs/CModelessDialog.h"
 #include "Vostrane/Core/draw/CGraphicManager.h"
 #include "Vostrane/Core/windows/CApplicationToolbar.h"
+#include "Vostrane/Core/windows/CApplicationWindow.h"
 #include "Vostrane/Core/windows/CScreenInfo.h"
 
 namespace NSFloatersTest
@@ -17,6 +18,13 @@ namespace
 class ApplicationToolbarTest : public FloatersFixture
 {
 protected:
+    void SetUp() override
+    {
+        FloatersFixture::SetUp();
+        fMain = CABCWindow::Adopt(std::make_unique<CApplicationWindow>());
+        fMain->Prime();
+    }
+
     CApplicationToolbar* SetToolbar(s16 height = 96)
     {
         auto toolbar = std::make_unique<CApplicationToolbar>(height);
@@ -24,12 +32,26 @@ protected:
         fApp->SetToolbar(std::move(toolbar));
         return observed;
     }
+
+    // The main window's content.
+    CGlobalRect Client() const
+    {
+        CGlobalRect client;
+        fMain->GetClientRect(&client);
+        return client;
+    }
+
+    CApplicationWindow* fMain = nullptr;
 };
 
 TEST_F(ApplicationToolbarTest, IsAFramelessStripUnderTheMenuBarMovedUpByOne)
 {
     auto toolbar = std::make_unique<CApplicationToolbar>(96);
-    EXPECT_EQ(Frame(toolbar.get()), CGlobalRect(0, kMenuBarHeight - 1, 1024, kMenuBarHeight + 95));
+    const CGlobalRect c = Client();
+    EXPECT_EQ(Frame(toolbar.get()),
+              CGlobalRect(c.fLeft, static_cast<s16>(c.fTop + kMenuBarHeight - 1), c.fRight,
+                          static_cast<s16>(c.fTop + kMenuBarHeight + 95)));
+    EXPECT_EQ(toolbar->GetNative()->Host(), fMain->GetNative());
     EXPECT_EQ(toolbar->GetNative()->Kind(), NSPlatform::EWindowKind::kToolbar);
     EXPECT_TRUE(toolbar->GetNative()->IsFloating());
     EXPECT_FALSE(toolbar->GetNative()->HasCloseBox());
@@ -44,17 +66,17 @@ TEST_F(ApplicationToolbarTest, ASetToolbarIsShownAndTheScreenLeavesItOut)
 {
     const CScreenInfo without = CGraphicManager::GetScreenInfo(0);
     EXPECT_FALSE(without.fHasToolbar);
-    EXPECT_EQ(without.fUsableRect.fTop, kMenuBarHeight);
+    EXPECT_EQ(without.fUsableRect.fTop, Frame(fMain).fBottom);
 
     CApplicationToolbar* toolbar = SetToolbar(96);
     EXPECT_EQ(fApp->GetToolbar(), toolbar);
     EXPECT_TRUE(toolbar->IsShown());
+    EXPECT_EQ(Client().fBottom, Frame(toolbar).fBottom) << "the main window grows by it";
     const CScreenInfo with = CGraphicManager::GetScreenInfo(0);
     EXPECT_TRUE(with.fHasToolbar);
     EXPECT_EQ(with.fToolbarHeight, 95);
     EXPECT_EQ(with.fMenuBarHeight, kMenuBarHeight);
-    EXPECT_EQ(with.fUsableRect, CGlobalRect(0, kMenuBarHeight + 95, 1024, 768));
-    EXPECT_EQ(with.fUsableRect.fTop, Frame(toolbar).fBottom);
+    EXPECT_EQ(with.fUsableRect, CGlobalRect(0, Frame(fMain).fBottom, 1024, 768));
     EXPECT_EQ(with.fScreenRect, CGlobalRect(0, 0, 1024, 768));
 }
 
@@ -63,7 +85,8 @@ TEST_F(ApplicationToolbarTest, NewWindowsCascadeBelowIt)
     CApplicationToolbar* toolbar = SetToolbar(96);
     CTestDocument* document = CABCWindow::Adopt(std::make_unique<CTestDocument>());
     const CGlobalRect frame = document->SuggestStackedPositionFrame(300, 200);
-    EXPECT_EQ(frame.fTop, Frame(toolbar).fBottom + 2);
+    EXPECT_EQ(frame.fTop, Frame(fMain).fBottom + 2);
+    EXPECT_EQ(Frame(fMain).fBottom, Frame(toolbar).fBottom + 1);
 }
 
 TEST_F(ApplicationToolbarTest, IsNeverTheSelectedWindowAndAClickKeepsItBehind)
@@ -84,10 +107,11 @@ TEST_F(ApplicationToolbarTest, IsNeverTheSelectedWindowAndAClickKeepsItBehind)
 TEST_F(ApplicationToolbarTest, SetHeightMovesDocumentsOutFromUnderIt)
 {
     CApplicationToolbar* toolbar = SetToolbar(27);
-    // Client tops below the 27-pixel toolbar (bottom 48), under the 96-pixel
-    // one (bottom 117).
-    CTestDocument* tall = OpenDocument(100, 80, 300, 400);
-    CTestDocument* shortOne = OpenDocument(500, 80, 300, 30);
+    // Frame tops below the main window with the 27-pixel toolbar (bottom
+    // 71), under it with the 96-pixel one (bottom 140).
+    ASSERT_EQ(Frame(fMain).fBottom, 71);
+    CTestDocument* tall = OpenDocument(100, 110, 300, 400);
+    CTestDocument* shortOne = OpenDocument(500, 110, 300, 30);
     shortOne->fMinHeight = 60;
     CTestDocument* clear = OpenDocument(100, 600, 300, 100);
     CModelessDialog* dialog = CABCWindow::Adopt(
@@ -104,10 +128,14 @@ TEST_F(ApplicationToolbarTest, SetHeightMovesDocumentsOutFromUnderIt)
     EXPECT_EQ(Frame(tall), tallBefore);
 
     toolbar->SetHeight(96);
-    const CGlobalRect bar = Frame(toolbar);
-    EXPECT_EQ(bar, CGlobalRect(0, kMenuBarHeight - 1, 1024, kMenuBarHeight + 95));
-    // A document's top goes to the toolbar's bottom plus 2 and its bottom
-    // stays, unless that leaves less than its minimum height.
+    const CGlobalRect c = Client();
+    EXPECT_EQ(Frame(toolbar),
+              CGlobalRect(c.fLeft, static_cast<s16>(c.fTop + kMenuBarHeight - 1), c.fRight,
+                          static_cast<s16>(c.fTop + kMenuBarHeight + 95)));
+    const CGlobalRect bar = Frame(fMain);
+    EXPECT_EQ(bar.fBottom, 140);
+    // A document's top goes to the main window's bottom plus 2 and its
+    // bottom stays, unless that leaves less than its minimum height.
     EXPECT_EQ(Frame(tall), CGlobalRect(tallBefore.fLeft, static_cast<s16>(bar.fBottom + 2),
                                        tallBefore.fRight, tallBefore.fBottom));
     const CGlobalRect moved = Frame(shortOne);
@@ -123,14 +151,14 @@ TEST_F(ApplicationToolbarTest, SetHeightMovesDocumentsOutFromUnderIt)
 
 TEST_F(ApplicationToolbarTest, ADocumentDraggedUnderItComesBackBelowIt)
 {
-    CApplicationToolbar* toolbar = SetToolbar(96);
+    SetToolbar(96);
     CTestDocument* document = OpenDocument(100, 300, 300, 200);
     CModelessDialog* dialog = CABCWindow::Adopt(
         std::make_unique<CModelessDialog>(CModelessDialog::kTitledDialog, "Dialog"));
     Show(dialog, 600, 300, 200, 100);
-    const s16 barBottom = Frame(toolbar).fBottom;
+    const s16 barBottom = Frame(fMain).fBottom;
 
-    // Dragged so that the frame's top lies 10 pixels above the toolbar's
+    // Dragged so that the frame's top lies 10 pixels above the main window's
     // bottom plus 2.
     const s16 topWidth = static_cast<s16>(Frame(document).fTop - 300);
     const CGlobalRect before = Frame(document);
@@ -160,7 +188,8 @@ TEST_F(ApplicationToolbarTest, QuittingNeitherAsksNorClosesIt)
     OpenDocument();
     ASSERT_TRUE(CABCWindow::TryClosingAllWindows());
     EXPECT_TRUE(CABCWindow::IsWindow(toolbar));
-    EXPECT_EQ(CABCWindow::CountWindows(), 1);
+    EXPECT_TRUE(CABCWindow::IsWindow(fMain));
+    EXPECT_EQ(CABCWindow::CountWindows(), 2);
     EXPECT_EQ(fApp->GetToolbar(), toolbar);
 }
 
@@ -194,6 +223,7 @@ public:
     void Initialize() override
     {
         CApplication::Initialize();
+        CABCWindow::Adopt(std::make_unique<CApplicationWindow>())->Prime();
         SetToolbar(std::make_unique<CApplicationToolbar>(40));
     }
     void Idle() override
@@ -208,6 +238,7 @@ public:
 
 TEST_F(ApplicationToolbarTest, RunDeletesItAfterCleanUp)
 {
+    CABCWindow::CloseAll();
     fApp.reset();
     CApplicationStartupInfo info("Toolbar", CApplication::GetFileSpecForCurrentApplication());
     CToolbarApplication app(&info);
