@@ -3,7 +3,9 @@
 #include "Vostrane/Core/draw/CCanvas.h"
 #include "Vostrane/Core/geometry/CLocalRect.h"
 #include "Vostrane/Core/images/CBitmap32.h"
+#include "Vostrane/Core/images/CTransparentBitmap.h"
 #include "Vostrane/Core/images/TBitmapID.h"
+#include "Vostrane/Core/views/CView.h"
 #include "gui/Color.h"
 #include "portable/Panel/KnobGUI.h"
 
@@ -117,4 +119,33 @@ void CABCKnobGUI::DrawSliderUpDowns(NSVostrane::CCanvas& canvas,
     NSVostrane::CLocalRect bottom = top;
     bottom.MoveDown(static_cast<s16>(b.GetHeight() / 2));
     DrawStepButton(canvas, bottom, fClickedUpDown == PanelTypes::kClickedDown, kArrowDown);
+}
+
+std::unique_ptr<NSVostrane::CTransparentBitmap> CABCKnobGUI::MakeScratchPad(NSVostrane::s16 width,
+                                                                            NSVostrane::s16 height)
+{
+    const NSVostrane::CBitmap32 blank(width, height);
+    return std::make_unique<NSVostrane::CTransparentBitmap>(&blank, 0, 0, width, height);
+}
+
+void CABCKnobGUI::DrawComposedKnob(NSVostrane::CLocalRect const& r,
+                                   KnobComposition::SLayout const& layout, bool keyFromImage,
+                                   NSVostrane::CBitmap32 const* knob,
+                                   NSVostrane::CTransparentBitmap* scratchPad,
+                                   NSVostrane::s16 width, NSVostrane::s16 drawnHeight,
+                                   NSVostrane::CLocalRect buttons) const
+{
+    NSVostrane::CBitmap32 const* strip = GetSequence();
+    if (strip == nullptr || knob == nullptr || scratchPad == nullptr)
+        return;
+    KnobComposition::Compose(layout, {fValue, fMorphStart, fMorphEnd, fMorphGroup, fMorphState},
+                             *strip, *knob, *scratchPad->GetBitmap(), keyFromImage);
+    // The key is the scratch's bottom-left pixel, never composed.
+    scratchPad->PrepareAndBuildMask();
+    NSVostrane::CCanvas canvas(fView->GetCanvasSpec());
+    canvas.DrawTransparentBitmap(r.fLeft, r.fTop, scratchPad, 0, 0, width, drawnHeight);
+    if (!fHover && !fFocused)
+        return;
+    buttons.Offset(r.fLeft, r.fTop);
+    DrawKnobUpDowns(canvas, buttons);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vostrane/Core/support/IntTypes.h"
+#include "portable/Panel/KnobComposition.h"
 #include "portable/Panel/PanelTypes.h"
 
 #include <memory>
@@ -8,6 +9,7 @@
 namespace NSVostrane
 {
 class CBitmap32;
+class CTransparentBitmap;
 class CCanvas;
 class CLocalRect;
 class CView;
@@ -75,6 +77,18 @@ protected:
     // right, sharing one column), and stacked (increment on top).
     void DrawKnobUpDowns(NSVostrane::CCanvas& canvas, NSVostrane::CLocalRect const& b) const;
     void DrawSliderUpDowns(NSVostrane::CCanvas& canvas, NSVostrane::CLocalRect const& b) const;
+    // A scratch bitmap of a knob size, into which its parts compose.
+    static std::unique_ptr<NSVostrane::CTransparentBitmap> MakeScratchPad(NSVostrane::s16 width,
+                                                                          NSVostrane::s16 height);
+    // One knob size's draw: composes this part's state from the size's image
+    // into its scratch bitmap, draws the top `drawnHeight` rows with the
+    // scratch's key colour transparent at the rectangle's corner, and the
+    // step buttons at `buttons` (relative to that corner) while hovered or
+    // focused. Nothing is drawn while the bitmaps are missing.
+    void DrawComposedKnob(NSVostrane::CLocalRect const& r, KnobComposition::SLayout const& layout,
+                          bool keyFromImage, NSVostrane::CBitmap32 const* knob,
+                          NSVostrane::CTransparentBitmap* scratchPad, NSVostrane::s16 width,
+                          NSVostrane::s16 drawnHeight, NSVostrane::CLocalRect buttons) const;
     // 0..127 clipped and halved.
     static int ToPosition(int v);
 
