@@ -3,9 +3,8 @@
 #include "portable/Panel/CControlContainerInterface.h"
 
 CPnlIncDecButtonABC::CPnlIncDecButtonABC(NSVostrane::CGroupView* parent, int x, int y,
-                                         std::unique_ptr<CIncDecButtonGUIABC> gui,
                                          NSVostrane::s16 width, NSVostrane::s16 height)
-    : CPnlControl(parent, x, y), fGui(std::move(gui))
+    : CPnlControl(parent, x, y)
 {
     SetSize(width, height);
 }

@@ -5,6 +5,7 @@
 #include "portable/Panel/PanelTypes.h"
 
 #include <memory>
+#include <utility>
 
 // A stepper of two arrows: one steps the value up, the other down; the
 // derived class says which arrow a click position hits and which drawing
@@ -31,11 +32,11 @@ public:
     PanelTypes::EClickedUpDown GetClicked() const { return fClicked; }
 
 protected:
-    // gui: the drawing part, which draws on this control; its size is the
-    // control's.
-    CPnlIncDecButtonABC(NSVostrane::CGroupView* parent, int x, int y,
-                        std::unique_ptr<CIncDecButtonGUIABC> gui, NSVostrane::s16 width,
+    // The size is the drawing part's; the derived constructor gives the part.
+    CPnlIncDecButtonABC(NSVostrane::CGroupView* parent, int x, int y, NSVostrane::s16 width,
                         NSVostrane::s16 height);
+    // gui: the drawing part, which draws on this control.
+    void SetGui(std::unique_ptr<CIncDecButtonGUIABC> gui) { fGui = std::move(gui); }
 
     CIncDecButtonGUIABC* GetIncDecGui() const { return fGui.get(); }
 

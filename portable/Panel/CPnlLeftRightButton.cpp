@@ -1,9 +1,9 @@
 #include "portable/Panel/CPnlLeftRightButton.h"
 
 CPnlLeftRightButton::CPnlLeftRightButton(NSVostrane::CGroupView* parent, int x, int y)
-    : CPnlIncDecButtonABC(parent, x, y, std::make_unique<CLeftRightButtonGUI>(this),
-                          CLeftRightButtonGUI::kWidth, CLeftRightButtonGUI::kHeight)
+    : CPnlIncDecButtonABC(parent, x, y, CLeftRightButtonGUI::kWidth, CLeftRightButtonGUI::kHeight)
 {
+    SetGui(std::make_unique<CLeftRightButtonGUI>(this));
 }
 
 PanelTypes::EClickedUpDown CPnlLeftRightButton::ArrowAt(short x, short) const

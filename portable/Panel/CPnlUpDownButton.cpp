@@ -1,9 +1,9 @@
 #include "portable/Panel/CPnlUpDownButton.h"
 
 CPnlUpDownButton::CPnlUpDownButton(NSVostrane::CGroupView* parent, int x, int y)
-    : CPnlIncDecButtonABC(parent, x, y, std::make_unique<CUpDownButtonGUI>(this),
-                          CUpDownButtonGUI::kWidth, CUpDownButtonGUI::kHeight)
+    : CPnlIncDecButtonABC(parent, x, y, CUpDownButtonGUI::kWidth, CUpDownButtonGUI::kHeight)
 {
+    SetGui(std::make_unique<CUpDownButtonGUI>(this));
 }
 
 PanelTypes::EClickedUpDown CPnlUpDownButton::ArrowAt(short, short y) const
