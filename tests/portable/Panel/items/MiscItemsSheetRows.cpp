@@ -1,6 +1,8 @@
-// The sheet rows of connectors, lights, meters, info texts and text fields.
+// The sheet rows of connectors, lights, meters, info texts, text fields and
+// combo boxes.
 
 #include "CItemsSheet.h"
+#include "gui/CComboBoxView.h"
 #include "gui/CTextView.h"
 #include "messages/NSFile_V7/CCustomData.h"
 #include "portable/Panel/CPnlAudioInHole.h"
@@ -127,6 +129,25 @@ TMakeCell Field(std::string text, bool focused)
     };
 }
 
+// A combo box of the items, ids 0, 1, 2 ... in order, with `selected`
+// chosen.
+TMakeCell Combo(std::vector<std::string> items, unsigned long selected)
+{
+    return [=](CPanel* panel, int x, int y)
+    {
+        auto combo = std::make_unique<CComboBoxView>(panel);
+        const NSVostrane::CLocalRect r(static_cast<NSVostrane::s16>(x),
+                                       static_cast<NSVostrane::s16>(y),
+                                       static_cast<NSVostrane::s16>(x + CPanel::kTextWidth),
+                                       static_cast<NSVostrane::s16>(y + 14));
+        combo->Position(&r);
+        for (std::size_t i = 0; i < items.size(); ++i)
+            combo->AddItem(i, items[i]);
+        combo->SetSelectedItem(selected);
+        return combo;
+    };
+}
+
 const CItemsSheet::CRows kRows(
     "20 connectors lights texts",
     []
@@ -161,6 +182,10 @@ const CItemsSheet::CRows kRows(
               Info<Infos::CSmallSlaveOscText>(30, {52, 64}),
               Info<Infos::CSlaveLfoText>(32, {40}, 0), Info<Infos::CSlaveLfoText>(34, {40}, 1)}},
             {"text fields", 20, {Field("Field", false), Field("Focused", true)}},
+            {"combo boxes",
+             20,
+             {Combo({}, 0), Combo({"Sine", "Tri", "Saw"}, 0), Combo({"Sine", "Tri", "Saw"}, 2),
+              Combo({"Short", "A long item name"}, 1)}},
         };
     });
 
