@@ -7,7 +7,7 @@
 template <ESegmentClass TClass> class CRender3DSegment final : public CRender3DSegmentABC
 {
 public:
-    // The spec's points differ and belong to the class.
+    // The cable's two points differ and belong to the class.
     CRender3DSegment(const CCableSpec& spec, NSFile_V11::ECableColor colour)
         : CRender3DSegmentABC(TClass, spec, colour)
     {

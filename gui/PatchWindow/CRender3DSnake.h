@@ -7,6 +7,6 @@
 class CRender3DSnake : public CRenderSnakeABC
 {
 public:
-    // The spec's points differ. std::bad_alloc passes on, nothing kept.
+    // The cable's two points differ. std::bad_alloc passes on, nothing kept.
     CRender3DSnake(const CCableSpec& spec, NSFile_V11::ECableColor colour, unsigned char seed);
 };

@@ -37,7 +37,7 @@ public:
 
     CRenderLineABC(const CCableSpec& spec, NSFile_V11::ECableColor colour);
 
-    // The box and both points of the spec move; the points wrap at the 16-bit
+    // The box and both points of the cable move; the points wrap at the 16-bit
     // limits as the window coordinates do.
     void Transpose(const TPixel& delta) override;
 

@@ -34,12 +34,12 @@ public:
     // The union of the parts' boxes; all 0 when there are none.
     CCableExtent GetBoundingRectFromSegments() const;
     void ClearSegmentList();
-    // Appends a shaded piece between the spec's points (which differ),
+    // Appends a shaded piece between the cable's two points (which differ),
     // preceded by a joint where the direction class turns from `previous`;
     // returns the piece's direction class.
     ESegmentDir Add3DSegmentLine(const CCableSpec& piece, NSFile_V11::ECableColor colour,
                                  ESegmentDir previous);
-    // Appends a slim piece between the spec's points, which differ.
+    // Appends a slim piece between the cable's two points, which differ.
     void AddSlimSegmentLine(const CCableSpec& piece, NSFile_V11::ECableColor colour);
 
     const std::vector<std::unique_ptr<CRenderABC>>& GetSegments() const { return fSegments; }

@@ -7,7 +7,7 @@
 template <ESegmentClass TClass> class CRenderSlimSegment final : public CRenderSlimSegmentABC
 {
 public:
-    // The spec's points differ and belong to the class.
+    // The cable's two points differ and belong to the class.
     CRenderSlimSegment(const CCableSpec& spec, NSFile_V11::ECableColor colour)
         : CRenderSlimSegmentABC(TClass, spec, colour)
     {

@@ -21,7 +21,7 @@ public:
     const CSegmentScanData& GetScanData() const { return fScan; }
 
 protected:
-    // The spec's points differ.
+    // The cable's two points differ.
     CRenderSlimSegmentABC(ESegmentClass segmentClass, const CCableSpec& spec,
                           NSFile_V11::ECableColor colour);
 

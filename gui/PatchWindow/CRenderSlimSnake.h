@@ -6,6 +6,6 @@
 class CRenderSlimSnake : public CRenderSnakeABC
 {
 public:
-    // The spec's points differ. std::bad_alloc passes on, nothing kept.
+    // The cable's two points differ. std::bad_alloc passes on, nothing kept.
     CRenderSlimSnake(const CCableSpec& spec, NSFile_V11::ECableColor colour, unsigned char seed);
 };

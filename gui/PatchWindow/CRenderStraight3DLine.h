@@ -6,7 +6,7 @@
 class CRenderStraight3DLine : public CRenderStraightLineABC
 {
 public:
-    // The spec's points differ.
+    // The cable's two points differ.
     CRenderStraight3DLine(const CCableSpec& spec, NSFile_V11::ECableColor colour);
 
     double GetCableWidth() const override { return k3DCableWidth; }

@@ -6,7 +6,7 @@
 class CRenderStraightSlimLine : public CRenderStraightLineABC
 {
 public:
-    // The spec's points differ.
+    // The cable's two points differ.
     CRenderStraightSlimLine(const CCableSpec& spec, NSFile_V11::ECableColor colour);
 
     double GetCableWidth() const override { return kSlimCableWidth; }

@@ -12,7 +12,7 @@ namespace NSPlatform
 class CStripWindow : public CNativeWindow
 {
 public:
-    // The spec names the host (a window of the same system that is no
+    // The window's description names the host (a window of the same system that is no
     // strip); the window system checks it.
     CStripWindow(CWindowSystem& system, const SWindowSpec& spec);
 

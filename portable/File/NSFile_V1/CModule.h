@@ -60,7 +60,7 @@ public:
     void SetInputHole(std::size_t index, int connector);
     void SetInputColor(std::size_t index, int color);
 
-    // When the spec's parameter is at most 18: that parameter's morph group
+    // When the morph's parameter is at most 18: that parameter's morph group
     // (limit 0..4) and amount.
     void SetMorph(const CMorphSpec& spec);
 

@@ -39,7 +39,7 @@ public:
     void ReadStream(CBitStream& stream);
 
     // For each morph place whose group is not 4: the group and amount of
-    // parameter p (at most 18) of module m, as the spec names them.
+    // parameter p (at most 18) of module m, as each morph place names them.
     void SyncWithMorphMap(const CMorphMap& morphs);
 
 private:
