@@ -2,7 +2,7 @@
 
 #include "Vostrane/Core/draw/CCanvas.h"
 #include "Vostrane/Core/views/CView.h"
-#include "gui/CaptionList.h"
+#include "gui/StringFields.h"
 #include "gui/Font.h"
 
 using NSVostrane::CLocalRect;
@@ -19,7 +19,7 @@ CTextRadioButtonGUI::CTextRadioButtonGUI(NSVostrane::CView* owner, int columns, 
 void CTextRadioButtonGUI::Draw(CLocalRect const& rect)
 {
     CABCRadioButtonGUI::Draw(rect);
-    std::vector<std::string> texts = CaptionList::Split(fCaptions);
+    std::vector<std::string> texts = explode(fCaptions, ",");
     texts.resize(static_cast<std::size_t>(GetColumns()) * GetRows());
     NSVostrane::CCanvas canvas(GetOwner()->GetCanvasSpec());
     ForEachButton(rect,

@@ -1,7 +1,7 @@
 #include "portable/Panel/CPnlLabelRadioButton.h"
 
 #include "Vostrane/Core/app/CModifierKeyStatus.h"
-#include "gui/CaptionList.h"
+#include "gui/StringFields.h"
 #include "messages/NSFile_V7/CCustomData.h"
 #include "portable/Panel/CControlContainerInterface.h"
 #include "portable/Utility/XPIncompleteData.h"
@@ -23,7 +23,7 @@ std::string StoredLabel(std::string const& bytes)
 
 CPnlLabelRadioButton::CPnlLabelRadioButton(NSVostrane::CGroupView* parent, int x, int y,
                                            int columns, int rows, std::string const& texts)
-    : CPnlControl(parent, x, y), fLabels(CaptionList::Split(texts)),
+    : CPnlControl(parent, x, y), fLabels(explode(texts, ",")),
       fColumns(std::clamp(columns, 1, 255)), fRows(std::clamp(rows, 1, 255))
 {
     fLabels.resize(CellCount());
@@ -32,7 +32,7 @@ CPnlLabelRadioButton::CPnlLabelRadioButton(NSVostrane::CGroupView* parent, int x
     SetSize(fGui->GetTotalWidth(), fGui->GetTotalHeight());
     if (CControlContainerInterface* c = GetContainer())
         c->AddCustomDataItem(this);
-    fGui->SetCaption(CaptionList::Join(fLabels));
+    fGui->SetCaption(implode(fLabels, ","));
 }
 
 CPnlLabelRadioButton::~CPnlLabelRadioButton() = default;
@@ -85,7 +85,7 @@ void CPnlLabelRadioButton::SetCustomData(NSFile_V7::CCustomData const& data)
 
 void CPnlLabelRadioButton::GetText(std::string& text) const
 {
-    text = CaptionList::Join(fLabels);
+    text = implode(fLabels, ",");
 }
 
 u8 CPnlLabelRadioButton::MapToButton(short x, short y) const

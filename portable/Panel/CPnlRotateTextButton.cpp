@@ -1,12 +1,12 @@
 #include "portable/Panel/CPnlRotateTextButton.h"
 
-#include "gui/CaptionList.h"
+#include "gui/StringFields.h"
 #include "portable/Panel/CControlContainerInterface.h"
 
 CPnlRotateTextButton::CPnlRotateTextButton(NSVostrane::CGroupView* parent, int x, int y,
                                            short width, EButtonHeight height,
                                            std::string const& texts)
-    : CPnlRotateButtonABC(parent, x, y), fCaptions(CaptionList::Split(texts))
+    : CPnlRotateButtonABC(parent, x, y), fCaptions(explode(texts, ","))
 {
     SetSize(width, static_cast<NSVostrane::s16>(height));
     fGui->SetCaption(CaptionOf(0));
