@@ -1,5 +1,7 @@
 #include "gui/CBitmapRadioButtonGUI.h"
 
+#include "gui/BitmapStrip.h"
+
 #include "Vostrane/Core/draw/CCanvas.h"
 #include "Vostrane/Core/views/CView.h"
 
@@ -11,20 +13,7 @@ CBitmapRadioButtonGUI::CBitmapRadioButtonGUI(NSVostrane::CView* owner, int colum
                                              NSVostrane::CBitmap32 const* strip, ERowOrder order)
     : CABCRadioButtonGUI(owner, columns, rows, buttonWidth, buttonHeight, order)
 {
-    if (strip == nullptr)
-        return;
-    const int count = GetColumns() * GetRows();
-    const s16 width = strip->GetWidth();
-    const s16 sliceHeight = static_cast<s16>(strip->GetHeight() / count);
-    if (width < 1 || sliceHeight < 1)
-        return;
-    fBitmaps.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
-    {
-        auto slice = std::make_unique<NSVostrane::CBitmap32>(width, sliceHeight);
-        slice->DrawBitmap(0, 0, strip, 0, static_cast<s16>(i * sliceHeight), width, sliceHeight);
-        fBitmaps.push_back(std::move(slice));
-    }
+    fBitmaps = BitmapStrip::Slice(strip, GetColumns() * GetRows());
 }
 
 CBitmapRadioButtonGUI::~CBitmapRadioButtonGUI()

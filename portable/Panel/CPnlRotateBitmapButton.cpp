@@ -1,5 +1,6 @@
 #include "portable/Panel/CPnlRotateBitmapButton.h"
 
+#include "gui/BitmapStrip.h"
 #include "portable/Panel/CControlContainerInterface.h"
 
 using NSVostrane::s16;
@@ -10,18 +11,7 @@ CPnlRotateBitmapButton::CPnlRotateBitmapButton(NSVostrane::CGroupView* parent, i
     : CPnlRotateButtonABC(parent, x, y)
 {
     SetSize(width, static_cast<s16>(height));
-    const int n = count < 1 ? 1 : count;
-    if (strip != nullptr && strip->GetWidth() > 0 && strip->GetHeight() / n > 0)
-    {
-        const s16 frameHeight = static_cast<s16>(strip->GetHeight() / n);
-        for (int i = 0; i < n; ++i)
-        {
-            auto frame = std::make_unique<NSVostrane::CBitmap32>(strip->GetWidth(), frameHeight);
-            frame->DrawBitmap(0, 0, strip, 0, static_cast<s16>(i * frameHeight), strip->GetWidth(),
-                              frameHeight);
-            fFrames.push_back(std::move(frame));
-        }
-    }
+    fFrames = BitmapStrip::Slice(strip, count);
     ShowFrame(0);
 }
 
