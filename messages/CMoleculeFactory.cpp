@@ -1,15 +1,84 @@
 #include "messages/CMoleculeFactory.h"
 
+#include "messages/CMBarbMapChangeNotify.h"
+#include "messages/CMCableDump.h"
+#include "messages/CMCtrlAssign.h"
+#include "messages/CMCtrlDeassign.h"
+#include "messages/CMCtrlMapDump.h"
+#include "messages/CMCurrentNotesDump.h"
+#include "messages/CMKnobAssign.h"
+#include "messages/CMKnobDeassign.h"
+#include "messages/CMKnobMapDump.h"
+#include "messages/CMModuleCustomDataDump.h"
+#include "messages/CMModuleDump.h"
+#include "messages/CMModuleNameDump.h"
+#include "messages/CMModuleNew.h"
+#include "messages/CMModuleParamDump.h"
+#include "messages/CMMorphChange.h"
+#include "messages/CMMorphMapDump.h"
+#include "messages/CMNotePadDump.h"
+#include "messages/CMParamChange.h"
+#include "messages/CMParamFocusDump.h"
+#include "messages/CMParamSettingCopy.h"
+#include "messages/CMParamSettingFocus.h"
+#include "messages/CMParameterPageFocus.h"
+#include "messages/CMPatchHeaderDump.h"
+#include "messages/CMPatchLoad.h"
+#include "messages/CMPatchNameDump.h"
+#include "messages/CMPerfBarbMapChangeNotify.h"
+#include "messages/CMPerformanceHeaderDump.h"
+#include "messages/CMPerformanceKnobMapDump.h"
 #include "messages/CMolecule.h"
+#include "messages/TplMoleculeBuilder.h"
 
 #include <stdexcept>
 
 std::unique_ptr<CMoleculeFactory> CMoleculeFactory::gFactory;
 
+namespace
+{
+// The builder of a record dump: the record's tag is the command byte.
+template <class TDump, CMoleculeBuilder::EDestination kDestination>
+std::unique_ptr<CMoleculeBuilder> DumpBuilder()
+{
+    return std::make_unique<TplMoleculeBuilder<TDump, TDump::kCommand, kDestination>>();
+}
+} // namespace
+
 CMoleculeFactory::CMoleculeFactory()
 {
     // Every receivable message class registers its builder here as it joins
     // the protocol; a byte without one is not received.
+    constexpr CMoleculeBuilder::EDestination kPatch = CMoleculeBuilder::kPatch;
+    constexpr CMoleculeBuilder::EDestination kPerformance = CMoleculeBuilder::kPerformance;
+    RegisterMoleculeBuilder(DumpBuilder<CMPerformanceHeaderDump, kPerformance>());
+    RegisterMoleculeBuilder(DumpBuilder<CMPatchHeaderDump, kPatch>());
+    RegisterMoleculeBuilder(std::make_unique<CMBPatchNameDump>());
+    RegisterMoleculeBuilder(DumpBuilder<CMCurrentNotesDump, kPatch>());
+    RegisterMoleculeBuilder(DumpBuilder<CMNotePadDump, kPatch>());
+    RegisterMoleculeBuilder(DumpBuilder<CMModuleDump, kPatch>());
+    RegisterMoleculeBuilder(DumpBuilder<CMCableDump, kPatch>());
+    RegisterMoleculeBuilder(std::make_unique<CMBMorphChange>());
+    RegisterMoleculeBuilder(std::make_unique<CMBParamChange>());
+    RegisterMoleculeBuilder(DumpBuilder<CMModuleParamDump, kPatch>());
+    RegisterMoleculeBuilder(std::make_unique<CMBKnobAssign>());
+    RegisterMoleculeBuilder(std::make_unique<CMBKnobDeassign>());
+    RegisterMoleculeBuilder(std::make_unique<CMBCtrlAssign>());
+    RegisterMoleculeBuilder(std::make_unique<CMBCtrlDeassign>());
+    RegisterMoleculeBuilder(DumpBuilder<CMModuleCustomDataDump, kPatch>());
+    RegisterMoleculeBuilder(DumpBuilder<CMModuleNameDump, kPatch>());
+    RegisterMoleculeBuilder(DumpBuilder<CMMorphMapDump, kPatch>());
+    RegisterMoleculeBuilder(DumpBuilder<CMKnobMapDump, kPatch>());
+    RegisterMoleculeBuilder(DumpBuilder<CMCtrlMapDump, kPatch>());
+    RegisterMoleculeBuilder(std::make_unique<CMBParamFocusDump>());
+    RegisterMoleculeBuilder(std::make_unique<CMBParamSettingFocus>());
+    RegisterMoleculeBuilder(std::make_unique<CMBParamSettingCopy>());
+    RegisterMoleculeBuilder(std::make_unique<CMBPatchLoad>());
+    RegisterMoleculeBuilder(std::make_unique<CMBModuleNew>());
+    RegisterMoleculeBuilder(std::make_unique<CMBBarbMapChangeNotify>());
+    RegisterMoleculeBuilder(std::make_unique<CMBPerfBarbMapChangeNotify>());
+    RegisterMoleculeBuilder(std::make_unique<CMBParameterPageFocus>());
+    RegisterMoleculeBuilder(DumpBuilder<CMPerformanceKnobMapDump, kPerformance>());
 }
 
 CMoleculeFactory::~CMoleculeFactory()

@@ -13,6 +13,16 @@
 #include "Vostrane/Core/images/CBMPUtils.h"
 #include "Vostrane/Core/images/CBitmap32.h"
 #include "messages/CBitStream.h"
+#include "messages/CMCableDump.h"
+#include "messages/CMCtrlAssign.h"
+#include "messages/CMIDIOutStream.h"
+#include "messages/CMKnobAssign.h"
+#include "messages/CMModuleDump.h"
+#include "messages/CMMorphChange.h"
+#include "messages/CMParamChange.h"
+#include "messages/CMParamFocusDump.h"
+#include "messages/CMParamSettingCopy.h"
+#include "messages/CMPatchNameDump.h"
 #include "messages/CRC.h"
 #include "platform/files/SFileSpec.h"
 #include "portable/File/CFileConverter.h"
@@ -360,6 +370,62 @@ void Streams()
                                  })));
 }
 
+// --- received patch messages, each written by its own message class (the
+// two that the editor never sends by the bit stream), with an empty script ---
+
+TBytes Message(const CMolecule& molecule)
+{
+    TBytes buffer(1024);
+    CMIDIOutStream stream(static_cast<std::uint32_t>(buffer.size()), buffer.data());
+    molecule.WriteStream(stream);
+    buffer.resize(stream.GetUsedBytes());
+    return buffer;
+}
+
+void PatchMessages()
+{
+    const auto save = [](const char* name, const TBytes& message)
+    { Save("midi_in", name, Scripted({}, message)); };
+    save("param-change", Message(CMParamChange(NSFile_V7::kVoiceArea, 3, 5, 100, 127)));
+    save("morph-change", Message(CMMorphChange(2, NSFile_V7::kFXArea, 4, 6,
+                                               CMMorphChange::TMorphGroup(3), -5, true)));
+    save("knob-assign", Message(CMKnobAssign(NSFile_V7::kVoiceArea, 9, kAssignLED, 4, TKnob(100))));
+    save("ctrl-assign", Message(CMCtrlAssign(NSFile_V7::kVoiceArea, 3, 4, 119)));
+    save("focus-dump", Message(CMParamFocusDump(NSFile_V7::kVoiceArea, 3, 5)));
+    save("setting-copy", Message(CMParamSettingCopy(1, 2)));
+    save("patch-name", Message(CMPatchNameDump("Name")));
+    CMModuleDump modules(NSFile_V7::kFXArea);
+    modules.PushBack(CModuleData_11::CModuleDumpItem(38, 1, 2, 3, kModuleColor0, kAudioRate,
+                                                     std::vector<std::uint8_t>{1}));
+    save("module-dump", Message(modules));
+    CMCableDump cables(NSFile_V7::kVoiceArea);
+    cables.PushBack(CCableSegmentSpec(NSFile_V7::CConnector(1, 0, true),
+                                      NSFile_V7::CConnector(2, 0, false), kCableColor1));
+    save("cable-dump", Message(cables));
+    save("module-new", Written(
+                           [](CBitStream& s)
+                           {
+                               for (std::uint8_t b : {0x30, 38, 1, 5, 2, 3, 0, 0, 1, 2})
+                                   s.PutUByte(b);
+                               s.PutString("Pulse", 16);
+                           }));
+    save("patch-load", Written(
+                           [](CBitStream& s)
+                           {
+                               s.PutUByte(0x72);
+                               s.PutUByte(1);
+                               s.Put14BitWord(300);
+                               s.Put14BitWord(12);
+                               s.PutUByte(7);
+                               s.Put14BitWord(1);
+                               for (unsigned short w : {10, 11, 12, 13, 14, 15, 900})
+                                   s.Put14BitWord(w);
+                               s.PutUWord(1);
+                               s.PutUWord(2);
+                               s.Put14BitWord(128);
+                           }));
+}
+
 // --- the USB receive path: operation bytes (remainder by 9), then their
 // arguments ---
 
@@ -416,6 +482,7 @@ int main(int argc, char** argv)
     Jpegs();
     OsImages();
     Streams();
+    PatchMessages();
     UsbInput();
     return 0;
 }

@@ -1,13 +1,44 @@
+#include "messages/CMBarbMapChangeNotify.h"
+#include "messages/CMCableDump.h"
+#include "messages/CMCtrlAssign.h"
+#include "messages/CMCtrlDeassign.h"
+#include "messages/CMCtrlMapDump.h"
+#include "messages/CMCurrentNotesDump.h"
+#include "messages/CMKnobAssign.h"
+#include "messages/CMKnobDeassign.h"
+#include "messages/CMKnobMapDump.h"
+#include "messages/CMModuleCustomDataDump.h"
+#include "messages/CMModuleDump.h"
+#include "messages/CMModuleNameDump.h"
+#include "messages/CMModuleNew.h"
+#include "messages/CMModuleParamDump.h"
+#include "messages/CMMorphChange.h"
+#include "messages/CMMorphMapDump.h"
+#include "messages/CMNotePadDump.h"
+#include "messages/CMParamChange.h"
+#include "messages/CMParamFocusDump.h"
+#include "messages/CMParamSettingCopy.h"
+#include "messages/CMParamSettingFocus.h"
+#include "messages/CMParameterPageFocus.h"
+#include "messages/CMPatchHeaderDump.h"
+#include "messages/CMPatchLoad.h"
+#include "messages/CMPatchNameDump.h"
+#include "messages/CMPerfBarbMapChangeNotify.h"
+#include "messages/CMPerformanceHeaderDump.h"
+#include "messages/CMPerformanceKnobMapDump.h"
 #include "messages/CMolecule.h"
 #include "messages/CMoleculeFactory.h"
 #include "messages/TplMoleculeBuilder.h"
+#include "tests/messages/MessageTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <vector>
 
 namespace
 {
@@ -217,4 +248,126 @@ TEST(MoleculeFactory, TemplateBuilder)
     std::unique_ptr<CMolecule> molecule = factory.CreateMoleculeFromID(0x4A);
     ASSERT_NE(molecule, nullptr);
     EXPECT_NE(dynamic_cast<CMTestMolecule*>(molecule.get()), nullptr);
+}
+
+namespace
+{
+// How the default molecule of a registered builder writes itself: as a
+// message with its command byte, type and MSB usage; as a record chunk (the
+// stream left uninitialised); or not at all (only received).
+enum class EWrites
+{
+    kMessage,
+    kChunk,
+    kNothing
+};
+
+struct SRegistered
+{
+    unsigned char id;
+    EDestination destination;
+    std::function<bool(const CMolecule&)> isClass;
+    EWrites writes;
+    CMolecule::EMessageType type;
+    CMolecule::EMSBUsage usage;
+};
+
+template <class T> std::function<bool(const CMolecule&)> IsA()
+{
+    return [](const CMolecule& m) { return dynamic_cast<const T*>(&m) != nullptr; };
+}
+
+// The builders the factory registers so far, each with what its default
+// molecule writes.
+std::vector<SRegistered> Registered()
+{
+    constexpr auto O = CMolecule::kOrdinary;
+    constexpr auto R = CMolecule::kRealTime;
+    constexpr auto Z = CMolecule::kMSBZero;
+    constexpr auto U = CMolecule::kMSBUsed;
+    constexpr auto M = EWrites::kMessage;
+    constexpr auto C = EWrites::kChunk;
+    constexpr auto N = EWrites::kNothing;
+    return {
+        {0x11, F, IsA<CMPerformanceHeaderDump>(), C, O, U},
+        {0x21, P, IsA<CMPatchHeaderDump>(), C, O, U},
+        {0x22, P, IsA<CMCtrlAssign>(), M, O, U},
+        {0x23, P, IsA<CMCtrlDeassign>(), M, O, Z},
+        {0x25, P, IsA<CMKnobAssign>(), M, O, U},
+        {0x26, P, IsA<CMKnobDeassign>(), M, O, U},
+        {0x27, P, IsA<CMPatchNameDump>(), M, O, Z},
+        {0x2D, P, IsA<CMParameterPageFocus>(), M, O, Z},
+        {0x2F, P, IsA<CMParamFocusDump>(), M, R, Z},
+        {0x30, P, IsA<CMModuleNew>(), M, O, U},
+        {0x40, P, IsA<CMParamChange>(), M, R, Z},
+        {0x43, P, IsA<CMMorphChange>(), M, R, Z},
+        {0x44, P, IsA<CMParamSettingCopy>(), M, O, Z},
+        {0x4A, P, IsA<CMModuleDump>(), C, O, U},
+        {0x4D, P, IsA<CMModuleParamDump>(), C, O, U},
+        {0x52, P, IsA<CMCableDump>(), C, O, U},
+        {0x5A, P, IsA<CMModuleNameDump>(), C, O, U},
+        {0x5B, P, IsA<CMModuleCustomDataDump>(), C, O, U},
+        {0x5F, F, IsA<CMPerformanceKnobMapDump>(), C, O, U},
+        {0x60, P, IsA<CMCtrlMapDump>(), C, O, U},
+        {0x62, P, IsA<CMKnobMapDump>(), C, O, U},
+        {0x65, P, IsA<CMMorphMapDump>(), C, O, U},
+        {0x69, P, IsA<CMCurrentNotesDump>(), C, O, U},
+        {0x6A, P, IsA<CMParamSettingFocus>(), M, O, Z},
+        {0x6F, P, IsA<CMNotePadDump>(), C, O, U},
+        {0x72, P, IsA<CMPatchLoad>(), N, O, Z},
+        {0x74, P, IsA<CMBarbMapChangeNotify>(), N, O, Z},
+        {0x75, F, IsA<CMPerfBarbMapChangeNotify>(), N, O, Z},
+    };
+}
+} // namespace
+
+TEST(MoleculeFactoryBuilders, EachRegisteredBuilderMakesItsClass)
+{
+    const CMoleculeFactory factory;
+    const std::vector<SRegistered> registered = Registered();
+    std::set<unsigned> ids;
+    for (const SRegistered& r : registered)
+    {
+        ids.insert(r.id);
+        EXPECT_EQ(DestinationOf(r.id), r.destination) << std::hex << int(r.id);
+        EXPECT_EQ(factory.GetDestination(r.id), r.destination) << std::hex << int(r.id);
+        const std::unique_ptr<CMolecule> molecule = factory.CreateMoleculeFromID(r.id);
+        ASSERT_NE(molecule, nullptr) << std::hex << int(r.id);
+        EXPECT_TRUE(r.isClass(*molecule)) << std::hex << int(r.id);
+        EXPECT_EQ(molecule->GetDestination(), CMolecule::kDestinationNone);
+
+        const MessageTest::SWritten written = MessageTest::Write(*molecule);
+        switch (r.writes)
+        {
+        case EWrites::kMessage:
+            EXPECT_TRUE(written.initialized) << std::hex << int(r.id);
+            break;
+        case EWrites::kChunk:
+            EXPECT_FALSE(written.initialized) << std::hex << int(r.id);
+            break;
+        case EWrites::kNothing:
+            EXPECT_TRUE(written.bytes.empty()) << std::hex << int(r.id);
+            continue;
+        }
+        ASSERT_FALSE(written.bytes.empty()) << std::hex << int(r.id);
+        EXPECT_EQ(written.bytes[0], r.id);
+        EXPECT_EQ(written.type, r.type) << std::hex << int(r.id);
+        EXPECT_EQ(written.usage, r.usage) << std::hex << int(r.id);
+    }
+    EXPECT_EQ(ids.size(), registered.size());
+    for (unsigned byte = 0; byte <= 0xFF; ++byte)
+    {
+        if (!ids.contains(byte))
+        {
+            EXPECT_EQ(factory.CreateMoleculeFromID(static_cast<unsigned char>(byte)), nullptr)
+                << std::hex << byte << " is not registered yet";
+        }
+    }
+}
+
+TEST(MoleculeFactoryBuilders, AReceivedMorphChangeIsRealTime)
+{
+    const CMoleculeFactory factory;
+    const std::unique_ptr<CMolecule> molecule = factory.CreateMoleculeFromID(0x43);
+    EXPECT_TRUE(dynamic_cast<const CMMorphChange&>(*molecule).IsRealTime());
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "messages/CMIDIInStream.h"
+#include "messages/CMolecule.h"
+#include "messages/CMoleculeBuilder.h"
+
+#include <memory>
+
+// The instrument changed the patch's knob map on its own: 0x74, the command byte alone.
+// Only received; the editor then asks for the map again.
+class CMBarbMapChangeNotify : public CMolecule
+{
+public:
+    static constexpr unsigned char kCommand = 0x74;
+
+    void ReadStream(CMIDIInStream& stream) override { stream.CheckId(kCommand); }
+    using CMolecule::ReadStream;
+};
+
+// Builds CMBarbMapChangeNotify; its bubbles go to the patch.
+class CMBBarbMapChangeNotify : public CMoleculeBuilder
+{
+public:
+    CMBBarbMapChangeNotify() : CMoleculeBuilder(kPatch) {}
+
+    unsigned char GetId() const override { return CMBarbMapChangeNotify::kCommand; }
+    std::unique_ptr<CMolecule> BuildMolecule() const override
+    {
+        return std::make_unique<CMBarbMapChangeNotify>();
+    }
+};

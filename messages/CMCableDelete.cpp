@@ -1,0 +1,19 @@
+#include "messages/CMCableDelete.h"
+
+#include "messages/CMIDIOutStream.h"
+
+CMCableDelete::CMCableDelete(NSFile_V7::EContext context, const NSFile_V7::CConnector& first,
+                             const NSFile_V7::CConnector& second, EPartOfDump partOfDump)
+    : CMCableABC(context, NSFile_V11::CCableSegmentSpec(first, second, NSFile_V11::kCableColor0)),
+      fPartOfDump(partOfDump)
+{
+}
+
+void CMCableDelete::WriteStream(CMIDIOutStream& stream) const
+{
+    stream.Initialize(kCommand, kOrdinary, kMSBUsed);
+    stream.ZeroPad(6);
+    stream.PutBit(fPartOfDump == kSingleEdit);
+    stream.PutBit(IsVoiceArea());
+    PutConnectors(stream);
+}

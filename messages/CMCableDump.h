@@ -1,0 +1,15 @@
+#pragma once
+
+#include "messages/TplRecordDump.h"
+#include "portable/File/NSFile_V11/CCableData_11.h"
+
+// The cable list of one area as a message: the record's chunk, sent and received.
+class CMCableDump : public TplRecordDump<NSFile_V11::CCableData_11>
+{
+public:
+    static constexpr unsigned char kCommand = NSFile_V11::CCableData_11::kTag;
+
+    // The voice area.
+    CMCableDump() = default;
+    explicit CMCableDump(NSFile_V7::EContext context) : TplRecordDump(context) {}
+};

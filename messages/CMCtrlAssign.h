@@ -1,0 +1,59 @@
+#pragma once
+
+#include "messages/CMolecule.h"
+#include "messages/CMoleculeBuilder.h"
+#include "messages/NSFile_V7/CParamSpec.h"
+#include "messages/NSFile_V7/EContext.h"
+
+#include <memory>
+
+// Assigns a MIDI controller (0..119) to a parameter: 0x22, ordinary, bytes
+// may use their top bit. Body: context, module id, parameter, then a zero bit
+// and the controller in 7 bits. Sent and received.
+class CMCtrlAssign : public CMolecule
+{
+public:
+    static constexpr unsigned char kCommand = 0x22;
+
+    CMCtrlAssign() = default;
+    CMCtrlAssign(NSFile_V7::EContext context, unsigned char moduleId, unsigned char param,
+                 unsigned char ctrl)
+        : fContext(context), fModuleId(moduleId), fParam(param), fCtrl(ctrl)
+    {
+    }
+    CMCtrlAssign(const NSFile_V7::CParamSpec& spec, unsigned char ctrl)
+        : CMCtrlAssign(spec.fContext, spec.fModuleId, spec.fParamNumber, ctrl)
+    {
+    }
+
+    NSFile_V7::EContext GetContext() const { return fContext; }
+    unsigned char GetModuleId() const { return fModuleId; }
+    unsigned char GetParam() const { return fParam; }
+    unsigned char GetCtrl() const { return fCtrl; }
+
+    void WriteStream(CMIDIOutStream& stream) const override;
+    // A context above 2 reads as 2, counted in CLimit::gLimitCnt; the top bit
+    // of the controller byte is skipped.
+    void ReadStream(CMIDIInStream& stream) override;
+    using CMolecule::ReadStream;
+    using CMolecule::WriteStream;
+
+private:
+    NSFile_V7::EContext fContext = NSFile_V7::kVoiceArea;
+    unsigned char fModuleId = 0;
+    unsigned char fParam = 0;
+    unsigned char fCtrl = 0;
+};
+
+// Builds the received form of CMCtrlAssign; its bubbles go to the patch.
+class CMBCtrlAssign : public CMoleculeBuilder
+{
+public:
+    CMBCtrlAssign() : CMoleculeBuilder(kPatch) {}
+
+    unsigned char GetId() const override { return CMCtrlAssign::kCommand; }
+    std::unique_ptr<CMolecule> BuildMolecule() const override
+    {
+        return std::make_unique<CMCtrlAssign>();
+    }
+};

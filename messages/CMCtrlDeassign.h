@@ -1,0 +1,42 @@
+#pragma once
+
+#include "messages/CMolecule.h"
+#include "messages/CMoleculeBuilder.h"
+
+#include <memory>
+
+// Frees a MIDI controller of the patch's controller map: 0x23, ordinary,
+// every byte below 0x80; a zero bit and the controller in 7 bits. Sent and
+// received.
+class CMCtrlDeassign : public CMolecule
+{
+public:
+    static constexpr unsigned char kCommand = 0x23;
+
+    CMCtrlDeassign() = default;
+    explicit CMCtrlDeassign(unsigned char ctrl) : fCtrl(ctrl) {}
+
+    unsigned char GetCtrl() const { return fCtrl; }
+
+    void WriteStream(CMIDIOutStream& stream) const override;
+    // The top bit of the controller byte is skipped.
+    void ReadStream(CMIDIInStream& stream) override;
+    using CMolecule::ReadStream;
+    using CMolecule::WriteStream;
+
+private:
+    unsigned char fCtrl = 0;
+};
+
+// Builds the received form of CMCtrlDeassign; its bubbles go to the patch.
+class CMBCtrlDeassign : public CMoleculeBuilder
+{
+public:
+    CMBCtrlDeassign() : CMoleculeBuilder(kPatch) {}
+
+    unsigned char GetId() const override { return CMCtrlDeassign::kCommand; }
+    std::unique_ptr<CMolecule> BuildMolecule() const override
+    {
+        return std::make_unique<CMCtrlDeassign>();
+    }
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "messages/TplRecordDump.h"
+#include "portable/File/NSFile_V11/CCtrlMapData_11.h"
+
+// The patch's MIDI controller map as a message: the record's chunk, sent and received.
+class CMCtrlMapDump : public TplRecordDump<NSFile_V11::CCtrlMapData_11>
+{
+public:
+    static constexpr unsigned char kCommand = NSFile_V11::CCtrlMapData_11::kTag;
+
+    CMCtrlMapDump() = default;
+};

@@ -1,0 +1,20 @@
+#include "messages/CMCustomData.h"
+
+#include "messages/CMIDIOutStream.h"
+#include "messages/MessageFields.h"
+
+#include <algorithm>
+
+void CMCustomData::WriteStream(CMIDIOutStream& stream) const
+{
+    stream.Initialize(kCommand, kOrdinary, kMSBUsed);
+    MessageFields::PutContext(stream, fContext);
+    stream.PutUByte(fModuleId);
+    const std::vector<unsigned char>& bytes = fData.GetData();
+    const std::size_t count = std::min(bytes.size(), kMaxLength);
+    stream.PutUByte(static_cast<unsigned char>(count));
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        stream.PutUByte(bytes[i]);
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "messages/CMolecule.h"
+#include "messages/NSFile_V7/CCustomData.h"
+#include "messages/NSFile_V7/EContext.h"
+
+#include <cstddef>
+
+// A module's custom data: 0x42, ordinary, bytes may use their top bit. Body:
+// context, module id, the number of data bytes (one byte), the data bytes.
+// Only sent. The message owns a copy of the data.
+class CMCustomData : public CMolecule
+{
+public:
+    static constexpr unsigned char kCommand = 0x42;
+    // The count is one byte: at most this many data bytes travel.
+    static constexpr std::size_t kMaxLength = 255;
+
+    CMCustomData() = default;
+    CMCustomData(NSFile_V7::EContext context, unsigned char moduleId,
+                 const NSFile_V7::CCustomData& data)
+        : fContext(context), fModuleId(moduleId), fData(data)
+    {
+    }
+
+    NSFile_V7::EContext GetContext() const { return fContext; }
+    unsigned char GetModuleId() const { return fModuleId; }
+    const NSFile_V7::CCustomData& GetCustomData() const { return fData; }
+
+    // Writes the first 255 bytes of a longer buffer, and that count, as the
+    // module custom data record does.
+    void WriteStream(CMIDIOutStream& stream) const override;
+    using CMolecule::WriteStream;
+
+private:
+    NSFile_V7::EContext fContext = NSFile_V7::kVoiceArea;
+    unsigned char fModuleId = 0;
+    NSFile_V7::CCustomData fData;
+};

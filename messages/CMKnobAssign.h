@@ -1,0 +1,67 @@
+#pragma once
+
+#include "messages/CMolecule.h"
+#include "messages/CMoleculeBuilder.h"
+#include "messages/NSFile_V11/CBarbTargetSpec.h"
+#include "messages/NSFile_V11/EDeviceAssignType.h"
+#include "messages/NSFile_V7/EContext.h"
+#include "portable/File/NSFile_V11/CKnobMapData_11.h"
+
+#include <memory>
+
+// Assigns a knob of the patch's knob map to a parameter or LED of a module:
+// 0x25, ordinary, bytes may use their top bit. Body: module id, parameter, a
+// packed byte (context in 2 bits, device assign type in 2 bits, 4 zero bits),
+// then the knob as a 16-bit big-endian word. Sent and received.
+class CMKnobAssign : public CMolecule
+{
+public:
+    static constexpr unsigned char kCommand = 0x25;
+
+    CMKnobAssign() = default;
+    CMKnobAssign(NSFile_V7::EContext context, unsigned char moduleId,
+                 NSFile_V11::EDeviceAssignType type, unsigned char param, NSFile_V11::TKnob knob)
+        : fContext(context), fModuleId(moduleId), fParam(param), fType(type), fKnob(knob)
+    {
+    }
+    // The target's slot is ignored.
+    CMKnobAssign(const NSFile_V11::CBarbTargetSpec& target, NSFile_V11::TKnob knob)
+        : CMKnobAssign(target.fParamSpec.fContext, target.fParamSpec.fModuleId, target.fAssignType,
+                       target.fParamSpec.fParamNumber, knob)
+    {
+    }
+
+    NSFile_V7::EContext GetContext() const { return fContext; }
+    unsigned char GetModuleId() const { return fModuleId; }
+    unsigned char GetParam() const { return fParam; }
+    NSFile_V11::EDeviceAssignType GetAssignType() const { return fType; }
+    NSFile_V11::TKnob GetKnob() const { return fKnob; }
+
+    void WriteStream(CMIDIOutStream& stream) const override;
+    // A context above 2 reads as 2 and a type above 1 as 1, each counted in
+    // CLimit::gLimitCnt; a knob word above 119 reads as none (120), not
+    // counted.
+    void ReadStream(CMIDIInStream& stream) override;
+    using CMolecule::ReadStream;
+    using CMolecule::WriteStream;
+
+private:
+    NSFile_V7::EContext fContext = NSFile_V7::kVoiceArea;
+    unsigned char fModuleId = 0;
+    unsigned char fParam = 0;
+    NSFile_V11::EDeviceAssignType fType = NSFile_V11::kAssignParameter;
+    NSFile_V11::TKnob fKnob{NSFile_V11::TKnob::kNone};
+};
+
+// Builds the received form of CMKnobAssign; its bubbles go to the patch.
+class CMBKnobAssign : public CMoleculeBuilder
+{
+public:
+    CMBKnobAssign() : CMoleculeBuilder(kPatch) {}
+
+    unsigned char GetId() const override { return CMKnobAssign::kCommand; }
+    std::unique_ptr<CMolecule> BuildMolecule() const override
+    {
+        return std::make_unique<CMKnobAssign>();
+    }
+};

@@ -1,0 +1,16 @@
+#include "messages/CMKnobDeassign.h"
+
+#include "messages/CMIDIInStream.h"
+#include "messages/CMIDIOutStream.h"
+
+void CMKnobDeassign::WriteStream(CMIDIOutStream& stream) const
+{
+    stream.Initialize(kCommand, kOrdinary, kMSBUsed);
+    stream.PutUWord(fKnob.fValue);
+}
+
+void CMKnobDeassign::ReadStream(CMIDIInStream& stream)
+{
+    stream.CheckId(kCommand);
+    fKnob = NSFile_V11::TKnob(stream.GetUWord());
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "messages/TplRecordDump.h"
+#include "portable/File/NSFile_V11/CKnobMapData_11.h"
+
+// The patch's knob map (map type 0) as a message: the record's chunk, sent and received.
+class CMKnobMapDump : public TplRecordDump<NSFile_V11::CKnobMapData_11>
+{
+public:
+    static constexpr unsigned char kCommand = NSFile_V11::CKnobMapData_11::kPatchTag;
+
+    CMKnobMapDump() : TplRecordDump(NSFile_V11::CKnobMapData_11::kPatchKnobMap) {}
+};

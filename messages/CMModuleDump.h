@@ -1,0 +1,15 @@
+#pragma once
+
+#include "messages/TplRecordDump.h"
+#include "portable/File/NSFile_V11/CModuleData_11.h"
+
+// The module list of one area as a message: the record's chunk, sent and received.
+class CMModuleDump : public TplRecordDump<NSFile_V11::CModuleData_11>
+{
+public:
+    static constexpr unsigned char kCommand = NSFile_V11::CModuleData_11::kTag;
+
+    // The voice area.
+    CMModuleDump() = default;
+    explicit CMModuleDump(NSFile_V7::EContext context) : TplRecordDump(context) {}
+};

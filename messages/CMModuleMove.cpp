@@ -1,0 +1,17 @@
+#include "messages/CMModuleMove.h"
+
+#include "messages/CMIDIOutStream.h"
+
+void CMModuleMove::Offset(std::int16_t columns, std::int16_t rows)
+{
+    fColumn = static_cast<unsigned char>(fColumn + columns);
+    fRow = static_cast<unsigned char>(fRow + rows);
+}
+
+void CMModuleMove::WriteStream(CMIDIOutStream& stream) const
+{
+    stream.Initialize(kCommand, kOrdinary, kMSBUsed);
+    PutContextAndId(stream);
+    stream.PutUByte(fColumn);
+    stream.PutUByte(fRow);
+}

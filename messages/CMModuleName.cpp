@@ -1,0 +1,12 @@
+#include "messages/CMModuleName.h"
+
+#include "messages/CMIDIOutStream.h"
+#include "messages/MessageFields.h"
+
+void CMModuleName::WriteStream(CMIDIOutStream& stream) const
+{
+    stream.Initialize(kCommand, kOrdinary, kMSBUsed);
+    MessageFields::PutContext(stream, fContext);
+    stream.PutUByte(fModuleId);
+    stream.PutString(fName, kMaxNameLength);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "messages/TplRecordDump.h"
+#include "portable/File/NSFile_V11/CModuleNameData_11.h"
+
+// The module names of one area as a message: the record's chunk, sent and received.
+class CMModuleNameDump : public TplRecordDump<NSFile_V11::CModuleNameData_11>
+{
+public:
+    static constexpr unsigned char kCommand = NSFile_V11::CModuleNameData_11::kTag;
+
+    // The voice area.
+    CMModuleNameDump() = default;
+    explicit CMModuleNameDump(NSFile_V7::EContext context) : TplRecordDump(context) {}
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "messages/CMolecule.h"
+#include "messages/CMoleculeBuilder.h"
+#include "messages/NSFile_V7/EContext.h"
+
+#include <memory>
+
+// A parameter value of one module in one parameter setting (127: every
+// setting): 0x40, real-time, every byte below 0x80. Body: context, module id,
+// parameter, value, parameter setting. Sent and received.
+class CMParamChange : public CMolecule
+{
+public:
+    static constexpr unsigned char kCommand = 0x40;
+
+    CMParamChange() = default;
+    CMParamChange(NSFile_V7::EContext context, unsigned char moduleId, unsigned char param,
+                  unsigned char value, unsigned char setting)
+        : fContext(context), fModuleId(moduleId), fParam(param), fValue(value), fSetting(setting)
+    {
+    }
+
+    NSFile_V7::EContext GetContext() const { return fContext; }
+    unsigned char GetModuleId() const { return fModuleId; }
+    unsigned char GetParam() const { return fParam; }
+    unsigned char GetValue() const { return fValue; }
+    unsigned char GetParamSetting() const { return fSetting; }
+
+    void WriteStream(CMIDIOutStream& stream) const override;
+    // A context above 2 reads as 2, counted in CLimit::gLimitCnt; the other
+    // bytes are taken as they are.
+    void ReadStream(CMIDIInStream& stream) override;
+    using CMolecule::ReadStream;
+    using CMolecule::WriteStream;
+
+private:
+    NSFile_V7::EContext fContext = NSFile_V7::kVoiceArea;
+    unsigned char fModuleId = 0;
+    unsigned char fParam = 0;
+    unsigned char fValue = 0;
+    unsigned char fSetting = 0;
+};
+
+// Builds the received form of CMParamChange; its bubbles go to the patch.
+class CMBParamChange : public CMoleculeBuilder
+{
+public:
+    CMBParamChange() : CMoleculeBuilder(kPatch) {}
+
+    unsigned char GetId() const override { return CMParamChange::kCommand; }
+    std::unique_ptr<CMolecule> BuildMolecule() const override
+    {
+        return std::make_unique<CMParamChange>();
+    }
+};

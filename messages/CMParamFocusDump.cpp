@@ -1,0 +1,23 @@
+#include "messages/CMParamFocusDump.h"
+
+#include "messages/CMIDIInStream.h"
+#include "messages/CMIDIOutStream.h"
+#include "messages/MessageFields.h"
+
+void CMParamFocusDump::WriteStream(CMIDIOutStream& stream) const
+{
+    stream.Initialize(kCommand, kRealTime, kMSBZero);
+    stream.PutUByte(0);
+    MessageFields::PutContext(stream, fContext);
+    stream.PutUByte(fModuleId);
+    stream.PutUByte(fParam);
+}
+
+void CMParamFocusDump::ReadStream(CMIDIInStream& stream)
+{
+    stream.CheckId(kCommand);
+    fFlag = stream.GetByteFlag();
+    fContext = MessageFields::GetContext(stream);
+    fModuleId = MessageFields::GetSevenBits(stream);
+    fParam = MessageFields::GetSevenBits(stream);
+}

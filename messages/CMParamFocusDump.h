@@ -1,0 +1,59 @@
+#pragma once
+
+#include "messages/CMolecule.h"
+#include "messages/CMoleculeBuilder.h"
+#include "messages/NSFile_V7/CParamSpec.h"
+#include "messages/NSFile_V7/EContext.h"
+
+#include <memory>
+
+// The parameter that has the focus: 0x2F, real-time, every byte below 0x80.
+// Body: a flag byte (always 0 when sent), context, module id, parameter. Sent
+// and received (the answer to CMParamFocusRequest).
+class CMParamFocusDump : public CMolecule
+{
+public:
+    static constexpr unsigned char kCommand = 0x2F;
+
+    CMParamFocusDump() = default;
+    CMParamFocusDump(NSFile_V7::EContext context, unsigned char moduleId, unsigned char param)
+        : fContext(context), fModuleId(moduleId), fParam(param)
+    {
+    }
+    explicit CMParamFocusDump(const NSFile_V7::CParamSpec& spec)
+        : CMParamFocusDump(spec.fContext, spec.fModuleId, spec.fParamNumber)
+    {
+    }
+
+    bool GetFlag() const { return fFlag; }
+    NSFile_V7::EContext GetContext() const { return fContext; }
+    unsigned char GetModuleId() const { return fModuleId; }
+    unsigned char GetParam() const { return fParam; }
+
+    void WriteStream(CMIDIOutStream& stream) const override;
+    // A non-zero flag byte sets the flag; a context above 2 reads as 2,
+    // counted in CLimit::gLimitCnt; the top bits of module id and parameter
+    // are skipped.
+    void ReadStream(CMIDIInStream& stream) override;
+    using CMolecule::ReadStream;
+    using CMolecule::WriteStream;
+
+private:
+    bool fFlag = false;
+    NSFile_V7::EContext fContext = NSFile_V7::kVoiceArea;
+    unsigned char fModuleId = 0;
+    unsigned char fParam = 0;
+};
+
+// Builds the received form of CMParamFocusDump; its bubbles go to the patch.
+class CMBParamFocusDump : public CMoleculeBuilder
+{
+public:
+    CMBParamFocusDump() : CMoleculeBuilder(kPatch) {}
+
+    unsigned char GetId() const override { return CMParamFocusDump::kCommand; }
+    std::unique_ptr<CMolecule> BuildMolecule() const override
+    {
+        return std::make_unique<CMParamFocusDump>();
+    }
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "messages/CMolecule.h"
+#include "messages/CMoleculeBuilder.h"
+
+#include <memory>
+
+// Copies one parameter setting (variation) onto another: 0x44, ordinary,
+// every byte below 0x80; source setting, target setting. Sent and received.
+class CMParamSettingCopy : public CMolecule
+{
+public:
+    static constexpr unsigned char kCommand = 0x44;
+
+    CMParamSettingCopy() = default;
+    CMParamSettingCopy(unsigned char source, unsigned char target)
+        : fSource(source), fTarget(target)
+    {
+    }
+
+    unsigned char GetSource() const { return fSource; }
+    unsigned char GetTarget() const { return fTarget; }
+
+    void WriteStream(CMIDIOutStream& stream) const override;
+    // Both bytes are taken whole, not masked.
+    void ReadStream(CMIDIInStream& stream) override;
+    using CMolecule::ReadStream;
+    using CMolecule::WriteStream;
+
+private:
+    unsigned char fSource = 0;
+    unsigned char fTarget = 0;
+};
+
+// Builds the received form of CMParamSettingCopy; its bubbles go to the patch.
+class CMBParamSettingCopy : public CMoleculeBuilder
+{
+public:
+    CMBParamSettingCopy() : CMoleculeBuilder(kPatch) {}
+
+    unsigned char GetId() const override { return CMParamSettingCopy::kCommand; }
+    std::unique_ptr<CMolecule> BuildMolecule() const override
+    {
+        return std::make_unique<CMParamSettingCopy>();
+    }
+};

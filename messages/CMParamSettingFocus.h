@@ -1,0 +1,42 @@
+#pragma once
+
+#include "messages/CMolecule.h"
+#include "messages/CMoleculeBuilder.h"
+
+#include <memory>
+
+// The focused parameter setting (variation) of the patch: 0x6A, ordinary,
+// every byte below 0x80; the setting byte. Sent and received.
+class CMParamSettingFocus : public CMolecule
+{
+public:
+    static constexpr unsigned char kCommand = 0x6A;
+
+    CMParamSettingFocus() = default;
+    explicit CMParamSettingFocus(const unsigned char& setting) : fSetting(setting) {}
+
+    unsigned char GetParamSetting() const { return fSetting; }
+
+    void WriteStream(CMIDIOutStream& stream) const override;
+    // The top bit of the setting byte is skipped.
+    void ReadStream(CMIDIInStream& stream) override;
+    using CMolecule::ReadStream;
+    using CMolecule::WriteStream;
+
+private:
+    unsigned char fSetting = 0;
+};
+
+// Builds the received form of CMParamSettingFocus; its bubbles go to the
+// patch.
+class CMBParamSettingFocus : public CMoleculeBuilder
+{
+public:
+    CMBParamSettingFocus() : CMoleculeBuilder(kPatch) {}
+
+    unsigned char GetId() const override { return CMParamSettingFocus::kCommand; }
+    std::unique_ptr<CMolecule> BuildMolecule() const override
+    {
+        return std::make_unique<CMParamSettingFocus>();
+    }
+};

@@ -1,0 +1,16 @@
+#include "messages/CMParameterPageFocus.h"
+
+#include "messages/CMIDIInStream.h"
+#include "messages/CMIDIOutStream.h"
+
+void CMParameterPageFocus::WriteStream(CMIDIOutStream& stream) const
+{
+    stream.Initialize(kCommand, kOrdinary, kMSBZero);
+    stream.PutUByte(fPage);
+}
+
+void CMParameterPageFocus::ReadStream(CMIDIInStream& stream)
+{
+    stream.CheckId(kCommand);
+    fPage = stream.GetUByte();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "messages/CMolecule.h"
+#include "messages/CMoleculeBuilder.h"
+
+#include <memory>
+
+// The focused page of the patch's parameter pages: 0x2D, ordinary, every byte
+// below 0x80; the page byte. Sent and received.
+class CMParameterPageFocus : public CMolecule
+{
+public:
+    static constexpr unsigned char kCommand = 0x2D;
+
+    CMParameterPageFocus() = default;
+    explicit CMParameterPageFocus(unsigned char page) : fPage(page) {}
+
+    unsigned char GetPage() const { return fPage; }
+
+    void WriteStream(CMIDIOutStream& stream) const override;
+    // The page byte is taken as it is.
+    void ReadStream(CMIDIInStream& stream) override;
+    using CMolecule::ReadStream;
+    using CMolecule::WriteStream;
+
+private:
+    unsigned char fPage = 0;
+};
+
+// Builds the received form of CMParameterPageFocus; its bubbles go to the
+// patch.
+class CMBParameterPageFocus : public CMoleculeBuilder
+{
+public:
+    CMBParameterPageFocus() : CMoleculeBuilder(kPatch) {}
+
+    unsigned char GetId() const override { return CMParameterPageFocus::kCommand; }
+    std::unique_ptr<CMolecule> BuildMolecule() const override
+    {
+        return std::make_unique<CMParameterPageFocus>();
+    }
+};

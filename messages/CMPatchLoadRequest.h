@@ -1,0 +1,23 @@
+#pragma once
+
+#include "messages/CMolecule.h"
+#include "messages/NSFile_V7/EContext.h"
+
+// Asks how much of the DSP resources one area of the patch uses: 0x71, a
+// request; one byte, 1 for the voice area and 0 for any other context.
+// Answered by CMPatchLoad.
+class CMPatchLoadRequest : public CMolecule
+{
+public:
+    static constexpr unsigned char kCommand = 0x71;
+
+    explicit CMPatchLoadRequest(NSFile_V7::EContext context) : fContext(context) {}
+
+    NSFile_V7::EContext GetContext() const { return fContext; }
+
+    void WriteStream(CMIDIOutStream& stream) const override;
+    using CMolecule::WriteStream;
+
+private:
+    NSFile_V7::EContext fContext;
+};

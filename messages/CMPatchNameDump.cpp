@@ -1,0 +1,16 @@
+#include "messages/CMPatchNameDump.h"
+
+#include "messages/CMIDIInStream.h"
+#include "messages/CMIDIOutStream.h"
+
+void CMPatchNameDump::WriteStream(CMIDIOutStream& stream) const
+{
+    stream.Initialize(kCommand, kOrdinary, kMSBZero);
+    stream.PutString(fName, kMaxNameLength);
+}
+
+void CMPatchNameDump::ReadStream(CMIDIInStream& stream)
+{
+    stream.CheckId(kCommand);
+    fName = stream.GetString(kMaxNameLength);
+}

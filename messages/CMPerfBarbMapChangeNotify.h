@@ -1,0 +1,31 @@
+#pragma once
+
+#include "messages/CMIDIInStream.h"
+#include "messages/CMolecule.h"
+#include "messages/CMoleculeBuilder.h"
+
+#include <memory>
+
+// The instrument changed the global knob map of the performance on its own: 0x75, the command byte
+// alone. Only received; the editor then asks for the map again.
+class CMPerfBarbMapChangeNotify : public CMolecule
+{
+public:
+    static constexpr unsigned char kCommand = 0x75;
+
+    void ReadStream(CMIDIInStream& stream) override { stream.CheckId(kCommand); }
+    using CMolecule::ReadStream;
+};
+
+// Builds CMPerfBarbMapChangeNotify; its bubbles go to the performance.
+class CMBPerfBarbMapChangeNotify : public CMoleculeBuilder
+{
+public:
+    CMBPerfBarbMapChangeNotify() : CMoleculeBuilder(kPerformance) {}
+
+    unsigned char GetId() const override { return CMPerfBarbMapChangeNotify::kCommand; }
+    std::unique_ptr<CMolecule> BuildMolecule() const override
+    {
+        return std::make_unique<CMPerfBarbMapChangeNotify>();
+    }
+};

@@ -1,0 +1,35 @@
+#include "messages/MessageFields.h"
+
+#include "portable/File/CLimit.h"
+
+namespace MessageFields
+{
+void PutContext(CBitStream& stream, NSFile_V7::EContext context)
+{
+    stream.PutUByte(static_cast<unsigned char>(context));
+}
+
+NSFile_V7::EContext GetContext(CBitStream& stream)
+{
+    return static_cast<NSFile_V7::EContext>(
+        CLimit::Clamp(stream.GetUByte(), NSFile_V7::kPatchSettings));
+}
+
+NSFile_V7::EContext GetContextBits(CBitStream& stream)
+{
+    return static_cast<NSFile_V7::EContext>(
+        CLimit::Clamp(stream.GetUBits(2), NSFile_V7::kPatchSettings));
+}
+
+void PutSevenBits(CBitStream& stream, unsigned char value)
+{
+    stream.PutBit(false);
+    stream.PutUBits(7, value);
+}
+
+unsigned char GetSevenBits(CBitStream& stream)
+{
+    stream.SkipBits(1);
+    return stream.GetUBits(7);
+}
+} // namespace MessageFields
