@@ -97,6 +97,8 @@ public:
     SParamInfo const* GetParamInfo() const { return fParams; }
     NSVostrane::u8 const* GetDefaultValues() const { return fDefaults; }
     NSVostrane::u8 const* GetEditOrder() const { return fEditOrder; }
+    // GetLedCount() records; null without a table.
+    SLedInfo const* GetLedInfo() const { return fLeds; }
 
     // Binds a text function to a parameter; a later binding of the same
     // parameter takes the place of the earlier one.
