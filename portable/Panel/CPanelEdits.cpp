@@ -211,7 +211,10 @@ void CPanel::SelectorRequestChange(CSelectorView const*, unsigned char) const {}
 unsigned char CPanel::SelectorGetValue(CSelectorView const* selector) const
 {
     CModule const* module = GetModule();
-    return module != nullptr ? module->GetPartSelectorValue(GetSelectorNo(selector)) : 0;
+    const u8 n = GetSelectorNo(selector);
+    if (module == nullptr || n >= GetNoOfSelectors())
+        return 0;
+    return module->GetPartSelectorValue(n);
 }
 
 bool CPanel::SelectorHasWindow() const
@@ -264,8 +267,12 @@ void CPanel::GetParamHintCenter(u8 param, TPixel& point) const
         GetSuperView() != nullptr ? GetSuperView()->GetOuterRect() : GetRect();
     constexpr s16 kBoxWidth = 40;
     constexpr s16 kBoxHeight = 15;
-    NSVostrane::CLocalRect centred(0, 0, kBoxWidth, kBoxHeight);
-    centred.Center(r);
+    // The box's centre is the control's: the offsets below are from it.
+    const NSVostrane::CLocalPoint c = Utils::GetRectCenter(r);
+    const NSVostrane::CLocalRect centred(static_cast<s16>(c.fX - kBoxWidth / 2),
+                                         static_cast<s16>(c.fY - kBoxHeight / 2),
+                                         static_cast<s16>(c.fX - kBoxWidth / 2 + kBoxWidth),
+                                         static_cast<s16>(c.fY - kBoxHeight / 2 + kBoxHeight));
     const s16 dx = static_cast<s16>((r.GetWidth() + kBoxWidth) / 2);
     const s16 dy = static_cast<s16>((r.GetHeight() + kBoxHeight) / 2);
     const TPixel offsets[] = {{dx, dy},
