@@ -44,6 +44,8 @@ CBuildModule::~CBuildModule() = default;
 std::unique_ptr<CModule> CBuildModule::BuildNewModule() const
 {
     std::unique_ptr<CModule> module = BuildModule();
+    if (!module)
+        return module;
     try
     {
         module->Init();
@@ -59,6 +61,8 @@ std::unique_ptr<CModule> CBuildModule::BuildNewModule() const
 std::unique_ptr<CPanel> CBuildModule::BuildNewPanel() const
 {
     std::unique_ptr<CPanel> panel = BuildPanel();
+    if (!panel)
+        return panel;
     try
     {
         panel->Init();

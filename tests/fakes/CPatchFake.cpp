@@ -65,6 +65,11 @@ CPatch::~CPatch()
     gFake.fPatches.erase(this);
 }
 
+bool CPatch::IsLocked() const
+{
+    return State(this).fLocked;
+}
+
 NSVostrane::u8 CPatch::GetFocusedParamSetting() const
 {
     return State(this).fVariation;

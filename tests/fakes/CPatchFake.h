@@ -43,6 +43,7 @@ std::ostream& operator<<(std::ostream& out, SCall const& c);
 // What one patch answers, and its selection.
 struct SPatchState
 {
+    bool fLocked = false;
     unsigned char fVariation = 0;
     CPatch::TMorphGroup fMorphGroup{CPatch::TMorphGroup::kNone};
     NSFile_V7::CParamSpec fFocus{NSFile_V7::kPatchSettings, 1, 0};

@@ -125,6 +125,39 @@ TEST_F(ModuleTest, ANewModuleHasTheTypesDefaultsAndLock)
     EXPECT_FALSE(CModule(none).AreParamsDirty());
 }
 
+TEST_F(ModuleTest, ABuilderThatMakesNothingOfATypeGivesNone)
+{
+    // A builder on the default base that takes parts of a record.
+    class CNoneBuilder : public CBuildModule
+    {
+    public:
+        CNoneBuilder()
+        {
+            SetType(20);
+            SetParamCount(kEnvADSRModuleInfo.paramCount);
+            SetParamTables(kEnvADSRModuleInfo.params, kEnvADSRModuleInfo.defaults,
+                           kEnvADSRModuleInfo.editOrder);
+            SetConnectorCounts(3, 2);
+            SetPartSelectorCount(1);
+        }
+        std::unique_ptr<CModule> BuildModule() const override { return nullptr; }
+        std::unique_ptr<CPanel> BuildPanel() const override { return nullptr; }
+    };
+    const CNoneBuilder none;
+    EXPECT_EQ(none.BuildNewModule(), nullptr);
+    EXPECT_EQ(none.BuildNewPanel(), nullptr);
+    EXPECT_EQ(none.GetType(), 20);
+    EXPECT_EQ(none.GetInputCount(), 3);
+    EXPECT_EQ(none.GetOutputCount(), 2);
+    EXPECT_EQ(none.GetPartSelectorCount(), 1);
+    EXPECT_EQ(none.GetNextParamFrom(0), 1);
+    // A module of such a type has no panel.
+    const CModule module(none);
+    EXPECT_EQ(module.GetPanel(), nullptr);
+    EXPECT_EQ(module.GetPatch(), nullptr);
+    EXPECT_EQ(module.GetPartSelectorCnt(), 1);
+}
+
 TEST_F(ModuleTest, ValuesAreClampedAndAParameterPastTheCountThrows)
 {
     CModule env(fEnv);
