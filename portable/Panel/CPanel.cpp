@@ -15,7 +15,6 @@
 #include "portable/Panel/CPnlLed.h"
 #include "portable/Panel/CPnlOutHole.h"
 #include "portable/Panel/CReplaceView.h"
-#include "portable/Panel/CSelectorView.h"
 #include "portable/Utility/XPDontExist.h"
 
 #include <algorithm>
