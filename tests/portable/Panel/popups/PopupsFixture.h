@@ -24,7 +24,6 @@
 
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,9 +59,13 @@ protected:
     void Start(int top)
     {
         InstallDesktop(22);
-        std::ifstream in(std::string(Q5_BINARY_DIR) + "/Q5Edit.rsrc", std::ios::binary);
+        std::ifstream in(std::string(Q5_BINARY_DIR) + "/Q5Edit.rsrc",
+                         std::ios::binary | std::ios::ate);
         ASSERT_TRUE(in) << "Q5Edit.rsrc is built before the tests";
-        fResources.Open(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {}));
+        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(in.tellg()));
+        in.seekg(0);
+        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        fResources.Open(std::move(bytes));
         fApp = NSTestSupport::CRunningTestApplication::Start<NSTestSupport::CEditorTestApplication>(
             "Popups");
         fWindow = CABCWindow::Adopt(std::make_unique<CTestDocument>());
