@@ -127,5 +127,38 @@ TEST_F(SelectorTest, ShowsTheContainersValueOnlyWhenItNamesAPicture)
     }
 }
 
+TEST_F(SelectorTest, TheFaceShowsThePictureOfTheValue)
+{
+    auto* selector = Make<CSelectorView>(fContainer.get(), 20, 30, 60, 24, 0);
+    // Two pictures 40 x 20, white (the key colour) with a red or a blue
+    // square at (4, 4).
+    auto strip = std::make_unique<CBitmap32>(40, 40);
+    strip->Erase(CRGBColor::kWhite);
+    const CLocalRect red(4, 4, 12, 12);
+    const CLocalRect blue(4, 24, 12, 32);
+    strip->DrawRect(&red, kRed);
+    strip->DrawRect(&blue, kBlue);
+    const auto count = [&](CRGBColor const& c)
+    {
+        fWindow->ForcePaint();
+        const CLocalRect r = selector->GetRect();
+        int n = 0;
+        for (int y = r.fTop; y < r.fBottom; ++y)
+            for (int x = r.fLeft; x < r.fRight; ++x)
+                n += SameColour(Pixel(fWindow, x, y), c) ? 1 : 0;
+        return n;
+    };
+    fWindow->Invalidate();
+    EXPECT_EQ(count(kRed), 0);
+    selector->AddMenuItems(strip.get(), 2);
+    fWindow->Invalidate();
+    EXPECT_EQ(count(kRed), 64);
+    EXPECT_EQ(count(kBlue), 0);
+    fContainer->fValue = 1;
+    selector->UpdateGraphics();
+    EXPECT_EQ(count(kRed), 0);
+    EXPECT_EQ(count(kBlue), 64);
+}
+
 } // namespace
 } // namespace NSPopupsTest
