@@ -1,9 +1,12 @@
+#include "portable/Panel/CCustomContainerInterface.h"
 #include "portable/Panel/CCustomObjectFactory.h"
 #include "portable/Panel/CDualDependencyText.h"
+#include "portable/Panel/CPanel.h"
 #include "portable/Panel/CPnlGraphABC.h"
 #include "portable/Panel/CSingelDependencyText.h"
 #include "portable/Panel/CTripleDependencyText.h"
 #include "portable/Panel/Infos/CSmallDefaultText.h"
+#include "tests/support/CTestModuleBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +16,22 @@
 namespace
 {
 
-TEST(CustomObjectFactoryTest, EveryGraphIdGivesThePlainGraphBaseForNow)
+// The items are made on a panel of no module, in no window; they are let go
+// before it.
+class CustomObjectFactoryTest : public ::testing::Test
+{
+protected:
+    NSTestSupport::CTestModuleBuilder fBuilder;
+    CPanel fPanel{nullptr, fBuilder, 0, 0};
+};
+
+TEST_F(CustomObjectFactoryTest, EveryGraphIdGivesThePlainGraphBaseForNow)
 {
     for (int id : {-1, 0, 1, 9, 30, 36, 46, 47, 100})
     {
-        std::unique_ptr<CPnlCustom> item = CCustomObjectFactory::CreateCustom(id, nullptr, 7, 9, 2);
+        std::unique_ptr<CPnlCustom> item = CCustomObjectFactory::CreateCustom(id, &fPanel, 7, 9, 2);
         ASSERT_NE(item, nullptr) << id;
+        EXPECT_EQ(item->GetContainer(), static_cast<CCustomContainerInterface*>(&fPanel));
         EXPECT_EQ(std::type_index(typeid(*item)), std::type_index(typeid(CPnlGraphABC))) << id;
         int x = 0, y = 0;
         item->GetCoord(x, y);
@@ -27,7 +40,7 @@ TEST(CustomObjectFactoryTest, EveryGraphIdGivesThePlainGraphBaseForNow)
     }
 }
 
-TEST(CustomObjectFactoryTest, TextFieldsFollowTheirDependencyCount)
+TEST_F(CustomObjectFactoryTest, TextFieldsFollowTheirDependencyCount)
 {
     struct SCase
     {
@@ -40,8 +53,9 @@ TEST(CustomObjectFactoryTest, TextFieldsFollowTheirDependencyCount)
           SCase{4, typeid(Infos::CSmallDefaultText)}, SCase{-1, typeid(Infos::CSmallDefaultText)}})
     {
         std::unique_ptr<CPnlCustom> item =
-            CCustomObjectFactory::CreateTextField(nullptr, 3, 4, 50, 12, c.count);
+            CCustomObjectFactory::CreateTextField(&fPanel, 3, 4, 50, 12, c.count);
         ASSERT_NE(item, nullptr) << c.count;
+        EXPECT_EQ(item->GetContainer(), static_cast<CCustomContainerInterface*>(&fPanel));
         EXPECT_EQ(std::type_index(typeid(*item)), c.type) << c.count;
         EXPECT_EQ(item->GetRect().GetWidth(), 50) << c.count;
     }
