@@ -41,7 +41,10 @@ TEST_F(ModuleFactoryTest, EveryCatalogueTypeBuildsItsModuleAndPanel)
         ASSERT_NE(module, nullptr);
         EXPECT_EQ(module->GetType(), entry.type);
         ASSERT_NE(module->GetPanel(), nullptr);
-        EXPECT_EQ(module->GetPanel()->GetModule(), module.get());
+        // The settings panels but the gain's always answer the top patch's
+        // module (there is no top patch here).
+        bool topPatch = entry.type >= 135 && (entry.type <= 138 || entry.type == 153);
+        EXPECT_EQ(module->GetPanel()->GetModule(), topPatch ? nullptr : module.get());
 
         std::unique_ptr<CPanel> panel = fFactory->CreatePanelFromType(entry.type);
         ASSERT_NE(panel, nullptr);
@@ -174,9 +177,13 @@ TEST_F(ModuleFactoryTest, SettingsTypesHaveBuildersButNoToolbarPosition)
 
 TEST_F(ModuleFactoryTest, TypesOutsideTheCatalogueDoNotExist)
 {
-    for (unsigned type : {0u, 2u, 5u, 209u, 219u, 220u, 250u, 255u})
+    unsigned absent = 0;
+    for (unsigned type = 0; type < 256; ++type)
     {
+        if (ModuleCatalogue::FindType(type) != nullptr)
+            continue;
         SCOPED_TRACE(type);
+        ++absent;
         auto const t = static_cast<NSVostrane::u8>(type);
         EXPECT_EQ(fFactory->GetModuleBuilder(t), nullptr);
         for (int make = 0; make < 2; ++make)
@@ -197,6 +204,9 @@ TEST_F(ModuleFactoryTest, TypesOutsideTheCatalogueDoNotExist)
         }
         EXPECT_THROW(fFactory->GetParamCount(t), XPOutOfRange);
     }
+    EXPECT_EQ(absent, 256u - 173u);
+    EXPECT_THROW(fFactory->CreateModuleFromType(2), XPOutOfRange);
+    EXPECT_THROW(fFactory->CreateModuleFromType(250), XPOutOfRange);
 }
 
 TEST_F(ModuleFactoryTest, FortyOneTypesStartLocked)
