@@ -60,9 +60,10 @@ bool IsSettingsType(u8 type)
 } // namespace
 
 CBModuleToolbar::CBModuleToolbar(SModuleInfo const& info, std::string const& name)
-    : CBuildModule(info)
+    : SToolbarRecord(info), CBuildModule(fRecord)
 {
     SetResourceSpec(info.resources);
+    SetParamCount(info.paramCount);
     SetHintText(name);
     SetName(name);
     // These panels are laid out by the windows that show them, not on the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "portable/Modules/CBuildModule.h"
+#include "portable/Panel/SToolbarRecord.h"
 
 #include <memory>
 #include <string>
@@ -12,7 +13,7 @@
 // common panel for the other five. The panels have neither replace button
 // nor name bar. Made by the catalogue when it starts and kept until it ends;
 // main thread only.
-class CBModuleToolbar : public CBuildModule
+class CBModuleToolbar : private SToolbarRecord, public CBuildModule
 {
 public:
     // The type, counts and resource spec of the record; its parameter table,
