@@ -1,8 +1,11 @@
 #include "portable/Modules/CBuildModule.h"
 
+#include "portable/Modules/CModule.h"
 #include "portable/Modules/CParamTextRegisterDual.h"
 #include "portable/Modules/CParamTextRegisterSingel.h"
 #include "portable/Modules/CParamTextRegisterTripple.h"
+#include "portable/Panel/CPanel.h"
+#include "portable/Utility/XPatchError.h"
 
 #include <algorithm>
 #include <cstring>
@@ -37,6 +40,39 @@ CBuildModule::CBuildModule(SModuleInfo const& info)
 }
 
 CBuildModule::~CBuildModule() = default;
+
+std::unique_ptr<CModule> CBuildModule::BuildNewModule() const
+{
+    std::unique_ptr<CModule> module = BuildModule();
+    if (!module)
+        return module;
+    try
+    {
+        module->Init();
+        module->Lock(IsModuleLockedByDefault(fType));
+    }
+    catch (XPatchError const&)
+    {
+        // The module keeps the defaults set so far and stays unlocked.
+    }
+    return module;
+}
+
+std::unique_ptr<CPanel> CBuildModule::BuildNewPanel() const
+{
+    std::unique_ptr<CPanel> panel = BuildPanel();
+    if (!panel)
+        return panel;
+    try
+    {
+        panel->Init();
+    }
+    catch (XPatchError const&)
+    {
+        // A panel whose controls did not all get their maximum still works.
+    }
+    return panel;
+}
 
 void CBuildModule::GetParamName(u8 param, std::string& name) const
 {

@@ -41,9 +41,11 @@ public:
     CBuildModule(CBuildModule const&) = delete;
     CBuildModule& operator=(CBuildModule const&) = delete;
 
-    // A new module of this type, values and amounts zero, with its panel.
+    // A new module of this type, values and amounts zero, with its panel;
+    // none when the builder makes no modules of its type id.
     virtual std::unique_ptr<CModule> BuildModule() const = 0;
-    // A new panel of this type with all its items, in no view and of no module.
+    // A new panel of this type with all its items, in no view and of no
+    // module; none when the builder makes no panels of its type id.
     virtual std::unique_ptr<CPanel> BuildPanel() const = 0;
 
     // BuildModule with every parameter at its default in all variations and
@@ -52,7 +54,8 @@ public:
     // set so far, unlocked. Other failures pass on.
     std::unique_ptr<CModule> BuildNewModule() const;
     // BuildPanel completed with CPanel::Init; a patch error of the completion
-    // is swallowed and the panel returned. Other failures pass on.
+    // is swallowed and the panel returned. Other failures pass on; none
+    // passes through.
     std::unique_ptr<CPanel> BuildNewPanel() const;
 
     NSVostrane::u8 GetType() const { return fType; }
@@ -97,6 +100,8 @@ public:
     SParamInfo const* GetParamInfo() const { return fParams; }
     NSVostrane::u8 const* GetDefaultValues() const { return fDefaults; }
     NSVostrane::u8 const* GetEditOrder() const { return fEditOrder; }
+    // GetLedCount() records; null without a table.
+    SLedInfo const* GetLedInfo() const { return fLeds; }
 
     // Binds a text function to a parameter; a later binding of the same
     // parameter takes the place of the earlier one.
@@ -116,6 +121,22 @@ protected:
     void SetHeight(NSVostrane::u8 height) { fHeight = height; }
     void SetResourceSpec(SModuleResourceSpec const* spec) { fResourceSpec = spec; }
     void SetParamCount(NSVostrane::u8 count) { fParamCount = count; }
+    // For builders on the default base that take parts of a record.
+    void SetType(NSVostrane::u8 type) { fType = type; }
+    void SetConnectorCounts(NSVostrane::u8 inputs, NSVostrane::u8 outputs)
+    {
+        fInputCount = inputs;
+        fOutputCount = outputs;
+    }
+    void SetPartSelectorCount(NSVostrane::u8 count) { fPartSelectorCount = count; }
+    // Each table has GetParamCount() entries and must outlive the builder.
+    void SetParamTables(SParamInfo const* params, NSVostrane::u8 const* defaults,
+                        NSVostrane::u8 const* editOrder)
+    {
+        fParams = params;
+        fDefaults = defaults;
+        fEditOrder = editOrder;
+    }
     void SetReplaceButton(bool on) { fReplaceButton = on; }
     void SetNameBar(bool on) { fNameBar = on; }
     void SetBitmapID(NSVostrane::TBitmapID const& id) { fBitmapID = id; }

@@ -19,10 +19,11 @@ public:
 protected:
     explicit CParamTextRegisterABC(CBuildModule const& builder) : fBuilder(builder) {}
 
-    // The value a dependency byte names. The module instance is not part of
-    // this build yet, so every dependency reads as it does on a new module of
-    // the type that belongs to no patch: variation 0, which holds the type's
-    // default values, and part selectors at 0.
+    // The value a dependency byte names: the module's part selector, or its
+    // value of the parameter in the focused variation of its panel's patch
+    // (variation 0 without a patch). Without a module, as on a new module in
+    // no patch: the type's default, part selectors at 0. A number the module
+    // or type does not have reads 0.
     NSVostrane::u8 GetDependencyValue(NSVostrane::u8 dependency, CModule const* module) const;
 
 private:

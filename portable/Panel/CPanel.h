@@ -169,8 +169,11 @@ public:
     void HoleRelease(CPnlHole const* hole) const override;
 
     // ---- Panel
-    // The instrument's value for LED group g (see Blink in the .cpp); a group
-    // without LEDs does nothing.
+    // The instrument's value for an LED group: a group of one LED takes the
+    // value itself; for the others a value with bits 12 and 13 set is a mask
+    // of lit LEDs (groups of at most 11), 0x0FFF lights all, any other value
+    // lights the LED of that position, or none past the group. A group the
+    // panel does not have changes nothing.
     virtual void Blink(NSVostrane::u16 group, NSVostrane::u16 value);
     // A click or double click on the panel outside its items (window-local).
     virtual void PanelClick(short x, short y);

@@ -15,7 +15,7 @@ class CGlobalRect;
 // One sound being edited: a local document or the image of one slot of a
 // connected synth. It owns its contents, selection, variations, maps,
 // headers and undo history and has at most one patch window. Declared here
-// are the operations the module panels and modules use: the focused
+// are the operations the module panels and modules use: its lock, the focused
 // variation, morph group and parameter, and the selection of panels.
 // Main thread only.
 class CPatch
@@ -31,6 +31,9 @@ public:
     CPatch(CPatch const&) = delete;
     CPatch& operator=(CPatch const&) = delete;
 
+    // Edits that must be sent are refused while the patch is locked (its
+    // synth slot is locked, or it does not yet know all its data).
+    bool IsLocked() const;
     // The focused variation (0..9).
     NSVostrane::u8 GetFocusedParamSetting() const;
     // The morph group focused in the main toolbar; none (8) without one.

@@ -8,7 +8,7 @@
 #include "portable/Panel/CPnlGenericGraph.h"
 #include "portable/Panel/CSingelDependencyText.h"
 #include "portable/Panel/CTripleDependencyText.h"
-#include "tests/fakes/CPanelFake.h"
+#include "tests/support/CRecordingPanel.h"
 
 namespace NSPanelItemsTest
 {
@@ -25,7 +25,7 @@ CItemsSheet::TMakeCell Text(TFunction function, int first, std::vector<unsigned 
         for (std::size_t i = 0; i < values.size(); ++i)
         {
             const auto param = static_cast<unsigned char>(first + static_cast<int>(i));
-            NSPanelFake::gFake.fParamValues[param] = values[i];
+            NSRecordingPanel::gFake.fParamValues[param] = values[i];
             text->AddDependency(CDependencyItem(CDependencyItem::kParameter, param));
         }
         text->UpdateGraphics();

@@ -2,6 +2,7 @@
 #include "gui/Color.h"
 #include "messages/NSFile_V7/CCustomData.h"
 #include "portable/Modules/CModule.h"
+#include "portable/Modules/ModuleInfoRecords.h"
 #include "portable/Panel/CPnlBitmapRadioButton.h"
 #include "portable/Panel/CPnlCheckBitmapButton.h"
 #include "portable/Panel/CPnlCheckButton.h"
@@ -16,7 +17,6 @@
 #include "portable/Panel/CPnlRotateTextButton.h"
 #include "portable/Panel/CPnlUpDownButton.h"
 #include "portable/Panel/CPnlVerticalRadioButton.h"
-#include "tests/fakes/CModuleFake.h"
 
 #include <functional>
 #include <vector>
@@ -26,7 +26,7 @@ namespace NSPanelItemsTest
 namespace
 {
 
-using NSPanelFake::EOp;
+using NSRecordingPanel::EOp;
 
 // An operation of the control interface and its value argument.
 struct SStep
@@ -37,25 +37,21 @@ struct SStep
     friend bool operator==(SStep const&, SStep const&) = default;
     friend std::ostream& operator<<(std::ostream& out, SStep const& s)
     {
-        return out << NSPanelFake::Name(s.op) << "(" << s.a << ")";
+        return out << NSRecordingPanel::Name(s.op) << "(" << s.a << ")";
     }
 };
 
 class ButtonItemTest : public PanelItemsFixture
 {
 protected:
-    void SetUp() override
-    {
-        PanelItemsFixture::SetUp();
-        NSModuleFake::Reset();
-    }
+    void SetUp() override { PanelItemsFixture::SetUp(); }
 
     // The edit requests since the last call, without registrations and mouse
     // crossings.
     static std::vector<SStep> TakeSteps()
     {
         std::vector<SStep> steps;
-        for (NSPanelFake::SRequest const& r : NSPanelFake::gFake.fRequests)
+        for (NSRecordingPanel::SRequest const& r : NSRecordingPanel::gFake.fRequests)
             switch (r.fOp)
             {
             case EOp::kCtrlClick:
@@ -71,7 +67,7 @@ protected:
             default:
                 break;
             }
-        NSPanelFake::gFake.fRequests.clear();
+        NSRecordingPanel::gFake.fRequests.clear();
         return steps;
     }
 
@@ -238,7 +234,7 @@ TEST_F(ButtonItemTest, EveryButtonKindAsksForItsValue)
         CPnlControl* c = t.make(fPanel.get());
         fItems.emplace_back(c);
         c->SetMaxVal(static_cast<u8>(t.max));
-        NSPanelFake::Control(c).fValue = static_cast<u8>(t.value);
+        NSRecordingPanel::Control(c).fValue = static_cast<u8>(t.value);
         HoldModifiers(t.modifiers);
         TakeSteps();
         ClickAt(c, t.dx, t.dy, t.second);
@@ -261,8 +257,8 @@ TEST_F(ButtonItemTest, AMorphedStepperStepsOnlyAtMaximum127)
     {
         auto* c = Make<CPnlUpDownButton>(fPanel.get(), 20, 20);
         c->SetMaxVal(static_cast<u8>(t.max));
-        NSPanelFake::Control(c).fValue = 10;
-        NSPanelFake::Control(c).fGroup = PanelTypes::TMorphGroup(2);
+        NSRecordingPanel::Control(c).fValue = 10;
+        NSRecordingPanel::Control(c).fGroup = PanelTypes::TMorphGroup(2);
         TakeSteps();
         ClickAt(c, 5, 2, t.second);
         EXPECT_EQ(TakeSteps(), t.steps) << t.max << (t.second ? " double" : "");
@@ -285,7 +281,7 @@ TEST_F(ButtonItemTest, SteppersRepeatAfter400ThenEvery70Milliseconds)
         CPnlControl* c = t.make(fPanel.get());
         fItems.emplace_back(c);
         c->SetMaxVal(127);
-        NSPanelFake::Control(c).fValue = 10;
+        NSRecordingPanel::Control(c).fValue = 10;
         const short x = static_cast<short>(c->GetRect().fLeft + t.dx);
         const short y = static_cast<short>(c->GetRect().fTop + t.dy);
         PressAt(x, y);
@@ -293,12 +289,12 @@ TEST_F(ButtonItemTest, SteppersRepeatAfter400ThenEvery70Milliseconds)
         auto* stepper = dynamic_cast<CPnlUpDownButton*>(c);
         auto* sideways = dynamic_cast<CPnlLeftRightButton*>(c);
         EXPECT_EQ(stepper ? stepper->GetClicked() : sideways->GetClicked(), t.arrow);
-        std::vector<int> values{NSPanelFake::Control(c).fValue};
+        std::vector<int> values{NSRecordingPanel::Control(c).fValue};
         for (int ms : {399, 2, 69, 2})
         {
             fClock.AdvanceMilliseconds(static_cast<std::uint64_t>(ms));
             c->Idle();
-            values.push_back(NSPanelFake::Control(c).fValue);
+            values.push_back(NSRecordingPanel::Control(c).fValue);
         }
         EXPECT_EQ(values, t.values);
         ReleaseButton();
@@ -306,7 +302,7 @@ TEST_F(ButtonItemTest, SteppersRepeatAfter400ThenEvery70Milliseconds)
                   PanelTypes::kNotClicked);
         fClock.AdvanceMilliseconds(1000);
         c->Idle();
-        EXPECT_EQ(NSPanelFake::Control(c).fValue, t.values.back());
+        EXPECT_EQ(NSRecordingPanel::Control(c).fValue, t.values.back());
         fItems.clear();
     }
 }
@@ -323,9 +319,9 @@ TEST_F(ButtonItemTest, AButtonShowsWhatTheContainerAnswersAndRedrawsOnlyOnAChang
     EXPECT_FALSE(IsPending(b->GetRect().fLeft + 2, b->GetRect().fTop + 2));
     EXPECT_EQ(gui->GetState(), CFrameButtonGUI::kUp);
 
-    NSPanelFake::Control(b).fValue = 1;
-    NSPanelFake::Control(b).fFocus = true;
-    NSPanelFake::Control(b).fGroup = PanelTypes::TMorphGroup(2);
+    NSRecordingPanel::Control(b).fValue = 1;
+    NSRecordingPanel::Control(b).fFocus = true;
+    NSRecordingPanel::Control(b).fGroup = PanelTypes::TMorphGroup(2);
     b->UpdateGraphics();
     EXPECT_TRUE(IsPending(b->GetRect().fLeft + 2, b->GetRect().fTop + 2));
     EXPECT_FALSE(gui->IsUp());
@@ -342,7 +338,7 @@ TEST_F(ButtonItemTest, RotatingButtonsShowTheFaceOfTheValue)
     std::vector<std::string> shown;
     for (int v : {0, 1, 2, 0, 7})
     {
-        NSPanelFake::Control(text).fValue = static_cast<u8>(v);
+        NSRecordingPanel::Control(text).fValue = static_cast<u8>(v);
         text->UpdateGraphics();
         shown.push_back(text->GetGui()->GetCaption());
     }
@@ -359,7 +355,7 @@ TEST_F(ButtonItemTest, RotatingButtonsShowTheFaceOfTheValue)
     for (SFace const& t : {SFace{0, &Color::kBtnFaceGroup1}, SFace{2, &Color::kBtnFaceGroup3},
                            SFace{5, &Color::kBtnFaceGroup3}, SFace{8, &Color::kBtnFaceMulti}})
     {
-        NSPanelFake::Control(text).fGroup = PanelTypes::TMorphGroup(t.group);
+        NSRecordingPanel::Control(text).fGroup = PanelTypes::TMorphGroup(t.group);
         text->UpdateGraphics();
         EXPECT_TRUE(text->GetGui()->GetFaceColor().IsEqual(*t.colour)) << int(t.group);
     }
@@ -371,12 +367,12 @@ TEST_F(ButtonItemTest, RotatingButtonsShowTheFaceOfTheValue)
     std::vector<std::uint32_t> images;
     for (int v : {0, 1, 2, 3, 4, 5})
     {
-        NSPanelFake::Control(offset).fValue = static_cast<u8>(v);
+        NSRecordingPanel::Control(offset).fValue = static_cast<u8>(v);
         offset->UpdateGraphics();
         images.push_back(offset->GetGui()->GetBitmapID().GetID());
     }
     EXPECT_EQ(images, (std::vector<std::uint32_t>{516, 519, 518, 521, 517, 520}));
-    NSPanelFake::Control(offset).fValue = 6;
+    NSRecordingPanel::Control(offset).fValue = 6;
     offset->UpdateGraphics();
     EXPECT_EQ(offset->GetGui()->GetFaceKind(), CFrameButtonGUI::kCaptionFace);
     EXPECT_EQ(offset->GetGui()->GetCaption(), "");
@@ -462,13 +458,23 @@ TEST_F(ButtonItemTest, RadioGroupsMeasureTheirGridAndMapPointsToCells)
 
 TEST_F(ButtonItemTest, ALabelButtonKeepsItsNameInAFixedRecordAndChecksWhatItReads)
 {
-    NSPanelFake::gFake.fID = 3;
-    CModule module(fBuilder);
-    NSPanelFake::gFake.fModule = &module;
+    NSRecordingPanel::gFake.fID = 3;
+    // A type whose parameters the label buttons below stand for.
+    const NSTestSupport::CTestModuleBuilder type(kEnvADSRModuleInfo);
+    CModule module(type);
+    NSRecordingPanel::gFake.fModule = &module;
+    // The user's name of the parameter, empty when the user gave it none.
+    const auto userName = [&type](CModule const& m, u8 param)
+    {
+        std::string name, typeName;
+        m.GetParamName(param, name);
+        type.GetParamName(param, typeName);
+        return name == typeName ? std::string() : name;
+    };
     auto* first = Make<CPnlCheckButton>(fPanel.get(), 0, 0, 20, "x", kNormalButtonHeight);
     (void)first;
     auto* b = Make<CPnlLabelButton>(fPanel.get(), 20, 20, 40, "LongName", false);
-    EXPECT_EQ(NSPanelFake::Lists(fPanel.get()).fCustomDataItems,
+    EXPECT_EQ(NSRecordingPanel::Lists(fPanel.get()).fCustomDataItems,
               (std::vector<CCustomDataInterface*>{b}));
     EXPECT_EQ(b->GetRect().GetHeight(), 14);
     EXPECT_TRUE(b->CanChangeName());
@@ -509,19 +515,17 @@ TEST_F(ButtonItemTest, ALabelButtonKeepsItsNameInAFixedRecordAndChecksWhatItRead
         std::vector<unsigned char> bytes = t.bytes;
         if (bytes.size() > 2)
             bytes[2] = static_cast<unsigned char>(bytes[2] + own);
-        NSModuleFake::Reset();
+        CModule named(type);
+        NSRecordingPanel::gFake.fModule = &named;
         const NSFile_V7::CCustomData d = record(bytes);
         item->SetCustomData(d);
         std::string text;
         item->GetText(text);
         EXPECT_EQ(text, t.text);
-        EXPECT_EQ(NSModuleFake::gParamNames.size(), t.named ? 1u : 0u);
-        if (t.named)
-        {
-            EXPECT_EQ(NSModuleFake::gParamNames[0],
-                      (NSModuleFake::SParamName{&module, own, "Gate"}));
-        }
+        for (u8 p = 0; p < named.GetNoOfParams(); ++p)
+            EXPECT_EQ(userName(named, p), t.named && p == own ? "Gate" : "") << int(p);
     }
+    NSRecordingPanel::gFake.fModule = &module;
 
     // A record that is not a name record is passed over whole.
     NSFile_V7::CCustomData two = record({1, 2, 9, 9, 1, 8, 1, 'N', 'e', 'x', 't', 0, 0, 0});
@@ -532,15 +536,15 @@ TEST_F(ButtonItemTest, ALabelButtonKeepsItsNameInAFixedRecordAndChecksWhatItRead
     EXPECT_EQ(text, "Next");
 
     // Without a module only the button's own name changes.
-    NSPanelFake::gFake.fModule = nullptr;
-    NSModuleFake::Reset();
+    const std::string before = userName(module, 1);
+    NSRecordingPanel::gFake.fModule = nullptr;
     b->SetCustomData(record({1, 8, 1, 'S', 'o', 'l', 'o', 0, 0, 0}));
     b->GetText(text);
     EXPECT_EQ(text, "Solo");
-    EXPECT_TRUE(NSModuleFake::gParamNames.empty());
+    EXPECT_EQ(userName(module, 1), before);
 
     // The caption follows the container's name for the parameter.
-    NSPanelFake::Control(b).fName = "Renamed";
+    NSRecordingPanel::Control(b).fName = "Renamed";
     b->UpdateGraphics();
     EXPECT_EQ(b->GetGui()->GetCaption(), "Renamed");
 }
@@ -548,7 +552,7 @@ TEST_F(ButtonItemTest, ALabelButtonKeepsItsNameInAFixedRecordAndChecksWhatItRead
 TEST_F(ButtonItemTest, ALabelRadioKeepsItsLabelsAndChecksTheCellCountOfWhatItReads)
 {
     auto* r = Make<CPnlLabelRadioButton>(fPanel.get(), 20, 20, 2, 3, "A,B");
-    EXPECT_EQ(NSPanelFake::Lists(fPanel.get()).fCustomDataItems,
+    EXPECT_EQ(NSRecordingPanel::Lists(fPanel.get()).fCustomDataItems,
               (std::vector<CCustomDataInterface*>{r}));
     EXPECT_EQ(r->GetLabels(), (std::vector<std::string>{"A", "B", "", "", "", ""}));
     EXPECT_EQ(r->GetGui()->GetCaption(), "A,B,,,,");
@@ -629,7 +633,7 @@ TEST_F(ButtonItemTest, TheCustomUpDownRedrawsOnlyWhenItsParameterChanges)
     for (SCase t : {SCase{0, false, true}, SCase{0, false, false}, SCase{5, false, true},
                     SCase{5, false, false}, SCase{5, true, true}})
     {
-        NSPanelFake::gFake.fParamValues[4] = static_cast<u8>(t.value);
+        NSRecordingPanel::gFake.fParamValues[4] = static_cast<u8>(t.value);
         if (t.touched)
             item->ParamChange(4);
         ClearPending();
@@ -642,7 +646,7 @@ TEST_F(ButtonItemTest, TheCustomUpDownRedrawsOnlyWhenItsParameterChanges)
 
 TEST_F(ButtonItemTest, ButtonsWorkInAPlainControlGroup)
 {
-    auto group = std::make_unique<NSPanelFake::CControlGroupView>(fBackdrop.get());
+    auto group = std::make_unique<NSRecordingPanel::CControlGroupView>(fBackdrop.get());
     const CLocalRect all(0, 0, 200, 100);
     group->Position(&all);
     auto* b = new CPnlLabelButton(group.get(), 20, 20, 40, "Plain", true);

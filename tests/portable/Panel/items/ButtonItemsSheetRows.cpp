@@ -19,7 +19,7 @@
 #include "portable/Panel/CPnlRotateTextButton.h"
 #include "portable/Panel/CPnlUpDownButton.h"
 #include "portable/Panel/CPnlVerticalRadioButton.h"
-#include "tests/fakes/CPanelFake.h"
+#include "tests/support/CRecordingPanel.h"
 
 #include <cstdint>
 
@@ -67,7 +67,7 @@ TMakeCell Shown(TMakeControl make, int max, SState s, std::string name = "Param"
     {
         std::unique_ptr<CPnlControl> button = make(panel, x, y);
         button->SetMaxVal(static_cast<std::uint8_t>(max));
-        NSPanelFake::SControlState& state = NSPanelFake::Control(button.get());
+        NSRecordingPanel::SControlState& state = NSRecordingPanel::Control(button.get());
         state.fValue = static_cast<std::uint8_t>(s.value);
         state.fGroup = PanelTypes::TMorphGroup(static_cast<unsigned char>(s.group));
         state.fFocus = s.focus;
@@ -134,7 +134,7 @@ TMakeCell CustomStepper(std::uint8_t value)
     return [=](CPanel* panel, int x, int y)
     {
         auto item = std::make_unique<CPnlCustomUpDown>(panel, x, y);
-        NSPanelFake::gFake.fParamValues[90] = value;
+        NSRecordingPanel::gFake.fParamValues[90] = value;
         item->AddDependency(CDependencyItem(CDependencyItem::kParameter, 90));
         item->UpdateGraphics();
         return item;

@@ -7,6 +7,7 @@
 #include "platform/draw/CPngWriter.h"
 #include "platform/window/CNativeWindow.h"
 #include "portable/Modules/CBuildModule.h"
+#include "tests/support/CRecordingPanel.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -83,7 +84,7 @@ CItemsSheet::CItemsSheet()
     fBackdrop->SetBackgroundColor(CRGBColor::kWhite);
     const CLocalRect all(0, 0, static_cast<s16>(width), static_cast<s16>(height));
     fBackdrop->Position(&all);
-    fPanel = std::make_unique<CPanel>(fBackdrop.get(), fBuilder, 0, 0);
+    fPanel = std::make_unique<NSRecordingPanel::CRecordingPanel>(fBackdrop.get(), fBuilder);
     fPanel->Position(&all);
     fNames = std::make_unique<CNamesView>(fPanel.get(), *this);
     const CLocalRect names(0, 0, kNameWidth, static_cast<s16>(height));

@@ -16,8 +16,8 @@ namespace NSPanelItemsTest
 namespace
 {
 
-using NSPanelFake::EOp;
-using NSPanelFake::SRequest;
+using NSRecordingPanel::EOp;
+using NSRecordingPanel::SRequest;
 
 class ConnectorItemTest : public PanelItemsFixture
 {
@@ -88,7 +88,7 @@ TEST_F(ConnectorItemTest, EachKindReportsItsDirectionColourAndStrip)
     for (SKind const& k : kKinds)
     {
         SCOPED_TRACE(k.name);
-        NSPanelFake::Reset();
+        NSRecordingPanel::Reset();
         std::unique_ptr<CPnlHole> owned = k.make(fPanel.get());
         CPnlHole* hole = owned.get();
         fItems.push_back(std::move(owned));
@@ -96,7 +96,7 @@ TEST_F(ConnectorItemTest, EachKindReportsItsDirectionColourAndStrip)
         EXPECT_EQ(hole->IsMultiBandWidth(), k.dynamic);
         EXPECT_EQ(hole->GetRect().GetWidth(), 11);
         EXPECT_EQ(hole->GetRect().GetHeight(), 11);
-        EXPECT_EQ(NSPanelFake::gFake.fRequests,
+        EXPECT_EQ(NSRecordingPanel::gFake.fRequests,
                   (std::vector<SRequest>{{k.output ? EOp::kAddOutHole : EOp::kAddInHole, hole}}));
         // The bandwidth answer ignores the flags.
         EXPECT_EQ(hole->GetColor(NSFile_V11::kControlRate), k.colorAtControl);
@@ -105,14 +105,14 @@ TEST_F(ConnectorItemTest, EachKindReportsItsDirectionColourAndStrip)
         // flags are cached at the graphics update.
         for (bool forced : {false, true, false})
         {
-            NSPanelFake::gFake.fForced2ACode = forced;
+            NSRecordingPanel::gFake.fForced2ACode = forced;
             hole->UpdateGraphics();
             EXPECT_EQ(hole->GetColor(), forced ? k.audioRateColor : k.color) << forced;
             EXPECT_EQ(hole->GetBitMap(), TBitmapID(forced ? k.audioRateStrip : k.strip, 1))
                 << forced;
         }
         hole->SetMultiBandWidth();
-        NSPanelFake::gFake.fForced2ACode = true;
+        NSRecordingPanel::gFake.fForced2ACode = true;
         hole->UpdateGraphics();
         EXPECT_EQ(hole->GetColor(NSFile_V11::kControlRate), k.colorAtControl);
         EXPECT_EQ(hole->GetColor(NSFile_V11::kAudioRate), k.colorAtAudio);
@@ -126,7 +126,7 @@ TEST_F(ConnectorItemTest, ALogicConnectorBuiltDynamicRunsAsTurboLogicAtAudioRate
     auto* out = Make<CPnlLogicOutHole>(fPanel.get(), 40, 20);
     in->SetMultiBandWidth();
     out->SetMultiBandWidth();
-    NSPanelFake::gFake.fForced2ACode = true;
+    NSRecordingPanel::gFake.fForced2ACode = true;
     Redraw();
     EXPECT_EQ(in->GetColor(), CPnlHole::kColorTurboLogic);
     EXPECT_EQ(out->GetColor(), CPnlHole::kColorTurboLogic);
@@ -163,13 +163,13 @@ TEST_F(ConnectorItemTest, AFrameOfTheStripShowsTheCableStateAndRedrawsOnlyOnACha
     const CLocalRect r = in->GetRect();
     for (SStep const& s : steps)
     {
-        NSPanelFake::Hole(in).fInTree = s.inTree;
-        NSPanelFake::gFake.fForced2ACode = s.forced;
+        NSRecordingPanel::Hole(in).fInTree = s.inTree;
+        NSRecordingPanel::gFake.fForced2ACode = s.forced;
         ClearPending();
         in->UpdateGraphics();
         EXPECT_EQ(IsPending(r.fLeft + 5, r.fTop + 5), s.redrawn) << s.inTree << s.forced;
     }
-    NSPanelFake::Hole(in).fInTree = true;
+    NSRecordingPanel::Hole(in).fInTree = true;
     Redraw();
     EXPECT_EQ(Mismatches(in, 225, 1, true), 0);
 }
@@ -177,12 +177,12 @@ TEST_F(ConnectorItemTest, AFrameOfTheStripShowsTheCableStateAndRedrawsOnlyOnACha
 TEST_F(ConnectorItemTest, ADynamicInputAtAudioRateLooksLikeAnAudioInput)
 {
     auto* dynamic = Make<CPnlDynamicInHole>(fPanel.get(), 20, 20);
-    NSPanelFake::Hole(dynamic).fInTree = true;
-    NSPanelFake::gFake.fForced2ACode = true;
+    NSRecordingPanel::Hole(dynamic).fInTree = true;
+    NSRecordingPanel::gFake.fForced2ACode = true;
     Redraw();
     EXPECT_EQ(dynamic->GetColor(), CPnlHole::kColorAudio);
     EXPECT_EQ(Mismatches(dynamic, 209, 1, true), 0);
-    NSPanelFake::gFake.fForced2ACode = false;
+    NSRecordingPanel::gFake.fForced2ACode = false;
     Redraw();
     EXPECT_EQ(dynamic->GetColor(), CPnlHole::kColorControl);
     EXPECT_EQ(Mismatches(dynamic, 225, 1, true), 0);
@@ -199,15 +199,15 @@ TEST_F(ConnectorItemTest, ClicksAskTheContainerForACableDragOrMove)
     for (SCase const& t :
          {SCase{false, EOp::kHoleBeginCableDrag}, SCase{true, EOp::kHoleBeginCableMove}})
     {
-        NSPanelFake::gFake.fRequests.clear();
+        NSRecordingPanel::gFake.fRequests.clear();
         PressAt(25, 24);
         EXPECT_TRUE(t.second ? hole->OnSecondClick(25, 24) : hole->OnClick(25, 24));
-        EXPECT_EQ(NSPanelFake::gFake.fRequests,
+        EXPECT_EQ(NSRecordingPanel::gFake.fRequests,
                   (std::vector<SRequest>{{EOp::kHoleClick, hole, 25, 24}, {t.begin, hole}}));
         EXPECT_EQ(CView::GetMouseCaptureOwner(), nullptr) << "the connector captures nothing";
         ReleaseButton();
         hole->Release();
-        EXPECT_EQ(NSPanelFake::gFake.fRequests.back(), (SRequest{EOp::kHoleRelease, hole}));
+        EXPECT_EQ(NSRecordingPanel::gFake.fRequests.back(), (SRequest{EOp::kHoleRelease, hole}));
     }
 }
 
@@ -217,17 +217,17 @@ TEST_F(ConnectorItemTest, TheContextMenuOpensOnlyFromTheCurrentMouseView)
     auto* other = Make<CPnlLogicInHole>(fPanel.get(), 40, 20);
     CView::SetMouseView(other);
     hole->DoContextMenu(CLocalPoint(23, 24));
-    EXPECT_TRUE(NSPanelFake::Requests(EOp::kHoleDoContextMenu).empty());
+    EXPECT_TRUE(NSRecordingPanel::Requests(EOp::kHoleDoContextMenu).empty());
     CView::SetMouseView(hole);
     hole->DoContextMenu(CLocalPoint(23, 24));
-    EXPECT_EQ(NSPanelFake::Requests(EOp::kHoleDoContextMenu),
+    EXPECT_EQ(NSRecordingPanel::Requests(EOp::kHoleDoContextMenu),
               (std::vector<SRequest>{{EOp::kHoleDoContextMenu, hole, 23, 24}}));
     CView::SetMouseView(nullptr);
 }
 
 TEST_F(ConnectorItemTest, QueriesAreAnsweredByTheContainer)
 {
-    NSPanelFake::gFake.fID = 7;
+    NSRecordingPanel::gFake.fID = 7;
     auto* in0 = Make<CPnlAudioInHole>(fPanel.get(), 20, 20);
     auto* out0 = Make<CPnlAudioOutHole>(fPanel.get(), 40, 20);
     auto* in1 = Make<CPnlLogicInHole>(fPanel.get(), 60, 20);
@@ -235,8 +235,8 @@ TEST_F(ConnectorItemTest, QueriesAreAnsweredByTheContainer)
     EXPECT_EQ(out0->GetConnectorSpec(), NSFile_V11::CConnectorSpec(7, 0, true, {}));
     EXPECT_EQ(in0->GetConnectorSpec(), NSFile_V11::CConnectorSpec(7, 0, false, {}));
 
-    NSPanelFake::Hole(in0).fLeaf = true;
-    NSPanelFake::Hole(in0).fInTree = true;
+    NSRecordingPanel::Hole(in0).fLeaf = true;
+    NSRecordingPanel::Hole(in0).fInTree = true;
     EXPECT_TRUE(in0->IsLeafNode());
     EXPECT_TRUE(in0->IsInTree());
     EXPECT_FALSE(in1->IsLeafNode());
@@ -248,11 +248,11 @@ TEST_F(ConnectorItemTest, QueriesAreAnsweredByTheContainer)
     };
     for (SCase const& t : {SCase{{3, 2, true, {}}, true}, SCase{{3, 2, false, {}}, false}})
     {
-        NSPanelFake::Hole(in0).fChain = t.chain;
+        NSRecordingPanel::Hole(in0).fChain = t.chain;
         EXPECT_EQ(in0->GetCableChainID(), t.chain);
         EXPECT_EQ(in0->HasSignal(), t.signal);
     }
-    NSPanelFake::gFake.fForced2ACode = true;
+    NSRecordingPanel::gFake.fForced2ACode = true;
     EXPECT_TRUE(in0->IsForced2ACode());
 }
 

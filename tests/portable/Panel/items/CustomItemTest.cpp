@@ -14,7 +14,7 @@ namespace NSPanelItemsTest
 namespace
 {
 
-using NSPanelFake::EOp;
+using NSRecordingPanel::EOp;
 
 // A custom item with a wish for its second dependency.
 class CWishingItem : public CPnlCustom
@@ -64,14 +64,14 @@ class CustomItemTest : public PanelItemsFixture
 TEST_F(CustomItemTest, DependenciesReadTheirValuesFromTheContainer)
 {
     auto* item = Make<CWishingItem>(fPanel.get());
-    EXPECT_EQ(NSPanelFake::Requests(EOp::kAddCustom).size(), 1u);
-    EXPECT_EQ(NSPanelFake::Lists(fPanel.get()).fCustomDataItems.size(), 1u);
+    EXPECT_EQ(NSRecordingPanel::Requests(EOp::kAddCustom).size(), 1u);
+    EXPECT_EQ(NSRecordingPanel::Lists(fPanel.get()).fCustomDataItems.size(), 1u);
     item->AddDependency(CDependencyItem(CDependencyItem::kParameter, 4));
     item->AddDependency(CDependencyItem(CDependencyItem::kPartSelector, 1));
     item->AddDependency(CDependencyItem(static_cast<CDependencyItem::EDependencyType>(7), 4));
-    NSPanelFake::gFake.fParamValues[4] = 40;
-    NSPanelFake::gFake.fSelectorValues[1] = 2;
-    NSPanelFake::gFake.fHintTexts[4] = "40 Hz";
+    NSRecordingPanel::gFake.fParamValues[4] = 40;
+    NSRecordingPanel::gFake.fSelectorValues[1] = 2;
+    NSRecordingPanel::gFake.fHintTexts[4] = "40 Hz";
     struct SCase
     {
         u8 index;
@@ -95,9 +95,9 @@ TEST_F(CustomItemTest, DependenciesReadTheirValuesFromTheContainer)
     EXPECT_TRUE(item->IsDirtyDependencies());
     item->CleanDirtyDependencies();
     EXPECT_FALSE(item->IsDirtyDependencies());
-    NSPanelFake::gFake.fSelectorValues[1] = 3; // part selectors are not recorded
+    NSRecordingPanel::gFake.fSelectorValues[1] = 3; // part selectors are not recorded
     EXPECT_FALSE(item->IsDirtyDependencies());
-    NSPanelFake::gFake.fParamValues[4] = 41;
+    NSRecordingPanel::gFake.fParamValues[4] = 41;
     EXPECT_TRUE(item->IsDirtyDependencies());
 
     // Only parameter dependencies are asked for a wish.
@@ -114,7 +114,7 @@ TEST_F(CustomItemTest, AnItemWithoutDependenciesNeverBecomesDirty)
 {
     auto* graph = Make<CPnlGenericGraph>(fPanel.get(), 5, 5, 30, 20);
     EXPECT_FALSE(graph->IsDirtyDependencies());
-    NSPanelFake::gFake.fParamValues[0] = 5;
+    NSRecordingPanel::gFake.fParamValues[0] = 5;
     EXPECT_FALSE(graph->IsDirtyDependencies());
     EXPECT_FALSE(graph->OnClick(10, 10));
     EXPECT_EQ(graph->GetRect().GetWidth(), 30);
@@ -126,9 +126,9 @@ TEST_F(CustomItemTest, AThreeModeTextCyclesThroughCustomData)
     const std::vector<int> expected = {1, 2, 0, 1};
     for (std::size_t i = 0; i < expected.size(); ++i)
     {
-        NSPanelFake::gFake.fRequests.clear();
+        NSRecordingPanel::gFake.fRequests.clear();
         EXPECT_TRUE(i % 2 ? text->OnSecondClick(0, 0) : text->OnClick(0, 0));
-        EXPECT_EQ(NSPanelFake::Requests(EOp::kCustomRequestChange).size(), 1u);
+        EXPECT_EQ(NSRecordingPanel::Requests(EOp::kCustomRequestChange).size(), 1u);
         // The panel collects the wish and hands the stored byte back.
         NSFile_V7::CCustomData wish;
         EXPECT_TRUE(text->GetCustomRequestedChange(wish));
@@ -172,7 +172,7 @@ TEST_F(CustomItemTest, ASingleModeTextTakesNoClicksAndHasNoCustomData)
     auto* text = Make<CModeText>(fPanel.get(), 1);
     EXPECT_FALSE(text->OnClick(0, 0));
     EXPECT_FALSE(text->OnSecondClick(0, 0));
-    EXPECT_TRUE(NSPanelFake::Requests(EOp::kCustomRequestChange).empty());
+    EXPECT_TRUE(NSRecordingPanel::Requests(EOp::kCustomRequestChange).empty());
     NSFile_V7::CCustomData data;
     EXPECT_FALSE(text->GetCustomRequestedChange(data));
     text->GetCustomData(data);
@@ -188,7 +188,7 @@ TEST_F(CustomItemTest, DependencyTextsRedrawOnlyWhenTheirTextChanges)
     dual->AddDependency(CDependencyItem(CDependencyItem::kParameter, 0));
     dual->AddDependency(CDependencyItem(CDependencyItem::kParameter, 1));
     EXPECT_EQ(dual->GetRect().GetHeight(), 14);
-    NSPanelFake::gFake.fParamValues = {{0, 3}, {1, 4}};
+    NSRecordingPanel::gFake.fParamValues = {{0, 3}, {1, 4}};
     const CLocalRect r = dual->GetRect();
     const int x = r.fLeft + 3, y = r.fTop + 3;
     ClearPending();
@@ -199,11 +199,11 @@ TEST_F(CustomItemTest, DependencyTextsRedrawOnlyWhenTheirTextChanges)
     EXPECT_TRUE(IsPending(x, y));
     // Other values, the same text: no redraw.
     ClearPending();
-    NSPanelFake::gFake.fParamValues = {{0, 5}, {1, 2}};
+    NSRecordingPanel::gFake.fParamValues = {{0, 5}, {1, 2}};
     dual->UpdateGraphics();
     EXPECT_FALSE(IsPending(x, y));
     ClearPending();
-    NSPanelFake::gFake.fParamValues = {{0, 5}, {1, 3}};
+    NSRecordingPanel::gFake.fParamValues = {{0, 5}, {1, 3}};
     dual->UpdateGraphics();
     EXPECT_TRUE(IsPending(x, y));
 
@@ -215,7 +215,7 @@ TEST_F(CustomItemTest, DependencyTextsRedrawOnlyWhenTheirTextChanges)
     triple->AddDependency(CDependencyItem(CDependencyItem::kParameter, 0));
     triple->AddDependency(CDependencyItem(CDependencyItem::kParameter, 1));
     triple->AddDependency(CDependencyItem(CDependencyItem::kPartSelector, 0));
-    NSPanelFake::gFake.fSelectorValues[0] = 1;
+    NSRecordingPanel::gFake.fSelectorValues[0] = 1;
     triple->GetText(text);
     EXPECT_EQ(text, "5/3/1");
 }

@@ -19,7 +19,7 @@ namespace NSPanelItemsTest
 namespace
 {
 
-using NSPanelFake::EOp;
+using NSRecordingPanel::EOp;
 
 std::string Single(void (*f)(unsigned char, char*), unsigned char a)
 {
@@ -86,7 +86,7 @@ protected:
 
 TEST_F(InfoTextTest, EachTextHasItsModesHeightAndTextPerMode)
 {
-    NSPanelFake::gFake.fHintTexts[3] = "1.5 kHz";
+    NSRecordingPanel::gFake.fHintTexts[3] = "1.5 kHz";
     struct SCase
     {
         const char* name;
@@ -140,7 +140,7 @@ TEST_F(InfoTextTest, EachTextHasItsModesHeightAndTextPerMode)
     for (SCase const& t : cases)
     {
         SCOPED_TRACE(t.name);
-        NSPanelFake::gFake.fParamValues = {{3, t.d0}, {4, t.d1}};
+        NSRecordingPanel::gFake.fParamValues = {{3, t.d0}, {4, t.d1}};
         CPnlInfoTextABC* text = MakeText(t.make);
         EXPECT_EQ(text->GetModeCount(), t.modes);
         EXPECT_EQ(text->GetRect().GetHeight(), t.height);
@@ -171,7 +171,7 @@ TEST_F(InfoTextTest, TheSlaveOscillatorNamesTheIntervalOfItsSemitoneOffset)
                            {67, "+3"},       {74, "+10 (7th)"}, {0, "-64"},        {127, "+63"}};
     for (SCase const& t : cases)
     {
-        NSPanelFake::gFake.fParamValues[3] = t.d0;
+        NSRecordingPanel::gFake.fParamValues[3] = t.d0;
         EXPECT_EQ(Shown(text), t.shown) << int(t.d0);
     }
 }
@@ -179,7 +179,7 @@ TEST_F(InfoTextTest, TheSlaveOscillatorNamesTheIntervalOfItsSemitoneOffset)
 TEST_F(InfoTextTest, ModesCycleOnClicksThroughTheCustomData)
 {
     CPnlInfoTextABC* text = MakeText(Maker<Infos::CFilterText>());
-    NSPanelFake::gFake.fParamValues[3] = 100;
+    NSRecordingPanel::gFake.fParamValues[3] = 100;
     for (unsigned char expected : {1, 0, 1})
     {
         EXPECT_TRUE(text->OnClick(0, 0));
@@ -190,7 +190,7 @@ TEST_F(InfoTextTest, ModesCycleOnClicksThroughTheCustomData)
         EXPECT_EQ(Shown(text), expected ? Single(ParamText::SemitoneFilter, 100)
                                         : Single(ParamText::FilterCutOff, 100));
     }
-    EXPECT_EQ(NSPanelFake::Requests(EOp::kCustomRequestChange).size(), 3u);
+    EXPECT_EQ(NSRecordingPanel::Requests(EOp::kCustomRequestChange).size(), 3u);
 }
 
 TEST_F(InfoTextTest, ALabelIsSevenBytesOfCustomDataAndAShortRecordKeepsIt)
@@ -232,10 +232,10 @@ TEST_F(InfoTextTest, ALabelIsSevenBytesOfCustomDataAndAShortRecordKeepsIt)
     EXPECT_EQ(cut.GetData(), (std::vector<unsigned char>{'R', 'e', 's', 'o', 'n', 'a', 'n'}));
     // The rename is not offered yet: a double click takes the click and
     // changes nothing.
-    NSPanelFake::gFake.fRequests.clear();
+    NSRecordingPanel::gFake.fRequests.clear();
     EXPECT_TRUE(other->OnSecondClick(12, 42));
     EXPECT_EQ(other->GetLabel(), "Resonance");
-    EXPECT_TRUE(NSPanelFake::gFake.fRequests.empty());
+    EXPECT_TRUE(NSRecordingPanel::gFake.fRequests.empty());
 }
 
 TEST_F(InfoTextTest, ALabelRedrawsWhenItsCustomDataChangesIt)

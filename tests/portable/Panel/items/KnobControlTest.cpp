@@ -21,8 +21,8 @@ namespace NSPanelItemsTest
 namespace
 {
 
-using NSPanelFake::EOp;
-using NSPanelFake::SRequest;
+using NSRecordingPanel::EOp;
+using NSRecordingPanel::SRequest;
 
 class KnobControlTest : public PanelItemsFixture
 {
@@ -49,7 +49,7 @@ protected:
     {
         TControl* c = Make<TControl>(fPanel.get(), 20, 20, std::forward<TArgs>(args)...);
         c->SetMaxVal(max);
-        NSPanelFake::Control(c).fValue = value;
+        NSRecordingPanel::Control(c).fValue = value;
         return c;
     }
     // The button pressed at the control-relative point and the click handed
@@ -87,7 +87,7 @@ protected:
     static std::vector<int> Values(EOp op)
     {
         std::vector<int> values;
-        for (SRequest const& r : NSPanelFake::Requests(op))
+        for (SRequest const& r : NSRecordingPanel::Requests(op))
             values.push_back(r.fA);
         return values;
     }
@@ -206,7 +206,7 @@ TEST_F(KnobControlTest, TheThreeMouseModes)
     for (SCase const& t : cases)
     {
         SCOPED_TRACE(testing::Message() << "mode " << t.mode << " " << t.dx << "," << t.dy);
-        NSPanelFake::Reset();
+        NSRecordingPanel::Reset();
         CPnlKnobABC::gMouseMode = t.mode;
         CPnlBigKnob* k = New<CPnlBigKnob>(127, 0);
         EXPECT_TRUE(ClickAt(k, 11, 5));
@@ -214,7 +214,7 @@ TEST_F(KnobControlTest, TheThreeMouseModes)
         Move(t.dx, t.dy);
         EXPECT_EQ(Values(EOp::kCtrlRequestParamChange), t.requests);
         ReleaseButton();
-        EXPECT_EQ(NSPanelFake::Requests(EOp::kCtrlRelease).size(), 1u);
+        EXPECT_EQ(NSRecordingPanel::Requests(EOp::kCtrlRelease).size(), 1u);
         EXPECT_FALSE(k->DoesViewHaveMouseCapture());
     }
 }
@@ -242,14 +242,14 @@ TEST_F(KnobControlTest, CircularModeFollowsTheAngleAroundTheCentre)
     for (SCase const& t : cases)
     {
         SCOPED_TRACE(testing::Message() << "max " << t.max << " at " << t.x << "," << t.y);
-        NSPanelFake::Reset();
+        NSRecordingPanel::Reset();
         CPnlSmallKnob* k = New<CPnlSmallKnob>(static_cast<std::uint8_t>(t.max), 40, true);
         const TPixel c = k->GetCenter();
         // The click point's angle gives another value: nothing before a move.
         ASSERT_TRUE(ClickAt(k, c.x + 3, c.y - 6));
         EXPECT_FALSE(CPnlControl::gHideMouse);
         k->Idle();
-        EXPECT_TRUE(NSPanelFake::Requests(EOp::kCtrlRequestParamChange).empty());
+        EXPECT_TRUE(NSRecordingPanel::Requests(EOp::kCtrlRequestParamChange).empty());
         MoveTo(k, c.x + t.x, c.y + t.y);
         EXPECT_EQ(Values(EOp::kCtrlRequestParamChange), (std::vector<int>{t.value}));
         ReleaseButton();
@@ -269,7 +269,7 @@ TEST_F(KnobControlTest, CircularMorphDragSetsTheEndPointDirectly)
     MoveTo(k, c.x + 1, c.y + 9); // past the maximum: the end point stops there
     MoveTo(k, c.x - 8, c.y + 9); // below 0
     EXPECT_EQ(Values(EOp::kCtrlRequestMorphChange), (std::vector<int>{34, 97, -30}));
-    EXPECT_TRUE(NSPanelFake::Requests(EOp::kCtrlRequestParamChange).empty());
+    EXPECT_TRUE(NSRecordingPanel::Requests(EOp::kCtrlRequestParamChange).empty());
     ReleaseButton();
 }
 
@@ -291,18 +291,18 @@ TEST_F(KnobControlTest, DragModesMorphDragWithTheDragCopyKey)
     for (SCase const& t : cases)
     {
         SCOPED_TRACE(testing::Message() << "mode " << t.mode << " group " << t.group);
-        NSPanelFake::Reset();
-        NSPanelFake::gFake.fAutoAssign = t.granted;
+        NSRecordingPanel::Reset();
+        NSRecordingPanel::gFake.fAutoAssign = t.granted;
         CPnlKnobABC::gMouseMode = t.mode;
         CPnlBigKnob* k = New<CPnlBigKnob>(127, 50);
-        NSPanelFake::Control(k).fGroup =
+        NSRecordingPanel::Control(k).fGroup =
             PanelTypes::TMorphGroup(static_cast<unsigned char>(t.group));
         ASSERT_TRUE(ClickAt(k, 11, 5));
         // Only the drag's own assignment outside circular mode.
         EXPECT_EQ(Values(EOp::kCtrlAutoAssignMorph), (std::vector<int>{0}));
         t.mode == CPnlKnobABC::kHorizontalDrag ? Move(64, 0) : Move(0, -64);
         EXPECT_EQ(Values(EOp::kCtrlRequestMorphChange), t.morphs);
-        EXPECT_TRUE(NSPanelFake::Requests(EOp::kCtrlRequestParamChange).empty());
+        EXPECT_TRUE(NSRecordingPanel::Requests(EOp::kCtrlRequestParamChange).empty());
         ReleaseButton();
     }
 }
@@ -327,7 +327,7 @@ TEST_F(KnobControlTest, DoubleClickOnABodyWithTheOptionOnAndOff)
     for (SCase const& t : cases)
     {
         SCOPED_TRACE(testing::Message() << "mode " << t.mode << " option " << t.option);
-        NSPanelFake::Reset();
+        NSRecordingPanel::Reset();
         CPnlKnobABC::gMouseMode = t.mode;
         CPnlControl::gSecondClickDrag = t.option;
         CPnlBigKnob* k = New<CPnlBigKnob>(127, 40);
@@ -335,14 +335,14 @@ TEST_F(KnobControlTest, DoubleClickOnABodyWithTheOptionOnAndOff)
         ASSERT_TRUE(ClickAt(k, c.x + 3, c.y - 5));
         ReleaseButton();
         ASSERT_TRUE(SecondClickAt(k, c.x + 3, c.y - 5));
-        EXPECT_EQ(NSPanelFake::Requests(EOp::kCtrlSecondClick).size(), 1u);
+        EXPECT_EQ(NSRecordingPanel::Requests(EOp::kCtrlSecondClick).size(), 1u);
         if (t.mode == CPnlKnobABC::kCircular)
             MoveTo(k, c.x, c.y - 8);
         else
             Move(64, 0);
         EXPECT_EQ(Values(EOp::kCtrlAutoAssignMorph), t.assigns);
         EXPECT_EQ(Values(EOp::kCtrlRequestMorphChange), t.morphs);
-        EXPECT_TRUE(NSPanelFake::Requests(EOp::kCtrlRequestParamChange).empty());
+        EXPECT_TRUE(NSRecordingPanel::Requests(EOp::kCtrlRequestParamChange).empty());
         ReleaseButton();
         EXPECT_FALSE(k->DoesViewHaveMouseCapture());
     }
@@ -368,7 +368,7 @@ TEST_F(KnobControlTest, StepAreasStepAndRepeatAndShowTheHeldButton)
     for (SCase const& t : cases)
     {
         SCOPED_TRACE(testing::Message() << t.dx << "," << t.dy);
-        NSPanelFake::Reset();
+        NSRecordingPanel::Reset();
         CPnlKnobSliderABC* c = t.make();
         ASSERT_TRUE(ClickAt(c, t.dx, t.dy));
         c->UpdateGraphics();
@@ -378,7 +378,7 @@ TEST_F(KnobControlTest, StepAreasStepAndRepeatAndShowTheHeldButton)
         EXPECT_EQ(Values(EOp::kCtrlRequestParamChange), t.requests);
         ReleaseButton();
         EXPECT_EQ(c->GetGUI()->GetClickedUpDown(), PanelTypes::kNotClicked);
-        EXPECT_EQ(NSPanelFake::Requests(EOp::kCtrlRelease).size(), 1u);
+        EXPECT_EQ(NSRecordingPanel::Requests(EOp::kCtrlRelease).size(), 1u);
     }
 }
 
@@ -401,23 +401,23 @@ TEST_F(KnobControlTest, TheResetStrip)
     {
         SCOPED_TRACE(testing::Message() << "max " << t.max << " copy " << t.dragCopy);
         HoldModifiers(t.dragCopy ? NSPlatform::kInputAlt : 0);
-        NSPanelFake::Reset();
+        NSRecordingPanel::Reset();
         CPnlIndicatorKnob* k =
             New<CPnlIndicatorKnob>(static_cast<std::uint8_t>(t.max),
                                    static_cast<std::uint8_t>(t.value), CPnlIndicatorKnob::kSmall);
-        NSPanelFake::Control(k).fMorph = 5;
-        NSPanelFake::Control(k).fGroup =
+        NSRecordingPanel::Control(k).fMorph = 5;
+        NSRecordingPanel::Control(k).fGroup =
             PanelTypes::TMorphGroup(static_cast<unsigned char>(t.group));
         EXPECT_TRUE(ClickAt(k, 10, 2));
         EXPECT_EQ(Values(EOp::kCtrlRequestParamChange), t.values);
         EXPECT_EQ(Values(EOp::kCtrlRequestMorphChange), t.morphs);
-        EXPECT_EQ(NSPanelFake::Requests(EOp::kCtrlClick).size(), 1u);
+        EXPECT_EQ(NSRecordingPanel::Requests(EOp::kCtrlClick).size(), 1u);
         ReleaseButton();
-        EXPECT_EQ(NSPanelFake::Requests(EOp::kCtrlRelease).size(), 1u);
+        EXPECT_EQ(NSRecordingPanel::Requests(EOp::kCtrlRelease).size(), 1u);
     }
     // The strip's side margins take no click.
     HoldModifiers(0);
-    NSPanelFake::Reset();
+    NSRecordingPanel::Reset();
     CPnlIndicatorKnob* k = New<CPnlIndicatorKnob>(127, 0, CPnlIndicatorKnob::kMedium);
     EXPECT_FALSE(ClickAt(k, 1, 1));
     EXPECT_FALSE(k->DoesViewHaveMouseCapture());
@@ -430,7 +430,7 @@ TEST_F(KnobControlTest, TheResetStripLightsAtTheMiddle)
     const std::pair<int, bool> steps[] = {{63, false}, {64, true}, {65, false}, {64, true}};
     for (auto const& [value, lit] : steps)
     {
-        NSPanelFake::Control(k).fValue = static_cast<std::uint8_t>(value);
+        NSRecordingPanel::Control(k).fValue = static_cast<std::uint8_t>(value);
         k->UpdateGraphics();
         EXPECT_EQ(k->IsLit(), lit) << value;
     }
@@ -456,11 +456,11 @@ TEST_F(KnobControlTest, VerticalSliderClicksJumpUnlessNearTheHandle)
     {
         SCOPED_TRACE(testing::Message() << "value " << t.value << " row " << t.row);
         HoldModifiers(t.dragCopy ? NSPlatform::kInputAlt : 0);
-        NSPanelFake::Reset();
-        NSPanelFake::gFake.fApply = false;
+        NSRecordingPanel::Reset();
+        NSRecordingPanel::gFake.fApply = false;
         CPnlVerticalSlider* s = New<CPnlVerticalSlider>(127, static_cast<std::uint8_t>(t.value));
-        NSPanelFake::Control(s).fGroup = PanelTypes::TMorphGroup(1);
-        NSPanelFake::Control(s).fMorph = 0;
+        NSRecordingPanel::Control(s).fGroup = PanelTypes::TMorphGroup(1);
+        NSRecordingPanel::Control(s).fMorph = 0;
         EXPECT_TRUE(ClickAt(s, 5, t.row));
         EXPECT_EQ(Values(EOp::kCtrlRequestParamChange), t.values);
         EXPECT_EQ(Values(EOp::kCtrlRequestMorphChange), t.morphs);
@@ -479,14 +479,14 @@ TEST_F(KnobControlTest, SimpleSliderClicksJumpToTheirRowThenDrag)
     for (SCase const& t : cases)
     {
         SCOPED_TRACE(t.row);
-        NSPanelFake::Reset();
+        NSRecordingPanel::Reset();
         CPnlSimpleSlider* s = New<CPnlSimpleSlider>(127, 0);
         EXPECT_TRUE(ClickAt(s, 5, t.row));
         EXPECT_EQ(Values(EOp::kCtrlRequestParamChange), t.values);
         ReleaseButton();
     }
     // The drag goes on from the jump.
-    NSPanelFake::Reset();
+    NSRecordingPanel::Reset();
     CPnlSimpleSlider* s = New<CPnlSimpleSlider>(127, 0);
     ClickAt(s, 5, 22); // 61
     Move(0, -128);
@@ -523,11 +523,11 @@ TEST_F(KnobControlTest, SeqSliderClicksPickTheNoteOfTheirRow)
     {
         SCOPED_TRACE(testing::Message() << "zoom " << t.zoom << " row " << t.row);
         HoldModifiers(t.dragCopy ? NSPlatform::kInputAlt : 0);
-        NSPanelFake::Reset();
+        NSRecordingPanel::Reset();
         CPnlSeqSlider* s = New<CPnlSeqSlider>(127, 20);
         s->SetZoom(static_cast<std::uint8_t>(t.zoom));
         s->SetOffset(static_cast<std::uint8_t>(t.octave));
-        NSPanelFake::gFake.fApply = false;
+        NSRecordingPanel::gFake.fApply = false;
         EXPECT_TRUE(ClickAt(s, 5, t.row));
         EXPECT_EQ(Values(EOp::kCtrlRequestParamChange), t.values);
         EXPECT_EQ(Values(EOp::kCtrlRequestMorphChange), t.morphs);
@@ -579,13 +579,13 @@ TEST_F(KnobControlTest, GraphicsUpdateHandsTheContainersStateToThePart)
     for (SCase const& t : cases)
     {
         SCOPED_TRACE(testing::Message() << "max " << t.max << " value " << t.value);
-        NSPanelFake::Reset();
+        NSRecordingPanel::Reset();
         CPnlMediumKnob* k = New<CPnlMediumKnob>(static_cast<std::uint8_t>(t.max),
                                                 static_cast<std::uint8_t>(t.value));
-        NSPanelFake::Control(k).fMorph = static_cast<std::int8_t>(t.morph);
-        NSPanelFake::Control(k).fGroup =
+        NSRecordingPanel::Control(k).fMorph = static_cast<std::int8_t>(t.morph);
+        NSRecordingPanel::Control(k).fGroup =
             PanelTypes::TMorphGroup(static_cast<unsigned char>(t.group));
-        NSPanelFake::Control(k).fFocus = true;
+        NSRecordingPanel::Control(k).fFocus = true;
         ClearPending();
         k->UpdateGraphics();
         CABCKnobGUI const* gui = k->GetGUI();
@@ -622,8 +622,8 @@ TEST_F(KnobControlTest, HoverFollowsTheMouseAndShowsTheStepButtons)
     EXPECT_EQ(CPnlKnobSliderABC::gMouseView, nullptr);
     first->UpdateGraphics();
     EXPECT_FALSE(first->GetGUI()->GetUpDownState());
-    EXPECT_EQ(NSPanelFake::Requests(EOp::kCtrlForceUpdateGraphics).size(), 5u);
-    EXPECT_EQ(NSPanelFake::Requests(EOp::kCtrlMouseExited),
+    EXPECT_EQ(NSRecordingPanel::Requests(EOp::kCtrlForceUpdateGraphics).size(), 5u);
+    EXPECT_EQ(NSRecordingPanel::Requests(EOp::kCtrlMouseExited),
               (std::vector<SRequest>{{EOp::kCtrlMouseExited, first}}));
 }
 
@@ -634,8 +634,8 @@ TEST_F(KnobControlTest, MorphKnobsShowTheirValueWithoutAnArc)
     EXPECT_EQ(k->GetMorphGroup(), 4);
     EXPECT_EQ(k->GetMorphContainer(), fPanel.get());
     EXPECT_TRUE(k->CanChangeName());
-    NSPanelFake::Control(k).fValue = 90;
-    NSPanelFake::Control(k).fMorph = 20;
+    NSRecordingPanel::Control(k).fValue = 90;
+    NSRecordingPanel::Control(k).fMorph = 20;
     k->UpdateGraphics();
     CABCKnobGUI const* gui = k->GetGUI();
     EXPECT_EQ(gui->GetValue(), 45);
@@ -652,7 +652,7 @@ TEST_F(KnobControlTest, CommandClickOnAKnobIsAPlainClick)
     EXPECT_TRUE(ClickAt(k, 11, 5));
     Move(128, 0);
     EXPECT_EQ(Values(EOp::kCtrlRequestParamChange), (std::vector<int>{64}));
-    EXPECT_TRUE(NSPanelFake::Requests(EOp::kCtrlAutoAssignMorph).empty());
+    EXPECT_TRUE(NSRecordingPanel::Requests(EOp::kCtrlAutoAssignMorph).empty());
     ReleaseButton();
 }
 
@@ -682,10 +682,10 @@ TEST_F(KnobControlTest, KnobsAndSlidersWithMaximumZeroRequestNothing)
     for (SCase const& t : cases)
     {
         HoldModifiers(t.modifiers);
-        NSPanelFake::Reset();
+        NSRecordingPanel::Reset();
         CPnlKnobABC::gMouseMode = t.mode;
         CPnlKnobSliderABC* c = t.make();
-        NSPanelFake::Control(c).fGroup = PanelTypes::TMorphGroup(1);
+        NSRecordingPanel::Control(c).fGroup = PanelTypes::TMorphGroup(1);
         ClickAt(c, t.dx, t.dy);
         MoveTo(c, 0, 0);
         Move(40, -40);
@@ -696,14 +696,14 @@ TEST_F(KnobControlTest, KnobsAndSlidersWithMaximumZeroRequestNothing)
         ReleaseButton();
         for (EOp op : {EOp::kCtrlRequestParamChange, EOp::kCtrlRequestMorphChange,
                        EOp::kCtrlAutoAssignMorph})
-            EXPECT_TRUE(NSPanelFake::Requests(op).empty()) << NSPanelFake::Name(op);
+            EXPECT_TRUE(NSRecordingPanel::Requests(op).empty()) << NSRecordingPanel::Name(op);
     }
 }
 
 TEST_F(KnobControlTest, AKnobWorksInAPlainGroupWithOnlyTheControlInterface)
 {
     CPnlKnobABC::gMouseMode = CPnlKnobABC::kHorizontalDrag;
-    auto group = std::make_unique<NSPanelFake::CControlGroupView>(fBackdrop.get());
+    auto group = std::make_unique<NSRecordingPanel::CControlGroupView>(fBackdrop.get());
     {
         CPnlMediumKnob k(group.get(), 10, 10);
         k.SetMaxVal(127);

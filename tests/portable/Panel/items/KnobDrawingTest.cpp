@@ -66,9 +66,10 @@ protected:
     // Value and morph amount on 0..127 that show the positions s and e.
     void Show(CPnlKnobSliderABC* k, int s, int e, int group)
     {
-        NSPanelFake::Control(k).fValue = static_cast<std::uint8_t>(2 * s);
-        NSPanelFake::Control(k).fMorph = static_cast<std::int8_t>(2 * e - 2 * s);
-        NSPanelFake::Control(k).fGroup = PanelTypes::TMorphGroup(static_cast<unsigned char>(group));
+        NSRecordingPanel::Control(k).fValue = static_cast<std::uint8_t>(2 * s);
+        NSRecordingPanel::Control(k).fMorph = static_cast<std::int8_t>(2 * e - 2 * s);
+        NSRecordingPanel::Control(k).fGroup =
+            PanelTypes::TMorphGroup(static_cast<unsigned char>(group));
         k->UpdateGraphics();
         // Drawn also when the state is the one the part started with.
         k->Invalidate(true);
@@ -141,7 +142,7 @@ TEST_F(KnobDrawingTest, EachSizeTintsTheArcBetweenTheMorphPointsInEachState)
         for (SState const& t : states)
         {
             SCOPED_TRACE(testing::Message() << knob.name << " state " << t.state);
-            NSPanelFake::Reset();
+            NSRecordingPanel::Reset();
             CPnlKnobSliderABC* k = knob.make();
             k->SetMaxVal(127);
             Show(k, t.start, t.end, 0);
@@ -180,7 +181,7 @@ TEST_F(KnobDrawingTest, GroupTintsAndThePointerWithoutAGroup)
         for (SCase const& t : cases)
         {
             SCOPED_TRACE(testing::Message() << knob.name << " group " << t.group);
-            NSPanelFake::Reset();
+            NSRecordingPanel::Reset();
             CPnlKnobSliderABC* k = knob.make();
             k->SetMaxVal(127);
             Show(k, 21, 42, t.group);
@@ -199,7 +200,7 @@ TEST_F(KnobDrawingTest, ThePointerFollowsTheValue)
     for (SKnob const& knob : Knobs())
     {
         SCOPED_TRACE(knob.name);
-        NSPanelFake::Reset();
+        NSRecordingPanel::Reset();
         CPnlKnobSliderABC* k = knob.make();
         k->SetMaxVal(127);
         const auto c = Centre(k, knob);
@@ -240,8 +241,8 @@ TEST_F(KnobDrawingTest, HoverAndFocusShowTheStepButtonsWithTheHeldOnePressed)
         SCOPED_TRACE(testing::Message() << t.hover << t.focus << t.held);
         CPnlBigKnob* k = Make<CPnlBigKnob>(fPanel.get(), 20, 20);
         k->SetMaxVal(127);
-        NSPanelFake::Control(k).fValue = 64;
-        NSPanelFake::Control(k).fFocus = t.focus;
+        NSRecordingPanel::Control(k).fValue = 64;
+        NSRecordingPanel::Control(k).fFocus = t.focus;
         const int left = k->GetRect().fLeft;
         const int top = k->GetRect().fTop;
         if (t.hover)
@@ -301,11 +302,11 @@ TEST_F(KnobDrawingTest, SlidersDrawTheirHandleAtTheValue)
     for (SCase const& t : cases)
     {
         SCOPED_TRACE(t.name);
-        NSPanelFake::Reset();
+        NSRecordingPanel::Reset();
         CPnlKnobSliderABC* s = t.make();
         s->SetMaxVal(127);
-        NSPanelFake::Control(s).fValue = static_cast<std::uint8_t>(t.value);
-        NSPanelFake::Control(s).fFocus = true;
+        NSRecordingPanel::Control(s).fValue = static_cast<std::uint8_t>(t.value);
+        NSRecordingPanel::Control(s).fFocus = true;
         s->UpdateGraphics();
         Update();
         const int x = s->GetRect().fLeft + 5;
@@ -323,7 +324,7 @@ TEST_F(KnobDrawingTest, TheNoteSliderShowsItsValueAsABar)
     s->SetMaxVal(127);
     s->SetZoom(1);
     s->SetOffset(3); // notes 24..48, 3 pixels each
-    NSPanelFake::Control(s).fValue = 30;
+    NSRecordingPanel::Control(s).fValue = 30;
     s->UpdateGraphics();
     Update();
     const int x = s->GetRect().fLeft + 5;

@@ -11,7 +11,7 @@
 #include "portable/Panel/CPnlSimpleSlider.h"
 #include "portable/Panel/CPnlSmallKnob.h"
 #include "portable/Panel/CPnlVerticalSlider.h"
-#include "tests/fakes/CPanelFake.h"
+#include "tests/support/CRecordingPanel.h"
 
 #include <cstdint>
 
@@ -59,7 +59,7 @@ TMakeCell Shown(TMakeControl make, SState s)
     {
         std::unique_ptr<CPnlKnobSliderABC> control = make(panel, x, y);
         control->SetMaxVal(127);
-        NSPanelFake::SControlState& state = NSPanelFake::Control(control.get());
+        NSRecordingPanel::SControlState& state = NSRecordingPanel::Control(control.get());
         state.fValue = static_cast<std::uint8_t>(s.value);
         state.fMorph = static_cast<std::int8_t>(s.morph);
         state.fGroup = PanelTypes::TMorphGroup(static_cast<unsigned char>(s.group));

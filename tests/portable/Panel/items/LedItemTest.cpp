@@ -16,7 +16,7 @@ namespace NSPanelItemsTest
 namespace
 {
 
-using NSPanelFake::EOp;
+using NSRecordingPanel::EOp;
 
 const NSPlatform::SColor kWhite = NSPlatform::SColor::FromBytes(0xFF, 0xFF, 0xFF);
 
@@ -94,8 +94,8 @@ TEST_F(LedItemTest, EachKindJoinsTheLedListWithItsSizeAndGroup)
         {"mini meter", maker(static_cast<CPnlMiniVU*>(nullptr)), 8, 15, false},
         {"peak meter", maker(static_cast<CPnlPeakMeter*>(nullptr)), 7, 16, true},
     };
-    NSPanelFake::gFake.fID = 9;
-    NSPanelFake::gFake.fContext = NSFile_V7::kFXArea;
+    NSRecordingPanel::gFake.fID = 9;
+    NSRecordingPanel::gFake.fContext = NSFile_V7::kFXArea;
     std::vector<CPnlLed*> made;
     for (std::size_t i = 0; i < std::size(cases); ++i)
     {
@@ -114,8 +114,8 @@ TEST_F(LedItemTest, EachKindJoinsTheLedListWithItsSizeAndGroup)
         EXPECT_EQ(led->GetModuleId(), 9);
         EXPECT_EQ(led->GetContext(), NSFile_V7::kFXArea);
     }
-    EXPECT_EQ(NSPanelFake::Lists(fPanel.get()).fLeds, made);
-    EXPECT_EQ(NSPanelFake::Requests(EOp::kAddLed).size(), std::size(cases));
+    EXPECT_EQ(NSRecordingPanel::Lists(fPanel.get()).fLeds, made);
+    EXPECT_EQ(NSRecordingPanel::Requests(EOp::kAddLed).size(), std::size(cases));
 }
 
 TEST_F(LedItemTest, GreenAndSequencerLightsShowTheirImagesAndIgnoreLargeValues)

@@ -27,7 +27,7 @@
 #include "portable/Panel/Infos/CSlaveOscText.h"
 #include "portable/Panel/Infos/CSmallDefaultText.h"
 #include "portable/Panel/Infos/CSmallSlaveOscText.h"
-#include "tests/fakes/CPanelFake.h"
+#include "tests/support/CRecordingPanel.h"
 
 namespace NSPanelItemsTest
 {
@@ -46,10 +46,10 @@ template <class T> TMakeCell Hole(bool inTree, bool audioRate = false, bool dyna
         auto hole = std::make_unique<T>(panel, x, y);
         if (dynamic)
             hole->SetMultiBandWidth();
-        NSPanelFake::Hole(hole.get()).fInTree = inTree;
-        NSPanelFake::gFake.fForced2ACode = audioRate;
+        NSRecordingPanel::Hole(hole.get()).fInTree = inTree;
+        NSRecordingPanel::gFake.fForced2ACode = audioRate;
         hole->UpdateGraphics();
-        NSPanelFake::gFake.fForced2ACode = false;
+        NSRecordingPanel::gFake.fForced2ACode = false;
         return hole;
     };
 }
@@ -91,8 +91,8 @@ TMakeCell Info(int first, std::vector<unsigned char> values, unsigned char mode 
         for (std::size_t i = 0; i < values.size(); ++i)
         {
             const auto param = static_cast<unsigned char>(first + static_cast<int>(i));
-            NSPanelFake::gFake.fParamValues[param] = values[i];
-            NSPanelFake::gFake.fHintTexts[param] = "Hint " + std::to_string(values[i]);
+            NSRecordingPanel::gFake.fParamValues[param] = values[i];
+            NSRecordingPanel::gFake.fHintTexts[param] = "Hint " + std::to_string(values[i]);
             text->AddDependency(CDependencyItem(CDependencyItem::kParameter, param));
         }
         NSFile_V7::CCustomData data;

@@ -8,8 +8,8 @@ namespace NSPanelItemsTest
 namespace
 {
 
-using NSPanelFake::EOp;
-using NSPanelFake::SRequest;
+using NSRecordingPanel::EOp;
+using NSRecordingPanel::SRequest;
 
 class PanelControlTest : public PanelItemsFixture
 {
@@ -18,7 +18,7 @@ protected:
     {
         CTestControl* c = Make<CTestControl>(fPanel.get(), 10, 10);
         c->SetMaxVal(max);
-        NSPanelFake::Control(c).fValue = value;
+        NSRecordingPanel::Control(c).fValue = value;
         return c;
     }
     // The button pressed on the area, and the click handed to the control.
@@ -39,7 +39,7 @@ protected:
     static std::vector<int> Values(EOp op)
     {
         std::vector<int> values;
-        for (SRequest const& r : NSPanelFake::Requests(op))
+        for (SRequest const& r : NSRecordingPanel::Requests(op))
             values.push_back(r.fA);
         return values;
     }
@@ -50,7 +50,7 @@ protected:
         for (int i = 0; i < steps; ++i)
         {
             Move(dx, 0);
-            values.push_back(NSPanelFake::Control(c).fValue);
+            values.push_back(NSRecordingPanel::Control(c).fValue);
         }
         return values;
     }
@@ -59,7 +59,7 @@ protected:
 TEST_F(PanelControlTest, ConstructionRegistersWithTheContainer)
 {
     CTestControl* c = NewControl(127);
-    EXPECT_EQ(NSPanelFake::Requests(EOp::kAddControl),
+    EXPECT_EQ(NSRecordingPanel::Requests(EOp::kAddControl),
               (std::vector<SRequest>{{EOp::kAddControl, c}}));
     EXPECT_EQ(c->GetContainer(), static_cast<CControlContainerInterface*>(fPanel.get()));
     EXPECT_EQ(c->GetMaxVal(), 127);
@@ -96,7 +96,7 @@ TEST_F(PanelControlTest, ValueDragSweepsTheRangeIn256Pixels)
     for (SDragCase const& t : cases)
     {
         SCOPED_TRACE(testing::Message() << "max " << t.max << " start " << t.start);
-        NSPanelFake::Reset();
+        NSRecordingPanel::Reset();
         CTestControl* c =
             NewControl(static_cast<std::uint8_t>(t.max), static_cast<std::uint8_t>(t.start));
         c->fAxis = t.axis;
@@ -106,7 +106,7 @@ TEST_F(PanelControlTest, ValueDragSweepsTheRangeIn256Pixels)
         for (std::int16_t d : t.passes)
             t.axis == CPnlControl::kHorizontal ? Move(d, 0)
                                                : Move(0, static_cast<std::int16_t>(-d));
-        EXPECT_EQ(NSPanelFake::Control(c).fValue, t.value);
+        EXPECT_EQ(NSRecordingPanel::Control(c).fValue, t.value);
         // A pass that leaves the value as it is asks for nothing.
         for (int v : Values(EOp::kCtrlRequestParamChange))
             EXPECT_NE(v, t.start);
@@ -114,7 +114,7 @@ TEST_F(PanelControlTest, ValueDragSweepsTheRangeIn256Pixels)
         EXPECT_EQ(CPnlControl::gLockMode, CPnlControl::kLockNothing);
         EXPECT_FALSE(CMouse::IsMouseTrackingActive());
         EXPECT_FALSE(CPnlControl::gHideMouse);
-        EXPECT_EQ(NSPanelFake::Requests(EOp::kCtrlRelease).size(), 1u);
+        EXPECT_EQ(NSRecordingPanel::Requests(EOp::kCtrlRelease).size(), 1u);
     }
 }
 
@@ -134,12 +134,12 @@ TEST_F(PanelControlTest, AfterAnOvershootMovingBackChangesTheValueOnTheThirdPixe
     for (SCase const& t : cases)
     {
         SCOPED_TRACE(testing::Message() << "start " << t.start << " overshoot " << t.overshoot);
-        NSPanelFake::Reset();
+        NSRecordingPanel::Reset();
         CTestControl* c = NewControl(127, static_cast<std::uint8_t>(t.start));
         Click(c, CTestControl::kBody);
         Move(t.overshoot, 0);
         Move(t.overshoot, 0);
-        ASSERT_EQ(NSPanelFake::Control(c).fValue, t.end);
+        ASSERT_EQ(NSRecordingPanel::Control(c).fValue, t.end);
         const std::int16_t back = t.overshoot > 0 ? -1 : 1;
         EXPECT_EQ(ValuesAlong(c, 3, back), (std::vector<int>{t.end, t.end, t.third}));
         ReleaseButton();
@@ -167,18 +167,18 @@ TEST_F(PanelControlTest, MorphDragWithTheDragCopyKeyKeepsTheEndPointInRange)
     for (SCase const& t : cases)
     {
         SCOPED_TRACE(testing::Message() << "value " << t.value << " travel " << t.travel);
-        NSPanelFake::Reset();
-        NSPanelFake::gFake.fAutoAssign = t.granted;
+        NSRecordingPanel::Reset();
+        NSRecordingPanel::gFake.fAutoAssign = t.granted;
         CTestControl* c = NewControl(127, static_cast<std::uint8_t>(t.value));
-        NSPanelFake::Control(c).fGroup =
+        NSRecordingPanel::Control(c).fGroup =
             PanelTypes::TMorphGroup(static_cast<unsigned char>(t.group));
         Click(c, CTestControl::kBody);
-        EXPECT_EQ(NSPanelFake::Requests(EOp::kCtrlAutoAssignMorph),
+        EXPECT_EQ(NSRecordingPanel::Requests(EOp::kCtrlAutoAssignMorph),
                   (std::vector<SRequest>{{EOp::kCtrlAutoAssignMorph, c, 0}}));
         Move(t.travel, 0);
         Move(t.travel, 0);
         EXPECT_EQ(Values(EOp::kCtrlRequestMorphChange), t.morphs);
-        EXPECT_TRUE(NSPanelFake::Requests(EOp::kCtrlRequestParamChange).empty());
+        EXPECT_TRUE(NSRecordingPanel::Requests(EOp::kCtrlRequestParamChange).empty());
         ReleaseButton();
     }
 }
@@ -202,14 +202,14 @@ TEST_F(PanelControlTest, HoldingAStepAreaRepeatsAfter400MsThenEvery70Ms)
         fClock.AdvanceMilliseconds(static_cast<std::uint64_t>(p.ms - now));
         now = p.ms;
         c->Idle();
-        EXPECT_EQ(NSPanelFake::Requests(EOp::kCtrlRequestParamChange).size(),
+        EXPECT_EQ(NSRecordingPanel::Requests(EOp::kCtrlRequestParamChange).size(),
                   static_cast<std::size_t>(p.steps))
             << p.ms << " ms";
     }
     ReleaseButton();
     fClock.AdvanceMilliseconds(1000);
     c->Idle();
-    EXPECT_EQ(NSPanelFake::Requests(EOp::kCtrlRequestParamChange).size(), 5u);
+    EXPECT_EQ(NSRecordingPanel::Requests(EOp::kCtrlRequestParamChange).size(), 5u);
     EXPECT_EQ(CPnlControl::gUpDownDirection, CPnlControl::kNoDirection);
     EXPECT_EQ(c->fIncResponses, 5);
 }
@@ -230,7 +230,7 @@ TEST_F(PanelControlTest, StepsStopAtTheEndsButStillRespond)
     };
     for (SCase const& t : cases)
     {
-        NSPanelFake::Reset();
+        NSRecordingPanel::Reset();
         CTestControl* c = NewControl(127, static_cast<std::uint8_t>(t.value));
         Click(c, t.area);
         EXPECT_EQ(Values(EOp::kCtrlRequestParamChange), t.requests) << t.value;
@@ -264,10 +264,10 @@ TEST_F(PanelControlTest, MorphStepsWithTheDragCopyKey)
     for (SCase const& t : cases)
     {
         SCOPED_TRACE(testing::Message() << "value " << t.value << " morph " << t.morph);
-        NSPanelFake::Reset();
+        NSRecordingPanel::Reset();
         CTestControl* c = NewControl(127, static_cast<std::uint8_t>(t.value));
-        NSPanelFake::Control(c).fMorph = static_cast<std::int8_t>(t.morph);
-        NSPanelFake::Control(c).fGroup =
+        NSRecordingPanel::Control(c).fMorph = static_cast<std::int8_t>(t.morph);
+        NSRecordingPanel::Control(c).fGroup =
             PanelTypes::TMorphGroup(static_cast<unsigned char>(t.group));
         Click(c, t.area);
         EXPECT_EQ(Values(EOp::kCtrlAutoAssignMorph), t.assigns);
@@ -276,7 +276,7 @@ TEST_F(PanelControlTest, MorphStepsWithTheDragCopyKey)
         fClock.AdvanceMilliseconds(401);
         c->Idle();
         EXPECT_EQ(Values(EOp::kCtrlRequestMorphChange), t.after);
-        EXPECT_TRUE(NSPanelFake::Requests(EOp::kCtrlRequestParamChange).empty());
+        EXPECT_TRUE(NSRecordingPanel::Requests(EOp::kCtrlRequestParamChange).empty());
         ReleaseButton();
     }
 }
@@ -286,7 +286,7 @@ TEST_F(PanelControlTest, DoubleClickStartsAMorphDragOnlyWithTheOption)
     for (bool option : {true, false})
     {
         SCOPED_TRACE(option);
-        NSPanelFake::Reset();
+        NSRecordingPanel::Reset();
         CPnlControl::gSecondClickDrag = option;
         CTestControl* c = NewControl(127, 40);
         Click(c, CTestControl::kBody);
@@ -302,10 +302,10 @@ TEST_F(PanelControlTest, DoubleClickStartsAMorphDragOnlyWithTheOption)
         }
         else
         {
-            EXPECT_TRUE(NSPanelFake::Requests(EOp::kCtrlAutoAssignMorph).empty());
-            EXPECT_TRUE(NSPanelFake::Requests(EOp::kCtrlRequestMorphChange).empty());
+            EXPECT_TRUE(NSRecordingPanel::Requests(EOp::kCtrlAutoAssignMorph).empty());
+            EXPECT_TRUE(NSRecordingPanel::Requests(EOp::kCtrlRequestMorphChange).empty());
         }
-        EXPECT_TRUE(NSPanelFake::Requests(EOp::kCtrlRequestParamChange).empty());
+        EXPECT_TRUE(NSRecordingPanel::Requests(EOp::kCtrlRequestParamChange).empty());
         ReleaseButton();
         EXPECT_FALSE(CPnlControl::gHideMouse);
         EXPECT_FALSE(CMouse::IsMouseTrackingActive());
@@ -323,7 +323,7 @@ TEST_F(PanelControlTest, CommandClickWithoutAKnobAssignmentManagerIsAPlainClick)
     EXPECT_EQ(CPnlControl::gLockMode, CPnlControl::kLockValue);
     Move(128, 0);
     EXPECT_EQ(Values(EOp::kCtrlRequestParamChange), (std::vector<int>{64}));
-    EXPECT_TRUE(NSPanelFake::Requests(EOp::kCtrlAutoAssignMorph).empty());
+    EXPECT_TRUE(NSRecordingPanel::Requests(EOp::kCtrlAutoAssignMorph).empty());
     ReleaseButton();
 }
 
@@ -348,11 +348,11 @@ TEST_F(PanelControlTest, AControlWithMaximumZeroRequestsNothing)
     {
         SCOPED_TRACE(testing::Message() << "area " << t.area << " modifiers " << int(t.modifiers));
         HoldModifiers(t.modifiers);
-        NSPanelFake::Reset();
+        NSRecordingPanel::Reset();
         // What the container answers for such a parameter need not be 0.
         CTestControl* c = NewControl(0, 5);
-        NSPanelFake::Control(c).fMorph = -3;
-        NSPanelFake::Control(c).fGroup = PanelTypes::TMorphGroup(1);
+        NSRecordingPanel::Control(c).fMorph = -3;
+        NSRecordingPanel::Control(c).fGroup = PanelTypes::TMorphGroup(1);
         if (t.second)
             SecondClick(c, t.area);
         else
@@ -364,7 +364,7 @@ TEST_F(PanelControlTest, AControlWithMaximumZeroRequestsNothing)
         ReleaseButton();
         for (EOp op : {EOp::kCtrlRequestParamChange, EOp::kCtrlRequestMorphChange,
                        EOp::kCtrlAutoAssignMorph})
-            EXPECT_TRUE(NSPanelFake::Requests(op).empty()) << NSPanelFake::Name(op);
+            EXPECT_TRUE(NSRecordingPanel::Requests(op).empty()) << NSRecordingPanel::Name(op);
     }
 }
 
@@ -373,23 +373,23 @@ TEST_F(PanelControlTest, ReleaseAllDragOperationsEndsTheDragWithOneRelease)
     CTestControl* c = NewControl(127, 0);
     Click(c, CTestControl::kBody);
     c->ReleaseAllDragOperations();
-    EXPECT_EQ(NSPanelFake::Requests(EOp::kCtrlRelease),
+    EXPECT_EQ(NSRecordingPanel::Requests(EOp::kCtrlRelease),
               (std::vector<SRequest>{{EOp::kCtrlRelease, c}}));
     EXPECT_FALSE(c->DoesViewHaveMouseCapture());
     EXPECT_EQ(CPnlControl::gLockMode, CPnlControl::kLockNothing);
     EXPECT_FALSE(CPnlControl::gHideMouse);
     // Without the capture it asks nothing.
     c->ReleaseAllDragOperations();
-    EXPECT_EQ(NSPanelFake::Requests(EOp::kCtrlRelease).size(), 1u);
+    EXPECT_EQ(NSRecordingPanel::Requests(EOp::kCtrlRelease).size(), 1u);
 }
 
 TEST_F(PanelControlTest, ForwardingGettersAndHoverAskTheContainer)
 {
     CTestControl* first = NewControl(127);
     CTestControl* second = NewControl(127);
-    NSPanelFake::Control(second).fName = "Cutoff";
-    NSPanelFake::gFake.fID = 7;
-    NSPanelFake::gFake.fContext = NSFile_V7::kFXArea;
+    NSRecordingPanel::Control(second).fName = "Cutoff";
+    NSRecordingPanel::gFake.fID = 7;
+    NSRecordingPanel::gFake.fContext = NSFile_V7::kFXArea;
     std::string name;
     second->GetParamName(name);
     EXPECT_EQ(name, "Cutoff");
@@ -399,9 +399,9 @@ TEST_F(PanelControlTest, ForwardingGettersAndHoverAskTheContainer)
     EXPECT_EQ(first->GetParamSpec().fParamNumber, 0);
     second->MouseEntered();
     second->MouseExited();
-    EXPECT_EQ(NSPanelFake::Requests(EOp::kCtrlMouseEntered),
+    EXPECT_EQ(NSRecordingPanel::Requests(EOp::kCtrlMouseEntered),
               (std::vector<SRequest>{{EOp::kCtrlMouseEntered, second}}));
-    EXPECT_EQ(NSPanelFake::Requests(EOp::kCtrlMouseExited),
+    EXPECT_EQ(NSRecordingPanel::Requests(EOp::kCtrlMouseExited),
               (std::vector<SRequest>{{EOp::kCtrlMouseExited, second}}));
     // A context menu only while the mouse is over the control.
     CView::SetMouseView(first);
@@ -409,13 +409,13 @@ TEST_F(PanelControlTest, ForwardingGettersAndHoverAskTheContainer)
     CView::SetMouseView(second);
     second->DoContextMenu(CLocalPoint(3, 4));
     CView::SetMouseView(nullptr);
-    EXPECT_EQ(NSPanelFake::Requests(EOp::kCtrlDoContextMenu),
+    EXPECT_EQ(NSRecordingPanel::Requests(EOp::kCtrlDoContextMenu),
               (std::vector<SRequest>{{EOp::kCtrlDoContextMenu, second, 3, 4}}));
 }
 
 TEST_F(PanelControlTest, AControlWorksInAPlainGroupWithOnlyTheControlInterface)
 {
-    auto group = std::make_unique<NSPanelFake::CControlGroupView>(fBackdrop.get());
+    auto group = std::make_unique<NSRecordingPanel::CControlGroupView>(fBackdrop.get());
     {
         CTestControl c(group.get(), 10, 10);
         c.SetMaxVal(127);
@@ -426,7 +426,7 @@ TEST_F(PanelControlTest, AControlWorksInAPlainGroupWithOnlyTheControlInterface)
         EXPECT_EQ(Values(EOp::kCtrlRequestParamChange), (std::vector<int>{64}));
         // The interface's defaults do nothing.
         c.MouseEntered();
-        EXPECT_TRUE(NSPanelFake::Requests(EOp::kCtrlMouseEntered).empty());
+        EXPECT_TRUE(NSRecordingPanel::Requests(EOp::kCtrlMouseEntered).empty());
     }
 }
 

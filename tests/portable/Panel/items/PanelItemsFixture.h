@@ -18,9 +18,9 @@
 #include "portable/Panel/CPanel.h"
 #include "portable/Panel/CPnlControl.h"
 #include "portable/Panel/KnobGUI.h"
-#include "tests/fakes/CPanelFake.h"
 #include "tests/support/CEditorTestApplication.h"
 #include "tests/support/CHeadlessDesktopTest.h"
+#include "tests/support/CRecordingPanel.h"
 #include "tests/support/CTestModuleBuilder.h"
 #include "tests/support/CTestResourceFile.h"
 
@@ -50,7 +50,7 @@ protected:
     void SetUp() override
     {
         InstallDesktop(22);
-        NSPanelFake::Reset();
+        NSRecordingPanel::Reset();
         ResetControlStatics();
         std::ifstream in(std::string(Q5_BINARY_DIR) + "/Q5Edit.rsrc", std::ios::binary);
         ASSERT_TRUE(in) << "Q5Edit.rsrc is built before the tests";
@@ -67,7 +67,7 @@ protected:
         fBackdrop->SetBackgroundColor(CRGBColor::kWhite);
         const CLocalRect all(0, 0, 320, 240);
         fBackdrop->Position(&all);
-        fPanel = std::make_unique<CPanel>(fBackdrop.get(), fBuilder, 0, 0);
+        fPanel = std::make_unique<NSRecordingPanel::CRecordingPanel>(fBackdrop.get(), fBuilder);
         Pump(3);
     }
 

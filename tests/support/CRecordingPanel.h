@@ -1,17 +1,20 @@
 #pragma once
 
-// A recording stand-in for the module panel while the panel is not built:
-// it defines what portable/Panel/CPanel.h declares. Every request of the four
-// container interfaces (and AddLed) is recorded in order, from any fake
-// panel or fake control group; the queries answer what the test set. With
-// fApply set (the default) a value or morph request, and a granted morph
-// assignment, change what later queries answer, as the model would.
+// A module panel that records what its items ask of it, for the tests of the
+// panel items: a subclass of the real CPanel whose container operations (and
+// AddLed) are recorded in order, from any recording panel or control group,
+// and answer what the test set instead of what a module and patch would
+// answer. Items still join the real panel's lists. With fApply set (the
+// default) a value or morph request, and a granted morph assignment, change
+// what later queries answer, as the model would. Clicks are routed like a
+// plain group's: the tests hand them to the items themselves.
 // Call Reset() before each test.
 
 #include "Vostrane/Core/views/CGroupView.h"
 #include "messages/NSFile_V11/CConnectorSpec.h"
 #include "messages/NSFile_V7/EContext.h"
 #include "portable/Panel/CControlContainerInterface.h"
+#include "portable/Panel/CPanel.h"
 #include "portable/Panel/PanelTypes.h"
 
 #include <cstdint>
@@ -20,16 +23,16 @@
 #include <string>
 #include <vector>
 
+class CBuildModule;
 class CCustomDataInterface;
 class CModule;
-class CPanel;
 class CPnlControl;
 class CPnlCustom;
 class CPnlHole;
 class CPnlLed;
 class CSelectorView;
 
-namespace NSPanelFake
+namespace NSRecordingPanel
 {
 
 enum class EOp
@@ -97,7 +100,7 @@ struct SHoleState
     NSFile_V11::CConnectorSpec fChain;
 };
 
-// The lists of one fake panel, in registration order.
+// The lists of one recording panel, in registration order.
 struct SPanelLists
 {
     std::vector<CPnlControl*> fControls;
@@ -146,7 +149,7 @@ void Record(EOp op, void const* item = nullptr, int a = 0, int b = 0);
 
 // A plain group view that shows controls: it implements only the control
 // container, keeps the five defaults of the interface, records like the
-// fake panel and answers from the same state.
+// recording panel and answers from the same state.
 class CControlGroupView : public NSVostrane::CGroupView, public CControlContainerInterface
 {
 public:
@@ -175,4 +178,72 @@ public:
     std::vector<CPnlControl*> fControls;
 };
 
-} // namespace NSPanelFake
+// The recording panel. Its module, ID and context are those of gFake.
+class CRecordingPanel : public CPanel
+{
+public:
+    CRecordingPanel(NSVostrane::CGroupView* parent, CBuildModule const& builder);
+    ~CRecordingPanel() override;
+
+    void Click(NSVostrane::CClickSpec const& spec) override;
+
+    void AddControl(CPnlControl* ctrl) override;
+    void CtrlRequestParamChange(CPnlControl const* ctrl, unsigned char value) const override;
+    void CtrlRequestMorphChange(CPnlControl const* ctrl, char amount) const override;
+    void CtrlDoContextMenu(CPnlControl const* ctrl, short x, short y) const override;
+    void CtrlClick(CPnlControl const* ctrl) const override;
+    void CtrlSecondClick(CPnlControl const* ctrl) const override;
+    void CtrlRelease(CPnlControl const* ctrl) const override;
+    bool CtrlAutoAssignMorph(CPnlControl const* ctrl, char amount) const override;
+    void CtrlMouseEntered(CPnlControl const* ctrl) const override;
+    void CtrlMouseExited(CPnlControl const* ctrl) const override;
+    void CtrlForceUpdateGraphics(CPnlControl* ctrl) override;
+    unsigned char CtrlGetParamValue(CPnlControl const* ctrl) const override;
+    signed char CtrlGetMorphDelta(CPnlControl const* ctrl) const override;
+    PanelTypes::TMorphGroup CtrlGetMorphGroup(CPnlControl const* ctrl) const override;
+    bool CtrlGetFocus(CPnlControl const* ctrl) const override;
+    NSFile_V7::CParamSpec CtrlGetParamSpec(CPnlControl const* ctrl) const override;
+    void CtrlGetModuleName(std::string& name) const override;
+    void CtrlGetParamName(CPnlControl const* ctrl, std::string& name) const override;
+    void CtrlGetParamValue(CPnlControl const* ctrl, std::string& text) const override;
+    unsigned char CtrlGetDefaultValue(CPnlControl const* ctrl) const override;
+    bool CtrlIsMorphable(CPnlControl const* ctrl) const override;
+    bool CtrlIsMidiAssignable(CPnlControl const* ctrl) const override;
+
+    void AddCustom(CPnlCustom* custom) override;
+    void CustomRequestChange() const override;
+    void CustomDependencyRequestChange() const override;
+    unsigned char CustomGetParamValue(unsigned char param) const override;
+    unsigned char CustomGetParamNo(CPnlControl const* ctrl) const override;
+    unsigned char CustomGetSelectorValue(unsigned char selector) const override;
+    void CustomGetHintText(unsigned char param, std::string& text) const override;
+    CPnlControl* CustomGetControl(unsigned char param) const override;
+    CSelectorView* CustomGetSelector(unsigned char selector) const override;
+    void AddCustomDataItem(CCustomDataInterface* item) override;
+    void CustomDataItemRequestChange() const override;
+
+    void AddSelector(CSelectorView* selector) override;
+    void SelectorRequestChange(CSelectorView const* selector, unsigned char value) const override;
+    unsigned char SelectorGetValue(CSelectorView const* selector) const override;
+    bool SelectorHasWindow() const override;
+
+    void AddInHole(CPnlInHole* hole) override;
+    void AddOutHole(CPnlOutHole* hole) override;
+    void HoleBeginCableMove(CPnlHole* hole) const override;
+    void HoleBeginCableDrag(CPnlHole* hole) const override;
+    void HoleDoContextMenu(CPnlHole const* hole, short x, short y) const override;
+    NSFile_V11::CConnectorSpec HoleGetConnectorSpec(CPnlHole const* hole) const override;
+    NSFile_V11::CConnectorSpec HoleGetCableChainID(CPnlHole const* hole) const override;
+    bool HoleIsInTree(CPnlHole const* hole) const override;
+    bool HoleIsLeafNode(CPnlHole const* hole) const override;
+    bool HoleIsForced2ACode() const override;
+    void HoleClick(CPnlHole const* hole, short x, short y) const override;
+    void HoleRelease(CPnlHole const* hole) const override;
+
+    CModule* GetModule() const override;
+    NSVostrane::u8 GetID() const override;
+    NSFile_V7::EContext GetContext() const override;
+    void AddLed(CPnlLed* led) override;
+};
+
+} // namespace NSRecordingPanel

@@ -1,18 +1,14 @@
-#include "tests/fakes/CPanelFake.h"
+#include "tests/support/CRecordingPanel.h"
 
-#include "Vostrane/Core/images/CABCBitmap.h"
-#include "messages/NSFile_V7/CCustomData.h"
-#include "portable/Panel/CNameBar.h"
-#include "portable/Panel/CPanel.h"
 #include "portable/Panel/CPnlCustom.h"
-#include "portable/Panel/CReplaceView.h"
+#include "portable/Panel/CPnlLed.h"
 
 #include <algorithm>
 
 using NSVostrane::u16;
 using NSVostrane::u8;
 
-namespace NSPanelFake
+namespace NSRecordingPanel
 {
 
 SFake gFake;
@@ -258,253 +254,262 @@ bool CControlGroupView::CtrlIsMidiAssignable(CPnlControl const* ctrl) const
     return Control(ctrl).fMidiAssignable;
 }
 
-} // namespace NSPanelFake
+} // namespace NSRecordingPanel
 
-// ---- The fake panel
-
-using namespace NSPanelFake;
-
-CPanel::CPanel(NSVostrane::CGroupView* parent, CBuildModule const&, int, int)
-    : NSVostrane::CGroupView(parent)
+namespace NSRecordingPanel
 {
-    SetSize(kWidthQuant, 8 * kHeightQuant);
+
+// ---- The recording panel
+
+CRecordingPanel::CRecordingPanel(NSVostrane::CGroupView* parent, CBuildModule const& builder)
+    : CPanel(parent, builder, 0, 0)
+{
     Lists(this);
 }
 
-CPanel::~CPanel()
+CRecordingPanel::~CRecordingPanel()
 {
     gFake.fPanels.erase(this);
-    if (GetSuperView() != nullptr)
-        GetSuperView()->RemoveSubView(this);
 }
 
-void CPanel::AddControl(CPnlControl* ctrl)
+void CRecordingPanel::Click(NSVostrane::CClickSpec const& spec)
 {
+    NSVostrane::CGroupView::Click(spec);
+}
+
+void CRecordingPanel::AddControl(CPnlControl* ctrl)
+{
+    CPanel::AddControl(ctrl);
     Record(EOp::kAddControl, ctrl);
     Lists(this).fControls.push_back(ctrl);
 }
 
-void CPanel::CtrlRequestParamChange(CPnlControl const* ctrl, unsigned char value) const
+void CRecordingPanel::CtrlRequestParamChange(CPnlControl const* ctrl, unsigned char value) const
 {
     RequestParam(ctrl, value);
 }
 
-void CPanel::CtrlRequestMorphChange(CPnlControl const* ctrl, char amount) const
+void CRecordingPanel::CtrlRequestMorphChange(CPnlControl const* ctrl, char amount) const
 {
     RequestMorph(ctrl, amount);
 }
 
-void CPanel::CtrlDoContextMenu(CPnlControl const* ctrl, short x, short y) const
+void CRecordingPanel::CtrlDoContextMenu(CPnlControl const* ctrl, short x, short y) const
 {
     Record(EOp::kCtrlDoContextMenu, ctrl, x, y);
 }
 
-void CPanel::CtrlClick(CPnlControl const* ctrl) const
+void CRecordingPanel::CtrlClick(CPnlControl const* ctrl) const
 {
     Record(EOp::kCtrlClick, ctrl);
 }
 
-void CPanel::CtrlSecondClick(CPnlControl const* ctrl) const
+void CRecordingPanel::CtrlSecondClick(CPnlControl const* ctrl) const
 {
     Record(EOp::kCtrlSecondClick, ctrl);
 }
 
-void CPanel::CtrlRelease(CPnlControl const* ctrl) const
+void CRecordingPanel::CtrlRelease(CPnlControl const* ctrl) const
 {
     Record(EOp::kCtrlRelease, ctrl);
 }
 
-bool CPanel::CtrlAutoAssignMorph(CPnlControl const* ctrl, char amount) const
+bool CRecordingPanel::CtrlAutoAssignMorph(CPnlControl const* ctrl, char amount) const
 {
     return AutoAssign(ctrl, amount);
 }
 
-void CPanel::CtrlMouseEntered(CPnlControl const* ctrl) const
+void CRecordingPanel::CtrlMouseEntered(CPnlControl const* ctrl) const
 {
     Record(EOp::kCtrlMouseEntered, ctrl);
 }
 
-void CPanel::CtrlMouseExited(CPnlControl const* ctrl) const
+void CRecordingPanel::CtrlMouseExited(CPnlControl const* ctrl) const
 {
     Record(EOp::kCtrlMouseExited, ctrl);
 }
 
-void CPanel::CtrlForceUpdateGraphics(CPnlControl* ctrl)
+void CRecordingPanel::CtrlForceUpdateGraphics(CPnlControl* ctrl)
 {
     Record(EOp::kCtrlForceUpdateGraphics, ctrl);
 }
 
-unsigned char CPanel::CtrlGetParamValue(CPnlControl const* ctrl) const
+unsigned char CRecordingPanel::CtrlGetParamValue(CPnlControl const* ctrl) const
 {
     return Control(ctrl).fValue;
 }
 
-signed char CPanel::CtrlGetMorphDelta(CPnlControl const* ctrl) const
+signed char CRecordingPanel::CtrlGetMorphDelta(CPnlControl const* ctrl) const
 {
     return Control(ctrl).fMorph;
 }
 
-PanelTypes::TMorphGroup CPanel::CtrlGetMorphGroup(CPnlControl const* ctrl) const
+PanelTypes::TMorphGroup CRecordingPanel::CtrlGetMorphGroup(CPnlControl const* ctrl) const
 {
     return Control(ctrl).fGroup;
 }
 
-bool CPanel::CtrlGetFocus(CPnlControl const* ctrl) const
+bool CRecordingPanel::CtrlGetFocus(CPnlControl const* ctrl) const
 {
     return Control(ctrl).fFocus;
 }
 
-NSFile_V7::CParamSpec CPanel::CtrlGetParamSpec(CPnlControl const* ctrl) const
+NSFile_V7::CParamSpec CRecordingPanel::CtrlGetParamSpec(CPnlControl const* ctrl) const
 {
     return NSFile_V7::CParamSpec(GetContext(), GetID(),
                                  IndexOf(gFake.fPanels[this].fControls, ctrl));
 }
 
-void CPanel::CtrlGetModuleName(std::string& name) const
+void CRecordingPanel::CtrlGetModuleName(std::string& name) const
 {
     name = gFake.fModuleName;
 }
 
-void CPanel::CtrlGetParamName(CPnlControl const* ctrl, std::string& name) const
+void CRecordingPanel::CtrlGetParamName(CPnlControl const* ctrl, std::string& name) const
 {
     name = Control(ctrl).fName;
 }
 
-void CPanel::CtrlGetParamValue(CPnlControl const* ctrl, std::string& text) const
+void CRecordingPanel::CtrlGetParamValue(CPnlControl const* ctrl, std::string& text) const
 {
     text = Control(ctrl).fValueText;
 }
 
-unsigned char CPanel::CtrlGetDefaultValue(CPnlControl const* ctrl) const
+unsigned char CRecordingPanel::CtrlGetDefaultValue(CPnlControl const* ctrl) const
 {
     return Control(ctrl).fDefault;
 }
 
-bool CPanel::CtrlIsMorphable(CPnlControl const* ctrl) const
+bool CRecordingPanel::CtrlIsMorphable(CPnlControl const* ctrl) const
 {
     return Control(ctrl).fMorphable;
 }
 
-bool CPanel::CtrlIsMidiAssignable(CPnlControl const* ctrl) const
+bool CRecordingPanel::CtrlIsMidiAssignable(CPnlControl const* ctrl) const
 {
     return Control(ctrl).fMidiAssignable;
 }
 
-void CPanel::AddCustom(CPnlCustom* custom)
+void CRecordingPanel::AddCustom(CPnlCustom* custom)
 {
     Record(EOp::kAddCustom, custom);
     Lists(this).fCustoms.push_back(custom);
-    AddCustomDataItem(custom);
+    CPanel::AddCustom(custom);
 }
 
-void CPanel::CustomRequestChange() const
+void CRecordingPanel::CustomRequestChange() const
 {
     Record(EOp::kCustomRequestChange);
 }
 
-void CPanel::CustomDependencyRequestChange() const
+void CRecordingPanel::CustomDependencyRequestChange() const
 {
     Record(EOp::kCustomDependencyRequestChange);
 }
 
-unsigned char CPanel::CustomGetParamValue(unsigned char param) const
+unsigned char CRecordingPanel::CustomGetParamValue(unsigned char param) const
 {
     const auto at = gFake.fParamValues.find(param);
     return at == gFake.fParamValues.end() ? 0 : at->second;
 }
 
-unsigned char CPanel::CustomGetParamNo(CPnlControl const* ctrl) const
+unsigned char CRecordingPanel::CustomGetParamNo(CPnlControl const* ctrl) const
 {
     return IndexOf(gFake.fPanels[this].fControls, ctrl);
 }
 
-unsigned char CPanel::CustomGetSelectorValue(unsigned char selector) const
+unsigned char CRecordingPanel::CustomGetSelectorValue(unsigned char selector) const
 {
     const auto at = gFake.fSelectorValues.find(selector);
     return at == gFake.fSelectorValues.end() ? 0 : at->second;
 }
 
-void CPanel::CustomGetHintText(unsigned char param, std::string& text) const
+void CRecordingPanel::CustomGetHintText(unsigned char param, std::string& text) const
 {
     const auto at = gFake.fHintTexts.find(param);
     text = at == gFake.fHintTexts.end() ? std::string() : at->second;
 }
 
-CPnlControl* CPanel::CustomGetControl(unsigned char param) const
+CPnlControl* CRecordingPanel::CustomGetControl(unsigned char param) const
 {
     std::vector<CPnlControl*> const& list = gFake.fPanels[this].fControls;
     return param < list.size() ? list[param] : nullptr;
 }
 
-CSelectorView* CPanel::CustomGetSelector(unsigned char selector) const
+CSelectorView* CRecordingPanel::CustomGetSelector(unsigned char selector) const
 {
     std::vector<CSelectorView*> const& list = gFake.fPanels[this].fSelectors;
     return selector < list.size() ? list[selector] : nullptr;
 }
 
-void CPanel::AddCustomDataItem(CCustomDataInterface* item)
+void CRecordingPanel::AddCustomDataItem(CCustomDataInterface* item)
 {
+    CPanel::AddCustomDataItem(item);
     Record(EOp::kAddCustomDataItem, item);
     Lists(this).fCustomDataItems.push_back(item);
 }
 
-void CPanel::CustomDataItemRequestChange() const
+void CRecordingPanel::CustomDataItemRequestChange() const
 {
     Record(EOp::kCustomDataItemRequestChange);
 }
 
-void CPanel::AddSelector(CSelectorView* selector)
+void CRecordingPanel::AddSelector(CSelectorView* selector)
 {
+    CPanel::AddSelector(selector);
     Record(EOp::kAddSelector, selector);
     Lists(this).fSelectors.push_back(selector);
 }
 
-void CPanel::SelectorRequestChange(CSelectorView const* selector, unsigned char value) const
+void CRecordingPanel::SelectorRequestChange(CSelectorView const* selector,
+                                            unsigned char value) const
 {
     Record(EOp::kSelectorRequestChange, selector, value);
     if (gFake.fApply)
         gFake.fSelectors[selector] = value;
 }
 
-unsigned char CPanel::SelectorGetValue(CSelectorView const* selector) const
+unsigned char CRecordingPanel::SelectorGetValue(CSelectorView const* selector) const
 {
     const auto at = gFake.fSelectors.find(selector);
     return at == gFake.fSelectors.end() ? 0 : at->second;
 }
 
-bool CPanel::SelectorHasWindow() const
+bool CRecordingPanel::SelectorHasWindow() const
 {
     return gFake.fHasWindow;
 }
 
-void CPanel::AddInHole(CPnlInHole* hole)
+void CRecordingPanel::AddInHole(CPnlInHole* hole)
 {
+    CPanel::AddInHole(hole);
     Record(EOp::kAddInHole, hole);
     Lists(this).fInputs.push_back(hole);
 }
 
-void CPanel::AddOutHole(CPnlOutHole* hole)
+void CRecordingPanel::AddOutHole(CPnlOutHole* hole)
 {
+    CPanel::AddOutHole(hole);
     Record(EOp::kAddOutHole, hole);
     Lists(this).fOutputs.push_back(hole);
 }
 
-void CPanel::HoleBeginCableMove(CPnlHole* hole) const
+void CRecordingPanel::HoleBeginCableMove(CPnlHole* hole) const
 {
     Record(EOp::kHoleBeginCableMove, hole);
 }
 
-void CPanel::HoleBeginCableDrag(CPnlHole* hole) const
+void CRecordingPanel::HoleBeginCableDrag(CPnlHole* hole) const
 {
     Record(EOp::kHoleBeginCableDrag, hole);
 }
 
-void CPanel::HoleDoContextMenu(CPnlHole const* hole, short x, short y) const
+void CRecordingPanel::HoleDoContextMenu(CPnlHole const* hole, short x, short y) const
 {
     Record(EOp::kHoleDoContextMenu, hole, x, y);
 }
 
-NSFile_V11::CConnectorSpec CPanel::HoleGetConnectorSpec(CPnlHole const* hole) const
+NSFile_V11::CConnectorSpec CRecordingPanel::HoleGetConnectorSpec(CPnlHole const* hole) const
 {
     SPanelLists const& lists = gFake.fPanels[this];
     const void* address = hole;
@@ -514,124 +519,56 @@ NSFile_V11::CConnectorSpec CPanel::HoleGetConnectorSpec(CPnlHole const* hole) co
     return NSFile_V11::CConnectorSpec(GetID(), number, output, NSFile_V11::kCableColor0);
 }
 
-NSFile_V11::CConnectorSpec CPanel::HoleGetCableChainID(CPnlHole const* hole) const
+NSFile_V11::CConnectorSpec CRecordingPanel::HoleGetCableChainID(CPnlHole const* hole) const
 {
     return Hole(hole).fChain;
 }
 
-bool CPanel::HoleIsInTree(CPnlHole const* hole) const
+bool CRecordingPanel::HoleIsInTree(CPnlHole const* hole) const
 {
     return Hole(hole).fInTree;
 }
 
-bool CPanel::HoleIsLeafNode(CPnlHole const* hole) const
+bool CRecordingPanel::HoleIsLeafNode(CPnlHole const* hole) const
 {
     return Hole(hole).fLeaf;
 }
 
-bool CPanel::HoleIsForced2ACode() const
+bool CRecordingPanel::HoleIsForced2ACode() const
 {
     return gFake.fForced2ACode;
 }
 
-void CPanel::HoleClick(CPnlHole const* hole, short x, short y) const
+void CRecordingPanel::HoleClick(CPnlHole const* hole, short x, short y) const
 {
     Record(EOp::kHoleClick, hole, x, y);
 }
 
-void CPanel::HoleRelease(CPnlHole const* hole) const
+void CRecordingPanel::HoleRelease(CPnlHole const* hole) const
 {
     Record(EOp::kHoleRelease, hole);
 }
 
-CModule* CPanel::GetModule() const
+CModule* CRecordingPanel::GetModule() const
 {
     return gFake.fModule;
 }
 
-u8 CPanel::GetID() const
+u8 CRecordingPanel::GetID() const
 {
     return gFake.fID;
 }
 
-NSFile_V7::EContext CPanel::GetContext() const
+NSFile_V7::EContext CRecordingPanel::GetContext() const
 {
     return gFake.fContext;
 }
 
-void CPanel::AddLed(CPnlLed* led)
+void CRecordingPanel::AddLed(CPnlLed* led)
 {
+    CPanel::AddLed(led);
     Record(EOp::kAddLed, led);
     Lists(this).fLeds.push_back(led);
 }
 
-u16 CPanel::GetLedNo(CPnlLed const* led) const
-{
-    std::vector<CPnlLed*> const& list = gFake.fPanels[this].fLeds;
-    return static_cast<u16>(std::find(list.begin(), list.end(), led) - list.begin());
-}
-
-// The rest of the panel's views and panel operations: the group view's
-// behaviour, or nothing.
-
-void CPanel::Click(NSVostrane::CClickSpec const& spec)
-{
-    NSVostrane::CGroupView::Click(spec);
-}
-
-void CPanel::Release() {}
-
-void CPanel::Draw()
-{
-    NSVostrane::CGroupView::Draw();
-}
-
-void CPanel::UpdateGraphics()
-{
-    NSVostrane::CGroupView::UpdateGraphics();
-}
-
-void CPanel::DoContextMenu(NSVostrane::CLocalPoint const& point)
-{
-    NSVostrane::CGroupView::DoContextMenu(point);
-}
-
-void CPanel::PositionChanged(NSVostrane::CLocalRect const* oldRect,
-                             NSVostrane::CLocalRect const* newRect)
-{
-    NSVostrane::CGroupView::PositionChanged(oldRect, newRect);
-}
-
-void CPanel::HandleChangeRequests()
-{
-    NSVostrane::CGroupView::HandleChangeRequests();
-}
-
-void CPanel::DrawExceptSubViews() {}
-
-void CPanel::GetCustomData(NSFile_V7::CCustomData&) const {}
-
-void CPanel::SetCustomData(NSFile_V7::CCustomData const&) {}
-
-void CPanel::Blink(u16, u16) {}
-
-void CPanel::PanelClick(short, short) {}
-
-void CPanel::PanelSecondClick(short, short) {}
-
-CPatch* CPanel::GetPatch() const
-{
-    return nullptr;
-}
-
-void CPanel::SetSelectedAndInvalidate(bool) {}
-
-void CPanel::SetID(u8 id)
-{
-    gFake.fID = id;
-}
-
-void CPanel::SetContext(NSFile_V7::EContext context)
-{
-    gFake.fContext = context;
-}
+} // namespace NSRecordingPanel

@@ -1,0 +1,359 @@
+// The panel's colour and background picture, its drawing, the selection of
+// panels by clicks, and its LED groups.
+
+#include "portable/Panel/CPanel.h"
+
+#include "Vostrane/Core/app/ApplicationResources.h"
+#include "Vostrane/Core/app/CApplication.h"
+#include "Vostrane/Core/app/CModifierKeyStatus.h"
+#include "Vostrane/Core/draw/CGraphicManager.h"
+#include "Vostrane/Core/files/CMemoryMedia.h"
+#include "Vostrane/Core/images/CABCBitmap.h"
+#include "Vostrane/Core/images/CBMPUtils.h"
+#include "Vostrane/Core/images/CBitmap32.h"
+#include "Vostrane/Core/images/CBitmapUtils.h"
+#include "Vostrane/Core/support/Exceptions.h"
+#include "gui/CCanvasEx.h"
+#include "gui/CHintInterface.h"
+#include "gui/Color.h"
+#include "portable/Modules/CBuildModule.h"
+#include "portable/Modules/CModule.h"
+#include "portable/Modules/SLedInfo.h"
+#include "portable/Panel/CNameBar.h"
+#include "portable/Panel/CPnlLed.h"
+#include "portable/Panel/CReplaceView.h"
+#include "portable/Patch/CPatch.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+using NSVostrane::s16;
+using NSVostrane::u16;
+using NSVostrane::u8;
+
+namespace
+{
+
+NSVostrane::CBitmapDest const* MainScreenDestination()
+{
+    NSVostrane::CGraphicManager const* manager = NSVostrane::CGraphicManager::gGraphicMgr;
+    return manager != nullptr ? manager->GetBitmapDestForMainScreen() : nullptr;
+}
+
+void ForceApplicationSetup()
+{
+    if (NSVostrane::CApplication* app = NSVostrane::CApplication::Get())
+        app->ForceSetup();
+}
+
+bool IsCommandKeyDown()
+{
+    return NSVostrane::CModifierKeyStatus::GetCurrentStatus().MacIsCommandKeyDown();
+}
+
+} // namespace
+
+// ---- Colour and picture
+
+NSVostrane::CRGBColor CPanel::MapPanelColorToRBGColor(NSFile_V11::EModuleColor const& colour)
+{
+    static NSVostrane::CRGBColor const* const kColors[] = {
+        &Color::kModuleBackColor00, &Color::kModuleBackColor01, &Color::kModuleBackColor02,
+        &Color::kModuleBackColor03, &Color::kModuleBackColor04, &Color::kModuleBackColor05,
+        &Color::kModuleBackColor06, &Color::kModuleBackColor07, &Color::kModuleBackColor08,
+        &Color::kModuleBackColor09, &Color::kModuleBackColor10, &Color::kModuleBackColor11,
+        &Color::kModuleBackColor12, &Color::kModuleBackColor13, &Color::kModuleBackColor14,
+        &Color::kModuleBackColor15, &Color::kModuleBackColor16, &Color::kModuleBackColor17,
+        &Color::kModuleBackColor18, &Color::kModuleBackColor19, &Color::kModuleBackColor20,
+        &Color::kModuleBackColor21, &Color::kModuleBackColor22, &Color::kModuleBackColor23,
+        &Color::kModuleBackColor24};
+    const int index = colour;
+    if (index < 1 || index >= static_cast<int>(std::size(kColors)))
+        return Color::kModuleBackColor00;
+    return *kColors[index];
+}
+
+void CPanel::ColorBitmap(NSVostrane::CRGBColor const& colour, NSVostrane::CBitmapDest const*,
+                         NSVostrane::CABCBitmap* bitmap)
+{
+    // Only a picture of the 32-bit layout (spare, red, green, blue) is tinted.
+    if (bitmap == nullptr || bitmap->GetBitDepth() != 32)
+        return;
+    const std::array<int, 3> scale = {colour.fRed >> 8, colour.fGreen >> 8, colour.fBlue >> 8};
+    u8* pixels = bitmap->OpenEdit();
+    const int width = bitmap->GetWidth();
+    const int height = bitmap->GetHeight();
+    const int rowBytes = bitmap->GetRowBytes();
+    for (int y = 0; y < height; ++y)
+    {
+        u8* row = pixels + y * rowBytes;
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < 3; ++c)
+            {
+                u8& byte = row[x * 4 + 1 + c];
+                const double v = byte * scale[c] / 192.0;
+                byte = v < 255.0 ? static_cast<u8>(v) : 255;
+            }
+    }
+    bitmap->CloseEdit(&pixels);
+}
+
+void CPanel::LoadBackgroundBitmap()
+{
+    fBitmap.reset();
+    const s16 id = static_cast<s16>(fBuilder->GetBitmapID().GetID());
+    try
+    {
+        std::unique_ptr<NSVostrane::CMemoryMedia> picture;
+        try
+        {
+            picture = NSVostrane::ReadApplicationResource("CBMP", id);
+        }
+        catch (NSVostrane::XNotFound const&)
+        {
+        }
+        if (picture)
+        {
+            fBitmap = NSVostrane::CBMPUtils::UnpackBMPTo32Bit(picture.get());
+            return;
+        }
+        NSVostrane::CBitmapDest const* destination = MainScreenDestination();
+        if (destination == nullptr)
+            return;
+        picture = NSVostrane::ReadApplicationResource("JPEG", id);
+        fBitmap = NSVostrane::CBitmapUtils::UnpackJPEG(destination, picture.get());
+    }
+    catch (...)
+    {
+        // A missing or unreadable picture leaves the panel without one: it
+        // then draws its items only.
+        fBitmap.reset();
+    }
+}
+
+void CPanel::SetColor(NSFile_V11::EModuleColor colour)
+{
+    const bool untinted = fBitmap && fColor == NSFile_V11::kModuleColor0;
+    if (!untinted)
+    {
+        LoadBackgroundBitmap();
+        if (!fBitmap)
+        {
+            fColor = colour;
+            fRedraw = true;
+            return;
+        }
+    }
+    if (colour != NSFile_V11::kModuleColor0)
+        ColorBitmap(MapPanelColorToRBGColor(colour), MainScreenDestination(), fBitmap.get());
+    fColor = colour;
+    fRedraw = true;
+}
+
+// ---- Drawing
+
+void CPanel::UpdateGraphics()
+{
+    if (fRedraw)
+    {
+        fRedraw = false;
+        Invalidate(true);
+        fDrawnSelected = fSelected;
+    }
+    NSVostrane::CGroupView::UpdateGraphics();
+}
+
+void CPanel::Draw()
+{
+    DrawExceptSubViews();
+    DrawSubViewsOnly();
+}
+
+void CPanel::DrawExceptSubViews()
+{
+    const NSVostrane::CLocalRect r = GetRect();
+    CCanvasEx canvas(GetCanvasSpec());
+    if (fBitmap)
+        canvas.DrawBitmap(r.fLeft, r.fTop, fBitmap.get());
+    CModule const* module = GetModule();
+    if (!fMutaLockVisible || module == nullptr || !module->IsLocked())
+        return;
+    const NSVostrane::CRGBColor light(0xFF00, 0x8000, 0x4000);
+    const NSVostrane::CRGBColor dark(0xC000, 0x4000, 0x0000);
+    const s16 l = r.fLeft, t = r.fTop, rt = r.fRight, b = r.fBottom;
+    canvas.DrawLine(l, t, rt, t, light);
+    canvas.DrawLine(l, static_cast<s16>(t + 1), rt, static_cast<s16>(t + 1), light);
+    canvas.DrawLine(l, t, l, static_cast<s16>(b - 2), light);
+    canvas.DrawLine(static_cast<s16>(l + 1), t, static_cast<s16>(l + 1), static_cast<s16>(b - 2),
+                    light);
+    canvas.DrawLine(static_cast<s16>(rt - 1), static_cast<s16>(t + 1), static_cast<s16>(rt - 1),
+                    static_cast<s16>(b - 2), dark);
+    canvas.DrawLine(static_cast<s16>(rt - 2), static_cast<s16>(t + 2), static_cast<s16>(rt - 2),
+                    static_cast<s16>(b - 2), dark);
+    canvas.DrawLine(l, static_cast<s16>(b - 1), rt, static_cast<s16>(b - 1), dark);
+    canvas.DrawLine(static_cast<s16>(l + 1), static_cast<s16>(b - 2), rt, static_cast<s16>(b - 2),
+                    dark);
+}
+
+// ---- Selection
+
+void CPanel::SetSelectedAndInvalidate(bool selected)
+{
+    if (selected == fSelected)
+        return;
+    fSelected = selected;
+    if (fNameBar)
+        fNameBar->SetSelected(selected);
+}
+
+void CPanel::PanelClick(short, short)
+{
+    CPatch* patch = GetPatch();
+    if (patch == nullptr)
+        return;
+    gPanelWasJustAddedToSelection = false;
+    if (!fSelected)
+    {
+        if (IsCommandKeyDown())
+        {
+            patch->AddToSelection(this);
+            gPanelWasJustAddedToSelection = true;
+        }
+        else
+        {
+            patch->ClearSelection();
+            patch->AddToSelection(this);
+        }
+        ForceApplicationSetup();
+    }
+    // Moving or copying the selection by dragging is the clipboard's, which
+    // the panel does not reach yet.
+}
+
+void CPanel::Release()
+{
+    NSVostrane::CGroupView::Release();
+    CPatch* patch = GetPatch();
+    if (patch == nullptr || !IsMouseInsideView() || !fSelected)
+        return;
+    if (IsCommandKeyDown() && !gPanelWasJustAddedToSelection)
+        patch->RemoveFromSelection(this);
+    ForceApplicationSetup();
+}
+
+void CPanel::PanelSecondClick(short, short)
+{
+    ShowModuleNameHint();
+}
+
+void CPanel::ShowModuleNameHint()
+{
+    std::string text;
+    fBuilder->GetToolbarHintText(text);
+    if (fHintSink == nullptr)
+        return;
+    const NSVostrane::CLocalRect r = GetRect();
+    fHintSink->InsertTimeoutHint(
+        text, static_cast<short>(r.fLeft + CReplaceView::kWidth + CNameBar::kWidth / 2 + 2),
+        static_cast<short>(r.fTop + CNameBar::kHeight / 2),
+        NSFile_V7::CParamSpec(NSFile_V7::kVoiceArea, 0, 0));
+}
+
+void CPanel::ChangePanelNameDialog()
+{
+    // Renaming needs the patch window's name dialog, which the panel does not
+    // reach yet.
+}
+
+// ---- LED groups
+
+bool CPanel::IsMultiLed(u16 n) const
+{
+    CPnlLed const* led = GetLed(n);
+    return led != nullptr && led->IsMultiLed();
+}
+
+u16 CPanel::GetMultiLedCnt() const
+{
+    return static_cast<u16>(std::count_if(fLeds.begin(), fLeds.end(),
+                                          [](CPnlLed const* l) { return l->IsMultiLed(); }));
+}
+
+u16 CPanel::GetSingleLedCnt() const
+{
+    return static_cast<u16>(fLeds.size() - GetMultiLedCnt());
+}
+
+u16 CPanel::GetLedGroupCnt() const
+{
+    u16 count = 0;
+    for (CPnlLed const* led : fLeds)
+        if (led->GetGroup() == count)
+            ++count;
+    return count;
+}
+
+bool CPanel::IsMutliLedGroup(u16 group) const
+{
+    int members = 0;
+    for (CPnlLed const* led : fLeds)
+    {
+        if (led->GetGroup() != group)
+            continue;
+        if (led->IsMultiLed() || ++members > 1)
+            return true;
+    }
+    return false;
+}
+
+bool CPanel::IsLedAssignable(CPnlLed const* led) const
+{
+    SLedInfo const* table = fBuilder->GetLedInfo();
+    const u16 n = GetLedNo(led);
+    if (table == nullptr || n >= fBuilder->GetLedCount())
+        return false;
+    return table[n].assignable != 0;
+}
+
+void CPanel::Blink(u16 group, u16 value)
+{
+    std::vector<CPnlLed*> lit;
+    lit.reserve(16);
+    for (CPnlLed* led : fLeds)
+        if (led->GetGroup() == group)
+            lit.push_back(led);
+    // The group's own LED takes the value: the group number is the
+    // instrument's and is never used as an index into the LED list.
+    if (lit.size() == 1)
+    {
+        lit.front()->SetValue(value);
+        lit.front()->Invalidate(true);
+        return;
+    }
+    const auto all = [&lit](CPnlLed::ELedColor colour)
+    {
+        for (CPnlLed* led : lit)
+        {
+            led->SetColor(colour);
+            led->Invalidate(true);
+        }
+    };
+    if ((value & 0x3000) == 0x3000)
+    {
+        all(CPnlLed::kLedOff);
+        if (lit.size() > 11)
+            return;
+        for (std::size_t i = 0; i < lit.size(); ++i)
+            if ((value >> i) & 1)
+                lit[i]->SetColor(CPnlLed::kLedLevel1);
+    }
+    else if (value == 0x0FFF)
+        all(CPnlLed::kLedLevel1);
+    else
+    {
+        all(CPnlLed::kLedOff);
+        if (value < lit.size())
+            lit[value]->SetColor(CPnlLed::kLedLevel1);
+    }
+}

@@ -1,0 +1,240 @@
+#pragma once
+
+// A headless desktop with its test clock, the editor's resource file as
+// built (Q5Edit.rsrc), an editor test application and one window holding a
+// white backdrop with a test canvas of a recording patch on it: the home of
+// the module panel tests. Panels are made from catalogue records by a
+// test-local builder; a panel deletes its items itself.
+
+#include "Vostrane/Core/app/CMouse.h"
+#include "Vostrane/Core/views/CSolidColorGroupView.h"
+#include "Vostrane/Core/views/CWindowRootGroupView.h"
+#include "Vostrane/Core/windows/CABCWindow.h"
+#include "Vostrane/Core/windows/CDocumentWindow.h"
+#include "gui/CPatchBackground.h"
+#include "platform/draw/CSurface.h"
+#include "platform/window/CNativeWindow.h"
+#include "platform/window/SInputEvent.h"
+#include "portable/Modules/CBuildModule.h"
+#include "portable/Modules/CModule.h"
+#include "portable/Panel/CPanel.h"
+#include "portable/Panel/CPnlLed.h"
+#include "portable/Patch/CPatch.h"
+#include "tests/fakes/CPatchBackgroundFake.h"
+#include "tests/fakes/CPatchFake.h"
+#include "tests/support/CEditorTestApplication.h"
+#include "tests/support/CHeadlessDesktopTest.h"
+#include "tests/support/CTestResourceFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace NSPanelTest
+{
+
+using namespace NSVostrane;
+
+// A module type from a catalogue record with the given panel height,
+// picture and header items; its panels carry no items of their own.
+class CPanelBuilder : public CBuildModule
+{
+public:
+    CPanelBuilder(SModuleInfo const& info, u8 height, u32 bitmap = 0, bool header = true)
+        : CBuildModule(info)
+    {
+        SetName("Panel");
+        SetHintText("A panel type");
+        SetHeight(height);
+        SetBitmapID(TBitmapID(bitmap));
+        SetResourceSpec(info.resources);
+        SetReplaceButton(header);
+        SetNameBar(header);
+    }
+    std::unique_ptr<CModule> BuildModule() const override
+    {
+        return std::make_unique<CModule>(*this);
+    }
+    std::unique_ptr<CPanel> BuildPanel() const override
+    {
+        return std::make_unique<CPanel>(nullptr, *this, 0, 0);
+    }
+};
+
+// An LED that keeps the colour it was given; it counts the LEDs alive.
+class CTestLed : public CPnlLed
+{
+public:
+    static constexpr ELedColor kUntouched = static_cast<ELedColor>(9);
+
+    CTestLed(CPanel* panel, int x, int y, unsigned short group, bool multi = false)
+        : CPnlLed(panel, x, y, group)
+    {
+        fMultiLed = multi ? 1 : 0;
+        ++gAlive;
+    }
+    ~CTestLed() override { --gAlive; }
+    void SetColor(ELedColor colour) override { fColour = colour; }
+
+    ELedColor fColour = kUntouched;
+    static inline int gAlive = 0;
+};
+
+class CPanelWindow : public CDocumentWindow
+{
+public:
+    CPanelWindow() : CDocumentWindow(CDocumentWindow::kGrowZoomDocumentStyle, "Panels") {}
+};
+
+class PanelFixture : public NSTestSupport::CHeadlessDesktopTest
+{
+protected:
+    static constexpr s16 kWidth = 640;
+    static constexpr s16 kHeight = 240;
+
+    void SetUp() override
+    {
+        InstallDesktop(22);
+        NSPatchFake::Reset();
+        NSPatchBackgroundFake::Reset();
+        ResetPanelStatics();
+        // Read in one block: the file is large.
+        std::ifstream in(std::string(Q5_BINARY_DIR) + "/Q5Edit.rsrc",
+                         std::ios::binary | std::ios::ate);
+        ASSERT_TRUE(in) << "Q5Edit.rsrc is built before the tests";
+        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(in.tellg()));
+        in.seekg(0);
+        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        fResources.Open(std::move(bytes));
+        fApp = NSTestSupport::CRunningTestApplication::Start<NSTestSupport::CEditorTestApplication>(
+            "Panels");
+        fWindow = CABCWindow::Adopt(std::make_unique<CPanelWindow>());
+        CGlobalRect client(100, 100, 100 + kWidth, 100 + kHeight);
+        CGlobalRect frame;
+        fWindow->ClientToFrame(&client, &frame);
+        fWindow->PrimeAtPos(&frame);
+        fBackdrop = std::make_unique<CSolidColorGroupView>(fWindow->GetRootView());
+        fBackdrop->SetBackgroundColor(CRGBColor::kWhite);
+        const CLocalRect all(0, 0, kWidth, kHeight);
+        fBackdrop->Position(&all);
+        fPatch = std::make_unique<CPatch>(false, nullptr);
+        fCanvas = std::make_unique<CPatchBackground>(fPatch.get(), NSFile_V7::kVoiceArea, 0, 0,
+                                                     fBackdrop.get(), CRGBColor::kWhite);
+        fCanvas->Position(&all);
+        Pump(3);
+    }
+
+    void TearDown() override
+    {
+        if (CView::GetMouseCaptureOwner() != nullptr)
+            CView::GetMouseCaptureOwner()->EndMouseCapture();
+        CMouse::EndMouseTracking();
+        fModules.clear();
+        fCanvas.reset();
+        fPatch.reset();
+        fBackdrop.reset();
+        CABCWindow::CloseAll();
+        fApp.reset();
+        fResources.Close();
+        UninstallDesktop();
+        ResetPanelStatics();
+    }
+
+    static void ResetPanelStatics()
+    {
+        CPanel::gPanelWasJustAddedToSelection = false;
+        CPanel::gUndoControl = nullptr;
+        CPanel::gUndoParamValue = 0;
+        CPanel::gUndoMorphDelta = 0;
+    }
+
+    // A module of the builder's type whose panel lies on the canvas with its
+    // top-left corner at (x, y) of the window; its id is `id`.
+    CModule* AddModule(CBuildModule const& builder, u8 id, s16 x, s16 y)
+    {
+        fModules.push_back(builder.BuildNewModule());
+        CModule* module = fModules.back().get();
+        module->SetModuleID(id);
+        Place(module->GetPanel(), x, y);
+        fCanvas->PrfAddModule(module->GetPanel());
+        return module;
+    }
+
+    static void Place(CPanel* panel, s16 x, s16 y)
+    {
+        CLocalRect r = panel->GetRect();
+        r.Position(x, y);
+        panel->Position(&r);
+    }
+
+    // An item made on the panel, which deletes it.
+    template <class TItem, class... TArgs> static TItem* Item(TArgs&&... args)
+    {
+        return new TItem(std::forward<TArgs>(args)...);
+    }
+
+    void Pump(int passes = 1)
+    {
+        for (int i = 0; i < passes; ++i)
+            fApp->DriveCompleteEventLoop();
+    }
+
+    // The modifier keys held from now on (NSPlatform::kInput... bits).
+    void HoldModifiers(std::uint8_t modifiers)
+    {
+        NSPlatform::SInputEvent in;
+        in.type = NSPlatform::SInputEvent::EType::kModifiers;
+        in.modifiers = modifiers;
+        fModifiers = modifiers;
+        fSystem->Script(in);
+        Pump();
+    }
+
+    // The left button pressed and released at the window-local point.
+    void ClickAt(short x, short y)
+    {
+        ScriptButton(true, x, y);
+        ScriptButton(false, x, y);
+    }
+
+    void ScriptButton(bool pressed, short x, short y)
+    {
+        std::int16_t h = 0, v = 0;
+        fWindow->MacLocalToGlobal(x, y, &h, &v);
+        NSPlatform::SInputEvent in;
+        in.type = NSPlatform::SInputEvent::EType::kMouseButton;
+        in.button = NSPlatform::kInputLeftButton;
+        in.pressed = pressed;
+        in.position = NSPlatform::SPoint{v, h};
+        in.modifiers = fModifiers;
+        fSystem->Script(in);
+        Pump();
+    }
+
+    // The window drawn afresh.
+    void Paint()
+    {
+        fApp->ForceInvalidate();
+        fWindow->ForcePaint();
+    }
+
+    NSPlatform::SColor Pixel(int x, int y) const
+    {
+        return fWindow->GetNative()->Surface().GetPixel(x, y);
+    }
+
+    std::uint8_t fModifiers = 0;
+    NSTestSupport::CTestResourceFile fResources;
+    std::unique_ptr<NSTestSupport::CEditorTestApplication> fApp;
+    CPanelWindow* fWindow = nullptr;
+    std::unique_ptr<CSolidColorGroupView> fBackdrop;
+    std::unique_ptr<CPatch> fPatch;
+    std::unique_ptr<CPatchBackground> fCanvas;
+    std::vector<std::unique_ptr<CModule>> fModules;
+};
+
+} // namespace NSPanelTest
