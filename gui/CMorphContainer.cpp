@@ -14,6 +14,7 @@
 #include "portable/Panel/CPnlMorphKnob.h"
 #include "portable/Panel/CPnlRotateTextButton.h"
 #include "portable/Panel/PanelTypes.h"
+#include "portable/Patch/CPatch.h"
 #include "portable/Utility/XPOutOfRange.h"
 
 #include <string>
@@ -130,7 +131,8 @@ void CMorphContainer::Draw()
 
 void CMorphContainer::Click(NSVostrane::CClickSpec const& spec)
 {
-    if (GetPatch() == nullptr)
+    CPatch const* patch = GetPatch();
+    if (patch == nullptr || patch->IsLocked())
         return;
     const s16 x = spec.GetX(), y = spec.GetY();
     const int column = (x - GetRect().fLeft) / kColumnWidth;

@@ -21,31 +21,9 @@ SModuleResourceSpec const CBModuleName::kNameModuleSize{
     .r = 0,
 };
 
-namespace
+CBModuleName::CBModuleName()
 {
-
-// The type as a record without tables: the base takes the type id, no
-// parameters, connectors or lights, and every area.
-SModuleInfo const kNameModuleInfo{
-    .type = CBModuleName::kType,
-    .params = nullptr,
-    .editOrder = nullptr,
-    .defaults = nullptr,
-    .leds = nullptr,
-    .resources = &CBModuleName::kNameModuleSize,
-    .paramCount = 0,
-    .inputCount = 0,
-    .outputCount = 0,
-    .partSelectorCount = 0,
-    .ledCount = 0,
-    .keepWhenUnused = 0,
-    .contextMask = 7,
-};
-
-} // namespace
-
-CBModuleName::CBModuleName() : CBuildModule(kNameModuleInfo)
-{
+    SetType(kType);
     SetBitmapID(NSVostrane::TBitmapID(kBitmapId));
     SetHintText("Name Bar");
     SetName("Name");

@@ -60,10 +60,14 @@ bool IsSettingsType(u8 type)
 } // namespace
 
 CBModuleToolbar::CBModuleToolbar(SModuleInfo const& info, std::string const& name)
-    : SToolbarRecord(info), CBuildModule(fRecord)
 {
+    SetType(static_cast<u8>(info.type));
     SetResourceSpec(info.resources);
     SetParamCount(info.paramCount);
+    SetConnectorCounts(info.inputCount, info.outputCount);
+    SetPartSelectorCount(info.partSelectorCount);
+    if (info.params != nullptr && info.defaults != nullptr && info.editOrder != nullptr)
+        SetParamTables(info.params, info.defaults, info.editOrder);
     SetHintText(name);
     SetName(name);
     // These panels are laid out by the windows that show them, not on the

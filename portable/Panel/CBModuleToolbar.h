@@ -1,7 +1,6 @@
 #pragma once
 
 #include "portable/Modules/CBuildModule.h"
-#include "portable/Panel/SToolbarRecord.h"
 
 #include <memory>
 #include <string>
@@ -13,13 +12,14 @@
 // common panel for the other five. The panels have neither replace button
 // nor name bar. Made by the catalogue when it starts and kept until it ends;
 // main thread only.
-class CBModuleToolbar : private SToolbarRecord, public CBuildModule
+class CBModuleToolbar : public CBuildModule
 {
 public:
     // The type, counts and resource spec of the record; its parameter table,
     // default values and navigation order only when it has all three. The
     // parameter texts are the type's own (none for a type outside the seven).
-    // Hint text and name are both `name`. The record must outlive the builder.
+    // Hint text and name are both `name`. The record's tables must outlive
+    // the builder.
     CBModuleToolbar(SModuleInfo const& info, std::string const& name);
     ~CBModuleToolbar() override;
 
