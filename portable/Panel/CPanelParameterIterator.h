@@ -11,8 +11,9 @@ class CPnlControl;
 // the index of its parameter number) and jumps to the next or previous
 // parameter in the order the module type wants its parameters visited; both
 // jumps wrap around. It owns nothing and is valid while the panel and its
-// controls do not change. Navigating from the end, or from a parameter the
-// type's order does not list, stays where it is. Main thread only.
+// controls do not change. Navigating from the end, or on a type without
+// parameters, stays where it is; a parameter the type's order does not list
+// counts as its first. Main thread only.
 class CPanel::CParameterIterator
 {
 public:
@@ -23,8 +24,8 @@ public:
 
     // One control on in parameter order; the last control's next is the end.
     CParameterIterator& operator++();
-    // The control the iterator stands on (none for a parameter without a
-    // control); not at the end.
+    // The control the iterator stands on; none at the end and for a
+    // parameter without a control.
     CPnlControl* operator*() const;
     // The distance of the position from the first control.
     NSVostrane::u8 GetParamNo() const;

@@ -38,9 +38,12 @@ public:
                   short menuOffset);
     ~CSelectorView() override;
 
+    // Released over the popup, the picture under the mouse is chosen; a popup
+    // left open takes the mouse capture until a click chooses or closes.
     void Release() override;
     void MouseEntered() override;
     void MouseExited() override;
+    // Hides the popup.
     void CaptureLost() override;
     void Draw() override;
     // Shows the container's value; a value without a picture changes nothing.

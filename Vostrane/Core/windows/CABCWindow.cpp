@@ -203,6 +203,9 @@ void CABCWindow::MacCreateNewNativeWindow(u32 windowClass, const char*, u32 attr
     case kToolbarWindowClass:
         MakeNative(static_cast<int>(NSPlatform::EWindowKind::kToolbar), "", false, false);
         return;
+    case kHelpTagWindowClass:
+        MakeNative(static_cast<int>(NSPlatform::EWindowKind::kMenu), "", false, false);
+        return;
     default:
         // A class the framework does not use makes no window.
         Dispose();

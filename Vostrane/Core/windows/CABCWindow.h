@@ -83,6 +83,7 @@ public:
     static constexpr s16 kMovableModalDialogProc = 1043;
     // Window classes and attributes of MacCreateNewNativeWindow.
     static constexpr u32 kFloatingWindowClass = 5;
+    static constexpr u32 kHelpTagWindowClass = 10;
     static constexpr u32 kToolbarWindowClass = 12;
     static constexpr u32 kCloseBoxAttribute = 0x01;
     static constexpr u32 kCollapseBoxAttribute = 0x08;
@@ -130,8 +131,10 @@ public:
     // Dispose. The definition id picks the kind (document, document with
     // grow box, plain, modal). MacCreateNewNativeWindow makes a window of
     // the floating layer: a framed palette (kFloatingWindowClass; the user
-    // may resize it only with kResizableAttribute) or a frameless strip
-    // (kToolbarWindowClass); it leaves the title to SetTitle.
+    // may resize it only with kResizableAttribute), a frameless strip
+    // (kToolbarWindowClass) or a frameless popup in front of every other
+    // window that never takes the keyboard focus (kHelpTagWindowClass, no
+    // attributes); it leaves the title to SetTitle.
     void MacCreateNativeDialog(s16 procID, const char* title, bool goAway);
     void MacCreateNativeWindow2(s16 procID, const char* title, bool goAway);
     void MacCreateNewNativeWindow(u32 windowClass, const char* title, u32 attributes);

@@ -1,0 +1,8 @@
+#include "portable/Panel/CDropDownMenu.h"
+
+CDropDownMenu::CDropDownMenu()
+{
+    SetWindowIsControlWindow();
+}
+
+CDropDownMenu::~CDropDownMenu() = default;

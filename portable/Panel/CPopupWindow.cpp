@@ -1,0 +1,9 @@
+#include "portable/Panel/CPopupWindow.h"
+
+CPopupWindow::CPopupWindow()
+{
+    MacCreateNewNativeWindow(kHelpTagWindowClass, "", 0);
+    AddWindow();
+}
+
+CPopupWindow::~CPopupWindow() = default;

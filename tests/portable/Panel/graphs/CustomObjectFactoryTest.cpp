@@ -1,0 +1,64 @@
+#include "portable/Panel/CCustomContainerInterface.h"
+#include "portable/Panel/CCustomObjectFactory.h"
+#include "portable/Panel/CDualDependencyText.h"
+#include "portable/Panel/CPanel.h"
+#include "portable/Panel/CPnlGraphABC.h"
+#include "portable/Panel/CSingelDependencyText.h"
+#include "portable/Panel/CTripleDependencyText.h"
+#include "portable/Panel/Infos/CSmallDefaultText.h"
+#include "tests/support/CTestModuleBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <typeindex>
+#include <typeinfo>
+
+namespace
+{
+
+// The items are made on a panel of no module, in no window; they are let go
+// before it.
+class CustomObjectFactoryTest : public ::testing::Test
+{
+protected:
+    NSTestSupport::CTestModuleBuilder fBuilder;
+    CPanel fPanel{nullptr, fBuilder, 0, 0};
+};
+
+TEST_F(CustomObjectFactoryTest, EveryGraphIdGivesThePlainGraphBaseForNow)
+{
+    for (int id : {-1, 0, 1, 9, 30, 36, 46, 47, 100})
+    {
+        std::unique_ptr<CPnlCustom> item = CCustomObjectFactory::CreateCustom(id, &fPanel, 7, 9, 2);
+        ASSERT_NE(item, nullptr) << id;
+        EXPECT_EQ(item->GetContainer(), static_cast<CCustomContainerInterface*>(&fPanel));
+        EXPECT_EQ(std::type_index(typeid(*item)), std::type_index(typeid(CPnlGraphABC))) << id;
+        int x = 0, y = 0;
+        item->GetCoord(x, y);
+        EXPECT_EQ(x, 7);
+        EXPECT_EQ(y, 9);
+    }
+}
+
+TEST_F(CustomObjectFactoryTest, TextFieldsFollowTheirDependencyCount)
+{
+    struct SCase
+    {
+        int count;
+        std::type_index type;
+    };
+    for (SCase c :
+         {SCase{1, typeid(CSingelDependencyText)}, SCase{2, typeid(CDualDependencyText)},
+          SCase{3, typeid(CTripleDependencyText)}, SCase{0, typeid(Infos::CSmallDefaultText)},
+          SCase{4, typeid(Infos::CSmallDefaultText)}, SCase{-1, typeid(Infos::CSmallDefaultText)}})
+    {
+        std::unique_ptr<CPnlCustom> item =
+            CCustomObjectFactory::CreateTextField(&fPanel, 3, 4, 50, 12, c.count);
+        ASSERT_NE(item, nullptr) << c.count;
+        EXPECT_EQ(item->GetContainer(), static_cast<CCustomContainerInterface*>(&fPanel));
+        EXPECT_EQ(std::type_index(typeid(*item)), c.type) << c.count;
+        EXPECT_EQ(item->GetRect().GetWidth(), 50) << c.count;
+    }
+}
+
+} // namespace
