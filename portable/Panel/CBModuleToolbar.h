@@ -18,7 +18,8 @@ public:
     // The type, counts and resource spec of the record; its parameter table,
     // default values and navigation order only when it has all three. The
     // parameter texts are the type's own (none for a type outside the seven).
-    // Hint text and name are both `name`. The record must outlive the builder.
+    // Hint text and name are both `name`. The record's tables must outlive
+    // the builder.
     CBModuleToolbar(SModuleInfo const& info, std::string const& name);
     ~CBModuleToolbar() override;
 
