@@ -4,6 +4,8 @@
 #include "Vostrane/Core/geometry/CLocalPoint.h"
 #include "Vostrane/Core/geometry/CLocalRect.h"
 #include "Vostrane/Core/resources/ResourceStrings.h"
+#include "portable/Modules/CBuildModule.h"
+#include "portable/Modules/CModuleFactory.h"
 
 #include <array>
 #include <cstdio>
@@ -124,6 +126,16 @@ std::string MakePatchNameFromFileName(NSVostrane::CFileSpec const& file)
 std::string MakePerformanceNameFromFileName(NSVostrane::CFileSpec const& file)
 {
     return MakeName(file, kPerformanceExtension);
+}
+
+std::string GetHelpURLForModule(unsigned char type)
+{
+    CBuildModule const* builder = nullptr;
+    if (type != 0 && CModuleFactory::gFactory != nullptr)
+        builder = CModuleFactory::gFactory->GetModuleBuilder(type);
+    if (builder == nullptr)
+        return "error.htm";
+    return "zvq5_ref_-_" + builder->GetName() + ".htm";
 }
 
 long GetContextHelpIDForModule(unsigned char type)

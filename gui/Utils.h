@@ -47,6 +47,11 @@ void RemovePerformanceFileExtension(std::string& name);
 std::string MakePatchNameFromFileName(NSVostrane::CFileSpec const& file);
 std::string MakePerformanceNameFromFileName(NSVostrane::CFileSpec const& file);
 
+// The help page of a module type: "zvq5_ref_-_" + the type's name in the
+// catalogue (CModuleFactory::gFactory) + ".htm"; "error.htm" for type 0 and
+// for a type the catalogue does not hold (or without a catalogue).
+std::string GetHelpURLForModule(unsigned char type);
+
 // Context help ids of a module type: type × 100 + 1000; a parameter shares
 // its module's id.
 long GetContextHelpIDForModule(unsigned char type);

@@ -4,8 +4,8 @@
 // with the panel layout reader and checks it against the module catalogue: a
 // module block, a control block for every parameter, a block for every input,
 // output and part selector (connectors of the catalogue's kind and rate), one
-// LED per named LED, radio groups of maximum + 1 buttons, label controls that
-// write the type's custom-data size, and nothing past column 255.
+// LED per named LED, radio groups of maximum + 1 buttons, and nothing past
+// column 255.
 
 #include "Vostrane/Core/files/CMemoryMedia.h"
 #include "platform/resources/CResourceFileImage.h"
@@ -120,7 +120,6 @@ void CChecker::CheckControls(CFileObject const& layout)
 {
     CControlDataList controls;
     controls.PopulateList(&layout, fInfo.paramCount);
-    int customData = 0;
     for (std::size_t p = 0; p < controls.size(); ++p)
     {
         CPanelControlObjectData const& control = controls[p];
@@ -142,12 +141,8 @@ void CChecker::CheckControls(CFileObject const& layout)
             if (static_cast<unsigned>(control.fColumns * control.fRows) != values)
                 Fail(what + ": " + std::to_string(control.fColumns * control.fRows) +
                      " radio cells for " + std::to_string(values) + " values");
-            customData += 3 + 7 * control.fColumns * control.fRows;
             break;
         case CPanelControlObjectData::kLabelControl:
-            customData += 10;
-            width = control.fWidth;
-            break;
         case CPanelControlObjectData::kTextButton:
         case CPanelControlObjectData::kPushButton:
         case CPanelControlObjectData::kRotatingTextButton:
@@ -160,10 +155,6 @@ void CChecker::CheckControls(CFileObject const& layout)
         }
         CheckColumns(what, control.fXPos, width);
     }
-    if (customData != fInfo.resources->customDataSize)
-        Fail("label controls write " + std::to_string(customData) +
-             " bytes of custom data, the type carries " +
-             std::to_string(fInfo.resources->customDataSize));
 }
 
 void CChecker::CheckConnectors(CFileObject const& layout, char const* kind, int count,

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "Vostrane/Core/windows/CABCWindow.h"
+#include "platform/resources/CResourceFileImage.h"
+#include "platform/resources/CResourceFileWriter.h"
+#include "portable/Panel/Graph.h"
+#include "portable/Panel/KnobGUI.h"
+#include "tests/support/CEditorTestApplication.h"
+#include "tests/support/CHeadlessDesktopTest.h"
+#include "tests/support/CTestResourceFile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace NSTestSupport
+{
+
+// One resource a test adds to or removes from the editor's resource file.
+struct SResource
+{
+    std::string fType; // four characters
+    std::int16_t fId;
+    std::string fData;
+};
+
+// A headless desktop running an editor test application on the editor's
+// resource file as built (Q5Edit.rsrc), with the knob and graph bitmaps the
+// editor makes at start-up: the home of tests that build module panels. A
+// fixture calls StartEditor() in its SetUp (after changing the resources it
+// wants changed) and StopEditor() in its TearDown, once its panels and
+// windows are gone.
+class CEditorDesktopTest : public CHeadlessDesktopTest
+{
+protected:
+    // The bytes of Q5Edit.rsrc as built, read in one block.
+    static std::vector<std::uint8_t> EditorResourceBytes()
+    {
+        std::ifstream in(std::string(Q5_BINARY_DIR) + "/Q5Edit.rsrc",
+                         std::ios::binary | std::ios::ate);
+        EXPECT_TRUE(in) << "Q5Edit.rsrc is built before the tests";
+        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(
+            std::max<std::streamoff>(0, static_cast<std::streamoff>(in.tellg()))));
+        in.seekg(0);
+        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        return bytes;
+    }
+
+    // Q5Edit.rsrc as built, less the resources of `removed` (type and id
+    // compared), plus `added`.
+    static std::vector<std::uint8_t> EditorResources(std::vector<SResource> const& added = {},
+                                                     std::vector<SResource> const& removed = {})
+    {
+        if (added.empty() && removed.empty())
+            return EditorResourceBytes();
+        std::string error;
+        auto image = NSPlatform::CResourceFileImage::Parse(EditorResourceBytes(), error);
+        EXPECT_TRUE(image) << error;
+        NSPlatform::CResourceFileWriter writer;
+        if (!image)
+            return writer.Bytes();
+        for (auto const& entry : image->Entries())
+        {
+            bool drop = false;
+            for (SResource const& r : removed)
+                drop = drop || (NSPlatform::ResourceTypeFromText(r.fType) == entry.fType &&
+                                r.fId == entry.fId);
+            if (drop)
+                continue;
+            auto data = image->Data(entry);
+            writer.Add(entry.fType, entry.fId, entry.fName,
+                       std::vector<std::uint8_t>(data.begin(), data.end()));
+        }
+        for (SResource const& r : added)
+            EXPECT_TRUE(writer.Add(NSPlatform::ResourceTypeFromText(r.fType), r.fId, "",
+                                   std::vector<std::uint8_t>(r.fData.begin(), r.fData.end())));
+        return writer.Bytes();
+    }
+
+    void StartEditor(std::vector<std::uint8_t> resources = EditorResources())
+    {
+        InstallDesktop(22);
+        fResources.Open(std::move(resources));
+        fApp = CRunningTestApplication::Start<CEditorTestApplication>("Editor");
+        KnobGUI::InitBitmaps();
+        Graph::InitBitmaps();
+    }
+
+    void StopEditor()
+    {
+        NSVostrane::CABCWindow::CloseAll();
+        Graph::DisposeBitmaps();
+        KnobGUI::DisposeBitmaps();
+        fApp.reset();
+        fResources.Close();
+        UninstallDesktop();
+    }
+
+    // Loop passes: events, drawing and idle.
+    void Pump(int passes = 1)
+    {
+        for (int i = 0; i < passes; ++i)
+            fApp->DriveCompleteEventLoop();
+    }
+
+    CTestResourceFile fResources;
+    std::unique_ptr<CEditorTestApplication> fApp;
+};
+
+} // namespace NSTestSupport
