@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Vostrane/Core/images/TBitmapID.h"
 #include "Vostrane/Core/support/IntTypes.h"
+#include "messages/NSFile_V11/EModuleBandWidth.h"
 #include "portable/Modules/ParamText.h"
 #include "portable/Modules/SModuleInfo.h"
 
@@ -9,11 +11,12 @@
 #include <string>
 
 class CModule;
+class CPanel;
 
 // The run-time description of one module type: answers every question about
 // the type and turns parameter values into display texts; its builder
-// subclasses make modules and panels of the type. Made once per type when the
-// catalogue starts and kept until it ends; main thread only.
+// subclasses make modules and panels of the type (BuildModule, BuildPanel). Made once per type when
+// the catalogue starts and kept until it ends; main thread only.
 //
 // The queries do no range checks unless stated: parameter numbers and edit
 // positions must belong to the type.
@@ -38,6 +41,20 @@ public:
     CBuildModule(CBuildModule const&) = delete;
     CBuildModule& operator=(CBuildModule const&) = delete;
 
+    // A new module of this type, values and amounts zero, with its panel.
+    virtual std::unique_ptr<CModule> BuildModule() const = 0;
+    // A new panel of this type with all its items, in no view and of no module.
+    virtual std::unique_ptr<CPanel> BuildPanel() const = 0;
+
+    // BuildModule with every parameter at its default in all variations and
+    // the mutator lock of IsModuleLockedByDefault. A patch error while the
+    // defaults are set is swallowed: the module comes back with the values
+    // set so far, unlocked. Other failures pass on.
+    std::unique_ptr<CModule> BuildNewModule() const;
+    // BuildPanel completed with CPanel::Init; a patch error of the completion
+    // is swallowed and the panel returned. Other failures pass on.
+    std::unique_ptr<CPanel> BuildNewPanel() const;
+
     NSVostrane::u8 GetType() const { return fType; }
     void GetParamName(NSVostrane::u8 param, std::string& name) const;
     bool IsParamMorphable(NSVostrane::u8 param) const;
@@ -55,6 +72,11 @@ public:
     void GetLedName(NSVostrane::u16 n, std::string& name) const;
     bool HasReplaceButton() const { return fReplaceButton; }
     bool HasNameBar() const { return fNameBar; }
+    // The bandwidth state of a new module; always kControlRate.
+    NSFile_V11::EModuleBandWidth GetBandWidth() const { return fDefaultBandWidth; }
+    // The type's toolbar bitmap; its id also names the panel's background
+    // picture. Id 0 until the subclass sets it.
+    NSVostrane::TBitmapID const& GetBitmapID() const { return fBitmapID; }
 
     NSVostrane::u8 GetCategoryIndex() const { return fCategoryIndex; }
     void SetCategoryIndex(NSVostrane::u8 n) { fCategoryIndex = n; }
@@ -96,6 +118,7 @@ protected:
     void SetParamCount(NSVostrane::u8 count) { fParamCount = count; }
     void SetReplaceButton(bool on) { fReplaceButton = on; }
     void SetNameBar(bool on) { fNameBar = on; }
+    void SetBitmapID(NSVostrane::TBitmapID const& id) { fBitmapID = id; }
 
 private:
     NSVostrane::u8 FindEditPosition(NSVostrane::u8 param) const;
@@ -114,11 +137,13 @@ private:
     NSVostrane::u16 fLedCount = 0;
     NSVostrane::u8 fKeepWhenUnused = 0;
     NSVostrane::u32 fContextMask = 7;
+    NSVostrane::TBitmapID fBitmapID{0};
     std::string fName;
     NSVostrane::u8 fHeight = 0;
     NSVostrane::u8 fToolbarIndex = kNone;
     NSVostrane::u8 fCategoryIndex = kNone;
     std::map<NSVostrane::u8, std::unique_ptr<CParamTextRegisterABC>> fTextRegisters;
+    NSFile_V11::EModuleBandWidth fDefaultBandWidth = NSFile_V11::kControlRate;
     bool fReplaceButton = true;
     bool fNameBar = true;
 };

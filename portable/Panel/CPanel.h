@@ -1,26 +1,68 @@
 #pragma once
 
+#include "Vostrane/Core/draw/CRGBColor.h"
+#include "Vostrane/Core/geometry/CLocalRect.h"
 #include "Vostrane/Core/support/IntTypes.h"
 #include "Vostrane/Core/views/CGroupView.h"
+#include "messages/NSFile_V11/CConnectorSpec.h"
+#include "messages/NSFile_V11/EModuleBandWidth.h"
+#include "messages/NSFile_V11/EModuleColor.h"
 #include "messages/NSFile_V7/EContext.h"
 #include "portable/Panel/CControlContainerInterface.h"
 #include "portable/Panel/CCustomContainerInterface.h"
 #include "portable/Panel/CHoleContainerInterface.h"
 #include "portable/Panel/CSelectorContainerInterface.h"
+#include "portable/Panel/TPixel.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 class CBuildModule;
+class CHintInterface;
 class CModule;
+class CNameBar;
+class CPatch;
+class CPatchBackground;
+class CPnlCustom;
+class CPnlHole;
+class CPnlInHole;
 class CPnlLed;
+class CPnlOutHole;
+class CReplaceView;
 class CSelectorView;
+struct SParamInfo;
+
+namespace NSFile_V7
+{
+class CConnector;
+class CCustomData;
+} // namespace NSFile_V7
+
+namespace NSVostrane
+{
+class CABCBitmap;
+class CBitmapDest;
+} // namespace NSVostrane
 
 // The view of one module on a patch canvas: a group 256 pixels wide and a
 // whole number of 15-pixel units high that carries the module's items and is
 // the only way by which they reach the rest of the editor. It implements the
 // four container interfaces; an item finds it by casting its superview to
-// the interface of its kind. A panel may exist without a module (previews,
-// the settings floater): it then answers from its own ID and context.
+// the interface of its kind.
+//
+// Ownership: the module owns its panel (a panel without a module, for a
+// preview or a settings floater, belongs to whoever made it). The panel owns
+// its replace button, name bar and background picture, and deletes every
+// other child view (its items) in its destructor, since groups own no
+// children. The canvas it lies on (SetBkg) and that canvas's hint sink are
+// only observed; the canvas clears both when it lets the panel go.
+//
+// Without a canvas the panel has no patch: requests that would edit the patch
+// do nothing and questions answer from the module type's description (the
+// default values). Numbers that come from documents or the instrument (a
+// connector, an LED group, a part selector, a control or LED number) are
+// checked before they select an item; a miss selects nothing.
 // Main thread only.
 class CPanel : public NSVostrane::CGroupView,
                public CControlContainerInterface,
@@ -29,16 +71,40 @@ class CPanel : public NSVostrane::CGroupView,
                public CSelectorContainerInterface
 {
 public:
+    // Walks the parameters of one panel in their edit order.
+    class CParameterIterator;
+
     // Panel width and column width; height unit and row height (pixels).
     static constexpr int kWidthQuant = 256;
     static constexpr int kHeightQuant = 15;
     static constexpr int kTextWidth = 64;
     static constexpr int kTextHeight = 13;
 
-    // A child of parent, sized from the builder's panel height; the two
-    // integers are not used.
+    // A child of parent (none: in no view), sized from the builder's panel
+    // height, with the replace button and name bar the builder asks for and
+    // colour 0. The two integers are not used. The builder outlives the panel.
     CPanel(NSVostrane::CGroupView* parent, CBuildModule const& builder, int, int);
     ~CPanel() override;
+
+    // Deletes the replace button, the name bar and the background picture.
+    void Dispose();
+    // Gives every control the maximum of its parameter; the builder calls it
+    // once all items exist.
+    void Init();
+
+    // ---- Views
+    void Click(NSVostrane::CClickSpec const& spec) override;
+    void Release() override;
+    void MouseEntered() override {}
+    void MouseExited() override {}
+    void Draw() override;
+    void UpdateGraphics() override;
+    void DoContextMenu(NSVostrane::CLocalPoint const& point) override;
+    // Moves the items with the panel: child rectangles are window-local.
+    void PositionChanged(NSVostrane::CLocalRect const* oldRect,
+                         NSVostrane::CLocalRect const* newRect) override;
+    void HandleChangeRequests() override;
+    void DrawExceptSubViews() override;
 
     // ---- Control container
     void AddControl(CPnlControl* ctrl) override;
@@ -75,6 +141,11 @@ public:
     CPnlControl* CustomGetControl(unsigned char param) const override;
     CSelectorView* CustomGetSelector(unsigned char selector) const override;
     void AddCustomDataItem(CCustomDataInterface* item) override;
+    // Every custom data item writes its part, in order, after the position
+    // is reset.
+    virtual void GetCustomData(NSFile_V7::CCustomData& data) const;
+    // Every custom data item reads its part back, in order.
+    virtual void SetCustomData(NSFile_V7::CCustomData const& data);
     void CustomDataItemRequestChange() const override;
 
     // ---- Selector container
@@ -98,16 +169,172 @@ public:
     void HoleRelease(CPnlHole const* hole) const override;
 
     // ---- Panel
+    // The instrument's value for LED group g (see Blink in the .cpp); a group
+    // without LEDs does nothing.
+    virtual void Blink(NSVostrane::u16 group, NSVostrane::u16 value);
+    // A click or double click on the panel outside its items (window-local).
+    virtual void PanelClick(short x, short y);
+    virtual void PanelSecondClick(short x, short y);
+    // The patch of the canvas the panel lies on; none off a canvas.
+    virtual CPatch* GetPatch() const;
     // The module instance; none for a panel without a module. Not owned.
     virtual CModule* GetModule() const;
+    // Stores the flag and shows it in the name bar when it changed.
+    virtual void SetSelectedAndInvalidate(bool selected);
     // The module's index in its patch, else the own ID.
     virtual NSVostrane::u8 GetID() const;
+    virtual void SetID(NSVostrane::u8 id);
     // The module's area, else the own context.
     virtual NSFile_V7::EContext GetContext() const;
+    virtual void SetContext(NSFile_V7::EContext context);
 
-    // ---- LEDs
-    // Appends to the LED list; the LED's constructor calls it.
-    void AddLed(CPnlLed* led);
-    // The LED's position in the LED list; the list's size when absent.
+    // ---- Identity
+    void SetModule(CModule* module) { fModule = module; }
+    CBuildModule const& GetBuilder() const { return *fBuilder; }
+    // The canvas the panel lies on, or none; the canvas sets and clears it.
+    void SetBkg(CPatchBackground* background) { fBackground = background; }
+    CPatchBackground* GetBkg() const { return fBackground; }
+    // Where parameter and name hints go, or none; the canvas sets and clears it.
+    void SetHintSink(CHintInterface* sink) { fHintSink = sink; }
+    CHintInterface* GetHintSink() const { return fHintSink; }
+    // The module's name, else the type's.
+    std::string const& GetName() const;
+    // Shows GetName() in the name bar; the name argument is not used (the
+    // module calls it after its name changed).
+    void SetName(std::string const& name);
+    // Height in rows of kHeightQuant.
+    NSVostrane::u8 GetHeight() const { return fHeight; }
+    CReplaceView* GetReplaceView() const { return fReplaceView.get(); }
+    CNameBar* GetNameBar() const { return fNameBar.get(); }
+
+    // ---- Geometry, in canvas pixels
+    // The module's column (signed) x 256 and row x 15; 0 without a module.
+    int GetAbsXCoord() const;
+    int GetAbsYCoord() const;
+    NSVostrane::CLocalRect GetAbsRect() const;
+    // A window-local point on the panel into canvas pixels.
+    void ConvCoordToAbs(TPixel& p) const;
+
+    // ---- Item lists and lookups; a number past the list answers none
+    NSVostrane::u8 GetNoOfControls() const { return static_cast<NSVostrane::u8>(fControls.size()); }
+    CPnlControl* GetControl(NSVostrane::u8 n) const;
+    CPnlLed* GetLed(NSVostrane::u16 n) const;
+    NSVostrane::u16 GetNoOfLeds() const { return static_cast<NSVostrane::u16>(fLeds.size()); }
+    CSelectorView* GetSelector(NSVostrane::u8 n) const;
+    NSVostrane::u8 GetNoOfSelectors() const
+    {
+        return static_cast<NSVostrane::u8>(fSelectors.size());
+    }
+    // The output or input the spec names.
+    CPnlHole* GetHole(NSFile_V11::CConnectorSpec const& spec) const;
+    NSVostrane::u8 GetNoOfInputs() const { return static_cast<NSVostrane::u8>(fInputs.size()); }
+    NSVostrane::u8 GetNoOfOutputs() const { return static_cast<NSVostrane::u8>(fOutputs.size()); }
+    // Positions in the lists; the list's size when absent.
+    NSVostrane::u8 GetParamNo(CPnlControl const* ctrl) const;
     NSVostrane::u16 GetLedNo(CPnlLed const* led) const;
+    NSVostrane::u8 GetSelectorNo(CSelectorView const* selector) const;
+    // Among the inputs for an input, else among the outputs.
+    NSVostrane::u8 GetConnectorNo(CPnlHole const* hole) const;
+    // Appends to the LED list; the LED's constructor calls it.
+    virtual void AddLed(CPnlLed* led);
+    // Ends the running control edit without recording it and every item's drag.
+    void ReleaseAllDragOperations();
+
+    // ---- Connectors
+    // The connector's centre in canvas pixels; nothing when the spec names none.
+    void GetConnectorAbsCenter(NSFile_V11::CConnectorSpec const& spec, TPixel& p) const;
+    bool IsMultiBandWidth(NSFile_V7::CConnector const& connector) const;
+    // The module's state for a multi-bandwidth connector, else 1 for audio.
+    NSFile_V11::EModuleBandWidth GetBandWidth(NSFile_V7::CConnector const& connector) const;
+
+    // ---- Refresh from the model
+    // Throws XPDontExist kind 2 when param is not below the number of
+    // controls; otherwise every custom item hears of the change.
+    void TouchParam(NSVostrane::u8 param);
+    // The same against the number of part selectors.
+    void TouchSelector(NSVostrane::u8 selector);
+
+    // ---- Hints
+    bool CanShowParamHint(NSVostrane::u8 param) const;
+    // The centre of the hint box of the parameter's control, window-local.
+    void GetParamHintCenter(NSVostrane::u8 param, TPixel& point) const;
+    void ShowModuleNameHint();
+    // Renames the module through the window's name dialog (not reachable yet).
+    void ChangePanelNameDialog();
+
+    // ---- Appearance and selection
+    // Reloads the untinted background picture unless it is untinted already,
+    // tints it (colour 0: as stored) and redraws the whole panel.
+    void SetColor(NSFile_V11::EModuleColor colour);
+    NSFile_V11::EModuleColor GetColor() const { return fColor; }
+    // The background colour of a colour index; 0 and any index past 24 grey.
+    static NSVostrane::CRGBColor MapPanelColorToRBGColor(NSFile_V11::EModuleColor const& colour);
+    // Scales red, green and blue of every pixel by the colour's high byte /
+    // 192, saturating at 255.
+    static void ColorBitmap(NSVostrane::CRGBColor const& colour,
+                            NSVostrane::CBitmapDest const* destination,
+                            NSVostrane::CABCBitmap* bitmap);
+    NSVostrane::CABCBitmap const* GetBackgroundBitmap() const { return fBitmap.get(); }
+    void SetMutaLockVisible(bool visible) { fMutaLockVisible = visible; }
+    bool IsMutaLockVisible() const { return fMutaLockVisible; }
+    bool IsSelected() const { return fSelected; }
+    // The selected flag at the last full redraw.
+    bool WasDrawnSelected() const { return fDrawnSelected; }
+
+    // ---- LED groups
+    bool IsMultiLed(NSVostrane::u16 n) const;
+    NSVostrane::u16 GetMultiLedCnt() const;
+    NSVostrane::u16 GetSingleLedCnt() const;
+    // The number of groups when groups are numbered 0, 1, 2 ... in order of
+    // their first LED.
+    NSVostrane::u16 GetLedGroupCnt() const;
+    // More than one LED, or a multi LED, has the group.
+    bool IsMutliLedGroup(NSVostrane::u16 group) const;
+    bool IsLedAssignable(CPnlLed const* led) const;
+
+    // A Command-click has just added a panel to the selection: the release of
+    // the same click keeps it there.
+    static bool gPanelWasJustAddedToSelection;
+    // The one running control edit, shared by all panels.
+    static CPnlControl const* gUndoControl;
+    static NSVostrane::u8 gUndoParamValue;
+    static NSVostrane::s8 gUndoMorphDelta;
+
+private:
+    // The parameter record of a control's parameter; none when the control
+    // is not in the list or the type has no such parameter.
+    SParamInfo const* ParamInfo(NSVostrane::u8 param) const;
+    NSVostrane::u8 DefaultValue(NSVostrane::u8 param) const;
+    // The focused variation of the patch, 0 without one.
+    NSVostrane::u8 FocusedVariation() const;
+    void LoadBackgroundBitmap();
+
+    bool fRedraw = true;
+    std::vector<CPnlInHole*> fInputs;
+    std::vector<CPnlOutHole*> fOutputs;
+    std::vector<CPnlControl*> fControls;
+    std::vector<CPnlCustom*> fCustoms;
+    std::vector<CCustomDataInterface*> fCustomDataItems;
+    std::vector<CPnlLed*> fLeds;
+    std::vector<CSelectorView*> fSelectors;
+    CBuildModule const* fBuilder;
+    NSVostrane::u8 fHeight = 0;
+    std::unique_ptr<CReplaceView> fReplaceView;
+    CPatchBackground* fBackground = nullptr;
+    CHintInterface* fHintSink = nullptr;
+    CModule* fModule = nullptr;
+    bool fSelected = false;
+    bool fDrawnSelected = false;
+    NSVostrane::u8 fOwnID = 0;
+    NSFile_V7::EContext fOwnContext = NSFile_V7::kVoiceArea;
+    std::unique_ptr<CNameBar> fNameBar;
+    std::unique_ptr<NSVostrane::CABCBitmap> fBitmap;
+    NSFile_V11::EModuleColor fColor = NSFile_V11::kModuleColor0;
+    bool fMutaLockVisible = false;
+};
+
+// Orders panels by their module index (unsigned).
+struct CLessModuleID
+{
+    bool operator()(CPanel const* const& a, CPanel const* const& b) const;
 };

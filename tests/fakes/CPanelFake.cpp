@@ -1,7 +1,11 @@
 #include "tests/fakes/CPanelFake.h"
 
+#include "Vostrane/Core/images/CABCBitmap.h"
+#include "messages/NSFile_V7/CCustomData.h"
+#include "portable/Panel/CNameBar.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Panel/CPnlCustom.h"
+#include "portable/Panel/CReplaceView.h"
 
 #include <algorithm>
 
@@ -565,4 +569,69 @@ u16 CPanel::GetLedNo(CPnlLed const* led) const
 {
     std::vector<CPnlLed*> const& list = gFake.fPanels[this].fLeds;
     return static_cast<u16>(std::find(list.begin(), list.end(), led) - list.begin());
+}
+
+// The rest of the panel's views and panel operations: the group view's
+// behaviour, or nothing.
+
+void CPanel::Click(NSVostrane::CClickSpec const& spec)
+{
+    NSVostrane::CGroupView::Click(spec);
+}
+
+void CPanel::Release() {}
+
+void CPanel::Draw()
+{
+    NSVostrane::CGroupView::Draw();
+}
+
+void CPanel::UpdateGraphics()
+{
+    NSVostrane::CGroupView::UpdateGraphics();
+}
+
+void CPanel::DoContextMenu(NSVostrane::CLocalPoint const& point)
+{
+    NSVostrane::CGroupView::DoContextMenu(point);
+}
+
+void CPanel::PositionChanged(NSVostrane::CLocalRect const* oldRect,
+                             NSVostrane::CLocalRect const* newRect)
+{
+    NSVostrane::CGroupView::PositionChanged(oldRect, newRect);
+}
+
+void CPanel::HandleChangeRequests()
+{
+    NSVostrane::CGroupView::HandleChangeRequests();
+}
+
+void CPanel::DrawExceptSubViews() {}
+
+void CPanel::GetCustomData(NSFile_V7::CCustomData&) const {}
+
+void CPanel::SetCustomData(NSFile_V7::CCustomData const&) {}
+
+void CPanel::Blink(u16, u16) {}
+
+void CPanel::PanelClick(short, short) {}
+
+void CPanel::PanelSecondClick(short, short) {}
+
+CPatch* CPanel::GetPatch() const
+{
+    return nullptr;
+}
+
+void CPanel::SetSelectedAndInvalidate(bool) {}
+
+void CPanel::SetID(u8 id)
+{
+    gFake.fID = id;
+}
+
+void CPanel::SetContext(NSFile_V7::EContext context)
+{
+    gFake.fContext = context;
 }

@@ -1,7 +1,9 @@
 #include "portable/Modules/CBuildModule.h"
+#include "portable/Modules/CModule.h"
 #include "portable/Modules/ModuleCatalogue.h"
 #include "portable/Modules/ModuleInfoRecords.h"
 #include "portable/Modules/ParamText.h"
+#include "portable/Panel/CPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,10 @@ public:
     CTestBuilder() = default;
     explicit CTestBuilder(SModuleInfo const& info) : CBuildModule(info) {}
     using CBuildModule::SetParamCount;
+
+    // Modules and panels are not what these tests are about.
+    std::unique_ptr<CModule> BuildModule() const override { return nullptr; }
+    std::unique_ptr<CPanel> BuildPanel() const override { return nullptr; }
 };
 
 std::string Text(CBuildModule const& builder, NSVostrane::u8 param, NSVostrane::u8 value)

@@ -463,7 +463,7 @@ TEST_F(ButtonItemTest, RadioGroupsMeasureTheirGridAndMapPointsToCells)
 TEST_F(ButtonItemTest, ALabelButtonKeepsItsNameInAFixedRecordAndChecksWhatItReads)
 {
     NSPanelFake::gFake.fID = 3;
-    CModule module;
+    CModule module(fBuilder);
     NSPanelFake::gFake.fModule = &module;
     auto* first = Make<CPnlCheckButton>(fPanel.get(), 0, 0, 20, "x", kNormalButtonHeight);
     (void)first;

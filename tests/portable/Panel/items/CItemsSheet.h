@@ -17,6 +17,7 @@
 #include "platform/draw/SColor.h"
 #include "portable/Modules/CBuildModule.h"
 #include "portable/Panel/CPanel.h"
+#include "tests/support/CTestModuleBuilder.h"
 
 #include <functional>
 #include <map>
@@ -75,7 +76,7 @@ private:
     std::vector<int> fRowTops;
     NSVostrane::CABCWindow* fWindow = nullptr;
     std::unique_ptr<NSVostrane::CSolidColorGroupView> fBackdrop;
-    CBuildModule fBuilder;
+    NSTestSupport::CTestModuleBuilder fBuilder;
     std::unique_ptr<CPanel> fPanel;
     std::unique_ptr<CNamesView> fNames;
     std::vector<std::vector<std::unique_ptr<NSVostrane::CView>>> fItems;

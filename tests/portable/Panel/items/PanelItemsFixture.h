@@ -21,6 +21,7 @@
 #include "tests/fakes/CPanelFake.h"
 #include "tests/support/CEditorTestApplication.h"
 #include "tests/support/CHeadlessDesktopTest.h"
+#include "tests/support/CTestModuleBuilder.h"
 #include "tests/support/CTestResourceFile.h"
 
 #include <gtest/gtest.h>
@@ -199,7 +200,7 @@ protected:
     std::unique_ptr<NSTestSupport::CEditorTestApplication> fApp;
     CItemsWindow* fWindow = nullptr;
     std::unique_ptr<CSolidColorGroupView> fBackdrop;
-    CBuildModule fBuilder;
+    NSTestSupport::CTestModuleBuilder fBuilder;
     std::unique_ptr<CPanel> fPanel;
     std::vector<std::unique_ptr<CView>> fItems;
 };
