@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+class CPanel;
+class CPnlCustom;
+
+// Makes the custom items of a panel layout: the item of a graph block from
+// its graph function id, the value text of a text field from its text
+// function id and dependency count. The items register with the panel
+// (their superview) as they are made; the caller owns them. Neither
+// operation fails on an id: an unknown id gives the plain graph base or the
+// default text.
+class CCustomObjectFactory
+{
+public:
+    // The graph of the id, made at (x, y) with room for dependencyCount
+    // dependencies. Every id whose graph class is not built yet, unknown ids
+    // and -1 included, gives the plain graph base (CPnlGraphABC): an empty
+    // item that draws nothing of its own.
+    static std::unique_ptr<CPnlCustom> CreateCustom(int id, CPanel* panel, int x, int y,
+                                                    unsigned char dependencyCount);
+    // The value text of width pixels: the single, dual or triple dependency
+    // text with the text function of functionId for 1, 2 or 3 dependencies,
+    // else the small default text.
+    static std::unique_ptr<CPnlCustom> CreateTextField(CPanel* panel, int x, int y, int width,
+                                                       int functionId, int dependencyCount);
+};
