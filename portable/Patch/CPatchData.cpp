@@ -170,7 +170,7 @@ int CPatchData::GetFreeNameIndex(std::string const& prefix) const
     for (CModule const* module : fModules)
     {
         std::string const& name = module->GetName();
-        if (name.compare(0, prefix.size(), prefix) == 0 && name.size() >= prefix.size())
+        if (name.starts_with(prefix))
             numbers.push_back(ReadNameNumber(name.substr(prefix.size(), 3)));
     }
     std::sort(numbers.begin(), numbers.end());
