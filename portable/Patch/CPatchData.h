@@ -1,0 +1,227 @@
+#pragma once
+
+#include "Vostrane/Core/geometry/CRect.h"
+#include "Vostrane/Core/support/IntTypes.h"
+#include "messages/NSFile_V11/CCableSegmentSpec.h"
+#include "messages/NSFile_V11/CConnectorSpec.h"
+#include "messages/NSFile_V11/ECableColor.h"
+#include "messages/NSFile_V11/EModuleBandWidth.h"
+#include "messages/NSFile_V11/EModuleColor.h"
+#include "messages/NSFile_V7/CConnector.h"
+#include "messages/NSFile_V7/EContext.h"
+#include "portable/Panel/TPixel.h"
+#include "portable/Patch/CCableTree.h"
+#include "portable/Patch/CModuleList.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class CModule;
+class CPanel;
+class CPatchSelection;
+
+namespace NSFile_V7
+{
+class CCustomData;
+}
+
+// The content of one patch area, or a free-standing block of modules (the
+// clipboard, modules being dragged or pasted, an edit's scratch copy): the
+// ordered list of its modules, the cable tree of their cables, the area's
+// context, and three flags telling which parts still have to be fetched from
+// the instrument.
+//
+// Ownership: a content of selection type kOwnsModules owns its modules and
+// deletes each one when it leaves the list; one of type kSharesModules (the
+// copy constructor makes one) observes modules owned elsewhere and must not
+// outlive their owner's removing them. Module ids are unique within a
+// content; id 0 is never a module's.
+//
+// Failures are patch errors thrown before anything changes: an operation
+// that names a module the content lacks throws XPDontExist kModule (except
+// RemoveModule), a connector beyond its module's inputs or outputs
+// XPDontExist kConnector. Lookups are linear scans; an area holds fewer than
+// 128 modules. Main thread only.
+class CPatchData
+{
+public:
+    enum ESelectionType : std::int32_t
+    {
+        kSharesModules = 0,
+        kOwnsModules = 1
+    };
+
+    // The kind of signal a connector carries, as its panel item answers it.
+    enum class EConnectorColor : unsigned char
+    {
+        kLogic = 0,
+        kAudio = 1,
+        kControl = 2,
+        kLogicAtAudioRate = 3
+    };
+
+    // Grid order: by column, then by row, ascending.
+    struct CGreater
+    {
+        bool operator()(CModule const& a, CModule const& b) const;
+    };
+    // Panels by canvas x, then y, both descending (signed 16-bit).
+    struct CSortOnPos
+    {
+        bool operator()(CPanel const* a, CPanel const* b) const;
+    };
+
+    class CModuleIterator;
+    class CParameterIterator;
+    class CCableSegmentIterator;
+    class CConnectedCablesIterator;
+    class CCableIterator;
+
+    // Empty, with all three dirty flags set.
+    CPatchData(ESelectionType type, NSFile_V7::EContext context);
+    // A sharing copy: type kSharesModules, the three flags set, the other's
+    // context, a copy of its cable tree and its modules, in order, shared.
+    CPatchData(CPatchData& other);
+    CPatchData& operator=(CPatchData const&) = delete;
+    // Clear.
+    virtual ~CPatchData();
+
+    // A new owning content of the same context with a clone of every module
+    // in order and a copy of the cable tree.
+    std::unique_ptr<CPatchData> Clone() const;
+    // The same with clones of only the modules whose id is selected; the
+    // whole cable tree is copied, cables to unselected modules included.
+    std::unique_ptr<CPatchData> Clone(CPatchSelection const& selection) const;
+    // Takes the modules off from the front (each deleted when owned), then
+    // empties the cable tree.
+    void Clear();
+
+    // ---- The module list
+    ESelectionType GetSelectionType() const { return fSelectionType; }
+    CModuleList::iterator begin() { return fModules.begin(); }
+    CModuleList::iterator end() { return fModules.end(); }
+    CModuleList::const_iterator begin() const { return fModules.begin(); }
+    CModuleList::const_iterator end() const { return fModules.end(); }
+    std::size_t size() const { return fModules.size(); }
+    bool empty() const { return fModules.empty(); }
+    CModuleList& GetModules() { return fModules; }
+    // An owning content appends and owns the module; see CModuleList.
+    CModule& push_back(std::unique_ptr<CModule> module);
+    // A sharing content appends a module owned elsewhere.
+    void push_back(CModule& module) { fModules.push_back(module); }
+
+    // ---- Modules
+    // The first module with the id, or none.
+    CModule* GetModule(NSVostrane::u8 id) const;
+    bool IsModulePresent(NSVostrane::u8 id) const { return GetModule(id) != nullptr; }
+    // Takes the first module with the id off the list (deleted when owned);
+    // nothing when there is none.
+    void RemoveModule(NSVostrane::u8 id);
+    NSFile_V7::EContext GetContext() const { return fContext; }
+    // Sets the context of the content and of every module.
+    void SetContext(NSFile_V7::EContext context);
+    // The n-th smallest id, counted from 1, that no module has; 0 for n = 0.
+    // 128 or more when the ids below 128 do not suffice (an area is full).
+    NSVostrane::u8 GetUniqueID(NSVostrane::u8 n) const;
+    // The smallest positive number that follows prefix in no module name
+    // (up to three characters read as a decimal number; a bare prefix
+    // counts as 0).
+    int GetFreeNameIndex(std::string const& prefix) const;
+    void MoveModule(NSVostrane::u8 id, NSVostrane::u8 column, NSVostrane::u8 row);
+    // Passes on the module's XPOutOfRange kModuleName after it stored the
+    // shortened, cleaned name.
+    void SetModuleName(NSVostrane::u8 id, std::string const& name);
+    // Recolours only when the colour differs.
+    void SetColor(NSVostrane::u8 id, NSFile_V11::EModuleColor colour);
+    void SetABCode(NSVostrane::u8 id, NSFile_V11::EModuleBandWidth bandWidth);
+    // Part selector n of the module; a selector the type lacks does nothing.
+    void SetDSPCodeGroup(NSVostrane::u8 id, NSVostrane::u8 n, NSVostrane::u8 value);
+    void SetCustomData(NSVostrane::u8 id, NSFile_V7::CCustomData const& data);
+    // XPIncompleteData kParamData when the module has another number of
+    // parameters.
+    void ValidateParamCount(NSVostrane::u8 id, NSVostrane::u8 count) const;
+    // Every parameter of every module takes in variation to its value in
+    // variation from; both below CModule::kNoOfVariations (the caller checks
+    // numbers it read from a message).
+    void CopyParamSetting(NSVostrane::u8 from, NSVostrane::u8 to);
+    // Sorts the module list in place into grid order (CGreater), stably.
+    void MacModulePositionSort();
+
+    // ---- Connectors and cables
+    // XPDontExist kModule when no module has the connector's id, kConnector
+    // when its number is not below the module's outputs (inputs).
+    void CheckConnectorAndThrow(NSFile_V7::CConnector const& connector) const;
+    bool IsInTree(NSFile_V11::CConnectorSpec const& spec) const;
+    // The connector's node has no children; false when it is not in the tree.
+    bool IsLeafNode(NSFile_V11::CConnectorSpec const& spec) const;
+    // The first output of the connector's chain from its base in tree order
+    // (colour included), else the chain's base; the connector itself when it
+    // has no cable.
+    NSFile_V11::CConnectorSpec GetCableChainID(NSFile_V11::CConnectorSpec const& spec) const;
+    // The connector's chain holds an output.
+    bool HasSignal(NSFile_V11::CConnectorSpec const& spec) const;
+    // The colour code of the connector's panel item now (CPnlHole::GetColor).
+    // Checks the connector first; a panel without that item throws
+    // XPDontExist kConnector.
+    EConnectorColor GetConnectorColor(NSFile_V11::CConnectorSpec const& spec) const;
+    NSFile_V11::ECableColor
+    MapConnectorColorToCableColor(NSFile_V11::CConnectorSpec const& connector) const;
+    static NSFile_V11::ECableColor MapConnectorColorToCableColor(EConnectorColor colour);
+    // The connector's centre in canvas pixels; point unchanged when the
+    // panel has no such item.
+    void GetConnectorAbsCenter(NSFile_V11::CConnectorSpec const& connector, TPixel& point) const;
+    // Adds the cable: both connectors are checked, then the cable tree joins
+    // them (CCableTree::ConnectCable), which refuses with a patch error, and
+    // changes nothing, a cable from a connector to itself or between two
+    // connectors already in one chain.
+    void ConnectCable(NSFile_V11::CCableSegmentSpec const& segment);
+    // Removes the cable: both connectors are checked, then the cable tree
+    // cuts it (CCableTree::DeleteCable); two connectors not joined by a
+    // cable throw XPDontExist kCable and nothing is cut.
+    void DeleteCable(NSFile_V11::CCableSegmentSpec const& segment);
+    // Gives the first segment equal to the given one (either direction,
+    // colour ignored) the segment's colour at both its nodes; nothing when
+    // there is none.
+    void RecolorCable(NSFile_V11::CCableSegmentSpec const& segment);
+    NSVostrane::u16 GetNoOfCableSegments() const;
+    CCableTree& GetCableTree() { return fCables; }
+    CCableTree const& GetCableTree() const { return fCables; }
+
+    // ---- Dirty flags
+    // The module list, the cables or the custom data are dirty, or some
+    // module's name is; parameters do not count.
+    bool IsDirty() const;
+    // When the cables are dirty: true, with count the number of segments.
+    bool IsCablesDirty(NSVostrane::u16& count) const;
+    // True with the lowest id among the modules whose name (parameters) are
+    // dirty; false when none is.
+    bool IsModuleNameDirty(NSVostrane::u8& id) const;
+    bool IsModuleParamsDirty(NSVostrane::u8& id) const;
+    void ClearDirtyCablesFlag() { fCablesDirty = false; }
+    void ClearDirtyModuleNameFlag(NSVostrane::u8 id);
+    void ClearDirtyModuleParamsFlag(NSVostrane::u8 id);
+    // The three content flags and both flags of every module.
+    void ClearAllDirtyFlags();
+
+    // ---- Size and geometry
+    // 3 per cable segment plus each module type's RAM figure, in 16 bits.
+    NSVostrane::u16 GetDynamicSize() const;
+    // The union of the canvas rectangles of all modules' panels; an empty
+    // rectangle without modules.
+    NSVostrane::CRect GetSummedAbsRect() const;
+    // The centre of GetSummedAbsRect, halves truncated toward zero.
+    void GetSelectionAbsCenter(NSVostrane::s16& x, NSVostrane::s16& y) const;
+
+private:
+    // The module with the id; XPDontExist kModule when there is none.
+    CModule& ModuleOrThrow(NSVostrane::u8 id) const;
+
+    CModuleList fModules;
+    CCableTree fCables;
+    ESelectionType fSelectionType;
+    NSFile_V7::EContext fContext;
+    bool fCablesDirty = true;
+    bool fModuleListDirty = true;
+    bool fCustomDataDirty = true;
+};

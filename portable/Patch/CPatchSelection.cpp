@@ -1,0 +1,71 @@
+#include "portable/Patch/CPatchSelection.h"
+
+#include "gui/CPatchBackground.h"
+#include "portable/Panel/CPanel.h"
+#include "portable/Patch/CPatchData.h"
+
+#include <algorithm>
+
+void CPatchSelection::AddToSelection(CPanel* panel)
+{
+    if (std::find(fPanels.begin(), fPanels.end(), panel) != fPanels.end())
+        return;
+    if (panel->GetBkg() != fCanvas)
+    {
+        ClearSelection();
+        fCanvas = panel->GetBkg();
+    }
+    fPanels.push_back(panel);
+    panel->SetSelectedAndInvalidate(true);
+}
+
+void CPatchSelection::RemoveFromSelection(NSVostrane::u8 id)
+{
+    const auto it = std::find_if(fPanels.begin(), fPanels.end(),
+                                 [id](CPanel const* panel) { return panel->GetID() == id; });
+    if (it == fPanels.end())
+        return;
+    (*it)->SetSelectedAndInvalidate(false);
+    fPanels.erase(it);
+}
+
+void CPatchSelection::ClearSelection()
+{
+    for (CPanel* panel : fPanels)
+        panel->SetSelectedAndInvalidate(false);
+    fPanels.clear();
+}
+
+bool CPatchSelection::IsModulePresent(NSVostrane::u8 id) const
+{
+    return std::any_of(fPanels.begin(), fPanels.end(),
+                       [id](CPanel const* panel) { return panel->GetID() == id; });
+}
+
+NSFile_V7::EContext CPatchSelection::GetContext() const
+{
+    return fCanvas->GetContext();
+}
+
+bool CPatchSelection::IsInsideSegment(NSFile_V11::CCableSegmentSpec const& segment) const
+{
+    return IsModulePresent(segment.fEndA.fModuleId) && IsModulePresent(segment.fEndB.fModuleId);
+}
+
+bool CPatchSelection::IsBorderSegment(NSFile_V11::CCableSegmentSpec const& segment,
+                                      NSFile_V7::CConnector& outside,
+                                      NSFile_V7::CConnector& inside) const
+{
+    const bool a = IsModulePresent(segment.fEndA.fModuleId);
+    const bool b = IsModulePresent(segment.fEndB.fModuleId);
+    if (a == b)
+        return false;
+    inside = a ? segment.fEndA : segment.fEndB;
+    outside = a ? segment.fEndB : segment.fEndA;
+    return true;
+}
+
+std::unique_ptr<CPatchData> CPatchSelection::GetSelectionStrippedClone() const
+{
+    return fCanvas->GetModuleList()->Clone(*this);
+}
