@@ -5,6 +5,7 @@
 #include "platform/resources/CResourceFileWriter.h"
 #include "portable/Panel/Graph.h"
 #include "portable/Panel/KnobGUI.h"
+#include "tests/support/BuiltResourceFile.h"
 #include "tests/support/CEditorTestApplication.h"
 #include "tests/support/CHeadlessDesktopTest.h"
 #include "tests/support/CTestResourceFile.h"
@@ -41,13 +42,8 @@ protected:
     // The bytes of Q5Edit.rsrc as built, read in one block.
     static std::vector<std::uint8_t> EditorResourceBytes()
     {
-        std::ifstream in(std::string(Q5_BINARY_DIR) + "/Q5Edit.rsrc",
-                         std::ios::binary | std::ios::ate);
-        EXPECT_TRUE(in) << "Q5Edit.rsrc is built before the tests";
-        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(
-            std::max<std::streamoff>(0, static_cast<std::streamoff>(in.tellg()))));
-        in.seekg(0);
-        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        std::vector<std::uint8_t> bytes = ReadBuiltResourceFile();
+        EXPECT_FALSE(bytes.empty()) << "Q5Edit.rsrc is built before the tests";
         return bytes;
     }
 

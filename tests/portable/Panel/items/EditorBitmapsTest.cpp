@@ -4,6 +4,7 @@
 #include "Vostrane/Core/images/TBitmapID.h"
 #include "platform/resources/CResourceFileImage.h"
 #include "platform/resources/CResourceFileWriter.h"
+#include "tests/support/BuiltResourceFile.h"
 #include "tests/support/CEditorTestApplication.h"
 #include "tests/support/CHeadlessDesktopTest.h"
 #include "tests/support/CTestResourceFile.h"
@@ -88,11 +89,10 @@ TEST(EditorBitmaps, TheGeneratorIsDeterministicAndItsImagesAreInTheResourceFile)
     const CImageSet first = MakeAllImages();
     const CImageSet second = MakeAllImages();
     ASSERT_EQ(first.Images().size(), second.Images().size());
-    std::ifstream in(std::string(Q5_BINARY_DIR) + "/Q5Edit.rsrc", std::ios::binary);
-    ASSERT_TRUE(in);
+    std::vector<std::uint8_t> bytes = NSTestSupport::ReadBuiltResourceFile();
+    ASSERT_FALSE(bytes.empty());
     std::string error;
-    auto file = NSPlatform::CResourceFileImage::Parse(
-        std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {}), error);
+    auto file = NSPlatform::CResourceFileImage::Parse(std::move(bytes), error);
     ASSERT_TRUE(file) << error;
     for (std::size_t i = 0; i < first.Images().size(); ++i)
     {

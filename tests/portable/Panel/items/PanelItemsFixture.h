@@ -18,6 +18,7 @@
 #include "portable/Panel/CPanel.h"
 #include "portable/Panel/CPnlControl.h"
 #include "portable/Panel/KnobGUI.h"
+#include "tests/support/BuiltResourceFile.h"
 #include "tests/support/CEditorTestApplication.h"
 #include "tests/support/CHeadlessDesktopTest.h"
 #include "tests/support/CRecordingPanel.h"
@@ -52,9 +53,9 @@ protected:
         InstallDesktop(22);
         NSRecordingPanel::Reset();
         ResetControlStatics();
-        std::ifstream in(std::string(Q5_BINARY_DIR) + "/Q5Edit.rsrc", std::ios::binary);
-        ASSERT_TRUE(in) << "Q5Edit.rsrc is built before the tests";
-        fResources.Open(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {}));
+        std::vector<std::uint8_t> bytes = NSTestSupport::ReadBuiltResourceFile();
+        ASSERT_FALSE(bytes.empty()) << "Q5Edit.rsrc is built before the tests";
+        fResources.Open(std::move(bytes));
         fApp = NSTestSupport::CRunningTestApplication::Start<NSTestSupport::CEditorTestApplication>(
             "Items");
         KnobGUI::InitBitmaps();

@@ -10,6 +10,7 @@
 #include "portable/Panel/CHoleDataList.h"
 #include "portable/Panel/CLedDataList.h"
 #include "portable/Panel/CPartSelectorDataList.h"
+#include "tests/support/BuiltResourceFile.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +21,8 @@ namespace
 {
 TEST(ResourceLayouts, EveryGenericTypeReadsIntoItsLists)
 {
-    std::ifstream in(std::string(Q5_BINARY_DIR) + "/Q5Edit.rsrc", std::ios::binary);
-    ASSERT_TRUE(in) << "the editor's resource file is built with the tree";
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> bytes = NSTestSupport::ReadBuiltResourceFile();
+    ASSERT_FALSE(bytes.empty()) << "the editor's resource file is built with the tree";
     std::string error;
     auto image = NSPlatform::CResourceFileImage::Parse(std::move(bytes), error);
     ASSERT_TRUE(image) << error;

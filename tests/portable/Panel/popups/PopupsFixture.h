@@ -16,6 +16,7 @@
 #include "platform/draw/CSurface.h"
 #include "platform/window/CNativeWindow.h"
 #include "platform/window/SInputEvent.h"
+#include "tests/support/BuiltResourceFile.h"
 #include "tests/support/CEditorTestApplication.h"
 #include "tests/support/CHeadlessDesktopTest.h"
 #include "tests/support/CTestResourceFile.h"
@@ -59,12 +60,8 @@ protected:
     void Start(int top)
     {
         InstallDesktop(22);
-        std::ifstream in(std::string(Q5_BINARY_DIR) + "/Q5Edit.rsrc",
-                         std::ios::binary | std::ios::ate);
-        ASSERT_TRUE(in) << "Q5Edit.rsrc is built before the tests";
-        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(in.tellg()));
-        in.seekg(0);
-        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        std::vector<std::uint8_t> bytes = NSTestSupport::ReadBuiltResourceFile();
+        ASSERT_FALSE(bytes.empty()) << "Q5Edit.rsrc is built before the tests";
         fResources.Open(std::move(bytes));
         fApp = NSTestSupport::CRunningTestApplication::Start<NSTestSupport::CEditorTestApplication>(
             "Popups");
