@@ -2,7 +2,6 @@
 // "CBMP" under the type's bitmap id, as large as the type's panel, in calm
 // greys near the untinted module grey inside a light and dark bevel.
 
-#include "BuiltResourceFile.h"
 #include "Vostrane/Core/files/CMemoryMedia.h"
 #include "Vostrane/Core/images/CBMPUtils.h"
 #include "Vostrane/Core/images/CBitmap32.h"
@@ -10,6 +9,7 @@
 #include "portable/Modules/ModuleCatalogue.h"
 #include "portable/Panel/CFileObject.h"
 #include "portable/Panel/CPanel.h"
+#include "tests/support/BuiltResourceFile.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +28,8 @@ protected:
     void SetUp() override
     {
         std::string error;
-        fFile = NSPlatform::CResourceFileImage::Parse(NSPanelRenderTest::ReadBuiltResourceFile(),
-                                                      error);
+        fFile =
+            NSPlatform::CResourceFileImage::Parse(NSTestSupport::ReadBuiltResourceFile(), error);
         ASSERT_TRUE(fFile) << error;
     }
 

@@ -1,0 +1,101 @@
+// Building the modules of 100 catalogue types, each with its panel, its
+// items and its tinted background picture, as opening a large patch does.
+// Budget: 50 ms for the whole (opening a patch must feel instant). The
+// modules are deleted outside the timing; the first build in a process also
+// pays for the first touch of the memory the pictures take.
+
+#include "platform/clock/CHeadlessClock.h"
+#include "platform/draw/CScreens.h"
+#include "platform/window/headless/CHeadlessWindowSystem.h"
+#include "portable/Modules/CModule.h"
+#include "portable/Modules/CModuleFactory.h"
+#include "portable/Modules/ModuleCatalogue.h"
+#include "portable/Panel/KnobGUI.h"
+#include "tests/support/BuiltResourceFile.h"
+#include "tests/support/CEditorTestApplication.h"
+#include "tests/support/CTestResourceFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace
+{
+
+// The editor as far as modules need it: a headless desktop, the built
+// resource file, the application and the catalogue.
+class CEditor
+{
+public:
+    CEditor() : fSystem(fClock)
+    {
+        NSPlatform::CClock::Install(&fClock);
+        NSPlatform::CWindowSystem::Install(&fSystem);
+        fSavedScreens = NSPlatform::CScreens::Devices();
+        NSPlatform::SScreenDevice main;
+        main.bounds = NSPlatform::SPixelRect{0, 0, 1024, 768};
+        main.isMain = true;
+        NSPlatform::CScreens::SetDevices({main});
+        std::vector<std::uint8_t> bytes = NSTestSupport::ReadBuiltResourceFile();
+        if (bytes.empty())
+            throw std::runtime_error("Q5Edit.rsrc is built with the benchmark");
+        fResources.Open(std::move(bytes));
+        fApp = NSTestSupport::CRunningTestApplication::Start<NSTestSupport::CEditorTestApplication>(
+            "Bench");
+        KnobGUI::InitBitmaps();
+        fFactory = std::make_unique<CModuleFactory>();
+        CModuleFactory::gFactory = fFactory.get();
+    }
+    ~CEditor()
+    {
+        fFactory.reset();
+        KnobGUI::DisposeBitmaps();
+        fApp.reset();
+        fResources.Close();
+        NSPlatform::CScreens::SetDevices(fSavedScreens);
+        NSPlatform::CWindowSystem::Install(nullptr);
+        NSPlatform::CClock::Install(nullptr);
+    }
+    CEditor(CEditor const&) = delete;
+    CEditor& operator=(CEditor const&) = delete;
+
+    CModuleFactory& Factory() { return *fFactory; }
+
+private:
+    NSPlatform::CHeadlessClock fClock;
+    NSPlatform::CHeadlessWindowSystem fSystem;
+    std::vector<NSPlatform::SScreenDevice> fSavedScreens;
+    NSTestSupport::CTestResourceFile fResources;
+    std::unique_ptr<NSTestSupport::CEditorTestApplication> fApp;
+    std::unique_ptr<CModuleFactory> fFactory;
+};
+
+constexpr std::size_t kTypes = 100;
+
+void BuildModulesAndPanelsOf100Types(benchmark::State& state)
+{
+    CEditor editor;
+    std::vector<NSVostrane::u8> types;
+    for (SModuleTypeEntry const& entry : ModuleCatalogue::Types())
+        if (types.size() < kTypes)
+            types.push_back(entry.type);
+    // A colour, so that every picture is tinted as well as read.
+    editor.Factory().SetCurrentModuleColor(NSFile_V11::EModuleColor(5));
+    std::vector<std::unique_ptr<CModule>> modules;
+    modules.reserve(kTypes);
+    for (auto _ : state)
+    {
+        for (NSVostrane::u8 type : types)
+            modules.push_back(editor.Factory().CreateModuleFromType(type));
+        benchmark::DoNotOptimize(modules.back()->GetPanel());
+        state.PauseTiming();
+        modules.clear();
+        state.ResumeTiming();
+    }
+    state.counters["types"] = static_cast<double>(types.size());
+}
+BENCHMARK(BuildModulesAndPanelsOf100Types)->Unit(benchmark::kMillisecond);
+
+} // namespace
