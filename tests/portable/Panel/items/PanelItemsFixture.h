@@ -24,6 +24,7 @@
 #include "tests/support/CRecordingPanel.h"
 #include "tests/support/CTestModuleBuilder.h"
 #include "tests/support/CTestResourceFile.h"
+#include "tests/support/ScriptedMouse.h"
 
 #include <gtest/gtest.h>
 
@@ -134,14 +135,8 @@ protected:
     void PressAt(short x, short y) { ScriptButton(true, x, y); }
     void ReleaseButton()
     {
-        const NSPlatform::SPoint p = fSystem->MousePosition();
-        NSPlatform::SInputEvent in;
-        in.type = NSPlatform::SInputEvent::EType::kMouseButton;
-        in.button = NSPlatform::kInputLeftButton;
-        in.pressed = false;
-        in.position = p;
-        in.modifiers = fModifiers;
-        fSystem->Script(in);
+        fSystem->Script(
+            NSTestSupport::LeftButtonEvent(false, fSystem->MousePosition(), fModifiers));
         Pump();
     }
 
@@ -162,15 +157,7 @@ protected:
 
     void ScriptButton(bool pressed, short x, short y)
     {
-        std::int16_t h = 0, v = 0;
-        fWindow->MacLocalToGlobal(x, y, &h, &v);
-        NSPlatform::SInputEvent in;
-        in.type = NSPlatform::SInputEvent::EType::kMouseButton;
-        in.button = NSPlatform::kInputLeftButton;
-        in.pressed = pressed;
-        in.position = NSPlatform::SPoint{v, h};
-        in.modifiers = fModifiers;
-        fSystem->Script(in);
+        fSystem->Script(NSTestSupport::LeftButtonEventAt(*fWindow, pressed, x, y, fModifiers));
         Pump();
     }
 

@@ -26,6 +26,7 @@
 #include "tests/support/CEditorTestApplication.h"
 #include "tests/support/CHeadlessDesktopTest.h"
 #include "tests/support/CTestResourceFile.h"
+#include "tests/support/ScriptedMouse.h"
 
 #include <gtest/gtest.h>
 
@@ -199,15 +200,7 @@ protected:
 
     void ScriptButton(bool pressed, short x, short y)
     {
-        std::int16_t h = 0, v = 0;
-        fWindow->MacLocalToGlobal(x, y, &h, &v);
-        NSPlatform::SInputEvent in;
-        in.type = NSPlatform::SInputEvent::EType::kMouseButton;
-        in.button = NSPlatform::kInputLeftButton;
-        in.pressed = pressed;
-        in.position = NSPlatform::SPoint{v, h};
-        in.modifiers = fModifiers;
-        fSystem->Script(in);
+        fSystem->Script(NSTestSupport::LeftButtonEventAt(*fWindow, pressed, x, y, fModifiers));
         Pump();
     }
 

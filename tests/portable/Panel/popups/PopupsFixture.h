@@ -20,6 +20,7 @@
 #include "tests/support/CEditorTestApplication.h"
 #include "tests/support/CHeadlessDesktopTest.h"
 #include "tests/support/CTestResourceFile.h"
+#include "tests/support/ScriptedMouse.h"
 
 #include <gtest/gtest.h>
 
@@ -119,13 +120,9 @@ protected:
 
     void Button(bool pressed, SGlobal at)
     {
-        NSPlatform::SInputEvent in;
-        in.type = NSPlatform::SInputEvent::EType::kMouseButton;
-        in.button = NSPlatform::kInputLeftButton;
-        in.pressed = pressed;
-        in.position =
-            NSPlatform::SPoint{static_cast<std::int16_t>(at.v), static_cast<std::int16_t>(at.h)};
-        fSystem->Script(in);
+        fSystem->Script(NSTestSupport::LeftButtonEvent(
+            pressed,
+            NSPlatform::SPoint{static_cast<std::int16_t>(at.v), static_cast<std::int16_t>(at.h)}));
         Pump();
     }
     void Press(SGlobal at) { Button(true, at); }
