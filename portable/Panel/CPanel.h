@@ -228,7 +228,7 @@ public:
     {
         return static_cast<NSVostrane::u8>(fSelectors.size());
     }
-    // The output or input the spec names.
+    // The output or input connector at that address; none when the panel has no such connector.
     CPnlHole* GetHole(NSFile_V11::CConnectorSpec const& spec) const;
     NSVostrane::u8 GetNoOfInputs() const { return static_cast<NSVostrane::u8>(fInputs.size()); }
     NSVostrane::u8 GetNoOfOutputs() const { return static_cast<NSVostrane::u8>(fOutputs.size()); }
@@ -244,7 +244,7 @@ public:
     void ReleaseAllDragOperations();
 
     // ---- Connectors
-    // The connector's centre in canvas pixels; nothing when the spec names none.
+    // The connector's centre in canvas pixels; nothing when the panel has no such connector.
     void GetConnectorAbsCenter(NSFile_V11::CConnectorSpec const& spec, TPixel& p) const;
     bool IsMultiBandWidth(NSFile_V7::CConnector const& connector) const;
     // The module's state for a multi-bandwidth connector, else 1 for audio.
