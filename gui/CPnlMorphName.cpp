@@ -88,8 +88,12 @@ void CPnlMorphName::SetCustomData(NSFile_V7::CCustomData const& data)
                 data.ReadCustomString(name, length);
             return;
         }
-        data.ReadCustomUBYTE();
+        const u8 param = data.ReadCustomUBYTE();
         data.ReadCustomString(name, kNameLength);
+        // A record that names another group's source belongs to another
+        // item: out of order or corrupt, it must not rename this group.
+        if (param != kFirstSource + fGroup)
+            return;
     }
     catch (XPIncompleteData const&)
     {

@@ -3,6 +3,7 @@
 #include "messages/CMIDIInStream.h"
 #include "messages/CMolecule.h"
 #include "messages/CMoleculeBuilder.h"
+#include "messages/TplMoleculeBuilder.h"
 
 #include <memory>
 
@@ -18,14 +19,6 @@ public:
 };
 
 // Builds CMBarbMapChangeNotify; its bubbles go to the patch.
-class CMBBarbMapChangeNotify : public CMoleculeBuilder
-{
-public:
-    CMBBarbMapChangeNotify() : CMoleculeBuilder(kPatch) {}
-
-    unsigned char GetId() const override { return CMBarbMapChangeNotify::kCommand; }
-    std::unique_ptr<CMolecule> BuildMolecule() const override
-    {
-        return std::make_unique<CMBarbMapChangeNotify>();
-    }
-};
+using CMBBarbMapChangeNotify =
+    TplMoleculeBuilder<CMBarbMapChangeNotify, CMBarbMapChangeNotify::kCommand,
+                       CMoleculeBuilder::kPatch>;

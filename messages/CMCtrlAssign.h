@@ -4,6 +4,7 @@
 #include "messages/CMoleculeBuilder.h"
 #include "messages/NSFile_V7/CParamSpec.h"
 #include "messages/NSFile_V7/EContext.h"
+#include "messages/TplMoleculeBuilder.h"
 
 #include <memory>
 
@@ -46,14 +47,5 @@ private:
 };
 
 // Builds the received form of CMCtrlAssign; its bubbles go to the patch.
-class CMBCtrlAssign : public CMoleculeBuilder
-{
-public:
-    CMBCtrlAssign() : CMoleculeBuilder(kPatch) {}
-
-    unsigned char GetId() const override { return CMCtrlAssign::kCommand; }
-    std::unique_ptr<CMolecule> BuildMolecule() const override
-    {
-        return std::make_unique<CMCtrlAssign>();
-    }
-};
+using CMBCtrlAssign =
+    TplMoleculeBuilder<CMCtrlAssign, CMCtrlAssign::kCommand, CMoleculeBuilder::kPatch>;

@@ -2,6 +2,7 @@
 
 #include "messages/CMolecule.h"
 #include "messages/CMoleculeBuilder.h"
+#include "messages/TplMoleculeBuilder.h"
 
 #include <memory>
 
@@ -29,14 +30,5 @@ private:
 };
 
 // Builds the received form of CMCtrlDeassign; its bubbles go to the patch.
-class CMBCtrlDeassign : public CMoleculeBuilder
-{
-public:
-    CMBCtrlDeassign() : CMoleculeBuilder(kPatch) {}
-
-    unsigned char GetId() const override { return CMCtrlDeassign::kCommand; }
-    std::unique_ptr<CMolecule> BuildMolecule() const override
-    {
-        return std::make_unique<CMCtrlDeassign>();
-    }
-};
+using CMBCtrlDeassign =
+    TplMoleculeBuilder<CMCtrlDeassign, CMCtrlDeassign::kCommand, CMoleculeBuilder::kPatch>;

@@ -5,6 +5,7 @@
 #include "messages/NSFile_V11/CBarbTargetSpec.h"
 #include "messages/NSFile_V11/EDeviceAssignType.h"
 #include "messages/NSFile_V7/EContext.h"
+#include "messages/TplMoleculeBuilder.h"
 #include "portable/File/NSFile_V11/CKnobMapData_11.h"
 
 #include <memory>
@@ -54,14 +55,5 @@ private:
 };
 
 // Builds the received form of CMKnobAssign; its bubbles go to the patch.
-class CMBKnobAssign : public CMoleculeBuilder
-{
-public:
-    CMBKnobAssign() : CMoleculeBuilder(kPatch) {}
-
-    unsigned char GetId() const override { return CMKnobAssign::kCommand; }
-    std::unique_ptr<CMolecule> BuildMolecule() const override
-    {
-        return std::make_unique<CMKnobAssign>();
-    }
-};
+using CMBKnobAssign =
+    TplMoleculeBuilder<CMKnobAssign, CMKnobAssign::kCommand, CMoleculeBuilder::kPatch>;

@@ -2,6 +2,7 @@
 
 #include "messages/CMolecule.h"
 #include "messages/CMoleculeBuilder.h"
+#include "messages/TplMoleculeBuilder.h"
 #include "portable/File/NSFile_V11/CKnobMapData_11.h"
 
 #include <memory>
@@ -29,14 +30,5 @@ private:
 };
 
 // Builds the received form of CMKnobDeassign; its bubbles go to the patch.
-class CMBKnobDeassign : public CMoleculeBuilder
-{
-public:
-    CMBKnobDeassign() : CMoleculeBuilder(kPatch) {}
-
-    unsigned char GetId() const override { return CMKnobDeassign::kCommand; }
-    std::unique_ptr<CMolecule> BuildMolecule() const override
-    {
-        return std::make_unique<CMKnobDeassign>();
-    }
-};
+using CMBKnobDeassign =
+    TplMoleculeBuilder<CMKnobDeassign, CMKnobDeassign::kCommand, CMoleculeBuilder::kPatch>;

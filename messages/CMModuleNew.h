@@ -4,6 +4,7 @@
 #include "messages/CMoleculeBuilder.h"
 #include "messages/NSFile_V11/EModuleBandWidth.h"
 #include "messages/NSFile_V11/EModuleColor.h"
+#include "messages/TplMoleculeBuilder.h"
 
 #include <memory>
 #include <string>
@@ -53,14 +54,5 @@ private:
 };
 
 // Builds the received form of CMModuleNew; its bubbles go to the patch.
-class CMBModuleNew : public CMoleculeBuilder
-{
-public:
-    CMBModuleNew() : CMoleculeBuilder(kPatch) {}
-
-    unsigned char GetId() const override { return CMModuleNew::kCommand; }
-    std::unique_ptr<CMolecule> BuildMolecule() const override
-    {
-        return std::make_unique<CMModuleNew>();
-    }
-};
+using CMBModuleNew =
+    TplMoleculeBuilder<CMModuleNew, CMModuleNew::kCommand, CMoleculeBuilder::kPatch>;

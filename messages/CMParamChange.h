@@ -3,6 +3,7 @@
 #include "messages/CMolecule.h"
 #include "messages/CMoleculeBuilder.h"
 #include "messages/NSFile_V7/EContext.h"
+#include "messages/TplMoleculeBuilder.h"
 
 #include <memory>
 
@@ -43,14 +44,5 @@ private:
 };
 
 // Builds the received form of CMParamChange; its bubbles go to the patch.
-class CMBParamChange : public CMoleculeBuilder
-{
-public:
-    CMBParamChange() : CMoleculeBuilder(kPatch) {}
-
-    unsigned char GetId() const override { return CMParamChange::kCommand; }
-    std::unique_ptr<CMolecule> BuildMolecule() const override
-    {
-        return std::make_unique<CMParamChange>();
-    }
-};
+using CMBParamChange =
+    TplMoleculeBuilder<CMParamChange, CMParamChange::kCommand, CMoleculeBuilder::kPatch>;

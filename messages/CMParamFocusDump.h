@@ -4,6 +4,7 @@
 #include "messages/CMoleculeBuilder.h"
 #include "messages/NSFile_V7/CParamSpec.h"
 #include "messages/NSFile_V7/EContext.h"
+#include "messages/TplMoleculeBuilder.h"
 
 #include <memory>
 
@@ -46,14 +47,5 @@ private:
 };
 
 // Builds the received form of CMParamFocusDump; its bubbles go to the patch.
-class CMBParamFocusDump : public CMoleculeBuilder
-{
-public:
-    CMBParamFocusDump() : CMoleculeBuilder(kPatch) {}
-
-    unsigned char GetId() const override { return CMParamFocusDump::kCommand; }
-    std::unique_ptr<CMolecule> BuildMolecule() const override
-    {
-        return std::make_unique<CMParamFocusDump>();
-    }
-};
+using CMBParamFocusDump =
+    TplMoleculeBuilder<CMParamFocusDump, CMParamFocusDump::kCommand, CMoleculeBuilder::kPatch>;

@@ -2,6 +2,7 @@
 
 #include "messages/CMolecule.h"
 #include "messages/CMoleculeBuilder.h"
+#include "messages/TplMoleculeBuilder.h"
 
 #include <memory>
 
@@ -33,14 +34,5 @@ private:
 };
 
 // Builds the received form of CMParamSettingCopy; its bubbles go to the patch.
-class CMBParamSettingCopy : public CMoleculeBuilder
-{
-public:
-    CMBParamSettingCopy() : CMoleculeBuilder(kPatch) {}
-
-    unsigned char GetId() const override { return CMParamSettingCopy::kCommand; }
-    std::unique_ptr<CMolecule> BuildMolecule() const override
-    {
-        return std::make_unique<CMParamSettingCopy>();
-    }
-};
+using CMBParamSettingCopy =
+    TplMoleculeBuilder<CMParamSettingCopy, CMParamSettingCopy::kCommand, CMoleculeBuilder::kPatch>;

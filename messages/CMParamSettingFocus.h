@@ -2,6 +2,7 @@
 
 #include "messages/CMolecule.h"
 #include "messages/CMoleculeBuilder.h"
+#include "messages/TplMoleculeBuilder.h"
 
 #include <memory>
 
@@ -29,14 +30,5 @@ private:
 
 // Builds the received form of CMParamSettingFocus; its bubbles go to the
 // patch.
-class CMBParamSettingFocus : public CMoleculeBuilder
-{
-public:
-    CMBParamSettingFocus() : CMoleculeBuilder(kPatch) {}
-
-    unsigned char GetId() const override { return CMParamSettingFocus::kCommand; }
-    std::unique_ptr<CMolecule> BuildMolecule() const override
-    {
-        return std::make_unique<CMParamSettingFocus>();
-    }
-};
+using CMBParamSettingFocus = TplMoleculeBuilder<CMParamSettingFocus, CMParamSettingFocus::kCommand,
+                                                CMoleculeBuilder::kPatch>;

@@ -2,6 +2,7 @@
 
 #include "messages/CMolecule.h"
 #include "messages/CMoleculeBuilder.h"
+#include "messages/TplMoleculeBuilder.h"
 
 #include <memory>
 
@@ -29,14 +30,6 @@ private:
 
 // Builds the received form of CMParameterPageFocus; its bubbles go to the
 // patch.
-class CMBParameterPageFocus : public CMoleculeBuilder
-{
-public:
-    CMBParameterPageFocus() : CMoleculeBuilder(kPatch) {}
-
-    unsigned char GetId() const override { return CMParameterPageFocus::kCommand; }
-    std::unique_ptr<CMolecule> BuildMolecule() const override
-    {
-        return std::make_unique<CMParameterPageFocus>();
-    }
-};
+using CMBParameterPageFocus =
+    TplMoleculeBuilder<CMParameterPageFocus, CMParameterPageFocus::kCommand,
+                       CMoleculeBuilder::kPatch>;

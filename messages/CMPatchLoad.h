@@ -3,6 +3,7 @@
 #include "messages/CMolecule.h"
 #include "messages/CMoleculeBuilder.h"
 #include "messages/NSFile_V7/EContext.h"
+#include "messages/TplMoleculeBuilder.h"
 #include "portable/Modules/SModuleResourceSpec.h"
 
 #include <memory>
@@ -41,14 +42,5 @@ private:
 };
 
 // Builds the received form of CMPatchLoad; its bubbles go to the patch.
-class CMBPatchLoad : public CMoleculeBuilder
-{
-public:
-    CMBPatchLoad() : CMoleculeBuilder(kPatch) {}
-
-    unsigned char GetId() const override { return CMPatchLoad::kCommand; }
-    std::unique_ptr<CMolecule> BuildMolecule() const override
-    {
-        return std::make_unique<CMPatchLoad>();
-    }
-};
+using CMBPatchLoad =
+    TplMoleculeBuilder<CMPatchLoad, CMPatchLoad::kCommand, CMoleculeBuilder::kPatch>;

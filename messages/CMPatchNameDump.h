@@ -2,6 +2,7 @@
 
 #include "messages/CMolecule.h"
 #include "messages/CMoleculeBuilder.h"
+#include "messages/TplMoleculeBuilder.h"
 
 #include <memory>
 #include <string>
@@ -32,14 +33,5 @@ private:
 };
 
 // Builds the received form of CMPatchNameDump; its bubbles go to the patch.
-class CMBPatchNameDump : public CMoleculeBuilder
-{
-public:
-    CMBPatchNameDump() : CMoleculeBuilder(kPatch) {}
-
-    unsigned char GetId() const override { return CMPatchNameDump::kCommand; }
-    std::unique_ptr<CMolecule> BuildMolecule() const override
-    {
-        return std::make_unique<CMPatchNameDump>();
-    }
-};
+using CMBPatchNameDump =
+    TplMoleculeBuilder<CMPatchNameDump, CMPatchNameDump::kCommand, CMoleculeBuilder::kPatch>;

@@ -3,6 +3,7 @@
 #include "messages/CMIDIInStream.h"
 #include "messages/CMolecule.h"
 #include "messages/CMoleculeBuilder.h"
+#include "messages/TplMoleculeBuilder.h"
 
 #include <memory>
 
@@ -18,14 +19,6 @@ public:
 };
 
 // Builds CMPerfBarbMapChangeNotify; its bubbles go to the performance.
-class CMBPerfBarbMapChangeNotify : public CMoleculeBuilder
-{
-public:
-    CMBPerfBarbMapChangeNotify() : CMoleculeBuilder(kPerformance) {}
-
-    unsigned char GetId() const override { return CMPerfBarbMapChangeNotify::kCommand; }
-    std::unique_ptr<CMolecule> BuildMolecule() const override
-    {
-        return std::make_unique<CMPerfBarbMapChangeNotify>();
-    }
-};
+using CMBPerfBarbMapChangeNotify =
+    TplMoleculeBuilder<CMPerfBarbMapChangeNotify, CMPerfBarbMapChangeNotify::kCommand,
+                       CMoleculeBuilder::kPerformance>;

@@ -5,7 +5,7 @@
 #include <memory>
 
 // The builder of a message class whose default constructor gives the
-// received form (the record dumps use it).
+// received form: the record dumps and the received patch messages.
 template <class TMolecule, unsigned char kId, CMoleculeBuilder::EDestination kDestination>
 class TplMoleculeBuilder : public CMoleculeBuilder
 {

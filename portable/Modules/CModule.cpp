@@ -288,6 +288,9 @@ void CModule::SetQuantHeight(u8 rows)
 void CModule::SetPanel(std::unique_ptr<CPanel> panel)
 {
     fPanel = std::move(panel);
+    // A panel answers from its module only once it knows it.
+    if (fPanel != nullptr)
+        fPanel->SetModule(this);
 }
 
 CPatch* CModule::GetPatch() const

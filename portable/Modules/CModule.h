@@ -98,7 +98,7 @@ public:
     NSVostrane::u8 GetNoOfOutputs() const;
     NSVostrane::u8 GetPartSelectorCnt() const;
     SModuleResourceSpec const* GetModuleResourceSpec() const;
-    // The type's resource spec has B-code cycles or B-code X, Y or P memory.
+    // The type's DSP resource record has B-code cycles or B-code X, Y or P memory.
     bool HasBCode() const;
 
     // ---- Name and parameter names
@@ -148,7 +148,8 @@ public:
     void SetContext(NSFile_V7::EContext context) { fContext = context; }
 
     CPanel* GetPanel() const { return fPanel.get(); }
-    // Takes the panel over; the earlier one is deleted.
+    // Takes the panel over and makes this its module; the earlier one is
+    // deleted.
     void SetPanel(std::unique_ptr<CPanel> panel);
     // The patch of the panel's canvas, or none.
     CPatch* GetPatch() const;

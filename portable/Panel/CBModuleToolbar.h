@@ -15,7 +15,7 @@
 class CBModuleToolbar : public CBuildModule
 {
 public:
-    // The type, counts and resource spec of the record; its parameter table,
+    // The type, counts and DSP resources of the record; its parameter table,
     // default values and navigation order only when it has all three. The
     // parameter texts are the type's own (none for a type outside the seven).
     // Hint text and name are both `name`. The record's tables must outlive

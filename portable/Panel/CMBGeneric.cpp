@@ -105,7 +105,11 @@ void CMBGeneric::CountLeds()
         if (!CPanelLedObjectData::IsLed(fLayout->GetItemType(line)))
             continue;
         ++fLedCount;
-        int group = fLayout->GetIntProperty("GroupId", -1, line);
+        const int group = fLayout->GetIntProperty("GroupId", -1, line);
+        // The layout is read from the resource file: a group outside the
+        // 8-bit range the instrument reports is no group.
+        if (group > 255)
+            continue;
         if (group >= fLedGroupCount)
             fLedGroupCount = static_cast<NSVostrane::s16>(group + 1);
     }

@@ -105,7 +105,7 @@ public:
     // LogTo(x, y, f) is ExpTo(x, y, !f).
     void ExpTo(NSVostrane::s16 x, NSVostrane::s16 y, bool flag);
     void LogTo(NSVostrane::s16 x, NSVostrane::s16 y, bool flag);
-    // Part of the ellipse inscribed in the box (x1, y1)-(x2, y2) between the
+    // The stretch of the ellipse inscribed in the box (x1, y1)-(x2, y2) between the
     // rays through (xs, ys) and (xe, ye), about 20 lines in the single-line
     // colour; the pen ends at (xt, yt), truncated.
     void ArcTo(double x1, double y1, double x2, double y2, double xs, double ys, double xe,

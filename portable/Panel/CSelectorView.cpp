@@ -7,6 +7,7 @@
 #include "portable/Panel/CMenuFloater.h"
 #include "portable/Panel/CSelectorContainerInterface.h"
 
+#include <algorithm>
 #include <utility>
 
 using NSVostrane::CABCWindow;
@@ -47,6 +48,9 @@ void CSelectorView::AddMenuItems(NSVostrane::CBitmap32 const* strip, int count)
         count = 1;
     const int width = strip != nullptr ? strip->GetWidth() : 0;
     const int height = strip != nullptr ? strip->GetHeight() / count : 0;
+    // A part selector's value is one byte: of a strip with more pictures
+    // than it can choose, only the first 256 are cut.
+    count = std::min(count, 256);
     // The face must not keep showing a picture about to go.
     fGUI.SetBitmap(static_cast<NSVostrane::CBitmap32 const*>(nullptr), true);
     fFloater.reset();

@@ -9,6 +9,8 @@
 #include "portable/Patch/CPatchSelection.h"
 #include "portable/Utility/XPDontExist.h"
 #include "portable/Utility/XPIncompleteData.h"
+#include "portable/Utility/XPOutOfRange.h"
+#include "portable/Utility/XPToMany.h"
 
 #include <algorithm>
 #include <cctype>
@@ -143,8 +145,10 @@ void CPatchData::SetContext(NSFile_V7::EContext context)
 
 NSVostrane::u8 CPatchData::GetUniqueID(NSVostrane::u8 n) const
 {
-    NSVostrane::u8 candidate = 0;
-    for (unsigned k = 0; k < n; ++k)
+    // Counted wide: a full id range must not wrap round to 0, which is no
+    // module's id.
+    unsigned candidate = 0;
+    for (unsigned k = 0; k < n && candidate <= 0xFF; ++k)
     {
         ++candidate;
         // Restarting the scan after each hit finds ids in any list order.
@@ -161,7 +165,9 @@ NSVostrane::u8 CPatchData::GetUniqueID(NSVostrane::u8 n) const
             }
         }
     }
-    return candidate;
+    if (candidate > 0xFF)
+        throw XPToMany(XPToMany::kModules);
+    return static_cast<NSVostrane::u8>(candidate);
 }
 
 int CPatchData::GetFreeNameIndex(std::string const& prefix) const
@@ -226,6 +232,9 @@ void CPatchData::ValidateParamCount(NSVostrane::u8 id, NSVostrane::u8 count) con
 
 void CPatchData::CopyParamSetting(NSVostrane::u8 from, NSVostrane::u8 to)
 {
+    // Both settings come from a received message: they must name variations.
+    if (from >= CModule::kNoOfVariations || to >= CModule::kNoOfVariations)
+        throw XPOutOfRange(XPOutOfRange::kParamValue);
     for (CModule* module : fModules)
     {
         for (NSVostrane::u8 p = 0; p < module->GetNoOfParams(); ++p)

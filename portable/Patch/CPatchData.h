@@ -122,7 +122,8 @@ public:
     // Sets the context of the content and of every module.
     void SetContext(NSFile_V7::EContext context);
     // The n-th smallest id, counted from 1, that no module has; 0 for n = 0.
-    // 128 or more when the ids below 128 do not suffice (an area is full).
+    // 128 or more when the ids below 128 do not suffice (an area is full);
+    // throws XPToMany (kModules) when no 8-bit id is left.
     NSVostrane::u8 GetUniqueID(NSVostrane::u8 n) const;
     // The smallest positive number that follows prefix in no module name
     // (up to three characters read as a decimal number; a bare prefix
@@ -142,8 +143,8 @@ public:
     // parameters.
     void ValidateParamCount(NSVostrane::u8 id, NSVostrane::u8 count) const;
     // Every parameter of every module takes in variation to its value in
-    // variation from; both below CModule::kNoOfVariations (the caller checks
-    // numbers it read from a message).
+    // variation from. Throws XPOutOfRange (kParamValue), changing nothing,
+    // when either is not below CModule::kNoOfVariations.
     void CopyParamSetting(NSVostrane::u8 from, NSVostrane::u8 to);
     // Sorts the module list in place into grid order (CGreater), stably.
     void MacModulePositionSort();

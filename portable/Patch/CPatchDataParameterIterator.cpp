@@ -26,10 +26,14 @@ void CPatchData::CParameterIterator::GetNewParamIt(NSVostrane::u8 start)
     fPanelIterator.reset();
     for (; !IsAtEnd(); CModuleIterator::operator++())
     {
+        // A module of a type that makes no panel has no parameters to visit.
         CPanel* panel = GetModule()->GetPanel();
-        if (!CPanel::CParameterIterator(panel, start).IsAtEnd())
+        if (panel == nullptr)
+            continue;
+        auto it = std::make_unique<CPanel::CParameterIterator>(panel, start);
+        if (!it->IsAtEnd())
         {
-            fPanelIterator = std::make_unique<CPanel::CParameterIterator>(panel, start);
+            fPanelIterator = std::move(it);
             return;
         }
     }

@@ -226,6 +226,19 @@ TEST_F(MorphContainerTest, AForeignOrShortRecordChangesNoName)
     EXPECT_EQ(name, "Second");
     module->GetParamName(2, name);
     EXPECT_EQ(name, "Keyb");
+
+    // A whole record that names group 5's source, read by group 0, renames
+    // neither group.
+    NSFile_V7::CCustomData misplaced;
+    misplaced.WriteCustomUBYTE(1);
+    misplaced.WriteCustomUBYTE(8);
+    misplaced.WriteCustomUBYTE(13);
+    misplaced.WriteCustomString("Wrong", 7);
+    module->SetCustomData(misplaced);
+    module->GetParamName(0, name);
+    EXPECT_EQ(name, "Wheel");
+    module->GetParamName(5, name);
+    EXPECT_EQ(name, "Ctrl.Pd");
 }
 
 TEST_F(MorphContainerTest, TheFaceAndTheFrameOfTheActiveGroupAreDrawn)

@@ -10,6 +10,7 @@
 #include "portable/Utility/XPDontExist.h"
 #include "portable/Utility/XPDoubleAssignment.h"
 #include "portable/Utility/XPIncompleteData.h"
+#include "portable/Utility/XPOutOfRange.h"
 #include "portable/Utility/XPToMany.h"
 #include "tests/portable/Patch/content/CContentTestBuilder.h"
 
@@ -147,6 +148,33 @@ TEST_F(PatchDataTest, AFullAreaOf127ModulesHasNoFreeIdBelow128)
     EXPECT_FALSE(fContent.IsModulePresent(64));
     EXPECT_EQ(fContent.GetUniqueID(1), 64);
     EXPECT_EQ(fContent.GetUniqueID(2), 128);
+}
+
+TEST_F(PatchDataTest, AContentUsingEveryEightBitIdHasNoneLeftAndSaysSo)
+{
+    for (unsigned id = 1; id <= 255; ++id)
+        Add(fContent, static_cast<unsigned char>(id), 0, 0, &fPlain);
+    EXPECT_THROW(fContent.GetUniqueID(1), XPToMany);
+    fContent.RemoveModule(200);
+    EXPECT_EQ(fContent.GetUniqueID(1), 200);
+    EXPECT_THROW(fContent.GetUniqueID(2), XPToMany);
+}
+
+TEST_F(PatchDataTest, CopyingAParamSettingOutsideTheVariationsChangesNothing)
+{
+    CModule& module = Add(fContent, 5);
+    module.SetParamValue(1, 2, 99);
+    std::vector<int> before;
+    for (unsigned char v = 0; v < CModule::kNoOfVariations; ++v)
+        before.push_back(module.GetParamValue(1, v));
+    for (auto [from, to] : {std::pair<int, int>{2, 10}, {10, 2}, {255, 0}})
+    {
+        EXPECT_THROW(fContent.CopyParamSetting(static_cast<unsigned char>(from),
+                                               static_cast<unsigned char>(to)),
+                     XPOutOfRange);
+    }
+    for (unsigned char v = 0; v < CModule::kNoOfVariations; ++v)
+        EXPECT_EQ(module.GetParamValue(1, v), before[v]) << int(v);
 }
 
 TEST_F(PatchDataTest, FreeNameIndexIsTheSmallestUnusedNumberAfterThePrefix)
