@@ -10,6 +10,7 @@
 #include "portable/Modules/ModuleCatalogue.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Utility/XPOutOfRange.h"
+#include "tests/portable/Modules/catalogue/DocumentedCatalogue.h"
 #include "tests/portable/Modules/factory/ModuleFactoryFixture.h"
 
 #include <gtest/gtest.h>
@@ -67,22 +68,7 @@ TEST_F(ModuleFactoryTest, EveryCatalogueTypeBuildsItsModuleAndPanel)
 
 TEST_F(ModuleFactoryTest, ArrangesTheToolbarInSixteenCategories)
 {
-    struct SCategory
-    {
-        char const* name;
-        NSVostrane::u16 red, green, blue;
-        NSVostrane::u8 items;
-    };
-    static constexpr SCategory kCategories[] = {
-        {"In/Out", 0x9000, 0x9000, 0x9000, 17}, {"Note", 0x8C00, 0x0200, 0xFD00, 11},
-        {"Osc", 0xCA00, 0x0000, 0x0000, 26},    {"LFO", 0x0000, 0x0000, 0xCA00, 7},
-        {"Rnd", 0x0000, 0x9600, 0xE600, 9},     {"Env", 0x0000, 0xBB00, 0xBB00, 12},
-        {"Filter", 0x0000, 0x8200, 0x8400, 19}, {"FX", 0xEA00, 0x6400, 0xB000, 13},
-        {"Delay", 0x8300, 0x5900, 0xFF00, 11},  {"Shaper", 0xCE00, 0x7100, 0x7300, 9},
-        {"Level", 0x4000, 0xA000, 0x0000, 18},  {"Mixer", 0xFF00, 0x8000, 0x4000, 20},
-        {"Switch", 0x6600, 0xD900, 0xFF00, 23}, {"Logic", 0xF500, 0xEA00, 0x0100, 14},
-        {"Seq", 0xFE00, 0xCF00, 0x4100, 6},     {"MIDI", 0xC000, 0x8000, 0x0000, 9},
-    };
+    auto const& kCategories = DocumentedCatalogue::kCategories;
     ASSERT_EQ(fFactory->GetNumberOfCategorys(), 16);
     unsigned positions = 0;
     unsigned spacings = 0;
@@ -92,7 +78,9 @@ TEST_F(ModuleFactoryTest, ArrangesTheToolbarInSixteenCategories)
         SCOPED_TRACE(kCategories[c].name);
         EXPECT_EQ(fFactory->GetCategoryName(c), kCategories[c].name);
         EXPECT_TRUE(fFactory->GetCategoryColor(c).IsEqual(
-            NSVostrane::CRGBColor(kCategories[c].red, kCategories[c].green, kCategories[c].blue)));
+            NSVostrane::CRGBColor(static_cast<NSVostrane::u16>(kCategories[c].red),
+                                  static_cast<NSVostrane::u16>(kCategories[c].green),
+                                  static_cast<NSVostrane::u16>(kCategories[c].blue))));
         ASSERT_EQ(fFactory->GetCategoryItemCount(c), kCategories[c].items);
         for (NSVostrane::u8 p = 0; p < kCategories[c].items; ++p)
         {
