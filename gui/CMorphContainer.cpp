@@ -171,11 +171,6 @@ CPatch* CMorphContainer::GetPatch() const
     return nullptr;
 }
 
-CModule* CMorphContainer::GetModule() const
-{
-    return CPanel::GetModule();
-}
-
 void CMorphContainer::SetActiveGroup(u8 group)
 {
     if (group == fActiveGroup)

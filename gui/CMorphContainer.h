@@ -52,9 +52,6 @@ public:
     void Click(NSVostrane::CClickSpec const& spec) override;
     // The top patch; none, since there is no patch manager in this program.
     CPatch* GetPatch() const override;
-    // The module the strip belongs to, else the top patch's morph module;
-    // none without either.
-    CModule* GetModule() const override;
 
     // The group the toolbar focuses (0..7); the strip redraws on a change.
     void SetActiveGroup(NSVostrane::u8 group);

@@ -80,9 +80,11 @@ public:
 private:
     void ShowPicture();
 
+    // Declared first so that they outlive the face and the popup, which
+    // show them.
+    std::vector<std::unique_ptr<NSVostrane::CBitmap32>> fBitmaps;
     CFrameButtonGUI fGUI;
     NSVostrane::u8 fValue = 0;
     std::unique_ptr<CMenuFloater> fFloater;
     NSVostrane::s16 fMenuOffset;
-    std::vector<std::unique_ptr<NSVostrane::CBitmap32>> fBitmaps;
 };
