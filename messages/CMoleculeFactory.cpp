@@ -6,6 +6,9 @@
 #include "messages/CMCtrlDeassign.h"
 #include "messages/CMCtrlMapDump.h"
 #include "messages/CMCurrentNotesDump.h"
+#include "messages/CMGlobalKnobAssign.h"
+#include "messages/CMGlobalKnobDeassign.h"
+#include "messages/CMGlobalParameterPageFocus.h"
 #include "messages/CMKnobAssign.h"
 #include "messages/CMKnobDeassign.h"
 #include "messages/CMKnobMapDump.h"
@@ -79,6 +82,9 @@ CMoleculeFactory::CMoleculeFactory()
     RegisterMoleculeBuilder(std::make_unique<CMBPerfBarbMapChangeNotify>());
     RegisterMoleculeBuilder(std::make_unique<CMBParameterPageFocus>());
     RegisterMoleculeBuilder(DumpBuilder<CMPerformanceKnobMapDump, kPerformance>());
+    RegisterMoleculeBuilder(std::make_unique<CMBGlobalKnobAssign>());
+    RegisterMoleculeBuilder(std::make_unique<CMBGlobalKnobDeassign>());
+    RegisterMoleculeBuilder(std::make_unique<CMBGlobalParameterPageFocus>());
 }
 
 CMoleculeFactory::~CMoleculeFactory()

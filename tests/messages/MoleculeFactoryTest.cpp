@@ -4,6 +4,9 @@
 #include "messages/CMCtrlDeassign.h"
 #include "messages/CMCtrlMapDump.h"
 #include "messages/CMCurrentNotesDump.h"
+#include "messages/CMGlobalKnobAssign.h"
+#include "messages/CMGlobalKnobDeassign.h"
+#include "messages/CMGlobalParameterPageFocus.h"
 #include "messages/CMKnobAssign.h"
 #include "messages/CMKnobDeassign.h"
 #include "messages/CMKnobMapDump.h"
@@ -290,6 +293,9 @@ std::vector<SRegistered> Registered()
     constexpr auto N = EWrites::kNothing;
     return {
         {0x11, F, IsA<CMPerformanceHeaderDump>(), C, O, U},
+        {0x1C, F, IsA<CMGlobalKnobAssign>(), M, O, U},
+        {0x1D, F, IsA<CMGlobalKnobDeassign>(), M, O, U},
+        {0x1E, F, IsA<CMGlobalParameterPageFocus>(), M, O, Z},
         {0x21, P, IsA<CMPatchHeaderDump>(), C, O, U},
         {0x22, P, IsA<CMCtrlAssign>(), M, O, U},
         {0x23, P, IsA<CMCtrlDeassign>(), M, O, Z},
@@ -334,7 +340,12 @@ TEST(MoleculeFactoryBuilders, EachRegisteredBuilderMakesItsClass)
         const std::unique_ptr<CMolecule> molecule = factory.CreateMoleculeFromID(r.id);
         ASSERT_NE(molecule, nullptr) << std::hex << int(r.id);
         EXPECT_TRUE(r.isClass(*molecule)) << std::hex << int(r.id);
-        EXPECT_EQ(molecule->GetDestination(), CMolecule::kDestinationNone);
+        // The global knob messages stand in a patch's undo/redo pairs and are
+        // handed on to its performance.
+        const bool forThePerformance = r.id >= 0x1C && r.id <= 0x1E;
+        EXPECT_EQ(molecule->GetDestination(), forThePerformance ? CMolecule::kDestinationPerformance
+                                                                : CMolecule::kDestinationNone)
+            << std::hex << int(r.id);
 
         const MessageTest::SWritten written = MessageTest::Write(*molecule);
         switch (r.writes)
