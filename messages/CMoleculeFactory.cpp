@@ -9,6 +9,7 @@
 #include "messages/CMGlobalKnobAssign.h"
 #include "messages/CMGlobalKnobDeassign.h"
 #include "messages/CMGlobalParameterPageFocus.h"
+#include "messages/CMKeyboardFocusDump.h"
 #include "messages/CMKnobAssign.h"
 #include "messages/CMKnobDeassign.h"
 #include "messages/CMKnobMapDump.h"
@@ -31,6 +32,8 @@
 #include "messages/CMPerfBarbMapChangeNotify.h"
 #include "messages/CMPerformanceHeaderDump.h"
 #include "messages/CMPerformanceKnobMapDump.h"
+#include "messages/CMSlotFocusDump.h"
+#include "messages/CMSlotSelectionDump.h"
 #include "messages/CMolecule.h"
 #include "messages/TplMoleculeBuilder.h"
 
@@ -54,6 +57,9 @@ CMoleculeFactory::CMoleculeFactory()
     // the protocol; a byte without one is not received.
     constexpr CMoleculeBuilder::EDestination kPatch = CMoleculeBuilder::kPatch;
     constexpr CMoleculeBuilder::EDestination kPerformance = CMoleculeBuilder::kPerformance;
+    RegisterMoleculeBuilder(std::make_unique<CMBSlotSelectionDump>());
+    RegisterMoleculeBuilder(std::make_unique<CMBSlotFocusDump>());
+    RegisterMoleculeBuilder(std::make_unique<CMBKeyboardFocusDump>());
     RegisterMoleculeBuilder(DumpBuilder<CMPerformanceHeaderDump, kPerformance>());
     RegisterMoleculeBuilder(DumpBuilder<CMPatchHeaderDump, kPatch>());
     RegisterMoleculeBuilder(std::make_unique<CMBPatchNameDump>());

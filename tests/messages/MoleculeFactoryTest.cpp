@@ -7,6 +7,7 @@
 #include "messages/CMGlobalKnobAssign.h"
 #include "messages/CMGlobalKnobDeassign.h"
 #include "messages/CMGlobalParameterPageFocus.h"
+#include "messages/CMKeyboardFocusDump.h"
 #include "messages/CMKnobAssign.h"
 #include "messages/CMKnobDeassign.h"
 #include "messages/CMKnobMapDump.h"
@@ -29,6 +30,8 @@
 #include "messages/CMPerfBarbMapChangeNotify.h"
 #include "messages/CMPerformanceHeaderDump.h"
 #include "messages/CMPerformanceKnobMapDump.h"
+#include "messages/CMSlotFocusDump.h"
+#include "messages/CMSlotSelectionDump.h"
 #include "messages/CMolecule.h"
 #include "messages/CMoleculeFactory.h"
 #include "messages/TplMoleculeBuilder.h"
@@ -286,12 +289,16 @@ std::vector<SRegistered> Registered()
 {
     constexpr auto O = CMolecule::kOrdinary;
     constexpr auto R = CMolecule::kRealTime;
+    constexpr auto Q = CMolecule::kRequest;
     constexpr auto Z = CMolecule::kMSBZero;
     constexpr auto U = CMolecule::kMSBUsed;
     constexpr auto M = EWrites::kMessage;
     constexpr auto C = EWrites::kChunk;
     constexpr auto N = EWrites::kNothing;
     return {
+        {0x07, F, IsA<CMSlotSelectionDump>(), M, O, Z},
+        {0x09, F, IsA<CMSlotFocusDump>(), M, Q, Z},
+        {0x0F, F, IsA<CMKeyboardFocusDump>(), M, O, Z},
         {0x11, F, IsA<CMPerformanceHeaderDump>(), C, O, U},
         {0x1C, F, IsA<CMGlobalKnobAssign>(), M, O, U},
         {0x1D, F, IsA<CMGlobalKnobDeassign>(), M, O, U},
