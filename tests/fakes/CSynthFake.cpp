@@ -141,7 +141,8 @@ bool CSynth::IsSynthNameAvailable() const
 
 std::string CSynth::GetSynthName() const
 {
-    return gFake.fName;
+    const auto named = gFake.fNames.find(this);
+    return named != gFake.fNames.end() ? named->second : gFake.fName;
 }
 
 void CSynth::SendPendingMessages()

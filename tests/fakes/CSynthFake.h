@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -76,6 +77,8 @@ struct SFake
     bool fThrowOnCreate = false; // CreateForModel throws XDrovakBase
     bool fNameAvailable = false;
     std::string fName;
+    // A synth's own name, when it has one here; else fName.
+    std::map<CSynth const*, std::string> fNames;
     bool fReSendAnswer = false;
     // CleanDirtyData's answer (none: false); it may send through the port.
     std::function<bool(CSynth&, CSynthPort&)> fOnCleanDirtyData;
