@@ -13,6 +13,8 @@ template <class... TLambda> struct Overloaded : TLambda...
 {
     using TLambda::operator()...;
 };
+// Spelled out for compilers without deduction from aggregate initialisation.
+template <class... TLambda> Overloaded(TLambda...) -> Overloaded<TLambda...>;
 } // namespace
 
 template <CFileData::EVersion kLayoutVersion>
