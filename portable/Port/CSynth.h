@@ -1,6 +1,12 @@
 #pragma once
 
+#include "portable/Port/CSynthPort.h"
+
+#include <memory>
+#include <string>
+
 class CBubble;
+class CInputMessage;
 
 // One connected instrument as the editor sees it: its slots, its performance
 // and the queues of requests its port sends. Declared here are the operations
@@ -16,4 +22,34 @@ public:
     // a cleaner request (a request for data the editor does not know yet).
     // XMStreamOverflow is passed on; any other failure ends the port.
     void SendPerformanceCleanerBubble(CBubble& bubble);
+
+    // ---- What the synth port calls
+
+    // The synth object of a model, made for the port that owns it: the
+    // model's class with its numbers of slots, patch banks and performance
+    // banks. None for a model without a class (0 and 7). Whatever the
+    // construction throws passes on.
+    static std::unique_ptr<CSynth> CreateForModel(CSynthPort& port, CSynthPort::ESynthModel model);
+    virtual ~CSynth();
+
+    // 1 or 4.
+    unsigned char GetNumberOfSlots() const;
+    // The instrument's settings have arrived; its name is theirs.
+    bool IsSynthNameAvailable() const;
+    std::string GetSynthName() const;
+
+    // After a version record: sends what the bubble port holds.
+    void SendPendingMessages();
+    // The answer to the outstanding request, or a message the instrument
+    // sent on its own, parsed and routed. XMHostMidi for an exception
+    // message from the instrument; the parser's and the molecules' failures
+    // pass on.
+    void HandleRequestedData(const CInputMessage& message);
+    void HandleSynthInitiatedData(const CInputMessage& message);
+    // Sends the next request that brings the editor and the instrument into
+    // step, if any; true when it sent one. Failures pass on.
+    bool CleanDirtyData();
+    // Sends the saved cleaner message again after a time-out; false when
+    // there is none. Failures end the port (fatal flag).
+    bool ReSendBubble();
 };

@@ -2,23 +2,174 @@
 
 #include "messages/CBubble.h"
 #include "messages/CMolecule.h"
+#include "portable/Port/CInputMessage.h"
+#include "portable/Utility/XDrovakBase.h"
+
+#include <map>
 
 namespace NSSynthFake
 {
 
 SFake gFake;
 
+namespace
+{
+struct SState
+{
+    CSynthPort* fPort = nullptr;
+    unsigned char fSlots = 4;
+};
+
+// The state of each synth made by the factory.
+std::map<CSynth const*, SState>& States()
+{
+    static std::map<CSynth const*, SState> states;
+    return states;
+}
+
+SMessage Copy(const CInputMessage& message)
+{
+    SMessage copy;
+    copy.fSlot = message.GetSlot().fValue;
+    copy.fVoidSession = message.IsVoidSession();
+    copy.fSessionNumber = message.GetSessionNumber();
+    copy.fResponse = message.IsResponse();
+    copy.fBlink = message.IsBlink();
+    copy.fVersion = message.IsVersion();
+    copy.fRelease = message.IsRelease();
+    if (message.GetData() != nullptr)
+        copy.fData.assign(message.GetData(), message.GetData() + message.GetSize());
+    return copy;
+}
+
+void Record(EOp op, CSynth const* synth)
+{
+    gFake.fCalls.push_back(SCall{op, synth, {}, {}});
+}
+
+void RecordMessage(EOp op, CSynth& synth, const CInputMessage& message)
+{
+    gFake.fCalls.push_back(SCall{op, &synth, {}, Copy(message)});
+    if (gFake.fOnMessage)
+        gFake.fOnMessage(synth, message);
+}
+} // namespace
+
 void Reset()
 {
     gFake = SFake();
 }
 
+std::vector<SCall> CallsOf(EOp op)
+{
+    std::vector<SCall> calls;
+    for (const SCall& call : gFake.fCalls)
+        if (call.fOp == op)
+            calls.push_back(call);
+    return calls;
+}
+
 } // namespace NSSynthFake
+
+using NSSynthFake::EOp;
+using NSSynthFake::gFake;
 
 void CSynth::SendPerformanceCleanerBubble(CBubble& bubble)
 {
-    NSSynthFake::SCall call{NSSynthFake::EOp::kSendPerformanceCleanerBubble, this, {}};
+    NSSynthFake::SCall call{NSSynthFake::EOp::kSendPerformanceCleanerBubble, this, {}, {}};
     for (auto const& molecule : bubble.fMolecules)
         call.fMolecules.emplace_back(typeid(*molecule));
     NSSynthFake::gFake.fCalls.push_back(std::move(call));
+}
+
+std::unique_ptr<CSynth> CSynth::CreateForModel(CSynthPort& port, CSynthPort::ESynthModel model)
+{
+    using M = CSynthPort::ESynthModel;
+    // The numbers the model classes pass to their base.
+    NSSynthFake::SCreated created{&port, model, 0, 0, 0, nullptr};
+    switch (model)
+    {
+    case M::kVelorix:
+    case M::kVelorixStallo:
+        created.fSlots = 4;
+        created.fPatchBanks = 9;
+        break;
+    case M::kMinnel:
+        created.fSlots = 1;
+        created.fPatchBanks = 1;
+        break;
+    case M::kTurvik:
+        created.fSlots = 1;
+        break;
+    case M::kVelorixQ5:
+    case M::kVelorixQ5V:
+    case M::kKorvet:
+        created.fSlots = 4;
+        created.fPatchBanks = 32;
+        created.fPerformanceBanks = 8;
+        break;
+    case M::kUnknown:
+    case M::kVelorixQ5Stallo:
+        return nullptr;
+    }
+    if (gFake.fThrowOnCreate)
+        throw XDrovakBase("synth not made");
+    auto synth = std::make_unique<CSynth>();
+    created.fSynth = synth.get();
+    NSSynthFake::States()[synth.get()] = {&port, created.fSlots};
+    gFake.fCreated.push_back(created);
+    NSSynthFake::Record(EOp::kCreate, synth.get());
+    return synth;
+}
+
+CSynth::~CSynth()
+{
+    if (NSSynthFake::States().erase(this) > 0)
+        NSSynthFake::Record(EOp::kDestroy, this);
+}
+
+unsigned char CSynth::GetNumberOfSlots() const
+{
+    const auto found = NSSynthFake::States().find(this);
+    return found != NSSynthFake::States().end() ? found->second.fSlots : 4;
+}
+
+bool CSynth::IsSynthNameAvailable() const
+{
+    return gFake.fNameAvailable;
+}
+
+std::string CSynth::GetSynthName() const
+{
+    return gFake.fName;
+}
+
+void CSynth::SendPendingMessages()
+{
+    NSSynthFake::Record(EOp::kSendPendingMessages, this);
+}
+
+void CSynth::HandleRequestedData(const CInputMessage& message)
+{
+    NSSynthFake::RecordMessage(EOp::kHandleRequestedData, *this, message);
+}
+
+void CSynth::HandleSynthInitiatedData(const CInputMessage& message)
+{
+    NSSynthFake::RecordMessage(EOp::kHandleSynthInitiatedData, *this, message);
+}
+
+bool CSynth::CleanDirtyData()
+{
+    NSSynthFake::Record(EOp::kCleanDirtyData, this);
+    const auto found = NSSynthFake::States().find(this);
+    if (!gFake.fOnCleanDirtyData || found == NSSynthFake::States().end())
+        return false;
+    return gFake.fOnCleanDirtyData(*this, *found->second.fPort);
+}
+
+bool CSynth::ReSendBubble()
+{
+    NSSynthFake::Record(EOp::kReSendBubble, this);
+    return gFake.fReSendAnswer;
 }

@@ -4,9 +4,17 @@
 // defines what portable/Port/CSynth.h declares. Every bubble handed to a synth
 // is recorded with the synth and the molecules' types, in order. Call Reset()
 // before each test.
+//
+// For the synth port: the factory records the model, slots and banks asked
+// for (the numbers of the model's class) and makes a synth of that many
+// slots; every call of the port is recorded, with a copy of the message
+// handled; the script below sets the answers and may throw or let time pass.
 
 #include "portable/Port/CSynth.h"
 
+#include <cstdint>
+#include <functional>
+#include <string>
 #include <typeindex>
 #include <vector>
 
@@ -15,7 +23,27 @@ namespace NSSynthFake
 
 enum class EOp
 {
-    kSendPerformanceCleanerBubble
+    kSendPerformanceCleanerBubble,
+    kCreate,
+    kDestroy,
+    kSendPendingMessages,
+    kHandleRequestedData,
+    kHandleSynthInitiatedData,
+    kCleanDirtyData,
+    kReSendBubble,
+};
+
+// A copy of a received message as the synth got it.
+struct SMessage
+{
+    unsigned char fSlot = 0;
+    bool fVoidSession = false;
+    std::uint8_t fSessionNumber = 0;
+    bool fResponse = false;
+    bool fBlink = false;
+    bool fVersion = false;
+    bool fRelease = false;
+    std::vector<unsigned char> fData;
 };
 
 struct SCall
@@ -24,15 +52,43 @@ struct SCall
     CSynth const* fSynth = nullptr;
     // The dynamic types of the bubble's molecules, in order.
     std::vector<std::type_index> fMolecules;
+    // kHandleRequestedData, kHandleSynthInitiatedData: the message.
+    SMessage fMessage;
+};
+
+// One synth made by CSynth::CreateForModel.
+struct SCreated
+{
+    CSynthPort* fPort = nullptr;
+    CSynthPort::ESynthModel fModel = CSynthPort::ESynthModel::kUnknown;
+    unsigned char fSlots = 0;
+    unsigned char fPatchBanks = 0;
+    unsigned char fPerformanceBanks = 0;
+    CSynth const* fSynth = nullptr;
 };
 
 struct SFake
 {
     std::vector<SCall> fCalls;
+    std::vector<SCreated> fCreated;
+
+    // The script.
+    bool fThrowOnCreate = false; // CreateForModel throws XDrovakBase
+    bool fNameAvailable = false;
+    std::string fName;
+    bool fReSendAnswer = false;
+    // CleanDirtyData's answer (none: false); it may send through the port.
+    std::function<bool(CSynth&, CSynthPort&)> fOnCleanDirtyData;
+    // Runs for each message handed to a synth, after it is recorded; it may
+    // throw or move the clock.
+    std::function<void(CSynth&, const CInputMessage&)> fOnMessage;
 };
 
 extern SFake gFake;
 
 void Reset();
+
+// The calls of one kind, in order.
+std::vector<SCall> CallsOf(EOp op);
 
 } // namespace NSSynthFake
