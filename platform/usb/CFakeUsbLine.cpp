@@ -53,9 +53,7 @@ bool CFakeUsbLine::IsPluggedIn() const
 void CFakeUsbLine::WaitForBlockedInterruptRead() const
 {
     std::unique_lock lock(fLock);
-    // A reader still counted as blocked may not have taken a packet queued
-    // since: the pipe must be empty too.
-    fChanged.wait(lock, [this] { return fBlockedInterruptReads > 0 && fInterrupt.empty(); });
+    fChanged.wait(lock, [this] { return fBlockedInterruptReads > 0; });
 }
 
 SUsbTransfer CFakeUsbLine::ReadInterrupt(std::span<std::uint8_t, kUsbInterruptPacketSize> buffer)
