@@ -76,7 +76,8 @@ CUSBHandler::CUSBHandler(NSVostrane::CMemoryMedia* /*boot*/, NSVostrane::CMemory
 
     CopyText(fProduct, "Zarn Velorix Q5");
     fProgress = 0;
-    fManager = std::make_unique<CUSBManager>(*this, NSPlatform::kUsbInstrumentVendorId, kProductId,
+    fManager = std::make_unique<CUSBManager>(*this, NSPlatform::kUsbInstrumentVendorId,
+                                             NSPlatform::kUsbInstrumentProductId,
                                              CUSBManager::kHasInterrupt, 1);
 
     if (image != nullptr)

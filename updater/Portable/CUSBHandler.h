@@ -28,7 +28,6 @@ class CMemoryMedia;
 class CUSBHandler final : public CUSBManagerCallbackInterface
 {
 public:
-    static constexpr int kProductId = 2;
     // Replies read per idle pass, and the size of one read.
     static constexpr int kMaxReadsPerIdle = 16;
     static constexpr long kReadBufferSize = 4096;
