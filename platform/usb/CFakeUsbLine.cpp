@@ -53,7 +53,9 @@ bool CFakeUsbLine::IsPluggedIn() const
 void CFakeUsbLine::WaitForBlockedInterruptRead() const
 {
     std::unique_lock lock(fLock);
-    fChanged.wait(lock, [this] { return fBlockedInterruptReads > 0; });
+    // A reader still counted as blocked while a packet waits has not taken
+    // it yet: the pipe must be empty too.
+    fChanged.wait(lock, [this] { return fBlockedInterruptReads > 0 && fInterrupt.empty(); });
 }
 
 SUsbTransfer CFakeUsbLine::ReadInterrupt(std::span<std::uint8_t, kUsbInterruptPacketSize> buffer)

@@ -46,7 +46,8 @@ public:
     bool IsPluggedIn() const;
 
     // Test synchronisation: blocks until an interrupt read waits on an empty
-    // pipe (the reader is then parked until data, abort or unplug).
+    // pipe (the reader is then parked until data, abort or unplug), so that
+    // every packet queued before has been taken and handled.
     void WaitForBlockedInterruptRead() const;
 
     // Host side (CFakeUsbDevice).

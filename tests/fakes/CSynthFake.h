@@ -12,7 +12,6 @@
 
 #include "portable/Port/CSynth.h"
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -78,7 +77,7 @@ struct SFake
     bool fThrowOnCreate = false; // CreateForModel throws XDrovakBase
     bool fNameAvailable = false;
     std::string fName;
-    // A synth found here answers this name instead of fName.
+    // A synth's own name, when it has one here; else fName.
     std::map<CSynth const*, std::string> fNames;
     bool fReSendAnswer = false;
     // CleanDirtyData's answer (none: false); it may send through the port.
@@ -91,29 +90,6 @@ struct SFake
 extern SFake gFake;
 
 void Reset();
-
-// ---- For the port manager
-
-// What one synth answers the manager, and the settings it was given.
-struct SManagerAnswers
-{
-    std::array<bool, 4> fSlotEnabled{};
-    std::array<bool, 4> fPatchConnected{};
-    std::array<std::string, 4> fSlotPatchNames;
-    bool fPerformanceMode = false;
-    // GetSynthDataSystemInfo answers *fSettings (the test's; must be set).
-    const CSynthMap* fSettings = nullptr;
-    NSVostrane::u32 fSettingsTimeStamp = 0;
-    // TrySendingSynthDataSystemInfo's answer, and what it was given.
-    bool fTakeSettings = false;
-    std::vector<const CSynthMap*> fSettingsSent;
-};
-
-// The answers of that synth (made on first use). They are kept by the
-// synth's address, which a later synth may take: forget them all before each
-// test and before making synths anew.
-SManagerAnswers& ManagerAnswers(CSynth const* synth);
-void ResetManagerAnswers();
 
 // The calls of one kind, in order.
 std::vector<SCall> CallsOf(EOp op);

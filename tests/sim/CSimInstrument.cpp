@@ -31,10 +31,11 @@ void CSimInstrument::Unplug()
         fLine->Unplug();
 }
 
-void CSimInstrument::SetVersionRecord(const NSSim::SVersionRecord& record)
+void CSimInstrument::SetVersionRecord(const NSSim::SVersionRecord& record, std::size_t recordLength)
 {
     std::lock_guard lock(fLock);
     fVersion = record;
+    fVersionLength = recordLength;
 }
 
 NSSim::SVersionRecord CSimInstrument::GetVersionRecord() const
@@ -172,9 +173,9 @@ void CSimInstrument::SendLocked(std::vector<std::uint8_t> message)
         fLine->QueueInterrupt(CFakeUsbLine::EItem::kData, NSSim::PacketInline2(message));
         return;
     }
-    fLine->QueueInterrupt(CFakeUsbLine::EItem::kData,
-                          NSSim::PacketBulk(static_cast<std::uint16_t>(message.size())));
+    const auto length = static_cast<std::uint16_t>(message.size());
     QueueBulkLocked(std::move(message));
+    fLine->QueueInterrupt(CFakeUsbLine::EItem::kData, NSSim::PacketBulk(length));
 }
 
 void CSimInstrument::QueueBulkLocked(std::vector<std::uint8_t> bytes)
@@ -324,7 +325,7 @@ EUsbResult CSimInstrument::BulkOut(CFakeUsbLine&, std::span<const std::uint8_t> 
         return EUsbResult::kOk;
     if (frame.fVersionRequest)
     {
-        SendLocked(NSSim::MakeVersionMessage(fVersion));
+        SendLocked(NSSim::MakeVersionMessage(fVersion, fVersionLength));
         return EUsbResult::kOk;
     }
     if (frame.IsRealtime())

@@ -46,7 +46,10 @@ public:
     NSPlatform::TUsbLocation PlugInto(NSPlatform::CFakeUsbService& service, bool announce = true);
     void Unplug();
 
-    void SetVersionRecord(const NSSim::SVersionRecord& record);
+    // recordLength: the bytes of the record the instrument sends (a cut
+    // record, see NSSim::MakeVersionMessage).
+    void SetVersionRecord(const NSSim::SVersionRecord& record,
+                          std::size_t recordLength = NSSim::kVersionRecordLength);
     NSSim::SVersionRecord GetVersionRecord() const;
     void SetResponder(TResponder responder);
 
@@ -66,7 +69,8 @@ public:
 
     // Sends a message (head, data and CRC, as NSSim::MakeMessage makes it):
     // in one interrupt packet when it fits 15 bytes, else announced by a
-    // packet and read from the bulk-in pipe.
+    // packet and read from the bulk-in pipe (where it waits before the
+    // packet is queued, so that the host's read finds it).
     void Send(std::span<const std::uint8_t> message);
     void SendPacket(const NSSim::TPacket& packet);
 
@@ -125,6 +129,7 @@ private:
     CSimBootLoader fBootLoader;
     std::optional<SReturn> fReturn;
     NSSim::SVersionRecord fVersion;
+    std::size_t fVersionLength = NSSim::kVersionRecordLength;
     TResponder fResponder;
     std::vector<NSSim::SHostFrame> fFrames;
     std::deque<std::vector<std::uint8_t>> fHeldBulk; // bulk data waiting for its delay

@@ -60,9 +60,9 @@ std::vector<std::uint8_t> MakeMessage(std::uint8_t type, std::uint8_t slotAndFla
     return message;
 }
 
-std::vector<std::uint8_t> MakeVersionMessage(const SVersionRecord& record)
+std::vector<std::uint8_t> MakeVersionMessage(const SVersionRecord& record, std::size_t recordLength)
 {
-    std::vector<std::uint8_t> message(64, 0);
+    std::vector<std::uint8_t> message(std::max(recordLength, kVersionRecordLength), 0);
     message[0] = 0x80;
     message[1] = record.fFamily;
     message[2] = record.fVariant;
@@ -73,9 +73,10 @@ std::vector<std::uint8_t> MakeVersionMessage(const SVersionRecord& record)
     PutU16(message, 26, static_cast<std::uint16_t>(record.fDword26 >> 16));
     PutU16(message, 28, static_cast<std::uint16_t>(record.fDword26));
     PutU16(message, 32, record.fBuild);
+    message.resize(recordLength);
     const std::uint16_t crc = Crc(message);
-    message.resize(66);
-    PutU16(message, 64, crc);
+    message.resize(recordLength + 2);
+    PutU16(message, recordLength, crc);
     return message;
 }
 

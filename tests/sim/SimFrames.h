@@ -30,6 +30,7 @@ std::vector<std::uint8_t> MakeMessage(std::uint8_t type, std::uint8_t slotAndFla
                                       std::uint8_t session, std::span<const std::uint8_t> data);
 
 // The instrument's 64-byte version record as a message (record + CRC).
+inline constexpr std::size_t kVersionRecordLength = 64;
 struct SVersionRecord
 {
     std::uint8_t fFamily = 10;
@@ -41,7 +42,10 @@ struct SVersionRecord
     std::uint32_t fDword26 = 0;
     std::uint16_t fBuild = 7;
 };
-std::vector<std::uint8_t> MakeVersionMessage(const SVersionRecord& record);
+// recordLength: the number of record bytes sent (a cut record is shorter
+// than 64; bytes past the 64 are 0).
+std::vector<std::uint8_t> MakeVersionMessage(const SVersionRecord& record,
+                                             std::size_t recordLength = kVersionRecordLength);
 
 // Interrupt packets announcing or carrying a message of length L.
 using TPacket = std::array<std::uint8_t, 16>;
