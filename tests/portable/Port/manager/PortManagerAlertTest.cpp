@@ -32,16 +32,12 @@ std::string Ended(long statusText, const std::string& detail = std::string())
     return "[STOP]" + message + "[OK]";
 }
 
-class PortManager : public PortManagerFixture
-{
-};
-
 TEST_F(PortManager, TwoUnplugsGiveOneLostContactAlert)
 {
     StartManager();
     Connect(3);
-    Sim(0).Unplug();
-    Sim(2).Unplug();
+    Unplug(0);
+    Unplug(2);
 
     fManager->Idle();
     EXPECT_EQ(fAlerts, std::vector<std::string>{LostContact()});
@@ -123,6 +119,7 @@ TEST_P(PortManagerEnds, AnEndedPortIsDestroyedAndItsStopAlertShowsItsTexts)
     const CSynth* ended = fManager->GetSynth(TPort(0));
 
     End(c.fEnd);
+    StopReading(0);
     Serve(1);
 
     EXPECT_EQ(fAlerts, std::vector<std::string>{Ended(c.fStatusText, c.fDetail)});
@@ -153,10 +150,11 @@ TEST_F(PortManager, ArrivalRemovalAndErrorDuringAnOpenAlertWaitForTheOuterPass)
         if (alert != 0)
             return;
         PlugIn(3);
-        Sim(1).Unplug();
+        Unplug(1);
         fManager->PortFatalExceptionHandler(TPort(2));
+        StopReading(2);
     };
-    Sim(0).Unplug();
+    Unplug(0);
     fManager->Idle();
 
     // The nested passes made and served the new port, destroyed the other
@@ -191,7 +189,7 @@ TEST_F(PortManager, APortWhoseIdleRunsIsNeitherServedAgainNorDestroyed)
         if (&synth != first || nested > 0)
             return false;
         ++nested;
-        Sim(0).Unplug();
+        Unplug(0);
         PlugIn(2);
         const auto asked = NSSynthFake::CallsOf(NSSynthFake::EOp::kCleanDirtyData).size();
         for (int i = 0; i < 2 * CPortManager::kPortCount; ++i)
@@ -220,7 +218,9 @@ TEST_F(PortManager, APortWhoseIdleRunsIsNeitherServedAgainNorDestroyed)
     ASSERT_EQ(destroyed.size(), 1u);
     EXPECT_EQ(destroyed[0].fSynth, first);
     EXPECT_EQ(fManager->GetPortType(TPort(0)), Port::kUSB);
-    EXPECT_EQ(fManager->GetSynthInfo(TPort(0)), Text(400128020));
+    EXPECT_EQ(Sim(2).GetOpenAttempts(), 1);
+    ASSERT_FALSE(Sim(2).GetFrames().empty());
+    EXPECT_TRUE(Sim(2).GetFrames()[0].fVersionRequest);
     Serve();
     EXPECT_EQ(fManager->GetActivePortCount(), 2);
     EXPECT_EQ(Sim(2).GetOpenAttempts(), 1);
@@ -230,7 +230,7 @@ TEST_F(PortManager, ADeviceHeldElsewhereGetsNoPortAndNoAlert)
 {
     StartManager();
     Sim(0).RefuseOpens(CUSBManager::kOpenTries);
-    PlugIn(0);
+    Sim(0).PlugInto(*fService);
     const std::uint64_t start = Clock().Milliseconds();
 
     Serve(1);

@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -97,7 +98,10 @@ protected:
                 auto service = std::make_unique<NSPlatform::CFakeUsbService>();
                 fService = service.get();
                 for (int i = 0; i < fAttachedAtStart; ++i)
+                {
                     Sim(i).PlugInto(*fService, false);
+                    fRead[static_cast<std::size_t>(i)] = true;
+                }
                 return service;
             });
         AnswerAlerts();
@@ -124,14 +128,30 @@ protected:
     }
 
     CSimInstrument& Sim(int i) { return *fSims[static_cast<std::size_t>(i)]; }
-    void PlugIn(int i) { Sim(i).PlugInto(*fService); }
+    void PlugIn(int i)
+    {
+        Sim(i).PlugInto(*fService);
+        fRead[static_cast<std::size_t>(i)] = true;
+    }
+    void Unplug(int i)
+    {
+        Sim(i).Unplug();
+        fRead[static_cast<std::size_t>(i)] = false;
+    }
 
-    // Every plugged-in instrument's receive thread has handled what its
-    // instrument sent (an unplugged one has nothing to handle).
+    // The instrument's port is ending: nothing reads it any more.
+    void StopReading(int i) { fRead[static_cast<std::size_t>(i)] = false; }
+
+    // The receive thread of every instrument that is read has handled what
+    // its instrument sent. An instrument plugged in since the last pass has
+    // no port yet: wait only after a pass.
     void LetInstrumentsAnswer()
     {
-        for (const auto& sim : fSims)
-            sim->WaitForBlockedInterruptRead();
+        for (int i = 0; i < kInstruments; ++i)
+        {
+            if (fRead[static_cast<std::size_t>(i)])
+                Sim(i).WaitForBlockedInterruptRead();
+        }
     }
 
     // Rounds of four outermost passes (every port is served at least once
@@ -266,6 +286,8 @@ protected:
 
     CSimClock fSimClock{fClock};
     std::vector<std::unique_ptr<CSimInstrument>> fSims;
+    // The instruments plugged in whose port reads them.
+    std::array<bool, kInstruments> fRead{};
     NSPlatform::CFakeUsbService* fService = nullptr;
     NSTestSupport::CTestResourceFile fResources;
     std::unique_ptr<CEditorIdleApplication> fApp;
@@ -276,6 +298,41 @@ protected:
     int fPassesOpen = 0;
     // Instruments 0 .. n - 1 are attached before the manager is made.
     int fAttachedAtStart = 0;
+};
+
+// The suite's fixture, with what the focus tests read.
+class PortManager : public PortManagerFixture
+{
+protected:
+    // The update flags as the actions show them once the global flag is
+    // clear ("1" for a port whose action is 2), then cleared.
+    std::string TakeUpdateFlags()
+    {
+        std::string flags;
+        for (unsigned char n = 0; n < CPortManager::kPortCount; ++n)
+        {
+            const int action = fManager->GetSlotFocusUpdateAction(TPort(n));
+            EXPECT_NE(action, 1);
+            flags += action == 2 ? '1' : '0';
+            fManager->SlotFocusUpdateActionDone(TPort(n));
+        }
+        return flags;
+    }
+
+    void ClearUpdateFlags()
+    {
+        for (unsigned char n = 0; n < CPortManager::kPortCount; ++n)
+            fManager->SlotFocusUpdateActionDone(TPort(n));
+    }
+
+    std::vector<int> Iterated()
+    {
+        std::vector<int> ports;
+        for (CPortManager::CIterator it(*fManager, CPortManager::kPortSortByName); !it.IsAtEnd();
+             ++it)
+            ports.push_back((*it).fValue);
+        return ports;
+    }
 };
 
 } // namespace NSPortManagerTest

@@ -13,40 +13,6 @@ namespace
 using TSlotOrNone = CPortManager::TSlotNumberOrNone;
 constexpr unsigned char kNone = CPortManager::TPortNumberOrNone::kNone;
 
-class PortManager : public PortManagerFixture
-{
-protected:
-    // The update flags as the actions show them once the global flag is
-    // clear ("1" for a port whose action is 2), then cleared.
-    std::string TakeUpdateFlags()
-    {
-        std::string flags;
-        for (unsigned char n = 0; n < CPortManager::kPortCount; ++n)
-        {
-            const int action = fManager->GetSlotFocusUpdateAction(TPort(n));
-            EXPECT_NE(action, 1);
-            flags += action == 2 ? '1' : '0';
-            fManager->SlotFocusUpdateActionDone(TPort(n));
-        }
-        return flags;
-    }
-
-    void ClearUpdateFlags()
-    {
-        for (unsigned char n = 0; n < CPortManager::kPortCount; ++n)
-            fManager->SlotFocusUpdateActionDone(TPort(n));
-    }
-
-    std::vector<int> Iterated()
-    {
-        std::vector<int> ports;
-        for (CPortManager::CIterator it(*fManager, CPortManager::kPortSortByName); !it.IsAtEnd();
-             ++it)
-            ports.push_back((*it).fValue);
-        return ports;
-    }
-};
-
 // One focus change in a row of them, from the user or from the instrument
 // (slot 4: none), and what follows.
 struct SFocusStep
@@ -128,7 +94,7 @@ TEST_F(PortManager, UpdateActionsGoToTheLowestActivePortUntilAFocusIsSet)
 
     // Port 0 goes while port 2 holds the focus: the focus is removed, and
     // port 1 is now the lowest active port.
-    Sim(0).Unplug();
+    Unplug(0);
     fManager->Idle();
     EXPECT_EQ(fManager->GetFocusedPort().fValue, kNone);
     EXPECT_FALSE(fManager->DoesSlotFocusExist());
@@ -149,7 +115,7 @@ TEST_F(PortManager, TheFocusFollowsToAnotherInstrumentWhenItsOwnGoes)
 
     // The focused instrument goes: its first enabled slot on the lowest
     // other active port.
-    Sim(1).Unplug();
+    Unplug(1);
     fManager->Idle();
     EXPECT_EQ(fManager->GetFocusedPort().fValue, 0);
     EXPECT_EQ(fManager->GetFocusedSlot().fValue, 2);
@@ -159,7 +125,7 @@ TEST_F(PortManager, TheFocusFollowsToAnotherInstrumentWhenItsOwnGoes)
     // Again, to a port whose synth has no slot enabled: its slot 0.
     fManager->SetFocusedSlot(TPort(0), TSlot(3));
     ClearUpdateFlags();
-    Sim(0).Unplug();
+    Unplug(0);
     fManager->Idle();
     EXPECT_EQ(fManager->GetFocusedPort().fValue, 2);
     EXPECT_EQ(fManager->GetFocusedSlot().fValue, 0);
@@ -167,7 +133,7 @@ TEST_F(PortManager, TheFocusFollowsToAnotherInstrumentWhenItsOwnGoes)
 
     // The last one goes: no focus, and the user interface as a whole
     // chooses again.
-    Sim(2).Unplug();
+    Unplug(2);
     fManager->Idle();
     EXPECT_EQ(fManager->GetFocusedPort().fValue, kNone);
     EXPECT_FALSE(fManager->DoesSlotFocusExist());
@@ -193,8 +159,8 @@ TEST_F(PortManager, TheIteratorOrdersActivePortsByNameByteByByte)
     EXPECT_EQ(it.GetSortMode(), CPortManager::kPortSortByName);
 
     // Ports without a synth are left out.
-    Sim(1).Unplug();
-    Sim(3).Unplug();
+    Unplug(1);
+    Unplug(3);
     fManager->Idle();
     NSSynthFake::gFake.fNames[fManager->GetSynth(TPort(2))] = "A";
     EXPECT_EQ(Iterated(), (std::vector<int>{2, 0}));
@@ -211,8 +177,8 @@ TEST_F(PortManager, QueriesAreAnsweredByThePortsSynth)
     EXPECT_FALSE(fManager->IsPortActive(TPort(0)));
     EXPECT_EQ(fManager->GetSynth(TPort(0)), nullptr);
     fManager->PortFatalExceptionHandler(TPort(0));
-    PlugIn(1);
     LetInstrumentsAnswer();
+    PlugIn(1);
     Serve();
     ASSERT_EQ(fManager->GetActivePortCount(), 2);
     EXPECT_TRUE(fAlerts.empty());

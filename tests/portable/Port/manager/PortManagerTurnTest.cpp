@@ -13,10 +13,6 @@ namespace NSPortManagerTest
 namespace
 {
 
-class PortManager : public PortManagerFixture
-{
-};
-
 TEST_F(PortManager, WithoutInstrumentsNothingIsServedAndNoPortAnswers)
 {
     StartManager();
@@ -97,7 +93,7 @@ TEST_P(PortManagerTurn, PortsAreServedOnePerPassInTurn)
     {
         if (std::find(c.fKept.begin(), c.fKept.end(), i) == c.fKept.end())
         {
-            Sim(i).Unplug();
+            Unplug(i);
             unplugged = true;
         }
     }
