@@ -2,7 +2,8 @@
 // writer: documents by the document writer, record chunks by the records,
 // resource files and sources by the resource compiler, layouts by the layout
 // writer, BMPs by the BMP writer, JPEGs by libjpeg's compressor, images by the
-// image builder, streams by the bit stream.
+// image builder, streams by the bit stream, synth frames by the simulated
+// instrument.
 //
 //   fuzz_make_seeds SOURCE_DIR OUT_DIR
 //
@@ -44,6 +45,7 @@
 #include "portable/Modules/ModuleCatalogue.h"
 #include "portable/Port/TInputMessageHeader.h"
 #include "tests/portable/File/documents/DocumentTestSupport.h"
+#include "tests/sim/SimFrames.h"
 #include "tests/support/EncodeJpeg.h"
 #include "tools/osimage/COSImageBuilder.h"
 #include "tools/panl-gen/CLayoutWriter.h"
@@ -462,6 +464,65 @@ void UsbInput()
                                      0x7F, 0xFF, 8,    7, 8, 5,    0, 1, 6, 0,    1, 8});
 }
 
+// --- synth frames: messages and packets as the simulated instrument sends them ---
+
+void AddPacket(TBytes& script, const NSSim::TPacket& packet)
+{
+    script.push_back(0);
+    script.insert(script.end(), packet.begin(), packet.end());
+}
+
+// A type-1 packet and, before it on the bulk-in pipe, the message.
+void AddBulkPacket(TBytes& script, const TBytes& message)
+{
+    AddPacket(script, NSSim::PacketBulk(static_cast<std::uint16_t>(message.size())));
+    script.push_back(static_cast<std::uint8_t>(message.size() >> 8));
+    script.push_back(static_cast<std::uint8_t>(message.size()));
+    script.insert(script.end(), message.begin(), message.end());
+}
+
+void AddMessage(TBytes& script, const TBytes& message)
+{
+    script.push_back(1);
+    script.push_back(static_cast<std::uint8_t>(message.size() >> 8));
+    script.push_back(static_cast<std::uint8_t>(message.size()));
+    script.insert(script.end(), message.begin(), message.end());
+}
+
+void SynthFrames()
+{
+    const TBytes data = {0x42, 0x01, 0x02};
+    TBytes packets;
+    AddPacket(packets, NSSim::PacketInline2(NSSim::MakeMessage(0x01, 0x00, 0x05, {})));
+    AddPacket(packets, NSSim::PacketInline0(NSSim::MakeMessage(0x01, 0x0A, 0x41, data)));
+    AddPacket(packets, NSSim::PacketEmpty());
+    AddBulkPacket(packets, NSSim::MakeMessage(0x01, 0x02, 0x09, TBytes(300, 0x5A)));
+    packets.push_back(2);
+    Save("synth_frames", "packets", packets);
+
+    NSSim::SVersionRecord record;
+    TBytes version;
+    AddBulkPacket(version, NSSim::MakeVersionMessage(record));
+    AddMessage(version, NSSim::MakeVersionMessage(record, 9));
+    AddMessage(version, NSSim::MakeVersionMessage(record, 1));
+    version.push_back(2);
+    Save("synth_frames", "version", version);
+
+    TBytes checks;
+    TBytes badCrc = NSSim::MakeMessage(0x01, 0x00, 0x05, data);
+    badCrc.back() ^= 0xFF;
+    AddMessage(checks, badCrc);
+    AddMessage(checks, {0x01, 0x00});
+    AddMessage(checks, NSSim::MakeMessage(0x01, 0x01, 0x05, TBytes{0x39, 0x00, 0xFF}));
+    AddMessage(checks, NSSim::MakeMessage(0x01, 0x03, 0x05, TBytes{0x38}));
+    NSSim::TPacket overLong = NSSim::PacketInline0(NSSim::MakeMessage(0x01, 0x00, 0x05, data));
+    overLong[2] = 14;
+    AddPacket(checks, overLong);
+    AddPacket(checks, NSSim::PacketBulk(0));
+    checks.push_back(2);
+    Save("synth_frames", "checks", checks);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -484,5 +545,6 @@ int main(int argc, char** argv)
     Streams();
     PatchMessages();
     UsbInput();
+    SynthFrames();
     return 0;
 }

@@ -190,7 +190,8 @@ public:
     std::string GetInfoString() const;
     // The detail given with the error that ended the port (often empty).
     const std::string& GetErrorDetail() const { return fErrorDetail; }
-    // The model string of the stored model.
+    // The model string of the stored model, from the string resources
+    // (their failures pass on).
     std::string GetModelString() const;
     static std::string GetModelString(ESynthModel model);
 

@@ -1,9 +1,40 @@
-// A stand-in for the port manager while it is not built: it defines what the
-// synth port calls. The tests of the port run without a manager (gManager
-// stays null), so a port tells no manager when it loses its synth object.
+#include "tests/fakes/CPortManagerFake.h"
 
-#include "portable/Port/CPortManager.h"
+#include "portable/Port/CSynthPort.h"
+#include "usb/CUSBManager.h"
+
+namespace NSPortManagerFake
+{
+
+SFake gFake;
+
+void Reset()
+{
+    gFake = SFake();
+}
+
+} // namespace NSPortManagerFake
 
 CPortManager* CPortManager::gManager = nullptr;
+bool CPortManager::gPendingLostContactDisplay = false;
 
-void CPortManager::DefocusPort(TPortNumber) {}
+CPortManager::CPortData::~CPortData() = default;
+
+CPortManager::CPortManager() = default;
+
+CPortManager::~CPortManager()
+{
+    if (gManager == this)
+        gManager = nullptr;
+}
+
+void CPortManager::USBDeviceAddedCallback(signed char) {}
+
+void CPortManager::USBDeviceRemovedCallback(signed char) {}
+
+void CPortManager::USBDeviceExceptionHandler(signed char) {}
+
+void CPortManager::DefocusPort(TPortNumber port)
+{
+    NSPortManagerFake::gFake.fDefocused.push_back(port.fValue);
+}

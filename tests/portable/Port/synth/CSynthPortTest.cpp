@@ -1,0 +1,485 @@
+#include "tests/portable/Port/synth/SynthPortHarness.h"
+
+#include "portable/Port/CInputMessage.h"
+#include "portable/Utility/XMHostMidi.h"
+#include "tests/fakes/CPortManagerFake.h"
+#include "usb/XUSBError.h"
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using NSSynthFake::CallsOf;
+using NSSynthFake::EOp;
+using EStatus = CSynthPort::EStatus;
+using ESynthModel = CSynthPort::ESynthModel;
+
+namespace
+{
+using TBytes = std::vector<unsigned char>;
+
+class SynthPort : public CSynthPortHarness
+{
+protected:
+    std::size_t Count(EOp op) const { return CallsOf(op).size(); }
+};
+} // namespace
+
+TEST_F(SynthPort, VersionRecordsAreAcceptedOrRefused)
+{
+    struct
+    {
+        const char* name;
+        std::uint8_t family;
+        std::uint8_t variant;
+        std::uint8_t mode;
+        std::uint16_t protocol;
+        std::size_t length; // record bytes sent
+        bool unasked;       // sent before the port asks (a sim in boot mode takes every frame)
+        EStatus status;
+        const char* text;
+        ESynthModel made; // kUnknown: no synth object
+    } const cases[] = {
+        {"variant 0", 10, 0, 0, 18, 64, false, EStatus::kInUse, "Q5-37 V1.05",
+         ESynthModel::kVelorixQ5},
+        {"variant 1", 10, 1, 0, 18, 64, false, EStatus::kInUse, "Q5-61 V1.05",
+         ESynthModel::kVelorixQ5V},
+        {"variant 3", 10, 3, 0, 18, 64, false, EStatus::kInUse, "Q5 Korvet V1.05",
+         ESynthModel::kKorvet},
+        {"variant 2 (model 7)", 10, 2, 0, 18, 64, false, EStatus::kVersionMismatch,
+         "Version mismatch (Q5 Stallo V1.05)", ESynthModel::kUnknown},
+        {"variant 4 (model 4)", 10, 4, 0, 18, 64, false, EStatus::kVersionMismatch,
+         "Version mismatch (Turvik V1.05)", ESynthModel::kUnknown},
+        {"protocol 17", 10, 0, 0, 17, 64, false, EStatus::kVersionMismatch,
+         "Version mismatch (Q5-37 V1.05)", ESynthModel::kUnknown},
+        {"update mode", 10, 0, 1, 18, 64, true, EStatus::kNotNormalMode, "Not normal",
+         ESynthModel::kUnknown},
+        {"test mode", 10, 3, 2, 18, 64, false, EStatus::kNotNormalMode, "Not normal",
+         ESynthModel::kUnknown},
+        {"mode 7", 10, 0, 7, 18, 64, false, EStatus::kNotNormalMode, "Not normal",
+         ESynthModel::kUnknown},
+        {"family 9", 9, 0, 0, 18, 64, false, EStatus::kUnknownInstrument, "Unknown instrument",
+         ESynthModel::kUnknown},
+        {"variant 5", 10, 5, 0, 18, 64, false, EStatus::kUnknownInstrument, "Unknown instrument",
+         ESynthModel::kUnknown},
+        {"cut to 9 bytes", 10, 0, 0, 18, 9, false, EStatus::kUnknownInstrument,
+         "Unknown instrument", ESynthModel::kUnknown},
+        {"the type byte alone", 10, 0, 0, 18, 1, false, EStatus::kUnknownInstrument,
+         "Unknown instrument", ESynthModel::kUnknown},
+        {"cut to 10 bytes", 10, 0, 0, 18, 10, false, EStatus::kInUse, "Q5-37 V1.05",
+         ESynthModel::kVelorixQ5},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        NSSynthFake::Reset();
+        NSSim::SVersionRecord record;
+        record.fFamily = c.family;
+        record.fVariant = c.variant;
+        record.fMode = c.mode;
+        record.fProtocol = c.protocol;
+        record.fOsVersion = 105;
+        record.fBuild = 33;
+
+        CSynthPortUSB& port = Plug();
+        EXPECT_EQ(port.GetStatus(), EStatus::kUnidentified);
+        EXPECT_EQ(port.GetInfoString(), "Connecting");
+        if (c.unasked)
+        {
+            fSim.Send(NSSim::MakeVersionMessage(record, c.length));
+        }
+        else
+        {
+            fSim.SetVersionRecord(record, c.length);
+            const std::size_t framesBefore = fSim.GetFrames().size();
+            port.Idle();
+            ASSERT_EQ(fSim.GetFrames().size(), framesBefore + 1);
+            EXPECT_TRUE(fSim.GetFrames().back().fVersionRequest);
+            EXPECT_EQ(port.GetStatus(), EStatus::kUnidentified);
+        }
+        Turn();
+
+        EXPECT_EQ(port.GetStatus(), c.status);
+        EXPECT_EQ(port.GetInfoString(), c.text);
+        EXPECT_EQ(port.IsInErrorMode(), c.status != EStatus::kInUse);
+        EXPECT_EQ(port.HasSynth(), c.made != ESynthModel::kUnknown);
+        EXPECT_TRUE(port.GetErrorDetail().empty());
+        if (c.made != ESynthModel::kUnknown)
+        {
+            ASSERT_EQ(NSSynthFake::gFake.fCreated.size(), 1u);
+            const NSSynthFake::SCreated& made = NSSynthFake::gFake.fCreated[0];
+            EXPECT_EQ(made.fModel, c.made);
+            EXPECT_EQ(made.fPort, &port);
+            EXPECT_EQ(made.fSlots, 4);
+            EXPECT_EQ(made.fPatchBanks, 32);
+            EXPECT_EQ(made.fPerformanceBanks, 8);
+            EXPECT_EQ(Count(EOp::kSendPendingMessages), 1u);
+            // Bytes that did not arrive read as 0.
+            EXPECT_EQ(port.GetSynthInfo().fBuild, c.length >= 34 ? 33 : 0);
+        }
+        else
+        {
+            EXPECT_TRUE(NSSynthFake::gFake.fCreated.empty());
+        }
+        Unplug();
+        EXPECT_EQ(Port(), nullptr);
+        fSim.SetVersionRecord(NSSim::SVersionRecord{});
+    }
+}
+
+TEST_F(SynthPort, TheSynthsNameReplacesTheStatusText)
+{
+    CSynthPortUSB& port = Identify();
+    EXPECT_EQ(port.GetInfoString(), "Q5-37 V1.30");
+    NSSynthFake::gFake.fNameAvailable = true;
+    NSSynthFake::gFake.fName = "Stage left";
+    EXPECT_EQ(port.GetInfoString(), "Stage left");
+}
+
+TEST_F(SynthPort, ARecordWithAnotherIdentityEndsAPortInUse)
+{
+    CSynthPortUSB& port = Identify();
+    ASSERT_EQ(port.GetStatus(), EStatus::kInUse);
+    NSSim::SVersionRecord record;
+    fSim.Send(NSSim::MakeVersionMessage(record));
+    Turn();
+    EXPECT_EQ(port.GetStatus(), EStatus::kInUse);
+    EXPECT_EQ(Count(EOp::kDestroy), 0u);
+
+    // The mode is not part of the identity.
+    record.fMode = 1;
+    fSim.Send(NSSim::MakeVersionMessage(record));
+    Turn();
+    EXPECT_EQ(port.GetStatus(), EStatus::kInUse);
+
+    record.fBuild = 8;
+    fSim.Send(NSSim::MakeVersionMessage(record));
+    Turn();
+    EXPECT_EQ(port.GetStatus(), EStatus::kOtherInstrument);
+    EXPECT_EQ(port.GetInfoString(), "Another synth");
+    EXPECT_TRUE(port.IsInErrorMode());
+    EXPECT_FALSE(port.HasSynth());
+    EXPECT_EQ(Count(EOp::kDestroy), 1u);
+}
+
+TEST_F(SynthPort, NoVersionRecordWithinTenSecondsEndsThePortAndAReplugStartsOver)
+{
+    CSynthPortUSB& port = Plug();
+    // The interrupt pipe stalls: the record never reaches the port.
+    fSim.StallNextInterruptRead();
+    port.Idle();
+    ASSERT_TRUE(port.IsWaiting());
+    Advance(10000);
+    port.Idle();
+    EXPECT_EQ(port.GetStatus(), EStatus::kUnidentified);
+    Advance(1);
+    port.Idle();
+    EXPECT_EQ(port.GetStatus(), EStatus::kNoAnswer);
+    EXPECT_TRUE(port.IsInErrorMode());
+    // What the manager's stop alert shows: the status text, no detail.
+    EXPECT_EQ(port.GetInfoString(), "No answer");
+    EXPECT_TRUE(port.GetErrorDetail().empty());
+    EXPECT_EQ(fSim.GetFrames().size(), 1u);
+
+    // The manager destroys the ended port; the instrument is plugged in again.
+    fOwner.fPorts[0].reset();
+    Unplug();
+    CSynthPortUSB& fresh = Identify();
+    EXPECT_EQ(fresh.GetStatus(), EStatus::kInUse);
+    EXPECT_EQ(NSSynthFake::gFake.fCreated.size(), 1u);
+}
+
+TEST_F(SynthPort, AnAnswerWithinTenSecondsKeepsThePortAndNoneEndsIt)
+{
+    CSynthPortUSB& port = Identify();
+    fSim.SetResponder([](const NSSim::SHostFrame&) { return std::vector<std::uint8_t>{}; });
+    SendRequestOnEveryCleanUp();
+    port.Idle();
+    ASSERT_TRUE(port.IsWaiting());
+
+    Advance(9900);
+    port.Idle();
+    fSim.Send(Answer({0x7F}));
+    Turn();
+    EXPECT_EQ(port.GetStatus(), EStatus::kInUse);
+    ASSERT_EQ(Count(EOp::kHandleRequestedData), 1u);
+    EXPECT_TRUE(CallsOf(EOp::kHandleRequestedData)[0].fMessage.fResponse);
+    // The same turn let the synth send its next request.
+    EXPECT_TRUE(port.IsWaiting());
+
+    Advance(10000);
+    port.Idle();
+    EXPECT_EQ(port.GetStatus(), EStatus::kInUse);
+    Advance(1);
+    port.Idle();
+    EXPECT_EQ(port.GetStatus(), EStatus::kNoAnswer);
+    EXPECT_FALSE(port.HasSynth());
+    // No resend is made.
+    EXPECT_EQ(Count(EOp::kReSendBubble), 0u);
+}
+
+TEST_F(SynthPort, MessagesWhileWaitingMoveTheDeadline)
+{
+    CSynthPortUSB& port = Identify();
+    fSim.SetResponder([](const NSSim::SHostFrame&) { return std::vector<std::uint8_t>{}; });
+    SendRequestOnEveryCleanUp();
+    port.Idle();
+    ASSERT_TRUE(port.IsWaiting());
+
+    Advance(6000);
+    fSim.Send(Initiated({0x42}));
+    Turn();
+    EXPECT_EQ(Count(EOp::kHandleSynthInitiatedData), 1u);
+    EXPECT_TRUE(port.IsWaiting());
+    Advance(10000);
+    port.Idle();
+    EXPECT_EQ(port.GetStatus(), EStatus::kInUse);
+    Advance(1);
+    port.Idle();
+    EXPECT_EQ(port.GetStatus(), EStatus::kNoAnswer);
+}
+
+TEST_F(SynthPort, ATurnTakesMessagesFor500MsAndLeavesTheRestQueued)
+{
+    CSynthPortUSB& port = Identify();
+    // Each message takes 200 ms to handle.
+    NSSynthFake::gFake.fOnMessage = [this](CSynth&, const CInputMessage&) { Advance(200); };
+    for (unsigned char i = 0; i < 5; ++i)
+        fSim.Send(Initiated({0x40, i}));
+    Turn();
+    // Taken at 0, 200 and 400 ms; at 600 ms the turn is over.
+    ASSERT_EQ(Count(EOp::kHandleSynthInitiatedData), 3u);
+    port.Idle();
+    const auto handled = CallsOf(EOp::kHandleSynthInitiatedData);
+    ASSERT_EQ(handled.size(), 5u);
+    for (unsigned char i = 0; i < 5; ++i)
+        EXPECT_EQ(handled[i].fMessage.fData, (TBytes{0x40, i}));
+    EXPECT_EQ(port.GetStatus(), EStatus::kInUse);
+}
+
+TEST_F(SynthPort, FailuresWhileHandlingAMessageEndThePortWithTheirStatus)
+{
+    struct
+    {
+        const char* name;
+        std::function<void()> fail;
+        EStatus status;
+        const char* text;
+        const char* detail;
+    } const cases[] = {
+        {"the instrument's exception message", [] { throw XMHostMidi(5); }, EStatus::kSynthError,
+         "Synth error", "Stream execute error. Synth may be corrupted. Please turn it off and on."},
+        {"an editor exception", [] { throw XDrovakBase("Bad molecule"); }, EStatus::kEditorError,
+         "Editor error", "Bad molecule"},
+        {"a USB error", [] { throw XUSBError("gone"); }, EStatus::kNoAnswer, "No answer", ""},
+        {"anything else", [] { throw std::runtime_error("other"); }, EStatus::kFatal, "Fatal", ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        NSSynthFake::Reset();
+        CSynthPortUSB& port = Identify();
+        ASSERT_EQ(port.GetStatus(), EStatus::kInUse);
+        NSSynthFake::gFake.fOnMessage = [&c](CSynth&, const CInputMessage&) { c.fail(); };
+        fSim.Send(Answer({0x7E, 0x05}));
+        fSim.Send(Initiated({0x42}));
+        Turn();
+        EXPECT_EQ(port.GetStatus(), c.status);
+        EXPECT_EQ(port.GetInfoString(), c.text);
+        EXPECT_EQ(port.GetErrorDetail(), c.detail);
+        EXPECT_FALSE(port.HasSynth());
+        // The queue was flushed: the second message never reached a synth.
+        EXPECT_EQ(Count(EOp::kHandleRequestedData), 1u);
+        EXPECT_EQ(Count(EOp::kHandleSynthInitiatedData), 0u);
+        fOwner.fPorts[0].reset();
+        Unplug();
+    }
+}
+
+TEST_F(SynthPort, FailuresWhileSendingEndThePortButADeadDeviceWaitsForTheTimeOut)
+{
+    // The version request cannot be written.
+    CSynthPortUSB& unidentified = Plug();
+    fSim.FailNextWrite();
+    unidentified.Idle();
+    EXPECT_EQ(unidentified.GetStatus(), EStatus::kFatal);
+    fOwner.fPorts[0].reset();
+    Unplug();
+
+    struct
+    {
+        const char* name;
+        std::function<void()> fail;
+        EStatus status;
+    } const cases[] = {
+        {"a USB error", [] { throw XUSBError("stall"); }, EStatus::kInUse},
+        {"an editor exception", [] { throw XDrovakBase("Stream too long"); }, EStatus::kFatal},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CSynthPortUSB& port = Identify();
+        NSSynthFake::gFake.fOnCleanDirtyData = [&c](CSynth&, CSynthPort&) -> bool
+        {
+            c.fail();
+            return false;
+        };
+        port.Idle();
+        EXPECT_EQ(port.GetStatus(), c.status);
+        NSSynthFake::gFake.fOnCleanDirtyData = nullptr;
+        fOwner.fPorts[0].reset();
+        Unplug();
+    }
+}
+
+TEST_F(SynthPort, ARingFloodEndsThePort)
+{
+    CSynthPortUSB& port = Identify();
+    // Five messages of 60,000 bytes do not fit the 256 KiB ring.
+    for (int i = 0; i < 5; ++i)
+        fSim.Send(Initiated(TBytes(60000, static_cast<unsigned char>(i))));
+    Turn();
+    EXPECT_EQ(port.GetStatus(), EStatus::kFatal);
+    EXPECT_EQ(port.GetInfoString(), "Fatal");
+    EXPECT_EQ(Count(EOp::kHandleSynthInitiatedData), 0u);
+}
+
+TEST_F(SynthPort, BulkDataThatNeverComesEndsThePort)
+{
+    CSynthPortUSB& port = Identify();
+    const std::uint64_t start = NowMs();
+    fSim.DelayBulkData(10);
+    fSim.Send(Initiated(TBytes(100, 0x11)));
+    Settle();
+    // The read gave up after 5,000 ms of one-second reads.
+    EXPECT_EQ(NowMs() - start, 5000u);
+    port.Idle();
+    EXPECT_EQ(port.GetStatus(), EStatus::kFatal);
+}
+
+TEST_F(SynthPort, AStalledInterruptPipeInUseEndsThePortAtTheTimeOut)
+{
+    CSynthPortUSB& port = Identify();
+    fSim.StallNextInterruptRead();
+    SendRequestOnEveryCleanUp();
+    port.Idle();
+    ASSERT_TRUE(port.IsWaiting());
+    Advance(10001);
+    port.Idle();
+    EXPECT_EQ(port.GetStatus(), EStatus::kNoAnswer);
+    EXPECT_EQ(Count(EOp::kHandleRequestedData), 0u);
+}
+
+TEST_F(SynthPort, AMessageWithABadCrcIsDroppedAndThePortGoesOn)
+{
+    CSynthPortUSB& port = Identify();
+    fSim.CorruptNextCrc();
+    fSim.Send(Initiated({0x41}));
+    fSim.Send(Initiated({0x42}));
+    Turn();
+    const auto handled = CallsOf(EOp::kHandleSynthInitiatedData);
+    ASSERT_EQ(handled.size(), 1u);
+    EXPECT_EQ(handled[0].fMessage.fData, TBytes{0x42});
+    EXPECT_EQ(port.GetStatus(), EStatus::kInUse);
+}
+
+TEST_F(SynthPort, TheFatalFlagEndsThePortAtItsNextTurn)
+{
+    CSynthPortUSB& port = Identify();
+    port.FatalExceptionHandler();
+    EXPECT_EQ(port.GetStatus(), EStatus::kInUse);
+    port.Idle();
+    EXPECT_EQ(port.GetStatus(), EStatus::kFatal);
+    EXPECT_EQ(Count(EOp::kDestroy), 1u);
+}
+
+TEST_F(SynthPort, ANestedIdleOfTheSamePortDoesNothing)
+{
+    CSynthPortUSB& port = Identify();
+    bool wasInIdle = false;
+    NSSynthFake::gFake.fOnMessage = [&](CSynth&, const CInputMessage&)
+    {
+        wasInIdle = port.IsInIdle();
+        // An alert's modal loop would run the manager's idle here.
+        port.Idle();
+    };
+    fSim.Send(Initiated({0x41}));
+    fSim.Send(Initiated({0x42}));
+    Turn();
+    EXPECT_TRUE(wasInIdle);
+    EXPECT_FALSE(port.IsInIdle());
+    // Both messages were handled by the outer turn, one at a time.
+    EXPECT_EQ(Count(EOp::kHandleSynthInitiatedData), 2u);
+}
+
+TEST_F(SynthPort, BlinkMessagesOfAnAcceptedSlotSkipTheQueue)
+{
+    CSynthPortUSB& port = Identify();
+    const CSynthPort::TSlot slotB(1);
+    const TBytes meter = Initiated({0x3A, 0x00, 0x34, 0x12}, 1);
+
+    // Before the slot's loads are reported the message waits in the queue,
+    // and is dropped there while the slot still does not take blinks.
+    fSim.Send(meter);
+    Settle();
+    EXPECT_EQ(port.GetLedBlinkData(slotB).GetMultiLed(0), CLedBlinkData::kInvalidValue);
+    port.Idle();
+    EXPECT_EQ(port.GetLedBlinkData(slotB).GetMultiLed(0), CLedBlinkData::kInvalidValue);
+
+    // Queued before, accepted when the turn comes: applied on the main thread.
+    fSim.Send(meter);
+    Settle();
+    port.SetBlinkAccepted(slotB, true);
+    port.Idle();
+    EXPECT_EQ(port.GetLedBlinkData(slotB).GetMultiLed(0), 0x1234);
+
+    // Accepted: applied on the receive task at once, never queued.
+    fSim.Send(Initiated({0x3A, 0x01, 0x78, 0x56}, 1));
+    Settle();
+    EXPECT_EQ(port.GetLedBlinkData(slotB).GetMultiLed(1), 0x5678);
+    EXPECT_EQ(Count(EOp::kHandleSynthInitiatedData), 0u);
+
+    // Slot bits 4..7 pick no store.
+    fSim.Send(Initiated({0x39, 0x00, 0xFF}, 5));
+    Turn();
+    for (unsigned char slot = 0; slot < 4; ++slot)
+        EXPECT_EQ(port.GetLedBlinkData(CSynthPort::TSlot(slot)).GetDualLed(0), 0xFF);
+    EXPECT_EQ(port.GetStatus(), EStatus::kInUse);
+}
+
+TEST_F(SynthPort, WithoutASynthNoSlotTakesBlinks)
+{
+    CSynthPortUSB& port = Plug();
+    port.SetBlinkAccepted(CSynthPort::TSlot(0), true);
+    EXPECT_FALSE(port.IsBlinkAccepted(CSynthPort::TSlot(0)));
+
+    port.Idle();
+    Turn();
+    ASSERT_TRUE(port.HasSynth());
+    port.SetBlinkAccepted(CSynthPort::TSlot(0), true);
+    EXPECT_TRUE(port.IsBlinkAccepted(CSynthPort::TSlot(0)));
+    port.FatalExceptionHandler();
+    port.Idle();
+    EXPECT_FALSE(port.HasSynth());
+    EXPECT_FALSE(port.IsBlinkAccepted(CSynthPort::TSlot(0)));
+}
+
+TEST_F(SynthPort, APortThatLosesItsSynthTellsTheManager)
+{
+    NSPortManagerFake::Reset();
+    CPortManager manager; // clears gManager when it goes
+    CPortManager::gManager = &manager;
+    CSynthPortUSB& port = Identify();
+    EXPECT_TRUE(NSPortManagerFake::gFake.fDefocused.empty());
+    port.FatalExceptionHandler();
+    port.Idle();
+    EXPECT_EQ(NSPortManagerFake::gFake.fDefocused, std::vector<unsigned char>{0});
+
+    // Destroying a port in use disposes of its synth the same way.
+    fOwner.fPorts[0].reset();
+    Unplug();
+    Identify();
+    fOwner.fPorts[0].reset();
+    EXPECT_EQ(NSPortManagerFake::gFake.fDefocused, (std::vector<unsigned char>{0, 0}));
+}
