@@ -62,9 +62,6 @@ public:
         NSVostrane::u16 fIndexA = 0;
         NSVostrane::u16 fIndexB = 0;
         std::unique_ptr<CSynthPort> fPort; // none: the number is unused
-        // The port's Idle is running: it is not served again and not
-        // destroyed until that Idle returns.
-        bool fBusy = false;
         // The port must go as soon as its running Idle returns, without an
         // alert of its own.
         bool fDoomed = false;
@@ -185,9 +182,13 @@ public:
     CSynth* GetSynth(TPortNumber port) const;              // none without port or synth
     bool IsSynthInPerformanceMode(TPortNumber port) const; // †
     bool TrySendingSynthDataSystemInfo(TPortNumber port, const CSynthMap& info); // †
-    NSVostrane::u8 GetNumberOfSlots(TPortNumber port) const;                     // †
-    bool IsSlotConnected(TPortNumber port, TSlotNumber slot) const;              // †
-    std::string GetSlotPatchName(TPortNumber port, TSlotNumber slot) const;      // †
+    // The synth's settings as last received; XDrovakBase without a synth.
+    const CSynthMap& GetSynthDataSystemInfo(TPortNumber port) const;
+    // When they arrived (ms of CTimer::GetSystemMS, 0 before the first time).
+    NSVostrane::u32 GetSynthDataSystemInfoTimeStamp(TPortNumber port) const; // †
+    NSVostrane::u8 GetNumberOfSlots(TPortNumber port) const;                 // †
+    bool IsSlotConnected(TPortNumber port, TSlotNumber slot) const;          // †
+    std::string GetSlotPatchName(TPortNumber port, TSlotNumber slot) const;  // †
     // Port::kDisabled without a port.
     TPortType GetPortType(TPortNumber port) const;
     // A port exists and has a synth object.
@@ -226,7 +227,6 @@ public:
 private:
     CPortData& Record(TPortNumber port) { return fPortData[port.fValue]; }
     const CPortData& Record(TPortNumber port) const { return fPortData[port.fValue]; }
-    CSynth* GetActiveSynth(TPortNumber port) const;
     // Runs the port at the turn, if any, and moves the turn on.
     void ServeNextPort();
     // The port's Idle has returned.

@@ -7,6 +7,7 @@
 
 class CBubble;
 class CInputMessage;
+class CSynthMap;
 
 // One connected instrument as the editor sees it: its slots, its performance
 // and the queues of requests its port sends. Declared here are the operations
@@ -52,4 +53,23 @@ public:
     // Sends the saved cleaner message again after a time-out; false when
     // there is none. Failures end the port (fatal flag).
     bool ReSendBubble();
+
+    // ---- What the port manager calls
+
+    // The slot's enable flag in the bound performance's header (false while
+    // a change of that header is not yet confirmed).
+    bool IsSlotEnabled(CSynthPort::TSlot slot) const;
+    // The settings' performance-mode flag.
+    bool IsInPerformanceMode() const;
+    // A performance is bound and holds a patch in the slot, and its name.
+    bool IsPatchConnected(CSynthPort::TSlot slot) const;
+    std::string GetSlotPatchName(CSynthPort::TSlot slot) const;
+    // The instrument's settings as last received, and when they arrived (ms
+    // of CTimer::GetSystemMS; 0 before the first time).
+    const CSynthMap& GetSynthDataSystemInfo() const;
+    NSVostrane::u32 GetSynthDataSystemInfoTimeStamp() const;
+    // New settings go out as one synth data dump, and are taken locally,
+    // unless the synth is locked or the message cannot be made: whether
+    // they went.
+    bool TrySendingSynthDataSystemInfo(const CSynthMap& settings);
 };

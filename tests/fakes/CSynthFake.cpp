@@ -174,3 +174,64 @@ bool CSynth::ReSendBubble()
     NSSynthFake::Record(EOp::kReSendBubble, this);
     return gFake.fReSendAnswer;
 }
+
+// ---- For the port manager
+
+namespace NSSynthFake
+{
+namespace
+{
+std::map<CSynth const*, SManagerAnswers>& AllManagerAnswers()
+{
+    static std::map<CSynth const*, SManagerAnswers> answers;
+    return answers;
+}
+} // namespace
+
+SManagerAnswers& ManagerAnswers(CSynth const* synth)
+{
+    return AllManagerAnswers()[synth];
+}
+
+void ResetManagerAnswers()
+{
+    AllManagerAnswers().clear();
+}
+} // namespace NSSynthFake
+
+bool CSynth::IsSlotEnabled(CSynthPort::TSlot slot) const
+{
+    return NSSynthFake::ManagerAnswers(this).fSlotEnabled[slot.fValue];
+}
+
+bool CSynth::IsInPerformanceMode() const
+{
+    return NSSynthFake::ManagerAnswers(this).fPerformanceMode;
+}
+
+bool CSynth::IsPatchConnected(CSynthPort::TSlot slot) const
+{
+    return NSSynthFake::ManagerAnswers(this).fPatchConnected[slot.fValue];
+}
+
+std::string CSynth::GetSlotPatchName(CSynthPort::TSlot slot) const
+{
+    return NSSynthFake::ManagerAnswers(this).fSlotPatchNames[slot.fValue];
+}
+
+const CSynthMap& CSynth::GetSynthDataSystemInfo() const
+{
+    return *NSSynthFake::ManagerAnswers(this).fSettings;
+}
+
+NSVostrane::u32 CSynth::GetSynthDataSystemInfoTimeStamp() const
+{
+    return NSSynthFake::ManagerAnswers(this).fSettingsTimeStamp;
+}
+
+bool CSynth::TrySendingSynthDataSystemInfo(const CSynthMap& settings)
+{
+    NSSynthFake::SManagerAnswers& answers = NSSynthFake::ManagerAnswers(this);
+    answers.fSettingsSent.push_back(&settings);
+    return answers.fTakeSettings;
+}

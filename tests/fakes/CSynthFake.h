@@ -12,6 +12,7 @@
 
 #include "portable/Port/CSynth.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -93,5 +94,28 @@ void Reset();
 
 // The calls of one kind, in order.
 std::vector<SCall> CallsOf(EOp op);
+
+// ---- For the port manager
+
+// What one synth answers the manager, and the settings it was given.
+struct SManagerAnswers
+{
+    std::array<bool, 4> fSlotEnabled{};
+    std::array<bool, 4> fPatchConnected{};
+    std::array<std::string, 4> fSlotPatchNames;
+    bool fPerformanceMode = false;
+    // GetSynthDataSystemInfo answers *fSettings (the test's; must be set).
+    const CSynthMap* fSettings = nullptr;
+    NSVostrane::u32 fSettingsTimeStamp = 0;
+    // TrySendingSynthDataSystemInfo's answer, and what it was given.
+    bool fTakeSettings = false;
+    std::vector<const CSynthMap*> fSettingsSent;
+};
+
+// The answers of that synth (made on first use). They are kept by the
+// synth's address, which a later synth may take: forget them all before each
+// test and before making synths anew.
+SManagerAnswers& ManagerAnswers(CSynth const* synth);
+void ResetManagerAnswers();
 
 } // namespace NSSynthFake

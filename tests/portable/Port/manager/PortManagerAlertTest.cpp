@@ -1,0 +1,254 @@
+// Ports that end and instruments that go: the stop alerts read from the
+// boxes, one lost-contact alert for several unplugs, what happens while an
+// alert is open, a port whose own idle runs the manager again, and a device
+// that another program holds.
+#include "PortManagerFixture.h"
+
+#include "portable/Port/COutputMessage.h"
+#include "portable/Port/TOutputMessageHeader.h"
+#include "portable/Utility/NamedRanges.h"
+#include "portable/Utility/XDrovakBase.h"
+#include "tests/sim/SimFrames.h"
+
+#include <algorithm>
+
+namespace NSPortManagerTest
+{
+namespace
+{
+
+std::string LostContact()
+{
+    return "[STOP]" + Utils::GetResourceString(400128025) + "[OK]";
+}
+
+// The alert of a port that ended with that status text (and detail): each
+// text ends with ".\r"; the box cuts the last line end.
+std::string Ended(long statusText, const std::string& detail = std::string())
+{
+    std::string message = Utils::GetResourceString(statusText) + ".";
+    if (!detail.empty())
+        message += "\r" + detail + ".";
+    return "[STOP]" + message + "[OK]";
+}
+
+TEST_F(PortManager, TwoUnplugsGiveOneLostContactAlert)
+{
+    StartManager();
+    Connect(3);
+    Unplug(0);
+    Unplug(2);
+
+    fManager->Idle();
+    EXPECT_EQ(fAlerts, std::vector<std::string>{LostContact()});
+    EXPECT_EQ(fManager->GetPortType(TPort(0)), Port::kDisabled);
+    EXPECT_EQ(fManager->GetPortType(TPort(2)), Port::kDisabled);
+    EXPECT_TRUE(fManager->IsPortActive(TPort(1)));
+    EXPECT_FALSE(CPortManager::gPendingLostContactDisplay);
+    EXPECT_EQ(NSSynthFake::CallsOf(NSSynthFake::EOp::kDestroy).size(), 2u);
+
+    Serve(1);
+    EXPECT_EQ(fAlerts.size(), 1u);
+}
+
+// How port 0 of two ends, and what its alert shows.
+enum class EEnd
+{
+    kFatal,           // the fatal flag (a failure on the receive task or while sending)
+    kEditorException, // while a message from the instrument is handled
+    kNoAnswer,        // a request unanswered for more than 10 s
+};
+
+struct SEndCase
+{
+    EEnd fEnd;
+    long fStatusText;
+    std::string fDetail;
+};
+
+std::ostream& operator<<(std::ostream& out, const SEndCase& c)
+{
+    return out << "status text " << c.fStatusText;
+}
+
+class PortManagerEnds : public PortManagerFixture, public testing::WithParamInterface<SEndCase>
+{
+protected:
+    void End(EEnd end)
+    {
+        switch (end)
+        {
+        case EEnd::kFatal:
+            fManager->PortFatalExceptionHandler(TPort(0));
+            return;
+        case EEnd::kEditorException:
+        {
+            NSSynthFake::gFake.fOnMessage = [](CSynth&, const CInputMessage&)
+            { throw XDrovakBase("bad [record]"); };
+            const std::uint8_t data[] = {0x40, 0x01};
+            Sim(0).Send(NSSim::MakeMessage(0x01, 0x00, 0x05, data));
+            LetInstrumentsAnswer();
+            return;
+        }
+        case EEnd::kNoAnswer:
+            Sim(0).SetResponder([](const NSSim::SHostFrame&)
+                                { return std::vector<std::uint8_t>{}; });
+            NSSynthFake::gFake.fOnCleanDirtyData = [](CSynth&, CSynthPort& port)
+            {
+                if (port.GetPortNumber().fValue != 0 || port.IsWaiting())
+                    return false;
+                TOutputMessageHeader header;
+                header.fSize = TOutputMessageHeader::kHeaderSize + 1;
+                header.fKind = TOutputMessageHeader::kKindRequest;
+                const unsigned char data[1] = {0x12};
+                port.SendMessage(COutputMessage(header, data));
+                return true;
+            };
+            Serve(1);
+            Clock().AdvanceMilliseconds(10001);
+            return;
+        }
+    }
+};
+
+TEST_P(PortManagerEnds, AnEndedPortIsDestroyedAndItsStopAlertShowsItsTexts)
+{
+    const SEndCase& c = GetParam();
+    StartManager();
+    Connect(2);
+    const CSynth* ended = fManager->GetSynth(TPort(0));
+
+    End(c.fEnd);
+    StopReading(0);
+    Serve(1);
+
+    EXPECT_EQ(fAlerts, std::vector<std::string>{Ended(c.fStatusText, c.fDetail)});
+    EXPECT_EQ(fManager->GetPortType(TPort(0)), Port::kDisabled);
+    EXPECT_EQ(fManager->GetSynthInfo(TPort(0)), "");
+    EXPECT_TRUE(fManager->IsPortActive(TPort(1)));
+    const auto destroyed = NSSynthFake::CallsOf(NSSynthFake::EOp::kDestroy);
+    ASSERT_EQ(destroyed.size(), 1u);
+    EXPECT_EQ(destroyed[0].fSynth, ended);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PortManagerEnds,
+                         testing::Values(SEndCase{EEnd::kFatal, 400128019, ""},
+                                         // The exception's text is the detail,
+                                         // its brackets defused.
+                                         SEndCase{EEnd::kEditorException, 400128023,
+                                                  "bad (record)"},
+                                         SEndCase{EEnd::kNoAnswer, 400128025, ""}));
+
+TEST_F(PortManager, ArrivalRemovalAndErrorDuringAnOpenAlertWaitForTheOuterPass)
+{
+    StartManager();
+    Connect(3);
+    // While the first alert is open: an instrument arrives (it takes the
+    // free number 0), another one goes, and port 2 ends.
+    fWhileOpen = [this](int alert)
+    {
+        if (alert != 0)
+            return;
+        PlugIn(3);
+        Unplug(1);
+        fManager->PortFatalExceptionHandler(TPort(2));
+        StopReading(2);
+    };
+    Unplug(0);
+    fManager->Idle();
+
+    // The nested passes made and served the new port, destroyed the other
+    // two and left the error's alert to this pass, which showed it after the
+    // first; the second unplug came while the lost-contact alert was open.
+    EXPECT_EQ(fAlerts, (std::vector<std::string>{LostContact(), Ended(400128019)}));
+    EXPECT_EQ(fManager->GetPortType(TPort(0)), Port::kUSB);
+    EXPECT_EQ(fManager->GetPortType(TPort(1)), Port::kDisabled);
+    EXPECT_EQ(fManager->GetPortType(TPort(2)), Port::kDisabled);
+    const auto frames = Sim(3).GetFrames();
+    ASSERT_FALSE(frames.empty());
+    EXPECT_TRUE(frames[0].fVersionRequest);
+
+    LetInstrumentsAnswer();
+    Serve();
+    EXPECT_TRUE(fManager->IsPortActive(TPort(0)));
+    EXPECT_EQ(fManager->GetActivePortCount(), 1);
+    EXPECT_EQ(fAlerts.size(), 2u);
+}
+
+TEST_F(PortManager, APortWhoseIdleRunsIsNeitherServedAgainNorDestroyed)
+{
+    StartManager();
+    Connect(2);
+    const CSynth* first = fManager->GetSynth(TPort(0));
+    // Port 0's idle asks its synth for a request; meanwhile its instrument
+    // goes, another one arrives in its number, and an alert's loop runs the
+    // manager again, as often as it serves every port.
+    int nested = 0;
+    NSSynthFake::gFake.fOnCleanDirtyData = [&](CSynth& synth, CSynthPort&)
+    {
+        if (&synth != first || nested > 0)
+            return false;
+        ++nested;
+        Unplug(0);
+        PlugIn(2);
+        const auto asked = NSSynthFake::CallsOf(NSSynthFake::EOp::kCleanDirtyData).size();
+        for (int i = 0; i < 2 * CPortManager::kPortCount; ++i)
+            fManager->Idle();
+        // Still there, and not served by the nested passes; the other port
+        // was.
+        EXPECT_EQ(fManager->GetSynth(TPort(0)), first);
+        int again = 0;
+        int other = 0;
+        const auto calls = NSSynthFake::CallsOf(NSSynthFake::EOp::kCleanDirtyData);
+        for (std::size_t i = asked; i < calls.size(); ++i)
+            (calls[i].fSynth == first ? again : other) += 1;
+        EXPECT_EQ(again, 0);
+        EXPECT_GT(other, 0);
+        EXPECT_TRUE(fAlerts.empty());
+        return false;
+    };
+    for (int i = 0; i < CPortManager::kPortCount && nested == 0; ++i)
+        fManager->Idle();
+    ASSERT_EQ(nested, 1);
+
+    // The pass that ran it destroyed it, showed the lost-contact alert and
+    // gave the new instrument its port.
+    EXPECT_EQ(fAlerts, std::vector<std::string>{LostContact()});
+    const auto destroyed = NSSynthFake::CallsOf(NSSynthFake::EOp::kDestroy);
+    ASSERT_EQ(destroyed.size(), 1u);
+    EXPECT_EQ(destroyed[0].fSynth, first);
+    EXPECT_EQ(fManager->GetPortType(TPort(0)), Port::kUSB);
+    EXPECT_EQ(Sim(2).GetOpenAttempts(), 1);
+    ASSERT_FALSE(Sim(2).GetFrames().empty());
+    EXPECT_TRUE(Sim(2).GetFrames()[0].fVersionRequest);
+    Serve();
+    EXPECT_EQ(fManager->GetActivePortCount(), 2);
+    EXPECT_EQ(Sim(2).GetOpenAttempts(), 1);
+}
+
+TEST_F(PortManager, ADeviceHeldElsewhereGetsNoPortAndNoAlert)
+{
+    StartManager();
+    Sim(0).RefuseOpens(CUSBManager::kOpenTries);
+    Sim(0).PlugInto(*fService);
+    const std::uint64_t start = Clock().Milliseconds();
+
+    Serve(1);
+    EXPECT_EQ(Sim(0).GetOpenAttempts(), CUSBManager::kOpenTries);
+    // A wait of a second (and other programs' turn) after each refusal but
+    // the last.
+    EXPECT_GE(Clock().Milliseconds() - start,
+              std::uint64_t(CUSBManager::kOpenTries - 1) * CUSBManager::kOpenRetryWaitMS);
+    EXPECT_EQ(fManager->GetPortType(TPort(0)), Port::kDisabled);
+    EXPECT_TRUE(fAlerts.empty());
+    EXPECT_FALSE(CPortManager::gPendingLostContactDisplay);
+
+    // The number stays free for the next instrument.
+    PlugIn(1);
+    Serve();
+    EXPECT_TRUE(fManager->IsPortActive(TPort(0)));
+    EXPECT_TRUE(fAlerts.empty());
+}
+
+} // namespace
+} // namespace NSPortManagerTest

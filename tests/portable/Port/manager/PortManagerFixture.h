@@ -1,0 +1,338 @@
+#pragma once
+
+// The port manager as the editor runs it: a headless desktop with an
+// application whose idle ends with the manager's (as the editor's idle chain
+// does, so that an alert's modal loop runs the manager again), the alert box
+// layout and the editor's texts compiled from their sources, the fake USB
+// transport with simulated instruments at its far end, one clock for the
+// program and the instruments, and the recording synth.
+//
+// The tests call the manager's Idle themselves: that pass is the outermost
+// one, and the passes of an alert's loop are nested in it. The clock moves
+// only while an alert's loop waits and when a test advances it.
+
+#include "Vostrane/Core/alerts/CAlertBox.h"
+#include "Vostrane/Core/controls/CPushButtonView.h"
+#include "Vostrane/Core/views/CIconView.h"
+#include "Vostrane/Core/views/CStaticTextView.h"
+#include "Vostrane/Core/windows/CABCWindow.h"
+#include "gui/Utils.h"
+#include "messages/CRC.h"
+#include "platform/usb/CFakeUsbService.h"
+#include "platform/usb/UsbInstrumentIds.h"
+#include "portable/Port/CPortManager.h"
+#include "portable/Port/CSynth.h"
+#include "portable/Port/CSynthPort.h"
+#include "tests/fakes/CSynthFake.h"
+#include "tests/sim/CSimInstrument.h"
+#include "tests/support/CHeadlessDesktopTest.h"
+#include "tests/support/CRunningTestApplication.h"
+#include "tests/support/CScriptedViewClick.h"
+#include "tests/support/CTestResourceFile.h"
+#include "tools/rescomp/CResourceCompiler.h"
+#include "usb/CUSBManager.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace NSPortManagerTest
+{
+
+using TPort = CPortManager::TPortNumber;
+using TSlot = CPortManager::TSlotNumber;
+
+// The editor's idle chain as far as it stands: the framework's idle, then
+// the port manager's, then the test's hook.
+class CEditorIdleApplication : public NSTestSupport::CRunningTestApplication
+{
+public:
+    using CRunningTestApplication::CRunningTestApplication;
+
+    void Idle() override
+    {
+        NSVostrane::CApplication::Idle();
+        if (CPortManager::gManager != nullptr)
+            CPortManager::gManager->Idle();
+        ++fIdleCount;
+        if (fOnIdle)
+            fOnIdle();
+    }
+};
+
+class PortManagerFixture : public NSTestSupport::CHeadlessDesktopTest
+{
+protected:
+    static constexpr int kInstruments = 5;
+    // Idle passes an alert stays open before its button is clicked.
+    static constexpr int kPassesBeforeAnswer = 24;
+    // The title a seen alert box is given, to tell it from the next one.
+    static constexpr const char* kSeenTitle = "seen by the test";
+
+    void SetUp() override
+    {
+        CRC_Init();
+        InstallDesktop(22);
+        NSSynthFake::Reset();
+        NSSynthFake::ResetManagerAnswers();
+        CPortManager::gPendingLostContactDisplay = false;
+
+        NSRescomp::CResourceCompiler compiler;
+        for (const char* source :
+             {"/resources/framework/framework.rdef", "/resources/editor/texts.rdef"})
+            compiler.AddSourceFile(std::string(Q5_SOURCE_DIR) + source);
+        fResources.Open(compiler.Bytes());
+        fApp = NSTestSupport::CRunningTestApplication::Start<CEditorIdleApplication>("Q5Edit");
+
+        for (int i = 0; i < kInstruments; ++i)
+            fSims.push_back(std::make_unique<CSimInstrument>(fSimClock));
+        CUSBManager::InstallServiceMaker(
+            [this](std::uint16_t vendor, std::uint16_t product)
+            {
+                EXPECT_EQ(vendor, NSPlatform::kUsbInstrumentVendorId);
+                EXPECT_EQ(product, NSPlatform::kUsbInstrumentProductId);
+                auto service = std::make_unique<NSPlatform::CFakeUsbService>();
+                fService = service.get();
+                for (int i = 0; i < fAttachedAtStart; ++i)
+                {
+                    Sim(i).PlugInto(*fService, false);
+                    fRead[static_cast<std::size_t>(i)] = true;
+                }
+                return service;
+            });
+        AnswerAlerts();
+    }
+
+    void TearDown() override
+    {
+        // The ports go first: their synths' disposal asks the manager.
+        fManager.reset();
+        EXPECT_EQ(CPortManager::gManager, nullptr);
+        CUSBManager::InstallServiceMaker(nullptr);
+        NSVostrane::CABCWindow::CloseAll();
+        fApp.reset();
+        fResources.Close();
+        UninstallDesktop();
+        NSSynthFake::ResetManagerAnswers();
+        CPortManager::gPendingLostContactDisplay = false;
+    }
+
+    void StartManager()
+    {
+        fManager = std::make_unique<CPortManager>();
+        CPortManager::gManager = fManager.get();
+    }
+
+    CSimInstrument& Sim(int i) { return *fSims[static_cast<std::size_t>(i)]; }
+    void PlugIn(int i)
+    {
+        Sim(i).PlugInto(*fService);
+        fRead[static_cast<std::size_t>(i)] = true;
+    }
+    void Unplug(int i)
+    {
+        Sim(i).Unplug();
+        fRead[static_cast<std::size_t>(i)] = false;
+    }
+
+    // The instrument's port is ending: nothing reads it any more.
+    void StopReading(int i) { fRead[static_cast<std::size_t>(i)] = false; }
+
+    // The receive thread of every instrument that is read has handled what
+    // its instrument sent. An instrument plugged in since the last pass has
+    // no port yet: wait only after a pass.
+    void LetInstrumentsAnswer()
+    {
+        for (int i = 0; i < kInstruments; ++i)
+        {
+            if (fRead[static_cast<std::size_t>(i)])
+                Sim(i).WaitForBlockedInterruptRead();
+        }
+    }
+
+    // Rounds of four outermost passes (every port is served at least once
+    // in four), each followed by the instruments' answers: the first sends
+    // each new port's version request, the second lets it take the answer.
+    void Serve(int rounds = 2)
+    {
+        for (int round = 0; round < rounds; ++round)
+        {
+            for (int pass = 0; pass < CPortManager::kPortCount; ++pass)
+                fManager->Idle();
+            LetInstrumentsAnswer();
+        }
+    }
+
+    // Instruments 0 .. count - 1 arrive, in that order, and are identified:
+    // ports 0 .. count - 1 hold a synth each.
+    void Connect(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            PlugIn(i);
+        Serve();
+        ASSERT_EQ(fManager->GetActivePortCount(), count);
+    }
+
+    // The port whose synth that is; -1 for none.
+    int PortOf(const CSynth* synth) const
+    {
+        for (unsigned char n = 0; n < CPortManager::kPortCount; ++n)
+        {
+            if (synth != nullptr && fManager->GetSynth(TPort(n)) == synth)
+                return n;
+        }
+        return -1;
+    }
+
+    // One outermost pass; the number of the port served, as its synth was
+    // asked for its next request, or -1 when none was.
+    int ServedBy(std::size_t callsBefore)
+    {
+        fManager->Idle();
+        int served = -1;
+        const auto& calls = NSSynthFake::gFake.fCalls;
+        for (std::size_t i = callsBefore; i < calls.size(); ++i)
+        {
+            if (calls[i].fOp == NSSynthFake::EOp::kCleanDirtyData)
+            {
+                EXPECT_EQ(served, -1) << "two ports served in one pass";
+                served = PortOf(calls[i].fSynth);
+            }
+        }
+        return served;
+    }
+
+    // The ports served by `passes` outermost passes, one character each
+    // ('-' for none).
+    std::string ServedSequence(int passes)
+    {
+        std::string sequence;
+        for (int i = 0; i < passes; ++i)
+        {
+            const int served = ServedBy(NSSynthFake::gFake.fCalls.size());
+            sequence += served < 0 ? '-' : static_cast<char>('0' + served);
+        }
+        return sequence;
+    }
+
+    // The text of a string id, as the editor's resources hold it.
+    static std::string Text(long id) { return Utils::GetResourceString(id); }
+
+    // Every alert box that shows is answered: at its first idle pass its
+    // texts are recorded and the test's action for it runs (fWhileOpen, with
+    // the alert's index); kPassesBeforeAnswer passes later its default
+    // button is clicked.
+    void AnswerAlerts()
+    {
+        fApp->fOnIdle = [this]
+        {
+            using NSVostrane::CABCWindow;
+            for (NSVostrane::u16 i = 0; i < CABCWindow::CountWindows(); ++i)
+            {
+                auto* box = dynamic_cast<NSVostrane::CAlertBox*>(CABCWindow::GetEnumWindow(i));
+                if (box == nullptr || box->IsMarkedForClosing())
+                    continue;
+                char title[256] = {};
+                box->GetTitle(title);
+                if (std::string(title) != kSeenTitle)
+                {
+                    box->SetTitle(kSeenTitle);
+                    fPassesOpen = 0;
+                    fAlerts.push_back(Shown(*box));
+                    if (fWhileOpen)
+                        fWhileOpen(static_cast<int>(fAlerts.size()) - 1);
+                    return;
+                }
+                ++fPassesOpen;
+                if (fPassesOpen == kPassesBeforeAnswer)
+                    NSTestSupport::CScriptedViewClick::Script(*fSystem, fClock, *box->GetButton(0));
+                // A click that did not answer fails the test instead of
+                // hanging it in the alert's loop.
+                if (fPassesOpen > 1000)
+                    box->MarkForClosing();
+                return;
+            }
+        };
+    }
+
+    // The box's texts, as its script put them: the kind's icon stands for
+    // itself, the message as shown (without the blank a single text ends
+    // with), and the button titles after a bar.
+    static std::string Shown(const NSVostrane::CAlertBox& box)
+    {
+        std::string shown =
+            box.GetIconView()->GetIcon() == NSVostrane::CIconView::kStop ? "[STOP]" : "[?]";
+        std::vector<char> text(NSVostrane::CStaticTextView::kMaxStringLength + 1);
+        box.GetText(0)->GetString(text.data());
+        std::string message = text.data();
+        message.erase(message.find_last_not_of(' ') + 1);
+        shown += message;
+        for (int i = 0; i < 3; ++i)
+        {
+            if (box.GetButton(i) == nullptr)
+                continue;
+            char title[256] = {};
+            box.GetButton(i)->GetTitle(title);
+            shown += std::string("[") + title + "]";
+        }
+        return shown;
+    }
+
+    NSPlatform::CHeadlessClock& Clock() { return fClock; }
+
+    CSimClock fSimClock{fClock};
+    std::vector<std::unique_ptr<CSimInstrument>> fSims;
+    // The instruments plugged in whose port reads them.
+    std::array<bool, kInstruments> fRead{};
+    NSPlatform::CFakeUsbService* fService = nullptr;
+    NSTestSupport::CTestResourceFile fResources;
+    std::unique_ptr<CEditorIdleApplication> fApp;
+    std::unique_ptr<CPortManager> fManager;
+    // What the alerts showed, in order ("[STOP]" message "[OK]").
+    std::vector<std::string> fAlerts;
+    std::function<void(int)> fWhileOpen;
+    int fPassesOpen = 0;
+    // Instruments 0 .. n - 1 are attached before the manager is made.
+    int fAttachedAtStart = 0;
+};
+
+// The suite's fixture, with what the focus tests read.
+class PortManager : public PortManagerFixture
+{
+protected:
+    // The update flags as the actions show them once the global flag is
+    // clear ("1" for a port whose action is 2), then cleared.
+    std::string TakeUpdateFlags()
+    {
+        std::string flags;
+        for (unsigned char n = 0; n < CPortManager::kPortCount; ++n)
+        {
+            const int action = fManager->GetSlotFocusUpdateAction(TPort(n));
+            EXPECT_NE(action, 1);
+            flags += action == 2 ? '1' : '0';
+            fManager->SlotFocusUpdateActionDone(TPort(n));
+        }
+        return flags;
+    }
+
+    void ClearUpdateFlags()
+    {
+        for (unsigned char n = 0; n < CPortManager::kPortCount; ++n)
+            fManager->SlotFocusUpdateActionDone(TPort(n));
+    }
+
+    std::vector<int> Iterated()
+    {
+        std::vector<int> ports;
+        for (CPortManager::CIterator it(*fManager, CPortManager::kPortSortByName); !it.IsAtEnd();
+             ++it)
+            ports.push_back((*it).fValue);
+        return ports;
+    }
+};
+
+} // namespace NSPortManagerTest
