@@ -7,6 +7,8 @@
 
 #include "portable/Port/CSynth.h"
 
+#include <map>
+#include <string>
 #include <typeindex>
 #include <vector>
 
@@ -15,7 +17,14 @@ namespace NSSynthFake
 
 enum class EOp
 {
-    kSendPerformanceCleanerBubble
+    kSendPerformanceCleanerBubble,
+    // What a slot's patch asks: fSlot is the bubble's slot, or the slot
+    // asked about; fName the patch name given.
+    kSendPatchUserBubble,
+    kSendPatchRealTimeBubble,
+    kSendPatchCleanerBubble,
+    kFlushLedBlinkData,
+    kSetSlotPatchName
 };
 
 struct SCall
@@ -24,12 +33,33 @@ struct SCall
     CSynth const* fSynth = nullptr;
     // The dynamic types of the bubble's molecules, in order.
     std::vector<std::type_index> fMolecules;
+    unsigned char fSlot = 4;
+    std::string fName;
+};
+
+// What one synth answers. fOverflowUserBubble makes the user queue throw
+// XMStreamOverflow (the bubble does not fit into one message), recorded
+// first.
+struct SSynthState
+{
+    CPerformance* fPerformance = nullptr;
+    unsigned char fPortNumber = 0;
+    bool fSlotLocked[4] = {false, false, false, false};
+    bool fPerformanceMode = false;
+    bool fNameAvailable = false;
+    std::string fName;
+    bool fOverflowUserBubble = false;
 };
 
 struct SFake
 {
     std::vector<SCall> fCalls;
+    std::map<CSynth const*, SSynthState> fSynths;
 };
+
+SSynthState& State(CSynth const* synth);
+// The calls of one kind, in order.
+std::vector<SCall> Calls(EOp op);
 
 extern SFake gFake;
 
