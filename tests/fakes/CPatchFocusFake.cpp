@@ -35,3 +35,13 @@ void CPatch::ClearSelection()
 {
     gCalls.push_back(SCall{EOp::kClearSelection, this, nullptr, {}});
 }
+
+void CPatch::RemoveFocusFrom(NSFile_V7::EContext context, NSVostrane::u8 moduleId)
+{
+    gCalls.push_back(SCall{EOp::kRemoveFocusFrom, this, nullptr, {context, moduleId, 0}});
+}
+
+void CPatch::PossibleSetNewFocus()
+{
+    gCalls.push_back(SCall{EOp::kPossibleSetNewFocus, this, nullptr, {}});
+}

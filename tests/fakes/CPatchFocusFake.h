@@ -3,8 +3,9 @@
 // A recording stand-in for the focus and selection operations of the real
 // patch while their bodies are not built: it defines InternalSetFocus,
 // AddToSelection, RemoveFromSelection and ClearSelection of
-// portable/Patch/CPatch.h, which the panels call, for tests that link the
-// real patch document. It records each call and changes nothing. Call
+// portable/Patch/CPatch.h, which the panels call, and RemoveFocusFrom and
+// PossibleSetNewFocus, which the module handlers call, for tests that link
+// the real patch document. It records each call and changes nothing. Call
 // Reset() before each test.
 
 #include "messages/NSFile_V7/CParamSpec.h"
@@ -22,7 +23,9 @@ enum class EOp
     kInternalSetFocus, // fSpec
     kAddToSelection,   // fPanel
     kRemoveFromSelection,
-    kClearSelection
+    kClearSelection,
+    kRemoveFocusFrom, // fSpec: the context and module id
+    kPossibleSetNewFocus
 };
 
 struct SCall
