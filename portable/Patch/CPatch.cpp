@@ -4,7 +4,6 @@
 
 #include "portable/Patch/CPatch.h"
 
-#include "Vostrane/Core/app/CApplication.h"
 #include "gui/Utils.h"
 #include "portable/Patch/CCtrlMap.h"
 #include "portable/Patch/CKnobMap.h"
@@ -79,6 +78,7 @@ void CPatch::Disconnect()
         if (IsPatchDirty())
             ClearAllDirtyFlags();
     }
+    // The LEDs to switch off are the window's; there is no window yet.
     SetWindowName();
     ForceSetup();
 }
