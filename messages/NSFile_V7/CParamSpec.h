@@ -15,6 +15,10 @@ public:
     unsigned char fModuleId = 0;
     unsigned char fParamNumber = 0;
 
+    // Where a patch's focus starts: the first parameter of the patch
+    // settings' first module.
+    static const CParamSpec kDefaultFocus;
+
     constexpr CParamSpec() = default;
     constexpr CParamSpec(EContext context, unsigned char moduleId, unsigned char paramNumber)
         : fContext(context), fModuleId(moduleId), fParamNumber(paramNumber)
@@ -24,4 +28,6 @@ public:
     friend constexpr bool operator==(const CParamSpec&, const CParamSpec&) = default;
     friend constexpr auto operator<=>(const CParamSpec&, const CParamSpec&) = default;
 };
+
+inline constexpr CParamSpec CParamSpec::kDefaultFocus{kPatchSettings, 1, 0};
 } // namespace NSFile_V7

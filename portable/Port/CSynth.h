@@ -1,12 +1,16 @@
 #pragma once
 
+#include "Vostrane/Core/support/IntTypes.h"
 #include "portable/Port/CSynthPort.h"
+#include "portable/Utility/CRangeAddOff.h"
+#include "portable/Utility/RangeTags.h"
 
 #include <memory>
 #include <string>
 
 class CBubble;
 class CInputMessage;
+class CPerformance;
 class CSynthMap;
 
 // One connected instrument as the editor sees it: its slots, its performance
@@ -72,4 +76,27 @@ public:
     // unless the synth is locked or the message cannot be made: whether
     // they went.
     bool TrySendingSynthDataSystemInfo(const CSynthMap& settings);
+
+    // ---- What a slot's patch asks of its synth (also IsInPerformanceMode,
+    // IsSynthNameAvailable and GetSynthName above)
+    using TSlot = CRangeAddOff<unsigned char, (unsigned char)0, 3, TagSlotNumber>;
+
+    // The performance bound to the synth; a patch reaches its synth only
+    // through it.
+    CPerformance* GetPerformance() const;
+    // The port number 0..3.
+    NSVostrane::u8 GetPortNumber() const;
+    // The bubble's slot names the patch. The user queue waits for the answer
+    // (XMStreamOverflow passed on, any other failure ends the port); the
+    // real-time queue sends at once (every failure ends the port); the
+    // cleaner queue passes every failure on. The caller keeps the bubble.
+    void SendPatchUserBubble(CBubble& bubble) const;
+    void SendPatchRealTimeBubble(CBubble& bubble) const;
+    void SendPatchCleanerBubble(CBubble& bubble) const;
+    // The slot may not be edited now.
+    bool IsSlotLocked(TSlot slot) const;
+    // Resets the slot's LED blink data in the port (a DSP load report came).
+    void FlushLedBlinkData(TSlot slot);
+    // The slot's patch name, for the synth's performance.
+    void SetSlotPatchName(TSlot slot, std::string const& name);
 };

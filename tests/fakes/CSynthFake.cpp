@@ -4,6 +4,7 @@
 #include "messages/CMolecule.h"
 #include "portable/Port/CInputMessage.h"
 #include "portable/Utility/XDrovakBase.h"
+#include "portable/Utility/XMStreamOverflow.h"
 
 #include <map>
 
@@ -44,12 +45,20 @@ SMessage Copy(const CInputMessage& message)
 
 void Record(EOp op, CSynth const* synth)
 {
-    gFake.fCalls.push_back(SCall{op, synth, {}, {}});
+    gFake.fCalls.push_back(SCall{.fOp = op, .fSynth = synth});
+}
+
+SCall BubbleCall(EOp op, CSynth const* synth, CBubble const& bubble)
+{
+    SCall call{.fOp = op, .fSynth = synth, .fSlot = bubble.fSlot.fValue};
+    for (auto const& molecule : bubble.fMolecules)
+        call.fMolecules.emplace_back(typeid(*molecule));
+    return call;
 }
 
 void RecordMessage(EOp op, CSynth& synth, const CInputMessage& message)
 {
-    gFake.fCalls.push_back(SCall{op, &synth, {}, Copy(message)});
+    gFake.fCalls.push_back(SCall{.fOp = op, .fSynth = &synth, .fMessage = Copy(message)});
     if (gFake.fOnMessage)
         gFake.fOnMessage(synth, message);
 }
@@ -69,6 +78,16 @@ std::vector<SCall> CallsOf(EOp op)
     return calls;
 }
 
+std::vector<SCall> Calls(EOp op)
+{
+    return CallsOf(op);
+}
+
+SSynthState& State(CSynth const* synth)
+{
+    return gFake.fSynths[synth];
+}
+
 } // namespace NSSynthFake
 
 using NSSynthFake::EOp;
@@ -76,10 +95,8 @@ using NSSynthFake::gFake;
 
 void CSynth::SendPerformanceCleanerBubble(CBubble& bubble)
 {
-    NSSynthFake::SCall call{NSSynthFake::EOp::kSendPerformanceCleanerBubble, this, {}, {}};
-    for (auto const& molecule : bubble.fMolecules)
-        call.fMolecules.emplace_back(typeid(*molecule));
-    NSSynthFake::gFake.fCalls.push_back(std::move(call));
+    gFake.fCalls.push_back(
+        NSSynthFake::BubbleCall(EOp::kSendPerformanceCleanerBubble, this, bubble));
 }
 
 std::unique_ptr<CSynth> CSynth::CreateForModel(CSynthPort& port, CSynthPort::ESynthModel model)
@@ -136,13 +153,16 @@ unsigned char CSynth::GetNumberOfSlots() const
 
 bool CSynth::IsSynthNameAvailable() const
 {
-    return gFake.fNameAvailable;
+    return gFake.fNameAvailable || NSSynthFake::State(this).fNameAvailable;
 }
 
 std::string CSynth::GetSynthName() const
 {
     const auto named = gFake.fNames.find(this);
-    return named != gFake.fNames.end() ? named->second : gFake.fName;
+    if (named != gFake.fNames.end())
+        return named->second;
+    const std::string& own = NSSynthFake::State(this).fName;
+    return own.empty() ? gFake.fName : own;
 }
 
 void CSynth::SendPendingMessages()
@@ -206,7 +226,8 @@ bool CSynth::IsSlotEnabled(CSynthPort::TSlot slot) const
 
 bool CSynth::IsInPerformanceMode() const
 {
-    return NSSynthFake::ManagerAnswers(this).fPerformanceMode;
+    return NSSynthFake::ManagerAnswers(this).fPerformanceMode ||
+           NSSynthFake::State(this).fPerformanceMode;
 }
 
 bool CSynth::IsPatchConnected(CSynthPort::TSlot slot) const
@@ -234,4 +255,50 @@ bool CSynth::TrySendingSynthDataSystemInfo(const CSynthMap& settings)
     NSSynthFake::SManagerAnswers& answers = NSSynthFake::ManagerAnswers(this);
     answers.fSettingsSent.push_back(&settings);
     return answers.fTakeSettings;
+}
+
+// ---- For a slot's patch
+
+CPerformance* CSynth::GetPerformance() const
+{
+    return NSSynthFake::State(this).fPerformance;
+}
+
+NSVostrane::u8 CSynth::GetPortNumber() const
+{
+    return NSSynthFake::State(this).fPortNumber;
+}
+
+void CSynth::SendPatchUserBubble(CBubble& bubble) const
+{
+    gFake.fCalls.push_back(NSSynthFake::BubbleCall(EOp::kSendPatchUserBubble, this, bubble));
+    if (NSSynthFake::State(this).fOverflowUserBubble)
+        throw XMStreamOverflow();
+}
+
+void CSynth::SendPatchRealTimeBubble(CBubble& bubble) const
+{
+    gFake.fCalls.push_back(NSSynthFake::BubbleCall(EOp::kSendPatchRealTimeBubble, this, bubble));
+}
+
+void CSynth::SendPatchCleanerBubble(CBubble& bubble) const
+{
+    gFake.fCalls.push_back(NSSynthFake::BubbleCall(EOp::kSendPatchCleanerBubble, this, bubble));
+}
+
+bool CSynth::IsSlotLocked(TSlot slot) const
+{
+    return slot.fValue < 4 && NSSynthFake::State(this).fSlotLocked[slot.fValue];
+}
+
+void CSynth::FlushLedBlinkData(TSlot slot)
+{
+    gFake.fCalls.push_back(
+        NSSynthFake::SCall{.fOp = EOp::kFlushLedBlinkData, .fSynth = this, .fSlot = slot.fValue});
+}
+
+void CSynth::SetSlotPatchName(TSlot slot, std::string const& name)
+{
+    gFake.fCalls.push_back(NSSynthFake::SCall{
+        .fOp = EOp::kSetSlotPatchName, .fSynth = this, .fSlot = slot.fValue, .fName = name});
 }

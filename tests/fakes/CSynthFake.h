@@ -33,6 +33,13 @@ enum class EOp
     kHandleSynthInitiatedData,
     kCleanDirtyData,
     kReSendBubble,
+    // What a slot's patch asks: fSlot is the bubble's slot, or the slot
+    // asked about; fName the patch name given.
+    kSendPatchUserBubble,
+    kSendPatchRealTimeBubble,
+    kSendPatchCleanerBubble,
+    kFlushLedBlinkData,
+    kSetSlotPatchName
 };
 
 // A copy of a received message as the synth got it.
@@ -54,8 +61,25 @@ struct SCall
     CSynth const* fSynth = nullptr;
     // The dynamic types of the bubble's molecules, in order.
     std::vector<std::type_index> fMolecules;
+    unsigned char fSlot = 4;
+    std::string fName;
     // kHandleRequestedData, kHandleSynthInitiatedData: the message.
     SMessage fMessage;
+};
+
+// What one synth answers a slot's patch. fOverflowUserBubble makes the user
+// queue throw XMStreamOverflow (the bubble does not fit into one message),
+// recorded first. A name or performance mode set here counts beside the
+// script's below.
+struct SSynthState
+{
+    CPerformance* fPerformance = nullptr;
+    unsigned char fPortNumber = 0;
+    bool fSlotLocked[4] = {false, false, false, false};
+    bool fPerformanceMode = false;
+    bool fNameAvailable = false;
+    std::string fName;
+    bool fOverflowUserBubble = false;
 };
 
 // One synth made by CSynth::CreateForModel.
@@ -86,6 +110,9 @@ struct SFake
     // Runs for each message handed to a synth, after it is recorded; it may
     // throw or move the clock.
     std::function<void(CSynth&, const CInputMessage&)> fOnMessage;
+
+    // Per synth, for the patch's calls.
+    std::map<CSynth const*, SSynthState> fSynths;
 };
 
 extern SFake gFake;
@@ -94,6 +121,8 @@ void Reset();
 
 // The calls of one kind, in order.
 std::vector<SCall> CallsOf(EOp op);
+std::vector<SCall> Calls(EOp op);
+SSynthState& State(CSynth const* synth);
 
 // ---- For the port manager
 
