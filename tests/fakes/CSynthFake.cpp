@@ -15,6 +15,12 @@ SFake gFake;
 
 namespace
 {
+SCall Call(EOp op, CSynth const* synth)
+{
+    SCall call{op, synth, {}, 4, {}, {}};
+    return call;
+}
+
 struct SState
 {
     CSynthPort* fPort = nullptr;
@@ -45,12 +51,13 @@ SMessage Copy(const CInputMessage& message)
 
 void Record(EOp op, CSynth const* synth)
 {
-    gFake.fCalls.push_back(SCall{.fOp = op, .fSynth = synth});
+    gFake.fCalls.push_back(Call(op, synth));
 }
 
 SCall BubbleCall(EOp op, CSynth const* synth, CBubble const& bubble)
 {
-    SCall call{.fOp = op, .fSynth = synth, .fSlot = bubble.fSlot.fValue};
+    SCall call = Call(op, synth);
+    call.fSlot = bubble.fSlot.fValue;
     for (auto const& molecule : bubble.fMolecules)
         call.fMolecules.emplace_back(typeid(*molecule));
     return call;
@@ -58,7 +65,9 @@ SCall BubbleCall(EOp op, CSynth const* synth, CBubble const& bubble)
 
 void RecordMessage(EOp op, CSynth& synth, const CInputMessage& message)
 {
-    gFake.fCalls.push_back(SCall{.fOp = op, .fSynth = &synth, .fMessage = Copy(message)});
+    SCall call = Call(op, &synth);
+    call.fMessage = Copy(message);
+    gFake.fCalls.push_back(std::move(call));
     if (gFake.fOnMessage)
         gFake.fOnMessage(synth, message);
 }
@@ -293,12 +302,15 @@ bool CSynth::IsSlotLocked(TSlot slot) const
 
 void CSynth::FlushLedBlinkData(TSlot slot)
 {
-    gFake.fCalls.push_back(
-        NSSynthFake::SCall{.fOp = EOp::kFlushLedBlinkData, .fSynth = this, .fSlot = slot.fValue});
+    NSSynthFake::SCall call = NSSynthFake::Call(EOp::kFlushLedBlinkData, this);
+    call.fSlot = slot.fValue;
+    gFake.fCalls.push_back(std::move(call));
 }
 
 void CSynth::SetSlotPatchName(TSlot slot, std::string const& name)
 {
-    gFake.fCalls.push_back(NSSynthFake::SCall{
-        .fOp = EOp::kSetSlotPatchName, .fSynth = this, .fSlot = slot.fValue, .fName = name});
+    NSSynthFake::SCall call = NSSynthFake::Call(EOp::kSetSlotPatchName, this);
+    call.fSlot = slot.fValue;
+    call.fName = name;
+    gFake.fCalls.push_back(std::move(call));
 }
