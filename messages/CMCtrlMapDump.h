@@ -3,6 +3,8 @@
 #include "messages/TplRecordDump.h"
 #include "portable/File/NSFile_V11/CCtrlMapData_11.h"
 
+class CCtrlMap;
+
 // The patch's MIDI controller map as a message: the record's chunk, sent and received.
 class CMCtrlMapDump : public TplRecordDump<NSFile_V11::CCtrlMapData_11>
 {
@@ -10,4 +12,6 @@ public:
     static constexpr unsigned char kCommand = NSFile_V11::CCtrlMapData_11::kTag;
 
     CMCtrlMapDump() = default;
+    // A copy of the map's record.
+    explicit CMCtrlMapDump(CCtrlMap const& map);
 };

@@ -3,6 +3,8 @@
 #include "messages/TplRecordDump.h"
 #include "portable/File/NSFile_V11/CMorphMapData_11.h"
 
+class CPatchParamSetting;
+
 // The patch's morph map as a message: the record's chunk, sent and received.
 class CMMorphMapDump : public TplRecordDump<NSFile_V11::CMorphMapData_11>
 {
@@ -10,4 +12,7 @@ public:
     static constexpr unsigned char kCommand = NSFile_V11::CMorphMapData_11::kTag;
 
     CMMorphMapDump() = default;
+    // The morphs of each variation of the set, in its order, that the map
+    // also holds; the keyboard morph assignments are left at 0.
+    CMMorphMapDump(CPatchParamSetting const& settings, NSFile_V11::CMorphMapData_11 const& map);
 };

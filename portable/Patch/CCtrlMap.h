@@ -7,6 +7,7 @@
 #include "portable/Patch/CPatchMapABC.h"
 
 class CMCtrlMapDump;
+class CPatch;
 class CUndoRedoPair;
 
 // The patch's MIDI controller map: which controller (0..119) moves which
@@ -49,4 +50,16 @@ public:
     void ReceiveDumpMolecule(CMCtrlMapDump const& dump);
     // The map becomes the record's; the dirty flag is not touched.
     CCtrlMap& operator=(NSFile_V11::CCtrlMapData_11 const& record);
+
+    // The operations that read the patch (defined apart from the map's own,
+    // so that the map is usable where no patch is linked).
+    // Keeps each controller on its first parameter in parameter order, then
+    // removes every assignment of a parameter the patch lacks
+    // (CPatch::IsParamValid) and every one whose controller is neither valid
+    // nor pre-assigned (MIDICtrl). When anything was removed, throws
+    // XPMapError kCtrlMap after the repair, which stays.
+    void ValidateAndRepairMap(CPatch const& patch);
+    // While the map is dirty: one CMCtrlMapRequest through the patch's
+    // cleaner output, and true. False, sending nothing, when clean.
+    bool SendRequestBubble(CPatch const& patch) const;
 };

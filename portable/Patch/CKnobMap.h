@@ -10,6 +10,7 @@
 
 class CMKnobMapDump;
 class CPanel;
+class CPatch;
 class CUndoRedoPair;
 
 // The patch's knob map: which of the 120 knobs (0..119, 120 none) turns which
@@ -77,4 +78,17 @@ public:
 
     // The dump's map and map type replace the record's; the map is clean.
     void ReceiveDumpMolecule(const CMKnobMapDump& dump);
+
+    // The operations that read the patch (defined apart from the map's own,
+    // so that the map is usable where no patch is linked).
+    // Keeps each knob on its first target in target order, then removes every
+    // target the patch lacks: a parameter target whose parameter is not valid
+    // (CPatch::IsParamValid), an LED target whose module is missing from its
+    // area or whose number is not below the module type's LED count. When
+    // anything was removed, throws XPMapError kKnobMap after the repair, which
+    // stays.
+    void ValidateAndRepairMap(const CPatch& patch);
+    // While the map is dirty: one CMKnobMapRequest through the patch's
+    // cleaner output, and true. False, sending nothing, when clean.
+    bool SendRequestBubble(const CPatch& patch) const;
 };

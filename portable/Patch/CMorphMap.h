@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class CMMorphMapDump;
+class CPatch;
 class CPatchParamSetting;
 class CUndoRedoPair;
 
@@ -80,6 +81,16 @@ public:
     // XPOutOfRange (kParamValue), changing nothing, unless both are variations
     // 0..9 that the map holds.
     void CopyParamSetting(unsigned char source, unsigned char destination);
+
+    // The operations that read the patch (defined apart from the map's own,
+    // so that the map is usable where no patch is linked).
+    // Removes every morph whose parameter the patch lacks
+    // (CPatch::IsParamValid); when any was removed, throws XPMapError
+    // kMorphMap after the repair, which stays.
+    void ValidateAndRepairMap(CPatch const& patch);
+    // While the map is dirty: one CMMorphMapRequest through the patch's
+    // cleaner output, and true. False, sending nothing, when clean.
+    bool SendRequestBubble(CPatch const& patch) const;
 
 private:
     bool AssignInParamSetting(CUndoRedoPair& pair, NSFile_V7::CParamSpec const& spec,

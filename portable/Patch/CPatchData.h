@@ -200,6 +200,8 @@ public:
     bool IsModuleNameDirty(NSVostrane::u8& id) const;
     bool IsModuleParamsDirty(NSVostrane::u8& id) const;
     void ClearDirtyCablesFlag() { fCablesDirty = false; }
+    void ClearDirtyModuleListFlag() { fModuleListDirty = false; }
+    void ClearDirtyCustomDataFlag() { fCustomDataDirty = false; }
     void ClearDirtyModuleNameFlag(NSVostrane::u8 id);
     void ClearDirtyModuleParamsFlag(NSVostrane::u8 id);
     // The three content flags and both flags of every module.

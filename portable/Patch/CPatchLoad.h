@@ -7,6 +7,7 @@
 #include <array>
 
 class CModule;
+class CPatch;
 
 // The DSP load of one patch, per area (context 0 the FX area, 1 the voice
 // area, 2 the patch settings): the sums of the resource figures of its
@@ -123,6 +124,13 @@ public:
 
     // kMaxDynMem less the computed RAM of the three contexts, wrapping.
     NSVostrane::u32 GetFreeDynamicRam() const;
+
+    // Asks for the synth's figures of the first area not reported yet, the
+    // voice area before the FX area, with one CMPatchLoadRequest through the
+    // patch's cleaner output: true when asked, false when both are reported.
+    // The patch settings are never asked for. Defined apart from the load's
+    // own operations, so that the load is usable where no patch is linked.
+    bool SendLoadRequest(CPatch const& patch) const;
 
     NSVostrane::u16 GetModuleCount() const { return fModuleCount; }
     NSVostrane::u16 GetCableCount() const { return fCableCount; }

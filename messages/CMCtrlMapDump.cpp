@@ -1,0 +1,8 @@
+#include "messages/CMCtrlMapDump.h"
+
+#include "portable/Patch/CCtrlMap.h"
+
+CMCtrlMapDump::CMCtrlMapDump(CCtrlMap const& map)
+    : TplRecordDump(static_cast<NSFile_V11::CCtrlMapData_11 const&>(map))
+{
+}

@@ -1,0 +1,8 @@
+#include "messages/CMKnobMapDump.h"
+
+#include "portable/Patch/CKnobMap.h"
+
+CMKnobMapDump::CMKnobMapDump(CKnobMap const& map)
+    : TplRecordDump(static_cast<NSFile_V11::CKnobMapData_11 const&>(map))
+{
+}

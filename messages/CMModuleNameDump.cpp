@@ -1,0 +1,15 @@
+#include "messages/CMModuleNameDump.h"
+
+#include "portable/Modules/CModule.h"
+#include "portable/Patch/CPatchData.h"
+
+CMModuleNameDump::CMModuleNameDump(CPatchData const& content) : TplRecordDump(content.GetContext())
+{
+    ReadFromModuleList(content);
+}
+
+void CMModuleNameDump::ReadFromModuleList(CPatchData const& content)
+{
+    for (CModule const* module : content)
+        AddName(module->GetModuleID(), module->GetName());
+}

@@ -1,0 +1,336 @@
+// The handlers of the dumps: the molecules that carry a whole part of a
+// patch, as the synth's answers to the patch's requests, as a slot's upload
+// and from documents. Each collects the patch errors of its entries into one
+// XPatchError of its dump type, applies every entry it can and throws the
+// collection at the end; any other exception passes at once.
+
+#include "messages/CMCableDump.h"
+#include "messages/CMCtrlMapDump.h"
+#include "messages/CMCurrentNotesDump.h"
+#include "messages/CMKnobMapDump.h"
+#include "messages/CMModuleCustomDataDump.h"
+#include "messages/CMModuleDump.h"
+#include "messages/CMModuleNameDump.h"
+#include "messages/CMModuleParamDump.h"
+#include "messages/CMMorphMapDump.h"
+#include "messages/CMNotePadDump.h"
+#include "messages/CMParamFocusDump.h"
+#include "messages/CMPatchHeaderDump.h"
+#include "messages/CMPatchNameDump.h"
+#include "portable/Modules/CModule.h"
+#include "portable/Modules/SModuleResourceSpec.h"
+#include "portable/Patch/CCtrlMap.h"
+#include "portable/Patch/CKnobMap.h"
+#include "portable/Patch/CMorphMap.h"
+#include "portable/Patch/CPatch.h"
+#include "portable/Patch/CPatchHeader.h"
+#include "portable/Patch/CPatchParamSetting.h"
+#include "portable/Utility/XPDontExist.h"
+#include "portable/Utility/XPIncompleteData.h"
+#include "portable/Utility/XPOutOfRange.h"
+
+#include <utility>
+
+namespace
+{
+
+using TMorphGroup = NSFile_V11::CMorphMapData_11::TMorphGroup;
+
+// Applies one entry: its patch error is counted into the dump's error and the
+// dump goes on; any other exception passes.
+template <class TEntry> void Collect(XPatchError& collected, TEntry&& entry)
+{
+    try
+    {
+        std::forward<TEntry>(entry)();
+    }
+    catch (XPatchError const& error)
+    {
+        collected.AccumErrorMessage(error);
+    }
+}
+
+void ThrowCollected(XPatchError const& collected)
+{
+    if (collected.fCount != 0)
+        throw collected;
+}
+
+// A variation the patch holds; the modules index their values by it.
+bool IsVariation(unsigned variation)
+{
+    return CPatchParamSetting::IsValidParamSetting(variation);
+}
+
+bool IsGroup(TMorphGroup group)
+{
+    return group.fValue < NSFile_V11::CMorphMapData_11::kNumberOfGroups;
+}
+
+// The module of the spec when it has the parameter; none otherwise.
+CModule* FindParamModule(CPatch& patch, NSFile_V7::CParamSpec const& spec)
+{
+    CModule* module = patch.GetPatchData(spec.fContext).GetModule(spec.fModuleId);
+    if (module == nullptr || spec.fParamNumber >= module->GetNoOfParams())
+        return nullptr;
+    return module;
+}
+
+} // namespace
+
+void CPatch::HandleParamFocusDump(CMParamFocusDump const& molecule)
+{
+    const NSFile_V7::CParamSpec spec(molecule.GetContext(), molecule.GetModuleId(),
+                                     molecule.GetParam());
+    if (!IsParamValid(spec))
+        return;
+    fParamFocus = spec;
+}
+
+void CPatch::HandlePatchHeaderDump(CMPatchHeaderDump const& molecule)
+{
+    XPatchError collected(XPatchError::kPatchHeader);
+    CPatchHeader& current = GetPatchHeader();
+    NSFile_V11::CPatchHeaderData_11 received = molecule;
+    // A focused variation the patch lacks would index the modules' values:
+    // the header is taken with the patch's own focus, and the error counted.
+    if (!IsVariation(received.fFocusedVariation))
+    {
+        collected.AccumErrorMessage(XPOutOfRange(XPOutOfRange::kParamValue));
+        received.fFocusedVariation = current.fFocusedVariation;
+    }
+    const bool edited = current.HasChangesEditedStatus(received);
+    current = received;
+    fHeaderDirty = false;
+    CPatchHeader& requested = GetRequestedPatchHeader();
+    if (fHeaderChangePending)
+    {
+        if (requested == received)
+            fHeaderChangePending = false;
+    }
+    else
+    {
+        requested = received;
+    }
+    if (!IsPatchDirty() && edited)
+        SetEdited();
+    ThrowCollected(collected);
+}
+
+void CPatch::HandlePatchNameDump(CMPatchNameDump const& molecule)
+{
+    if (!IsPatchDirty())
+        SetEdited();
+    SetFlashName(molecule.GetName());
+}
+
+void CPatch::HandleKnobMapDump(CMKnobMapDump const& molecule)
+{
+    CKnobMap& map = GetKnobMap();
+    map.ReceiveDumpMolecule(molecule);
+    XPatchError collected(XPatchError::kKnobMap);
+    Collect(collected, [&] { map.ValidateAndRepairMap(*this); });
+    ThrowCollected(collected);
+}
+
+void CPatch::HandleCtrlMapDump(CMCtrlMapDump const& molecule)
+{
+    CCtrlMap& map = GetCtrlMap();
+    map.ReceiveDumpMolecule(molecule);
+    XPatchError collected(XPatchError::kCtrlMap);
+    Collect(collected, [&] { map.ValidateAndRepairMap(*this); });
+    ThrowCollected(collected);
+}
+
+void CPatch::HandleMorphMapDump(CMMorphMapDump const& molecule)
+{
+    XPatchError collected(XPatchError::kMorphMap);
+    CMorphMap& map = GetMorphMap();
+
+    // The old morphs of the variations the dump replaces leave the modules.
+    for (CMorphMap::CParamSettingIdIterator v(molecule); !v.IsAtEnd(); ++v)
+    {
+        const unsigned char variation = *v;
+        if (!IsVariation(variation) || !map.DoesParamSettingExist(variation))
+            continue;
+        for (CMorphMap::CMorphSpecIterator morph(map, variation); !morph.IsAtEnd(); ++morph)
+        {
+            const NSFile_V7::CParamSpec spec(morph.GetContext(), morph.GetModuleID(),
+                                             morph.GetParamNo());
+            if (CModule* module = FindParamModule(*this, spec);
+                module != nullptr && IsGroup(morph.GetMorphGroup()))
+                module->SetMorphDelta(spec.fParamNumber, variation, morph.GetMorphGroup(), 0);
+        }
+    }
+
+    map.ReceiveDumpMolecule(molecule);
+    map.SetDirty(false);
+
+    // The dump's morphs reach the modules, also in variations the map does
+    // not hold; a variation or group the modules lack is counted instead.
+    for (CMorphMap::CParamSettingIdIterator v(molecule); !v.IsAtEnd(); ++v)
+    {
+        const unsigned char variation = *v;
+        if (!IsVariation(variation))
+        {
+            collected.AccumErrorMessage(XPOutOfRange(XPOutOfRange::kParamValue));
+            continue;
+        }
+        for (CMorphMap::CMorphSpecIterator morph(molecule, variation); !morph.IsAtEnd(); ++morph)
+        {
+            if (!IsGroup(morph.GetMorphGroup()))
+            {
+                collected.AccumErrorMessage(XPOutOfRange(XPOutOfRange::kMorphGroup));
+                continue;
+            }
+            const NSFile_V7::CParamSpec spec(morph.GetContext(), morph.GetModuleID(),
+                                             morph.GetParamNo());
+            if (CModule* module = FindParamModule(*this, spec))
+                module->SetMorphDelta(spec.fParamNumber, variation, morph.GetMorphGroup(),
+                                      morph.GetMorphDelta());
+        }
+    }
+
+    Collect(collected, [&] { map.ValidateAndRepairMap(*this); });
+    ThrowCollected(collected);
+}
+
+void CPatch::HandleModuleDump(CMModuleDump const& molecule)
+{
+    XPatchError collected(XPatchError::kModules);
+    const NSFile_V7::EContext context = molecule.GetContext();
+    for (NSFile_V11::CModuleData_11::CConstIterator it(molecule); !it.IsAtEnd(); ++it)
+    {
+        auto const& item = *it;
+        Collect(collected,
+                [&]
+                {
+                    InternalNewModule(context, item.fType, item.fId, item.fColumn, item.fRow,
+                                      item.fColor, item.fBandWidth, item.fPartSelectors,
+                                      item.fLocked);
+                });
+    }
+    PossibleSetNewFocus();
+    GetPatchData(context).ClearDirtyModuleListFlag();
+    ThrowCollected(collected);
+}
+
+void CPatch::HandleCableDump(CMCableDump const& molecule)
+{
+    XPatchError collected(XPatchError::kCables);
+    const NSFile_V7::EContext context = molecule.GetContext();
+    CPatchData& content = GetPatchData(context);
+    for (NSFile_V11::CCableData_11::CConstIterator it(molecule); !it.IsAtEnd(); ++it)
+    {
+        Collect(collected,
+                [&]
+                {
+                    content.ConnectCable(*it);
+                    AddCableToPatchLoad(context);
+                });
+    }
+    content.ClearDirtyCablesFlag();
+    ThrowCollected(collected);
+}
+
+void CPatch::HandleModuleParamDump(CMModuleParamDump const& molecule)
+{
+    XPatchError collected(XPatchError::kModuleParams);
+    CPatchData& content = GetPatchData(molecule.GetContext());
+
+    // A variation the modules lack is counted once and never applied.
+    for (NSFile_V11::CModuleParamData_11::CParamSettingIdIterator v(molecule); !v.IsAtEnd(); ++v)
+    {
+        if (!IsVariation(*v))
+            collected.AccumErrorMessage(XPOutOfRange(XPOutOfRange::kParamValue));
+    }
+
+    for (NSFile_V11::CModuleParamData_11::CModuleIdIterator m(molecule); !m.IsAtEnd(); ++m)
+    {
+        const NSVostrane::u8 id = *m;
+        const NSVostrane::u8 count = m.GetParamCount();
+        // Only a missing module and incomplete data move on to the next
+        // module; any other error ends the dump.
+        try
+        {
+            content.ClearDirtyModuleParamsFlag(id);
+            CModule& module = *content.GetModule(id);
+            for (NSFile_V11::CModuleParamData_11::CParamSettingIdIterator v(molecule); !v.IsAtEnd();
+                 ++v)
+            {
+                const NSVostrane::u8 variation = *v;
+                if (!IsVariation(variation) ||
+                    !molecule.DoesParamSettingExistInModule(id, variation))
+                    continue;
+                if (count > module.GetNoOfParams())
+                    throw XPIncompleteData(XPIncompleteData::kParamData);
+                for (NSVostrane::u8 p = 0; p < count; ++p)
+                    module.SetParamValue(p, variation, molecule.GetParamValue(id, variation, p));
+            }
+        }
+        catch (XPDontExist const& error)
+        {
+            collected.AccumErrorMessage(error);
+        }
+        catch (XPIncompleteData const& error)
+        {
+            collected.AccumErrorMessage(error);
+        }
+    }
+
+    ResetUntouchedData();
+    ThrowCollected(collected);
+}
+
+void CPatch::HandleModuleNameDump(CMModuleNameDump const& molecule)
+{
+    XPatchError collected(XPatchError::kModuleNames);
+    CPatchData& content = GetPatchData(molecule.GetContext());
+    for (NSFile_V11::CModuleNameData_11::CIterator it(molecule); !it.IsAtEnd(); ++it)
+    {
+        Collect(collected,
+                [&]
+                {
+                    content.ClearDirtyModuleNameFlag(it.GetModuleID());
+                    content.SetModuleName(it.GetModuleID(), it.GetModuleName());
+                });
+    }
+    ThrowCollected(collected);
+}
+
+void CPatch::HandleModuleCustomDataDump(CMModuleCustomDataDump const& molecule)
+{
+    XPatchError collected(XPatchError::kModuleCustomData);
+    CPatchData& content = GetPatchData(molecule.GetContext());
+    for (NSFile_V11::CModuleCustomData_11::CIterator it(molecule); !it.IsAtEnd(); ++it)
+    {
+        Collect(collected,
+                [&]
+                {
+                    // The expected size is read from the module's type only once the
+                    // module is known to exist.
+                    CModule const* module = content.GetModule(it.GetModuleID());
+                    if (module == nullptr)
+                        throw XPDontExist(XPDontExist::kModule);
+                    SModuleResourceSpec const* spec = module->GetModuleResourceSpec();
+                    const unsigned expected = spec != nullptr ? spec->customDataSize : 0;
+                    if (it.GetCustomDataSize() != expected)
+                        throw XPIncompleteData(XPIncompleteData::kCustomData);
+                    content.SetCustomData(it.GetModuleID(), it.GetCustomData());
+                });
+    }
+    content.ClearDirtyCustomDataFlag();
+    ThrowCollected(collected);
+}
+
+void CPatch::HandleCurrentNotesDump(CMCurrentNotesDump const& molecule)
+{
+    fCurrentNotes = molecule;
+    fCurrentNotesDirty = false;
+}
+
+void CPatch::HandleNotePadDump(CMNotePadDump const& molecule)
+{
+    fTextpad = molecule;
+    fTextpadDirty = false;
+}
