@@ -1,11 +1,12 @@
 #include "tests/portable/Port/synth/SynthPortHarness.h"
 
 #include "portable/Port/CInputMessage.h"
+#include "portable/Port/CPortManager.h"
 #include "portable/Utility/XMHostMidi.h"
-#include "tests/fakes/CPortManagerFake.h"
 #include "usb/XUSBError.h"
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -23,6 +24,45 @@ class SynthPort : public CSynthPortHarness
 {
 protected:
     std::size_t Count(EOp op) const { return CallsOf(op).size(); }
+
+    // The editor's port manager, published, beside the harness's USB layer
+    // and before the instrument is plugged in. Its own USB layer is made on
+    // a service without devices, so that it never reports the instrument and
+    // makes no port of its own; the harness's layer is made again after it
+    // and so stays CUSBManager::gManager, the layer the ports open on. The
+    // manager clears gManager when it goes.
+    std::unique_ptr<CPortManager> StartPortManager()
+    {
+        fManager.reset();
+        CUSBManager::InstallServiceMaker(
+            [](std::uint16_t, std::uint16_t)
+            { return std::make_unique<NSPlatform::CFakeUsbService>(); });
+        auto manager = std::make_unique<CPortManager>();
+        CPortManager::gManager = manager.get();
+        StartUSB();
+        return manager;
+    }
+
+    // The focus on slot C of port 0, and every update action handled: the
+    // manager's focus answers change again only when it is told something.
+    static void SetFocusAndHandleUpdates(CPortManager& manager)
+    {
+        manager.SetFocusedSlot(CPortManager::TPortNumber(0), CPortManager::TSlotNumber(2));
+        for (unsigned char n = 0; n < CPortManager::kPortCount; ++n)
+            manager.SlotFocusUpdateActionDone(CPortManager::TPortNumber(n));
+    }
+
+    // The manager's slot focus update action of ports 0..3, one digit each.
+    static std::string UpdateActions(const CPortManager& manager)
+    {
+        std::string actions;
+        for (unsigned char n = 0; n < CPortManager::kPortCount; ++n)
+            actions += static_cast<char>(
+                '0' + manager.GetSlotFocusUpdateAction(CPortManager::TPortNumber(n)));
+        return actions;
+    }
+
+    static constexpr unsigned char kNoPort = CPortManager::TPortNumberOrNone::kNone;
 };
 } // namespace
 
@@ -467,19 +507,34 @@ TEST_F(SynthPort, WithoutASynthNoSlotTakesBlinks)
 
 TEST_F(SynthPort, APortThatLosesItsSynthTellsTheManager)
 {
-    NSPortManagerFake::Reset();
-    CPortManager manager; // clears gManager when it goes
-    CPortManager::gManager = &manager;
+    const std::unique_ptr<CPortManager> manager = StartPortManager();
+    SetFocusAndHandleUpdates(*manager);
     CSynthPortUSB& port = Identify();
-    EXPECT_TRUE(NSPortManagerFake::gFake.fDefocused.empty());
+    // A port that gains its synth tells the manager nothing.
+    EXPECT_EQ(manager->GetFocusedPort().fValue, 0);
+    EXPECT_EQ(UpdateActions(*manager), "0000");
+
+    // The manager is told (DefocusPort): no other port has a synth to take
+    // the focus, so the focus is removed, every port's update flag is set
+    // and the user interface as a whole must choose again.
     port.FatalExceptionHandler();
     port.Idle();
-    EXPECT_EQ(NSPortManagerFake::gFake.fDefocused, std::vector<unsigned char>{0});
+    EXPECT_FALSE(port.HasSynth());
+    EXPECT_EQ(manager->GetFocusedPort().fValue, kNoPort);
+    EXPECT_EQ(UpdateActions(*manager), "1111");
+
+    // A port that has no synth any more tells nothing when it goes.
+    SetFocusAndHandleUpdates(*manager);
+    fOwner.fPorts[0].reset();
+    EXPECT_EQ(manager->GetFocusedPort().fValue, 0);
+    EXPECT_EQ(UpdateActions(*manager), "0000");
 
     // Destroying a port in use disposes of its synth the same way.
-    fOwner.fPorts[0].reset();
     Unplug();
     Identify();
+    EXPECT_EQ(manager->GetFocusedPort().fValue, 0);
+    EXPECT_EQ(UpdateActions(*manager), "0000");
     fOwner.fPorts[0].reset();
-    EXPECT_EQ(NSPortManagerFake::gFake.fDefocused, (std::vector<unsigned char>{0, 0}));
+    EXPECT_EQ(manager->GetFocusedPort().fValue, kNoPort);
+    EXPECT_EQ(UpdateActions(*manager), "1111");
 }

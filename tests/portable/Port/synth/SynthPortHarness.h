@@ -63,6 +63,13 @@ protected:
         NSPlatform::CClock::Install(&fPlatformClock);
         NSVostrane::CStringManager::gStringMgr = std::make_unique<NSVostrane::CStringManager>();
         NSSynthFake::Reset();
+        StartUSB();
+    }
+
+    // Makes the USB layer on a fake service of its own (fService), which
+    // becomes CUSBManager::gManager: the layer the ports open on.
+    void StartUSB()
+    {
         CUSBManager::InstallServiceMaker(
             [this](std::uint16_t, std::uint16_t)
             {
