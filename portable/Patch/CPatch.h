@@ -348,14 +348,14 @@ public:
     // Without a focus, the first parameter reachable from the default focus
     // takes it. Local only.
     void PossibleSetNewFocus();
-    // The module exists in the spec's area and has the parameter.
+    // The addressed module exists in its area and has the parameter.
     bool IsParamValid(NSFile_V7::CParamSpec const& spec) const;
     // The module exists and its type morphs the parameter.
     bool IsParamMorphable(NSFile_V7::CParamSpec const& spec) const;
     // The LED of the target's module panel; none when the module is missing
     // or the number is not below its type's LED count.
     CPnlLed* GetLedFromBarbTarget(NSFile_V11::CBarbTargetSpec const& target) const;
-    // The panel control of the parameter at the spec; none at the end.
+    // The panel control of the addressed parameter; none at the end.
     CPnlControl* GetControllerFromParamSpec(NSFile_V7::CParamSpec const& spec);
     // Context help ids: of the parameter's module type; for the window, of
     // the focus, the one selected module or the focused selected module.

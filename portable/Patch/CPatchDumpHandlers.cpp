@@ -67,7 +67,7 @@ bool IsGroup(TMorphGroup group)
     return group.fValue < NSFile_V11::CMorphMapData_11::kNumberOfGroups;
 }
 
-// The module of the spec when it has the parameter; none otherwise.
+// The addressed module when it has the parameter; none otherwise.
 CModule* FindParamModule(CPatch& patch, NSFile_V7::CParamSpec const& spec)
 {
     CModule* module = patch.GetPatchData(spec.fContext).GetModule(spec.fModuleId);

@@ -21,7 +21,7 @@ class CPatch::CParameterIterator
 public:
     // At the default focus: patch settings, module 1, parameter 0.
     explicit CParameterIterator(CPatch& patch);
-    // At the spec (a content iterator's placement rules).
+    // At the addressed parameter (a content iterator's placement rules).
     CParameterIterator(CPatch& patch, NSFile_V7::CParamSpec const& spec);
     // Its own copy of the other's content iterator.
     CParameterIterator(CParameterIterator const& other);
@@ -30,7 +30,7 @@ public:
 
     // Without a content iterator the walk is at its end.
     bool IsAtEnd() const;
-    // Not at the end: the panel control, module and spec of the parameter.
+    // Not at the end: the panel control, module and address of the parameter.
     CPnlControl* operator*() const;
     CModule* GetModule() const;
     NSFile_V7::CParamSpec GetParamSpec() const;
@@ -38,11 +38,11 @@ public:
     CParameterIterator& operator++();
     CParameterIterator operator++(int);
 
-    // The section becomes the spec's context, with a new content iterator
-    // at the spec.
+    // The section becomes the addressed parameter's context, with a new
+    // content iterator at that parameter.
     void NavTo(NSFile_V7::CParamSpec const& spec);
-    // A new content iterator over the spec's context at the spec; the
-    // section stays.
+    // A new content iterator over the addressed parameter's context, at that
+    // parameter; the section stays.
     void GetNewParamIterator(NSFile_V7::CParamSpec const& spec);
     void NavNextParam();
     void NavPrevParam();
