@@ -1,25 +1,59 @@
 // The panel's answers to its items and the edits they ask for.
 //
-// The edits themselves (value, morph, custom-data and part-selector changes
-// and their undo steps) go through the patch's edit cycle, which the panel
-// does not reach yet: on a canvas those requests change nothing, as they do
-// off a canvas. The morph map is not reached either: a parameter reads as
-// not morphed, and no morph can be assigned.
+// A control's drag streams its values to the patch in real time, one
+// molecule per changed value, and files nothing; its mouse-up files one
+// real-time undo/redo pair for the whole gesture, without sending it again.
+// Custom-data and part-selector changes are user pairs, sent, applied and
+// filed at once. Edits use the patch's focused variation and morph group.
 
 #include "portable/Panel/CPanel.h"
 
 #include "Vostrane/Core/geometry/CLocalPoint.h"
+#include "Vostrane/Core/support/FrameworkLog.h"
 #include "gui/CHintInterface.h"
 #include "gui/Utils.h"
+#include "messages/CBubble.h"
+#include "messages/CMCustomData.h"
+#include "messages/CMDSPPartChange.h"
+#include "messages/CMMorphChange.h"
+#include "messages/CMParamChange.h"
 #include "messages/NSFile_V11/CConnectorSpec.h"
+#include "messages/NSFile_V7/CCustomData.h"
 #include "portable/Modules/CBuildModule.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/SParamInfo.h"
+#include "portable/Panel/CCustomDataInterface.h"
 #include "portable/Panel/CPnlControl.h"
+#include "portable/Panel/CPnlCustom.h"
+#include "portable/Patch/CMorphMap.h"
 #include "portable/Patch/CPatch.h"
+#include "portable/Patch/CUndoRedoPair.h"
+#include "portable/Utility/NamedRanges.h"
+
+#include <memory>
+#include <utility>
 
 using NSVostrane::s16;
+using NSVostrane::s8;
 using NSVostrane::u8;
+
+namespace
+{
+
+// A parameter with the full range may change while it is morphed; a switch
+// or selector may not, and a morph request toggles its morph.
+constexpr u8 kFullRange = 127;
+
+// An edit that failed while its pair was being built or handed on: the pair
+// is dropped, what was streamed in real time stays. The out-of-memory alert
+// (500128006) is the application's, which does not stand yet: until then the
+// failure goes to the log.
+void ReportFailedEdit() noexcept
+{
+    NSVostrane::LogException(std::current_exception());
+}
+
+} // namespace
 
 u8 CPanel::FocusedVariation() const
 {
@@ -29,13 +63,79 @@ u8 CPanel::FocusedVariation() const
 
 // ---- Requests of controls
 
-void CPanel::CtrlRequestParamChange(CPnlControl const*, unsigned char) const {}
-
-void CPanel::CtrlRequestMorphChange(CPnlControl const*, char) const {}
-
-bool CPanel::CtrlAutoAssignMorph(CPnlControl const*, char) const
+void CPanel::CtrlRequestParamChange(CPnlControl const* ctrl, unsigned char value) const
 {
-    return false;
+    CPatch* patch = GetPatch();
+    if (patch == nullptr)
+        return;
+    if (CtrlGetMorphGroup(ctrl) != PanelTypes::TMorphGroup(PanelTypes::TMorphGroup::kNone) &&
+        ctrl->GetMaxVal() != kFullRange)
+        return;
+    CBubble bubble;
+    bubble.fMolecules.push_back(std::make_unique<CMParamChange>(
+        GetContext(), GetID(), GetParamNo(ctrl), value, patch->GetFocusedParamSetting()));
+    // A failed send reaches the caller (and the event loop); the patch
+    // itself drops a failure of applying it.
+    patch->RealTimeBubbleOutput(bubble);
+}
+
+void CPanel::CtrlRequestMorphChange(CPnlControl const* ctrl, char amount) const
+{
+    CPatch* patch = GetPatch();
+    if (patch == nullptr || !CtrlIsMorphable(ctrl))
+        return;
+    try
+    {
+        const u8 variation = patch->GetFocusedParamSetting();
+        const CPatch::TMorphGroup group = patch->GetFocusedMorphGroup();
+        const NSFile_V7::CParamSpec spec = CtrlGetParamSpec(ctrl);
+        CMorphMap const& map = std::as_const(*patch).GetMorphMap();
+        if (!map.IsParamMorphed(variation, spec) &&
+            map.GetNumberOfMorphedParams(variation) >= CMorphMap::kMaxMorphedParams)
+            return;
+        if (ctrl->GetMaxVal() != kFullRange && map.IsParamMorphed(variation, spec, group))
+            amount = 0;
+        CBubble bubble;
+        bubble.fMolecules.push_back(
+            std::make_unique<CMMorphChange>(variation, spec, group, amount, true));
+        patch->RealTimeBubbleOutput(bubble);
+    }
+    catch (...)
+    {
+        // A morph step that could not be made or sent is skipped: the drag
+        // goes on with the next one.
+    }
+}
+
+bool CPanel::CtrlAutoAssignMorph(CPnlControl const* ctrl, char amount) const
+{
+    CPatch* patch = GetPatch();
+    if (patch == nullptr || !CtrlIsMorphable(ctrl))
+        return false;
+    try
+    {
+        const u8 variation = patch->GetFocusedParamSetting();
+        const CPatch::TMorphGroup group = patch->GetFocusedMorphGroup();
+        const NSFile_V7::CParamSpec spec = CtrlGetParamSpec(ctrl);
+        CMorphMap const& map = std::as_const(*patch).GetMorphMap();
+        if (map.IsParamMorphed(variation, spec, group))
+        {
+            CtrlRequestMorphChange(ctrl, amount);
+            return true;
+        }
+        if (amount == 0)
+            return true;
+        if (map.GetNumberOfMorphedParams(variation) >= CMorphMap::kMaxMorphedParams)
+            return false;
+        auto pair = std::make_unique<CUndoRedoPair>(true);
+        map.GetAssignMorphToParamMolecules(*pair, spec, variation, group, amount, true);
+        patch->UndoRealTimeBubbleOutput(std::move(pair));
+    }
+    catch (...)
+    {
+        ReportFailedEdit();
+    }
+    return true;
 }
 
 void CPanel::CtrlDoContextMenu(CPnlControl const*, short, short) const {}
@@ -72,9 +172,49 @@ void CPanel::CtrlRelease(CPnlControl const* ctrl) const
         CtrlRequestParamChange(ctrl, 0);
         return;
     }
-    // Whether or not this control's edit was running, none runs any more;
-    // recording the edit's undo step is the patch's edit cycle's part.
+    if (ctrl != gUndoControl)
+    {
+        gUndoControl = nullptr;
+        return;
+    }
+    CPatch* patch = GetPatch();
+    if (patch == nullptr)
+        return;
     gUndoControl = nullptr;
+    try
+    {
+        const u8 variation = patch->GetFocusedParamSetting();
+        const NSFile_V7::EContext context = GetContext();
+        const u8 id = GetID();
+        auto pair = std::make_unique<CUndoRedoPair>(true);
+        const s8 delta = CtrlGetMorphDelta(ctrl);
+        if (delta != gUndoMorphDelta)
+        {
+            const CPatch::TMorphGroup group = patch->GetFocusedMorphGroup();
+            pair->PushUndoMolecule(std::make_unique<CMMorphChange>(variation, context, id, param,
+                                                                   group, gUndoMorphDelta, true));
+            pair->PushRedoMolecule(
+                std::make_unique<CMMorphChange>(variation, context, id, param, group, delta, true));
+            gUndoMorphDelta = delta;
+        }
+        const u8 value = CtrlGetParamValue(ctrl);
+        if (value != gUndoParamValue)
+        {
+            pair->PushUndoMolecule(
+                std::make_unique<CMParamChange>(context, id, param, gUndoParamValue, variation));
+            pair->PushRedoMolecule(
+                std::make_unique<CMParamChange>(context, id, param, value, variation));
+            gUndoParamValue = value;
+        }
+        // The values are in the model and the instrument already: the pair
+        // is only filed.
+        if (pair->GetRedoSize() != 0)
+            patch->AddUndoRedoBubblePair(std::move(pair));
+    }
+    catch (...)
+    {
+        ReportFailedEdit();
+    }
 }
 
 void CPanel::CtrlMouseEntered(CPnlControl const* ctrl) const
@@ -111,14 +251,34 @@ unsigned char CPanel::CtrlGetDefaultValue(CPnlControl const* ctrl) const
     return DefaultValue(GetParamNo(ctrl));
 }
 
-signed char CPanel::CtrlGetMorphDelta(CPnlControl const*) const
+signed char CPanel::CtrlGetMorphDelta(CPnlControl const* ctrl) const
 {
-    return 0;
+    CPatch const* patch = GetPatch();
+    if (patch == nullptr)
+        return 0;
+    // An absent variation or morph reads as amount 0.
+    return patch->GetMorphMap().GetMorphDelta(
+        patch->GetFocusedParamSetting(), CtrlGetParamSpec(ctrl), patch->GetFocusedMorphGroup());
 }
 
-PanelTypes::TMorphGroup CPanel::CtrlGetMorphGroup(CPnlControl const*) const
+PanelTypes::TMorphGroup CPanel::CtrlGetMorphGroup(CPnlControl const* ctrl) const
 {
-    return PanelTypes::TMorphGroup(PanelTypes::TMorphGroup::kNone);
+    // A state for the drawing parts, not a group: kGrp1 morphed in the
+    // focused group, kGrp3 morphed in another group only.
+    const PanelTypes::TMorphGroup none(PanelTypes::TMorphGroup::kNone);
+    CPatch const* patch = GetPatch();
+    if (patch == nullptr)
+        return none;
+    const u8 variation = patch->GetFocusedParamSetting();
+    CMorphMap const& map = patch->GetMorphMap();
+    if (!map.DoesParamSettingExist(variation))
+        return none;
+    const NSFile_V7::CParamSpec spec = CtrlGetParamSpec(ctrl);
+    if (map.IsParamMorphed(variation, spec, patch->GetFocusedMorphGroup()))
+        return Morph::kGrp1;
+    if (map.IsParamMorphed(variation, spec))
+        return Morph::kGrp3;
+    return none;
 }
 
 bool CPanel::CtrlGetFocus(CPnlControl const* ctrl) const
@@ -175,9 +335,66 @@ void CPanel::CustomRequestChange() const
     CustomDataItemRequestChange();
 }
 
-void CPanel::CustomDependencyRequestChange() const {}
+void CPanel::CustomDependencyRequestChange() const
+{
+    CPatch* patch = GetPatch();
+    if (patch == nullptr)
+        return;
+    try
+    {
+        const u8 variation = patch->GetFocusedParamSetting();
+        CModule const* module = GetModule();
+        auto pair = std::make_unique<CUndoRedoPair>(true);
+        for (CPnlCustom* custom : fCustoms)
+        {
+            // Each dependency wishes at most once per request: the bound
+            // keeps an item that never stops wishing from holding the loop.
+            u8 param = 0;
+            u8 value = 0;
+            for (std::size_t n = 0; n < custom->GetDependencyCount() &&
+                                    custom->GetDependencyRequestedChange(param, value);
+                 ++n)
+            {
+                const u8 current = module != nullptr && param < module->GetNoOfParams()
+                                       ? module->GetParamValue(param, variation)
+                                       : DefaultValue(param);
+                pair->PushRedoMolecule(std::make_unique<CMParamChange>(GetContext(), GetID(), param,
+                                                                       value, variation));
+                pair->PushUndoMolecule(std::make_unique<CMParamChange>(GetContext(), GetID(), param,
+                                                                       current, variation));
+            }
+        }
+        patch->UndoRealTimeBubbleOutput(std::move(pair));
+    }
+    catch (...)
+    {
+        ReportFailedEdit();
+    }
+}
 
-void CPanel::CustomDataItemRequestChange() const {}
+void CPanel::CustomDataItemRequestChange() const
+{
+    CPatch* patch = GetPatch();
+    if (patch == nullptr)
+        return;
+    try
+    {
+        NSFile_V7::CCustomData wanted;
+        wanted.ResetRWOperation();
+        for (CCustomDataInterface* item : fCustomDataItems)
+            item->GetCustomRequestedChange(wanted);
+        NSFile_V7::CCustomData current;
+        GetCustomData(current);
+        auto pair = std::make_unique<CUndoRedoPair>(false);
+        pair->PushRedoMolecule(std::make_unique<CMCustomData>(GetContext(), GetID(), wanted));
+        pair->PushUndoMolecule(std::make_unique<CMCustomData>(GetContext(), GetID(), current));
+        patch->UndoUserBubbleOutput(std::move(pair));
+    }
+    catch (...)
+    {
+        ReportFailedEdit();
+    }
+}
 
 unsigned char CPanel::CustomGetParamValue(unsigned char param) const
 {
@@ -206,7 +423,26 @@ void CPanel::CustomGetHintText(unsigned char param, std::string& text) const
 
 // ---- Part selectors
 
-void CPanel::SelectorRequestChange(CSelectorView const*, unsigned char) const {}
+void CPanel::SelectorRequestChange(CSelectorView const* selector, unsigned char value) const
+{
+    CPatch* patch = GetPatch();
+    if (patch == nullptr)
+        return;
+    try
+    {
+        const u8 n = GetSelectorNo(selector);
+        auto pair = std::make_unique<CUndoRedoPair>(false);
+        pair->PushRedoMolecule(std::make_unique<CMDSPPartChange>(GetContext(), GetID(), n, value));
+        pair->PushUndoMolecule(std::make_unique<CMDSPPartChange>(GetContext(), GetID(), n,
+                                                                 SelectorGetValue(selector)));
+        patch->UndoUserBubbleOutput(std::move(pair));
+    }
+    catch (...)
+    {
+        // A part change that could not be made or sent leaves the module as
+        // it is; the selector shows the model's value again.
+    }
+}
 
 unsigned char CPanel::SelectorGetValue(CSelectorView const* selector) const
 {

@@ -18,6 +18,15 @@ namespace NSPatchFake
 
 SFake gFake;
 
+SMorphs::SMorphs()
+{
+    for (unsigned char v = 0; v < CPatchParamSetting::kNoOfParamSettings; ++v)
+    {
+        fSettings.AddParamSetting(v);
+        fMap.AddParamSetting(v);
+    }
+}
+
 void Reset()
 {
     gFake = SFake();
@@ -33,6 +42,15 @@ std::vector<SCall> Calls(EOp op)
     std::vector<SCall> found;
     std::copy_if(gFake.fCalls.begin(), gFake.fCalls.end(), std::back_inserter(found),
                  [op](SCall const& c) { return c.fOp == op; });
+    return found;
+}
+
+std::vector<SOutput const*> Outputs(EOutput kind)
+{
+    std::vector<SOutput const*> found;
+    for (SOutput const& output : gFake.fOutputs)
+        if (output.fKind == kind)
+            found.push_back(&output);
     return found;
 }
 
@@ -130,4 +148,33 @@ void CPatch::ClearSelection()
     for (CPanel* panel : State(this).fSelection)
         panel->SetSelectedAndInvalidate(false);
     State(this).fSelection.clear();
+}
+
+CMorphMap const& CPatch::GetMorphMap() const
+{
+    return State(this).fMorphs->fMap;
+}
+
+void CPatch::RealTimeBubbleOutput(CBubble& bubble)
+{
+    if (gFake.fOnRealTime)
+        gFake.fOnRealTime(*this, bubble);
+    SOutput output{EOutput::kRealTime, this, {}, nullptr};
+    output.fMolecules.splice(output.fMolecules.end(), bubble.fMolecules);
+    gFake.fOutputs.push_back(std::move(output));
+}
+
+void CPatch::UndoRealTimeBubbleOutput(std::unique_ptr<CUndoRedoPair> pair)
+{
+    gFake.fOutputs.push_back(SOutput{EOutput::kUndoRealTime, this, {}, std::move(pair)});
+}
+
+void CPatch::UndoUserBubbleOutput(std::unique_ptr<CUndoRedoPair> pair)
+{
+    gFake.fOutputs.push_back(SOutput{EOutput::kUndoUser, this, {}, std::move(pair)});
+}
+
+void CPatch::AddUndoRedoBubblePair(std::unique_ptr<CUndoRedoPair> pair)
+{
+    gFake.fOutputs.push_back(SOutput{EOutput::kAddPair, this, {}, std::move(pair)});
 }

@@ -1,0 +1,259 @@
+// The focus of a real patch: the whole-patch walk section by section, the
+// section moves, the focus dump held back while the patch is locked and sent
+// in real time once it is not, the selection asking for the focus, and the
+// questions about parameters and LED knob targets (checked against the
+// type's LED count).
+
+#include "messages/CMParamFocusDump.h"
+#include "messages/NSFile_V11/CBarbTargetSpec.h"
+#include "portable/Modules/CModule.h"
+#include "portable/Modules/CModuleFactory.h"
+#include "portable/Panel/CPanel.h"
+#include "portable/Patch/CPatch.h"
+#include "portable/Patch/CPatchParameterIterator.h"
+#include "portable/Patch/CPerformance.h"
+#include "portable/Port/CSynth.h"
+#include "tests/fakes/CPerformanceFake.h"
+#include "tests/fakes/CSynthFake.h"
+#include "tests/portable/Modules/factory/ModuleFactoryFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+namespace
+{
+
+using NSFile_V7::CParamSpec;
+using NSFile_V7::kFXArea;
+using NSFile_V7::kPatchSettings;
+using NSFile_V7::kVoiceArea;
+
+// Out4: 3 parameters and 4 LEDs; the keyboard: no parameter.
+constexpr NSVostrane::u8 kOut4 = 3;
+constexpr NSVostrane::u8 kKeyboard = 1;
+
+class PatchFocusTest : public NSModuleFactoryTest::ModuleFactoryFixture
+{
+protected:
+    void SetUp() override
+    {
+        ModuleFactoryFixture::SetUp();
+        NSSynthFake::Reset();
+        NSPerformanceFake::Reset();
+        fPatch = std::make_unique<CPatch>(false, nullptr);
+    }
+    void TearDown() override
+    {
+        fPatch.reset();
+        ModuleFactoryFixture::TearDown();
+    }
+
+    // Binds the patch to slot A of a performance on the recording synth,
+    // clean and so unlocked.
+    void Connect()
+    {
+        NSPerformanceFake::State(&fPerformance).fSynth = &fSynth;
+        NSSynthFake::State(&fSynth).fPerformance = &fPerformance;
+        fPatch->ConnectSynth(&fSynth, CPatch::TSlot{0}, false);
+        fPatch->ClearAllDirtyFlags();
+        NSSynthFake::gFake.fCalls.clear();
+    }
+
+    static std::size_t FocusDumpsSent()
+    {
+        return NSSynthFake::Calls(NSSynthFake::EOp::kSendPatchRealTimeBubble).size();
+    }
+
+    CModule& Add(NSFile_V7::EContext context, NSVostrane::u8 type, NSVostrane::u8 id,
+                 NSVostrane::u8 column = 0, NSVostrane::u8 row = 0)
+    {
+        std::unique_ptr<CModule> module = fFactory->CreateModuleFromType(type);
+        module->SetModuleID(id);
+        module->SetContext(context);
+        module->SetQuantPos(column, row);
+        return fPatch->GetPatchData(context).push_back(std::move(module));
+    }
+
+    // The specs of a walk from the spec to its end.
+    std::vector<CParamSpec> Walk(CParamSpec const& from)
+    {
+        std::vector<CParamSpec> specs;
+        for (CPatch::CParameterIterator it(*fPatch, from); !it.IsAtEnd(); ++it)
+            specs.push_back(it.GetParamSpec());
+        return specs;
+    }
+
+    CSynth fSynth;
+    CPerformance fPerformance;
+    std::unique_ptr<CPatch> fPatch;
+};
+
+TEST_F(PatchFocusTest, TheWalkGoesOnFromTheVoiceAreaIntoTheFxAreaOnly)
+{
+    Add(kVoiceArea, kOut4, 1);
+    Add(kFXArea, kOut4, 4);
+    const std::vector<CParamSpec> fromVoice = Walk(CParamSpec(kVoiceArea, 1, 1));
+    ASSERT_EQ(fromVoice.size(), 5u);
+    EXPECT_EQ(fromVoice[1], CParamSpec(kVoiceArea, 1, 2));
+    EXPECT_EQ(fromVoice[2], CParamSpec(kFXArea, 4, 0));
+    EXPECT_EQ(fromVoice.back(), CParamSpec(kFXArea, 4, 2));
+    // The patch settings end their walk; so does the FX area.
+    const std::vector<CParamSpec> fromSettings = Walk(CParamSpec::kDefaultFocus);
+    ASSERT_FALSE(fromSettings.empty());
+    EXPECT_EQ(fromSettings.front(), CParamSpec::kDefaultFocus);
+    for (CParamSpec const& spec : fromSettings)
+        EXPECT_EQ(spec.fContext, kPatchSettings);
+    EXPECT_EQ(Walk(CParamSpec(kFXArea, 4, 2)).size(), 1u);
+    // A copy steps on its own.
+    CPatch::CParameterIterator it(*fPatch, CParamSpec(kVoiceArea, 1, 2));
+    const CPatch::CParameterIterator before = it++;
+    EXPECT_EQ(before.GetParamSpec(), CParamSpec(kVoiceArea, 1, 2));
+    EXPECT_EQ(it.GetParamSpec(), CParamSpec(kFXArea, 4, 0));
+    EXPECT_EQ(*it, fPatch->GetPatchData(kFXArea).GetModule(4)->GetPanel()->GetControl(0));
+}
+
+TEST_F(PatchFocusTest, SectionMovesSkipEmptyAreas)
+{
+    struct SCase
+    {
+        char const* name;
+        bool voice;
+        bool fx;
+        CParamSpec from;
+        bool down;
+        NSFile_V7::EContext landed;
+    };
+    const SCase cases[] = {
+        {"settings down, voice there", true, true, CParamSpec::kDefaultFocus, true, kVoiceArea},
+        {"settings down, no voice", false, true, CParamSpec::kDefaultFocus, true, kFXArea},
+        {"settings down, no modules", false, false, CParamSpec::kDefaultFocus, true,
+         kPatchSettings},
+        {"voice down, no fx", true, false, CParamSpec(kVoiceArea, 2, 1), true, kVoiceArea},
+        {"fx down stays", false, true, CParamSpec(kFXArea, 3, 1), true, kFXArea},
+        {"fx up, no voice", false, true, CParamSpec(kFXArea, 3, 1), false, kPatchSettings},
+        {"fx up, voice there", true, true, CParamSpec(kFXArea, 3, 1), false, kVoiceArea},
+        {"voice up", true, true, CParamSpec(kVoiceArea, 2, 1), false, kPatchSettings},
+    };
+    for (SCase const& t : cases)
+    {
+        SCOPED_TRACE(t.name);
+        fPatch = std::make_unique<CPatch>(false, nullptr);
+        if (t.voice)
+            Add(kVoiceArea, kOut4, 2);
+        if (t.fx)
+            Add(kFXArea, kOut4, 3);
+        CPatch::CParameterIterator it(*fPatch, t.from);
+        ASSERT_FALSE(it.IsAtEnd());
+        if (t.down)
+            it.NavSectionDown();
+        else
+            it.NavSectionUp();
+        ASSERT_FALSE(it.IsAtEnd());
+        EXPECT_EQ(it.GetParamSpec().fContext, t.landed);
+        if (t.landed == t.from.fContext)
+        {
+            EXPECT_EQ(it.GetParamSpec(), t.from);
+        }
+        else
+        {
+            EXPECT_EQ(it.GetParamSpec().fParamNumber, 0);
+        }
+    }
+}
+
+TEST_F(PatchFocusTest, AFocusChangeIsHeldWhileThePatchIsLockedAndSentOnceItIsNot)
+{
+    Add(kVoiceArea, kOut4, 2);
+    Connect();
+    fPatch->InternalSetFocus(CParamSpec::kDefaultFocus);
+    EXPECT_EQ(FocusDumpsSent(), 0u);
+
+    NSSynthFake::State(&fSynth).fSlotLocked[0] = true;
+    ASSERT_TRUE(fPatch->IsLocked());
+    fPatch->InternalSetFocus(CParamSpec(kVoiceArea, 2, 1));
+    EXPECT_EQ(FocusDumpsSent(), 0u);
+    EXPECT_EQ(fPatch->GetParamFocus(), CParamSpec::kDefaultFocus);
+
+    NSSynthFake::State(&fSynth).fSlotLocked[0] = false;
+    fPatch->InternalSetFocus(CParamSpec(kVoiceArea, 2, 1));
+    const auto sent = NSSynthFake::Calls(NSSynthFake::EOp::kSendPatchRealTimeBubble);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent.front().fMolecules, (std::vector<std::type_index>{typeid(CMParamFocusDump)}));
+}
+
+TEST_F(PatchFocusTest, ARemovedModuleGivesUpTheFocus)
+{
+    // The focus lies on the patch settings' first module; another module's
+    // removal leaves it there.
+    fPatch->RemoveFocusFrom(kVoiceArea, 1);
+    EXPECT_EQ(fPatch->GetParamFocus(), CParamSpec::kDefaultFocus);
+    // With its module gone, nothing is reachable from the default focus.
+    fPatch->GetPatchData(kPatchSettings).RemoveModule(1);
+    fPatch->RemoveFocusFrom(kPatchSettings, 1);
+    EXPECT_EQ(fPatch->GetParamFocus(), CParamSpec(kVoiceArea, 0, 0));
+    EXPECT_FALSE(fPatch->HasFocusedParam());
+}
+
+TEST_F(PatchFocusTest, SelectAllSelectsTheFocusedAreaAndAsksForTheFocusOfEachModule)
+{
+    Add(kFXArea, kOut4, 1, 0, 0);
+    Add(kFXArea, kOut4, 2, 0, 4);
+    Add(kFXArea, kKeyboard, 3, 0, 8);
+    Add(kVoiceArea, kOut4, 4);
+    Connect();
+    fPatch->SetContextFocus(kFXArea);
+    fPatch->SelectAll();
+    EXPECT_EQ(fPatch->GetContextFocus(), kFXArea);
+    EXPECT_FALSE(fPatch->IsSelectionEmpty());
+    for (CModule* module : fPatch->GetPatchData(kFXArea))
+        EXPECT_TRUE(module->GetPanel()->IsSelected()) << int(module->GetModuleID());
+    EXPECT_FALSE(fPatch->GetPatchData(kVoiceArea).GetModule(4)->GetPanel()->IsSelected());
+    // The two modules with parameters asked for the focus; the keyboard has
+    // none.
+    EXPECT_EQ(FocusDumpsSent(), 2u);
+    fPatch->ClearSelection();
+    EXPECT_TRUE(fPatch->IsSelectionEmpty());
+    EXPECT_FALSE(fPatch->GetPatchData(kFXArea).GetModule(1)->GetPanel()->IsSelected());
+}
+
+TEST_F(PatchFocusTest, ParametersAndLedTargetsAreChecked)
+{
+    Add(kVoiceArea, kOut4, 2);
+    CPanel* panel = fPatch->GetPatchData(kVoiceArea).GetModule(2)->GetPanel();
+    struct SCase
+    {
+        CParamSpec spec;
+        bool valid;
+        bool led;
+    };
+    const SCase cases[] = {
+        {CParamSpec(kVoiceArea, 2, 0), true, true},
+        {CParamSpec(kVoiceArea, 2, 2), true, true},
+        // Past the parameters, yet an LED of the type.
+        {CParamSpec(kVoiceArea, 2, 3), false, true},
+        {CParamSpec(kVoiceArea, 2, 4), false, false},
+        {CParamSpec(kVoiceArea, 9, 0), false, false},
+        {CParamSpec(kFXArea, 2, 0), false, false},
+        {CParamSpec(static_cast<NSFile_V7::EContext>(7), 2, 0), false, false},
+    };
+    for (SCase const& t : cases)
+    {
+        SCOPED_TRACE(testing::Message() << int(t.spec.fContext) << "/" << int(t.spec.fModuleId)
+                                        << "/" << int(t.spec.fParamNumber));
+        EXPECT_EQ(fPatch->IsParamValid(t.spec), t.valid);
+        EXPECT_EQ(fPatch->GetLedFromBarbTarget(NSFile_V11::CBarbTargetSpec(t.spec)),
+                  t.led ? panel->GetLed(t.spec.fParamNumber) : nullptr);
+        if (!t.valid)
+        {
+            EXPECT_FALSE(fPatch->IsParamMorphable(t.spec));
+        }
+    }
+    EXPECT_EQ(fPatch->GetControllerFromParamSpec(CParamSpec(kVoiceArea, 2, 1)),
+              panel->GetControl(1));
+    EXPECT_EQ(fPatch->GetFocusedMorphGroup(), CPatch::TMorphGroup(CPatch::TMorphGroup::kNone));
+}
+
+} // namespace
