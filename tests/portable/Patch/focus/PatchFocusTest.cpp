@@ -77,7 +77,7 @@ protected:
         return fPatch->GetPatchData(context).push_back(std::move(module));
     }
 
-    // The specs of a walk from the spec to its end.
+    // The parameter addresses of a walk from the given parameter to its end.
     std::vector<CParamSpec> Walk(CParamSpec const& from)
     {
         std::vector<CParamSpec> specs;
