@@ -21,6 +21,7 @@
 #include "portable/Port/CInputMessage.h"
 #include "portable/Port/COutputMessage.h"
 #include "portable/Port/CSynthPortUSB.h"
+#include "tests/support/SynthPortRig.h"
 #include "usb/CUSBManager.h"
 
 #include <benchmark/benchmark.h>
@@ -60,24 +61,6 @@ std::vector<std::uint8_t> Message(std::size_t total)
     return message;
 }
 
-// Opens every device and answers nothing: the port's own receive task stays
-// parked in its interrupt read while the benchmark thread plays that part.
-class CQuietInstrument final : public NSPlatform::CFakeUsbPeer
-{
-public:
-    NSPlatform::EUsbOpenResult Opening(NSPlatform::CFakeUsbLine&) override
-    {
-        return NSPlatform::EUsbOpenResult::kOpened;
-    }
-    NSPlatform::EUsbResult BulkOut(NSPlatform::CFakeUsbLine&,
-                                   std::span<const std::uint8_t>) override
-    {
-        return NSPlatform::EUsbResult::kOk;
-    }
-    void BulkInTimedOut(NSPlatform::CFakeUsbLine&, std::uint32_t) override {}
-    void Closed(NSPlatform::CFakeUsbLine&) override {}
-};
-
 // The port with its ring's reading side in reach.
 class CBenchPort final : public CSynthPortUSB
 {
@@ -86,62 +69,7 @@ public:
     std::unique_ptr<CInputMessage> Pop() { return PopNextCompleteMessage(); }
 };
 
-class COwner final : public CUSBManagerCallbackInterface
-{
-public:
-    std::unique_ptr<CBenchPort> fPort;
-    void USBDeviceAddedCallback(signed char port) override
-    {
-        fPort = std::make_unique<CBenchPort>(CSynthPort::TPortNumber(port), port);
-    }
-    void USBDeviceRemovedCallback(signed char) override { fPort.reset(); }
-    void USBDeviceExceptionHandler(signed char) override {}
-};
-
-// One port on a fake line, for the length of one benchmark.
-class CRig
-{
-public:
-    CRig()
-    {
-        CRC_Init();
-        NSPlatform::CClock::Install(&fClock);
-        CUSBManager::InstallServiceMaker(
-            [this](std::uint16_t, std::uint16_t)
-            {
-                auto service = std::make_unique<NSPlatform::CFakeUsbService>();
-                fService = service.get();
-                return service;
-            });
-        fManager = std::make_unique<CUSBManager>(fOwner, NSPlatform::kUsbInstrumentVendorId,
-                                                 NSPlatform::kUsbInstrumentProductId,
-                                                 CUSBManager::kHasInterrupt, 4);
-        fLine = fService->Attach(fInstrument);
-        fManager->Idle();
-        if (!fOwner.fPort)
-            throw std::runtime_error("no port");
-    }
-    ~CRig()
-    {
-        fOwner.fPort.reset();
-        fManager.reset();
-        CUSBManager::InstallServiceMaker(nullptr);
-        NSPlatform::CClock::Install(nullptr);
-    }
-    CRig(const CRig&) = delete;
-    CRig& operator=(const CRig&) = delete;
-
-    CBenchPort& Port() { return *fOwner.fPort; }
-    NSPlatform::CFakeUsbLine& Line() { return *fLine; }
-
-private:
-    NSPlatform::CHeadlessClock fClock;
-    CQuietInstrument fInstrument;
-    COwner fOwner;
-    NSPlatform::CFakeUsbService* fService = nullptr;
-    std::unique_ptr<CUSBManager> fManager;
-    std::shared_ptr<NSPlatform::CFakeUsbLine> fLine;
-};
+using CRig = NSTestSupport::TSynthPortRig<CBenchPort>;
 
 void BM_Receive12ByteMessage(benchmark::State& state)
 {

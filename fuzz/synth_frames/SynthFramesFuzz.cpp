@@ -16,6 +16,7 @@
 #include "portable/Port/CInputMessage.h"
 #include "portable/Port/CSynthPortUSB.h"
 #include "portable/Port/SVersionMessage.h"
+#include "tests/support/SynthPortRig.h"
 #include "usb/CUSBManager.h"
 #include "usb/XUSBBufferOverRun.h"
 
@@ -26,31 +27,6 @@
 namespace
 {
 
-// Opens the device and lets a silent bulk read's time pass on the clock, so
-// that a type-1 packet without its data ends at the read's deadline.
-class CInstrument final : public NSPlatform::CFakeUsbPeer
-{
-public:
-    explicit CInstrument(NSPlatform::CHeadlessClock& clock) : fClock(clock) {}
-    NSPlatform::EUsbOpenResult Opening(NSPlatform::CFakeUsbLine&) override
-    {
-        return NSPlatform::EUsbOpenResult::kOpened;
-    }
-    NSPlatform::EUsbResult BulkOut(NSPlatform::CFakeUsbLine&,
-                                   std::span<const std::uint8_t>) override
-    {
-        return NSPlatform::EUsbResult::kOk;
-    }
-    void BulkInTimedOut(NSPlatform::CFakeUsbLine&, std::uint32_t timeoutMs) override
-    {
-        fClock.AdvanceMilliseconds(timeoutMs);
-    }
-    void Closed(NSPlatform::CFakeUsbLine&) override {}
-
-private:
-    NSPlatform::CHeadlessClock& fClock;
-};
-
 // The port with its ring's reading side in reach.
 class CFuzzPort final : public CSynthPortUSB
 {
@@ -60,63 +36,7 @@ public:
     void Empty() { CMessageInput::Flush(); }
 };
 
-class COwner final : public CUSBManagerCallbackInterface
-{
-public:
-    std::unique_ptr<CFuzzPort> fPort;
-    void USBDeviceAddedCallback(signed char port) override
-    {
-        fPort = std::make_unique<CFuzzPort>(CSynthPort::TPortNumber(port), port);
-    }
-    void USBDeviceRemovedCallback(signed char) override { fPort.reset(); }
-    void USBDeviceExceptionHandler(signed char) override {}
-};
-
-// One port on a fake line for the whole run; its own receive thread stays
-// parked in its interrupt read while the fuzzer plays the receive task.
-class CRig
-{
-public:
-    CRig()
-    {
-        CRC_Init();
-        NSPlatform::CClock::Install(&fClock);
-        CUSBManager::InstallServiceMaker(
-            [this](std::uint16_t, std::uint16_t)
-            {
-                auto service = std::make_unique<NSPlatform::CFakeUsbService>();
-                fService = service.get();
-                return service;
-            });
-        fManager = std::make_unique<CUSBManager>(fOwner, NSPlatform::kUsbInstrumentVendorId,
-                                                 NSPlatform::kUsbInstrumentProductId,
-                                                 CUSBManager::kHasInterrupt, 4);
-        fLine = fService->Attach(fInstrument);
-        fManager->Idle();
-        if (!fOwner.fPort)
-            NSFuzz::Fail("the port did not open");
-    }
-    ~CRig()
-    {
-        fOwner.fPort.reset();
-        fManager.reset();
-        CUSBManager::InstallServiceMaker(nullptr);
-        NSPlatform::CClock::Install(nullptr);
-    }
-    CRig(const CRig&) = delete;
-    CRig& operator=(const CRig&) = delete;
-
-    CFuzzPort& Port() { return *fOwner.fPort; }
-    NSPlatform::CFakeUsbLine& Line() { return *fLine; }
-
-private:
-    NSPlatform::CHeadlessClock fClock;
-    CInstrument fInstrument{fClock};
-    COwner fOwner;
-    NSPlatform::CFakeUsbService* fService = nullptr;
-    std::unique_ptr<CUSBManager> fManager;
-    std::shared_ptr<NSPlatform::CFakeUsbLine> fLine;
-};
+using CRig = NSTestSupport::TSynthPortRig<CFuzzPort>;
 
 CRig& Rig()
 {
