@@ -6,6 +6,10 @@
 #include "messages/CMCtrlDeassign.h"
 #include "messages/CMCtrlMapDump.h"
 #include "messages/CMCurrentNotesDump.h"
+#include "messages/CMGlobalKnobAssign.h"
+#include "messages/CMGlobalKnobDeassign.h"
+#include "messages/CMGlobalParameterPageFocus.h"
+#include "messages/CMKeyboardFocusDump.h"
 #include "messages/CMKnobAssign.h"
 #include "messages/CMKnobDeassign.h"
 #include "messages/CMKnobMapDump.h"
@@ -28,6 +32,8 @@
 #include "messages/CMPerfBarbMapChangeNotify.h"
 #include "messages/CMPerformanceHeaderDump.h"
 #include "messages/CMPerformanceKnobMapDump.h"
+#include "messages/CMSlotFocusDump.h"
+#include "messages/CMSlotSelectionDump.h"
 #include "messages/CMolecule.h"
 #include "messages/TplMoleculeBuilder.h"
 
@@ -51,6 +57,9 @@ CMoleculeFactory::CMoleculeFactory()
     // the protocol; a byte without one is not received.
     constexpr CMoleculeBuilder::EDestination kPatch = CMoleculeBuilder::kPatch;
     constexpr CMoleculeBuilder::EDestination kPerformance = CMoleculeBuilder::kPerformance;
+    RegisterMoleculeBuilder(std::make_unique<CMBSlotSelectionDump>());
+    RegisterMoleculeBuilder(std::make_unique<CMBSlotFocusDump>());
+    RegisterMoleculeBuilder(std::make_unique<CMBKeyboardFocusDump>());
     RegisterMoleculeBuilder(DumpBuilder<CMPerformanceHeaderDump, kPerformance>());
     RegisterMoleculeBuilder(DumpBuilder<CMPatchHeaderDump, kPatch>());
     RegisterMoleculeBuilder(std::make_unique<CMBPatchNameDump>());
@@ -79,6 +88,9 @@ CMoleculeFactory::CMoleculeFactory()
     RegisterMoleculeBuilder(std::make_unique<CMBPerfBarbMapChangeNotify>());
     RegisterMoleculeBuilder(std::make_unique<CMBParameterPageFocus>());
     RegisterMoleculeBuilder(DumpBuilder<CMPerformanceKnobMapDump, kPerformance>());
+    RegisterMoleculeBuilder(std::make_unique<CMBGlobalKnobAssign>());
+    RegisterMoleculeBuilder(std::make_unique<CMBGlobalKnobDeassign>());
+    RegisterMoleculeBuilder(std::make_unique<CMBGlobalParameterPageFocus>());
 }
 
 CMoleculeFactory::~CMoleculeFactory()

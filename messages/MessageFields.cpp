@@ -32,4 +32,19 @@ unsigned char GetSevenBits(CBitStream& stream)
     stream.SkipBits(1);
     return stream.GetUBits(7);
 }
+
+void PutSlotFlags(CBitStream& stream, const CSlotSelectionInfo& flags, std::size_t slots)
+{
+    stream.ZeroPad(4);
+    for (unsigned char i = 0; i < CSlotSelectionInfo::kMaxSlots; ++i)
+        stream.PutBit(i < slots && flags.GetStatus(CSlotSelectionInfo::TSlot(i)));
+}
+
+void GetSlotFlags(CBitStream& stream, CSlotSelectionInfo& flags)
+{
+    stream.VerifyIndex(8);
+    stream.SkipBits(4);
+    for (unsigned char i = 0; i < CSlotSelectionInfo::kMaxSlots; ++i)
+        flags.SetStatus(CSlotSelectionInfo::TSlot(i), stream.GetBit());
+}
 } // namespace MessageFields

@@ -2,6 +2,9 @@
 
 #include "messages/CBitStream.h"
 #include "messages/NSFile_V7/EContext.h"
+#include "portable/Port/CSlotSelectionInfo.h"
+
+#include <cstddef>
 
 // Fields that several protocol messages share. Each reader reads through the
 // stream, which refuses a read past the message's end with XMStreamOverflow.
@@ -19,4 +22,9 @@ void PutSevenBits(CBitStream& stream, unsigned char value);
 // Skips one bit and returns the next 7: the top bit of a received byte never
 // counts.
 unsigned char GetSevenBits(CBitStream& stream);
+// One byte of slot flags: 4 zero bits, then one bit per slot A, B, C, D (1 =
+// set). Slots at or beyond `slots` go out as 0.
+void PutSlotFlags(CBitStream& stream, const CSlotSelectionInfo& flags, std::size_t slots);
+// Drops 4 bits and stores the next four as the flags of slots A to D.
+void GetSlotFlags(CBitStream& stream, CSlotSelectionInfo& flags);
 } // namespace MessageFields

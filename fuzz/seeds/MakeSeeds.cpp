@@ -16,6 +16,7 @@
 #include "messages/CMCableDump.h"
 #include "messages/CMCtrlAssign.h"
 #include "messages/CMIDIOutStream.h"
+#include "messages/CMKeyboardFocusDump.h"
 #include "messages/CMKnobAssign.h"
 #include "messages/CMModuleDump.h"
 #include "messages/CMMorphChange.h"
@@ -23,6 +24,8 @@
 #include "messages/CMParamFocusDump.h"
 #include "messages/CMParamSettingCopy.h"
 #include "messages/CMPatchNameDump.h"
+#include "messages/CMSlotFocusDump.h"
+#include "messages/CMSlotSelectionDump.h"
 #include "messages/CRC.h"
 #include "platform/files/SFileSpec.h"
 #include "portable/File/CFileConverter.h"
@@ -42,6 +45,8 @@
 #include "portable/File/NSFile_V11/CPerformanceHeader_11.h"
 #include "portable/File/NSFile_V11/CTextpadData_11.h"
 #include "portable/Modules/ModuleCatalogue.h"
+#include "portable/Port/CLedBlinkData.h"
+#include "portable/Port/CSynthMap.h"
 #include "portable/Port/TInputMessageHeader.h"
 #include "tests/portable/File/documents/DocumentTestSupport.h"
 #include "tests/support/EncodeJpeg.h"
@@ -462,6 +467,38 @@ void UsbInput()
                                      0x7F, 0xFF, 8,    7, 8, 5,    0, 1, 6, 0,    1, 8});
 }
 
+// --- the performance's slot messages, and the instrument's state outside the
+// factory: a blink body (selector 0) or a settings record (selector 1) ---
+
+void SynthState()
+{
+    const auto save = [](const char* name, const TBytes& message)
+    { Save("midi_in", name, Scripted({}, message)); };
+    CSlotSelectionInfo slots(4);
+    slots.SetStatus(CSlotSelectionInfo::TSlot(0), true);
+    slots.SetStatus(CSlotSelectionInfo::TSlot(2), true);
+    save("slot-selection", Message(CMSlotSelectionDump(slots)));
+    save("keyboard-focus", Message(CMKeyboardFocusDump(slots)));
+    save("slot-focus", Message(CMSlotFocusDump(CMSlotFocusDump::TSlotOrNone(2))));
+
+    Save("synth_state", "blink-dual", TBytes{0, CLedBlinkData::kBlinkDualCommand, 30, 0x1B, 0xE4});
+    Save("synth_state", "blink-multi",
+         TBytes{0, CLedBlinkData::kBlinkMultiCommand, 38, 0x34, 0x12, 0xFF});
+    TBytes record{1};
+    const TBytes body = Written(
+        [](CBitStream& s)
+        {
+            CSynthMap map;
+            map.SetName("Q5 Demo");
+            map.SetChannel(CSynthMap::TSlot(1), 4);
+            map.SetMidiEnabled(CSynthMap::TSlot(1), true);
+            map.SetMasterTune(-3);
+            map.WriteStream(s);
+        });
+    record.insert(record.end(), body.begin(), body.end());
+    Save("synth_state", "settings", record);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -484,5 +521,6 @@ int main(int argc, char** argv)
     Streams();
     PatchMessages();
     UsbInput();
+    SynthState();
     return 0;
 }

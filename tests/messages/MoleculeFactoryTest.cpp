@@ -4,6 +4,10 @@
 #include "messages/CMCtrlDeassign.h"
 #include "messages/CMCtrlMapDump.h"
 #include "messages/CMCurrentNotesDump.h"
+#include "messages/CMGlobalKnobAssign.h"
+#include "messages/CMGlobalKnobDeassign.h"
+#include "messages/CMGlobalParameterPageFocus.h"
+#include "messages/CMKeyboardFocusDump.h"
 #include "messages/CMKnobAssign.h"
 #include "messages/CMKnobDeassign.h"
 #include "messages/CMKnobMapDump.h"
@@ -26,6 +30,8 @@
 #include "messages/CMPerfBarbMapChangeNotify.h"
 #include "messages/CMPerformanceHeaderDump.h"
 #include "messages/CMPerformanceKnobMapDump.h"
+#include "messages/CMSlotFocusDump.h"
+#include "messages/CMSlotSelectionDump.h"
 #include "messages/CMolecule.h"
 #include "messages/CMoleculeFactory.h"
 #include "messages/TplMoleculeBuilder.h"
@@ -283,13 +289,20 @@ std::vector<SRegistered> Registered()
 {
     constexpr auto O = CMolecule::kOrdinary;
     constexpr auto R = CMolecule::kRealTime;
+    constexpr auto Q = CMolecule::kRequest;
     constexpr auto Z = CMolecule::kMSBZero;
     constexpr auto U = CMolecule::kMSBUsed;
     constexpr auto M = EWrites::kMessage;
     constexpr auto C = EWrites::kChunk;
     constexpr auto N = EWrites::kNothing;
     return {
+        {0x07, F, IsA<CMSlotSelectionDump>(), M, O, Z},
+        {0x09, F, IsA<CMSlotFocusDump>(), M, Q, Z},
+        {0x0F, F, IsA<CMKeyboardFocusDump>(), M, O, Z},
         {0x11, F, IsA<CMPerformanceHeaderDump>(), C, O, U},
+        {0x1C, F, IsA<CMGlobalKnobAssign>(), M, O, U},
+        {0x1D, F, IsA<CMGlobalKnobDeassign>(), M, O, U},
+        {0x1E, F, IsA<CMGlobalParameterPageFocus>(), M, O, Z},
         {0x21, P, IsA<CMPatchHeaderDump>(), C, O, U},
         {0x22, P, IsA<CMCtrlAssign>(), M, O, U},
         {0x23, P, IsA<CMCtrlDeassign>(), M, O, Z},
@@ -334,7 +347,12 @@ TEST(MoleculeFactoryBuilders, EachRegisteredBuilderMakesItsClass)
         const std::unique_ptr<CMolecule> molecule = factory.CreateMoleculeFromID(r.id);
         ASSERT_NE(molecule, nullptr) << std::hex << int(r.id);
         EXPECT_TRUE(r.isClass(*molecule)) << std::hex << int(r.id);
-        EXPECT_EQ(molecule->GetDestination(), CMolecule::kDestinationNone);
+        // The global knob messages stand in a patch's undo/redo pairs and are
+        // handed on to its performance.
+        const bool forThePerformance = r.id >= 0x1C && r.id <= 0x1E;
+        EXPECT_EQ(molecule->GetDestination(), forThePerformance ? CMolecule::kDestinationPerformance
+                                                                : CMolecule::kDestinationNone)
+            << std::hex << int(r.id);
 
         const MessageTest::SWritten written = MessageTest::Write(*molecule);
         switch (r.writes)

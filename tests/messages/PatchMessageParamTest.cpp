@@ -1,12 +1,17 @@
 #include "messages/CMCtrlAssign.h"
 #include "messages/CMCtrlDeassign.h"
 #include "messages/CMCustomData.h"
+#include "messages/CMGlobalKnobAssign.h"
+#include "messages/CMGlobalKnobDeassign.h"
+#include "messages/CMGlobalParameterPageFocus.h"
 #include "messages/CMKnobAssign.h"
 #include "messages/CMKnobDeassign.h"
 #include "messages/CMMorphChange.h"
 #include "messages/CMParamChange.h"
 #include "messages/CMParameterPageFocus.h"
 #include "messages/CMParameterPageFocusRequest.h"
+#include "messages/CMPerfKnobMapRequest.h"
+#include "portable/Utility/NamedRanges.h"
 #include "tests/messages/MessageTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +132,47 @@ TEST(PatchMessageParam, WireForms)
          {0x58},
          kRequest,
          kMSBZero},
+        {"global knob assign: type 1, slot B and context 1 pack as 0x54",
+         []
+         {
+             return make_unique<CMGlobalKnobAssign>(Slot::kTwo, NSFile_V7::kVoiceArea, 4,
+                                                    NSFile_V11::kAssignLED, 7, TKnob(9));
+         },
+         {0x1C, 0x54, 0x04, 0x07, 0x00, 0x09},
+         kOrdinary,
+         kMSBUsed},
+        {"global knob assign from a target in slot D",
+         []
+         {
+             return make_unique<CMGlobalKnobAssign>(
+                 NSFile_V11::CBarbTargetSpec(NSFile_V11::CBarbTargetSpec::TSlot(3),
+                                             NSFile_V7::kPatchSettings, 1, 2,
+                                             NSFile_V11::kAssignParameter),
+                 TKnob(119));
+         },
+         {0x1C, 0x38, 0x01, 0x02, 0x00, 0x77},
+         kOrdinary,
+         kMSBUsed},
+        {"global knob assign by default: no slot travels as A, knob 120",
+         [] { return make_unique<CMGlobalKnobAssign>(); },
+         {0x1C, 0x04, 0x00, 0x00, 0x00, 0x78},
+         kOrdinary,
+         kMSBUsed},
+        {"global knob deassign",
+         [] { return make_unique<CMGlobalKnobDeassign>(TKnob(7)); },
+         {0x1D, 0x00, 0x07},
+         kOrdinary,
+         kMSBUsed},
+        {"global parameter page focus",
+         [] { return make_unique<CMGlobalParameterPageFocus>(14); },
+         {0x1E, 0x0E},
+         kOrdinary,
+         kMSBZero},
+        {"global knob map request",
+         [] { return make_unique<CMPerfKnobMapRequest>(); },
+         {0x5E},
+         kRequest,
+         kMSBZero},
         {"custom data of an empty buffer: count 0, no data bytes",
          [] { return make_unique<CMCustomData>(); },
          {0x42, 0x01, 0x00, 0x00},
@@ -244,6 +290,53 @@ TEST(PatchMessageParam, ReadBack)
          {0x23, 0xF7},
          0,
          [](const auto& m) { EXPECT_EQ(As<CMCtrlDeassign>(m).GetCtrl(), 119); }},
+        {"global knob assign with packed byte 0x54",
+         {0x1C, 0x54, 0x04, 0x07, 0x00, 0x09},
+         0,
+         [](const auto& m)
+         {
+             const auto& assign = As<CMGlobalKnobAssign>(m);
+             EXPECT_EQ(assign.GetAssignType(), NSFile_V11::kAssignLED);
+             EXPECT_EQ(assign.GetSlot().fValue, 1);
+             EXPECT_EQ(assign.GetContext(), NSFile_V7::kVoiceArea);
+             EXPECT_EQ(assign.GetModuleId(), 4);
+             EXPECT_EQ(assign.GetParam(), 7);
+             EXPECT_EQ(assign.GetKnob(), TKnob(9));
+             EXPECT_EQ(assign.GetDestination(), CMolecule::kDestinationPerformance);
+         }},
+        {"global knob assign: type and context bits 3 clamp and count, the padding is skipped, "
+         "knob word 500 is none",
+         {0x1C, 0xFF, 0x04, 0x07, 0x01, 0xF4},
+         2,
+         [](const auto& m)
+         {
+             const auto& assign = As<CMGlobalKnobAssign>(m);
+             EXPECT_EQ(assign.GetAssignType(), NSFile_V11::kAssignLED);
+             EXPECT_EQ(assign.GetSlot().fValue, 3);
+             EXPECT_EQ(assign.GetContext(), NSFile_V7::kPatchSettings);
+             EXPECT_EQ(assign.GetModuleId(), 4);
+             EXPECT_EQ(assign.GetKnob().fValue, 120);
+         }},
+        {"global knob deassign: word 500 is none, not counted",
+         {0x1D, 0x01, 0xF4},
+         0,
+         [](const auto& m) { EXPECT_EQ(As<CMGlobalKnobDeassign>(m).GetKnob().fValue, 120); }},
+        {"global knob deassign of knob 119",
+         {0x1D, 0x00, 0x77},
+         0,
+         [](const auto& m)
+         {
+             EXPECT_EQ(As<CMGlobalKnobDeassign>(m).GetKnob().fValue, 119);
+             EXPECT_EQ(m->GetDestination(), CMolecule::kDestinationPerformance);
+         }},
+        {"global parameter page focus",
+         {0x1E, 0x0E},
+         0,
+         [](const auto& m)
+         {
+             EXPECT_EQ(As<CMGlobalParameterPageFocus>(m).GetPage(), 14);
+             EXPECT_EQ(m->GetDestination(), CMolecule::kDestinationPerformance);
+         }},
         {"parameter page focus",
          {0x2D, 0x85},
          0,
@@ -269,6 +362,11 @@ TEST(PatchMessageParam, RoundTrips)
     const std::unique_ptr<CMolecule> readMorph = ReadWhole(Write(morph).bytes);
     EXPECT_EQ(As<CMMorphChange>(readMorph).GetAmount(), -127);
     EXPECT_EQ(As<CMMorphChange>(readMorph).GetParamSetting(), 9);
+    const CMGlobalKnobAssign global(Slot::kFour, NSFile_V7::kFXArea, 127,
+                                    NSFile_V11::kAssignParameter, 127, TKnob(64));
+    const std::unique_ptr<CMolecule> readGlobal = ReadWhole(Write(global).bytes);
+    EXPECT_EQ(As<CMGlobalKnobAssign>(readGlobal).GetTarget(), global.GetTarget());
+    EXPECT_EQ(As<CMGlobalKnobAssign>(readGlobal).GetKnob(), TKnob(64));
 }
 
 TEST(PatchMessageParam, CustomDataKeepsItsOwnCopy)

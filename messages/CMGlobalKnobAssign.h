@@ -1,0 +1,75 @@
+#pragma once
+
+#include "messages/CMolecule.h"
+#include "messages/CMoleculeBuilder.h"
+#include "messages/NSFile_V11/CBarbTargetSpec.h"
+#include "messages/NSFile_V11/EDeviceAssignType.h"
+#include "messages/NSFile_V7/EContext.h"
+#include "messages/TplMoleculeBuilder.h"
+#include "portable/File/NSFile_V11/CKnobMapData_11.h"
+#include "portable/Utility/CRange.h"
+
+// Assigns a global knob of the performance to a parameter or LED of a module
+// in a slot: 0x1C, ordinary, bytes may use their top bit. Body: a packed byte
+// (device assign type in 2 bits, slot in 2 bits, context in 2 bits, 2 zero
+// bits), module id, parameter, then the knob as a 16-bit big-endian word.
+// Sent and received. Its destination is the performance, so that it may stand
+// in a patch's undo/redo pairs.
+class CMGlobalKnobAssign : public CMolecule
+{
+public:
+    static constexpr unsigned char kCommand = 0x1C;
+
+    using TSlot = NSFile_V11::CBarbTargetSpec::TSlot;
+    using TSlotNumber = CRange<unsigned char, (unsigned char)0, 3, TagSlotNumber>;
+
+    CMGlobalKnobAssign() : CMolecule(kDestinationPerformance) {}
+    CMGlobalKnobAssign(const NSFile_V11::CBarbTargetSpec& target, NSFile_V11::TKnob knob)
+        : CMolecule(kDestinationPerformance), fSlot(target.fSlot),
+          fContext(target.fParamSpec.fContext), fModuleId(target.fParamSpec.fModuleId),
+          fParam(target.fParamSpec.fParamNumber), fType(target.fAssignType), fKnob(knob)
+    {
+    }
+    CMGlobalKnobAssign(TSlotNumber slot, NSFile_V7::EContext context, unsigned char moduleId,
+                       NSFile_V11::EDeviceAssignType type, unsigned char param,
+                       NSFile_V11::TKnob knob)
+        : CMolecule(kDestinationPerformance), fSlot(slot.fValue), fContext(context),
+          fModuleId(moduleId), fParam(param), fType(type), fKnob(knob)
+    {
+    }
+
+    TSlot GetSlot() const { return fSlot; }
+    NSFile_V7::EContext GetContext() const { return fContext; }
+    unsigned char GetModuleId() const { return fModuleId; }
+    unsigned char GetParam() const { return fParam; }
+    NSFile_V11::EDeviceAssignType GetAssignType() const { return fType; }
+    NSFile_V11::TKnob GetKnob() const { return fKnob; }
+    // The knob's target: slot, parameter spec and assign type.
+    NSFile_V11::CBarbTargetSpec GetTarget() const
+    {
+        return NSFile_V11::CBarbTargetSpec(fSlot, fContext, fModuleId, fParam, fType);
+    }
+
+    // Only the low two bits of the slot travel: a slot of none is written as
+    // slot A.
+    void WriteStream(CMIDIOutStream& stream) const override;
+    // A type above 1 reads as 1 and a context above 2 as 2, each counted in
+    // CLimit::gLimitCnt; a knob word above 119 reads as none (120), not
+    // counted.
+    void ReadStream(CMIDIInStream& stream) override;
+    using CMolecule::ReadStream;
+    using CMolecule::WriteStream;
+
+private:
+    TSlot fSlot{TSlot::kNone};
+    NSFile_V7::EContext fContext = NSFile_V7::kVoiceArea;
+    unsigned char fModuleId = 0;
+    unsigned char fParam = 0;
+    NSFile_V11::EDeviceAssignType fType = NSFile_V11::kAssignParameter;
+    NSFile_V11::TKnob fKnob{NSFile_V11::TKnob::kNone};
+};
+
+// Builds the received form of CMGlobalKnobAssign; its bubbles go to the
+// performance.
+using CMBGlobalKnobAssign = TplMoleculeBuilder<CMGlobalKnobAssign, CMGlobalKnobAssign::kCommand,
+                                               CMoleculeBuilder::kPerformance>;

@@ -1,0 +1,16 @@
+#include "messages/CMGlobalKnobDeassign.h"
+
+#include "messages/CMIDIInStream.h"
+#include "messages/CMIDIOutStream.h"
+
+void CMGlobalKnobDeassign::WriteStream(CMIDIOutStream& stream) const
+{
+    stream.Initialize(kCommand, kOrdinary, kMSBUsed);
+    stream.PutUWord(fKnob.fValue);
+}
+
+void CMGlobalKnobDeassign::ReadStream(CMIDIInStream& stream)
+{
+    stream.CheckId(kCommand);
+    fKnob = NSFile_V11::TKnob(stream.GetUWord());
+}

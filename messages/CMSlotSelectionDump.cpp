@@ -1,0 +1,17 @@
+#include "messages/CMSlotSelectionDump.h"
+
+#include "messages/CMIDIInStream.h"
+#include "messages/CMIDIOutStream.h"
+#include "messages/MessageFields.h"
+
+void CMSlotSelectionDump::WriteStream(CMIDIOutStream& stream) const
+{
+    stream.Initialize(kCommand, kOrdinary, kMSBZero);
+    MessageFields::PutSlotFlags(stream, fSelection, fSelection.GetSlotCount());
+}
+
+void CMSlotSelectionDump::ReadStream(CMIDIInStream& stream)
+{
+    stream.CheckId(kCommand);
+    MessageFields::GetSlotFlags(stream, fSelection);
+}
