@@ -159,7 +159,8 @@ public:
 
     // ---- State (document)
     // Bound to a performance that has a synth; on a synth whose port is of
-    // the Turvik type only slot A counts.
+    // the Turvik type only slot A counts. Without a port manager the port
+    // counts as one without a port object (not Turvik).
     bool IsConnected() const;
     // Any of header, page focus, flash name, current notes, textpad, the
     // three maps, the voice or FX content still to be fetched (the patch
@@ -213,10 +214,12 @@ public:
     // The untouched values of the voice area (context 1) or the FX area (any
     // other context).
     NSFile_V11::CModuleParamData_11 const& GetUntouchedValues(NSFile_V7::EContext context) const;
-    // The focused variation (0..9), kept in the current header.
+    // The focused variation (0..9), kept in the current header. The header
+    // takes any byte from the synth or a document; one above 9 reads as 0, as
+    // modules hold ten variations only.
     NSVostrane::u8 GetFocusedParamSetting() const;
-    // A different variation is stored in the current header and the window's
-    // module graphics are redrawn.
+    // A different variation 0..9 is stored in the current header and the
+    // window's module graphics are redrawn; a number above 9 is ignored.
     void UpdateParamSettingFocus(NSVostrane::u8 variation);
     NSVostrane::u8 GetNumberOfParamSettings() const;
     bool DoesParamSettingExist(NSVostrane::u8 variation) const;
@@ -463,13 +466,22 @@ private:
     std::string fWindowName;
     NSFile_V7::CParamSpec fParamFocus{NSFile_V7::CParamSpec::kDefaultFocus};
     std::array<NSVostrane::u8, 8> fMorphIndicators{};
+    std::unique_ptr<CPatchLoad> fPatchLoad;
     // The document was converted from an older data version.
     bool fConverted = false;
     NSFile_V11::CTextpadData_11 fTextpad;
     bool fTextpadDirty = true;
+    // Variations 0 to 9; the morph map observes them, so they are made first
+    // and go last.
+    std::unique_ptr<CPatchParamSetting> fParamSettings;
+    std::unique_ptr<CCtrlMap> fCtrlMap;
+    std::unique_ptr<CMorphMap> fMorphMap;
+    std::unique_ptr<CKnobMap> fKnobMap;
     std::string fFlashName;
     bool fFlashNameDirty = true;
+    std::unique_ptr<CPatchHeader> fPatchHeader;
     bool fHeaderDirty = true;
+    std::unique_ptr<CPatchHeader> fRequestedPatchHeader;
     bool fHeaderChangePending = false;
     // Milliseconds of the framework's clock.
     NSVostrane::u32 fSendNotBefore = 0;

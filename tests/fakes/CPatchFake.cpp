@@ -1,6 +1,14 @@
 #include "tests/fakes/CPatchFake.h"
 
 #include "portable/Panel/CPanel.h"
+// The patch's owned maps, headers, variations and load are left empty by the
+// stand-in's constructor; its destructor still needs their types.
+#include "portable/Patch/CCtrlMap.h"
+#include "portable/Patch/CKnobMap.h"
+#include "portable/Patch/CMorphMap.h"
+#include "portable/Patch/CPatchHeader.h"
+#include "portable/Patch/CPatchLoad.h"
+#include "portable/Patch/CPatchParamSetting.h"
 
 #include <algorithm>
 #include <iterator>

@@ -77,8 +77,13 @@ public:
 
     EKnobMapType GetMapType() const { return fMapType; }
 
-    // Adds the pair unless the knob is used or the target has a knob.
-    bool AddKnob(const CBarbTargetSpec& target, TKnob knob) { return AddItem(target, knob); }
+    // Adds the pair unless the knob is none (120), the knob is used or the
+    // target has a knob. An entry on no knob would hold its target: no later
+    // assignment of that target could be added.
+    bool AddKnob(const CBarbTargetSpec& target, TKnob knob)
+    {
+        return knob.fValue < kNumberOfKnobs && AddItem(target, knob);
+    }
     void RemoveKnob(const CBarbTargetSpec& target) { erase(target); }
     void RemoveKnob(TKnob knob) { RemoveItem(knob); }
     void ClearMap() { clear(); }

@@ -68,6 +68,22 @@ TEST_F(PatchMapTest, AKnobMapStartsDirtyEmptyOnTheFirstPage)
     EXPECT_EQ(map.GetFocusedParameterColumn(), 0);
 }
 
+TEST_F(PatchMapTest, NoKnobIsNeverHeldSoTheTargetStaysAssignable)
+{
+    // A received assignment whose knob word reads as none must not leave an
+    // entry behind: it would hold its target against every later assignment.
+    const CBarbTargetSpec target = Param(kVoiceArea, 1, 0);
+    CKnobMap map;
+    EXPECT_FALSE(map.AddKnob(target, TKnob(120)));
+    EXPECT_FALSE(map.AddKnob(target, TKnob(500)));
+    EXPECT_TRUE(map.empty());
+
+    CUndoRedoPair pair(false);
+    map.GetAssignKnobToTargetMolecules(pair, target, TKnob(7));
+    Apply(map, pair.GetRedoBubble());
+    EXPECT_EQ(Entries(map), TTexts{"7 v1:0"});
+}
+
 TEST_F(PatchMapTest, KnobAssignments)
 {
     const CBarbTargetSpec a = Param(kVoiceArea, 1, 0);
@@ -123,13 +139,6 @@ TEST_F(PatchMapTest, KnobAssignments)
          {"A119 f4:9", "F14"},
          {"F14", "D119"},
          {"119 f4:9"}},
-        {"a target's entry on knob 120 reads as no knob",
-         {{120, a}},
-         a,
-         7,
-         {"A7 v1:0", "F0"},
-         {"F0", "D7"},
-         {"120 v1:0"}},
     };
     for (const SAssignCase& c : cases)
     {

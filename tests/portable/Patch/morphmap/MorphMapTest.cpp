@@ -470,7 +470,6 @@ TEST(PatchMapTest, MorphMapStartsDirtyAndEmpty)
 TEST(PatchMapTest, MorphDumpReplacesHeldVariationsOnly)
 {
     SPatchMap patch;
-    patch.map.SetDirty(false);
     patch.map.SetKeyboardMorphAssign(TMorphGroup(0), NSFile_V7::kKeyboardMorphNone);
     Morph(0, kSpec, 1, 40)(patch);
     Morph(1, kSpec, 2, 50)(patch);
@@ -492,7 +491,8 @@ TEST(PatchMapTest, MorphDumpReplacesHeldVariationsOnly)
     EXPECT_FALSE(patch.map.DoesParamSettingExist(12));
     EXPECT_EQ(patch.map.GetNumberOfParamSettings(), 10);
     EXPECT_EQ(patch.map.GetKeybAssignFromGroup(TMorphGroup(0)), NSFile_V7::kKeyboardMorphNone);
-    EXPECT_FALSE(patch.map.IsDirty());
+    // The handler that applies the dump clears the flag, not the map.
+    EXPECT_TRUE(patch.map.IsDirty());
 }
 
 TEST(PatchMapTest, MorphCopyParamSetting)
