@@ -35,3 +35,8 @@ void CPatch::ClearSelection()
 {
     gCalls.push_back(SCall{EOp::kClearSelection, this, nullptr, {}});
 }
+
+void CPatch::PossibleSetNewFocus()
+{
+    gCalls.push_back(SCall{EOp::kPossibleSetNewFocus, this, nullptr, {}});
+}

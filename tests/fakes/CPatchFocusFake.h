@@ -2,8 +2,8 @@
 
 // A recording stand-in for the focus and selection operations of the real
 // patch while their bodies are not built: it defines InternalSetFocus,
-// AddToSelection, RemoveFromSelection and ClearSelection of
-// portable/Patch/CPatch.h, which the panels call, for tests that link the
+// AddToSelection, RemoveFromSelection, ClearSelection and PossibleSetNewFocus of
+// portable/Patch/CPatch.h, which the panels and the handlers call, for tests that link the
 // real patch document. It records each call and changes nothing. Call
 // Reset() before each test.
 
@@ -22,7 +22,8 @@ enum class EOp
     kInternalSetFocus, // fSpec
     kAddToSelection,   // fPanel
     kRemoveFromSelection,
-    kClearSelection
+    kClearSelection,
+    kPossibleSetNewFocus
 };
 
 struct SCall

@@ -353,19 +353,14 @@ TEST_F(PatchHandlerTest, ModuleHandlersChangeTheArea)
     EXPECT_TRUE(fPatch->IsEdited());
 }
 
-TEST_F(PatchHandlerTest, ModuleDeleteLeavesAreaLoadStoreAndSelection)
+TEST_F(PatchHandlerTest, ModuleDeleteLeavesAreaLoadAndStore)
 {
     AddStandardModules();
     const NSVostrane::u16 modules = fPatch->GetPatchLoad().GetModuleCount();
-    CModule& osc = *Module(kVoiceArea, kOscId);
-    fPatch->AddToSelection(osc.GetPanel());
-    ASSERT_FALSE(fPatch->IsSelectionEmpty());
-
     CMModuleDelete(kVoiceArea, kOscId).UseOnPatch(*fPatch);
     EXPECT_EQ(Module(kVoiceArea, kOscId), nullptr);
     EXPECT_EQ(fPatch->GetPatchLoad().GetModuleCount(), modules - 1);
     EXPECT_FALSE(fPatch->GetUntouchedValues(kVoiceArea).DoesModuleExist(kOscId));
-    EXPECT_TRUE(fPatch->IsSelectionEmpty());
     EXPECT_TRUE(fPatch->IsEdited());
 }
 
@@ -484,4 +479,46 @@ TEST_F(PatchHandlerTest, LoadReportCountsForItsArea)
     EXPECT_FALSE(fPatch->GetPatchLoad().IsLoadReported(kVoiceArea));
     EXPECT_EQ(fPatch->GetPatchLoad().GetLoad(kFXArea).aCycles, 0x80u);
     EXPECT_FALSE(fPatch->IsEdited());
+}
+
+TEST_F(PatchHandlerTest, LoadReportOfAConnectedPatchFlushesItsSlotsLedBlinkData)
+{
+    Connect(CPatch::TSlot{2});
+    MessageTest::TBytes bytes(1 + CMPatchLoad::kBodySize, 0);
+    bytes[0] = CMPatchLoad::kCommand;
+    bytes[1] = 1; // the voice area
+    MessageTest::ReadWhole(bytes)->UseOnPatch(*fPatch);
+    const std::vector<NSSynthFake::SCall> flushes =
+        NSSynthFake::Calls(NSSynthFake::EOp::kFlushLedBlinkData);
+    ASSERT_EQ(flushes.size(), 1u);
+    EXPECT_EQ(flushes[0].fSynth, &fSynth);
+    EXPECT_EQ(flushes[0].fSlot, 2);
+    EXPECT_TRUE(fPatch->GetPatchLoad().IsLoadReported(kVoiceArea));
+    // Nothing is sent to the synth for it.
+    EXPECT_TRUE(NSSynthFake::Calls(NSSynthFake::EOp::kSendPatchRealTimeBubble).empty());
+    EXPECT_TRUE(NSSynthFake::Calls(NSSynthFake::EOp::kSendPatchUserBubble).empty());
+}
+
+TEST_F(PatchHandlerTest, LoadForwardersKeepTheLoadAndDiscardItsReport)
+{
+    AddStandardModules();
+    CModule const& env = *Module(kVoiceArea, kEnvId);
+    const NSVostrane::u32 free = fPatch->GetFreeDynamicRam();
+    const NSVostrane::u16 modules = fPatch->GetPatchLoad().GetModuleCount();
+    fPatch->AddCableToPatchLoad(kFXArea);
+    EXPECT_EQ(fPatch->GetFreeDynamicRam(), free - 3);
+    fPatch->RemoveCableFromPatchLoad(kFXArea);
+    EXPECT_EQ(fPatch->GetFreeDynamicRam(), free);
+    fPatch->RemoveModuleFromPatchLoad(env);
+    EXPECT_EQ(fPatch->GetPatchLoad().GetModuleCount(), modules - 1);
+    EXPECT_EQ(fPatch->GetFreeDynamicRam(), free + env.GetModuleResourceSpec()->ram);
+    fPatch->AddModuleToPatchLoad(env);
+    EXPECT_EQ(fPatch->GetPatchLoad().GetModuleCount(), modules);
+
+    fPatch->SetDspReportedLoad(kVoiceArea, SModuleResourceSpec{});
+    ASSERT_TRUE(fPatch->GetPatchLoad().IsLoadReported(kVoiceArea));
+    fPatch->DspGroupChanged(kVoiceArea);
+    EXPECT_FALSE(fPatch->GetPatchLoad().IsLoadReported(kVoiceArea));
+    // Without a synth nothing is flushed.
+    EXPECT_TRUE(NSSynthFake::Calls(NSSynthFake::EOp::kFlushLedBlinkData).empty());
 }

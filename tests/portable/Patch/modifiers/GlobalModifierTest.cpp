@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 using NSFile_V7::kFXArea;
@@ -25,6 +27,9 @@ constexpr u8 kEnvType = 84;
 constexpr u8 kAttack = 1;
 constexpr u8 kDecayRelease = 3;
 constexpr u8 kTypeSwitch = 7;
+// The envelope with two breakpoints: parameters 3 and 5 ("Decay 1", "Decay 2")
+// are of kind 16, the decay modifier's second kind.
+constexpr u8 kEnvBDSRType = 119;
 
 class GlobalModifierTest : public NSTestSupport::CModelPatchTest
 {
@@ -223,4 +228,30 @@ TEST_F(GlobalModifierTest, ResetRebasesTheStoreOnTheFocusedVariation)
     EXPECT_EQ(fPatch->GetGlobalTimbreModifier(), 0);
     EXPECT_EQ(fPatch->GetUntouchedValues(kVoiceArea).GetParamValue(1, 0, kAttack), 33);
     EXPECT_EQ(fPatch->GetUntouchedValues(kVoiceArea).GetParamValue(1, 0, kDecayRelease), 54);
+}
+
+TEST_F(GlobalModifierTest, OneRealTimeBubblePerKindAndNothingWhenNothingChanges)
+{
+    AddModule(kVoiceArea, kEnvType, 1);
+    AddModule(kFXArea, kEnvBDSRType, 2);
+    Connect(CPatch::TSlot{1});
+
+    fPatch->SetGlobalDecayModifier(-50);
+    const std::vector<NSSynthFake::SCall> sent =
+        NSSynthFake::Calls(NSSynthFake::EOp::kSendPatchRealTimeBubble);
+    ASSERT_EQ(sent.size(), 2u);
+    // Kind 12 first (the envelope's "Dcy/Rel"), then kind 16 (both decays).
+    const std::type_index change(typeid(CMParamChange));
+    EXPECT_EQ(sent[0].fMolecules, std::vector<std::type_index>{change});
+    EXPECT_EQ(sent[1].fMolecules, (std::vector<std::type_index>{change, change}));
+    EXPECT_EQ(sent[0].fSlot, 1);
+    EXPECT_EQ(Value(kVoiceArea, 1, kDecayRelease), 0);
+    EXPECT_EQ(Value(kFXArea, 2, 3), 0);
+    EXPECT_EQ(Value(kFXArea, 2, 5), 0);
+
+    NSSynthFake::gFake.fCalls.clear();
+    fPatch->SetGlobalDecayModifier(-50);
+    fPatch->SetGlobalSustainModifier(30);
+    EXPECT_TRUE(NSSynthFake::gFake.fCalls.empty());
+    EXPECT_FALSE(fPatch->AnyUndo());
 }

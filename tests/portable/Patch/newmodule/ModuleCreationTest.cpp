@@ -7,6 +7,7 @@
 #include "portable/Utility/XPDoubleAssignment.h"
 #include "portable/Utility/XPOutOfRange.h"
 #include "portable/Utility/XPToMany.h"
+#include "tests/fakes/CPatchFocusFake.h"
 #include "tests/messages/MessageTestSupport.h"
 #include "tests/support/CModelPatchTest.h"
 
@@ -217,6 +218,7 @@ TEST_F(ModuleCreationTest, UntouchedValuesStartFromTheModulesOwnValuesOutsideThe
 
 TEST_F(ModuleCreationTest, NewModuleMoleculeMakesACleanSelectedModuleAndAnEdit)
 {
+    NSPatchFocusFake::Reset();
     const std::unique_ptr<CMolecule> molecule = MessageTest::ReadWhole(
         {CMModuleNew::kCommand, kOscType, kVoiceArea, 12, 4, 5, 3, 1, 1, 2, 0});
     ASSERT_NE(molecule, nullptr);
@@ -229,7 +231,12 @@ TEST_F(ModuleCreationTest, NewModuleMoleculeMakesACleanSelectedModuleAndAnEdit)
     EXPECT_TRUE(module->IsLocked());
     EXPECT_FALSE(module->AreParamsDirty());
     EXPECT_FALSE(module->IsNameDirty());
-    EXPECT_FALSE(fPatch->IsSelectionEmpty());
+    // Selected, then the focus is offered a place.
+    const std::vector<NSPatchFocusFake::SCall>& calls = NSPatchFocusFake::gCalls;
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].fOp, NSPatchFocusFake::EOp::kAddToSelection);
+    EXPECT_EQ(calls[1].fOp, NSPatchFocusFake::EOp::kPossibleSetNewFocus);
+    EXPECT_EQ(calls[0].fPanel, module->GetPanel());
     EXPECT_TRUE(fPatch->IsEdited());
 
     // A refused one is dropped without a word.
