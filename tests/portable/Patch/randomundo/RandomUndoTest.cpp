@@ -1,0 +1,194 @@
+// A patch built from random edits, each an undo/redo pair of module, cable,
+// parameter or morph molecules, then undone to the start and redone to the
+// end: after every step the patch equals the snapshot taken when the history
+// last stood there. Fixed seeds; a failure names its seed and step.
+
+#include "messages/CMCableConnect.h"
+#include "messages/CMCableDelete.h"
+#include "messages/CMModuleDelete.h"
+#include "messages/CMModuleDump.h"
+#include "messages/CMParamChange.h"
+#include "portable/Patch/CMorphMap.h"
+#include "portable/Patch/CPatchDataCableIterators.h"
+#include "portable/Patch/CUndoRedoPair.h"
+#include "tests/portable/Patch/dumps/PatchTestFixture.h"
+#include "tests/support/PatchSnapshot.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <vector>
+
+using NSFile_V7::CConnector;
+using NSFile_V7::CParamSpec;
+
+namespace
+{
+
+using TGroup = NSFile_V11::CMorphMapData_11::TMorphGroup;
+
+// Fewer steps than the history keeps, so that every one can be undone.
+constexpr unsigned kSteps = 60;
+
+class RandomUndoTest : public NSPatchTest::PatchTestFixture
+{
+protected:
+    unsigned Pick(unsigned n) { return n == 0 ? 0 : unsigned(fRandom() % n); }
+
+    NSFile_V7::EContext PickArea()
+    {
+        return Pick(2) == 0 ? NSFile_V7::kFXArea : NSFile_V7::kVoiceArea;
+    }
+
+    // A module of the area, or none when it has none.
+    CModule* PickModule(CPatch& patch, NSFile_V7::EContext context)
+    {
+        CPatchData& area = patch.GetPatchData(context);
+        if (area.empty())
+            return nullptr;
+        auto it = area.begin();
+        std::advance(it, Pick(unsigned(area.size())));
+        return *it;
+    }
+
+    // A new module: a module dump of one entry; undo deletes it.
+    bool AddModule(CPatch& patch, CUndoRedoPair& pair)
+    {
+        const NSFile_V7::EContext context = PickArea();
+        CPatchData& area = patch.GetPatchData(context);
+        const NSVostrane::u8 id = area.GetUniqueID(1);
+        if (id >= 128 || area.size() >= 20)
+            return false;
+        CPatchData scratch(CPatchData::kOwnsModules, context);
+        std::unique_ptr<CModule> module =
+            fFactory->CreateModuleFromType(NSVostrane::u8(PlainType().type));
+        module->SetModuleID(id);
+        module->SetQuantPos(NSVostrane::u8(Pick(4)), NSVostrane::u8(Pick(60)));
+        module->SetContext(context);
+        scratch.push_back(std::move(module));
+        pair.PushRedoMolecule(std::make_unique<CMModuleDump>(scratch));
+        pair.PushUndoMolecule(std::make_unique<CMModuleDelete>(context, id));
+        return true;
+    }
+
+    // A cable from an output to an input that has none yet.
+    bool AddCable(CPatch& patch, CUndoRedoPair& pair)
+    {
+        const NSFile_V7::EContext context = PickArea();
+        CModule* from = PickModule(patch, context);
+        CModule* to = PickModule(patch, context);
+        if (from == nullptr || to == nullptr || from->GetNoOfOutputs() == 0 ||
+            to->GetNoOfInputs() == 0)
+            return false;
+        const CConnector out(from->GetModuleID(), NSVostrane::u8(Pick(from->GetNoOfOutputs())),
+                             true);
+        const CConnector in(to->GetModuleID(), NSVostrane::u8(Pick(to->GetNoOfInputs())), false);
+        if (patch.GetPatchData(context).IsInTree(NSFile_V11::CConnectorSpec(in)))
+            return false;
+        const auto colour = static_cast<NSFile_V11::ECableColor>(Pick(7));
+        pair.PushRedoMolecule(
+            std::make_unique<CMCableConnect>(context, out, in, colour, CMCableABC::kSingleEdit));
+        pair.PushUndoMolecule(
+            std::make_unique<CMCableDelete>(context, out, in, CMCableABC::kSingleEdit));
+        return true;
+    }
+
+    // A new value of one parameter in one variation; undo sets the old one.
+    bool ChangeParameter(CPatch& patch, CUndoRedoPair& pair)
+    {
+        const NSFile_V7::EContext context = PickArea();
+        CModule* module = PickModule(patch, context);
+        if (module == nullptr || module->GetNoOfParams() == 0)
+            return false;
+        const auto p = NSVostrane::u8(Pick(module->GetNoOfParams()));
+        const auto v = NSVostrane::u8(Pick(10));
+        const auto value = NSVostrane::u8(Pick(module->GetMaxParam(p) + 1u));
+        pair.PushRedoMolecule(
+            std::make_unique<CMParamChange>(context, module->GetModuleID(), p, value, v));
+        pair.PushUndoMolecule(std::make_unique<CMParamChange>(context, module->GetModuleID(), p,
+                                                              module->GetParamValue(p, v), v));
+        return true;
+    }
+
+    // A morph through the morph map's own builder, one variation or all.
+    bool Morph(CPatch& patch, CUndoRedoPair& pair)
+    {
+        const NSFile_V7::EContext context = PickArea();
+        CModule* module = PickModule(patch, context);
+        if (module == nullptr || module->GetNoOfParams() == 0)
+            return false;
+        const CParamSpec spec(context, module->GetModuleID(),
+                              NSVostrane::u8(Pick(module->GetNoOfParams())));
+        const auto variation = Pick(4) == 0 ? NSVostrane::u8(127) : NSVostrane::u8(Pick(10));
+        const auto amount = std::int8_t(int(Pick(255)) - 127);
+        patch.GetMorphMap().GetAssignMorphToParamMolecules(pair, spec, variation,
+                                                           TGroup(NSVostrane::u8(Pick(8))),
+                                                           amount == 0 ? 1 : amount, false);
+        return true;
+    }
+
+    // One random edit, filed in the history; false when the pick fitted
+    // nothing in the patch as it stands.
+    bool Edit(CPatch& patch)
+    {
+        auto pair = std::make_unique<CUndoRedoPair>(false);
+        bool made = false;
+        switch (Pick(4))
+        {
+        case 0:
+            made = AddModule(patch, *pair);
+            break;
+        case 1:
+            made = AddCable(patch, *pair);
+            break;
+        case 2:
+            made = ChangeParameter(patch, *pair);
+            break;
+        case 3:
+            made = Morph(patch, *pair);
+            break;
+        }
+        if (!made || pair->GetRedoBubble().fMolecules.empty())
+            return false;
+        patch.UndoUserBubbleOutput(std::move(pair));
+        return true;
+    }
+
+    std::minstd_rand fRandom;
+};
+
+TEST_F(RandomUndoTest, UndoAndRedoRetraceEveryStep)
+{
+    for (std::uint32_t seed : {1u, 29u, 4242u})
+    {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        fRandom.seed(seed);
+        CPatch& patch = NewPatch();
+        std::vector<PatchSnapshot> steps{PatchSnapshot(patch)};
+        while (steps.size() <= kSteps)
+        {
+            if (Edit(patch))
+                steps.emplace_back(patch);
+        }
+        ASSERT_EQ(PatchSnapshot(patch), steps.back());
+
+        for (std::size_t step = kSteps; step > 0; --step)
+        {
+            ASSERT_TRUE(patch.AnyUndo()) << "step " << step;
+            patch.Undo();
+            ASSERT_EQ(PatchSnapshot(patch), steps[step - 1]) << "undo to step " << step - 1;
+        }
+        EXPECT_FALSE(patch.AnyUndo());
+        for (std::size_t step = 1; step <= kSteps; ++step)
+        {
+            ASSERT_TRUE(patch.AnyRedo()) << "step " << step;
+            patch.Redo();
+            ASSERT_EQ(PatchSnapshot(patch), steps[step]) << "redo to step " << step;
+        }
+        EXPECT_FALSE(patch.AnyRedo());
+    }
+}
+
+} // namespace
