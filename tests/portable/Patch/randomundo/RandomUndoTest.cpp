@@ -16,9 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 using NSFile_V7::CConnector;
@@ -105,6 +107,8 @@ protected:
         const auto p = NSVostrane::u8(Pick(module->GetNoOfParams()));
         const auto v = NSVostrane::u8(Pick(10));
         const auto value = NSVostrane::u8(Pick(module->GetMaxParam(p) + 1u));
+        if (value != module->GetParamValue(p, v))
+            ++fValuesChanged;
         pair.PushRedoMolecule(
             std::make_unique<CMParamChange>(context, module->GetModuleID(), p, value, v));
         pair.PushUndoMolecule(std::make_unique<CMParamChange>(context, module->GetModuleID(), p,
@@ -156,7 +160,16 @@ protected:
         return true;
     }
 
+    // The lines of the snapshot that name the fact.
+    static std::size_t Facts(PatchSnapshot const& snapshot, char const* fact)
+    {
+        return std::size_t(std::count_if(snapshot.GetLines().begin(), snapshot.GetLines().end(),
+                                         [&](std::string const& line)
+                                         { return line.find(fact) != std::string::npos; }));
+    }
+
     std::minstd_rand fRandom;
+    unsigned fValuesChanged = 0;
 };
 
 TEST_F(RandomUndoTest, UndoAndRedoRetraceEveryStep)
@@ -165,6 +178,7 @@ TEST_F(RandomUndoTest, UndoAndRedoRetraceEveryStep)
     {
         SCOPED_TRACE("seed " + std::to_string(seed));
         fRandom.seed(seed);
+        fValuesChanged = 0;
         CPatch& patch = NewPatch();
         std::vector<PatchSnapshot> steps{PatchSnapshot(patch)};
         while (steps.size() <= kSteps)
@@ -173,6 +187,11 @@ TEST_F(RandomUndoTest, UndoAndRedoRetraceEveryStep)
                 steps.emplace_back(patch);
         }
         ASSERT_EQ(PatchSnapshot(patch), steps.back());
+        // Every kind of edit took: the patch holds modules, cables and
+        // morphs, and some parameter changes changed a value.
+        for (char const* fact : {" module ", " cable ", "morph v"})
+            EXPECT_GT(Facts(steps.back(), fact), Facts(steps.front(), fact)) << fact;
+        EXPECT_GT(fValuesChanged, 0u);
 
         for (std::size_t step = kSteps; step > 0; --step)
         {
