@@ -1,8 +1,10 @@
 // A patch built from random edits, each an undo/redo pair of module, cable,
 // parameter or morph molecules, then undone to the start and redone to the
 // end: after every step the patch equals the snapshot taken when the history
-// last stood there. Fixed seeds; a failure names its seed and step.
+// last stood there. Fixed seeds; a failure names its seed and step. Bound to
+// the recording synth, the patch sends each bubble it applies.
 
+#include "messages/CBubble.h"
 #include "messages/CMCableConnect.h"
 #include "messages/CMCableDelete.h"
 #include "messages/CMModuleDelete.h"
@@ -10,7 +12,11 @@
 #include "messages/CMParamChange.h"
 #include "portable/Patch/CMorphMap.h"
 #include "portable/Patch/CPatchDataCableIterators.h"
+#include "portable/Patch/CPerformance.h"
 #include "portable/Patch/CUndoRedoPair.h"
+#include "portable/Port/CSynth.h"
+#include "tests/fakes/CPerformanceFake.h"
+#include "tests/fakes/CSynthFake.h"
 #include "tests/portable/Patch/dumps/PatchTestFixture.h"
 #include "tests/support/PatchSnapshot.h"
 
@@ -21,6 +27,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 using NSFile_V7::CConnector;
@@ -156,30 +163,58 @@ protected:
         }
         if (!made || pair->GetRedoBubble().fMolecules.empty())
             return false;
+        fRedoSent.push_back(Types(pair->GetRedoBubble()));
+        fUndoSent.push_back(Types(pair->GetUndoBubble()));
         patch.UndoUserBubbleOutput(std::move(pair));
         return true;
     }
 
-    // The lines of the snapshot that name the fact.
-    static std::size_t Facts(PatchSnapshot const& snapshot, char const* fact)
+    static std::vector<std::type_index> Types(CBubble const& bubble)
     {
-        return std::size_t(std::count_if(snapshot.GetLines().begin(), snapshot.GetLines().end(),
-                                         [&](std::string const& line)
-                                         { return line.find(fact) != std::string::npos; }));
+        std::vector<std::type_index> types;
+        for (auto const& molecule : bubble.fMolecules)
+            types.emplace_back(typeid(*molecule));
+        return types;
     }
 
-    std::minstd_rand fRandom;
-    unsigned fValuesChanged = 0;
-};
-
-TEST_F(RandomUndoTest, UndoAndRedoRetraceEveryStep)
-{
-    for (std::uint32_t seed : {1u, 29u, 4242u})
+    // Binds the patch to slot B of a performance on the recording synth.
+    void Connect(CPatch& patch)
     {
-        SCOPED_TRACE("seed " + std::to_string(seed));
+        NSPerformanceFake::State(&fPerformance).fSynth = &fSynth;
+        NSSynthFake::State(&fSynth).fPerformance = &fPerformance;
+        patch.ConnectSynth(&fSynth, CPatch::TSlot{1}, false);
+        ASSERT_TRUE(patch.IsConnected());
+    }
+
+    // What the synth got since the last call: the molecules of each user
+    // bubble, which must all be stamped with slot B; nothing on its other
+    // queues.
+    static std::vector<std::vector<std::type_index>> TakeSent()
+    {
+        std::vector<std::vector<std::type_index>> sent;
+        for (NSSynthFake::SCall const& call : NSSynthFake::gFake.fCalls)
+        {
+            EXPECT_EQ(call.fOp, NSSynthFake::EOp::kSendPatchUserBubble);
+            EXPECT_EQ(call.fSlot, 1);
+            sent.push_back(call.fMolecules);
+        }
+        NSSynthFake::gFake.fCalls.clear();
+        return sent;
+    }
+
+    // Builds kSteps random edits, then undoes and redoes them all; a
+    // connected patch sends every bubble it applies to the synth.
+    void Retrace(std::uint32_t seed, bool connected)
+    {
         fRandom.seed(seed);
         fValuesChanged = 0;
+        fRedoSent.clear();
+        fUndoSent.clear();
+        NSSynthFake::Reset();
+        NSPerformanceFake::Reset();
         CPatch& patch = NewPatch();
+        if (connected)
+            Connect(patch);
         std::vector<PatchSnapshot> steps{PatchSnapshot(patch)};
         while (steps.size() <= kSteps)
         {
@@ -192,12 +227,18 @@ TEST_F(RandomUndoTest, UndoAndRedoRetraceEveryStep)
         for (char const* fact : {" module ", " cable ", "morph v"})
             EXPECT_GT(Facts(steps.back(), fact), Facts(steps.front(), fact)) << fact;
         EXPECT_GT(fValuesChanged, 0u);
+        EXPECT_EQ(TakeSent(), connected ? fRedoSent : decltype(fRedoSent){});
 
         for (std::size_t step = kSteps; step > 0; --step)
         {
             ASSERT_TRUE(patch.AnyUndo()) << "step " << step;
             patch.Undo();
             ASSERT_EQ(PatchSnapshot(patch), steps[step - 1]) << "undo to step " << step - 1;
+            if (connected)
+            {
+                ASSERT_EQ(TakeSent(), decltype(fUndoSent){fUndoSent[step - 1]})
+                    << "undo to step " << step - 1;
+            }
         }
         EXPECT_FALSE(patch.AnyUndo());
         for (std::size_t step = 1; step <= kSteps; ++step)
@@ -205,8 +246,51 @@ TEST_F(RandomUndoTest, UndoAndRedoRetraceEveryStep)
             ASSERT_TRUE(patch.AnyRedo()) << "step " << step;
             patch.Redo();
             ASSERT_EQ(PatchSnapshot(patch), steps[step]) << "redo to step " << step;
+            if (connected)
+            {
+                ASSERT_EQ(TakeSent(), decltype(fRedoSent){fRedoSent[step - 1]})
+                    << "redo to step " << step;
+            }
         }
         EXPECT_FALSE(patch.AnyRedo());
+        EXPECT_TRUE(TakeSent().empty());
+    }
+
+    // The lines of the snapshot that name the fact.
+    static std::size_t Facts(PatchSnapshot const& snapshot, char const* fact)
+    {
+        return std::size_t(std::count_if(snapshot.GetLines().begin(), snapshot.GetLines().end(),
+                                         [&](std::string const& line)
+                                         { return line.find(fact) != std::string::npos; }));
+    }
+
+    std::minstd_rand fRandom;
+    unsigned fValuesChanged = 0;
+    // The molecules of each step's redo and undo bubble, in step order.
+    std::vector<std::vector<std::type_index>> fRedoSent;
+    std::vector<std::vector<std::type_index>> fUndoSent;
+    CSynth fSynth;
+    CPerformance fPerformance;
+};
+
+TEST_F(RandomUndoTest, UndoAndRedoRetraceEveryStep)
+{
+    for (std::uint32_t seed : {1u, 29u, 4242u})
+    {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Retrace(seed, false);
+    }
+}
+
+// Bound to a synth slot, every edit, undo and redo goes to the synth as one
+// user bubble of the pair's molecules, stamped with the slot, and the patch
+// applies the same bubble: the model retraces its steps as a local one does.
+TEST_F(RandomUndoTest, AConnectedPatchSendsEveryStepAndRetracesItLocally)
+{
+    for (std::uint32_t seed : {7u, 1234u})
+    {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Retrace(seed, true);
     }
 }
 
