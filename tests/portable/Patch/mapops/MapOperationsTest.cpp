@@ -1,19 +1,30 @@
 // The map operations that read a patch: the repairs of the three maps
 // against the patch's modules, and the requests they and the DSP load send
-// while the patch synchronises.
+// while the patch synchronises, on the recording synth.
 
+#include "messages/CMCtrlMapRequest.h"
+#include "messages/CMKnobMapRequest.h"
+#include "messages/CMMorphMapRequest.h"
+#include "messages/CMPatchLoadRequest.h"
 #include "portable/Modules/SModuleResourceSpec.h"
 #include "portable/Patch/CCtrlMap.h"
 #include "portable/Patch/CKnobMap.h"
 #include "portable/Patch/CMorphMap.h"
 #include "portable/Patch/CPatchLoad.h"
+#include "portable/Patch/CPerformance.h"
+#include "portable/Port/CSynth.h"
 #include "portable/Utility/XPMapError.h"
+#include "tests/fakes/CPerformanceFake.h"
+#include "tests/fakes/CSynthFake.h"
 #include "tests/portable/Patch/dumps/PatchTestFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <typeindex>
+#include <vector>
 
 using NSFile_V11::CBarbTargetSpec;
 using NSFile_V7::CParamSpec;
@@ -32,6 +43,8 @@ protected:
     void SetUp() override
     {
         PatchTestFixture::SetUp();
+        NSSynthFake::Reset();
+        NSPerformanceFake::Reset();
         fPatch = &NewPatch();
         Add(*fPatch, kVoiceArea, PlainType(), 1);
     }
@@ -50,6 +63,33 @@ protected:
         return std::nullopt;
     }
 
+    // Binds the patch to slot C of a performance on the recording synth.
+    void Connect()
+    {
+        NSPerformanceFake::State(&fPerformance).fSynth = &fSynth;
+        NSSynthFake::State(&fSynth).fPerformance = &fPerformance;
+        fPatch->ConnectSynth(&fSynth, CPatch::TSlot{2}, false);
+        ASSERT_TRUE(fPatch->IsConnected());
+        NSSynthFake::gFake.fCalls.clear();
+    }
+
+    // The molecules of the bubbles the synth got since the last call, every
+    // one on the cleaner queue for slot C.
+    static std::vector<std::type_index> CleanerRequests()
+    {
+        std::vector<std::type_index> molecules;
+        for (NSSynthFake::SCall const& call : NSSynthFake::gFake.fCalls)
+        {
+            EXPECT_EQ(call.fOp, NSSynthFake::EOp::kSendPatchCleanerBubble);
+            EXPECT_EQ(call.fSlot, 2);
+            molecules.insert(molecules.end(), call.fMolecules.begin(), call.fMolecules.end());
+        }
+        NSSynthFake::gFake.fCalls.clear();
+        return molecules;
+    }
+
+    CSynth fSynth;
+    CPerformance fPerformance;
     CPatch* fPatch = nullptr;
 };
 
@@ -132,6 +172,9 @@ TEST_F(MapOperationsTest, ControllerRepairKeepsValidAndPreassignedControllers)
     EXPECT_TRUE(map.IsCtrlUsed(17));
 }
 
+// A dirty map asks for its dump on the synth's cleaner queue, stamped with
+// the patch's slot; a clean map asks nothing. An unbound patch sends nothing
+// but still answers whether it would have asked.
 TEST_F(MapOperationsTest, MapsAskOnlyWhileDirty)
 {
     CPatch& patch = *fPatch;
@@ -140,31 +183,48 @@ TEST_F(MapOperationsTest, MapsAskOnlyWhileDirty)
         char const* name;
         CPatchMapABC& map;
         std::function<bool()> send;
+        std::type_index request;
     };
     const SCase cases[] = {
-        {"morph", patch.GetMorphMap(),
-         [&] { return patch.GetMorphMap().SendRequestBubble(patch); }},
-        {"knob", patch.GetKnobMap(), [&] { return patch.GetKnobMap().SendRequestBubble(patch); }},
-        {"ctrl", patch.GetCtrlMap(), [&] { return patch.GetCtrlMap().SendRequestBubble(patch); }},
+        {"morph", patch.GetMorphMap(), [&] { return patch.GetMorphMap().SendRequestBubble(patch); },
+         typeid(CMMorphMapRequest)},
+        {"knob", patch.GetKnobMap(), [&] { return patch.GetKnobMap().SendRequestBubble(patch); },
+         typeid(CMKnobMapRequest)},
+        {"ctrl", patch.GetCtrlMap(), [&] { return patch.GetCtrlMap().SendRequestBubble(patch); },
+         typeid(CMCtrlMapRequest)},
     };
-    for (SCase const& c : cases)
+    for (bool connected : {false, true})
     {
-        SCOPED_TRACE(c.name);
-        c.map.SetDirty(true);
-        EXPECT_TRUE(c.send());
-        c.map.SetDirty(false);
-        EXPECT_FALSE(c.send());
+        if (connected)
+            Connect();
+        for (SCase const& c : cases)
+        {
+            SCOPED_TRACE(std::string(c.name) + (connected ? " connected" : " unbound"));
+            NSSynthFake::gFake.fCalls.clear();
+            c.map.SetDirty(true);
+            EXPECT_TRUE(c.send());
+            EXPECT_EQ(CleanerRequests(), connected ? std::vector<std::type_index>{c.request}
+                                                   : std::vector<std::type_index>{});
+            c.map.SetDirty(false);
+            EXPECT_FALSE(c.send());
+            EXPECT_TRUE(NSSynthFake::gFake.fCalls.empty());
+        }
     }
 }
 
 TEST_F(MapOperationsTest, LoadRequestsTheVoiceAreaThenTheFxAreaThenNothing)
 {
+    Connect();
     CPatchLoad& load = fPatch->GetPatchLoad();
+    const std::vector<std::type_index> request{typeid(CMPatchLoadRequest)};
     EXPECT_TRUE(load.SendLoadRequest(*fPatch));
+    EXPECT_EQ(CleanerRequests(), request);
     load.SetDspReportedLoad(kVoiceArea, SModuleResourceSpec{});
     EXPECT_TRUE(load.SendLoadRequest(*fPatch));
+    EXPECT_EQ(CleanerRequests(), request);
     load.SetDspReportedLoad(kFXArea, SModuleResourceSpec{});
     EXPECT_FALSE(load.SendLoadRequest(*fPatch));
+    EXPECT_TRUE(CleanerRequests().empty());
 }
 
 } // namespace
