@@ -12,7 +12,9 @@
 #include "portable/Patch/CPatchLoad.h"
 #include "portable/Patch/CPatchParamSetting.h"
 #include "portable/Patch/CPerformance.h"
+#include "portable/Port/CPortManager.h"
 #include "portable/Port/CSynth.h"
+#include "portable/Utility/NamedRanges.h"
 
 #include <sstream>
 
@@ -87,10 +89,18 @@ void CPatch::Disconnect()
 
 bool CPatch::IsConnected() const
 {
-    // The port type comes from the port manager; until there is one, every
-    // port reads as one without a port object, which is never of the Turvik
-    // type, so slot A is not required.
-    return fPerformance != nullptr && fPerformance->GetSynth() != nullptr;
+    if (fPerformance == nullptr)
+        return false;
+    CSynth const* synth = fPerformance->GetSynth();
+    if (synth == nullptr)
+        return false;
+    // A Turvik port reaches slot A of its instrument only. Without a port
+    // manager (or a port object) the port is of no type, so any slot counts.
+    CPortManager const* manager = CPortManager::gManager;
+    if (manager == nullptr ||
+        manager->GetPortType(CPortManager::TPortNumber(synth->GetPortNumber())) != Port::kTurvik)
+        return true;
+    return fSlot.fValue == Slot::kOne.fValue;
 }
 
 bool CPatch::IsPatchDirty() const
