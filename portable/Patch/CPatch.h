@@ -440,6 +440,40 @@ public:
     void HandleCurrentNotesDump(CMCurrentNotesDump const& molecule);
     void HandleNotePadDump(CMNotePadDump const& molecule);
 
+    // ---- MIDI controller assignment edits
+    // Each edit gathers controller assign and deassign molecules into one
+    // user undo/redo pair and commits it through UndoUserBubbleOutput; an
+    // edit that finds nothing to change records nothing. The controller map
+    // changes only as the pair is applied. Out of memory drops the pair and
+    // is reported (a failure while the pair is filled leaves the patch and
+    // the history as they were); any other failure passes on, the pair
+    // dropped. The callers test the lock.
+    //
+    // The selection variants visit every parameter of each selected panel's
+    // module (looked up by the panel's id in the area of its context), in
+    // selection order, then parameter order. The knob-map variants visit,
+    // for each used knob in ascending order, the target parameter, then its
+    // companion (the parameter that shares the knob) unless the companion is
+    // none, the parameter itself, or has a knob of its own (it is visited
+    // there). A knob on an LED, or on a parameter the patch lacks (a stale
+    // entry), is skipped; a companion at or above the parameter count counts
+    // as none.
+    //
+    // Auto-assign gives each visited parameter without a controller the
+    // lowest assignable controller (MIDICtrl: valid, not pre-assigned) that
+    // neither the map nor this edit has given away; a parameter with a
+    // controller keeps it. When none is left, the selection variant records
+    // nothing at all, the knob-map variant what it gathered so far. Nothing
+    // happens for an empty selection.
+    void InternalAutoAssignMIDICtrl();
+    void InternalAutoAssignMIDICtrlFromKnobMap();
+    // Every visited parameter loses its controller, a pre-assigned one too.
+    void InternalDeassignMIDICtrl();
+    // Every visited parameter loses a controller that is not pre-assigned.
+    void InternalDeassignMIDICtrlFromKnobMap();
+    // Every assignment of a valid controller that is not pre-assigned goes.
+    void InternalDeassignMIDICtrlAll();
+
 private:
     // Set only while the global modifiers send and apply their own bubble:
     // their parameter changes do not feed the untouched values.
