@@ -88,6 +88,10 @@ void CPanel::CtrlRequestMorphChange(CPnlControl const* ctrl, char amount) const
     {
         const u8 variation = patch->GetFocusedParamSetting();
         const CPatch::TMorphGroup group = patch->GetFocusedMorphGroup();
+        // Without a focused group there is no morph to change; the instrument
+        // must never receive group "none".
+        if (group.fValue == CPatch::TMorphGroup::kNone)
+            return;
         const NSFile_V7::CParamSpec spec = CtrlGetParamSpec(ctrl);
         CMorphMap const& map = std::as_const(*patch).GetMorphMap();
         if (!map.IsParamMorphed(variation, spec) &&
@@ -116,6 +120,8 @@ bool CPanel::CtrlAutoAssignMorph(CPnlControl const* ctrl, char amount) const
     {
         const u8 variation = patch->GetFocusedParamSetting();
         const CPatch::TMorphGroup group = patch->GetFocusedMorphGroup();
+        if (group.fValue == CPatch::TMorphGroup::kNone)
+            return false;
         const NSFile_V7::CParamSpec spec = CtrlGetParamSpec(ctrl);
         CMorphMap const& map = std::as_const(*patch).GetMorphMap();
         if (map.IsParamMorphed(variation, spec, group))
@@ -188,9 +194,9 @@ void CPanel::CtrlRelease(CPnlControl const* ctrl) const
         const u8 id = GetID();
         auto pair = std::make_unique<CUndoRedoPair>(true);
         const s8 delta = CtrlGetMorphDelta(ctrl);
-        if (delta != gUndoMorphDelta)
+        const CPatch::TMorphGroup group = patch->GetFocusedMorphGroup();
+        if (delta != gUndoMorphDelta && group.fValue != CPatch::TMorphGroup::kNone)
         {
-            const CPatch::TMorphGroup group = patch->GetFocusedMorphGroup();
             pair->PushUndoMolecule(std::make_unique<CMMorphChange>(variation, context, id, param,
                                                                    group, gUndoMorphDelta, true));
             pair->PushRedoMolecule(

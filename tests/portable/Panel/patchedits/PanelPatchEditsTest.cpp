@@ -264,8 +264,9 @@ TEST_F(PanelPatchEditsTest, WithoutAFocusedGroupAMorphDragChangesNoMorphAndFiles
     NSSynthFake::gFake.fCalls.clear();
     for (char amount : {10, 25, 40})
         fPanel->CtrlRequestMorphChange(fKnob, amount);
-    // Each step is streamed; the patch keeps no morph of group none.
-    EXPECT_EQ(Sent(EOp::kSendPatchRealTimeBubble), std::vector<TTypes>(3, {kMorph}));
+    // Without a focused group no step reaches the instrument, which would
+    // read group "none" as a group of its own.
+    EXPECT_TRUE(Sent(EOp::kSendPatchRealTimeBubble).empty());
     EXPECT_EQ(fPanel->CtrlGetMorphDelta(fKnob), 0);
     EXPECT_FALSE(Morphs().IsParamMorphed(kVariation, Spec(0)));
     for (unsigned char g = 0; g < CModule::kNoOfMorphGroups; ++g)
@@ -298,8 +299,9 @@ TEST_F(PanelPatchEditsTest, MorphRequestsKeepTwentyFiveMorphedParametersPerVaria
     const SCase cases[] = {
         // A 26th parameter: nothing is sent, and no morph drag may start.
         {"knob", fKnob, 30, {}},
-        // One of the 25: sent.
-        {"switch", fSwitch, 1, {{kMorph}}},
+        // One of the 25: without a focused group (the main toolbar keeps
+        // it) there is no morph to change either.
+        {"switch", fSwitch, 1, {}},
     };
     EXPECT_FALSE(fPanel->CtrlAutoAssignMorph(fKnob, 30));
     for (SCase const& t : cases)
