@@ -173,16 +173,14 @@ std::unique_ptr<CTree::CNode> CTree::Clone(const CNode& node)
 
 void CTree::DestroyAll(CNode::CChildList& nodes)
 {
-    std::vector<std::unique_ptr<CNode>> pending;
-    for (std::unique_ptr<CNode>& node : nodes)
-        pending.push_back(std::move(node));
-    nodes.clear();
+    // Each node's children are spliced into the list before the node goes,
+    // so no tree is destroyed recursively and nothing is allocated: a
+    // destructor may run when memory is exhausted.
+    CNode::CChildList pending;
+    pending.splice(pending.end(), nodes);
     while (!pending.empty())
     {
-        std::unique_ptr<CNode> node = std::move(pending.back());
-        pending.pop_back();
-        for (std::unique_ptr<CNode>& child : node->fChildren)
-            pending.push_back(std::move(child));
-        node->fChildren.clear();
+        pending.splice(pending.end(), pending.front()->fChildren);
+        pending.pop_front();
     }
 }
