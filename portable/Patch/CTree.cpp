@@ -83,11 +83,28 @@ void CTree::split(CIterator it)
 
 void CTree::make_base(CIterator it)
 {
-    CNode& base = *it.get_base();
-    const auto place = std::distance(fBase.fChildren.begin(), base.Position());
-    std::unique_ptr<CNode> node = Reroot(*it);
-    node->fParent = &fBase;
-    fBase.fChildren.insert(std::next(fBase.fChildren.begin(), place), std::move(node));
+    // Done by moving the path's list entries from list to list, which
+    // allocates nothing: re-rooting the content's own tree must not fail
+    // half-way with parts of it cut off.
+    CNode& node = *it;
+    if (node.is_base())
+        return;
+    CNode* base = &node;
+    while (!base->is_base())
+        base = base->fParent;
+    const CNode::CChildList::iterator place = base->Position();
+    CNode* up = node.fParent;
+    fBase.fChildren.splice(place, up->fChildren, node.Position());
+    node.fParent = &fBase;
+    // Each former ancestor becomes the last child of its former child.
+    for (CNode* below = &node; up != &fBase;)
+    {
+        CNode* const next = up->fParent;
+        below->fChildren.splice(below->fChildren.end(), next->fChildren, up->Position());
+        up->fParent = below;
+        below = up;
+        up = next;
+    }
 }
 
 CTree::CIterator CTree::erase(CIterator it)
