@@ -369,12 +369,8 @@ void CPatchData::GetBreakCableNodeMolecules(CUndoRedoPair& pair, CConnector cons
     const std::unique_ptr<CPatchData> scratch = Clone();
     if (chainId.fConnector.fIsOutput)
     {
-        // A chain is normally based at its output already; then its tree is
-        // left as it is, since re-rooting allocates while parts of the tree
-        // are cut off.
         const CCableTree::CIterator output = fCables.find(chainId);
-        if (!output.IsBase())
-            fCables.make_base(output);
+        fCables.make_base(output);
         CPairFiller filler(pair, fContext);
         const CConnector n = ConnectorAt(node);
         if (node == output)

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -217,6 +218,29 @@ TEST_F(CableGeneratorTest, CallsForConnectorsInNoChainLeaveAFilledPairAsItWas)
         EXPECT_EQ(Describe(pair.GetRedoBubble()), std::vector<std::string>{"v abcode 3 1"});
         EXPECT_EQ(Describe(pair.GetUndoBubble()), std::vector<std::string>{"v abcode 3 0"});
     }
+}
+
+TEST_F(CableGeneratorTest, ABreakFirstReRootsAChainAtAnOutputThatStandsBelowItsBase)
+{
+    // Two fed chains joined and cut apart again: 4i0 is left the base of the
+    // chain of the LFO's output.
+    Cables(kVoiceArea, {{Out(1, 0), In(3, 0), kCableColor0},
+                        {Out(2, 0), In(4, 0), kCableColor0},
+                        {In(3, 0), In(4, 0), kCableColor0}});
+    CBubble cut;
+    cut.fMolecules.push_back(
+        std::make_unique<CMCableDelete>(kVoiceArea, In(3, 0), In(4, 0), CMCableABC::kSingleEdit));
+    fPatch->BubbleInput(cut, kNoForceSetup);
+    CCableTree const& tree = std::as_const(Area(kVoiceArea)).GetCableTree();
+    ASSERT_TRUE(tree.find(NSFile_V11::CConnectorSpec(In(4, 0))).IsBase());
+
+    CUndoRedoPair pair(false);
+    Area(kVoiceArea).GetBreakCableNodeMolecules(pair, In(4, 0));
+    EXPECT_EQ(Describe(pair.GetRedoBubble()), std::vector<std::string>{"v delete 4i0-2o0 k0"});
+    EXPECT_EQ(Describe(pair.GetUndoBubble()), std::vector<std::string>{"v connect 4i0-2o0 c0 k0"});
+    // The re-rooting stays, whatever becomes of the pair; the cables do too.
+    EXPECT_TRUE(tree.find(NSFile_V11::CConnectorSpec(Out(2, 0))).IsBase());
+    EXPECT_EQ(Area(kVoiceArea).GetNoOfCableSegments(), 2u);
 }
 
 TEST_F(CableGeneratorTest, AConnectorOfAModuleTheAreaLacksThrowsAndClearsThePair)
