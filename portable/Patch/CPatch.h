@@ -474,6 +474,33 @@ public:
     // Every assignment of a valid controller that is not pre-assigned goes.
     void InternalDeassignMIDICtrlAll();
 
+    // ---- Cable edits
+    // Each is one undoable user edit of the area of the context (0 FX, 1
+    // voice): the area's generator fills one pair, which is committed
+    // (UndoUserBubbleOutput). A pair without redo molecules is dropped and
+    // nothing is sent, applied or recorded; so an edit for a connector that
+    // is in no chain records nothing. Out of memory while the pair is filled
+    // or committed drops the pair and is logged (the application's alert
+    // 500128006 does not stand yet); every other failure, such as the
+    // content's patch errors, passes on with the pair dropped. None tests
+    // the lock: callers that must not edit a locked patch test it first.
+    void InternalCableConnect(NSFile_V7::EContext context,
+                              NSFile_V11::CCableSegmentSpec const& segment);
+    // Deletes the connector's branch (its whole chain at the chain's base).
+    void InternalCableDelete(NSFile_V7::EContext context, NSFile_V7::CConnector const& connector);
+    void InternalCableBreak(NSFile_V7::EContext context, NSFile_V7::CConnector const& connector);
+    void InternalCableMove(NSFile_V7::EContext context, NSFile_V7::CConnector const& from,
+                           NSFile_V7::CConnector const& to);
+    void InternalCableDisconnect(NSFile_V7::EContext context,
+                                 NSFile_V7::CConnector const& connector);
+    // Recolours the connector's branch (its whole chain at the chain's base).
+    void InternalRecolorCable(NSFile_V7::EContext context, NSFile_V7::CConnector const& connector,
+                              NSFile_V11::ECableColor colour);
+    // Deletes, as one edit, every chain without an output that reaches a
+    // module input: the FX area's first, then the voice area's, each chain
+    // once.
+    void InternalDeleteUnusedCables();
+
 private:
     // Set only while the global modifiers send and apply their own bubble:
     // their parameter changes do not feed the untouched values.

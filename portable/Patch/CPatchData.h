@@ -20,6 +20,7 @@
 class CModule;
 class CPanel;
 class CPatchSelection;
+class CUndoRedoPair;
 
 namespace NSFile_V7
 {
@@ -188,6 +189,63 @@ public:
     NSVostrane::u16 GetNoOfCableSegments() const;
     CCableTree& GetCableTree() { return fCables; }
     CCableTree const& GetCableTree() const { return fCables; }
+
+    // ---- Cable edit generators
+    // Each fills the pair with the molecules of one cable edit of this area
+    // (redo at the back, undo at the front) and leaves the content as it is,
+    // working on a scratch clone where it needs the state after the edit.
+    // Every cable molecule is a single edit (part-of-dump kind 0). Every
+    // connector put into a molecule or asked about its panel is checked
+    // first: a module the area lacks, or a connector it lacks, throws
+    // XPDontExist. On any failure the generator clears both lists of the
+    // pair, also what earlier generators put there, and passes the failure
+    // on. A connector that is in no chain adds nothing where said.
+
+    // A new cable from the segment's first end to its second. The chain
+    // without an output takes the colour of the fed one (recolour molecules
+    // before the connect); between two unfed chains the cable has colour 6.
+    // Ends the bandwidth follow-up of the edited copy.
+    void GetNewCableMolecules(CUndoRedoPair& pair, NSFile_V11::CCableSegmentSpec const& segment);
+    // The colour a cable from `from` to `to` takes (an output's cable colour,
+    // else the colour at `from`'s node, 0 when it has none) and the recolour
+    // of `to`'s whole chain to it.
+    NSFile_V11::ECableColor GetConnectRecolorMolecules(CUndoRedoPair& pair,
+                                                       NSFile_V7::CConnector const& from,
+                                                       NSFile_V7::CConnector const& to);
+    // Recolours the connector's branch: the whole chain at its base,
+    // otherwise the cable from the base on the connector's path with all
+    // beyond it. Nothing for a connector in no chain.
+    void GetRecolorCableMolecules(CUndoRedoPair& pair, NSFile_V7::CConnector const& connector,
+                                  NSFile_V11::ECableColor colour) const;
+    // Deletes the connector's branch, segment by segment in tree order (the
+    // undo reconnects them from the last deleted to the first), then the
+    // bandwidth follow-up. Nothing for a connector in no chain.
+    void GetDeleteCableChainMolecules(CUndoRedoPair& pair, NSFile_V7::CConnector const& connector);
+    // Takes the connector out of its chain and joins the rest again through
+    // the neighbour towards the chain's output; an output leaves its chain
+    // unfed (colour 6). Nothing for a connector in no chain.
+    //
+    // This generator, moving and breaking also end with the bandwidth
+    // follow-up of the edited copy.
+    void GetDisconnectCableNodeMolecules(CUndoRedoPair& pair,
+                                         NSFile_V7::CConnector const& connector);
+    // Puts every cable at `from` onto `to`, recolouring the chain that gains
+    // or loses a feed. Nothing when `from` is in no chain; a move that would
+    // close a loop throws XPDoubleAssignment.
+    void GetMoveCableNodeMolecules(CUndoRedoPair& pair, NSFile_V7::CConnector const& from,
+                                   NSFile_V7::CConnector const& to);
+    // Cuts the connector off on the side of its chain's output; what lies
+    // beyond loses its feed (colour 6). A fed chain's tree is re-rooted at
+    // its output in this content at once, whatever becomes of the pair (the
+    // cables stay the same). Nothing for a connector in no chain, and no
+    // cable change for a chain without an output.
+    void GetBreakCableNodeMolecules(CUndoRedoPair& pair, NSFile_V7::CConnector const& connector);
+    // The bandwidth follow-up, on a content that already shows the edit: in
+    // passes over the modules until none changes, a module runs at audio
+    // rate exactly when one of its dynamic inputs is fed from an audio-rate
+    // output; each switch adds its CMModuleABCode pair and the recolour of
+    // the chains on its dynamic outputs, and sets the module's state here.
+    void GenerateBandwidthChangeMolecules(CUndoRedoPair& pair) const;
 
     // ---- Dirty flags
     // The module list, the cables or the custom data are dirty, or some

@@ -83,11 +83,28 @@ void CTree::split(CIterator it)
 
 void CTree::make_base(CIterator it)
 {
-    CNode& base = *it.get_base();
-    const auto place = std::distance(fBase.fChildren.begin(), base.Position());
-    std::unique_ptr<CNode> node = Reroot(*it);
-    node->fParent = &fBase;
-    fBase.fChildren.insert(std::next(fBase.fChildren.begin(), place), std::move(node));
+    // Done by moving the path's list entries from list to list, which
+    // allocates nothing: re-rooting the content's own tree must not fail
+    // half-way with parts of it cut off.
+    CNode& node = *it;
+    if (node.is_base())
+        return;
+    CNode* base = &node;
+    while (!base->is_base())
+        base = base->fParent;
+    const CNode::CChildList::iterator place = base->Position();
+    CNode* up = node.fParent;
+    fBase.fChildren.splice(place, up->fChildren, node.Position());
+    node.fParent = &fBase;
+    // Each former ancestor becomes the last child of its former child.
+    for (CNode* below = &node; up != &fBase;)
+    {
+        CNode* const next = up->fParent;
+        below->fChildren.splice(below->fChildren.end(), next->fChildren, up->Position());
+        up->fParent = below;
+        below = up;
+        up = next;
+    }
 }
 
 CTree::CIterator CTree::erase(CIterator it)
@@ -173,16 +190,14 @@ std::unique_ptr<CTree::CNode> CTree::Clone(const CNode& node)
 
 void CTree::DestroyAll(CNode::CChildList& nodes)
 {
-    std::vector<std::unique_ptr<CNode>> pending;
-    for (std::unique_ptr<CNode>& node : nodes)
-        pending.push_back(std::move(node));
-    nodes.clear();
+    // Each node's children are spliced into the list before the node goes,
+    // so no tree is destroyed recursively and nothing is allocated: a
+    // destructor may run when memory is exhausted.
+    CNode::CChildList pending;
+    pending.splice(pending.end(), nodes);
     while (!pending.empty())
     {
-        std::unique_ptr<CNode> node = std::move(pending.back());
-        pending.pop_back();
-        for (std::unique_ptr<CNode>& child : node->fChildren)
-            pending.push_back(std::move(child));
-        node->fChildren.clear();
+        pending.splice(pending.end(), pending.front()->fChildren);
+        pending.pop_front();
     }
 }

@@ -233,6 +233,7 @@ public:
     // tree.
     void split(CIterator it);
     // Re-roots it's tree at it; the tree keeps its place among the trees.
+    // Allocates nothing, so it cannot fail half-way.
     void make_base(CIterator it);
     // Removes the node; its children, in order, take its place in its
     // parent's list. Returns the node that followed it in tree order (its
