@@ -16,6 +16,8 @@ public:
 
     void ReadStream(CMIDIInStream& stream) override { stream.CheckId(kCommand); }
     using CMolecule::ReadStream;
+    // Applied by CPatch::HandleBarbMapChangeNotify.
+    void UseOnPatch(CPatch& patch) const override;
 };
 
 // Builds CMBarbMapChangeNotify; its bubbles go to the patch.

@@ -1,6 +1,7 @@
 #include "messages/CMCableConnect.h"
 
 #include "messages/CMIDIOutStream.h"
+#include "portable/Patch/CPatch.h"
 
 CMCableConnect::CMCableConnect(NSFile_V7::EContext context,
                                const NSFile_V11::CCableSegmentSpec& segment, EPartOfDump partOfDump)
@@ -24,4 +25,9 @@ void CMCableConnect::WriteStream(CMIDIOutStream& stream) const
     stream.PutBit(IsVoiceArea());
     stream.PutUBits(3, static_cast<unsigned char>(GetSegment().fColor));
     PutConnectors(stream);
+}
+
+void CMCableConnect::UseOnPatch(CPatch& patch) const
+{
+    patch.HandleCableConnect(*this);
 }

@@ -21,6 +21,8 @@ public:
 
     void WriteStream(CMIDIOutStream& stream) const override;
     using CMolecule::WriteStream;
+    // Applied by CPatch::HandleCableConnect.
+    void UseOnPatch(CPatch& patch) const override;
 
 private:
     EPartOfDump fPartOfDump = kSingleEdit;

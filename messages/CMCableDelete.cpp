@@ -1,6 +1,7 @@
 #include "messages/CMCableDelete.h"
 
 #include "messages/CMIDIOutStream.h"
+#include "portable/Patch/CPatch.h"
 
 CMCableDelete::CMCableDelete(NSFile_V7::EContext context, const NSFile_V7::CConnector& first,
                              const NSFile_V7::CConnector& second, EPartOfDump partOfDump)
@@ -16,4 +17,9 @@ void CMCableDelete::WriteStream(CMIDIOutStream& stream) const
     stream.PutBit(fPartOfDump == kSingleEdit);
     stream.PutBit(IsVoiceArea());
     PutConnectors(stream);
+}
+
+void CMCableDelete::UseOnPatch(CPatch& patch) const
+{
+    patch.HandleCableDelete(*this);
 }

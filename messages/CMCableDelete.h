@@ -19,6 +19,8 @@ public:
 
     void WriteStream(CMIDIOutStream& stream) const override;
     using CMolecule::WriteStream;
+    // Applied by CPatch::HandleCableDelete.
+    void UseOnPatch(CPatch& patch) const override;
 
 private:
     EPartOfDump fPartOfDump = kSingleEdit;

@@ -1,6 +1,7 @@
 #include "messages/CMCableRecolor.h"
 
 #include "messages/CMIDIOutStream.h"
+#include "portable/Patch/CPatch.h"
 
 CMCableRecolor::CMCableRecolor(NSFile_V7::EContext context, const NSFile_V7::CConnector& first,
                                const NSFile_V7::CConnector& second, NSFile_V11::ECableColor color)
@@ -15,4 +16,9 @@ void CMCableRecolor::WriteStream(CMIDIOutStream& stream) const
     stream.PutBit(IsVoiceArea());
     stream.PutUBits(3, static_cast<unsigned char>(GetSegment().fColor));
     PutConnectors(stream);
+}
+
+void CMCableRecolor::UseOnPatch(CPatch& patch) const
+{
+    patch.HandleCableRecolor(*this);
 }

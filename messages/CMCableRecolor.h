@@ -15,4 +15,6 @@ public:
 
     void WriteStream(CMIDIOutStream& stream) const override;
     using CMolecule::WriteStream;
+    // Applied by CPatch::HandleCableRecolor.
+    void UseOnPatch(CPatch& patch) const override;
 };

@@ -3,6 +3,7 @@
 #include "messages/CMIDIInStream.h"
 #include "messages/CMIDIOutStream.h"
 #include "messages/MessageFields.h"
+#include "portable/Patch/CPatch.h"
 
 void CMCtrlAssign::WriteStream(CMIDIOutStream& stream) const
 {
@@ -20,4 +21,9 @@ void CMCtrlAssign::ReadStream(CMIDIInStream& stream)
     fModuleId = stream.GetUByte();
     fParam = stream.GetUByte();
     fCtrl = MessageFields::GetSevenBits(stream);
+}
+
+void CMCtrlAssign::UseOnPatch(CPatch& patch) const
+{
+    patch.HandleCtrlAssign(*this);
 }

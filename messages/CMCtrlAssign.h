@@ -38,6 +38,8 @@ public:
     void ReadStream(CMIDIInStream& stream) override;
     using CMolecule::ReadStream;
     using CMolecule::WriteStream;
+    // Applied by CPatch::HandleCtrlAssign.
+    void UseOnPatch(CPatch& patch) const override;
 
 private:
     NSFile_V7::EContext fContext = NSFile_V7::kVoiceArea;

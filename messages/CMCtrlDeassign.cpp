@@ -3,6 +3,7 @@
 #include "messages/CMIDIInStream.h"
 #include "messages/CMIDIOutStream.h"
 #include "messages/MessageFields.h"
+#include "portable/Patch/CPatch.h"
 
 void CMCtrlDeassign::WriteStream(CMIDIOutStream& stream) const
 {
@@ -14,4 +15,9 @@ void CMCtrlDeassign::ReadStream(CMIDIInStream& stream)
 {
     stream.CheckId(kCommand);
     fCtrl = MessageFields::GetSevenBits(stream);
+}
+
+void CMCtrlDeassign::UseOnPatch(CPatch& patch) const
+{
+    patch.HandleCtrlDeassign(*this);
 }

@@ -24,6 +24,8 @@ public:
     void ReadStream(CMIDIInStream& stream) override;
     using CMolecule::ReadStream;
     using CMolecule::WriteStream;
+    // Applied by CPatch::HandleCtrlDeassign.
+    void UseOnPatch(CPatch& patch) const override;
 
 private:
     unsigned char fCtrl = 0;

@@ -3,6 +3,7 @@
 #include "messages/CMIDIOutStream.h"
 #include "messages/MessageFields.h"
 
+#include "portable/Patch/CPatch.h"
 #include <algorithm>
 
 void CMCustomData::WriteStream(CMIDIOutStream& stream) const
@@ -17,4 +18,9 @@ void CMCustomData::WriteStream(CMIDIOutStream& stream) const
     {
         stream.PutUByte(bytes[i]);
     }
+}
+
+void CMCustomData::UseOnPatch(CPatch& patch) const
+{
+    patch.HandleCustomData(*this);
 }

@@ -31,6 +31,8 @@ public:
     // module custom data record does.
     void WriteStream(CMIDIOutStream& stream) const override;
     using CMolecule::WriteStream;
+    // Applied by CPatch::HandleCustomData.
+    void UseOnPatch(CPatch& patch) const override;
 
 private:
     NSFile_V7::EContext fContext = NSFile_V7::kVoiceArea;

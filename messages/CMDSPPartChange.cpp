@@ -1,6 +1,7 @@
 #include "messages/CMDSPPartChange.h"
 
 #include "messages/CMIDIOutStream.h"
+#include "portable/Patch/CPatch.h"
 
 void CMDSPPartChange::WriteStream(CMIDIOutStream& stream) const
 {
@@ -8,4 +9,9 @@ void CMDSPPartChange::WriteStream(CMIDIOutStream& stream) const
     PutContextAndId(stream);
     stream.PutUByte(fSelector);
     stream.PutUByte(fValue);
+}
+
+void CMDSPPartChange::UseOnPatch(CPatch& patch) const
+{
+    patch.HandleModuleDSPGroup(*this);
 }

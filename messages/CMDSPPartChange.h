@@ -22,6 +22,8 @@ public:
 
     void WriteStream(CMIDIOutStream& stream) const override;
     using CMolecule::WriteStream;
+    // Applied by CPatch::HandleModuleDSPGroup.
+    void UseOnPatch(CPatch& patch) const override;
 
 private:
     unsigned char fSelector = 0;

@@ -4,6 +4,7 @@
 #include "messages/CMIDIOutStream.h"
 #include "messages/MessageFields.h"
 #include "portable/File/CLimit.h"
+#include "portable/Patch/CPatch.h"
 
 void CMKnobAssign::WriteStream(CMIDIOutStream& stream) const
 {
@@ -24,4 +25,9 @@ void CMKnobAssign::ReadStream(CMIDIInStream& stream)
     fType = static_cast<NSFile_V11::EDeviceAssignType>(
         CLimit::Clamp(stream.GetUBits(2), NSFile_V11::kAssignLED));
     fKnob = NSFile_V11::TKnob(stream.GetUWord());
+}
+
+void CMKnobAssign::UseOnPatch(CPatch& patch) const
+{
+    patch.HandleKnobAssign(*this);
 }

@@ -45,6 +45,8 @@ public:
     void ReadStream(CMIDIInStream& stream) override;
     using CMolecule::ReadStream;
     using CMolecule::WriteStream;
+    // Applied by CPatch::HandleKnobAssign.
+    void UseOnPatch(CPatch& patch) const override;
 
 private:
     NSFile_V7::EContext fContext = NSFile_V7::kVoiceArea;

@@ -2,6 +2,7 @@
 
 #include "messages/CMIDIInStream.h"
 #include "messages/CMIDIOutStream.h"
+#include "portable/Patch/CPatch.h"
 
 void CMKnobDeassign::WriteStream(CMIDIOutStream& stream) const
 {
@@ -13,4 +14,9 @@ void CMKnobDeassign::ReadStream(CMIDIInStream& stream)
 {
     stream.CheckId(kCommand);
     fKnob = NSFile_V11::TKnob(stream.GetUWord());
+}
+
+void CMKnobDeassign::UseOnPatch(CPatch& patch) const
+{
+    patch.HandleKnobDeassign(*this);
 }

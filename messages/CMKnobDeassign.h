@@ -24,6 +24,8 @@ public:
     void ReadStream(CMIDIInStream& stream) override;
     using CMolecule::ReadStream;
     using CMolecule::WriteStream;
+    // Applied by CPatch::HandleKnobDeassign.
+    void UseOnPatch(CPatch& patch) const override;
 
 private:
     NSFile_V11::TKnob fKnob{NSFile_V11::TKnob::kNone};

@@ -1,10 +1,16 @@
 #include "messages/CMModuleABCode.h"
 
 #include "messages/CMIDIOutStream.h"
+#include "portable/Patch/CPatch.h"
 
 void CMModuleABCode::WriteStream(CMIDIOutStream& stream) const
 {
     stream.Initialize(kCommand, kOrdinary, kMSBUsed);
     PutContextAndId(stream);
     stream.PutUByte(static_cast<unsigned char>(fBandWidth));
+}
+
+void CMModuleABCode::UseOnPatch(CPatch& patch) const
+{
+    patch.HandleModuleABCode(*this);
 }

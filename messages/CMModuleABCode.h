@@ -21,6 +21,8 @@ public:
 
     void WriteStream(CMIDIOutStream& stream) const override;
     using CMolecule::WriteStream;
+    // Applied by CPatch::HandleModuleABCode.
+    void UseOnPatch(CPatch& patch) const override;
 
 private:
     NSFile_V11::EModuleBandWidth fBandWidth = NSFile_V11::kControlRate;

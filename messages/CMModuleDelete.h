@@ -16,4 +16,6 @@ public:
 
     void WriteStream(CMIDIOutStream& stream) const override;
     using CMolecule::WriteStream;
+    // Applied by CPatch::HandleModuleDelete.
+    void UseOnPatch(CPatch& patch) const override;
 };

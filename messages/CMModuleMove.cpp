@@ -1,6 +1,7 @@
 #include "messages/CMModuleMove.h"
 
 #include "messages/CMIDIOutStream.h"
+#include "portable/Patch/CPatch.h"
 
 void CMModuleMove::Offset(std::int16_t columns, std::int16_t rows)
 {
@@ -14,4 +15,9 @@ void CMModuleMove::WriteStream(CMIDIOutStream& stream) const
     PutContextAndId(stream);
     stream.PutUByte(fColumn);
     stream.PutUByte(fRow);
+}
+
+void CMModuleMove::UseOnPatch(CPatch& patch) const
+{
+    patch.HandleModuleMove(*this);
 }

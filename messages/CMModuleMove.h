@@ -27,6 +27,8 @@ public:
 
     void WriteStream(CMIDIOutStream& stream) const override;
     using CMolecule::WriteStream;
+    // Applied by CPatch::HandleModuleMove.
+    void UseOnPatch(CPatch& patch) const override;
 
 private:
     unsigned char fColumn = 0;

@@ -2,6 +2,7 @@
 
 #include "messages/CMIDIOutStream.h"
 #include "messages/MessageFields.h"
+#include "portable/Patch/CPatch.h"
 
 void CMModuleName::WriteStream(CMIDIOutStream& stream) const
 {
@@ -9,4 +10,9 @@ void CMModuleName::WriteStream(CMIDIOutStream& stream) const
     MessageFields::PutContext(stream, fContext);
     stream.PutUByte(fModuleId);
     stream.PutString(fName, kMaxNameLength);
+}
+
+void CMModuleName::UseOnPatch(CPatch& patch) const
+{
+    patch.HandleModuleName(*this);
 }

@@ -26,6 +26,8 @@ public:
 
     void WriteStream(CMIDIOutStream& stream) const override;
     using CMolecule::WriteStream;
+    // Applied by CPatch::HandleModuleName.
+    void UseOnPatch(CPatch& patch) const override;
 
 private:
     NSFile_V7::EContext fContext = NSFile_V7::kVoiceArea;

@@ -4,6 +4,7 @@
 #include "messages/CMIDIOutStream.h"
 #include "messages/MessageFields.h"
 #include "portable/Modules/ModuleCatalogue.h"
+#include "portable/Patch/CPatch.h"
 #include "portable/Utility/XPOutOfRange.h"
 
 namespace
@@ -56,4 +57,9 @@ void CMModuleNew::ReadStream(CMIDIInStream& stream)
         fPartSelectors.push_back(stream.GetUByte());
     }
     fName = stream.GetString(kMaxNameLength);
+}
+
+void CMModuleNew::UseOnPatch(CPatch& patch) const
+{
+    patch.HandleModuleNew(*this);
 }

@@ -41,6 +41,8 @@ public:
     void ReadStream(CMIDIInStream& stream) override;
     using CMolecule::ReadStream;
     using CMolecule::WriteStream;
+    // Applied by CPatch::HandleModuleNew.
+    void UseOnPatch(CPatch& patch) const override;
 
 private:
     unsigned char fType = 0;

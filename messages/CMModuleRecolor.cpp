@@ -1,10 +1,16 @@
 #include "messages/CMModuleRecolor.h"
 
 #include "messages/CMIDIOutStream.h"
+#include "portable/Patch/CPatch.h"
 
 void CMModuleRecolor::WriteStream(CMIDIOutStream& stream) const
 {
     stream.Initialize(kCommand, kOrdinary, kMSBUsed);
     PutContextAndId(stream);
     stream.PutUByte(static_cast<unsigned char>(fColor));
+}
+
+void CMModuleRecolor::UseOnPatch(CPatch& patch) const
+{
+    patch.HandleModuleRecolor(*this);
 }

@@ -21,6 +21,8 @@ public:
 
     void WriteStream(CMIDIOutStream& stream) const override;
     using CMolecule::WriteStream;
+    // Applied by CPatch::HandleModuleRecolor.
+    void UseOnPatch(CPatch& patch) const override;
 
 private:
     NSFile_V11::EModuleColor fColor = NSFile_V11::kModuleColor0;

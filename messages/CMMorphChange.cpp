@@ -3,6 +3,7 @@
 #include "messages/CMIDIInStream.h"
 #include "messages/CMIDIOutStream.h"
 #include "messages/MessageFields.h"
+#include "portable/Patch/CPatch.h"
 
 CMMorphChange::CMMorphChange(unsigned char setting, NSFile_V7::EContext context,
                              unsigned char moduleId, unsigned char param, const TMorphGroup& group,
@@ -43,4 +44,9 @@ void CMMorphChange::ReadStream(CMIDIInStream& stream)
     const bool negative = stream.GetUByte() != 0;
     fAmount = static_cast<std::int8_t>(negative ? -magnitude : magnitude);
     fSetting = stream.GetUByte();
+}
+
+void CMMorphChange::UseOnPatch(CPatch& patch) const
+{
+    patch.HandleMorphChange(*this);
 }

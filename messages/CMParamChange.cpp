@@ -3,6 +3,7 @@
 #include "messages/CMIDIInStream.h"
 #include "messages/CMIDIOutStream.h"
 #include "messages/MessageFields.h"
+#include "portable/Patch/CPatch.h"
 
 void CMParamChange::WriteStream(CMIDIOutStream& stream) const
 {
@@ -22,4 +23,9 @@ void CMParamChange::ReadStream(CMIDIInStream& stream)
     fParam = stream.GetUByte();
     fValue = stream.GetUByte();
     fSetting = stream.GetUByte();
+}
+
+void CMParamChange::UseOnPatch(CPatch& patch) const
+{
+    patch.HandleParamChange(*this);
 }

@@ -2,6 +2,7 @@
 
 #include "messages/CMIDIInStream.h"
 #include "messages/CMIDIOutStream.h"
+#include "portable/Patch/CPatch.h"
 
 void CMParamSettingCopy::WriteStream(CMIDIOutStream& stream) const
 {
@@ -15,4 +16,9 @@ void CMParamSettingCopy::ReadStream(CMIDIInStream& stream)
     stream.CheckId(kCommand);
     fSource = stream.GetUByte();
     fTarget = stream.GetUByte();
+}
+
+void CMParamSettingCopy::UseOnPatch(CPatch& patch) const
+{
+    patch.HandleParamSettingCopy(*this);
 }

@@ -27,6 +27,8 @@ public:
     void ReadStream(CMIDIInStream& stream) override;
     using CMolecule::ReadStream;
     using CMolecule::WriteStream;
+    // Applied by CPatch::HandleParamSettingCopy.
+    void UseOnPatch(CPatch& patch) const override;
 
 private:
     unsigned char fSource = 0;

@@ -3,6 +3,7 @@
 #include "messages/CMIDIInStream.h"
 #include "messages/CMIDIOutStream.h"
 #include "messages/MessageFields.h"
+#include "portable/Patch/CPatch.h"
 
 void CMParamSettingFocus::WriteStream(CMIDIOutStream& stream) const
 {
@@ -14,4 +15,9 @@ void CMParamSettingFocus::ReadStream(CMIDIInStream& stream)
 {
     stream.CheckId(kCommand);
     fSetting = MessageFields::GetSevenBits(stream);
+}
+
+void CMParamSettingFocus::UseOnPatch(CPatch& patch) const
+{
+    patch.HandleParamSettingFocus(*this);
 }

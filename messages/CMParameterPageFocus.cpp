@@ -2,6 +2,7 @@
 
 #include "messages/CMIDIInStream.h"
 #include "messages/CMIDIOutStream.h"
+#include "portable/Patch/CPatch.h"
 
 void CMParameterPageFocus::WriteStream(CMIDIOutStream& stream) const
 {
@@ -13,4 +14,9 @@ void CMParameterPageFocus::ReadStream(CMIDIInStream& stream)
 {
     stream.CheckId(kCommand);
     fPage = stream.GetUByte();
+}
+
+void CMParameterPageFocus::UseOnPatch(CPatch& patch) const
+{
+    patch.HandleParameterPageFocus(*this);
 }

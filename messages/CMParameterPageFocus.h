@@ -23,6 +23,8 @@ public:
     void ReadStream(CMIDIInStream& stream) override;
     using CMolecule::ReadStream;
     using CMolecule::WriteStream;
+    // Applied by CPatch::HandleParameterPageFocus.
+    void UseOnPatch(CPatch& patch) const override;
 
 private:
     unsigned char fPage = 0;

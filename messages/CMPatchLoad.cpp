@@ -1,6 +1,7 @@
 #include "messages/CMPatchLoad.h"
 
 #include "messages/CMIDIInStream.h"
+#include "portable/Patch/CPatch.h"
 
 void CMPatchLoad::ReadStream(CMIDIInStream& stream)
 {
@@ -25,4 +26,9 @@ void CMPatchLoad::ReadStream(CMIDIInStream& stream)
     figures.r = stream.Get14BitWord();
     fContext = context;
     fResources = figures;
+}
+
+void CMPatchLoad::UseOnPatch(CPatch& patch) const
+{
+    patch.HandlePatchLoad(*this);
 }

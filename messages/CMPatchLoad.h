@@ -35,6 +35,8 @@ public:
 
     void ReadStream(CMIDIInStream& stream) override;
     using CMolecule::ReadStream;
+    // Applied by CPatch::HandlePatchLoad.
+    void UseOnPatch(CPatch& patch) const override;
 
 private:
     NSFile_V7::EContext fContext = NSFile_V7::kVoiceArea;

@@ -1,0 +1,7 @@
+#include "messages/CMBarbMapChangeNotify.h"
+#include "portable/Patch/CPatch.h"
+
+void CMBarbMapChangeNotify::UseOnPatch(CPatch& patch) const
+{
+    patch.HandleBarbMapChangeNotify();
+}
