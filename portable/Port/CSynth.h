@@ -99,4 +99,9 @@ public:
     void FlushLedBlinkData(TSlot slot);
     // The slot's patch name, for the synth's performance.
     void SetSlotPatchName(TSlot slot, std::string const& name);
+
+    // ---- What the patch manager asks
+    // The instrument's modulation wheels act on every slot: a new empty
+    // patch sent to a slot takes the matching patch-settings value.
+    bool HasGlobalModulationWheels() const;
 };

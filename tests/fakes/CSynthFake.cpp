@@ -314,3 +314,30 @@ void CSynth::SetSlotPatchName(TSlot slot, std::string const& name)
     call.fName = name;
     gFake.fCalls.push_back(std::move(call));
 }
+
+// ---- For the patch manager
+
+namespace
+{
+std::map<CSynth const*, bool>& GlobalWheels()
+{
+    static std::map<CSynth const*, bool> wheels;
+    return wheels;
+}
+} // namespace
+
+void NSSynthFake::SetGlobalModulationWheels(CSynth const* synth, bool global)
+{
+    GlobalWheels()[synth] = global;
+}
+
+void NSSynthFake::ResetGlobalModulationWheels()
+{
+    GlobalWheels().clear();
+}
+
+bool CSynth::HasGlobalModulationWheels() const
+{
+    auto const found = GlobalWheels().find(this);
+    return found != GlobalWheels().end() && found->second;
+}

@@ -147,4 +147,11 @@ struct SManagerAnswers
 SManagerAnswers& ManagerAnswers(CSynth const* synth);
 void ResetManagerAnswers();
 
+// ---- For the patch manager
+
+// HasGlobalModulationWheels answers what was set for that synth (false
+// before). Kept by the synth's address: forget them before each test.
+void SetGlobalModulationWheels(CSynth const* synth, bool global);
+void ResetGlobalModulationWheels();
+
 } // namespace NSSynthFake
