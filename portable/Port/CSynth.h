@@ -120,4 +120,9 @@ public:
     // The performance-wide state is not settled: its dump is not confirmed,
     // its session number is awaited or a user request is outstanding.
     bool IsGlobalSlotLocked() const;
+
+    // ---- What the patch manager asks
+    // The instrument's modulation wheels act on every slot: a new empty
+    // patch sent to a slot takes the matching patch-settings value.
+    bool HasGlobalModulationWheels() const;
 };

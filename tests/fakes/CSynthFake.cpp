@@ -397,3 +397,30 @@ bool CSynth::IsGlobalSlotLocked() const
     const auto found = NSSynthFake::gPerformanceSide.fGlobalSlotLocked.find(this);
     return found != NSSynthFake::gPerformanceSide.fGlobalSlotLocked.end() && found->second;
 }
+
+// ---- For the patch manager
+
+namespace
+{
+std::map<CSynth const*, bool>& GlobalWheels()
+{
+    static std::map<CSynth const*, bool> wheels;
+    return wheels;
+}
+} // namespace
+
+void NSSynthFake::SetGlobalModulationWheels(CSynth const* synth, bool global)
+{
+    GlobalWheels()[synth] = global;
+}
+
+void NSSynthFake::ResetGlobalModulationWheels()
+{
+    GlobalWheels().clear();
+}
+
+bool CSynth::HasGlobalModulationWheels() const
+{
+    auto const found = GlobalWheels().find(this);
+    return found != GlobalWheels().end() && found->second;
+}
