@@ -5,7 +5,6 @@
 
 #include "portable/Patch/CPerformance.h"
 #include "tests/fakes/CPatchViewFake.h"
-#include "tests/fakes/CPerformanceFake.h"
 #include "tests/fakes/CSynthFake.h"
 #include "tests/portable/Modules/factory/ModuleFactoryFixture.h"
 
@@ -23,7 +22,7 @@ protected:
     {
         ModuleFactoryFixture::SetUp();
         NSSynthFake::Reset();
-        NSPerformanceFake::Reset();
+        NSSynthFake::ResetPerformanceSide();
         NSPatchViewFake::Reset();
         fManager = std::make_unique<CPatchManager>();
         CPatchManager::gManager = fManager.get();
