@@ -34,7 +34,6 @@
 #include "portable/Patch/CPerformance.h"
 #include "portable/Port/CSynth.h"
 #include "tests/fakes/CPatchBackgroundFake.h"
-#include "tests/fakes/CPerformanceFake.h"
 #include "tests/fakes/CSynthFake.h"
 #include "tests/support/BuiltResourceFile.h"
 #include "tests/support/CEditorTestApplication.h"
@@ -99,7 +98,7 @@ public:
         fFactory = std::make_unique<CModuleFactory>();
         CModuleFactory::gFactory = fFactory.get();
         NSSynthFake::Reset();
-        NSPerformanceFake::Reset();
+        NSSynthFake::ResetPerformanceSide();
         NSPatchBackgroundFake::Reset();
 
         fWindow = NSVostrane::CABCWindow::Adopt(std::make_unique<CDocument>());
@@ -147,8 +146,7 @@ public:
     // Binds the patch to slot A of a performance on the recording synth.
     void Connect()
     {
-        NSPerformanceFake::State(&fPerformance).fSynth = &fSynth;
-        NSSynthFake::State(&fSynth).fPerformance = &fPerformance;
+        fPerformance.ConnectSynth(&fSynth, false);
         fPatch->ConnectSynth(&fSynth, CPatch::TSlot{0}, false);
         if (!fPatch->IsConnected())
             throw std::runtime_error("the patch is not connected");

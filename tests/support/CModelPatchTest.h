@@ -4,8 +4,8 @@
 // its resource file as built, the catalogue is published in
 // CModuleFactory::gFactory, and fPatch is a new local patch made editable
 // (its dirty flags cleared, so it is not locked) and not edited, which
-// Connect binds to a recording synth. Tests link the recording synth,
-// performance and canvas stand-ins from tests/fakes/.
+// Connect binds to a recording synth through a real performance. Tests link
+// the recording synth and canvas stand-ins from tests/fakes/.
 
 #include "messages/NSFile_V11/EModuleBandWidth.h"
 #include "messages/NSFile_V11/EModuleColor.h"
@@ -15,7 +15,6 @@
 #include "portable/Patch/CPatch.h"
 #include "portable/Patch/CPerformance.h"
 #include "portable/Port/CSynth.h"
-#include "tests/fakes/CPerformanceFake.h"
 #include "tests/fakes/CSynthFake.h"
 #include "tests/support/CEditorDesktopTest.h"
 
@@ -31,7 +30,7 @@ protected:
     void SetUp() override
     {
         NSSynthFake::Reset();
-        NSPerformanceFake::Reset();
+        NSSynthFake::ResetPerformanceSide();
         StartEditor();
         fFactory = std::make_unique<CModuleFactory>();
         CModuleFactory::gFactory = fFactory.get();
@@ -60,12 +59,11 @@ protected:
         return module;
     }
 
-    // Binds fPatch to the slot of a recording synth through its recording
-    // performance; nothing is fetched and the slot is not locked.
+    // Binds fPatch to the slot of a recording synth through the performance
+    // the synth reads in; nothing is fetched and the slot is not locked.
     void Connect(CPatch::TSlot slot)
     {
-        NSSynthFake::State(&fSynth).fPerformance = &fPerformance;
-        NSPerformanceFake::State(&fPerformance).fSynth = &fSynth;
+        fPerformance.ConnectSynth(&fSynth, false);
         fPatch->ConnectSynth(&fSynth, slot, false);
         NSSynthFake::gFake.fCalls.clear();
     }

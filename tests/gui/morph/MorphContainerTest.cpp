@@ -16,7 +16,6 @@
 #include "portable/Patch/CPatch.h"
 #include "portable/Patch/CPerformance.h"
 #include "portable/Port/CSynth.h"
-#include "tests/fakes/CPerformanceFake.h"
 #include "tests/fakes/CSynthFake.h"
 #include "tests/support/CPanelWindowFixture.h"
 
@@ -67,7 +66,7 @@ protected:
     void SetUp() override
     {
         NSSynthFake::Reset();
-        NSPerformanceFake::Reset();
+        NSSynthFake::ResetPerformanceSide();
         OpenWindow(340, 100);
     }
     void TearDown() override
@@ -103,8 +102,7 @@ protected:
     // empty.
     void Connect(CPatch& patch)
     {
-        NSSynthFake::State(&fSynth).fPerformance = &fPerformance;
-        NSPerformanceFake::State(&fPerformance).fSynth = &fSynth;
+        fPerformance.ConnectSynth(&fSynth, false);
         patch.ConnectSynth(&fSynth, CPatch::TSlot{0}, false);
         NSSynthFake::gFake.fCalls.clear();
     }

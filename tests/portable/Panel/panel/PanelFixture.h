@@ -28,7 +28,6 @@
 #include "portable/Patch/CPerformance.h"
 #include "portable/Port/CSynth.h"
 #include "tests/fakes/CPatchBackgroundFake.h"
-#include "tests/fakes/CPerformanceFake.h"
 #include "tests/fakes/CSynthFake.h"
 #include "tests/support/BuiltResourceFile.h"
 #include "tests/support/CEditorTestApplication.h"
@@ -112,7 +111,7 @@ protected:
         InstallDesktop(22);
         NSPatchBackgroundFake::Reset();
         NSSynthFake::Reset();
-        NSPerformanceFake::Reset();
+        NSSynthFake::ResetPerformanceSide();
         ResetPanelStatics();
         std::vector<std::uint8_t> bytes = NSTestSupport::ReadBuiltResourceFile();
         ASSERT_FALSE(bytes.empty()) << "Q5Edit.rsrc is built before the tests";
@@ -184,8 +183,7 @@ protected:
     // the synth's record starts empty.
     void Connect()
     {
-        NSSynthFake::State(&fSynth).fPerformance = &fPerformance;
-        NSPerformanceFake::State(&fPerformance).fSynth = &fSynth;
+        fPerformance.ConnectSynth(&fSynth, false);
         fPatch->ConnectSynth(&fSynth, CPatch::TSlot{0}, false);
         fPatch->ClearAllDirtyFlags();
         ASSERT_FALSE(fPatch->IsLocked());

@@ -28,7 +28,6 @@
 #include "portable/Patch/CPerformance.h"
 #include "portable/Port/CSynth.h"
 #include "portable/Utility/NamedRanges.h"
-#include "tests/fakes/CPerformanceFake.h"
 #include "tests/fakes/CSynthFake.h"
 #include "tests/support/CTestModuleBuilder.h"
 

@@ -1,13 +1,12 @@
 #pragma once
 
 // The editor on its resource file as built with the catalogue made, the
-// recording performance and synth stand-ins reset, one recording
-// synth with its performance, and a new patch.
+// recording synth stand-in reset, one recording synth with the performance
+// bound to it, a local performance, and a new patch.
 
 #include "portable/Patch/CPatch.h"
 #include "portable/Patch/CPerformance.h"
 #include "portable/Port/CSynth.h"
-#include "tests/fakes/CPerformanceFake.h"
 #include "tests/fakes/CSynthFake.h"
 #include "tests/portable/Modules/factory/ModuleFactoryFixture.h"
 
@@ -23,7 +22,7 @@ protected:
     {
         ModuleFactoryFixture::SetUp();
         NSSynthFake::Reset();
-        NSPerformanceFake::Reset();
+        NSSynthFake::ResetPerformanceSide();
         Renew();
     }
 
@@ -33,9 +32,8 @@ protected:
     {
         fPatch.reset();
         NSSynthFake::Reset();
-        NSPerformanceFake::Reset();
-        NSPerformanceFake::State(&fSynthPerformance).fSynth = &fSynth;
-        NSSynthFake::State(&fSynth).fPerformance = &fSynthPerformance;
+        NSSynthFake::ResetPerformanceSide();
+        fSynthPerformance.ConnectSynth(&fSynth, false);
         fPatch = std::make_unique<CPatch>(false, nullptr);
     }
 

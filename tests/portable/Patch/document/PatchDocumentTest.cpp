@@ -21,8 +21,6 @@ namespace NSPatchDocumentTest
 namespace
 {
 
-using NSPerformanceFake::EOp;
-
 class PatchDocumentTest : public PatchDocumentFixture
 {
 };
@@ -116,9 +114,9 @@ TEST_F(PatchDocumentTest, BindingsGiveTheConnectionThePerformanceFlagAndTheWindo
     {
         Renew();
         fPatch->ClearAllDirtyFlags();
-        NSPerformanceFake::State(&fLocalPerformance).fName = "Live";
-        NSPerformanceFake::State(&fLocalPerformance).fVoid = c.voidLocal;
-        NSPerformanceFake::State(&fSynthPerformance).fName = "Gig";
+        fLocalPerformance.SetName("Live");
+        fLocalPerformance.FlagVoidPerformance(c.voidLocal);
+        fSynthPerformance.SetName("Gig");
         NSSynthFake::SSynthState& synth = NSSynthFake::State(&fSynth);
         synth.fPortNumber = 2;
         synth.fNameAvailable = c.nameAvailable;
@@ -132,27 +130,39 @@ TEST_F(PatchDocumentTest, BindingsGiveTheConnectionThePerformanceFlagAndTheWindo
         EXPECT_EQ(fPatch->IsPerformancePatch(), c.performancePatch) << c.name;
         EXPECT_EQ(fPatch->GetWindowName(), c.title) << c.name;
         EXPECT_FALSE(fPatch->IsDeletable()) << c.name;
-        const auto connects = NSPerformanceFake::Calls(EOp::kConnectPatch);
-        ASSERT_EQ(connects.size(), 1u) << c.name;
-        EXPECT_EQ(connects[0].fPerformance, c.synth ? &fSynthPerformance : &fLocalPerformance);
-        EXPECT_EQ(connects[0].fSlot, c.synth ? 1 : 2);
-        EXPECT_EQ(connects[0].fPatch, fPatch.get());
-        EXPECT_EQ(connects[0].fDownload, c.synth) << c.name;
+        CPerformance& bound = c.synth ? fSynthPerformance : fLocalPerformance;
+        CPerformance& other = c.synth ? fLocalPerformance : fSynthPerformance;
+        EXPECT_EQ(fPatch->GetPerformance(), &bound) << c.name;
+        for (unsigned char slot = 0; slot < 4; ++slot)
+        {
+            EXPECT_EQ(bound.GetPatch(CPerformance::TSlot{slot}),
+                      slot == (c.synth ? 1 : 2) ? fPatch.get() : nullptr)
+                << c.name << " slot " << int(slot);
+            EXPECT_FALSE(other.HasPatch(CPerformance::TSlot{slot})) << c.name;
+        }
+        // Only a download sends the patch to the synth's slot.
+        const auto downloads =
+            NSSynthFake::PerformanceCalls(NSSynthFake::EPerformanceOp::kDownloadPatch);
+        ASSERT_EQ(downloads.size(), c.synth ? 1u : 0u) << c.name;
+        if (c.synth)
+        {
+            EXPECT_EQ(downloads[0].fSlot, 1) << c.name;
+        }
     }
 }
 
 TEST_F(PatchDocumentTest, DisconnectUnbindsAndClearsTheDirtyFlagsOfABoundPatchOnly)
 {
+    fSynthPerformance.ClearEditedFlag();
     fPatch->Disconnect(); // unbound: the flags stay
     EXPECT_TRUE(fPatch->IsPatchDirty());
-    EXPECT_TRUE(NSPerformanceFake::Calls(EOp::kDisconnectPatch).empty());
+    EXPECT_FALSE(fSynthPerformance.IsEdited());
 
     fPatch->ConnectSynth(&fSynth, CPatch::TSlot{3}, false);
+    ASSERT_EQ(fSynthPerformance.GetPatch(CPerformance::TSlot{3}), fPatch.get());
     fPatch->Disconnect();
-    const auto disconnects = NSPerformanceFake::Calls(EOp::kDisconnectPatch);
-    ASSERT_EQ(disconnects.size(), 1u);
-    EXPECT_EQ(disconnects[0].fPerformance, &fSynthPerformance);
-    EXPECT_EQ(disconnects[0].fSlot, 3);
+    EXPECT_FALSE(fSynthPerformance.HasPatch(CPerformance::TSlot{3}));
+    EXPECT_TRUE(fSynthPerformance.IsEdited()) << "the slot was emptied";
     EXPECT_EQ(fPatch->GetPerformance(), nullptr);
     EXPECT_EQ(fPatch->GetSlotNumber().fValue, CPatch::TSlot::kNone);
     EXPECT_FALSE(fPatch->IsPatchDirty());
@@ -163,11 +173,9 @@ TEST_F(PatchDocumentTest, DisconnectUnbindsAndClearsTheDirtyFlagsOfABoundPatchOn
 TEST_F(PatchDocumentTest, DestroyingABoundPatchEmptiesItsSlot)
 {
     fPatch->ConnectPerformance(&fLocalPerformance, CPatch::TSlot{0});
+    ASSERT_EQ(fLocalPerformance.GetPatch(CPerformance::TSlot{0}), fPatch.get());
     fPatch.reset();
-    const auto disconnects = NSPerformanceFake::Calls(EOp::kDisconnectPatch);
-    ASSERT_EQ(disconnects.size(), 1u);
-    EXPECT_EQ(disconnects[0].fPerformance, &fLocalPerformance);
-    EXPECT_EQ(disconnects[0].fSlot, 0);
+    EXPECT_FALSE(fLocalPerformance.HasPatch(CPerformance::TSlot{0}));
 }
 
 TEST_F(PatchDocumentTest, ACleanPatchIsLockedOnlyWhenTheSynthLocksItsOwnSlot)
@@ -184,15 +192,18 @@ TEST_F(PatchDocumentTest, ACleanPatchIsLockedOnlyWhenTheSynthLocksItsOwnSlot)
 TEST_F(PatchDocumentTest, EditingMarksThePerformanceOnceAndThePatchUntilCleared)
 {
     fPatch->ConnectPerformance(&fLocalPerformance, CPatch::TSlot{0});
+    fLocalPerformance.ClearEditedFlag();
     fPatch->SetEdited();
+    EXPECT_TRUE(fLocalPerformance.IsEdited());
     fPatch->SetEdited();
     EXPECT_TRUE(fPatch->IsEdited());
-    EXPECT_EQ(NSPerformanceFake::Calls(EOp::kSetEdited).size(), 1u);
     fPatch->ClearEditedFlag();
     EXPECT_FALSE(fPatch->IsEdited());
-    // A performance marked already is left alone.
+    EXPECT_TRUE(fLocalPerformance.IsEdited()) << "the patch clears its own flag only";
+    // A performance no longer edited is marked again by the next edit.
+    fLocalPerformance.ClearEditedFlag();
     fPatch->SetEdited();
-    EXPECT_EQ(NSPerformanceFake::Calls(EOp::kSetEdited).size(), 1u);
+    EXPECT_TRUE(fLocalPerformance.IsEdited());
     EXPECT_TRUE(fPatch->IsEdited());
 }
 

@@ -18,7 +18,6 @@
 #include "portable/Utility/XMStreamOverflow.h"
 #include "portable/Utility/XPDontExist.h"
 #include "portable/Utility/XPOutOfRange.h"
-#include "tests/fakes/CPerformanceFake.h"
 #include "tests/fakes/CSynthFake.h"
 #include "tests/portable/Modules/factory/ModuleFactoryFixture.h"
 
@@ -129,7 +128,7 @@ protected:
     {
         ModuleFactoryFixture::SetUp();
         NSSynthFake::Reset();
-        NSPerformanceFake::Reset();
+        NSSynthFake::ResetPerformanceSide();
         NewPatch();
     }
 
@@ -140,7 +139,7 @@ protected:
         fPatch = std::make_unique<CPatch>(false, nullptr);
         fPatch->ClearAllDirtyFlags();
         NSSynthFake::Reset();
-        NSPerformanceFake::Reset();
+        NSSynthFake::ResetPerformanceSide();
     }
 
     void TearDown() override
@@ -153,8 +152,7 @@ protected:
     // Binds the patch to slot B of a performance on the recording synth.
     void Connect()
     {
-        NSPerformanceFake::State(&fPerformance).fSynth = &fSynth;
-        NSSynthFake::State(&fSynth).fPerformance = &fPerformance;
+        fPerformance.ConnectSynth(&fSynth, false);
         fPatch->ConnectSynth(&fSynth, CPatch::TSlot{1}, false);
         ASSERT_TRUE(fPatch->IsConnected());
     }

@@ -13,7 +13,6 @@
 #include "portable/Patch/CPatchParameterIterator.h"
 #include "portable/Patch/CPerformance.h"
 #include "portable/Port/CSynth.h"
-#include "tests/fakes/CPerformanceFake.h"
 #include "tests/fakes/CSynthFake.h"
 #include "tests/portable/Modules/factory/ModuleFactoryFixture.h"
 
@@ -42,7 +41,7 @@ protected:
     {
         ModuleFactoryFixture::SetUp();
         NSSynthFake::Reset();
-        NSPerformanceFake::Reset();
+        NSSynthFake::ResetPerformanceSide();
         fPatch = std::make_unique<CPatch>(false, nullptr);
     }
     void TearDown() override
@@ -55,8 +54,7 @@ protected:
     // clean and so unlocked.
     void Connect()
     {
-        NSPerformanceFake::State(&fPerformance).fSynth = &fSynth;
-        NSSynthFake::State(&fSynth).fPerformance = &fPerformance;
+        fPerformance.ConnectSynth(&fSynth, false);
         fPatch->ConnectSynth(&fSynth, CPatch::TSlot{0}, false);
         fPatch->ClearAllDirtyFlags();
         NSSynthFake::gFake.fCalls.clear();

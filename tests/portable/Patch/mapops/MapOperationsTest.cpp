@@ -14,7 +14,6 @@
 #include "portable/Patch/CPerformance.h"
 #include "portable/Port/CSynth.h"
 #include "portable/Utility/XPMapError.h"
-#include "tests/fakes/CPerformanceFake.h"
 #include "tests/fakes/CSynthFake.h"
 #include "tests/portable/Patch/dumps/PatchTestFixture.h"
 
@@ -44,7 +43,7 @@ protected:
     {
         PatchTestFixture::SetUp();
         NSSynthFake::Reset();
-        NSPerformanceFake::Reset();
+        NSSynthFake::ResetPerformanceSide();
         fPatch = &NewPatch();
         Add(*fPatch, kVoiceArea, PlainType(), 1);
     }
@@ -66,8 +65,7 @@ protected:
     // Binds the patch to slot C of a performance on the recording synth.
     void Connect()
     {
-        NSPerformanceFake::State(&fPerformance).fSynth = &fSynth;
-        NSSynthFake::State(&fSynth).fPerformance = &fPerformance;
+        fPerformance.ConnectSynth(&fSynth, false);
         fPatch->ConnectSynth(&fSynth, CPatch::TSlot{2}, false);
         ASSERT_TRUE(fPatch->IsConnected());
         NSSynthFake::gFake.fCalls.clear();

@@ -15,7 +15,6 @@
 #include "portable/Patch/CPerformance.h"
 #include "portable/Patch/CUndoRedoPair.h"
 #include "portable/Port/CSynth.h"
-#include "tests/fakes/CPerformanceFake.h"
 #include "tests/fakes/CSynthFake.h"
 #include "tests/portable/Patch/dumps/PatchTestFixture.h"
 #include "tests/support/PatchSnapshot.h"
@@ -180,8 +179,7 @@ protected:
     // Binds the patch to slot B of a performance on the recording synth.
     void Connect(CPatch& patch)
     {
-        NSPerformanceFake::State(&fPerformance).fSynth = &fSynth;
-        NSSynthFake::State(&fSynth).fPerformance = &fPerformance;
+        fPerformance.ConnectSynth(&fSynth, false);
         patch.ConnectSynth(&fSynth, CPatch::TSlot{1}, false);
         ASSERT_TRUE(patch.IsConnected());
     }
@@ -211,7 +209,7 @@ protected:
         fRedoSent.clear();
         fUndoSent.clear();
         NSSynthFake::Reset();
-        NSPerformanceFake::Reset();
+        NSSynthFake::ResetPerformanceSide();
         CPatch& patch = NewPatch();
         if (connected)
             Connect(patch);

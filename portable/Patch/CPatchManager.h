@@ -1,0 +1,100 @@
+#pragma once
+
+#include "Vostrane/Core/support/IntTypes.h"
+#include "portable/Patch/CPatch.h"
+#include "portable/Port/CPortManager.h"
+
+#include <memory>
+#include <vector>
+
+class CPatchBackground;
+class CSynth;
+
+// The owner of every patch of the editor: local patches, the slot patches of
+// every performance, and patches waiting to be deleted. It makes patches in
+// each of the ways the editor needs them, binds them to a synth slot or a
+// performance slot, keeps the top patch and saves them all.
+//
+// Ownership: the list owns its patches. A patch leaves it only through Idle,
+// which deletes a patch that has neither a window nor a performance, or
+// through DeleteAll. Every CPatch* handed out observes a patch of the list
+// and stays valid until then.
+//
+// Ports and slots: a port is usable for a slot when the port manager
+// exists, the port is active and the slot is below its synth's number of
+// slots. Main thread only; no locks.
+class CPatchManager
+{
+public:
+    using TPort = CPortManager::TPortNumber;
+    using TSlot = CPatch::TSlot;
+
+    // The manager the application made; null before and after.
+    static inline CPatchManager* gManager = nullptr;
+    // The patch background of the patch settings floater, set and cleared by
+    // that floater; the manager does not use it.
+    static inline CPatchBackground* gPatchFloater = nullptr;
+
+    CPatchManager() = default;
+    // Clears gManager when it is this manager; a patch still in the list
+    // goes with it.
+    ~CPatchManager();
+    CPatchManager(CPatchManager const&) = delete;
+    CPatchManager& operator=(CPatchManager const&) = delete;
+
+    // ---- Questions
+    // The top patch while it has a window, else none.
+    CPatch* GetTopPatch() const;
+    NSVostrane::u16 GetNumberOfPatches() const;
+    NSVostrane::u16 GetNumberOfPatchesWithView() const;
+    // Patches for which CPatch::NeedToBeSaved holds.
+    NSVostrane::u16 GetNrOfUnsavedPatches() const;
+    // The first patch of the list connected to that port and slot, or none.
+    CPatch* GetConnectedPatch(TPort port, TSlot slot) const;
+
+    // ---- Making patches
+    // A new empty patch appended to the list; the first patch of an empty
+    // list becomes the top patch. Failures pass on with the list unchanged.
+    CPatch* CreateEmptyPatch(bool openView);
+    // A new local patch with nothing to ask for; none when making it failed
+    // (every exception is dropped).
+    CPatch* CreateEmptyLocalPatch();
+    // A new empty patch sent to (download) or filled from (upload) the
+    // synth's slot; none when the port is not usable for the slot. Any
+    // failure ends the port and passes on.
+    CPatch* CreateEmptyDownloadPatch(TPort port, TSlot slot);
+    CPatch* CreateEmptyUploadPatch(TPort port, TSlot slot, bool openView);
+
+    // ---- Binding
+    // Sends an existing patch to a synth slot; a connected patch that is
+    // still dirty is refused, and the slot it leaves is filled again from the
+    // synth. Nothing when the port is not usable for the slot. Any failure
+    // ends the port and passes on.
+    void DownLoadPatch(TPort port, TSlot slot, CPatch* patch);
+    // Takes a connected patch out of its slot (it stays as a local patch)
+    // and fills the slot again from the synth.
+    void DisconnectPatch(CPatch* patch);
+    // The patch in the synth's slot (if any) leaves the slot for the new
+    // one.
+    void HandlePatchConnection(CPatch* newPatch, bool openView, TPort port, TSlot slot);
+
+    // ---- Every patch
+    // Top-patch election, then deletion of every deletable patch.
+    void Idle();
+    void MarkAllPatchesAsNotEdited();
+    void SetFocusedMorphGroup(CPatch::TMorphGroup group) const;
+    // The top patch is none; every patch is deleted.
+    void DeleteAll();
+
+private:
+    // The patch is still one of the list.
+    bool Contains(CPatch const* patch) const;
+    // The port manager exists, the port is active and has the slot.
+    static bool IsPortUsable(TPort port, TSlot slot);
+    // Makes a new empty patch and binds it to the synth's slot as an upload.
+    void RefillSlotFromSynth(CSynth* synth, TSlot slot);
+    static void ForceSetup();
+
+    std::vector<std::unique_ptr<CPatch>> fPatchList;
+    CPatch* fTopPatch = nullptr;
+};

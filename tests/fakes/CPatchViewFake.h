@@ -1,0 +1,33 @@
+#pragma once
+
+// A scripted stand-in for the patch window while it is not built: it defines
+// what gui/CPatchView.h declares. SaveAlert records the name and the flag it
+// was asked with and answers the next scripted answer; once the script is
+// used up it answers 3 (cancel). Call Reset() before each test.
+
+#include "gui/CPatchView.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace NSPatchViewFake
+{
+
+struct SAsked
+{
+    std::string fName;
+    bool fAllowFourth = false;
+};
+
+struct SFake
+{
+    std::deque<NSVostrane::s16> fAnswers;
+    std::vector<SAsked> fAsked;
+};
+
+extern SFake gFake;
+
+void Reset();
+
+} // namespace NSPatchViewFake
