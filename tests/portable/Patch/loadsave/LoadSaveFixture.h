@@ -23,6 +23,7 @@
 #include "portable/Modules/CModuleFactory.h"
 #include "portable/Patch/CPatch.h"
 #include "tests/support/CEditorDesktopTest.h"
+#include "tests/support/CFileSizeLimit.h"
 #include "tests/support/CScriptedViewClick.h"
 #include "tests/support/CTempFolder.h"
 
