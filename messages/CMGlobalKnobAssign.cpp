@@ -4,6 +4,7 @@
 #include "messages/CMIDIOutStream.h"
 #include "messages/MessageFields.h"
 #include "portable/File/CLimit.h"
+#include "portable/Patch/CPerformance.h"
 
 void CMGlobalKnobAssign::WriteStream(CMIDIOutStream& stream) const
 {
@@ -26,4 +27,9 @@ void CMGlobalKnobAssign::ReadStream(CMIDIInStream& stream)
     fModuleId = stream.GetUByte();
     fParam = stream.GetUByte();
     fKnob = NSFile_V11::TKnob(stream.GetUWord());
+}
+
+void CMGlobalKnobAssign::UseOnPerformance(CPerformance& performance) const
+{
+    performance.HandleGlobalKnobAssign(*this);
 }

@@ -59,6 +59,7 @@ public:
     void ReadStream(CMIDIInStream& stream) override;
     using CMolecule::ReadStream;
     using CMolecule::WriteStream;
+    void UseOnPerformance(CPerformance& performance) const override;
 
 private:
     TSlot fSlot{TSlot::kNone};

@@ -2,6 +2,7 @@
 
 #include "messages/CMIDIInStream.h"
 #include "messages/CMIDIOutStream.h"
+#include "portable/Patch/CPerformance.h"
 
 void CMGlobalKnobDeassign::WriteStream(CMIDIOutStream& stream) const
 {
@@ -13,4 +14,9 @@ void CMGlobalKnobDeassign::ReadStream(CMIDIInStream& stream)
 {
     stream.CheckId(kCommand);
     fKnob = NSFile_V11::TKnob(stream.GetUWord());
+}
+
+void CMGlobalKnobDeassign::UseOnPerformance(CPerformance& performance) const
+{
+    performance.HandleGlobalKnobDeassign(*this);
 }

@@ -2,6 +2,7 @@
 
 #include "messages/CMIDIInStream.h"
 #include "messages/CMIDIOutStream.h"
+#include "portable/Patch/CPerformance.h"
 
 void CMGlobalParameterPageFocus::WriteStream(CMIDIOutStream& stream) const
 {
@@ -13,4 +14,9 @@ void CMGlobalParameterPageFocus::ReadStream(CMIDIInStream& stream)
 {
     stream.CheckId(kCommand);
     fPage = stream.GetUByte();
+}
+
+void CMGlobalParameterPageFocus::UseOnPerformance(CPerformance& performance) const
+{
+    performance.HandleGlobalParameterPageFocus(*this);
 }

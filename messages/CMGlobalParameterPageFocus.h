@@ -27,6 +27,7 @@ public:
     void ReadStream(CMIDIInStream& stream) override;
     using CMolecule::ReadStream;
     using CMolecule::WriteStream;
+    void UseOnPerformance(CPerformance& performance) const override;
 
 private:
     unsigned char fPage = 0;

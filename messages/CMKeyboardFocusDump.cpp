@@ -3,6 +3,7 @@
 #include "messages/CMIDIInStream.h"
 #include "messages/CMIDIOutStream.h"
 #include "messages/MessageFields.h"
+#include "portable/Patch/CPerformance.h"
 
 void CMKeyboardFocusDump::WriteStream(CMIDIOutStream& stream) const
 {
@@ -14,4 +15,9 @@ void CMKeyboardFocusDump::ReadStream(CMIDIInStream& stream)
 {
     stream.CheckId(kCommand);
     MessageFields::GetSlotFlags(stream, fKeyboard);
+}
+
+void CMKeyboardFocusDump::UseOnPerformance(CPerformance& performance) const
+{
+    performance.HandleKeyboardFocusDump(*this);
 }

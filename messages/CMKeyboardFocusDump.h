@@ -28,6 +28,7 @@ public:
     void ReadStream(CMIDIInStream& stream) override;
     using CMolecule::ReadStream;
     using CMolecule::WriteStream;
+    void UseOnPerformance(CPerformance& performance) const override;
 
 private:
     CSlotSelectionInfo fKeyboard;

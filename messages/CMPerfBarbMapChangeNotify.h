@@ -16,6 +16,7 @@ public:
 
     void ReadStream(CMIDIInStream& stream) override { stream.CheckId(kCommand); }
     using CMolecule::ReadStream;
+    void UseOnPerformance(CPerformance& performance) const override;
 };
 
 // Builds CMPerfBarbMapChangeNotify; its bubbles go to the performance.

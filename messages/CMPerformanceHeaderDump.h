@@ -14,4 +14,6 @@ public:
         : TplRecordDump(header)
     {
     }
+
+    void UseOnPerformance(CPerformance& performance) const override;
 };

@@ -1,5 +1,7 @@
 #include "messages/CMPerformanceKnobMapDump.h"
 
+#include "portable/Patch/CPerformance.h"
+
 CMPerformanceKnobMapDump::CMPerformanceKnobMapDump(const NSFile_V11::CKnobMapData_11& map)
     : CMPerformanceKnobMapDump()
 {
@@ -7,4 +9,9 @@ CMPerformanceKnobMapDump::CMPerformanceKnobMapDump(const NSFile_V11::CKnobMapDat
     {
         AddKnob(*it, it.GetAssignment());
     }
+}
+
+void CMPerformanceKnobMapDump::UseOnPerformance(CPerformance& performance) const
+{
+    performance.HandlePerformanceKnobMapDump(*this);
 }

@@ -13,4 +13,6 @@ public:
     CMPerformanceKnobMapDump() : TplRecordDump(NSFile_V11::CKnobMapData_11::kGlobalKnobMap) {}
     // A copy of the map's entries; the dump's map type stays 1.
     explicit CMPerformanceKnobMapDump(const NSFile_V11::CKnobMapData_11& map);
+
+    void UseOnPerformance(CPerformance& performance) const override;
 };

@@ -2,6 +2,7 @@
 
 #include "messages/CMIDIInStream.h"
 #include "messages/CMIDIOutStream.h"
+#include "portable/Patch/CPerformance.h"
 
 void CMSlotFocusDump::WriteStream(CMIDIOutStream& stream) const
 {
@@ -20,4 +21,9 @@ void CMSlotFocusDump::ReadStream(CMIDIInStream& stream)
     const bool none = stream.GetBit();
     const unsigned char slot = stream.GetUBits(2);
     fSlot = TSlotOrNone(none && slot == 0 ? TSlotOrNone::kNone : slot);
+}
+
+void CMSlotFocusDump::UseOnPerformance(CPerformance& performance) const
+{
+    performance.HandleSlotFocusDump(*this);
 }

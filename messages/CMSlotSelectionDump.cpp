@@ -3,6 +3,7 @@
 #include "messages/CMIDIInStream.h"
 #include "messages/CMIDIOutStream.h"
 #include "messages/MessageFields.h"
+#include "portable/Patch/CPerformance.h"
 
 void CMSlotSelectionDump::WriteStream(CMIDIOutStream& stream) const
 {
@@ -14,4 +15,9 @@ void CMSlotSelectionDump::ReadStream(CMIDIInStream& stream)
 {
     stream.CheckId(kCommand);
     MessageFields::GetSlotFlags(stream, fSelection);
+}
+
+void CMSlotSelectionDump::UseOnPerformance(CPerformance& performance) const
+{
+    performance.HandleSlotSelectionDump(*this);
 }

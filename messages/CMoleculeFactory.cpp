@@ -31,7 +31,10 @@
 #include "messages/CMPatchNameDump.h"
 #include "messages/CMPerfBarbMapChangeNotify.h"
 #include "messages/CMPerformanceHeaderDump.h"
+#include "messages/CMPerformanceHeaderParam.h"
 #include "messages/CMPerformanceKnobMapDump.h"
+#include "messages/CMPerformanceNameDump.h"
+#include "messages/CMPerformanceRelease.h"
 #include "messages/CMSlotFocusDump.h"
 #include "messages/CMSlotSelectionDump.h"
 #include "messages/CMolecule.h"
@@ -91,6 +94,9 @@ CMoleculeFactory::CMoleculeFactory()
     RegisterMoleculeBuilder(std::make_unique<CMBGlobalKnobAssign>());
     RegisterMoleculeBuilder(std::make_unique<CMBGlobalKnobDeassign>());
     RegisterMoleculeBuilder(std::make_unique<CMBGlobalParameterPageFocus>());
+    RegisterMoleculeBuilder(std::make_unique<CMBPerformanceHeaderParam>());
+    RegisterMoleculeBuilder(std::make_unique<CMBPerformanceNameDump>());
+    RegisterMoleculeBuilder(std::make_unique<CMBPerformanceRelease>());
 }
 
 CMoleculeFactory::~CMoleculeFactory()

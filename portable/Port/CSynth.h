@@ -100,6 +100,27 @@ public:
     // The slot's patch name, for the synth's performance.
     void SetSlotPatchName(TSlot slot, std::string const& name);
 
+    // ---- What the performance asks of its synth
+    // The synth lets go of the performance it held and takes this one:
+    // download sends it to the instrument, otherwise the instrument's
+    // performance is read into it.
+    void ConnectPerformance(CPerformance* performance, bool download);
+    // The synth forgets its performance; makeNew: it makes a new initial
+    // performance for itself.
+    void DisconnectPerformance(bool makeNew);
+    // Marks the slot's patch to be sent to the instrument; the slot is
+    // focused and enabled in the header.
+    void DownloadPatch(TSlot slot);
+    // The slot's content is read again from the instrument.
+    void RequestEditorSyncLock(TSlot slot);
+    // Stamps the bubble with the performance's session number and queues it
+    // as a user request. XMStreamOverflow is passed on; any other failure
+    // ends the port.
+    void SendPerformanceUserBubble(CBubble& bubble);
+    // The performance-wide state is not settled: its dump is not confirmed,
+    // its session number is awaited or a user request is outstanding.
+    bool IsGlobalSlotLocked() const;
+
     // ---- What the patch manager asks
     // The instrument's modulation wheels act on every slot: a new empty
     // patch sent to a slot takes the matching patch-settings value.

@@ -315,6 +315,89 @@ void CSynth::SetSlotPatchName(TSlot slot, std::string const& name)
     gFake.fCalls.push_back(std::move(call));
 }
 
+// ---- What the performance asks of its synth
+
+namespace NSSynthFake
+{
+
+SPerformanceSide gPerformanceSide;
+
+void ResetPerformanceSide()
+{
+    gPerformanceSide = SPerformanceSide();
+}
+
+std::vector<SPerformanceCall> PerformanceCalls(EPerformanceOp op)
+{
+    std::vector<SPerformanceCall> calls;
+    for (const SPerformanceCall& call : gPerformanceSide.fCalls)
+        if (call.fOp == op)
+            calls.push_back(call);
+    return calls;
+}
+
+namespace
+{
+SPerformanceCall& RecordPerformanceCall(EPerformanceOp op, CSynth const* synth)
+{
+    SPerformanceCall call;
+    call.fOp = op;
+    call.fSynth = synth;
+    gPerformanceSide.fCalls.push_back(std::move(call));
+    return gPerformanceSide.fCalls.back();
+}
+} // namespace
+
+} // namespace NSSynthFake
+
+void CSynth::ConnectPerformance(CPerformance* performance, bool download)
+{
+    NSSynthFake::SPerformanceCall& call =
+        NSSynthFake::RecordPerformanceCall(NSSynthFake::EPerformanceOp::kConnectPerformance, this);
+    call.fPerformance = performance;
+    call.fFlag = download;
+    NSSynthFake::State(this).fPerformance = performance;
+}
+
+void CSynth::DisconnectPerformance(bool makeNew)
+{
+    NSSynthFake::SPerformanceCall& call = NSSynthFake::RecordPerformanceCall(
+        NSSynthFake::EPerformanceOp::kDisconnectPerformance, this);
+    call.fPerformance = NSSynthFake::State(this).fPerformance;
+    call.fFlag = makeNew;
+    NSSynthFake::State(this).fPerformance = nullptr;
+}
+
+void CSynth::DownloadPatch(TSlot slot)
+{
+    NSSynthFake::RecordPerformanceCall(NSSynthFake::EPerformanceOp::kDownloadPatch, this).fSlot =
+        slot.fValue;
+}
+
+void CSynth::RequestEditorSyncLock(TSlot slot)
+{
+    NSSynthFake::RecordPerformanceCall(NSSynthFake::EPerformanceOp::kRequestEditorSyncLock, this)
+        .fSlot = slot.fValue;
+}
+
+void CSynth::SendPerformanceUserBubble(CBubble& bubble)
+{
+    NSSynthFake::SPerformanceCall& call = NSSynthFake::RecordPerformanceCall(
+        NSSynthFake::EPerformanceOp::kSendPerformanceUserBubble, this);
+    for (auto const& molecule : bubble.fMolecules)
+        call.fMolecules.emplace_back(typeid(*molecule));
+    if (NSSynthFake::gPerformanceSide.fOverflowUserBubble)
+        throw XMStreamOverflow();
+    if (NSSynthFake::gPerformanceSide.fOnPerformanceUserBubble)
+        NSSynthFake::gPerformanceSide.fOnPerformanceUserBubble(bubble);
+}
+
+bool CSynth::IsGlobalSlotLocked() const
+{
+    const auto found = NSSynthFake::gPerformanceSide.fGlobalSlotLocked.find(this);
+    return found != NSSynthFake::gPerformanceSide.fGlobalSlotLocked.end() && found->second;
+}
+
 // ---- For the patch manager
 
 namespace

@@ -147,6 +147,57 @@ struct SManagerAnswers
 SManagerAnswers& ManagerAnswers(CSynth const* synth);
 void ResetManagerAnswers();
 
+} // namespace NSSynthFake
+
+// ---- What the performance asks of its synth
+//
+// Recorded in their own list, in order, with the bubble's molecules (their
+// types, and the bubble itself to fOnPerformanceUserBubble before it is
+// applied). ConnectPerformance makes the synth answer the performance from
+// GetPerformance (State(synth).fPerformance); DisconnectPerformance clears
+// it. Call ResetPerformanceSide() before each test.
+namespace NSSynthFake
+{
+
+enum class EPerformanceOp
+{
+    kConnectPerformance,        // fPerformance, fFlag = download
+    kDisconnectPerformance,     // fFlag = make a new one
+    kDownloadPatch,             // fSlot
+    kRequestEditorSyncLock,     // fSlot
+    kSendPerformanceUserBubble, // fMolecules
+};
+
+struct SPerformanceCall
+{
+    EPerformanceOp fOp;
+    CSynth const* fSynth = nullptr;
+    CPerformance* fPerformance = nullptr;
+    bool fFlag = false;
+    unsigned char fSlot = 4;
+    std::vector<std::type_index> fMolecules;
+};
+
+struct SPerformanceSide
+{
+    std::vector<SPerformanceCall> fCalls;
+    // IsGlobalSlotLocked's answer, per synth (none: false).
+    std::map<CSynth const*, bool> fGlobalSlotLocked;
+    // The user queue throws XMStreamOverflow, recorded first.
+    bool fOverflowUserBubble = false;
+    std::function<void(CBubble const&)> fOnPerformanceUserBubble;
+};
+
+extern SPerformanceSide gPerformanceSide;
+
+void ResetPerformanceSide();
+std::vector<SPerformanceCall> PerformanceCalls(EPerformanceOp op);
+
+} // namespace NSSynthFake
+
+namespace NSSynthFake
+{
+
 // ---- For the patch manager
 
 // HasGlobalModulationWheels answers what was set for that synth (false

@@ -29,7 +29,10 @@
 #include "messages/CMPatchNameDump.h"
 #include "messages/CMPerfBarbMapChangeNotify.h"
 #include "messages/CMPerformanceHeaderDump.h"
+#include "messages/CMPerformanceHeaderParam.h"
 #include "messages/CMPerformanceKnobMapDump.h"
+#include "messages/CMPerformanceNameDump.h"
+#include "messages/CMPerformanceRelease.h"
 #include "messages/CMSlotFocusDump.h"
 #include "messages/CMSlotSelectionDump.h"
 #include "messages/CMolecule.h"
@@ -303,15 +306,18 @@ std::vector<SRegistered> Registered()
         {0x1C, F, IsA<CMGlobalKnobAssign>(), M, O, U},
         {0x1D, F, IsA<CMGlobalKnobDeassign>(), M, O, U},
         {0x1E, F, IsA<CMGlobalParameterPageFocus>(), M, O, Z},
+        {0x1F, S, IsA<CMPerformanceRelease>(), N, O, Z},
         {0x21, P, IsA<CMPatchHeaderDump>(), C, O, U},
         {0x22, P, IsA<CMCtrlAssign>(), M, O, U},
         {0x23, P, IsA<CMCtrlDeassign>(), M, O, Z},
         {0x25, P, IsA<CMKnobAssign>(), M, O, U},
         {0x26, P, IsA<CMKnobDeassign>(), M, O, U},
         {0x27, P, IsA<CMPatchNameDump>(), M, O, Z},
+        {0x29, F, IsA<CMPerformanceNameDump>(), M, O, U},
         {0x2D, P, IsA<CMParameterPageFocus>(), M, O, Z},
         {0x2F, P, IsA<CMParamFocusDump>(), M, R, Z},
         {0x30, P, IsA<CMModuleNew>(), M, O, U},
+        {0x3F, F, IsA<CMPerformanceHeaderParam>(), M, O, U},
         {0x40, P, IsA<CMParamChange>(), M, R, Z},
         {0x43, P, IsA<CMMorphChange>(), M, R, Z},
         {0x44, P, IsA<CMParamSettingCopy>(), M, O, Z},
@@ -347,9 +353,9 @@ TEST(MoleculeFactoryBuilders, EachRegisteredBuilderMakesItsClass)
         const std::unique_ptr<CMolecule> molecule = factory.CreateMoleculeFromID(r.id);
         ASSERT_NE(molecule, nullptr) << std::hex << int(r.id);
         EXPECT_TRUE(r.isClass(*molecule)) << std::hex << int(r.id);
-        // The global knob messages stand in a patch's undo/redo pairs and are
-        // handed on to its performance.
-        const bool forThePerformance = r.id >= 0x1C && r.id <= 0x1E;
+        // The global knob messages and the header parameter stand in a
+        // patch's undo/redo pairs and are handed on to its performance.
+        const bool forThePerformance = (r.id >= 0x1C && r.id <= 0x1E) || r.id == 0x3F;
         EXPECT_EQ(molecule->GetDestination(), forThePerformance ? CMolecule::kDestinationPerformance
                                                                 : CMolecule::kDestinationNone)
             << std::hex << int(r.id);

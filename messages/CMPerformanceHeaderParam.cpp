@@ -1,0 +1,27 @@
+#include "messages/CMPerformanceHeaderParam.h"
+
+#include "messages/CMIDIInStream.h"
+#include "messages/CMIDIOutStream.h"
+#include "portable/Patch/CPerformance.h"
+
+void CMPerformanceHeaderParam::WriteStream(CMIDIOutStream& stream) const
+{
+    stream.Initialize(kCommand, kOrdinary, kMSBUsed);
+    stream.PutUByte(fSlot);
+    stream.PutUByte(fParam);
+    if (HasValue())
+        stream.PutUByte(fValue);
+}
+
+void CMPerformanceHeaderParam::ReadStream(CMIDIInStream& stream)
+{
+    stream.CheckId(kCommand);
+    fSlot = stream.GetUByte();
+    fParam = stream.GetUByte();
+    fValue = HasValue() ? stream.GetUByte() : 0;
+}
+
+void CMPerformanceHeaderParam::UseOnPerformance(CPerformance& performance) const
+{
+    performance.HandlePerformanceHeaderParam(*this);
+}

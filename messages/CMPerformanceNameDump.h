@@ -1,0 +1,42 @@
+#pragma once
+
+#include "messages/CMolecule.h"
+#include "messages/CMoleculeBuilder.h"
+#include "messages/TplMoleculeBuilder.h"
+
+#include <string>
+
+// The performance name: 0x29, ordinary, bytes may use their top bit; a string
+// of at most 16 characters, with a zero byte after it only when it is
+// shorter. Sent and received; also written inside the complete performance
+// dump.
+class CMPerformanceNameDump : public CMolecule
+{
+public:
+    static constexpr unsigned char kCommand = 0x29;
+    static constexpr unsigned short kMaxNameLength = 16;
+
+    CMPerformanceNameDump() = default;
+    explicit CMPerformanceNameDump(const std::string& name) : fName(name) {}
+
+    const std::string& GetName() const { return fName; }
+
+    // On a fresh stream the message starts with the command byte; inside a
+    // message already started the command byte is a plain byte of it, and
+    // the message becomes ordinary with its top bits used.
+    void WriteStream(CMIDIOutStream& stream) const override;
+    // Up to 16 characters, ending early at a zero byte.
+    void ReadStream(CMIDIInStream& stream) override;
+    using CMolecule::ReadStream;
+    using CMolecule::WriteStream;
+    void UseOnPerformance(CPerformance& performance) const override;
+
+private:
+    std::string fName;
+};
+
+// Builds the received form of CMPerformanceNameDump; its bubbles go to the
+// performance.
+using CMBPerformanceNameDump =
+    TplMoleculeBuilder<CMPerformanceNameDump, CMPerformanceNameDump::kCommand,
+                       CMoleculeBuilder::kPerformance>;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "messages/CMolecule.h"
+#include "messages/CMoleculeBuilder.h"
+#include "messages/TplMoleculeBuilder.h"
+
+// The instrument let go of its performance (the user loaded another one on
+// it): 0x1F, the new performance session number. Only received; the synth
+// makes a new performance for itself.
+class CMPerformanceRelease : public CMolecule
+{
+public:
+    static constexpr unsigned char kCommand = 0x1F;
+
+    unsigned char GetSessionNumber() const { return fSession; }
+
+    void ReadStream(CMIDIInStream& stream) override;
+    using CMolecule::ReadStream;
+
+private:
+    unsigned char fSession = 0;
+};
+
+// Builds CMPerformanceRelease; its bubbles go to the synth.
+using CMBPerformanceRelease =
+    TplMoleculeBuilder<CMPerformanceRelease, CMPerformanceRelease::kCommand,
+                       CMoleculeBuilder::kSynth>;

@@ -1,0 +1,136 @@
+// What the performance-wide molecules do to the performance, whether they
+// come from the synth or from a patch's undo/redo pairs.
+//
+// The patch windows, and the browser floater whose focus the window changes
+// give back, are not built yet: a newly enabled or focused slot's window is
+// neither opened nor selected.
+
+#include "portable/Patch/CPerformance.h"
+
+#include "messages/CMGlobalKnobAssign.h"
+#include "messages/CMGlobalKnobDeassign.h"
+#include "messages/CMGlobalParameterPageFocus.h"
+#include "messages/CMKeyboardFocusDump.h"
+#include "messages/CMPerformanceHeaderDump.h"
+#include "messages/CMPerformanceHeaderParam.h"
+#include "messages/CMPerformanceKnobMapDump.h"
+#include "messages/CMPerformanceNameDump.h"
+#include "messages/CMPerformanceRelease.h"
+#include "messages/CMSlotFocusDump.h"
+#include "messages/CMSlotSelectionDump.h"
+#include "portable/File/CLimit.h"
+#include "portable/Port/CPortManager.h"
+#include "portable/Port/CSynth.h"
+
+namespace
+{
+// Tells the port manager, when there is one, the focused slot the bound
+// synth reports.
+void FocusedSlotFromSynth(CSynth const* synth, unsigned char slot)
+{
+    if (synth == nullptr || CPortManager::gManager == nullptr)
+        return;
+    CPortManager::gManager->FocusedSlotChangedFromSynth(
+        CPortManager::TPortNumber(synth->GetPortNumber()), CPortManager::TSlotNumberOrNone(slot));
+}
+} // namespace
+
+void CPerformance::HandlePerformanceHeaderDump(CMPerformanceHeaderDump const& molecule)
+{
+    fHeader.SetDirty(false);
+    // The name changes only through the name dump.
+    const std::string name = fHeader.fName;
+    FocusedSlotFromSynth(fSynth, molecule.fFocusedSlot.fValue);
+    fSelectFocusedSlotWindow = false;
+    fHeader = static_cast<NSFile_V11::CPerformanceHeader_11 const&>(molecule);
+    fHeader.fName = name;
+}
+
+void CPerformance::HandlePerformanceNameDump(CMPerformanceNameDump const& molecule)
+{
+    SetName(molecule.GetName());
+}
+
+void CPerformance::HandlePerformanceHeaderParam(CMPerformanceHeaderParam const& molecule)
+{
+    switch (molecule.GetParam())
+    {
+    case CMPerformanceHeaderParam::kClockState:
+        fHeader.fMasterClockState = static_cast<NSFile_V11::EMIDIClockState>(
+            CLimit::Clamp(molecule.GetValue(), NSFile_V11::kMIDIClockRunning));
+        break;
+    case CMPerformanceHeaderParam::kClockRate:
+        fHeader.fMasterClockRate = molecule.GetValue();
+        break;
+    case CMPerformanceHeaderParam::kGlobalPages:
+        fHeader.fGlobalPages = molecule.GetValue() != 0;
+        break;
+    default:
+        // The header has no other performance-wide setting.
+        break;
+    }
+}
+
+void CPerformance::HandlePerformanceKnobMapDump(CMPerformanceKnobMapDump const& molecule)
+{
+    fKnobMap.ReceiveDumpMolecule(molecule);
+}
+
+void CPerformance::HandlePerfBarbMapChangeNotify()
+{
+    fKnobMap.ClearMap();
+    fKnobMap.SetDirty(true);
+}
+
+void CPerformance::HandleGlobalKnobAssign(CMGlobalKnobAssign const& molecule)
+{
+    // A knob or target already taken keeps its assignment.
+    fKnobMap.AddKnob(molecule.GetTarget(), molecule.GetKnob());
+    SetEdited();
+}
+
+void CPerformance::HandleGlobalKnobDeassign(CMGlobalKnobDeassign const& molecule)
+{
+    fKnobMap.RemoveKnob(molecule.GetKnob());
+    SetEdited();
+}
+
+void CPerformance::HandleGlobalParameterPageFocus(CMGlobalParameterPageFocus const& molecule)
+{
+    fKnobMap.SetFocusedParameterPage(molecule.GetPage());
+    fPageFocusDirty = false;
+}
+
+void CPerformance::HandleSlotSelectionDump(CMSlotSelectionDump const& molecule)
+{
+    for (unsigned char i = 0; i < kNumberOfSlots; ++i)
+        fHeader.EnableSlot(CPerformanceHeader::TSlot(i),
+                           molecule.IsSlotEnabled(CSlotSelectionInfo::TSlot(i)));
+    fSlotSelectionPending = false;
+}
+
+void CPerformance::HandleSlotFocusDump(CMSlotFocusDump const& molecule)
+{
+    const CMSlotFocusDump::TSlotOrNone slot = molecule.GetSlot();
+    if (slot.fValue != CMSlotFocusDump::TSlotOrNone::kNone)
+    {
+        FocusedSlotFromSynth(fSynth, slot.fValue);
+        fHeader.fFocusedSlot = CPerformanceHeader::TSlot(slot.fValue);
+    }
+    fSelectFocusedSlotWindow = false;
+}
+
+void CPerformance::HandleKeyboardFocusDump(CMKeyboardFocusDump const& molecule)
+{
+    for (unsigned char i = 0; i < kNumberOfSlots; ++i)
+        fHeader.EnableKeyboard(CPerformanceHeader::TSlot(i),
+                               molecule.IsKeyboardEnabled(CSlotSelectionInfo::TSlot(i)));
+}
+
+void CPerformance::HandlePerformanceRelease(CMPerformanceRelease const&)
+{
+    fHeader.SetDirty(true);
+    fKnobMap.SetDirty(true);
+    fSelectFocusedSlotWindow = true;
+    fPageFocusDirty = true;
+}
