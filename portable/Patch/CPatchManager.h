@@ -8,6 +8,7 @@
 #include <vector>
 
 class CPatchBackground;
+class CPerformance;
 class CSynth;
 
 // The owner of every patch of the editor: local patches, the slot patches of
@@ -64,6 +65,13 @@ public:
     // failure ends the port and passes on.
     CPatch* CreateEmptyDownloadPatch(TPort port, TSlot slot);
     CPatch* CreateEmptyUploadPatch(TPort port, TSlot slot, bool openView);
+    // A new empty patch with nothing to ask for in a slot of the performance:
+    // sent to the slot when the performance is bound to a synth.
+    CPatch* CreateEmptyPerformancePatch(CPerformance& performance, TSlot slot);
+    // The starting patch of a slot of a new performance: empty, left dirty,
+    // put into the slot, with a window only when the header enables the
+    // slot.
+    CPatch* CreateInitialPatchForPerformance(CPerformance& performance, TSlot slot);
 
     // ---- Binding
     // Sends an existing patch to a synth slot; a connected patch that is
@@ -77,6 +85,8 @@ public:
     // The patch in the synth's slot (if any) leaves the slot for the new
     // one.
     void HandlePatchConnection(CPatch* newPatch, bool openView, TPort port, TSlot slot);
+    void HandlePatchConnection(CPatch* newPatch, bool openView, CPerformance& performance,
+                               TSlot slot);
 
     // ---- Every patch
     // Top-patch election, then deletion of every deletable patch.
@@ -93,6 +103,12 @@ private:
     static bool IsPortUsable(TPort port, TSlot slot);
     // Makes a new empty patch and binds it to the synth's slot as an upload.
     void RefillSlotFromSynth(CSynth* synth, TSlot slot);
+    // The old patch has left its slot: with openView, the new patch takes
+    // its place on the screen.
+    static void HandOverWindow(CPatch* old, bool openView);
+    // A patch of a performance's slot: sent to the slot of a bound synth, or
+    // put into the slot of a local performance.
+    void BindToPerformance(CPatch* patch, CPerformance& performance, TSlot slot);
     static void ForceSetup();
 
     std::vector<std::unique_ptr<CPatch>> fPatchList;

@@ -105,6 +105,11 @@ void CPatchManager::HandlePatchConnection(CPatch* /*newPatch*/, bool openView, T
     if (CPortManager::gManager != nullptr &&
         CPortManager::gManager->IsSlotConnected(port, PortSlot(slot)))
         old = GetConnectedPatch(port, slot);
+    HandOverWindow(old, openView);
+}
+
+void CPatchManager::HandOverWindow(CPatch* old, bool openView)
+{
     if (old != nullptr)
         old->Disconnect();
     if (!openView)

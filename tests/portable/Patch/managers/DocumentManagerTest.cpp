@@ -1,11 +1,13 @@
-// The patch manager on real patches: idle deletion while the list is walked,
-// the top patch, the patches that need saving, and the save-before-quit step
-// over a scripted save alert.
+// The patch and performance managers on real patches and performances: idle
+// deletion while the lists are walked, the performance manager first; the
+// top patch; the patches that need saving, and the save-before-quit step over
+// a scripted save alert.
 #include "portable/Patch/CPatchManager.h"
 
 #include "portable/Patch/CPerformance.h"
+#include "portable/Patch/CPerformanceManager.h"
+#include "portable/Port/CSynth.h"
 #include "tests/fakes/CPatchViewFake.h"
-#include "tests/fakes/CPerformanceFake.h"
 #include "tests/fakes/CSynthFake.h"
 #include "tests/portable/Modules/factory/ModuleFactoryFixture.h"
 
@@ -23,15 +25,18 @@ protected:
     {
         ModuleFactoryFixture::SetUp();
         NSSynthFake::Reset();
-        NSPerformanceFake::Reset();
+        NSSynthFake::ResetPerformanceSide();
         NSPatchViewFake::Reset();
         fManager = std::make_unique<CPatchManager>();
         CPatchManager::gManager = fManager.get();
     }
 
+    // As the application ends: every patch goes first, each leaving its
+    // performance, then every performance.
     void TearDown() override
     {
         fManager->DeleteAll();
+        CPerformanceManager::DeleteAll();
         fManager.reset();
         ModuleFactoryFixture::TearDown();
     }
@@ -44,6 +49,18 @@ protected:
         return patch;
     }
 
+    // A local performance whose four slot patches have no window.
+    static CPerformance* LocalPerformance()
+    {
+        CPerformance* performance = CPerformanceManager::CreateEmptyPerformance();
+        for (unsigned char slot = 0; slot < CPerformance::kNumberOfSlots; ++slot)
+            CPatchManager::gManager->CreateInitialPatchForPerformance(*performance,
+                                                                      CPatch::TSlot{slot});
+        return performance;
+    }
+
+    // Outlives the performances bound to it, which let it go at the end.
+    CSynth fSynth;
     std::unique_ptr<CPatchManager> fManager;
 };
 
@@ -61,11 +78,40 @@ TEST_F(DocumentManagerTest, IdleDeletesEveryPatchWithoutWindowOrPerformanceAlsoN
 
     fManager->Idle();
 
-    EXPECT_EQ(fManager->GetNumberOfPatches(), 1);
-    EXPECT_EQ(fManager->GetConnectedPatch(CPatchManager::TPort{0}, CPatch::TSlot{1}), nullptr);
+    ASSERT_EQ(fManager->GetNumberOfPatches(), 1);
+    EXPECT_EQ(performance.GetPatch(CPerformance::TSlot{1}), made[2]);
     made[2]->Disconnect();
     fManager->Idle();
     EXPECT_EQ(fManager->GetNumberOfPatches(), 0);
+}
+
+TEST_F(DocumentManagerTest, ThePerformancePassFirstLetsThePatchPassDeleteTheSlotPatchesLeftBehind)
+{
+    // Two local performances side by side, a bound one between them and
+    // after them, and a local patch.
+    CPerformance* first = LocalPerformance();
+    CPerformance* second = LocalPerformance();
+    CPerformance* bound = CPerformanceManager::CreateInitialPerformanceForSynth(fSynth);
+    LocalPerformance();
+    fManager->CreateEmptyLocalPatch();
+    ASSERT_EQ(fManager->GetNumberOfPatches(), 17);
+
+    // The patch pass alone deletes only the patch that no performance
+    // holds.
+    fManager->Idle();
+    ASSERT_EQ(fManager->GetNumberOfPatches(), 16);
+    CPatch* boundSlot = bound->GetPatch(CPerformance::TSlot{2});
+    ASSERT_NE(boundSlot, nullptr);
+    EXPECT_NE(first->GetPatch(CPerformance::TSlot{0}), nullptr);
+    EXPECT_NE(second->GetPatch(CPerformance::TSlot{3}), nullptr);
+
+    // The performance pass, then the patch pass: the three local
+    // performances go, and their twelve slot patches in the same pass.
+    CPerformanceManager::Idle();
+    fManager->Idle();
+    EXPECT_EQ(fManager->GetNumberOfPatches(), 4);
+    EXPECT_EQ(boundSlot->GetPerformance(), bound);
+    EXPECT_EQ(CPerformanceManager::GetTopPerformance(), nullptr);
 }
 
 // ---- The top patch
@@ -87,18 +133,16 @@ TEST_F(DocumentManagerTest, TheFirstPatchIsTopButAnsweredOnlyWithAWindow)
 
 TEST_F(DocumentManagerTest, OnlyEditedLocalPatchesCountAsUnsaved)
 {
-    CPerformance performance;
     EditedLocalPatch();
     fManager->CreateEmptyLocalPatch();
-    CPatch* slotPatch = fManager->CreateEmptyPatch(false);
-    slotPatch->ConnectPerformance(&performance, CPatch::TSlot{0});
+    CPatch* slotPatch = LocalPerformance()->GetPatch(CPerformance::TSlot{0});
     slotPatch->SetEdited();
     EditedLocalPatch();
 
     EXPECT_EQ(fManager->GetNrOfUnsavedPatches(), 2);
     fManager->MarkAllPatchesAsNotEdited();
     EXPECT_EQ(fManager->GetNrOfUnsavedPatches(), 0);
-    slotPatch->Disconnect();
+    EXPECT_FALSE(slotPatch->IsEdited());
 }
 
 } // namespace
