@@ -20,21 +20,6 @@ CPortManager::TSlotNumber PortSlot(CPatch::TSlot slot)
 {
     return CPortManager::TSlotNumber{slot.fValue};
 }
-
-// Runs a step that talks to the port: whatever it throws ends the port
-// first and passes on.
-template <class TStep> auto OnPort(CPortManager::TPortNumber port, TStep step) -> decltype(step())
-{
-    try
-    {
-        return step();
-    }
-    catch (...)
-    {
-        CPortManager::gManager->PortFatalExceptionHandler(port);
-        throw;
-    }
-}
 } // namespace
 
 bool CPatchManager::IsPortUsable(TPort port, TSlot slot)
