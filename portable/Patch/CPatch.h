@@ -440,6 +440,52 @@ public:
     void HandleCurrentNotesDump(CMCurrentNotesDump const& molecule);
     void HandleNotePadDump(CMNotePadDump const& molecule);
 
+    // ---- Load and save
+    // Fills the document data from the model: header (its focused variation
+    // 0 when the set lacks it), module lists, current notes, cables, the
+    // values and morphs of the given variations, knob and controller maps,
+    // custom data, module names and textpad.
+    // (The document class is declared by its first mention here.)
+    void PatchToFile(class CPatchFileCurrent* file, CPatchParamSetting const& settings) const;
+    // Appends one dump molecule per record of the data, in document order.
+    // A record that cannot be read passes its error on; the molecules
+    // appended before it stay in the caller's bubble.
+    void FileToBubble(CPatchFileCurrent const& file, CBubble* bubble) const;
+    // The patch with all its variations as dump molecules, header and module
+    // lists first, for a download to the synth.
+    void GetCompletePatchDump(CBubble& bubble) const;
+    // A slot patch of a performance document, named by the slot. Applies the
+    // records as a synth upload is applied; afterwards parameter page 0, the
+    // file's focused variation, nothing left to fetch. Patch errors applied
+    // around: one XFileBase kind 0 with the first kept message (a warning).
+    void LoadFromFile(CPatchFileCurrent const& file, std::string const& name);
+    // A patch document, named after the file; the document is remembered
+    // unless it lies directly in the preferences folder. An XFileBase keeps
+    // its kind; other errors as above.
+    void LoadFromFile(CPatchFileCurrent const& file, NSVostrane::CFileSpec const& spec);
+    // Writes the document with variations 0 to 8 through the safe save. A
+    // dirty patch is refused ("Synth and editor is currently not in sync,
+    // please try again.") and a converted one asks first: false, nothing
+    // written, when the user refuses. Every failure passes on and leaves an
+    // old file as it was. After the write the patch remembers the document,
+    // takes its name (unless locked) and is no longer edited.
+    bool SaveToFile(NSVostrane::CFileSpec const& spec);
+    // The File Save command: to the patch's document while its name still
+    // gives the patch name, else through the save-as dialog. False when
+    // cancelled, refused or failed; a file error is shown in an alert.
+    bool SavePatch();
+    bool HasDefaultFileSpec() const { return fFileSpec != nullptr; }
+    // The document's file name with its extension; empty without one.
+    std::string GetNameFromDefaultFileSpec() const;
+    // The document's file name while it still gives the patch name, else a
+    // file name made from the patch name.
+    std::string GetSuggestedFileName() const;
+    // Keeps at most 1024 characters, sends them unless locked, and marks the
+    // patch edited.
+    void SetTextpadString(std::string const& text);
+    // Marks the patch edited and asks the synth again for the notes it plays.
+    void MarkCurrentNotesAsDirty();
+
 private:
     // Set only while the global modifiers send and apply their own bubble:
     // their parameter changes do not feed the untouched values.
