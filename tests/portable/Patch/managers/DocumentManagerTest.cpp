@@ -4,6 +4,15 @@
 // a scripted save alert.
 #include "portable/Patch/CPatchManager.h"
 
+#include "Vostrane/Core/alerts/CAlertBox.h"
+#include "Vostrane/Core/files/CFileSpec.h"
+#include "Vostrane/Core/views/CStaticTextView.h"
+#include "Vostrane/Core/windows/CABCWindow.h"
+#include "messages/CMoleculeFactory.h"
+#include "platform/files/SFileSpec.h"
+#include "platform/window/SInputEvent.h"
+#include "portable/File/CPatchFile.h"
+#include "portable/Patch/CPatchParamSetting.h"
 #include "portable/Patch/CPerformance.h"
 #include "portable/Patch/CPerformanceManager.h"
 #include "portable/Port/CSynth.h"
@@ -11,8 +20,11 @@
 #include "tests/fakes/CSynthFake.h"
 #include "tests/portable/Modules/factory/ModuleFactoryFixture.h"
 
+#include "tests/support/CTempFolder.h"
+
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace
@@ -29,6 +41,7 @@ protected:
         NSPatchViewFake::Reset();
         fManager = std::make_unique<CPatchManager>();
         CPatchManager::gManager = fManager.get();
+        CMoleculeFactory::gFactory = std::make_unique<CMoleculeFactory>();
     }
 
     // As the application ends: every patch goes first, each leaving its
@@ -38,6 +51,8 @@ protected:
         fManager->DeleteAll();
         CPerformanceManager::DeleteAll();
         fManager.reset();
+        CMoleculeFactory::gFactory.reset();
+        fApp->fOnIdle = nullptr;
         ModuleFactoryFixture::TearDown();
     }
 
@@ -47,6 +62,78 @@ protected:
         CPatch* patch = fManager->CreateEmptyLocalPatch();
         patch->SetEdited();
         return patch;
+    }
+
+    // A local patch named name and saved as the document name.vxp of the
+    // temporary folder, then edited: it saves to its document.
+    CPatch* EditedPatchWithDocument(std::string const& name)
+    {
+        CPatch* patch = fManager->CreateEmptyLocalPatch();
+        patch->SetFlashName(name);
+        const NSPlatform::SFileSpec file{fFolder.Path(), name + ".vxp"};
+        EXPECT_TRUE(patch->SaveToFile(NSVostrane::CFileSpec(&file)));
+        patch->SetEdited();
+        return patch;
+    }
+
+    // The document of a new empty patch.
+    CPatchFileCurrent EmptyDocument()
+    {
+        CPatch* patch = fManager->CreateEmptyLocalPatch();
+        CPatchParamSetting variations;
+        for (unsigned char v = 0; v < 9; ++v)
+            variations.AddParamSetting(v);
+        CPatchFileCurrent document;
+        patch->PatchToFile(&document, variations);
+        fManager->Idle();
+        return document;
+    }
+
+    // One alert as it was shown: its headline and its message.
+    struct SShown
+    {
+        std::string fHeadline;
+        std::string fMessage;
+    };
+
+    // Every alert box that opens is answered with Return (its default
+    // button) and recorded in fShown. One alert at a time: the box answered
+    // last is not answered again while it closes.
+    void AnswerAlerts()
+    {
+        fApp->fOnIdle = [this]
+        {
+            for (NSVostrane::u16 i = 0; i < NSVostrane::CABCWindow::CountWindows(); ++i)
+            {
+                auto* box =
+                    dynamic_cast<NSVostrane::CAlertBox*>(NSVostrane::CABCWindow::GetEnumWindow(i));
+                if (box == nullptr || box == fAnswered || box->IsMarkedForClosing())
+                    continue;
+                fAnswered = box;
+                fShown.push_back({Text(*box, 0), Text(*box, 1)});
+                NSPlatform::SInputEvent key;
+                key.type = NSPlatform::SInputEvent::EType::kKey;
+                key.key = 40;
+                key.pressed = true;
+                fSystem->Script(key, fClock.Ticks());
+                key.pressed = false;
+                fSystem->Script(key, fClock.Ticks() + 1);
+                return;
+            }
+        };
+    }
+
+    static std::string Text(NSVostrane::CAlertBox const& box, int index)
+    {
+        NSVostrane::CStaticTextView* view = box.GetText(index);
+        if (view == nullptr)
+            return {};
+        char text[NSVostrane::CStaticTextView::kMaxStringLength + 1] = {};
+        view->GetString(text);
+        std::string shown = text;
+        // The box's text view ends a line with its break.
+        shown.erase(shown.find_last_not_of(' ') + 1);
+        return shown;
     }
 
     // A local performance whose four slot patches have no window.
@@ -61,6 +148,9 @@ protected:
 
     // Outlives the performances bound to it, which let it go at the end.
     CSynth fSynth;
+    CTempFolder fFolder;
+    std::vector<SShown> fShown;
+    NSVostrane::CAlertBox const* fAnswered = nullptr;
     std::unique_ptr<CPatchManager> fManager;
 };
 
@@ -143,6 +233,159 @@ TEST_F(DocumentManagerTest, OnlyEditedLocalPatchesCountAsUnsaved)
     fManager->MarkAllPatchesAsNotEdited();
     EXPECT_EQ(fManager->GetNrOfUnsavedPatches(), 0);
     EXPECT_FALSE(slotPatch->IsEdited());
+}
+
+// ---- Load errors
+
+TEST_F(DocumentManagerTest, ALoadThatFailsShowsTheLoadErrorAndLeavesThePatchToTheIdlePass)
+{
+    const CPatchFileCurrent document = EmptyDocument();
+    struct SCase
+    {
+        char const* name;
+        bool withMoleculeFactory;
+        bool loaded;
+        std::vector<std::string> headlines; // of the alerts shown, in order
+    };
+    const SCase cases[] = {
+        {"a document that loads", true, true, {}},
+        // Not a document's failure: the alert has no error text to show.
+        {"a failure that is no document error", false, false, {"Load Error"}},
+    };
+    AnswerAlerts();
+    for (SCase const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fShown.clear();
+        fAnswered = nullptr;
+        if (!c.withMoleculeFactory)
+            CMoleculeFactory::gFactory.reset();
+
+        CPatch* patch = fManager->CreateLocalPatchFromFile(document, std::string("Loaded"));
+
+        EXPECT_EQ(patch != nullptr, c.loaded);
+        std::vector<std::string> headlines;
+        for (SShown const& shown : fShown)
+            headlines.push_back(shown.fHeadline);
+        EXPECT_EQ(headlines, c.headlines);
+        if (patch != nullptr)
+        {
+            EXPECT_EQ(patch->GetFlashName(), "Loaded");
+            EXPECT_FALSE(patch->IsPatchDirty());
+        }
+        EXPECT_EQ(fManager->GetNumberOfPatches(), 1);
+        fManager->Idle();
+        EXPECT_EQ(fManager->GetNumberOfPatches(), 0);
+        CMoleculeFactory::gFactory = std::make_unique<CMoleculeFactory>();
+    }
+    ASSERT_EQ(fShown.size(), 1u);
+    EXPECT_EQ(fShown[0].fMessage, "The document could not be loaded.");
+}
+
+TEST_F(DocumentManagerTest, ASlotPatchFromADocumentGoesIntoItsSlotOrLeavesTheSlotEmpty)
+{
+    const CPatchFileCurrent document = EmptyDocument();
+    CPerformance* performance = CPerformanceManager::CreateEmptyPerformance();
+    AnswerAlerts();
+
+    CPatch* patch = fManager->CreatePerformancePatchFromFile(*performance, CPatch::TSlot{2},
+                                                             document, std::string("Slot C"));
+    ASSERT_NE(patch, nullptr);
+    EXPECT_EQ(performance->GetPatch(CPerformance::TSlot{2}), patch);
+    EXPECT_EQ(patch->GetFlashName(), "Slot C");
+    EXPECT_TRUE(fShown.empty());
+
+    CMoleculeFactory::gFactory.reset();
+    EXPECT_EQ(fManager->CreatePerformancePatchFromFile(*performance, CPatch::TSlot{3}, document,
+                                                       std::string("Slot D")),
+              nullptr);
+    EXPECT_FALSE(performance->HasPatch(CPerformance::TSlot{3}));
+    ASSERT_EQ(fShown.size(), 1u);
+    EXPECT_EQ(fShown[0].fHeadline, "Load Error");
+}
+
+// ---- Saving before quitting
+
+TEST_F(DocumentManagerTest, SaveAllPatchesWithAlertAsksAboutEachEditedLocalPatchInListOrder)
+{
+    struct SCase
+    {
+        char const* name;
+        std::vector<NSVostrane::s16> answers;
+        bool result;
+        std::vector<std::string> asked;
+        bool firstSaved;
+        bool secondSaved;
+    };
+    const SCase cases[] = {
+        {"save both", {0, 0}, true, {"one", "two"}, true, true},
+        {"save neither", {1, 1}, true, {"one", "two"}, false, false},
+        {"the fourth button asks no further", {2}, true, {"one"}, false, false},
+        {"cancel", {3}, false, {"one"}, false, false},
+        {"another save alert is open", {4}, false, {"one"}, false, false},
+        {"pass over the first, save the second", {1, 0}, true, {"one", "two"}, false, true},
+        {"an answer the alert does not give goes on", {9, 0}, true, {"one", "two"}, false, true},
+    };
+    for (SCase const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CPatch* first = EditedPatchWithDocument("one");
+        CPatch* slotPatch = LocalPerformance()->GetPatch(CPerformance::TSlot{0});
+        slotPatch->SetEdited();
+        CPatch* second = EditedPatchWithDocument("two");
+        NSPatchViewFake::Reset();
+        NSPatchViewFake::gFake.fAnswers.assign(c.answers.begin(), c.answers.end());
+
+        EXPECT_EQ(fManager->SaveAllPatchesWithAlert(), c.result);
+
+        std::vector<std::string> asked;
+        for (auto const& question : NSPatchViewFake::gFake.fAsked)
+        {
+            asked.push_back(question.fName);
+            EXPECT_TRUE(question.fAllowFourth);
+        }
+        // The slot patch is never asked about.
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(first->IsEdited(), !c.firstSaved);
+        EXPECT_EQ(second->IsEdited(), !c.secondSaved);
+        EXPECT_TRUE(slotPatch->IsEdited());
+        fManager->DeleteAll();
+        CPerformanceManager::DeleteAll();
+    }
+}
+
+TEST_F(DocumentManagerTest, AFailedSaveEndsTheStepWithFalseAfterItsAlert)
+{
+    CPatch* first = EditedPatchWithDocument("one");
+    EditedPatchWithDocument("two");
+    // The knob map is to be fetched again: the patch is out of step and
+    // cannot be saved.
+    first->HandleBarbMapChangeNotify();
+    NSPatchViewFake::gFake.fAnswers = {0, 0};
+    AnswerAlerts();
+
+    EXPECT_FALSE(fManager->SaveAllPatchesWithAlert());
+
+    EXPECT_EQ(NSPatchViewFake::gFake.fAsked.size(), 1u);
+    ASSERT_EQ(fShown.size(), 1u);
+    EXPECT_EQ(fShown[0].fHeadline, "File Save Error");
+    EXPECT_TRUE(first->IsEdited());
+}
+
+TEST_F(DocumentManagerTest, ClosingAllViewsSavesWithAlertThenLeavesNoPatchEdited)
+{
+    CPatch* first = EditedPatchWithDocument("one");
+    CPatch* second = EditedPatchWithDocument("two");
+
+    NSPatchViewFake::gFake.fAnswers = {3};
+    EXPECT_FALSE(fManager->TryClosingAllPatchViews());
+    EXPECT_TRUE(first->IsEdited());
+
+    NSPatchViewFake::gFake.fAnswers = {1, 1};
+    EXPECT_TRUE(fManager->TryClosingAllPatchViews());
+    EXPECT_FALSE(first->IsEdited());
+    EXPECT_FALSE(second->IsEdited());
+    EXPECT_EQ(fManager->GetNrOfUnsavedPatches(), 0);
 }
 
 } // namespace
