@@ -1,5 +1,7 @@
 #include "messages/CMCableDump.h"
 
+#include "portable/Patch/CPatch.h"
+
 #include "portable/Patch/CCableTree.h"
 #include "portable/Patch/CPatchData.h"
 
@@ -19,4 +21,9 @@ void CMCableDump::ReadCables(CPatchData const& content)
         PushBack(NSFile_V11::CCableSegmentSpec(
             it->GetSpec().fConnector, it.get_parent()->GetSpec().fConnector, it->GetColor()));
     }
+}
+
+void CMCableDump::UseOnPatch(CPatch& patch) const
+{
+    patch.HandleCableDump(*this);
 }

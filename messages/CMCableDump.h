@@ -20,4 +20,7 @@ public:
     // Appends every cable segment of the area with its colour, in the tree
     // order of the area's cable tree.
     void ReadCables(CPatchData const& content);
+
+    // Applies the dump with CPatch::HandleCableDump.
+    void UseOnPatch(CPatch& patch) const override;
 };

@@ -14,4 +14,7 @@ public:
     CMCtrlMapDump() = default;
     // A copy of the map's record.
     explicit CMCtrlMapDump(CCtrlMap const& map);
+
+    // Applies the dump with CPatch::HandleCtrlMapDump.
+    void UseOnPatch(CPatch& patch) const override;
 };

@@ -15,4 +15,7 @@ public:
         : TplRecordDump(notes)
     {
     }
+
+    // Applies the dump with CPatch::HandleCurrentNotesDump.
+    void UseOnPatch(CPatch& patch) const override;
 };

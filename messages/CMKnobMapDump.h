@@ -14,4 +14,7 @@ public:
     CMKnobMapDump() : TplRecordDump(NSFile_V11::CKnobMapData_11::kPatchKnobMap) {}
     // A copy of the map's record.
     explicit CMKnobMapDump(CKnobMap const& map);
+
+    // Applies the dump with CPatch::HandleKnobMapDump.
+    void UseOnPatch(CPatch& patch) const override;
 };

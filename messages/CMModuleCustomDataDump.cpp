@@ -1,5 +1,7 @@
 #include "messages/CMModuleCustomDataDump.h"
 
+#include "portable/Patch/CPatch.h"
+
 #include "messages/NSFile_V7/CCustomData.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Patch/CPatchData.h"
@@ -20,4 +22,9 @@ void CMModuleCustomDataDump::ReadFromModuleList(CPatchData const& content)
         module->GetCustomData(*data);
         AddCustomData(module->GetModuleID(), std::move(data));
     }
+}
+
+void CMModuleCustomDataDump::UseOnPatch(CPatch& patch) const
+{
+    patch.HandleModuleCustomDataDump(*this);
 }

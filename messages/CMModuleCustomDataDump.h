@@ -20,4 +20,7 @@ public:
     // Adds each module's custom data under its id; empty buffers are left
     // out.
     void ReadFromModuleList(CPatchData const& content);
+
+    // Applies the dump with CPatch::HandleModuleCustomDataDump.
+    void UseOnPatch(CPatch& patch) const override;
 };

@@ -1,5 +1,7 @@
 #include "messages/CMModuleDump.h"
 
+#include "portable/Patch/CPatch.h"
+
 #include "portable/Modules/CModule.h"
 #include "portable/Patch/CPatchData.h"
 
@@ -15,4 +17,9 @@ CMModuleDump::CMModuleDump(CPatchData const& content) : TplRecordDump(content.Ge
         item.fLocked = module->IsLocked();
         PushBack(item);
     }
+}
+
+void CMModuleDump::UseOnPatch(CPatch& patch) const
+{
+    patch.HandleModuleDump(*this);
 }

@@ -17,4 +17,7 @@ public:
     // Every module of the area, in its module order, with its type, id, grid
     // place, colour, band width, part selector values and mutator lock.
     explicit CMModuleDump(CPatchData const& content);
+
+    // Applies the dump with CPatch::HandleModuleDump.
+    void UseOnPatch(CPatch& patch) const override;
 };

@@ -1,5 +1,7 @@
 #include "messages/CMModuleNameDump.h"
 
+#include "portable/Patch/CPatch.h"
+
 #include "portable/Modules/CModule.h"
 #include "portable/Patch/CPatchData.h"
 
@@ -12,4 +14,9 @@ void CMModuleNameDump::ReadFromModuleList(CPatchData const& content)
 {
     for (CModule const* module : content)
         AddName(module->GetModuleID(), module->GetName());
+}
+
+void CMModuleNameDump::UseOnPatch(CPatch& patch) const
+{
+    patch.HandleModuleNameDump(*this);
 }

@@ -19,4 +19,7 @@ public:
 
     // Adds each module's id and name; an id already held keeps its name.
     void ReadFromModuleList(CPatchData const& content);
+
+    // Applies the dump with CPatch::HandleModuleNameDump.
+    void UseOnPatch(CPatch& patch) const override;
 };

@@ -1,5 +1,7 @@
 #include "messages/CMModuleParamDump.h"
 
+#include "portable/Patch/CPatch.h"
+
 #include "portable/Modules/CModule.h"
 #include "portable/Patch/CPatchData.h"
 #include "portable/Patch/CPatchParamSetting.h"
@@ -32,4 +34,9 @@ void CMModuleParamDump::AddModuleToAllVariations(CPatchParamSetting const& setti
         for (std::uint8_t p = 0; p < count; ++p)
             SetParamValue(id, variation, p, module.GetParamValue(p, variation));
     }
+}
+
+void CMModuleParamDump::UseOnPatch(CPatch& patch) const
+{
+    patch.HandleModuleParamDump(*this);
 }

@@ -28,4 +28,7 @@ public:
     // when missing and stores the module's value of every parameter in it.
     // The set holds variations a module has (0..9).
     void AddModuleToAllVariations(CPatchParamSetting const& settings, CModule const& module);
+
+    // Applies the dump with CPatch::HandleModuleParamDump.
+    void UseOnPatch(CPatch& patch) const override;
 };

@@ -1,5 +1,7 @@
 #include "messages/CMMorphMapDump.h"
 
+#include "portable/Patch/CPatch.h"
+
 #include "portable/Patch/CPatchParamSetting.h"
 
 CMMorphMapDump::CMMorphMapDump(CPatchParamSetting const& settings,
@@ -18,4 +20,9 @@ CMMorphMapDump::CMMorphMapDump(CPatchParamSetting const& settings,
                 NSFile_V7::CParamSpec{morph.GetContext(), morph.GetModuleID(), morph.GetParamNo()},
                 morph.GetMorphGroup(), morph.GetMorphDelta());
     }
+}
+
+void CMMorphMapDump::UseOnPatch(CPatch& patch) const
+{
+    patch.HandleMorphMapDump(*this);
 }

@@ -15,4 +15,7 @@ public:
     // The morphs of each variation of the set, in its order, that the map
     // also holds; the keyboard morph assignments are left at 0.
     CMMorphMapDump(CPatchParamSetting const& settings, NSFile_V11::CMorphMapData_11 const& map);
+
+    // Applies the dump with CPatch::HandleMorphMapDump.
+    void UseOnPatch(CPatch& patch) const override;
 };

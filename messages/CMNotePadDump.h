@@ -12,4 +12,7 @@ public:
     // An empty text.
     CMNotePadDump() = default;
     explicit CMNotePadDump(const NSFile_V11::CTextpadData_11& text) : TplRecordDump(text) {}
+
+    // Applies the dump with CPatch::HandleNotePadDump.
+    void UseOnPatch(CPatch& patch) const override;
 };

@@ -1,5 +1,7 @@
 #include "messages/CMParamFocusDump.h"
 
+#include "portable/Patch/CPatch.h"
+
 #include "messages/CMIDIInStream.h"
 #include "messages/CMIDIOutStream.h"
 #include "messages/MessageFields.h"
@@ -20,4 +22,9 @@ void CMParamFocusDump::ReadStream(CMIDIInStream& stream)
     fContext = MessageFields::GetContext(stream);
     fModuleId = MessageFields::GetSevenBits(stream);
     fParam = MessageFields::GetSevenBits(stream);
+}
+
+void CMParamFocusDump::UseOnPatch(CPatch& patch) const
+{
+    patch.HandleParamFocusDump(*this);
 }

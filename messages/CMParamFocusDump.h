@@ -39,6 +39,9 @@ public:
     using CMolecule::ReadStream;
     using CMolecule::WriteStream;
 
+    // Applies the dump with CPatch::HandleParamFocusDump.
+    void UseOnPatch(CPatch& patch) const override;
+
 private:
     bool fFlag = false;
     NSFile_V7::EContext fContext = NSFile_V7::kVoiceArea;

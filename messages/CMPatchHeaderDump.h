@@ -15,4 +15,7 @@ public:
         : TplRecordDump(header)
     {
     }
+
+    // Applies the dump with CPatch::HandlePatchHeaderDump.
+    void UseOnPatch(CPatch& patch) const override;
 };

@@ -1,5 +1,7 @@
 #include "messages/CMPatchNameDump.h"
 
+#include "portable/Patch/CPatch.h"
+
 #include "messages/CMIDIInStream.h"
 #include "messages/CMIDIOutStream.h"
 
@@ -13,4 +15,9 @@ void CMPatchNameDump::ReadStream(CMIDIInStream& stream)
 {
     stream.CheckId(kCommand);
     fName = stream.GetString(kMaxNameLength);
+}
+
+void CMPatchNameDump::UseOnPatch(CPatch& patch) const
+{
+    patch.HandlePatchNameDump(*this);
 }

@@ -28,6 +28,9 @@ public:
     using CMolecule::ReadStream;
     using CMolecule::WriteStream;
 
+    // Applies the dump with CPatch::HandlePatchNameDump.
+    void UseOnPatch(CPatch& patch) const override;
+
 private:
     std::string fName;
 };

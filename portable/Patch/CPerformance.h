@@ -103,6 +103,9 @@ public:
     std::string GetNameFromDefaultFileSpec() const;
     // The file name to propose when saving.
     std::string GetSuggestedFileName() const;
+    // The document the performance was loaded from or saved to; none without
+    // one.
+    NSVostrane::CFileSpec const* GetFileSpec() const { return fFileSpec.get(); }
     bool IsEdited() const;
     // Both refresh the window names only when the flag changes.
     void SetEdited();
@@ -126,6 +129,9 @@ public:
     // the page focus count as known.
     void ClearAllDirtyFlags();
 
+    // Changing the header directly sends nothing: for a performance being
+    // set up before it is bound or saved.
+    CPerformanceHeader& GetPerformanceHeader() { return fHeader; }
     CPerformanceHeader const& GetPerformanceHeader() const { return fHeader; }
     CPerfKnobMap& GetKnobMap() { return fKnobMap; }
     CPerfKnobMap const& GetKnobMap() const { return fKnobMap; }

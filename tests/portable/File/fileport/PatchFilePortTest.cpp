@@ -1,5 +1,6 @@
 #include "Vostrane/Core/files/CFileSpec.h"
 #include "messages/CBubble.h"
+#include "messages/CRC.h"
 #include "platform/files/SFileSpec.h"
 #include "portable/File/CClipboardFilePort.h"
 #include "portable/File/CFileByteStream.h"
@@ -91,6 +92,8 @@ template <class TPerformance> std::unique_ptr<CFileData> MarkedPerformance()
 class PatchFilePortTest : public testing::Test
 {
 protected:
+    void SetUp() override { CRC_Init(); }
+
     NSVostrane::CFileSpec Spec(std::string const& name) const { return SpecOf(fFolder.File(name)); }
     void WriteText(std::string const& name, std::string const& text) const
     {
