@@ -237,20 +237,28 @@ TEST_F(DocumentManagerTest, OnlyEditedLocalPatchesCountAsUnsaved)
 
 // ---- Load errors
 
-TEST_F(DocumentManagerTest, ALoadThatFailsShowsTheLoadErrorAndLeavesThePatchToTheIdlePass)
+TEST_F(DocumentManagerTest, LoadErrorsShowTheLoadErrorOrAfterTheLoadTheLoadWarning)
 {
     const CPatchFileCurrent document = EmptyDocument();
+    // Its voice cables join two modules it lacks: the patch loads without
+    // them, and the warning follows.
+    CPatchFileCurrent missingModules = EmptyDocument();
+    missingModules.fCableData[0].PushBack(NSFile_V11::CCableSegmentSpec(
+        NSFile_V7::CConnector(5, 0, true), NSFile_V7::CConnector(6, 0, false),
+        NSFile_V11::kCableColor0));
     struct SCase
     {
         char const* name;
+        CPatchFileCurrent const* document;
         bool withMoleculeFactory;
         bool loaded;
         std::vector<std::string> headlines; // of the alerts shown, in order
     };
     const SCase cases[] = {
-        {"a document that loads", true, true, {}},
+        {"a document that loads", &document, true, true, {}},
+        {"a document with a patch error", &missingModules, true, true, {"Load Warning"}},
         // Not a document's failure: the alert has no error text to show.
-        {"a failure that is no document error", false, false, {"Load Error"}},
+        {"a failure that is no document error", &document, false, false, {"Load Error"}},
     };
     AnswerAlerts();
     for (SCase const& c : cases)
@@ -261,7 +269,7 @@ TEST_F(DocumentManagerTest, ALoadThatFailsShowsTheLoadErrorAndLeavesThePatchToTh
         if (!c.withMoleculeFactory)
             CMoleculeFactory::gFactory.reset();
 
-        CPatch* patch = fManager->CreateLocalPatchFromFile(document, std::string("Loaded"));
+        CPatch* patch = fManager->CreateLocalPatchFromFile(*c.document, std::string("Loaded"));
 
         EXPECT_EQ(patch != nullptr, c.loaded);
         std::vector<std::string> headlines;
