@@ -14,6 +14,7 @@
 #include "portable/File/CPatchFile.h"
 #include "portable/Patch/CPatchParamSetting.h"
 #include "portable/Patch/CPerformance.h"
+#include "portable/Patch/CPerformanceHeader.h"
 #include "portable/Patch/CPerformanceManager.h"
 #include "portable/Port/CSynth.h"
 #include "tests/fakes/CPatchViewFake.h"
@@ -394,6 +395,82 @@ TEST_F(DocumentManagerTest, ClosingAllViewsSavesWithAlertThenLeavesNoPatchEdited
     EXPECT_FALSE(first->IsEdited());
     EXPECT_FALSE(second->IsEdited());
     EXPECT_EQ(fManager->GetNrOfUnsavedPatches(), 0);
+}
+
+// ---- Making performances
+
+TEST_F(DocumentManagerTest, ANewLocalPerformanceHasFourEnabledSlotsWithNothingToAskFor)
+{
+    CPerformance* performance = CPerformanceManager::CreateLocalPerformance();
+
+    EXPECT_EQ(performance->GetName(), "Empty perf");
+    EXPECT_FALSE(performance->IsDirty());
+    EXPECT_EQ(performance->GetSynth(), nullptr);
+    CPerformanceHeader const& header = performance->GetPerformanceHeader();
+    for (unsigned char slot = 0; slot < CPerformance::kNumberOfSlots; ++slot)
+    {
+        SCOPED_TRACE(static_cast<int>(slot));
+        CPatch const* patch = performance->GetPatch(CPerformance::TSlot{slot});
+        ASSERT_NE(patch, nullptr);
+        EXPECT_TRUE(header.IsSlotEnabled(CPerformanceHeader::TSlot{slot}));
+        EXPECT_EQ(header.IsKeyboardEnabled(CPerformanceHeader::TSlot{slot}), slot == 0);
+        EXPECT_EQ(performance->GetPatchName(CPerformance::TSlot{slot}), patch->GetFlashName());
+    }
+    EXPECT_EQ(header.fFocusedSlot, CPerformanceHeader::TSlot{0});
+    EXPECT_EQ(fManager->GetNumberOfPatches(), 4);
+}
+
+TEST_F(DocumentManagerTest, ASynthFoundWithALocalPatchInFrontGetsAVoidPerformanceAroundIt)
+{
+    CPatch* patch = fManager->CreateEmptyLocalPatch();
+
+    CPerformance* performance =
+        CPerformanceManager::CreateDownloadPerformanceFromPatch(&fSynth, *patch);
+
+    EXPECT_EQ(performance->GetName(), "New perf");
+    EXPECT_TRUE(performance->IsVoidPerformance());
+    EXPECT_EQ(performance->GetSynth(), &fSynth);
+    EXPECT_EQ(performance->GetPatch(CPerformance::TSlot{0}), patch);
+    EXPECT_TRUE(patch->IsConnected());
+    CPerformanceHeader const& header = performance->GetPerformanceHeader();
+    EXPECT_TRUE(header.IsSlotEnabled(CPerformanceHeader::TSlot{0}));
+    EXPECT_TRUE(header.IsKeyboardEnabled(CPerformanceHeader::TSlot{0}));
+    for (unsigned char slot = 1; slot < CPerformance::kNumberOfSlots; ++slot)
+    {
+        EXPECT_FALSE(header.IsSlotEnabled(CPerformanceHeader::TSlot{slot}));
+        ASSERT_NE(performance->GetPatch(CPerformance::TSlot{slot}), nullptr);
+        EXPECT_FALSE(performance->GetPatch(CPerformance::TSlot{slot})->IsPatchDirty());
+    }
+    auto const bound =
+        NSSynthFake::PerformanceCalls(NSSynthFake::EPerformanceOp::kConnectPerformance);
+    ASSERT_EQ(bound.size(), 1u);
+    EXPECT_EQ(bound[0].fPerformance, performance);
+    EXPECT_TRUE(bound[0].fFlag);
+}
+
+TEST_F(DocumentManagerTest, SaveAllPassesOverAVoidLocalPerformanceAndOneOfASynthInPatchMode)
+{
+    CPerformance* saved = CPerformanceManager::CreateLocalPerformance();
+    const NSPlatform::SFileSpec file{fFolder.Path(), "kept.vxf"};
+    saved->SaveToFile(NSVostrane::CFileSpec(&file));
+    ASSERT_EQ(saved->GetName(), "kept");
+    CPerformance* isVoid = CPerformanceManager::CreateLocalPerformance();
+    isVoid->FlagVoidPerformance(true);
+    CPerformance* patchMode = CPerformanceManager::CreateLocalPerformance();
+    patchMode->ConnectSynth(&fSynth, true);
+    NSSynthFake::State(&fSynth).fNameAvailable = true;
+    NSSynthFake::State(&fSynth).fPerformanceMode = false;
+    for (CPerformance* performance : {saved, isVoid, patchMode})
+        performance->SetEdited();
+    const std::string before = CTempFolder::Read(fFolder.File("kept.vxf"));
+
+    EXPECT_TRUE(CPerformanceManager::SaveAll());
+
+    EXPECT_FALSE(saved->IsEdited());
+    EXPECT_TRUE(isVoid->IsEdited());
+    EXPECT_TRUE(patchMode->IsEdited());
+    // Written again, to the same bytes.
+    EXPECT_EQ(CTempFolder::Read(fFolder.File("kept.vxf")), before);
 }
 
 } // namespace
