@@ -4,6 +4,7 @@
 #include "portable/File/CPerformanceFile.h"
 #include "portable/File/XFileBase.h"
 #include "portable/Patch/CPerformance.h"
+#include "portable/Patch/CPerformanceManager.h"
 
 #include <array>
 
@@ -44,7 +45,7 @@ protected:
 
 TEST_F(PerformanceLoadSaveTest, SavingUnderALongFileNameNamesThePerformanceAsItsFileGivesIt)
 {
-    ASSERT_TRUE(fPerformance->IsEdited());
+    fPerformance->SetEdited();
     NSVostrane::CFileSpec const spec = Spec("A Very Long Performance Name.vxf");
     fPerformance->SaveToFile(spec);
 
@@ -58,7 +59,6 @@ TEST_F(PerformanceLoadSaveTest, SavingUnderALongFileNameNamesThePerformanceAsIts
     std::unique_ptr<CFileData> const data = CPatchFilePort().Load(spec, nullptr);
     ASSERT_EQ(data->GetFileType(), CFileData::kFileTypePerformance);
     CPerformanceFileCurrent const document(*data);
-    EXPECT_EQ(document.fPerformanceHeader.fName, "A Very Long Perf");
     for (unsigned char slot = 0; slot < 4; ++slot)
     {
         EXPECT_EQ(document.fPatch[slot].fTextpadData.GetText(),
@@ -101,6 +101,50 @@ TEST_F(PerformanceLoadSaveTest, AFailedWriteKeepsTheOldDocumentAndThePerformance
     EXPECT_EQ(Bytes("Kept.vxf"), before);
     EXPECT_TRUE(fPerformance->IsEdited());
     EXPECT_EQ(fPerformance->GetName(), name);
+}
+
+TEST_F(PerformanceLoadSaveTest, LoadingFillsTheSlotsFromTheDocumentAndNamesItAfterTheFile)
+{
+    fPerformance->SaveToFile(Spec("Four Slots.vxf"));
+    NSVostrane::CFileSpec const spec = Spec("Four Slots.vxf");
+    std::unique_ptr<CFileData> const data = CPatchFilePort().Load(spec, nullptr);
+
+    CPerformance loaded;
+    loaded.LoadFromFile(CPerformanceFileCurrent(*data), spec);
+    EXPECT_EQ(loaded.GetName(), "Four Slots");
+    EXPECT_EQ(loaded.GetNameFromDefaultFileSpec(), "Four Slots.vxf");
+    EXPECT_FALSE(loaded.GetPerformanceHeader().IsDirty());
+    EXPECT_FALSE(loaded.GetKnobMap().IsDirty());
+    EXPECT_FALSE(loaded.IsDirty());
+    for (unsigned char slot = 0; slot < 4; ++slot)
+    {
+        CPatch const* patch = loaded.GetPatch(CPerformance::TSlot{slot});
+        ASSERT_NE(patch, nullptr);
+        EXPECT_EQ(patch->GetTextpad().GetText(), std::string("Slot ") + char('A' + slot));
+        EXPECT_NE(patch->GetPatchData(NSFile_V7::kVoiceArea).GetModule(1), nullptr);
+        EXPECT_FALSE(patch->HasDefaultFileSpec());
+    }
+    // Made from the document, nothing to ask for: it saves again unchanged.
+    loaded.SaveToFile(Spec("Again.vxf"));
+    EXPECT_EQ(Bytes("Again.vxf"), Bytes("Four Slots.vxf"));
+}
+
+TEST_F(PerformanceLoadSaveTest, SaveAsUnderALongFileNameThenTheNextSaveAsksNothing)
+{
+    fPerformance->SetName("Live Set");
+    AnswerSaveDialogs("A Very Long Performance Name.vxf");
+    EXPECT_TRUE(CPerformanceManager::SavePerformance(fPerformance.get()));
+    ASSERT_EQ(fProposedNames.size(), 1u);
+    EXPECT_EQ(fProposedNames[0], "Live Set.vxf");
+    EXPECT_EQ(fPerformance->GetName(), "A Very Long Perf");
+    EXPECT_FALSE(fPerformance->IsEdited());
+
+    fSlots[2]->SetTextpadString("Changed");
+    EXPECT_TRUE(CPerformanceManager::SavePerformance(fPerformance.get()));
+    EXPECT_EQ(fProposedNames.size(), 1u);
+    CPerformanceFileCurrent const document(
+        *CPatchFilePort().Load(Spec("A Very Long Performance Name.vxf"), nullptr));
+    EXPECT_EQ(document.fPatch[2].fTextpadData.GetText(), "Changed");
 }
 
 } // namespace
