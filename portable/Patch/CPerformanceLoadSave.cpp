@@ -1,21 +1,20 @@
-// The performance as a document: its loading from and image in the current
-// document records, its saving, and the names it takes from and proposes for
-// files.
+// The performance as a document: its image in the current document records,
+// its saving, and the names it takes from and proposes for files. Loading,
+// which makes slot patches through the patch manager, is in
+// CPerformanceLoad.cpp, so that a program that only saves does not need the
+// managers.
 
 #include "portable/Patch/CPerformance.h"
 
-#include "Vostrane/Core/support/CScopeExit.h"
 #include "gui/Utils.h"
 #include "portable/File/CPatchFile.h"
 #include "portable/File/CPatchFilePort.h"
 #include "portable/File/CPerformanceFile.h"
 #include "portable/File/XFileBase.h"
 #include "portable/Patch/CPatch.h"
-#include "portable/Patch/CPatchManager.h"
 #include "portable/Patch/CPatchParamSetting.h"
 
 #include <memory>
-#include <stdexcept>
 
 namespace
 {
@@ -23,37 +22,6 @@ constexpr char kNotInSync[] = "Synth and editor is currently not in sync, please
 // Documents hold variations 0 to 8 of each slot patch.
 constexpr unsigned char kDocumentVariations = 9;
 } // namespace
-
-void CPerformance::LoadFromFile(CPerformanceFileCurrent const& file, std::string const& name)
-{
-    if (CPatchManager::gManager == nullptr)
-        throw std::logic_error("CPerformance::LoadFromFile: no patch manager");
-    // The idle pass must not delete the performance while its slots are
-    // being made, however the load ends.
-    fLoading = true;
-    NSVostrane::CScopeExit const loaded([this] { fLoading = false; });
-
-    fHeader = file.fPerformanceHeader;
-    fHeader.SetName(name);
-    fHeader.SetDirty(false);
-    fKnobMap = file.fGlobalKnobMapData;
-    fKnobMap.SetDirty(false);
-    fPageFocusDirty = false;
-    for (unsigned char slot = 0; slot < kNumberOfSlots; ++slot)
-    {
-        auto const copy = std::make_unique<CPatchFileCurrent>(file.fPatch[slot]);
-        CPatchManager::gManager->CreatePerformancePatchFromFile(
-            *this, TSlot{slot}, *copy,
-            fHeader.GetPatchName(NSFile_V11::CPerformanceHeader_11::TSlot{slot}));
-    }
-}
-
-void CPerformance::LoadFromFile(CPerformanceFileCurrent const& file,
-                                NSVostrane::CFileSpec const& spec)
-{
-    LoadFromFile(file, Utils::MakePerformanceNameFromFileName(spec));
-    fFileSpec = std::make_unique<NSVostrane::CFileSpec>(spec);
-}
 
 void CPerformance::PerformanceToFile(CPerformance const* performance, CPerformanceFileCurrent* file)
 {
