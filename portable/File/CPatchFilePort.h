@@ -49,6 +49,14 @@ public:
     // The document in the data version it was stored in.
     std::unique_ptr<CFileData> LoadRaw(NSVostrane::CFileSpec const& file, SFileLoadInfo* info);
 
+    // Loads the document and opens it in the editor: a patch into the
+    // focused synth slot (inside a new performance when that synth is in
+    // performance mode) or, without a slot focus, as a local patch; a
+    // performance to the focused port's synth or as a local one. Data of
+    // neither kind is refused with XFileBase kind 5 "Unsupported file
+    // version". Every failure passes on.
+    void LoadComplete(NSVostrane::CFileSpec const& file);
+
     // Write a whole document through the safe save: on any failure an
     // existing file stays as it was (XFileBase kind 1).
     void SaveFromEditor(NSVostrane::CFileSpec const& file, CPatchFileCurrent const& patch);

@@ -5,9 +5,12 @@
 #include "portable/Port/CPortManager.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class CPatchBackground;
+class CPatchFileCurrent;
+class CPerformance;
 class CSynth;
 
 // The owner of every patch of the editor: local patches, the slot patches of
@@ -64,6 +67,39 @@ public:
     // failure ends the port and passes on.
     CPatch* CreateEmptyDownloadPatch(TPort port, TSlot slot);
     CPatch* CreateEmptyUploadPatch(TPort port, TSlot slot, bool openView);
+    // A new empty patch with nothing to ask for in a slot of the performance:
+    // sent to the slot when the performance is bound to a synth.
+    CPatch* CreateEmptyPerformancePatch(CPerformance& performance, TSlot slot);
+    // The starting patch of a slot of a new performance: empty, left dirty,
+    // put into the slot, with a window only when the header enables the
+    // slot.
+    CPatch* CreateInitialPatchForPerformance(CPerformance& performance, TSlot slot);
+
+    // ---- Patches from documents
+    // The patch is loaded from the document (a file spec names it after the
+    // file and remembers the document). Load errors: a file error of the
+    // kind "cannot use", a missing item and any other failure show alert
+    // 500128007 with the error's text (empty for another failure) and answer
+    // none, leaving the new patch to the idle pass; a file error of another
+    // kind is shown in alert 500128008 once the patch is in place. The slot
+    // patches of a performance pass a missing item on instead.
+    CPatch* CreateLocalPatchFromFile(CPatchFileCurrent const& file,
+                                     NSVostrane::CFileSpec const& spec);
+    CPatch* CreateLocalPatchFromFile(CPatchFileCurrent const& file, std::string const& name);
+    // Sent to the synth's slot; none when the port is not usable for the
+    // slot. Failures after the load end the port and pass on.
+    CPatch* CreateDownloadPatchFromFile(TPort port, TSlot slot, CPatchFileCurrent const& file,
+                                        NSVostrane::CFileSpec const& spec);
+    CPatch* CreateDownloadPatchFromFile(TPort port, TSlot slot, CPatchFileCurrent const& file,
+                                        std::string const& name);
+    // Into the slot of the performance: with a file spec as an empty
+    // performance patch is; with a name (while a performance document loads)
+    // only put into the slot, also for a bound performance.
+    CPatch* CreatePerformancePatchFromFile(CPerformance& performance, TSlot slot,
+                                           CPatchFileCurrent const& file,
+                                           NSVostrane::CFileSpec const& spec);
+    CPatch* CreatePerformancePatchFromFile(CPerformance& performance, TSlot slot,
+                                           CPatchFileCurrent const& file, std::string const& name);
 
     // ---- Binding
     // Sends an existing patch to a synth slot; a connected patch that is
@@ -77,6 +113,20 @@ public:
     // The patch in the synth's slot (if any) leaves the slot for the new
     // one.
     void HandlePatchConnection(CPatch* newPatch, bool openView, TPort port, TSlot slot);
+    void HandlePatchConnection(CPatch* newPatch, bool openView, CPerformance& performance,
+                               TSlot slot);
+
+    // ---- Saving
+    // Saves every local patch with a window (CPatch::SavePatch); false at
+    // the first save that fails or is cancelled.
+    bool SaveAllPatches();
+    // Asks about each patch that needs saving, in list order, with the save
+    // alert: save it (false when the save fails), pass it over, save no
+    // more (true at once), or cancel (false; also when another save alert is
+    // open). True at the end.
+    bool SaveAllPatchesWithAlert();
+    // SaveAllPatchesWithAlert, then every patch counts as not edited.
+    bool TryClosingAllPatchViews();
 
     // ---- Every patch
     // Top-patch election, then deletion of every deletable patch.
@@ -87,14 +137,43 @@ public:
     void DeleteAll();
 
 private:
+    template <class TSource>
+    CPatch* LocalPatchFromFile(CPatchFileCurrent const& file, TSource const& source);
+    template <class TSource>
+    CPatch* DownloadPatchFromFile(TPort port, TSlot slot, CPatchFileCurrent const& file,
+                                  TSource const& source);
+    // The patches of the list, for a walk that may meet a modal loop.
+    std::vector<CPatch*> Snapshot() const;
+    // Runs a step that talks to the port: whatever it throws ends the port
+    // first and passes on.
+    template <class TStep> static auto OnPort(TPort port, TStep step) -> decltype(step());
     // The patch is still one of the list.
     bool Contains(CPatch const* patch) const;
     // The port manager exists, the port is active and has the slot.
     static bool IsPortUsable(TPort port, TSlot slot);
     // Makes a new empty patch and binds it to the synth's slot as an upload.
     void RefillSlotFromSynth(CSynth* synth, TSlot slot);
+    // The old patch has left its slot: with openView, the new patch takes
+    // its place on the screen.
+    static void HandOverWindow(CPatch* old, bool openView);
+    // A patch of a performance's slot: sent to the slot of a bound synth, or
+    // put into the slot of a local performance.
+    void BindToPerformance(CPatch* patch, CPerformance& performance, TSlot slot);
     static void ForceSetup();
 
     std::vector<std::unique_ptr<CPatch>> fPatchList;
     CPatch* fTopPatch = nullptr;
 };
+
+template <class TStep> auto CPatchManager::OnPort(TPort port, TStep step) -> decltype(step())
+{
+    try
+    {
+        return step();
+    }
+    catch (...)
+    {
+        CPortManager::gManager->PortFatalExceptionHandler(port);
+        throw;
+    }
+}

@@ -20,21 +20,6 @@ CPortManager::TSlotNumber PortSlot(CPatch::TSlot slot)
 {
     return CPortManager::TSlotNumber{slot.fValue};
 }
-
-// Runs a step that talks to the port: whatever it throws ends the port
-// first and passes on.
-template <class TStep> auto OnPort(CPortManager::TPortNumber port, TStep step) -> decltype(step())
-{
-    try
-    {
-        return step();
-    }
-    catch (...)
-    {
-        CPortManager::gManager->PortFatalExceptionHandler(port);
-        throw;
-    }
-}
 } // namespace
 
 bool CPatchManager::IsPortUsable(TPort port, TSlot slot)
@@ -105,6 +90,11 @@ void CPatchManager::HandlePatchConnection(CPatch* /*newPatch*/, bool openView, T
     if (CPortManager::gManager != nullptr &&
         CPortManager::gManager->IsSlotConnected(port, PortSlot(slot)))
         old = GetConnectedPatch(port, slot);
+    HandOverWindow(old, openView);
+}
+
+void CPatchManager::HandOverWindow(CPatch* old, bool openView)
+{
     if (old != nullptr)
         old->Disconnect();
     if (!openView)

@@ -1,5 +1,8 @@
 // The performance as a document: its image in the current document records,
-// its saving, and the names it takes from and proposes for files.
+// its saving, and the names it takes from and proposes for files. Loading,
+// which makes slot patches through the patch manager, is in
+// CPerformanceLoad.cpp, so that a program that only saves does not need the
+// managers.
 
 #include "portable/Patch/CPerformance.h"
 

@@ -147,13 +147,6 @@ struct SManagerAnswers
 SManagerAnswers& ManagerAnswers(CSynth const* synth);
 void ResetManagerAnswers();
 
-// ---- For the patch manager
-
-// HasGlobalModulationWheels answers what was set for that synth (false
-// before). Kept by the synth's address: forget them before each test.
-void SetGlobalModulationWheels(CSynth const* synth, bool global);
-void ResetGlobalModulationWheels();
-
 } // namespace NSSynthFake
 
 // ---- What the performance asks of its synth
@@ -199,5 +192,17 @@ extern SPerformanceSide gPerformanceSide;
 
 void ResetPerformanceSide();
 std::vector<SPerformanceCall> PerformanceCalls(EPerformanceOp op);
+
+} // namespace NSSynthFake
+
+namespace NSSynthFake
+{
+
+// ---- For the patch manager
+
+// HasGlobalModulationWheels answers what was set for that synth (false
+// before). Kept by the synth's address: forget them before each test.
+void SetGlobalModulationWheels(CSynth const* synth, bool global);
+void ResetGlobalModulationWheels();
 
 } // namespace NSSynthFake

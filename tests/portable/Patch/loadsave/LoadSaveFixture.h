@@ -1,6 +1,7 @@
 #pragma once
 
 // A real patch on the editor's module catalogue and molecule factory, the
+// patch manager (the performance manager's list is emptied at the end), the
 // editor running headless on its resource file as built, a scratch folder
 // that is also the home folder (where save dialogs open) and holds the
 // preferences folder, and the user answering alerts and save dialogs by
@@ -22,7 +23,10 @@
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/CModuleFactory.h"
 #include "portable/Patch/CPatch.h"
+#include "portable/Patch/CPatchManager.h"
+#include "portable/Patch/CPerformanceManager.h"
 #include "tests/support/CEditorDesktopTest.h"
+#include "tests/support/CFileSizeLimit.h"
 #include "tests/support/CScriptedViewClick.h"
 #include "tests/support/CTempFolder.h"
 
@@ -86,6 +90,8 @@ protected:
         fModules = std::make_unique<CModuleFactory>();
         CModuleFactory::gFactory = fModules.get();
         CMoleculeFactory::gFactory = std::make_unique<CMoleculeFactory>();
+        fManager = std::make_unique<CPatchManager>();
+        CPatchManager::gManager = fManager.get();
         fApp->fOnIdle = [this] { AnswerAlert(); };
         fPatch = NewCleanPatch();
     }
@@ -93,6 +99,11 @@ protected:
     void TearDown() override
     {
         fPatch.reset();
+        // As the application ends: every patch goes first, each leaving its
+        // performance, then every performance.
+        fManager->DeleteAll();
+        CPerformanceManager::DeleteAll();
+        fManager.reset();
         NSVostrane::CFileDialogWindow::SetUserStandIn({});
         CMoleculeFactory::gFactory.reset();
         CModuleFactory::gFactory = nullptr;
@@ -217,6 +228,8 @@ protected:
     CScopedEnv fHome{"HOME", fFolder.Path()};
     CScopedEnv fConfig{"XDG_CONFIG_HOME", fFolder.File("config")};
     std::unique_ptr<CModuleFactory> fModules;
+    std::unique_ptr<CPatchManager> fManager;
+    // A patch of the test's own, outside the manager.
     std::unique_ptr<CPatch> fPatch;
     std::deque<int> fAlertAnswers;
     std::vector<std::string> fAlerts;

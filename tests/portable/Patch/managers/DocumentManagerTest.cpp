@@ -1,15 +1,31 @@
-// The patch manager on real patches: idle deletion while the list is walked,
-// the top patch, the patches that need saving, and the save-before-quit step
-// over a scripted save alert.
+// The patch and performance managers on real patches and performances: idle
+// deletion while the lists are walked, the performance manager first; the
+// top patch; the patches that need saving, and the save-before-quit step over
+// a scripted save alert.
 #include "portable/Patch/CPatchManager.h"
 
+#include "Vostrane/Core/alerts/CAlertBox.h"
+#include "Vostrane/Core/files/CFileSpec.h"
+#include "Vostrane/Core/views/CStaticTextView.h"
+#include "Vostrane/Core/windows/CABCWindow.h"
+#include "messages/CMoleculeFactory.h"
+#include "platform/files/SFileSpec.h"
+#include "platform/window/SInputEvent.h"
+#include "portable/File/CPatchFile.h"
+#include "portable/Patch/CPatchParamSetting.h"
 #include "portable/Patch/CPerformance.h"
+#include "portable/Patch/CPerformanceHeader.h"
+#include "portable/Patch/CPerformanceManager.h"
+#include "portable/Port/CSynth.h"
 #include "tests/fakes/CPatchViewFake.h"
 #include "tests/fakes/CSynthFake.h"
 #include "tests/portable/Modules/factory/ModuleFactoryFixture.h"
 
+#include "tests/support/CTempFolder.h"
+
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace
@@ -26,12 +42,18 @@ protected:
         NSPatchViewFake::Reset();
         fManager = std::make_unique<CPatchManager>();
         CPatchManager::gManager = fManager.get();
+        CMoleculeFactory::gFactory = std::make_unique<CMoleculeFactory>();
     }
 
+    // As the application ends: every patch goes first, each leaving its
+    // performance, then every performance.
     void TearDown() override
     {
         fManager->DeleteAll();
+        CPerformanceManager::DeleteAll();
         fManager.reset();
+        CMoleculeFactory::gFactory.reset();
+        fApp->fOnIdle = nullptr;
         ModuleFactoryFixture::TearDown();
     }
 
@@ -43,6 +65,93 @@ protected:
         return patch;
     }
 
+    // A local patch named name and saved as the document name.vxp of the
+    // temporary folder, then edited: it saves to its document.
+    CPatch* EditedPatchWithDocument(std::string const& name)
+    {
+        CPatch* patch = fManager->CreateEmptyLocalPatch();
+        patch->SetFlashName(name);
+        const NSPlatform::SFileSpec file{fFolder.Path(), name + ".vxp"};
+        EXPECT_TRUE(patch->SaveToFile(NSVostrane::CFileSpec(&file)));
+        patch->SetEdited();
+        return patch;
+    }
+
+    // The document of a new empty patch.
+    CPatchFileCurrent EmptyDocument()
+    {
+        CPatch* patch = fManager->CreateEmptyLocalPatch();
+        CPatchParamSetting variations;
+        for (unsigned char v = 0; v < 9; ++v)
+            variations.AddParamSetting(v);
+        CPatchFileCurrent document;
+        patch->PatchToFile(&document, variations);
+        fManager->Idle();
+        return document;
+    }
+
+    // One alert as it was shown: its headline and its message.
+    struct SShown
+    {
+        std::string fHeadline;
+        std::string fMessage;
+    };
+
+    // Every alert box that opens is answered with Return (its default
+    // button) and recorded in fShown. One alert at a time: the box answered
+    // last is not answered again while it closes.
+    void AnswerAlerts()
+    {
+        fApp->fOnIdle = [this]
+        {
+            for (NSVostrane::u16 i = 0; i < NSVostrane::CABCWindow::CountWindows(); ++i)
+            {
+                auto* box =
+                    dynamic_cast<NSVostrane::CAlertBox*>(NSVostrane::CABCWindow::GetEnumWindow(i));
+                if (box == nullptr || box == fAnswered || box->IsMarkedForClosing())
+                    continue;
+                fAnswered = box;
+                fShown.push_back({Text(*box, 0), Text(*box, 1)});
+                NSPlatform::SInputEvent key;
+                key.type = NSPlatform::SInputEvent::EType::kKey;
+                key.key = 40;
+                key.pressed = true;
+                fSystem->Script(key, fClock.Ticks());
+                key.pressed = false;
+                fSystem->Script(key, fClock.Ticks() + 1);
+                return;
+            }
+        };
+    }
+
+    static std::string Text(NSVostrane::CAlertBox const& box, int index)
+    {
+        NSVostrane::CStaticTextView* view = box.GetText(index);
+        if (view == nullptr)
+            return {};
+        char text[NSVostrane::CStaticTextView::kMaxStringLength + 1] = {};
+        view->GetString(text);
+        std::string shown = text;
+        // The box's text view ends a line with its break.
+        shown.erase(shown.find_last_not_of(' ') + 1);
+        return shown;
+    }
+
+    // A local performance whose four slot patches have no window.
+    static CPerformance* LocalPerformance()
+    {
+        CPerformance* performance = CPerformanceManager::CreateEmptyPerformance();
+        for (unsigned char slot = 0; slot < CPerformance::kNumberOfSlots; ++slot)
+            CPatchManager::gManager->CreateInitialPatchForPerformance(*performance,
+                                                                      CPatch::TSlot{slot});
+        return performance;
+    }
+
+    // Outlives the performances bound to it, which let it go at the end.
+    CSynth fSynth;
+    CTempFolder fFolder;
+    std::vector<SShown> fShown;
+    NSVostrane::CAlertBox const* fAnswered = nullptr;
     std::unique_ptr<CPatchManager> fManager;
 };
 
@@ -60,11 +169,40 @@ TEST_F(DocumentManagerTest, IdleDeletesEveryPatchWithoutWindowOrPerformanceAlsoN
 
     fManager->Idle();
 
-    EXPECT_EQ(fManager->GetNumberOfPatches(), 1);
-    EXPECT_EQ(fManager->GetConnectedPatch(CPatchManager::TPort{0}, CPatch::TSlot{1}), nullptr);
+    ASSERT_EQ(fManager->GetNumberOfPatches(), 1);
+    EXPECT_EQ(performance.GetPatch(CPerformance::TSlot{1}), made[2]);
     made[2]->Disconnect();
     fManager->Idle();
     EXPECT_EQ(fManager->GetNumberOfPatches(), 0);
+}
+
+TEST_F(DocumentManagerTest, ThePerformancePassFirstLetsThePatchPassDeleteTheSlotPatchesLeftBehind)
+{
+    // Two local performances side by side, a bound one between them and
+    // after them, and a local patch.
+    CPerformance* first = LocalPerformance();
+    CPerformance* second = LocalPerformance();
+    CPerformance* bound = CPerformanceManager::CreateInitialPerformanceForSynth(fSynth);
+    LocalPerformance();
+    fManager->CreateEmptyLocalPatch();
+    ASSERT_EQ(fManager->GetNumberOfPatches(), 17);
+
+    // The patch pass alone deletes only the patch that no performance
+    // holds.
+    fManager->Idle();
+    ASSERT_EQ(fManager->GetNumberOfPatches(), 16);
+    CPatch* boundSlot = bound->GetPatch(CPerformance::TSlot{2});
+    ASSERT_NE(boundSlot, nullptr);
+    EXPECT_NE(first->GetPatch(CPerformance::TSlot{0}), nullptr);
+    EXPECT_NE(second->GetPatch(CPerformance::TSlot{3}), nullptr);
+
+    // The performance pass, then the patch pass: the three local
+    // performances go, and their twelve slot patches in the same pass.
+    CPerformanceManager::Idle();
+    fManager->Idle();
+    EXPECT_EQ(fManager->GetNumberOfPatches(), 4);
+    EXPECT_EQ(boundSlot->GetPerformance(), bound);
+    EXPECT_EQ(CPerformanceManager::GetTopPerformance(), nullptr);
 }
 
 // ---- The top patch
@@ -86,18 +224,253 @@ TEST_F(DocumentManagerTest, TheFirstPatchIsTopButAnsweredOnlyWithAWindow)
 
 TEST_F(DocumentManagerTest, OnlyEditedLocalPatchesCountAsUnsaved)
 {
-    CPerformance performance;
     EditedLocalPatch();
     fManager->CreateEmptyLocalPatch();
-    CPatch* slotPatch = fManager->CreateEmptyPatch(false);
-    slotPatch->ConnectPerformance(&performance, CPatch::TSlot{0});
+    CPatch* slotPatch = LocalPerformance()->GetPatch(CPerformance::TSlot{0});
     slotPatch->SetEdited();
     EditedLocalPatch();
 
     EXPECT_EQ(fManager->GetNrOfUnsavedPatches(), 2);
     fManager->MarkAllPatchesAsNotEdited();
     EXPECT_EQ(fManager->GetNrOfUnsavedPatches(), 0);
-    slotPatch->Disconnect();
+    EXPECT_FALSE(slotPatch->IsEdited());
+}
+
+// ---- Load errors
+
+TEST_F(DocumentManagerTest, LoadErrorsShowTheLoadErrorOrAfterTheLoadTheLoadWarning)
+{
+    const CPatchFileCurrent document = EmptyDocument();
+    // Its voice cables join two modules it lacks: the patch loads without
+    // them, and the warning follows.
+    CPatchFileCurrent missingModules = EmptyDocument();
+    missingModules.fCableData[0].PushBack(NSFile_V11::CCableSegmentSpec(
+        NSFile_V7::CConnector(5, 0, true), NSFile_V7::CConnector(6, 0, false),
+        NSFile_V11::kCableColor0));
+    struct SCase
+    {
+        char const* name;
+        CPatchFileCurrent const* document;
+        bool withMoleculeFactory;
+        bool loaded;
+        std::vector<std::string> headlines; // of the alerts shown, in order
+    };
+    const SCase cases[] = {
+        {"a document that loads", &document, true, true, {}},
+        {"a document with a patch error", &missingModules, true, true, {"Load Warning"}},
+        // Not a document's failure: the alert has no error text to show.
+        {"a failure that is no document error", &document, false, false, {"Load Error"}},
+    };
+    AnswerAlerts();
+    for (SCase const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fShown.clear();
+        fAnswered = nullptr;
+        if (!c.withMoleculeFactory)
+            CMoleculeFactory::gFactory.reset();
+
+        CPatch* patch = fManager->CreateLocalPatchFromFile(*c.document, std::string("Loaded"));
+
+        EXPECT_EQ(patch != nullptr, c.loaded);
+        std::vector<std::string> headlines;
+        for (SShown const& shown : fShown)
+            headlines.push_back(shown.fHeadline);
+        EXPECT_EQ(headlines, c.headlines);
+        if (patch != nullptr)
+        {
+            EXPECT_EQ(patch->GetFlashName(), "Loaded");
+            EXPECT_FALSE(patch->IsPatchDirty());
+        }
+        EXPECT_EQ(fManager->GetNumberOfPatches(), 1);
+        fManager->Idle();
+        EXPECT_EQ(fManager->GetNumberOfPatches(), 0);
+        CMoleculeFactory::gFactory = std::make_unique<CMoleculeFactory>();
+    }
+    ASSERT_EQ(fShown.size(), 1u);
+    EXPECT_EQ(fShown[0].fMessage, "The document could not be loaded.");
+}
+
+TEST_F(DocumentManagerTest, ASlotPatchFromADocumentGoesIntoItsSlotOrLeavesTheSlotEmpty)
+{
+    const CPatchFileCurrent document = EmptyDocument();
+    CPerformance* performance = CPerformanceManager::CreateEmptyPerformance();
+    AnswerAlerts();
+
+    CPatch* patch = fManager->CreatePerformancePatchFromFile(*performance, CPatch::TSlot{2},
+                                                             document, std::string("Slot C"));
+    ASSERT_NE(patch, nullptr);
+    EXPECT_EQ(performance->GetPatch(CPerformance::TSlot{2}), patch);
+    EXPECT_EQ(patch->GetFlashName(), "Slot C");
+    EXPECT_TRUE(fShown.empty());
+
+    CMoleculeFactory::gFactory.reset();
+    EXPECT_EQ(fManager->CreatePerformancePatchFromFile(*performance, CPatch::TSlot{3}, document,
+                                                       std::string("Slot D")),
+              nullptr);
+    EXPECT_FALSE(performance->HasPatch(CPerformance::TSlot{3}));
+    ASSERT_EQ(fShown.size(), 1u);
+    EXPECT_EQ(fShown[0].fHeadline, "Load Error");
+}
+
+// ---- Saving before quitting
+
+TEST_F(DocumentManagerTest, SaveAllPatchesWithAlertAsksAboutEachEditedLocalPatchInListOrder)
+{
+    struct SCase
+    {
+        char const* name;
+        std::vector<NSVostrane::s16> answers;
+        bool result;
+        std::vector<std::string> asked;
+        bool firstSaved;
+        bool secondSaved;
+    };
+    const SCase cases[] = {
+        {"save both", {0, 0}, true, {"one", "two"}, true, true},
+        {"save neither", {1, 1}, true, {"one", "two"}, false, false},
+        {"the fourth button asks no further", {2}, true, {"one"}, false, false},
+        {"cancel", {3}, false, {"one"}, false, false},
+        {"another save alert is open", {4}, false, {"one"}, false, false},
+        {"pass over the first, save the second", {1, 0}, true, {"one", "two"}, false, true},
+        {"an answer the alert does not give goes on", {9, 0}, true, {"one", "two"}, false, true},
+    };
+    for (SCase const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CPatch* first = EditedPatchWithDocument("one");
+        CPatch* slotPatch = LocalPerformance()->GetPatch(CPerformance::TSlot{0});
+        slotPatch->SetEdited();
+        CPatch* second = EditedPatchWithDocument("two");
+        NSPatchViewFake::Reset();
+        NSPatchViewFake::gFake.fAnswers.assign(c.answers.begin(), c.answers.end());
+
+        EXPECT_EQ(fManager->SaveAllPatchesWithAlert(), c.result);
+
+        std::vector<std::string> asked;
+        for (auto const& question : NSPatchViewFake::gFake.fAsked)
+        {
+            asked.push_back(question.fName);
+            EXPECT_TRUE(question.fAllowFourth);
+        }
+        // The slot patch is never asked about.
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(first->IsEdited(), !c.firstSaved);
+        EXPECT_EQ(second->IsEdited(), !c.secondSaved);
+        EXPECT_TRUE(slotPatch->IsEdited());
+        fManager->DeleteAll();
+        CPerformanceManager::DeleteAll();
+    }
+}
+
+TEST_F(DocumentManagerTest, AFailedSaveEndsTheStepWithFalseAfterItsAlert)
+{
+    CPatch* first = EditedPatchWithDocument("one");
+    EditedPatchWithDocument("two");
+    // The knob map is to be fetched again: the patch is out of step and
+    // cannot be saved.
+    first->HandleBarbMapChangeNotify();
+    NSPatchViewFake::gFake.fAnswers = {0, 0};
+    AnswerAlerts();
+
+    EXPECT_FALSE(fManager->SaveAllPatchesWithAlert());
+
+    EXPECT_EQ(NSPatchViewFake::gFake.fAsked.size(), 1u);
+    ASSERT_EQ(fShown.size(), 1u);
+    EXPECT_EQ(fShown[0].fHeadline, "File Save Error");
+    EXPECT_TRUE(first->IsEdited());
+}
+
+TEST_F(DocumentManagerTest, ClosingAllViewsSavesWithAlertThenLeavesNoPatchEdited)
+{
+    CPatch* first = EditedPatchWithDocument("one");
+    CPatch* second = EditedPatchWithDocument("two");
+
+    NSPatchViewFake::gFake.fAnswers = {3};
+    EXPECT_FALSE(fManager->TryClosingAllPatchViews());
+    EXPECT_TRUE(first->IsEdited());
+
+    NSPatchViewFake::gFake.fAnswers = {1, 1};
+    EXPECT_TRUE(fManager->TryClosingAllPatchViews());
+    EXPECT_FALSE(first->IsEdited());
+    EXPECT_FALSE(second->IsEdited());
+    EXPECT_EQ(fManager->GetNrOfUnsavedPatches(), 0);
+}
+
+// ---- Making performances
+
+TEST_F(DocumentManagerTest, ANewLocalPerformanceHasFourEnabledSlotsWithNothingToAskFor)
+{
+    CPerformance* performance = CPerformanceManager::CreateLocalPerformance();
+
+    EXPECT_EQ(performance->GetName(), "Empty perf");
+    EXPECT_FALSE(performance->IsDirty());
+    EXPECT_EQ(performance->GetSynth(), nullptr);
+    CPerformanceHeader const& header = performance->GetPerformanceHeader();
+    for (unsigned char slot = 0; slot < CPerformance::kNumberOfSlots; ++slot)
+    {
+        SCOPED_TRACE(static_cast<int>(slot));
+        CPatch const* patch = performance->GetPatch(CPerformance::TSlot{slot});
+        ASSERT_NE(patch, nullptr);
+        EXPECT_TRUE(header.IsSlotEnabled(CPerformanceHeader::TSlot{slot}));
+        EXPECT_EQ(header.IsKeyboardEnabled(CPerformanceHeader::TSlot{slot}), slot == 0);
+        EXPECT_EQ(performance->GetPatchName(CPerformance::TSlot{slot}), patch->GetFlashName());
+    }
+    EXPECT_EQ(header.fFocusedSlot, CPerformanceHeader::TSlot{0});
+    EXPECT_EQ(fManager->GetNumberOfPatches(), 4);
+}
+
+TEST_F(DocumentManagerTest, ASynthFoundWithALocalPatchInFrontGetsAVoidPerformanceAroundIt)
+{
+    CPatch* patch = fManager->CreateEmptyLocalPatch();
+
+    CPerformance* performance =
+        CPerformanceManager::CreateDownloadPerformanceFromPatch(&fSynth, *patch);
+
+    EXPECT_EQ(performance->GetName(), "New perf");
+    EXPECT_TRUE(performance->IsVoidPerformance());
+    EXPECT_EQ(performance->GetSynth(), &fSynth);
+    EXPECT_EQ(performance->GetPatch(CPerformance::TSlot{0}), patch);
+    EXPECT_TRUE(patch->IsConnected());
+    CPerformanceHeader const& header = performance->GetPerformanceHeader();
+    EXPECT_TRUE(header.IsSlotEnabled(CPerformanceHeader::TSlot{0}));
+    EXPECT_TRUE(header.IsKeyboardEnabled(CPerformanceHeader::TSlot{0}));
+    for (unsigned char slot = 1; slot < CPerformance::kNumberOfSlots; ++slot)
+    {
+        EXPECT_FALSE(header.IsSlotEnabled(CPerformanceHeader::TSlot{slot}));
+        ASSERT_NE(performance->GetPatch(CPerformance::TSlot{slot}), nullptr);
+        EXPECT_FALSE(performance->GetPatch(CPerformance::TSlot{slot})->IsPatchDirty());
+    }
+    auto const bound =
+        NSSynthFake::PerformanceCalls(NSSynthFake::EPerformanceOp::kConnectPerformance);
+    ASSERT_EQ(bound.size(), 1u);
+    EXPECT_EQ(bound[0].fPerformance, performance);
+    EXPECT_TRUE(bound[0].fFlag);
+}
+
+TEST_F(DocumentManagerTest, SaveAllPassesOverAVoidLocalPerformanceAndOneOfASynthInPatchMode)
+{
+    CPerformance* saved = CPerformanceManager::CreateLocalPerformance();
+    const NSPlatform::SFileSpec file{fFolder.Path(), "kept.vxf"};
+    saved->SaveToFile(NSVostrane::CFileSpec(&file));
+    ASSERT_EQ(saved->GetName(), "kept");
+    CPerformance* isVoid = CPerformanceManager::CreateLocalPerformance();
+    isVoid->FlagVoidPerformance(true);
+    CPerformance* patchMode = CPerformanceManager::CreateLocalPerformance();
+    patchMode->ConnectSynth(&fSynth, true);
+    NSSynthFake::State(&fSynth).fNameAvailable = true;
+    NSSynthFake::State(&fSynth).fPerformanceMode = false;
+    for (CPerformance* performance : {saved, isVoid, patchMode})
+        performance->SetEdited();
+    const std::string before = CTempFolder::Read(fFolder.File("kept.vxf"));
+
+    EXPECT_TRUE(CPerformanceManager::SaveAll());
+
+    EXPECT_FALSE(saved->IsEdited());
+    EXPECT_TRUE(isVoid->IsEdited());
+    EXPECT_TRUE(patchMode->IsEdited());
+    // Written again, to the same bytes.
+    EXPECT_EQ(CTempFolder::Read(fFolder.File("kept.vxf")), before);
 }
 
 } // namespace

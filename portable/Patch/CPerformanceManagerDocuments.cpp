@@ -1,0 +1,128 @@
+// The performance manager and documents: performances made from patch and
+// performance documents, with the alerts of their errors.
+
+#include "portable/Patch/CPerformanceManager.h"
+
+#include "Vostrane/Core/alerts/CAlertBox.h"
+#include "Vostrane/Core/files/CFileSpec.h"
+#include "portable/File/XFileBase.h"
+#include "portable/Patch/CPatchManager.h"
+#include "portable/Patch/CPerformance.h"
+#include "portable/Patch/CPerformanceHeader.h"
+#include "portable/Port/CSynth.h"
+#include "portable/Utility/XPDontExist.h"
+
+#include <optional>
+#include <string>
+
+namespace
+{
+constexpr long kAlertLoadError = 500128007;
+constexpr long kAlertLoadWarning = 500128008;
+const char* const kNewPerfName = "New perf";
+
+void Alert(long id, std::string const& text)
+{
+    NSVostrane::CAlertBox::DoDefaultAlert(id, text.c_str());
+}
+
+// The document errors of the making functions: a missing item shows the load
+// error and answers none, or passes on; a file error passes on; any other
+// error of the editor passes on as a file error with its text.
+template <class TMake> CPerformance* WithDocumentErrors(TMake make, bool alertDontExist)
+{
+    try
+    {
+        return make();
+    }
+    catch (XPDontExist const& error)
+    {
+        if (!alertDontExist)
+            throw;
+        Alert(kAlertLoadError, error.GetErrorString());
+        return nullptr;
+    }
+    catch (XFileBase const&)
+    {
+        throw;
+    }
+    catch (XDrovakBase const& error)
+    {
+        throw XFileBase(error.fMessage);
+    }
+}
+} // namespace
+
+// ---- Performances from documents
+
+CPerformance* CPerformanceManager::CreateDownloadPerformanceFromPatch(
+    CSynth* synth, CPatchFileCurrent const& document, NSVostrane::CFileSpec const& spec)
+{
+    return WithDocumentErrors(
+        [&]() -> CPerformance*
+        {
+            CPerformance* performance = CreateEmptyPerformance();
+            performance->SetName(kNewPerfName);
+            CPatch* patch = CPatchManager::gManager->CreateInitialPatchForPerformance(
+                *performance, CPatch::TSlot{0});
+            std::optional<std::string> warning;
+            try
+            {
+                patch->LoadFromFile(document, spec);
+            }
+            catch (XFileBase const& error)
+            {
+                if (error.fKind == XFileBase::kCannotUse)
+                {
+                    Alert(kAlertLoadError, error.fMessage);
+                    return nullptr;
+                }
+                warning = error.fMessage;
+            }
+            // Slot A's window opens with the patch window, which is not built
+            // yet.
+            performance->SetPatchName(CPerformance::TSlot{0}, patch->GetFlashName());
+            performance->GetPerformanceHeader().EnableSlot(CPerformanceHeader::TSlot{0}, true);
+            GiveSlotAKeyboardAndFocus(*performance);
+            for (unsigned char slot = 1; slot < CPerformance::kNumberOfSlots; ++slot)
+                FillSlot(*performance, slot);
+            performance->FlagVoidPerformance(true);
+            performance->ConnectSynth(synth, true);
+            if (warning)
+                Alert(kAlertLoadWarning, *warning);
+            return performance;
+        },
+        true);
+}
+
+CPerformance* CPerformanceManager::CreateDownloadPerformanceFromFile(
+    TPort port, CPerformanceFileCurrent const& document, NSVostrane::CFileSpec const& spec)
+{
+    return WithDocumentErrors(
+        [&]
+        {
+            CPerformance* performance = CreateEmptyPerformance();
+            performance->LoadFromFile(document, spec);
+            performance->ConnectSynth(CPortManager::gManager->GetSynth(port), true);
+            // The windows of the enabled slots, and the focused slot's,
+            // open with the patch window, which is not built yet.
+            return performance;
+        },
+        true);
+}
+
+CPerformance*
+CPerformanceManager::CreateLocalPerformanceFromFile(CPerformanceFileCurrent const& document,
+                                                    NSVostrane::CFileSpec const& spec)
+{
+    return WithDocumentErrors(
+        [&]
+        {
+            CPerformance* performance = CreateEmptyPerformance();
+            performance->LoadFromFile(document, spec);
+            // The windows of the enabled slots, and the focused slot's,
+            // open with the patch window, which is not built yet.
+            return performance;
+        },
+        false);
+}
