@@ -35,9 +35,9 @@
 using NSFile_V7::EContext;
 using NSVostrane::u8;
 
-// The quiet handlers catch XPatchError where the Part's policy drops it: the
-// change stops at the refusal and what was done before it stays done. Every
-// other exception passes on.
+// The quiet handlers catch XPatchError themselves, so that a refused change
+// never counts as an error of its bubble: the change stops at the refusal and
+// what was done before it stays done. Every other exception passes on.
 
 namespace
 {

@@ -5,7 +5,7 @@
 // CModuleFactory::gFactory, and fPatch is a new local patch made editable
 // (its dirty flags cleared, so it is not locked) and not edited, which
 // Connect binds to a recording synth. Tests link the recording synth,
-// performance, focus and canvas stand-ins from tests/fakes/.
+// performance and canvas stand-ins from tests/fakes/.
 
 #include "messages/NSFile_V11/EModuleBandWidth.h"
 #include "messages/NSFile_V11/EModuleColor.h"

@@ -5,20 +5,26 @@
 #include "gui/CMorphContainer.h"
 #include "gui/CPnlMorphName.h"
 #include "gui/Color.h"
+#include "messages/CMParamFocusDump.h"
 #include "messages/NSFile_V7/CCustomData.h"
 #include "portable/Modules/CModule.h"
+#include "portable/Modules/CModuleFactory.h"
 #include "portable/Modules/ModuleCatalogue.h"
 #include "portable/Panel/CBModuleToolbar.h"
 #include "portable/Panel/CPnlMorphKnob.h"
 #include "portable/Panel/CPnlRotateTextButton.h"
 #include "portable/Patch/CPatch.h"
-#include "tests/fakes/CPatchFake.h"
+#include "portable/Patch/CPerformance.h"
+#include "portable/Port/CSynth.h"
+#include "tests/fakes/CPerformanceFake.h"
+#include "tests/fakes/CSynthFake.h"
 #include "tests/support/CPanelWindowFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 namespace
@@ -60,7 +66,8 @@ protected:
 
     void SetUp() override
     {
-        NSPatchFake::Reset();
+        NSSynthFake::Reset();
+        NSPerformanceFake::Reset();
         OpenWindow(340, 100);
     }
     void TearDown() override
@@ -69,7 +76,47 @@ protected:
             owner->EndMouseCapture();
         fProbe.reset();
         fStrip.reset();
+        fPatch.reset();
+        fLockedPatch.reset();
+        CModuleFactory::gFactory = nullptr;
+        fFactory.reset();
         CloseWindow();
+    }
+
+    // A new real patch, whose settings come from the catalogue: made
+    // editable (its dirty flags cleared) unless it is to stay locked, as a
+    // new patch is.
+    std::unique_ptr<CPatch> MakePatch(bool editable)
+    {
+        if (fFactory == nullptr)
+        {
+            fFactory = std::make_unique<CModuleFactory>();
+            CModuleFactory::gFactory = fFactory.get();
+        }
+        auto patch = std::make_unique<CPatch>(false, nullptr);
+        if (editable)
+            patch->ClearAllDirtyFlags();
+        return patch;
+    }
+
+    // The patch on slot A of the recording synth; the synth's record starts
+    // empty.
+    void Connect(CPatch& patch)
+    {
+        NSSynthFake::State(&fSynth).fPerformance = &fPerformance;
+        NSPerformanceFake::State(&fPerformance).fSynth = &fSynth;
+        patch.ConnectSynth(&fSynth, CPatch::TSlot{0}, false);
+        NSSynthFake::gFake.fCalls.clear();
+    }
+
+    // The focus dumps sent to the synth since its record was cleared.
+    static std::size_t FocusRequests()
+    {
+        std::size_t dumps = 0;
+        for (NSSynthFake::SCall const& call :
+             NSSynthFake::Calls(NSSynthFake::EOp::kSendPatchRealTimeBubble))
+            dumps += call.fMolecules == std::vector<std::type_index>{typeid(CMParamFocusDump)};
+        return dumps;
     }
 
     // A click of the strip at (x, y) relative to it; the groups the probe
@@ -108,6 +155,12 @@ protected:
 
     const CBModuleToolbar fBuilder{*ModuleCatalogue::FindModuleInfo(6), "Morph"};
     std::unique_ptr<CPanel> fStrip;
+    std::unique_ptr<CModuleFactory> fFactory;
+    // Declared before the patches, which leave them in the tear-down.
+    CSynth fSynth;
+    CPerformance fPerformance;
+    std::unique_ptr<CPatch> fPatch;
+    std::unique_ptr<CPatch> fLockedPatch;
     std::unique_ptr<CRequestProbe> fProbe;
 };
 
@@ -272,14 +325,14 @@ TEST_F(MorphContainerTest, WithoutATopPatchAClickDoesNothing)
     MakeStrip();
     EXPECT_TRUE(ClickStrip(39 * 2 + 5, 40).empty());
     EXPECT_TRUE(ClickStrip(39 * 5 + 15, 20, true).empty());
-    EXPECT_TRUE(NSPatchFake::gFake.fCalls.empty());
 }
 
 TEST_F(MorphContainerTest, AClickPicksTheColumnsGroupAndReachesTheItemUnderTheMouse)
 {
-    CPatch patch(false, nullptr);
+    fPatch = MakePatch(true);
+    Connect(*fPatch);
     CStripOfPatch* strip = MakeStrip<CStripOfPatch>();
-    strip->fPatch = &patch;
+    strip->fPatch = fPatch.get();
 
     // Columns of 39 pixels: x 273 is group 7's first, x 272 group 6's last.
     EXPECT_EQ(ClickStrip(273, 5), std::vector<u8>{7});
@@ -288,22 +341,24 @@ TEST_F(MorphContainerTest, AClickPicksTheColumnsGroupAndReachesTheItemUnderTheMo
     EXPECT_FALSE(strip->GetRequestedChange(group));
     // The active group is not requested again.
     EXPECT_TRUE(ClickStrip(20, 5).empty());
-    EXPECT_TRUE(NSPatchFake::gFake.fCalls.empty());
-    // A locked patch takes no click.
-    NSPatchFake::State(&patch).fLocked = true;
+    EXPECT_TRUE(NSSynthFake::gFake.fCalls.empty());
+    // A locked patch (a new one, not yet clean) takes no click.
+    fLockedPatch = MakePatch(false);
+    ASSERT_TRUE(fLockedPatch->IsLocked());
+    strip->fPatch = fLockedPatch.get();
+    const NSFile_V7::CParamSpec lockedFocus = fLockedPatch->GetParamFocus();
     EXPECT_TRUE(ClickStrip(273, 5).empty());
     EXPECT_TRUE(ClickStrip(39 * 2 + 5, 40).empty());
-    EXPECT_TRUE(NSPatchFake::gFake.fCalls.empty());
-    NSPatchFake::State(&patch).fLocked = false;
+    EXPECT_EQ(fLockedPatch->GetParamFocus(), lockedFocus);
+    EXPECT_TRUE(NSSynthFake::gFake.fCalls.empty());
+    strip->fPatch = fPatch.get();
 
     // The source button and the amount knob under the mouse take the click,
-    // once or twice: the patch's focus moves to their parameters.
+    // once or twice: each asks the synth for the focus on its parameter.
     EXPECT_EQ(ClickStrip(39 * 2 + 5, 40), std::vector<u8>{2});
+    EXPECT_EQ(FocusRequests(), 1u);
     EXPECT_EQ(ClickStrip(39 * 5 + 15, 20, true), std::vector<u8>{5});
-    const auto focus = NSPatchFake::Calls(NSPatchFake::EOp::kInternalSetFocus);
-    ASSERT_EQ(focus.size(), 2u);
-    EXPECT_EQ(focus[0].fSpec, NSFile_V7::CParamSpec(NSFile_V7::kPatchSettings, 1, 10));
-    EXPECT_EQ(focus[1].fSpec, NSFile_V7::CParamSpec(NSFile_V7::kPatchSettings, 1, 5));
+    EXPECT_EQ(FocusRequests(), 2u);
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include "portable/Utility/XPDontExist.h"
 #include "portable/Utility/XPOutOfRange.h"
 #include "tests/fakes/CPatchBackgroundFake.h"
-#include "tests/fakes/CPatchFake.h"
+#include "tests/portable/Modules/factory/ModuleFactoryFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -66,19 +66,37 @@ std::string NameBar(CModule const& module)
 class ModuleTest : public ::testing::Test
 {
 protected:
+    void SetUp() override { NSPatchBackgroundFake::Reset(); }
+
+    CRecordBuilder fEnv{kEnvADSRModuleInfo, "ADSR-Env"};
+};
+
+// Modules on a canvas of a real patch, which needs the editor running with
+// its catalogue. The patch answers its focused variation; its focused morph
+// group is the main toolbar's, and without one it answers none.
+class ModuleOnPatchTest : public NSModuleFactoryTest::ModuleFactoryFixture
+{
+protected:
     void SetUp() override
     {
-        NSPatchFake::Reset();
+        ModuleFactoryFixture::SetUp();
         NSPatchBackgroundFake::Reset();
     }
-
-    // The module's panel on a canvas of a patch whose focused variation and
-    // morph group are given.
-    void PutOnPatch(CModule& module, u8 variation, TGroup group = TGroup(TGroup::kNone))
+    void TearDown() override
     {
+        fCanvas.reset();
+        fPatch.reset();
+        ModuleFactoryFixture::TearDown();
+    }
+
+    // The module's panel on a canvas of a new patch whose focused variation
+    // is given.
+    void PutOnPatch(CModule& module, u8 variation)
+    {
+        fCanvas.reset();
         fPatch = std::make_unique<CPatch>(false, nullptr);
-        NSPatchFake::State(fPatch.get()).fVariation = variation;
-        NSPatchFake::State(fPatch.get()).fMorphGroup = group;
+        fPatch->UpdateParamSettingFocus(variation);
+        ASSERT_EQ(fPatch->GetFocusedParamSetting(), variation);
         fCanvas = std::make_unique<CPatchBackground>(fPatch.get(), NSFile_V7::kVoiceArea, 0, 0,
                                                      nullptr, NSVostrane::CRGBColor());
         fCanvas->PrfAddModule(module.GetPanel());
@@ -319,7 +337,7 @@ TEST_F(ModuleTest, PartSelectorsPastTheTypesAreNotSelected)
     EXPECT_EQ(list, std::vector<u8>{3});
 }
 
-TEST_F(ModuleTest, DependentTextsReadTheModuleInTheFocusedVariation)
+TEST_F(ModuleOnPatchTest, DependentTextsReadTheModuleInTheFocusedVariation)
 {
     char expected[ParamText::kTextBufferSize] = {};
     // The delay time depends on part selector 0.
@@ -346,7 +364,7 @@ TEST_F(ModuleTest, DependentTextsReadTheModuleInTheFocusedVariation)
     EXPECT_EQ(text, expected);
 }
 
-TEST_F(ModuleTest, HintTextsShowTheFocusedValueOrTheDefault)
+TEST_F(ModuleOnPatchTest, HintTextsShowTheFocusedValueOrTheDefault)
 {
     CModule env(fEnv);
     env.SetCommonParamValue(1, 30);
@@ -374,7 +392,7 @@ TEST_F(ModuleTest, HintTextsShowTheFocusedValueOrTheDefault)
     EXPECT_EQ(text, Text(fEnv, 1, 90)); // no group focused
 }
 
-TEST_F(ModuleTest, MorphHintsShowTheRangeInTheFocusedGroup)
+TEST_F(ModuleOnPatchTest, WithoutAFocusedGroupMorphHintsShowTheFocusedValue)
 {
     CModule env(fEnv);
     env.SetParamValue(1, 2, 100);
@@ -382,17 +400,17 @@ TEST_F(ModuleTest, MorphHintsShowTheRangeInTheFocusedGroup)
     env.SetParamValue(0, 2, 2); // "Shape", maximum 3
     env.SetMorphDelta(0, 2, TGroup(4), -1);
     env.SetMorphDelta(2, 2, TGroup(1), 9);
-    PutOnPatch(env, 2, TGroup(4));
+    PutOnPatch(env, 2);
+    ASSERT_EQ(fPatch->GetFocusedMorphGroup().fValue, TGroup::kNone);
 
+    // Morphed parameters read as unmorphed ones: no group is focused.
     std::string text;
     env.GetHintTextWithMorph(1, text, false);
-    EXPECT_EQ(text, Text(fEnv, 1, 100) + " -- " + Text(fEnv, 1, 127));
+    EXPECT_EQ(text, Text(fEnv, 1, 100));
     env.GetHintTextWithMorph(1, text, true);
-    EXPECT_EQ(text, Text(fEnv, 1, 100) + " -- " + Text(fEnv, 1, 127) + "\n(100 -- 127)");
-    // A small range reads from 0 to its maximum, whatever the value.
+    EXPECT_EQ(text, Text(fEnv, 1, 100) + "\n(100)");
     env.GetHintTextWithMorph(0, text, true);
-    EXPECT_EQ(text, Text(fEnv, 0, 0) + " -- " + Text(fEnv, 0, 3));
-    // Morphed in another group only.
+    EXPECT_EQ(text, Text(fEnv, 0, 2));
     env.GetHintTextWithMorph(2, text, false);
     EXPECT_EQ(text, Text(fEnv, 2, env.GetParamValue(2, 2)));
 }

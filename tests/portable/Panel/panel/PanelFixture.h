@@ -1,10 +1,14 @@
 #pragma once
 
 // A headless desktop with its test clock, the editor's resource file as
-// built (Q5Edit.rsrc), an editor test application and one window holding a
-// white backdrop with a test canvas of a recording patch on it: the home of
-// the module panel tests. Panels are made from catalogue records by a
-// test-local builder; a panel deletes its items itself.
+// built (Q5Edit.rsrc), an editor test application with the module catalogue
+// published, and one window holding a white backdrop with the test canvas of
+// the voice area of a real patch on it: the home of the module panel tests.
+// The patch is local, editable (its dirty flags cleared, so not locked) and
+// not edited; Connect binds it to slot A of the recording synth. Panels are
+// made from catalogue records by a test-local builder; their modules live in
+// the patch's voice area, so that the patch's handlers reach them. A panel
+// deletes its items itself.
 
 #include "Vostrane/Core/app/CMouse.h"
 #include "Vostrane/Core/views/CSolidColorGroupView.h"
@@ -17,11 +21,15 @@
 #include "platform/window/SInputEvent.h"
 #include "portable/Modules/CBuildModule.h"
 #include "portable/Modules/CModule.h"
+#include "portable/Modules/CModuleFactory.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Panel/CPnlLed.h"
 #include "portable/Patch/CPatch.h"
+#include "portable/Patch/CPerformance.h"
+#include "portable/Port/CSynth.h"
 #include "tests/fakes/CPatchBackgroundFake.h"
-#include "tests/fakes/CPatchFake.h"
+#include "tests/fakes/CPerformanceFake.h"
+#include "tests/fakes/CSynthFake.h"
 #include "tests/support/BuiltResourceFile.h"
 #include "tests/support/CEditorTestApplication.h"
 #include "tests/support/CHeadlessDesktopTest.h"
@@ -34,6 +42,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 namespace NSPanelTest
@@ -101,14 +110,17 @@ protected:
     void SetUp() override
     {
         InstallDesktop(22);
-        NSPatchFake::Reset();
         NSPatchBackgroundFake::Reset();
+        NSSynthFake::Reset();
+        NSPerformanceFake::Reset();
         ResetPanelStatics();
         std::vector<std::uint8_t> bytes = NSTestSupport::ReadBuiltResourceFile();
         ASSERT_FALSE(bytes.empty()) << "Q5Edit.rsrc is built before the tests";
         fResources.Open(std::move(bytes));
         fApp = NSTestSupport::CRunningTestApplication::Start<NSTestSupport::CEditorTestApplication>(
             "Panels");
+        fFactory = std::make_unique<CModuleFactory>();
+        CModuleFactory::gFactory = fFactory.get();
         fWindow = CABCWindow::Adopt(std::make_unique<CPanelWindow>());
         CGlobalRect client(100, 100, 100 + kWidth, 100 + kHeight);
         CGlobalRect frame;
@@ -119,6 +131,8 @@ protected:
         const CLocalRect all(0, 0, kWidth, kHeight);
         fBackdrop->Position(&all);
         fPatch = std::make_unique<CPatch>(false, nullptr);
+        fPatch->ClearAllDirtyFlags();
+        fPatch->ClearEditedFlag();
         fCanvas = std::make_unique<CPatchBackground>(fPatch.get(), NSFile_V7::kVoiceArea, 0, 0,
                                                      fBackdrop.get(), CRGBColor::kWhite);
         fCanvas->Position(&all);
@@ -130,10 +144,12 @@ protected:
         if (CView::GetMouseCaptureOwner() != nullptr)
             CView::GetMouseCaptureOwner()->EndMouseCapture();
         CMouse::EndMouseTracking();
-        fModules.clear();
-        fCanvas.reset();
+        // The patch's modules take their panels off the canvas first.
         fPatch.reset();
+        fCanvas.reset();
         fBackdrop.reset();
+        CModuleFactory::gFactory = nullptr;
+        fFactory.reset();
         CABCWindow::CloseAll();
         fApp.reset();
         fResources.Close();
@@ -149,16 +165,41 @@ protected:
         CPanel::gUndoMorphDelta = 0;
     }
 
-    // A module of the builder's type whose panel lies on the canvas with its
-    // top-left corner at (x, y) of the window; its id is `id`.
+    // A module of the builder's type in the patch's voice area whose panel
+    // lies on the canvas with its top-left corner at (x, y) of the window;
+    // its id is `id`. Clean, as a module applied from a molecule is.
     CModule* AddModule(CBuildModule const& builder, u8 id, s16 x, s16 y)
     {
-        fModules.push_back(builder.BuildNewModule());
-        CModule* module = fModules.back().get();
-        module->SetModuleID(id);
+        std::unique_ptr<CModule> made = builder.BuildNewModule();
+        made->SetModuleID(id);
+        made->SetContext(NSFile_V7::kVoiceArea);
+        made->CleanAllDirtyFlags();
+        CModule* module = &fPatch->GetPatchData(NSFile_V7::kVoiceArea).push_back(std::move(made));
         Place(module->GetPanel(), x, y);
         fCanvas->PrfAddModule(module->GetPanel());
         return module;
+    }
+
+    // The patch on slot A of the recording synth, clean and so unlocked;
+    // the synth's record starts empty.
+    void Connect()
+    {
+        NSSynthFake::State(&fSynth).fPerformance = &fPerformance;
+        NSPerformanceFake::State(&fPerformance).fSynth = &fSynth;
+        fPatch->ConnectSynth(&fSynth, CPatch::TSlot{0}, false);
+        fPatch->ClearAllDirtyFlags();
+        ASSERT_FALSE(fPatch->IsLocked());
+        NSSynthFake::gFake.fCalls.clear();
+    }
+
+    // The molecule types of each bubble of the kind the synth was handed,
+    // in order.
+    static std::vector<std::vector<std::type_index>> Sent(NSSynthFake::EOp op)
+    {
+        std::vector<std::vector<std::type_index>> bubbles;
+        for (NSSynthFake::SCall const& call : NSSynthFake::Calls(op))
+            bubbles.push_back(call.fMolecules);
+        return bubbles;
     }
 
     static void Place(CPanel* panel, s16 x, s16 y)
@@ -220,10 +261,13 @@ protected:
     NSTestSupport::CTestResourceFile fResources;
     std::unique_ptr<NSTestSupport::CEditorTestApplication> fApp;
     CPanelWindow* fWindow = nullptr;
+    std::unique_ptr<CModuleFactory> fFactory;
+    // The patch leaves them in the tear-down.
+    CSynth fSynth;
+    CPerformance fPerformance;
     std::unique_ptr<CSolidColorGroupView> fBackdrop;
-    std::unique_ptr<CPatch> fPatch;
     std::unique_ptr<CPatchBackground> fCanvas;
-    std::vector<std::unique_ptr<CModule>> fModules;
+    std::unique_ptr<CPatch> fPatch;
 };
 
 } // namespace NSPanelTest

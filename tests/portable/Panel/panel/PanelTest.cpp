@@ -2,6 +2,7 @@
 
 #include "Vostrane/Core/images/CBitmap32.h"
 #include "gui/Color.h"
+#include "messages/CMParamFocusDump.h"
 #include "messages/NSFile_V7/CConnector.h"
 #include "portable/Modules/ModuleInfoRecords.h"
 #include "portable/Panel/CNameBar.h"
@@ -18,10 +19,9 @@ namespace NSPanelTest
 namespace
 {
 
+using NSFile_V7::CParamSpec;
 using NSPatchBackgroundFake::SHint;
-using NSPatchFake::SCall;
 using HintOp = NSPatchBackgroundFake::EOp;
-using PatchOp = NSPatchFake::EOp;
 
 // A control of 23 x 27 pixels.
 CPnlControl* Control(CPanel* panel, int x, int y)
@@ -207,7 +207,11 @@ TEST_F(PanelTest, WithoutAPatchThePanelAnswersFromTheType)
     panel->CtrlRelease(attack);
     EXPECT_EQ(CPanel::gUndoControl, nullptr);
     EXPECT_EQ(module.GetParamValue(1, 0), 99);
-    EXPECT_TRUE(NSPatchFake::gFake.fCalls.empty());
+    // The canvas's patch is untouched.
+    EXPECT_EQ(fPatch->GetParamFocus(), CParamSpec::kDefaultFocus);
+    EXPECT_TRUE(fPatch->IsSelectionEmpty());
+    EXPECT_FALSE(fPatch->AnyUndo());
+    EXPECT_FALSE(fPatch->IsEdited());
     EXPECT_TRUE(NSPatchBackgroundFake::gFake.fHints.empty());
 
     // A panel without a module answers the type's texts for the defaults.
@@ -227,8 +231,9 @@ TEST_F(PanelTest, WithoutAPatchThePanelAnswersFromTheType)
 
 TEST_F(PanelTest, OnACanvasThePanelReadsThePatchAndShowsHints)
 {
-    NSPatchFake::State(fPatch.get()).fVariation = 3;
+    fPatch->UpdateParamSettingFocus(3);
     CModule* module = AddModule(fEnv, 4, 20, 30);
+    Connect();
     CPanel* panel = module->GetPanel();
     CPnlControl* shape = Control(panel, 10, 20);
     CPnlControl* attack = Control(panel, 40, 20);
@@ -248,20 +253,25 @@ TEST_F(PanelTest, OnACanvasThePanelReadsThePatchAndShowsHints)
     fEnv.GetParamText(1, 77, module, expected);
     EXPECT_EQ(text, expected);
 
-    // Clicks move the patch's focus and run the control edit; hints follow.
+    // Clicks ask for the patch's focus, by a focus dump to the synth, and
+    // run the control edit; hints follow.
     EXPECT_FALSE(panel->CtrlGetFocus(attack));
     panel->CtrlMouseEntered(attack);
     panel->CtrlClick(attack);
     EXPECT_EQ(CPanel::gUndoControl, attack);
     EXPECT_EQ(CPanel::gUndoParamValue, 77);
-    EXPECT_TRUE(panel->CtrlGetFocus(attack));
+    EXPECT_EQ(Sent(NSSynthFake::EOp::kSendPatchRealTimeBubble),
+              (std::vector<std::vector<std::type_index>>{{typeid(CMParamFocusDump)}}));
     EXPECT_FALSE(panel->CtrlGetFocus(shape));
     panel->CtrlRelease(attack);
     panel->CtrlMouseExited(attack);
     EXPECT_EQ(CPanel::gUndoControl, nullptr);
-    EXPECT_EQ(NSPatchFake::gFake.fCalls,
-              (std::vector<SCall>{{PatchOp::kInternalSetFocus, fPatch.get(), nullptr,
-                                   NSFile_V7::CParamSpec(NSFile_V7::kVoiceArea, 4, 1)}}));
+    // The click asked for the focus only: nothing else was sent, and no
+    // edit was made.
+    EXPECT_EQ(NSSynthFake::gFake.fCalls.size(), 1u);
+    EXPECT_TRUE(fPatch->IsSelectionEmpty());
+    EXPECT_FALSE(fPatch->AnyUndo());
+    EXPECT_EQ(module->GetParamValue(1, 3), 77);
     const auto hint = [this](HintOp op) { return SHint{op, fCanvas.get(), 4, 1, {}, 0, 0, {}}; };
     EXPECT_EQ(NSPatchBackgroundFake::gFake.fHints,
               (std::vector<SHint>{
@@ -277,17 +287,23 @@ TEST_F(PanelTest, OnACanvasThePanelReadsThePatchAndShowsHints)
     EXPECT_EQ(CPanel::gUndoControl, nullptr);
 }
 
-TEST_F(PanelTest, SelectionClicksAreRecordedByThePatch)
+TEST_F(PanelTest, SelectionClicksChangeThePatchsSelection)
 {
     CModule* a = AddModule(fEnv, 1, 10, 10);
     CModule* b = AddModule(fEnv, 2, 300, 10);
     CPanel* pa = a->GetPanel();
     CPanel* pb = b->GetPanel();
-    const auto calls = []
+    // The panels marked selected; the patch's selection is empty exactly
+    // when none is.
+    using TSelected = std::vector<CPanel const*>;
+    const auto selected = [&]
     {
-        std::vector<SCall> taken = NSPatchFake::gFake.fCalls;
-        NSPatchFake::gFake.fCalls.clear();
-        return taken;
+        TSelected marked;
+        for (CPanel const* p : {pa, pb})
+            if (p->IsSelected())
+                marked.push_back(p);
+        EXPECT_EQ(fPatch->IsSelectionEmpty(), marked.empty());
+        return marked;
     };
     // The drag that holds the mouse after a panel click is the clipboard's:
     // the release reaches the panel directly here.
@@ -299,39 +315,33 @@ TEST_F(PanelTest, SelectionClicksAreRecordedByThePatch)
 
     // A plain click on an unselected panel makes it the only selected one.
     click(pa, 150, 40);
-    EXPECT_EQ(calls(), (std::vector<SCall>{{PatchOp::kClearSelection, fPatch.get(), nullptr, {}},
-                                           {PatchOp::kAddToSelection, fPatch.get(), pa, {}}}));
-    EXPECT_TRUE(pa->IsSelected());
+    EXPECT_EQ(selected(), TSelected{pa});
     EXPECT_TRUE(pa->GetNameBar()->IsSelected());
 
     // Command-click adds an unselected panel and keeps it at the release.
     HoldModifiers(NSPlatform::kInputCtrl);
     click(pb, 450, 40);
-    EXPECT_EQ(calls(), (std::vector<SCall>{{PatchOp::kAddToSelection, fPatch.get(), pb, {}}}));
-    EXPECT_TRUE(pb->IsSelected());
-    EXPECT_TRUE(pa->IsSelected());
+    EXPECT_EQ(selected(), (TSelected{pa, pb}));
 
     // Command-click on a selected panel takes it out at the release.
     click(pa, 150, 40);
-    EXPECT_EQ(calls(), (std::vector<SCall>{{PatchOp::kRemoveFromSelection, fPatch.get(), pa, {}}}));
-    EXPECT_FALSE(pa->IsSelected());
+    EXPECT_EQ(selected(), TSelected{pb});
 
     // A plain click on a selected panel keeps the selection.
     HoldModifiers(0);
     click(pb, 450, 40);
-    EXPECT_TRUE(calls().empty());
-    EXPECT_TRUE(pb->IsSelected());
+    EXPECT_EQ(selected(), TSelected{pb});
 
     // The name bar passes its click on to the panel.
     click(pa, 40, 15);
-    EXPECT_EQ(calls(), (std::vector<SCall>{{PatchOp::kClearSelection, fPatch.get(), nullptr, {}},
-                                           {PatchOp::kAddToSelection, fPatch.get(), pa, {}}}));
+    EXPECT_EQ(selected(), TSelected{pa});
 
     // Off the canvas a click selects nothing.
     const std::unique_ptr<CPanel> loose = fEnv.BuildNewPanel();
     loose->PanelClick(5, 5);
     loose->Release();
-    EXPECT_TRUE(calls().empty());
+    EXPECT_FALSE(loose->IsSelected());
+    EXPECT_EQ(selected(), TSelected{pa});
 }
 
 TEST_F(PanelTest, TheNameHintAndTheParameterHintPlaces)
@@ -565,7 +575,7 @@ TEST_F(PanelTest, PanelsDeleteTheirItemsAndLeaveTheirCanvas)
     CModule* onCanvas = AddModule(fEnv, 5, 10, 10);
     Item<CTestLed>(onCanvas->GetPanel(), 10, 10, 0);
     const std::size_t children = fCanvas->CountSubViews();
-    fModules.clear();
+    fPatch->GetPatchData(NSFile_V7::kVoiceArea).RemoveModule(5);
     EXPECT_EQ(fCanvas->CountSubViews(), children - 1);
     EXPECT_EQ(CTestLed::gAlive, 0);
 

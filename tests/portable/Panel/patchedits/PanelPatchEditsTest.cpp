@@ -1,9 +1,11 @@
-// A panel on the test canvas edits its patch: a scripted knob drag streams
-// every changed value in real time and files one pair on mouse-up; morph
-// requests in an explicit focused group keep the 25-morph limit; a momentary
-// control springs back in real time and files nothing; part selectors and
-// custom data are user pairs. The patch is the recording stand-in, which
-// applies each real-time bubble to the module here, as the patch would.
+// A panel on the test canvas edits its real patch, bound to a slot of the
+// recording synth: a scripted knob drag changes the model on every idle,
+// streams each change in real time and files one pair on mouse-up; morph
+// requests keep the 25-morph limit against morphs made with explicit groups;
+// a momentary control springs back in real time and files nothing; part
+// selectors and custom data are user pairs. The focused morph group is the
+// main toolbar's, which is not built: the patch answers none (8), so no
+// morph request reaches a module or the morph map.
 
 #include "tests/portable/Panel/panel/PanelFixture.h"
 
@@ -12,6 +14,7 @@
 #include "messages/CMDSPPartChange.h"
 #include "messages/CMMorphChange.h"
 #include "messages/CMParamChange.h"
+#include "messages/CMParamFocusDump.h"
 #include "portable/Modules/SModuleInfo.h"
 #include "portable/Modules/SModuleResourceSpec.h"
 #include "portable/Modules/SParamInfo.h"
@@ -21,10 +24,16 @@
 #include "portable/Panel/CPnlKnobABC.h"
 #include "portable/Panel/CPnlKnobSliderABC.h"
 #include "portable/Panel/CSelectorView.h"
+#include "portable/Patch/CMorphMap.h"
+#include "portable/Patch/CPerformance.h"
+#include "portable/Port/CSynth.h"
 #include "portable/Utility/NamedRanges.h"
+#include "tests/fakes/CPerformanceFake.h"
+#include "tests/fakes/CSynthFake.h"
 #include "tests/support/CTestModuleBuilder.h"
 
 #include <string>
+#include <typeindex>
 #include <vector>
 
 namespace NSPanelTest
@@ -32,8 +41,8 @@ namespace NSPanelTest
 namespace
 {
 
-using NSPatchFake::EOutput;
-using NSPatchFake::SOutput;
+using NSSynthFake::EOp;
+using TTypes = std::vector<std::type_index>;
 
 // Parameter 0 a full-range knob, 1 a morphable switch, 2 a momentary button.
 constexpr SParamInfo kParams[] = {
@@ -63,30 +72,6 @@ constexpr NSVostrane::u8 kId = 5;
 constexpr NSVostrane::u8 kVariation = 2;
 const CPatch::TMorphGroup kGroup{3};
 
-// What a molecule says, as one comparable line.
-std::string Describe(CMolecule const& molecule)
-{
-    if (auto const* p = dynamic_cast<CMParamChange const*>(&molecule))
-        return "param " + std::to_string(p->GetModuleId()) + "/" + std::to_string(p->GetParam()) +
-               " v" + std::to_string(p->GetParamSetting()) + " = " + std::to_string(p->GetValue());
-    if (auto const* m = dynamic_cast<CMMorphChange const*>(&molecule))
-        return "morph " + std::to_string(m->GetModuleId()) + "/" + std::to_string(m->GetParam()) +
-               " v" + std::to_string(m->GetParamSetting()) + " g" +
-               std::to_string(m->GetMorphGroup().fValue) + " = " + std::to_string(m->GetAmount()) +
-               (m->IsRealTime() ? " rt" : "");
-    if (auto const* d = dynamic_cast<CMDSPPartChange const*>(&molecule))
-        return "part " + std::to_string(d->GetModuleId()) + "/" + std::to_string(d->GetSelector()) +
-               " = " + std::to_string(d->GetValue());
-    if (auto const* c = dynamic_cast<CMCustomData const*>(&molecule))
-    {
-        std::string line = "custom " + std::to_string(c->GetModuleId()) + " =";
-        for (unsigned char byte : c->GetCustomData().GetData())
-            line += " " + std::to_string(byte);
-        return line;
-    }
-    return "other";
-}
-
 // A custom item that keeps one byte and wishes another.
 class CByteItem : public CCustomDataInterface
 {
@@ -111,22 +96,8 @@ private:
     unsigned char fWish;
 };
 
-std::vector<std::string> Describe(CBubble& bubble)
-{
-    std::vector<std::string> lines;
-    for (auto const& molecule : bubble.fMolecules)
-        lines.push_back(Describe(*molecule));
-    return lines;
-}
-
-std::vector<std::string> Streamed()
-{
-    std::vector<std::string> lines;
-    for (SOutput const* output : NSPatchFake::Outputs(EOutput::kRealTime))
-        for (auto const& molecule : output->fMolecules)
-            lines.push_back(Describe(*molecule));
-    return lines;
-}
+const std::type_index kParam = typeid(CMParamChange);
+const std::type_index kMorph = typeid(CMMorphChange);
 
 class PanelPatchEditsTest : public PanelFixture
 {
@@ -135,8 +106,6 @@ protected:
     {
         PanelFixture::SetUp();
         CPnlKnobABC::gMouseMode = CPnlKnobABC::kVerticalDrag;
-        NSPatchFake::State(fPatch.get()).fVariation = kVariation;
-        NSPatchFake::State(fPatch.get()).fMorphGroup = kGroup;
         fModule = AddModule(fBuilder, kId, 20, 20);
         fPanel = fModule->GetPanel();
         fKnob = Item<CPnlBigKnob>(fPanel, 40, 40);
@@ -144,36 +113,41 @@ protected:
         fClear = Item<CPnlControl>(fPanel, 120, 40);
         fPanel->Init();
         fModule->SetParamValue(0, kVariation, 10);
-        NSPatchFake::gFake.fOnRealTime = [this](CPatch&, CBubble const& bubble) { Apply(bubble); };
+        fPatch->UpdateParamSettingFocus(kVariation);
+        Connect();
     }
 
     void TearDown() override
     {
-        NSPatchFake::gFake.fOnRealTime = nullptr;
         CPnlKnobABC::gMouseMode = CPnlKnobABC::kCircular;
         CPnlKnobSliderABC::gTargetArea = CPnlKnobSliderABC::kAreaNone;
         CPnlKnobSliderABC::gMouseView = nullptr;
         PanelFixture::TearDown();
     }
 
-    CMorphMap& Morphs() { return NSPatchFake::State(fPatch.get()).fMorphs->fMap; }
+    CMorphMap const& Morphs() const { return std::as_const(*fPatch).GetMorphMap(); }
 
-    // The model takes a streamed bubble as the patch's handlers would.
-    void Apply(CBubble const& bubble)
+    // A morph of the parameter in the group, made as the synth's own morph
+    // change would be: applied to the patch, neither sent nor filed.
+    void MorphIn(NSFile_V7::CParamSpec const& spec, CPatch::TMorphGroup group, char amount)
     {
-        for (auto const& molecule : bubble.fMolecules)
-        {
-            if (auto const* p = dynamic_cast<CMParamChange const*>(molecule.get()))
-                fModule->SetParamValue(p->GetParam(), p->GetParamSetting(), p->GetValue());
-            else if (auto const* m = dynamic_cast<CMMorphChange const*>(molecule.get()))
-            {
-                const NSFile_V7::CParamSpec spec(m->GetContext(), m->GetModuleId(), m->GetParam());
-                Morphs().RemoveMorph(m->GetParamSetting(), spec, m->GetMorphGroup());
-                if (m->GetAmount() != 0)
-                    Morphs().AddMorph(m->GetParamSetting(), spec, m->GetMorphGroup(),
-                                      m->GetAmount());
-            }
-        }
+        CBubble bubble;
+        bubble.fMolecules.push_back(
+            std::make_unique<CMMorphChange>(kVariation, spec, group, amount, true));
+        fPatch->BubbleInput(bubble, EForceSetupPreference::kNoForceSetup);
+    }
+
+    // The pairs the history holds: each is undone, then all are redone,
+    // which leaves the model as it was; the synth's record is cleared.
+    std::size_t FiledPairs()
+    {
+        std::size_t pairs = 0;
+        for (; fPatch->AnyUndo(); ++pairs)
+            fPatch->Undo();
+        for (std::size_t i = 0; i < pairs; ++i)
+            fPatch->Redo();
+        NSSynthFake::gFake.fCalls.clear();
+        return pairs;
     }
 
     // Raw mouse travel of one loop pass, then the capture owner's idle.
@@ -200,6 +174,14 @@ protected:
         return NSFile_V7::CParamSpec(NSFile_V7::kVoiceArea, kId, param);
     }
 
+    std::vector<unsigned char> PanelCustomData() const
+    {
+        NSFile_V7::CCustomData data;
+        data.ResetRWOperation();
+        fPanel->GetCustomData(data);
+        return data.GetData();
+    }
+
     NSTestSupport::CTestModuleBuilder fBuilder{kInfo};
     CModule* fModule = nullptr;
     CPanel* fPanel = nullptr;
@@ -211,7 +193,7 @@ protected:
     CByteItem fSecond{4, 4};
 };
 
-TEST_F(PanelPatchEditsTest, AKnobDragStreamsEveryValueAndFilesOnePairOnMouseUp)
+TEST_F(PanelPatchEditsTest, AKnobDragChangesTheModelOnEveryIdleAndFilesOnePairOnMouseUp)
 {
     struct SCase
     {
@@ -227,123 +209,125 @@ TEST_F(PanelPatchEditsTest, AKnobDragStreamsEveryValueAndFilesOnePairOnMouseUp)
     for (SCase const& t : cases)
     {
         SCOPED_TRACE(t.name);
+        const std::size_t pairsBefore = FiledPairs();
         // Each drag starts where the one before ended, and is no double click.
         fClock.AdvanceTicks(60);
-        NSPatchFake::gFake.fOutputs.clear();
         const NSVostrane::u8 start = fModule->GetParamValue(0, kVariation);
         ScriptButton(true, static_cast<short>(fKnob->GetRect().fLeft + 11),
                      static_cast<short>(fKnob->GetRect().fTop + 5));
         ASSERT_EQ(CPanel::gUndoControl, fKnob);
+        // The click asked for the focus first.
+        NSSynthFake::gFake.fCalls.clear();
         std::size_t streamed = 0;
         for (std::int16_t dy : t.moves)
         {
             const NSVostrane::u8 before = fModule->GetParamValue(0, kVariation);
             Move(dy);
-            // Every idle that changed the value sent it, and the model holds it.
-            const auto outputs = NSPatchFake::Outputs(EOutput::kRealTime);
+            // Every idle changed the model and streamed the change, one
+            // parameter change per bubble.
             if (fModule->GetParamValue(0, kVariation) != before)
                 ++streamed;
-            ASSERT_EQ(outputs.size(), streamed);
-            if (!outputs.empty())
-            {
-                EXPECT_EQ(Describe(*outputs.back()->fMolecules.front()),
-                          "param 5/0 v2 = " +
-                              std::to_string(fModule->GetParamValue(0, kVariation)));
-            }
+            ASSERT_EQ(Sent(EOp::kSendPatchRealTimeBubble), std::vector<TTypes>(streamed, {kParam}));
         }
         EXPECT_EQ(streamed, t.moves.size());
-        EXPECT_TRUE(NSPatchFake::Outputs(EOutput::kAddPair).empty());
+        EXPECT_TRUE(Sent(EOp::kSendPatchUserBubble).empty());
         const NSVostrane::u8 last = fModule->GetParamValue(0, kVariation);
+        EXPECT_EQ(FiledPairs(), pairsBefore);
         ReleaseButton();
 
+        // The mouse-up sends nothing more.
+        EXPECT_TRUE(NSSynthFake::gFake.fCalls.empty());
         EXPECT_EQ(CPanel::gUndoControl, nullptr);
-        const auto filed = NSPatchFake::Outputs(EOutput::kAddPair);
+        EXPECT_EQ(fModule->GetParamValue(0, kVariation), last);
         if (!t.filed)
         {
             EXPECT_EQ(last, start);
-            EXPECT_TRUE(filed.empty());
+            EXPECT_EQ(FiledPairs(), pairsBefore);
             continue;
         }
-        ASSERT_EQ(filed.size(), 1u);
-        CUndoRedoPair& pair = *filed.front()->fPair;
-        EXPECT_TRUE(pair.IsRealTime());
-        EXPECT_EQ(Describe(pair.GetRedoBubble()),
-                  (std::vector<std::string>{"param 5/0 v2 = " + std::to_string(last)}));
-        EXPECT_EQ(Describe(pair.GetUndoBubble()),
-                  (std::vector<std::string>{"param 5/0 v2 = " + std::to_string(start)}));
-        EXPECT_EQ(NSPatchFake::Outputs(EOutput::kRealTime).size(), t.moves.size());
+        ASSERT_EQ(FiledPairs(), pairsBefore + 1);
+        // The pair is a real-time one of the whole gesture: its undo puts the
+        // start value back, its redo the last one, each as one real-time
+        // parameter change.
+        fPatch->Undo();
+        EXPECT_EQ(fModule->GetParamValue(0, kVariation), start);
+        fPatch->Redo();
+        EXPECT_EQ(fModule->GetParamValue(0, kVariation), last);
+        EXPECT_EQ(Sent(EOp::kSendPatchRealTimeBubble), (std::vector<TTypes>{{kParam}, {kParam}}));
+        EXPECT_TRUE(Sent(EOp::kSendPatchUserBubble).empty());
     }
 }
 
-TEST_F(PanelPatchEditsTest, AMorphDragFilesTheAmountChangeOnly)
+TEST_F(PanelPatchEditsTest, WithoutAFocusedGroupAMorphDragChangesNoMorphAndFilesNothing)
 {
     fPanel->CtrlClick(fKnob);
+    NSSynthFake::gFake.fCalls.clear();
     for (char amount : {10, 25, 40})
         fPanel->CtrlRequestMorphChange(fKnob, amount);
-    EXPECT_EQ(fPanel->CtrlGetMorphDelta(fKnob), 40);
-    EXPECT_EQ(fPanel->CtrlGetMorphGroup(fKnob), Morph::kGrp1);
+    // Each step is streamed; the patch keeps no morph of group none.
+    EXPECT_EQ(Sent(EOp::kSendPatchRealTimeBubble), std::vector<TTypes>(3, {kMorph}));
+    EXPECT_EQ(fPanel->CtrlGetMorphDelta(fKnob), 0);
+    EXPECT_FALSE(Morphs().IsParamMorphed(kVariation, Spec(0)));
+    for (unsigned char g = 0; g < CModule::kNoOfMorphGroups; ++g)
+        EXPECT_EQ(fModule->GetMorphDelta(0, kVariation, CPatch::TMorphGroup(g)), 0) << int(g);
     fPanel->CtrlRelease(fKnob);
-
-    EXPECT_EQ(Streamed(),
-              (std::vector<std::string>{"morph 5/0 v2 g3 = 10 rt", "morph 5/0 v2 g3 = 25 rt",
-                                        "morph 5/0 v2 g3 = 40 rt"}));
-    const auto filed = NSPatchFake::Outputs(EOutput::kAddPair);
-    ASSERT_EQ(filed.size(), 1u);
-    EXPECT_EQ(Describe(filed.front()->fPair->GetRedoBubble()),
-              (std::vector<std::string>{"morph 5/0 v2 g3 = 40 rt"}));
-    EXPECT_EQ(Describe(filed.front()->fPair->GetUndoBubble()),
-              (std::vector<std::string>{"morph 5/0 v2 g3 = 0 rt"}));
+    EXPECT_EQ(FiledPairs(), 0u);
 }
 
 TEST_F(PanelPatchEditsTest, MorphRequestsKeepTwentyFiveMorphedParametersPerVariation)
 {
-    // Twenty-five parameters of another module are morphed in the variation,
-    // the switch among them in the focused group.
-    for (NSVostrane::u8 p = 0; p < 24; ++p)
-        Morphs().AddMorph(kVariation, NSFile_V7::CParamSpec(NSFile_V7::kVoiceArea, 9, p),
-                          CPatch::TMorphGroup(0), 5);
-    Morphs().AddMorph(kVariation, Spec(1), kGroup, 1);
+    // Twenty-five parameters are morphed in the variation: 24 of eight other
+    // modules in group 0, and the switch in group 3.
+    for (NSVostrane::u8 id = 9; id < 17; ++id)
+    {
+        AddModule(fBuilder, id, 0, 0);
+        for (NSVostrane::u8 p = 0; p < 3; ++p)
+            MorphIn(NSFile_V7::CParamSpec(NSFile_V7::kVoiceArea, id, p), CPatch::TMorphGroup(0), 5);
+    }
+    MorphIn(Spec(1), kGroup, 1);
     ASSERT_EQ(Morphs().GetNumberOfMorphedParams(kVariation), 25u);
+    ASSERT_TRUE(Morphs().IsParamMorphed(kVariation, Spec(1), kGroup));
 
     struct SCase
     {
         char const* name;
         CPnlControl* ctrl;
         char amount;
-        std::vector<std::string> streamed;
-        bool assignable;
+        std::vector<TTypes> streamed;
     };
     const SCase cases[] = {
         // A 26th parameter: nothing is sent, and no morph drag may start.
-        {"knob", fKnob, 30, {}, false},
-        // One of the 25: sent; the small-range switch toggles its morph off.
-        {"switch", fSwitch, 1, {"morph 5/1 v2 g3 = 0 rt"}, true},
+        {"knob", fKnob, 30, {}},
+        // One of the 25: sent.
+        {"switch", fSwitch, 1, {{kMorph}}},
     };
     EXPECT_FALSE(fPanel->CtrlAutoAssignMorph(fKnob, 30));
     for (SCase const& t : cases)
     {
         SCOPED_TRACE(t.name);
-        NSPatchFake::gFake.fOutputs.clear();
+        NSSynthFake::gFake.fCalls.clear();
         fPanel->CtrlRequestMorphChange(t.ctrl, t.amount);
-        EXPECT_EQ(Streamed(), t.streamed);
+        EXPECT_EQ(Sent(EOp::kSendPatchRealTimeBubble), t.streamed);
     }
-    // The switch's morph is gone: it may be assigned again, as a pair.
-    NSPatchFake::gFake.fOutputs.clear();
-    EXPECT_TRUE(fPanel->CtrlAutoAssignMorph(fSwitch, 1));
-    const auto assigned = NSPatchFake::Outputs(EOutput::kUndoRealTime);
-    ASSERT_EQ(assigned.size(), 1u);
-    EXPECT_EQ(Describe(assigned.front()->fPair->GetRedoBubble()),
-              (std::vector<std::string>{"morph 5/1 v2 g3 = 1 rt"}));
+    // The map is as it was: the knob is not morphed, the switch keeps its
+    // morph in its own group.
+    EXPECT_EQ(Morphs().GetNumberOfMorphedParams(kVariation), 25u);
+    EXPECT_FALSE(Morphs().IsParamMorphed(kVariation, Spec(0)));
+    EXPECT_EQ(Morphs().GetMorphDelta(kVariation, Spec(1), kGroup), 1);
+    EXPECT_EQ(FiledPairs(), 0u);
 }
 
 TEST_F(PanelPatchEditsTest, AMorphedSmallRangeParameterIgnoresValueRequests)
 {
-    Morphs().AddMorph(kVariation, Spec(1), CPatch::TMorphGroup(6), 1);
-    Morphs().AddMorph(kVariation, Spec(0), CPatch::TMorphGroup(6), 20);
+    MorphIn(Spec(1), CPatch::TMorphGroup(6), 1);
+    MorphIn(Spec(0), CPatch::TMorphGroup(6), 20);
     EXPECT_EQ(fPanel->CtrlGetMorphGroup(fSwitch), Morph::kGrp3);
+    fModule->SetParamValue(1, kVariation, 0);
     fPanel->CtrlRequestParamChange(fSwitch, 1);
     fPanel->CtrlRequestParamChange(fKnob, 90);
-    EXPECT_EQ(Streamed(), (std::vector<std::string>{"param 5/0 v2 = 90"}));
+    EXPECT_EQ(Sent(EOp::kSendPatchRealTimeBubble), (std::vector<TTypes>{{kParam}}));
+    EXPECT_EQ(fModule->GetParamValue(1, kVariation), 0);
+    EXPECT_EQ(fModule->GetParamValue(0, kVariation), 90);
 }
 
 TEST_F(PanelPatchEditsTest, AMomentaryReleaseSpringsBackAndFilesNothing)
@@ -351,44 +335,49 @@ TEST_F(PanelPatchEditsTest, AMomentaryReleaseSpringsBackAndFilesNothing)
     fModule->SetParamValue(2, kVariation, 1);
     fPanel->CtrlClick(fClear);
     ASSERT_EQ(CPanel::gUndoControl, fClear);
+    EXPECT_EQ(Sent(EOp::kSendPatchRealTimeBubble),
+              (std::vector<TTypes>{{typeid(CMParamFocusDump)}}));
+    NSSynthFake::gFake.fCalls.clear();
     fPanel->CtrlRelease(fClear);
 
     EXPECT_EQ(CPanel::gUndoControl, nullptr);
-    EXPECT_EQ(Streamed(), (std::vector<std::string>{"param 5/2 v2 = 0"}));
+    EXPECT_EQ(Sent(EOp::kSendPatchRealTimeBubble), (std::vector<TTypes>{{kParam}}));
     EXPECT_EQ(fModule->GetParamValue(2, kVariation), 0);
-    EXPECT_EQ(NSPatchFake::gFake.fOutputs.size(), 1u);
+    EXPECT_EQ(NSSynthFake::gFake.fCalls.size(), 1u);
+    EXPECT_EQ(FiledPairs(), 0u);
 }
 
 TEST_F(PanelPatchEditsTest, PartSelectorsAndCustomDataAreUserPairs)
 {
     auto* selector = Item<CSelectorView>(fPanel, 20, 60, 20, 12, 0);
     fModule->SetPartSelectorValue(0, 2);
-    fPanel->SelectorRequestChange(selector, 1);
     fPanel->AddCustomDataItem(&fFirst);
     fPanel->AddCustomDataItem(&fSecond);
+    fPanel->SelectorRequestChange(selector, 1);
     fPanel->CustomDataItemRequestChange();
 
-    const auto pairs = NSPatchFake::Outputs(EOutput::kUndoUser);
-    ASSERT_EQ(pairs.size(), 2u);
-    EXPECT_TRUE(NSPatchFake::Outputs(EOutput::kRealTime).empty());
-    struct SCase
-    {
-        std::vector<std::string> redo;
-        std::vector<std::string> undo;
-    };
-    const SCase cases[] = {
-        {{"part 5/0 = 1"}, {"part 5/0 = 2"}},
-        // The whole custom data travels, every item's part in order.
-        {{"custom 5 = 7 4"}, {"custom 5 = 3 4"}},
-    };
-    for (std::size_t i = 0; i < pairs.size(); ++i)
-    {
-        SCOPED_TRACE(i);
-        CUndoRedoPair& pair = *pairs[i]->fPair;
-        EXPECT_FALSE(pair.IsRealTime());
-        EXPECT_EQ(Describe(pair.GetRedoBubble()), cases[i].redo);
-        EXPECT_EQ(Describe(pair.GetUndoBubble()), cases[i].undo);
-    }
+    // Each edit was sent on the user queue and applied at once.
+    EXPECT_EQ(Sent(EOp::kSendPatchUserBubble),
+              (std::vector<TTypes>{{typeid(CMDSPPartChange)}, {typeid(CMCustomData)}}));
+    EXPECT_TRUE(Sent(EOp::kSendPatchRealTimeBubble).empty());
+    EXPECT_EQ(fModule->GetPartSelectorValue(0), 1);
+    // The whole custom data travels, every item's part in order.
+    EXPECT_EQ(PanelCustomData(), (std::vector<unsigned char>{7, 4}));
+    ASSERT_EQ(FiledPairs(), 2u);
+
+    // Undone newest first, each on the user queue; then redone.
+    fPatch->Undo();
+    EXPECT_EQ(PanelCustomData(), (std::vector<unsigned char>{3, 4}));
+    EXPECT_EQ(fModule->GetPartSelectorValue(0), 1);
+    fPatch->Undo();
+    EXPECT_EQ(fModule->GetPartSelectorValue(0), 2);
+    EXPECT_EQ(Sent(EOp::kSendPatchUserBubble),
+              (std::vector<TTypes>{{typeid(CMCustomData)}, {typeid(CMDSPPartChange)}}));
+    fPatch->Redo();
+    fPatch->Redo();
+    EXPECT_EQ(fModule->GetPartSelectorValue(0), 1);
+    EXPECT_EQ(PanelCustomData(), (std::vector<unsigned char>{7, 4}));
+    EXPECT_TRUE(Sent(EOp::kSendPatchRealTimeBubble).empty());
 }
 
 } // namespace

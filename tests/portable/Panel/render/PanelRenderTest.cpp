@@ -21,7 +21,6 @@
 #include "portable/Panel/CSelectorView.h"
 #include "portable/Patch/CPatch.h"
 #include "tests/fakes/CPatchBackgroundFake.h"
-#include "tests/fakes/CPatchFake.h"
 #include "tests/support/CPanelWindowFixture.h"
 
 #include <gtest/gtest.h>
@@ -49,17 +48,19 @@ struct SSubject
 class PanelRenderTest : public NSTestSupport::CPanelWindowFixture
 {
 protected:
-    void SetUp() override { NSPatchFake::Reset(); }
     void TearDown() override
     {
         fCanvas.reset();
         fModule.reset();
         fPanel.reset();
+        fPatch.reset();
+        CModuleFactory::gFactory = nullptr;
         fFactory.reset();
         CloseWindow();
     }
 
-    // The catalogue made, then the window sized to a panel and a margin.
+    // The catalogue and the patch made, then the window sized to a panel and
+    // a margin.
     void Open(int width, int height)
     {
         MakeCatalogue();
@@ -72,6 +73,7 @@ protected:
             return;
         fFactory = std::make_unique<CModuleFactory>();
         CModuleFactory::gFactory = fFactory.get();
+        fPatch = std::make_unique<CPatch>(false, nullptr);
     }
 
     // A module of the subject's type in its colour at its column and row of
@@ -86,7 +88,7 @@ protected:
         fModule->SetQuantPos(s.fColumn, s.fRow);
         fModule->SetColor(s.fColor);
         CPanel* panel = fModule->GetPanel();
-        fCanvas = std::make_unique<CPatchBackground>(&fPatch, NSFile_V7::kVoiceArea, 0, 0,
+        fCanvas = std::make_unique<CPatchBackground>(fPatch.get(), NSFile_V7::kVoiceArea, 0, 0,
                                                      fBackdrop.get(), NSVostrane::CRGBColor());
         const NSVostrane::s16 left = static_cast<NSVostrane::s16>(kMargin - s.fColumn * 256);
         const NSVostrane::s16 top = static_cast<NSVostrane::s16>(kMargin - s.fRow * 15);
@@ -158,8 +160,9 @@ protected:
         EXPECT_TRUE(std::filesystem::exists(path));
     }
 
-    CPatch fPatch{false, nullptr};
     std::unique_ptr<CModuleFactory> fFactory;
+    // Made once the catalogue is, which its patch settings come from.
+    std::unique_ptr<CPatch> fPatch;
     std::unique_ptr<CModule> fModule;
     std::unique_ptr<CPatchBackground> fCanvas;
     std::unique_ptr<CPanel> fPanel;

@@ -4,11 +4,11 @@
 #include "Vostrane/Core/images/CABCBitmap.h"
 #include "gui/CPatchBackground.h"
 #include "portable/Modules/CModule.h"
+#include "portable/Modules/CModuleFactory.h"
 #include "portable/Panel/CBModuleName.h"
 #include "portable/Panel/CNameBar.h"
 #include "portable/Panel/CPanelName.h"
 #include "portable/Patch/CPatch.h"
-#include "tests/fakes/CPatchFake.h"
 #include "tests/support/CPanelWindowFixture.h"
 
 #include <gtest/gtest.h>
@@ -146,7 +146,9 @@ TEST_F(NamePanelTest, OnlyAChangeOfTheSelectionInvalidatesAndUpdatesAlwaysDo)
 
 TEST_F(NamePanelTest, AClickSelectsTheModuleAndADoubleClickRedrawsThePanel)
 {
-    NSPatchFake::Reset();
+    // A real patch makes its settings through the catalogue.
+    CModuleFactory catalogue;
+    CModuleFactory::gFactory = &catalogue;
     CPatch patch(false, nullptr);
     CPatchBackground canvas(&patch, NSFile_V7::kVoiceArea, 0, 0, fBackdrop.get(),
                             NSVostrane::CRGBColor());
@@ -155,15 +157,24 @@ TEST_F(NamePanelTest, AClickSelectsTheModuleAndADoubleClickRedrawsThePanel)
     canvas.PrfAddModule(fPanel);
     // On the name bar's place: the panel keeps the click for itself.
     fPanel->Click(ClickAt(kLeft + 20, kTop + 5));
-    ASSERT_EQ(NSPatchFake::Calls(NSPatchFake::EOp::kAddToSelection).size(), 1u);
-    EXPECT_EQ(NSPatchFake::Calls(NSPatchFake::EOp::kAddToSelection)[0].fPanel, fPanel);
     EXPECT_TRUE(fPanel->IsSelected());
+    EXPECT_FALSE(patch.IsSelectionEmpty());
+    // The panel is the patch's only selected one: taking it out empties the
+    // selection.
+    patch.RemoveFromSelection(fPanel);
+    EXPECT_TRUE(patch.IsSelectionEmpty());
+    EXPECT_FALSE(fPanel->IsSelected());
+    patch.AddToSelection(fPanel);
+    const NSFile_V7::CParamSpec focus = patch.GetParamFocus();
 
-    NSPatchFake::Reset();
+    // The double click changes neither selection nor focus.
     ClearPending();
     fPanel->Click(ClickAt(kLeft + 20, kTop + 5, true));
     EXPECT_TRUE(IsPending(kLeft + 1, kTop + 1));
-    EXPECT_TRUE(NSPatchFake::gFake.fCalls.empty());
+    EXPECT_TRUE(fPanel->IsSelected());
+    EXPECT_FALSE(patch.IsSelectionEmpty());
+    EXPECT_EQ(patch.GetParamFocus(), focus);
+    CModuleFactory::gFactory = nullptr;
 }
 
 } // namespace

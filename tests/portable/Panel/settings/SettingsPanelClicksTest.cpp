@@ -1,16 +1,17 @@
-// The patch-settings panels on a canvas of a patch: a click or double click
-// on the panel outside its items neither selects nor hints; the common
-// panels answer for the top patch, of which there is none.
+// The patch-settings panels on a canvas of a real patch: a click or double
+// click on the panel outside its items neither selects nor hints; the common
+// panels answer for the top patch, of which there is none. The patch's
+// settings are made through the module catalogue, published here.
 
 #include "gui/CPatchBackground.h"
 #include "messages/NSFile_V7/EContext.h"
 #include "portable/Modules/CModule.h"
+#include "portable/Modules/CModuleFactory.h"
 #include "portable/Modules/ModuleCatalogue.h"
 #include "portable/Panel/CBModuleToolbar.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Patch/CPatch.h"
 #include "tests/fakes/CPatchBackgroundFake.h"
-#include "tests/fakes/CPatchFake.h"
 #include "tests/support/CPanelWindowFixture.h"
 #include "tests/support/CTestModuleBuilder.h"
 
@@ -29,11 +30,17 @@ class SettingsPanelClicksTest : public NSTestSupport::CPanelWindowFixture
 protected:
     void SetUp() override
     {
-        NSPatchFake::Reset();
         NSPatchBackgroundFake::Reset();
         OpenWindow(320, 240);
+        fFactory = std::make_unique<CModuleFactory>();
+        CModuleFactory::gFactory = fFactory.get();
     }
-    void TearDown() override { CloseWindow(); }
+    void TearDown() override
+    {
+        CModuleFactory::gFactory = nullptr;
+        fFactory.reset();
+        CloseWindow();
+    }
 
     // Clicks once, then twice, at a point of the panel that no item covers,
     // with the panel on a canvas of the patch.
@@ -53,6 +60,8 @@ protected:
         panel.Click(ClickAt(200, 100, true));
         canvas.reset();
     }
+
+    std::unique_ptr<CModuleFactory> fFactory;
 };
 
 TEST_F(SettingsPanelClicksTest, AClickOnAPlaceWithoutItemsNeitherSelectsNorHints)
@@ -62,9 +71,12 @@ TEST_F(SettingsPanelClicksTest, AClickOnAPlaceWithoutItemsNeitherSelectsNorHints
     const NSTestSupport::CTestModuleBuilder plain;
     std::unique_ptr<CPanel> control = plain.BuildNewPanel();
     ClickEmptyPlace(*control, patch);
-    EXPECT_FALSE(NSPatchFake::Calls(NSPatchFake::EOp::kAddToSelection).empty());
+    EXPECT_TRUE(control->IsSelected());
+    EXPECT_FALSE(patch.IsSelectionEmpty());
     EXPECT_FALSE(
         NSPatchBackgroundFake::Hints(NSPatchBackgroundFake::EOp::kInsertTimeoutHint).empty());
+    patch.ClearSelection();
+    const NSFile_V7::CParamSpec focus = patch.GetParamFocus();
 
     for (auto [type, name] : {std::pair<u8, char const*>{95, "Gain"},
                               {135, "Glide"},
@@ -74,12 +86,12 @@ TEST_F(SettingsPanelClicksTest, AClickOnAPlaceWithoutItemsNeitherSelectsNorHints
                               {153, "Misc"}})
     {
         SCOPED_TRACE(name);
-        NSPatchFake::Reset();
         NSPatchBackgroundFake::Reset();
         const CBModuleToolbar builder(*ModuleCatalogue::FindModuleInfo(type), name);
         std::unique_ptr<CPanel> panel = builder.BuildNewPanel();
         ClickEmptyPlace(*panel, patch);
-        EXPECT_TRUE(NSPatchFake::gFake.fCalls.empty());
+        EXPECT_TRUE(patch.IsSelectionEmpty());
+        EXPECT_EQ(patch.GetParamFocus(), focus);
         EXPECT_TRUE(NSPatchBackgroundFake::gFake.fHints.empty());
         EXPECT_FALSE(panel->IsSelected());
     }

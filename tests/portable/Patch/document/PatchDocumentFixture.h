@@ -1,13 +1,12 @@
 #pragma once
 
 // The editor on its resource file as built with the catalogue made, the
-// recording performance, synth and focus stand-ins reset, one recording
+// recording performance and synth stand-ins reset, one recording
 // synth with its performance, and a new patch.
 
 #include "portable/Patch/CPatch.h"
 #include "portable/Patch/CPerformance.h"
 #include "portable/Port/CSynth.h"
-#include "tests/fakes/CPatchFocusFake.h"
 #include "tests/fakes/CPerformanceFake.h"
 #include "tests/fakes/CSynthFake.h"
 #include "tests/portable/Modules/factory/ModuleFactoryFixture.h"
@@ -25,7 +24,6 @@ protected:
         ModuleFactoryFixture::SetUp();
         NSSynthFake::Reset();
         NSPerformanceFake::Reset();
-        NSPatchFocusFake::Reset();
         Renew();
     }
 

@@ -18,7 +18,6 @@
 #include "portable/Utility/XMStreamOverflow.h"
 #include "portable/Utility/XPDontExist.h"
 #include "portable/Utility/XPOutOfRange.h"
-#include "tests/fakes/CPatchFocusFake.h"
 #include "tests/fakes/CPerformanceFake.h"
 #include "tests/fakes/CSynthFake.h"
 #include "tests/portable/Modules/factory/ModuleFactoryFixture.h"
@@ -131,7 +130,6 @@ protected:
         ModuleFactoryFixture::SetUp();
         NSSynthFake::Reset();
         NSPerformanceFake::Reset();
-        NSPatchFocusFake::Reset();
         NewPatch();
     }
 

@@ -2,18 +2,20 @@
 // what a new module is given, and the new-module molecule around it.
 
 #include "messages/CMModuleNew.h"
+#include "messages/CMParamFocusDump.h"
 #include "portable/Modules/CModuleFactory.h"
+#include "portable/Panel/CPanel.h"
 #include "portable/Patch/CPatchLoad.h"
 #include "portable/Utility/XPDoubleAssignment.h"
 #include "portable/Utility/XPOutOfRange.h"
 #include "portable/Utility/XPToMany.h"
-#include "tests/fakes/CPatchFocusFake.h"
 #include "tests/messages/MessageTestSupport.h"
 #include "tests/support/CModelPatchTest.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeindex>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -218,7 +220,7 @@ TEST_F(ModuleCreationTest, UntouchedValuesStartFromTheModulesOwnValuesOutsideThe
 
 TEST_F(ModuleCreationTest, NewModuleMoleculeMakesACleanSelectedModuleAndAnEdit)
 {
-    NSPatchFocusFake::Reset();
+    Connect(CPatch::TSlot{0});
     const std::unique_ptr<CMolecule> molecule = MessageTest::ReadWhole(
         {CMModuleNew::kCommand, kOscType, kVoiceArea, 12, 4, 5, 3, 1, 1, 2, 0});
     ASSERT_NE(molecule, nullptr);
@@ -231,12 +233,13 @@ TEST_F(ModuleCreationTest, NewModuleMoleculeMakesACleanSelectedModuleAndAnEdit)
     EXPECT_TRUE(module->IsLocked());
     EXPECT_FALSE(module->AreParamsDirty());
     EXPECT_FALSE(module->IsNameDirty());
-    // Selected, then the focus is offered a place.
-    const std::vector<NSPatchFocusFake::SCall>& calls = NSPatchFocusFake::gCalls;
-    ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0].fOp, NSPatchFocusFake::EOp::kAddToSelection);
-    EXPECT_EQ(calls[1].fOp, NSPatchFocusFake::EOp::kPossibleSetNewFocus);
-    EXPECT_EQ(calls[0].fPanel, module->GetPanel());
+    // Selected, its area focused, and the synth asked for the focus on it.
+    EXPECT_TRUE(module->GetPanel()->IsSelected());
+    EXPECT_FALSE(fPatch->IsSelectionEmpty());
+    EXPECT_EQ(fPatch->GetContextFocus(), kVoiceArea);
+    const auto sent = NSSynthFake::Calls(NSSynthFake::EOp::kSendPatchRealTimeBubble);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent.front().fMolecules, (std::vector<std::type_index>{typeid(CMParamFocusDump)}));
     EXPECT_TRUE(fPatch->IsEdited());
 
     // A refused one is dropped without a word.
