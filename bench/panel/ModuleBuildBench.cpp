@@ -4,17 +4,11 @@
 // modules are deleted outside the timing; the first build in a process also
 // pays for the first touch of the memory the pictures take.
 
-#include "platform/clock/CHeadlessClock.h"
-#include "platform/draw/CScreens.h"
-#include "platform/window/headless/CHeadlessWindowSystem.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/CModuleFactory.h"
 #include "portable/Modules/ModuleCatalogue.h"
-#include "portable/Panel/KnobGUI.h"
-#include "tests/support/BuiltResourceFile.h"
-#include "tests/support/CEditorTestApplication.h"
-#include "tests/support/CTestResourceFile.h"
 
+#include "tests/support/CHeadlessEditorRig.h"
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -29,46 +23,19 @@ namespace
 class CEditor
 {
 public:
-    CEditor() : fSystem(fClock)
+    CEditor() : fRig(1024, 768)
     {
-        NSPlatform::CClock::Install(&fClock);
-        NSPlatform::CWindowSystem::Install(&fSystem);
-        fSavedScreens = NSPlatform::CScreens::Devices();
-        NSPlatform::SScreenDevice main;
-        main.bounds = NSPlatform::SPixelRect{0, 0, 1024, 768};
-        main.isMain = true;
-        NSPlatform::CScreens::SetDevices({main});
-        std::vector<std::uint8_t> bytes = NSTestSupport::ReadBuiltResourceFile();
-        if (bytes.empty())
-            throw std::runtime_error("Q5Edit.rsrc is built with the benchmark");
-        fResources.Open(std::move(bytes));
-        fApp = NSTestSupport::CRunningTestApplication::Start<NSTestSupport::CEditorTestApplication>(
-            "Bench");
-        KnobGUI::InitBitmaps();
         fFactory = std::make_unique<CModuleFactory>();
         CModuleFactory::gFactory = fFactory.get();
     }
-    ~CEditor()
-    {
-        fFactory.reset();
-        KnobGUI::DisposeBitmaps();
-        fApp.reset();
-        fResources.Close();
-        NSPlatform::CScreens::SetDevices(fSavedScreens);
-        NSPlatform::CWindowSystem::Install(nullptr);
-        NSPlatform::CClock::Install(nullptr);
-    }
+    ~CEditor() { fFactory.reset(); }
     CEditor(CEditor const&) = delete;
     CEditor& operator=(CEditor const&) = delete;
 
     CModuleFactory& Factory() { return *fFactory; }
 
 private:
-    NSPlatform::CHeadlessClock fClock;
-    NSPlatform::CHeadlessWindowSystem fSystem;
-    std::vector<NSPlatform::SScreenDevice> fSavedScreens;
-    NSTestSupport::CTestResourceFile fResources;
-    std::unique_ptr<NSTestSupport::CEditorTestApplication> fApp;
+    NSTestSupport::CHeadlessEditorRig fRig;
     std::unique_ptr<CModuleFactory> fFactory;
 };
 

@@ -18,9 +18,6 @@
 #include "gui/CPatchBackground.h"
 #include "messages/CBubble.h"
 #include "messages/CMParamChange.h"
-#include "platform/clock/CHeadlessClock.h"
-#include "platform/draw/CScreens.h"
-#include "platform/window/headless/CHeadlessWindowSystem.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/CModuleFactory.h"
 #include "portable/Modules/ModuleCatalogue.h"
@@ -29,16 +26,13 @@
 #include "portable/Panel/CPanel.h"
 #include "portable/Panel/CPnlControl.h"
 #include "portable/Panel/Graph.h"
-#include "portable/Panel/KnobGUI.h"
 #include "portable/Patch/CPatch.h"
 #include "portable/Patch/CPerformance.h"
 #include "portable/Port/CSynth.h"
 #include "tests/fakes/CPatchBackgroundFake.h"
 #include "tests/fakes/CSynthFake.h"
-#include "tests/support/BuiltResourceFile.h"
-#include "tests/support/CEditorTestApplication.h"
-#include "tests/support/CTestResourceFile.h"
 
+#include "tests/support/CHeadlessEditorRig.h"
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -78,22 +72,8 @@ public:
 class CPatchWindow
 {
 public:
-    CPatchWindow() : fSystem(fClock)
+    CPatchWindow() : fRig(1920, 1440)
     {
-        NSPlatform::CClock::Install(&fClock);
-        NSPlatform::CWindowSystem::Install(&fSystem);
-        fSavedScreens = NSPlatform::CScreens::Devices();
-        NSPlatform::SScreenDevice main;
-        main.bounds = NSPlatform::SPixelRect{0, 0, 1920, 1440};
-        main.isMain = true;
-        NSPlatform::CScreens::SetDevices({main});
-        std::vector<std::uint8_t> bytes = NSTestSupport::ReadBuiltResourceFile();
-        if (bytes.empty())
-            throw std::runtime_error("Q5Edit.rsrc is built with the benchmark");
-        fResources.Open(std::move(bytes));
-        fApp = NSTestSupport::CRunningTestApplication::Start<NSTestSupport::CEditorTestApplication>(
-            "Bench");
-        KnobGUI::InitBitmaps();
         Graph::InitBitmaps();
         fFactory = std::make_unique<CModuleFactory>();
         CModuleFactory::gFactory = fFactory.get();
@@ -119,7 +99,7 @@ public:
         SModuleInfo const& type = KnobType();
         Fill(*fVoice, NSFile_V7::kVoiceArea, type, kVoiceModules);
         Fill(*fFx, NSFile_V7::kFXArea, type, kFxModules);
-        fApp->DriveCompleteEventLoop();
+        fRig.Application().DriveCompleteEventLoop();
     }
 
     ~CPatchWindow()
@@ -132,12 +112,6 @@ public:
         fFactory.reset();
         CModuleFactory::gFactory = nullptr;
         Graph::DisposeBitmaps();
-        KnobGUI::DisposeBitmaps();
-        fApp.reset();
-        fResources.Close();
-        NSPlatform::CScreens::SetDevices(fSavedScreens);
-        NSPlatform::CWindowSystem::Install(nullptr);
-        NSPlatform::CClock::Install(nullptr);
     }
 
     CPatchWindow(CPatchWindow const&) = delete;
@@ -153,7 +127,7 @@ public:
     }
 
     CPatch& Patch() { return *fPatch; }
-    NSVostrane::CApplication& Application() { return *fApp; }
+    NSVostrane::CApplication& Application() { return fRig.Application(); }
 
     // The module in the middle of the voice area and its knob of parameter 0.
     CModule& Module() { return *fPatch->GetPatchData(NSFile_V7::kVoiceArea).GetModule(35); }
@@ -195,11 +169,7 @@ private:
         }
     }
 
-    NSPlatform::CHeadlessClock fClock;
-    NSPlatform::CHeadlessWindowSystem fSystem;
-    std::vector<NSPlatform::SScreenDevice> fSavedScreens;
-    NSTestSupport::CTestResourceFile fResources;
-    std::unique_ptr<NSTestSupport::CEditorTestApplication> fApp;
+    NSTestSupport::CHeadlessEditorRig fRig;
     std::unique_ptr<CModuleFactory> fFactory;
     NSVostrane::CABCWindow* fWindow = nullptr;
     std::unique_ptr<NSVostrane::CSolidColorGroupView> fBackdrop;

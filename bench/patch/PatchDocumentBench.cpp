@@ -11,22 +11,16 @@
 #include "Vostrane/Core/files/CFileSpec.h"
 #include "messages/CMoleculeFactory.h"
 #include "messages/CRC.h"
-#include "platform/clock/CHeadlessClock.h"
-#include "platform/draw/CScreens.h"
 #include "platform/files/SFileSpec.h"
-#include "platform/window/headless/CHeadlessWindowSystem.h"
 #include "portable/File/CPatchFile.h"
 #include "portable/File/CPatchFilePort.h"
 #include "portable/File/CPerformanceFile.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/CModuleFactory.h"
-#include "portable/Panel/KnobGUI.h"
 #include "portable/Patch/CPatch.h"
 #include "portable/Patch/CPerformance.h"
-#include "tests/support/BuiltResourceFile.h"
-#include "tests/support/CEditorTestApplication.h"
+#include "tests/support/CHeadlessEditorRig.h"
 #include "tests/support/CTempFolder.h"
-#include "tests/support/CTestResourceFile.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,22 +39,8 @@ namespace
 class CEditor
 {
 public:
-    CEditor() : fSystem(fClock)
+    CEditor() : fRig(1024, 768)
     {
-        NSPlatform::CClock::Install(&fClock);
-        NSPlatform::CWindowSystem::Install(&fSystem);
-        fSavedScreens = NSPlatform::CScreens::Devices();
-        NSPlatform::SScreenDevice main;
-        main.bounds = NSPlatform::SPixelRect{0, 0, 1024, 768};
-        main.isMain = true;
-        NSPlatform::CScreens::SetDevices({main});
-        std::vector<std::uint8_t> bytes = NSTestSupport::ReadBuiltResourceFile();
-        if (bytes.empty())
-            throw std::runtime_error("Q5Edit.rsrc is built with the benchmark");
-        fResources.Open(std::move(bytes));
-        fApp = NSTestSupport::CRunningTestApplication::Start<NSTestSupport::CEditorTestApplication>(
-            "Bench");
-        KnobGUI::InitBitmaps();
         CRC_Init();
         fModules = std::make_unique<CModuleFactory>();
         CModuleFactory::gFactory = fModules.get();
@@ -71,12 +51,6 @@ public:
         CMoleculeFactory::gFactory.reset();
         CModuleFactory::gFactory = nullptr;
         fModules.reset();
-        KnobGUI::DisposeBitmaps();
-        fApp.reset();
-        fResources.Close();
-        NSPlatform::CScreens::SetDevices(fSavedScreens);
-        NSPlatform::CWindowSystem::Install(nullptr);
-        NSPlatform::CClock::Install(nullptr);
     }
     CEditor(CEditor const&) = delete;
     CEditor& operator=(CEditor const&) = delete;
@@ -90,11 +64,7 @@ public:
     }
 
 private:
-    NSPlatform::CHeadlessClock fClock;
-    NSPlatform::CHeadlessWindowSystem fSystem;
-    std::vector<NSPlatform::SScreenDevice> fSavedScreens;
-    NSTestSupport::CTestResourceFile fResources;
-    std::unique_ptr<NSTestSupport::CEditorTestApplication> fApp;
+    NSTestSupport::CHeadlessEditorRig fRig;
     std::unique_ptr<CModuleFactory> fModules;
     CTempFolder fFolder;
 };

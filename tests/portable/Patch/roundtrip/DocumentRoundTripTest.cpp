@@ -5,7 +5,9 @@
 
 #include "messages/CMCableConnect.h"
 #include "messages/CMParamChange.h"
+#include "portable/File/CPerformanceFile.h"
 #include "portable/Patch/CPatchManager.h"
+#include "portable/Patch/CPerformance.h"
 #include "portable/Patch/CPerformanceManager.h"
 #include "tests/support/PatchSnapshot.h"
 
@@ -71,6 +73,43 @@ TEST_F(DocumentRoundTripTest, APatchLoadsBackThroughTheManagerEqualAndSavesToThe
     // Saved again to its own document, which it remembers.
     ASSERT_TRUE(loaded->SavePatch());
     EXPECT_EQ(Bytes("Round.vxp"), first);
+}
+TEST_F(DocumentRoundTripTest, APerformanceLoadsBackThroughTheManagerEqualAndSavesToTheSameBytes)
+{
+    CPerformance* performance = CPerformanceManager::CreateLocalPerformance();
+    ASSERT_NE(performance, nullptr);
+    for (unsigned char slot = 0; slot < CPerformance::kNumberOfSlots; ++slot)
+    {
+        CPatch* patch = performance->GetPatch(CPerformance::TSlot{slot});
+        ASSERT_NE(patch, nullptr);
+        Fill(*patch);
+        patch->SetTextpadString(std::string("Slot ") + char('A' + slot));
+        patch->ClearAllDirtyFlags();
+    }
+    performance->ClearAllDirtyFlags();
+    NSVostrane::CFileSpec const spec = Spec("Set.vxf");
+    performance->SaveToFile(spec);
+    const std::string first = Bytes("Set.vxf");
+
+    std::unique_ptr<CFileData> const data = CPatchFilePort().Load(spec, nullptr);
+    CPerformance* loaded =
+        CPerformanceManager::CreateLocalPerformanceFromFile(CPerformanceFileCurrent(*data), spec);
+
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_TRUE(fAlerts.empty());
+    EXPECT_EQ(loaded->GetName(), "Set");
+    for (unsigned char slot = 0; slot < CPerformance::kNumberOfSlots; ++slot)
+    {
+        CPatch const* original = performance->GetPatch(CPerformance::TSlot{slot});
+        CPatch const* patch = loaded->GetPatch(CPerformance::TSlot{slot});
+        ASSERT_NE(patch, nullptr);
+        EXPECT_EQ(PatchSnapshot(*patch), PatchSnapshot(*original)) << int(slot);
+        EXPECT_EQ(patch->GetTextpad().GetText(), original->GetTextpad().GetText());
+    }
+    // Saved again to its own document without a question, to the same bytes.
+    EXPECT_TRUE(CPerformanceManager::SavePerformance(loaded));
+    EXPECT_TRUE(fProposedNames.empty());
+    EXPECT_EQ(Bytes("Set.vxf"), first);
 }
 
 } // namespace
