@@ -56,15 +56,21 @@ CPatch::~CPatch()
 
 void CPatch::ConnectPerformance(CPerformance* performance, TSlot slot)
 {
-    fPerformance = performance;
-    fSlot = slot;
-    fPerformance->ConnectPatch(slot, this, false);
-    SetWindowName();
+    BindToSlot(performance, slot, false);
 }
 
 void CPatch::ConnectSynth(CSynth* synth, TSlot slot, bool download)
 {
-    fPerformance = synth->GetPerformance();
+    BindToSlot(synth->GetPerformance(), slot, download);
+}
+
+void CPatch::BindToSlot(CPerformance* performance, TSlot slot, bool download)
+{
+    // Left behind, the old slot would keep pointing at the patch after it
+    // is deleted.
+    if (fPerformance != nullptr && (fPerformance != performance || !(fSlot == slot)))
+        fPerformance->DisconnectPatch(fSlot);
+    fPerformance = performance;
     fSlot = slot;
     fPerformance->ConnectPatch(slot, this, download);
     SetWindowName();

@@ -146,7 +146,8 @@ public:
     CPatch& operator=(CPatch const&) = delete;
 
     // ---- Binding to a performance and a synth (document)
-    // Stores the performance and the slot, registers the patch with the
+    // Leaves the performance or slot it is bound to when another is given,
+    // stores the performance and the slot, registers the patch with the
     // performance (without download) and refreshes the window name.
     void ConnectPerformance(CPerformance* performance, TSlot slot);
     // The same with the synth's performance, passing download on: true sends
@@ -548,6 +549,10 @@ public:
     void MarkCurrentNotesAsDirty();
 
 private:
+    // Leaves a different performance or slot it is bound to, then binds to
+    // the slot as ConnectPerformance and ConnectSynth describe.
+    void BindToSlot(CPerformance* performance, TSlot slot, bool download);
+
     // Set only while the global modifiers send and apply their own bubble:
     // their parameter changes do not feed the untouched values.
     static inline bool gFromGlobMod = false;

@@ -10,6 +10,10 @@ void CPerformance::ConnectPatch(TSlot slot, CPatch* patch, bool download)
 {
     if (slot.fValue >= kNumberOfSlots)
         return;
+    // The patch that held the slot lets go of it first, so that it no
+    // longer counts itself bound here.
+    if (CPatch* occupant = fPatch[slot.fValue]; occupant != nullptr && occupant != patch)
+        occupant->Disconnect();
     fPatch[slot.fValue] = patch;
     fHeader.SetPatchName(CPerformanceHeader::TSlot(slot.fValue), patch->GetFlashName());
     if (download)

@@ -205,6 +205,60 @@ TEST_F(DocumentManagerTest, ThePerformancePassFirstLetsThePatchPassDeleteTheSlot
     EXPECT_EQ(CPerformanceManager::GetTopPerformance(), nullptr);
 }
 
+// ---- Binding patches to slots
+
+TEST_F(DocumentManagerTest, APatchBoundElsewhereLeavesItsOldSlotAndTheSlotsOldPatchIsLetGo)
+{
+    using TSlot = CPerformance::TSlot;
+    CPerformance* first = LocalPerformance();
+    CPerformance* second = LocalPerformance();
+    CPerformance* bound = CPerformanceManager::CreateInitialPerformanceForSynth(fSynth);
+    struct SCase
+    {
+        char const* name;
+        CPerformance* from;
+        TSlot fromSlot;
+        CPerformance* to;
+        TSlot toSlot;
+        bool download; // through the synth
+    };
+    const SCase cases[] = {
+        {"into another performance", first, TSlot{0}, second, TSlot{1}, false},
+        {"into another slot of its performance", second, TSlot{2}, second, TSlot{3}, false},
+        {"from a local performance to the synth", first, TSlot{1}, bound, TSlot{2}, true},
+    };
+    std::vector<CPatch*> letGo;
+    for (SCase const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CPatch* patch = c.from->GetPatch(c.fromSlot);
+        CPatch* occupant = c.to->GetPatch(c.toSlot);
+        ASSERT_NE(occupant, nullptr);
+
+        if (c.download)
+            patch->ConnectSynth(&fSynth, c.toSlot, true);
+        else
+            patch->ConnectPerformance(c.to, c.toSlot);
+
+        EXPECT_FALSE(c.from->HasPatch(c.fromSlot));
+        EXPECT_EQ(c.to->GetPatch(c.toSlot), patch);
+        EXPECT_EQ(patch->GetPerformance(), c.to);
+        EXPECT_EQ(occupant->GetPerformance(), nullptr);
+        letGo.push_back(occupant);
+    }
+
+    // The patches let go are deleted, then the local performances that held
+    // them and their remaining slot patches: nothing points at a deleted
+    // patch.
+    fManager->Idle();
+    EXPECT_EQ(fManager->GetNumberOfPatches(), 12 - static_cast<int>(letGo.size()));
+    CPerformanceManager::Idle();
+    fManager->Idle();
+    EXPECT_EQ(fManager->GetNumberOfPatches(), 4);
+    for (unsigned char slot = 0; slot < CPerformance::kNumberOfSlots; ++slot)
+        EXPECT_EQ(bound->GetPatch(TSlot{slot})->GetPerformance(), bound);
+}
+
 // ---- The top patch
 
 TEST_F(DocumentManagerTest, TheFirstPatchIsTopButAnsweredOnlyWithAWindow)
