@@ -15,6 +15,7 @@
 #include "portable/Port/CPortManager.h"
 #include "portable/Port/CSynth.h"
 #include "portable/Utility/NamedRanges.h"
+#include "portable/Utility/XPatchError.h"
 
 #include <sstream>
 
@@ -61,7 +62,16 @@ void CPatch::ConnectPerformance(CPerformance* performance, TSlot slot)
 
 void CPatch::ConnectSynth(CSynth* synth, TSlot slot, bool download)
 {
-    BindToSlot(synth->GetPerformance(), slot, download);
+    // A synth let go of its performance without a new one has none to bind
+    // to: refused before anything changes.
+    CPerformance* performance = synth->GetPerformance();
+    if (performance == nullptr)
+    {
+        XPatchError error(XPatchError::kNoDump);
+        error.fMessage = "The synth has no performance.";
+        throw error;
+    }
+    BindToSlot(performance, slot, download);
 }
 
 void CPatch::BindToSlot(CPerformance* performance, TSlot slot, bool download)

@@ -151,7 +151,9 @@ public:
     // performance (without download) and refreshes the window name.
     void ConnectPerformance(CPerformance* performance, TSlot slot);
     // The same with the synth's performance, passing download on: true sends
-    // the patch's content to the slot, false fetches the slot's content.
+    // the patch's content to the slot, false fetches the slot's content. A
+    // synth without a performance is refused with an XPatchError, the patch
+    // left as it was.
     void ConnectSynth(CSynth* synth, TSlot slot, bool download);
     // Unbinds (slot none) when bound, clearing the dirty flags of a dirty
     // patch; always switches the LEDs off, refreshes the window name and runs

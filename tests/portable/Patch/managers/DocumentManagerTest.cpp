@@ -17,6 +17,7 @@
 #include "portable/Patch/CPerformanceHeader.h"
 #include "portable/Patch/CPerformanceManager.h"
 #include "portable/Port/CSynth.h"
+#include "portable/Utility/XPatchError.h"
 #include "tests/fakes/CPatchViewFake.h"
 #include "tests/fakes/CSynthFake.h"
 #include "tests/portable/Modules/factory/ModuleFactoryFixture.h"
@@ -257,6 +258,19 @@ TEST_F(DocumentManagerTest, APatchBoundElsewhereLeavesItsOldSlotAndTheSlotsOldPa
     EXPECT_EQ(fManager->GetNumberOfPatches(), 4);
     for (unsigned char slot = 0; slot < CPerformance::kNumberOfSlots; ++slot)
         EXPECT_EQ(bound->GetPatch(TSlot{slot})->GetPerformance(), bound);
+}
+
+TEST_F(DocumentManagerTest, BindingToASynthWithoutAPerformanceIsRefusedAndTheSlotKept)
+{
+    CPerformance* local = LocalPerformance();
+    CPatch* patch = local->GetPatch(CPerformance::TSlot{1});
+    CPerformanceManager::CreateInitialPerformanceForSynth(fSynth)->DisconnectSynth(false);
+    ASSERT_EQ(fSynth.GetPerformance(), nullptr);
+
+    EXPECT_THROW(patch->ConnectSynth(&fSynth, CPatch::TSlot{1}, true), XPatchError);
+
+    EXPECT_EQ(patch->GetPerformance(), local);
+    EXPECT_EQ(local->GetPatch(CPerformance::TSlot{1}), patch);
 }
 
 // ---- The top patch
