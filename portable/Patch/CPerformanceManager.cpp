@@ -68,9 +68,20 @@ CPerformance* CPerformanceManager::CreateLocalPerformance()
 
 CPerformance* CPerformanceManager::CreateDownloadPerformance(TPort port)
 {
+    CSynth* synth = ActiveSynth(port);
+    if (synth == nullptr)
+        return nullptr;
     CPerformance* performance = CreateNewPerformance();
-    performance->ConnectSynth(CPortManager::gManager->GetSynth(port), true);
+    performance->ConnectSynth(synth, true);
     return performance;
+}
+
+CSynth* CPerformanceManager::ActiveSynth(TPort port)
+{
+    CPortManager const* ports = CPortManager::gManager;
+    if (ports == nullptr || !ports->IsPortActive(port))
+        return nullptr;
+    return ports->GetSynth(port);
 }
 
 CPerformance* CPerformanceManager::CreateDownloadPerformanceFromPatch(CSynth* synth, CPatch& patch)

@@ -47,7 +47,8 @@ public:
     static CPerformance* CreateNewPerformance();
     // A new performance that asks for nothing.
     static CPerformance* CreateLocalPerformance();
-    // A new performance sent to the port's synth, which must exist.
+    // A new performance sent to the port's synth; none, and nothing made,
+    // without a port manager, with the port inactive or without a synth.
     static CPerformance* CreateDownloadPerformance(TPort port);
     // A new performance read in from the synth: its four slot patches are
     // left dirty and it is bound as an upload.
@@ -69,7 +70,8 @@ public:
     static CPerformance* CreateDownloadPerformanceFromPatch(CSynth* synth,
                                                             CPatchFileCurrent const& document,
                                                             NSVostrane::CFileSpec const& spec);
-    // A performance document, sent to the port's synth, which must exist.
+    // A performance document, sent to the port's synth; none, and nothing
+    // made, without the synth, as for a new one.
     static CPerformance* CreateDownloadPerformanceFromFile(TPort port,
                                                            CPerformanceFileCurrent const& document,
                                                            NSVostrane::CFileSpec const& spec);
@@ -101,4 +103,6 @@ private:
     // the header.
     static void FillSlot(CPerformance& performance, unsigned char slot);
     static void GiveSlotAKeyboardAndFocus(CPerformance& performance);
+    // The synth of an active port; none without a port manager.
+    static CSynth* ActiveSynth(TPort port);
 };

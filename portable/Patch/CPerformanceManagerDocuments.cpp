@@ -98,12 +98,18 @@ CPerformance* CPerformanceManager::CreateDownloadPerformanceFromPatch(
 CPerformance* CPerformanceManager::CreateDownloadPerformanceFromFile(
     TPort port, CPerformanceFileCurrent const& document, NSVostrane::CFileSpec const& spec)
 {
+    if (ActiveSynth(port) == nullptr)
+        return nullptr;
     return WithDocumentErrors(
-        [&]
+        [&]() -> CPerformance*
         {
             CPerformance* performance = CreateEmptyPerformance();
             performance->LoadFromFile(document, spec);
-            performance->ConnectSynth(CPortManager::gManager->GetSynth(port), true);
+            // The load's alerts may have outlived the port: asked again.
+            CSynth* synth = ActiveSynth(port);
+            if (synth == nullptr)
+                return nullptr;
+            performance->ConnectSynth(synth, true);
             // The windows of the enabled slots, and the focused slot's,
             // open with the patch window, which is not built yet.
             return performance;

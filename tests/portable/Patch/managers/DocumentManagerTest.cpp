@@ -12,10 +12,12 @@
 #include "platform/files/SFileSpec.h"
 #include "platform/window/SInputEvent.h"
 #include "portable/File/CPatchFile.h"
+#include "portable/File/CPerformanceFile.h"
 #include "portable/Patch/CPatchParamSetting.h"
 #include "portable/Patch/CPerformance.h"
 #include "portable/Patch/CPerformanceHeader.h"
 #include "portable/Patch/CPerformanceManager.h"
+#include "portable/Port/CPortManager.h"
 #include "portable/Port/CSynth.h"
 #include "portable/Utility/XPatchError.h"
 #include "tests/fakes/CPatchViewFake.h"
@@ -486,6 +488,24 @@ TEST_F(DocumentManagerTest, ANewLocalPerformanceHasFourEnabledSlotsWithNothingTo
     }
     EXPECT_EQ(header.fFocusedSlot, CPerformanceHeader::TSlot{0});
     EXPECT_EQ(fManager->GetNumberOfPatches(), 4);
+}
+
+TEST_F(DocumentManagerTest, ADownloadPerformanceWithoutAPortManagerIsNotMade)
+{
+    ASSERT_EQ(CPortManager::gManager, nullptr);
+    const CPerformanceManager::TPort port{0};
+    const NSPlatform::SFileSpec file{fFolder.Path(), "sent.vxf"};
+    const CPerformanceFileCurrent document;
+
+    EXPECT_EQ(CPerformanceManager::CreateDownloadPerformance(port), nullptr);
+    EXPECT_EQ(CPerformanceManager::CreateDownloadPerformanceFromFile(port, document,
+                                                                     NSVostrane::CFileSpec(&file)),
+              nullptr);
+
+    // No slot patch was made for either.
+    EXPECT_EQ(fManager->GetNumberOfPatches(), 0);
+    EXPECT_TRUE(
+        NSSynthFake::PerformanceCalls(NSSynthFake::EPerformanceOp::kConnectPerformance).empty());
 }
 
 TEST_F(DocumentManagerTest, ASynthFoundWithALocalPatchInFrontGetsAVoidPerformanceAroundIt)
