@@ -522,10 +522,10 @@ public:
     // records as a synth upload is applied; afterwards parameter page 0, the
     // file's focused variation, nothing left to fetch. Patch errors applied
     // around: one XFileBase kind 0 with the first kept message (a warning).
+    // An XFileBase keeps its kind.
     void LoadFromFile(CPatchFileCurrent const& file, std::string const& name);
     // A patch document, named after the file; the document is remembered
-    // unless it lies directly in the preferences folder. An XFileBase keeps
-    // its kind; other errors as above.
+    // unless it lies directly in the preferences folder. Errors as above.
     void LoadFromFile(CPatchFileCurrent const& file, NSVostrane::CFileSpec const& spec);
     // Writes the document with variations 0 to 8 through the safe save. A
     // dirty patch is refused ("Synth and editor is currently not in sync,

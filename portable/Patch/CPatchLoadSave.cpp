@@ -153,6 +153,11 @@ void CPatch::LoadFromFile(CPatchFileCurrent const& file, std::string const& name
         if (IsPatchDirty())
             ClearAllDirtyFlags();
     }
+    catch (XFileBase const&)
+    {
+        ClearAllDirtyFlags();
+        throw;
+    }
     catch (XDrovakBase const& error)
     {
         ClearAllDirtyFlags();

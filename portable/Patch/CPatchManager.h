@@ -78,7 +78,8 @@ public:
     // ---- Patches from documents
     // The patch is loaded from the document (a file spec names it after the
     // file and remembers the document). Load errors: a file error of the
-    // kind "cannot use", a missing item and any other failure show alert
+    // kind "cannot use" or "corrupt", a missing item and any other failure
+    // show alert
     // 500128007 with the error's text (empty for another failure) and answer
     // none, leaving the new patch to the idle pass; a file error of another
     // kind is shown in alert 500128008 once the patch is in place. The slot

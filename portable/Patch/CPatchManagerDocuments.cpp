@@ -37,10 +37,10 @@ enum class EDontExist
     kPassOn
 };
 
-// Runs the load. A file error of the kind "cannot use", a missing item
-// (unless passed on) and any other failure show the load error alert: false,
-// the caller stops. A file error of another kind leaves its text in warning
-// for the caller to show once the patch is in place.
+// Runs the load. A file error of the kind "cannot use" or "corrupt", a
+// missing item (unless passed on) and any other failure show the load error
+// alert: false, the caller stops. A file error of another kind leaves its
+// text in warning for the caller to show once the patch is in place.
 template <class TLoad>
 bool LoadWithAlerts(TLoad load, EDontExist dontExist, std::optional<std::string>& warning)
 {
@@ -57,7 +57,9 @@ bool LoadWithAlerts(TLoad load, EDontExist dontExist, std::optional<std::string>
     }
     catch (XFileBase const& error)
     {
-        if (error.fKind != XFileBase::kCannotUse)
+        // A corrupt document stopped the load part way: what it made is
+        // not kept.
+        if (error.fKind != XFileBase::kCannotUse && error.fKind != XFileBase::kCorrupt)
         {
             warning = error.fMessage;
             return true;

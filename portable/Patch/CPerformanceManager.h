@@ -65,7 +65,8 @@ public:
     // performance left unfinished stays in the list for the idle pass.
     //
     // The same as the patch variant, around a patch loaded from a document.
-    // A file error of the kind "cannot use" shows alert 500128007 and answers
+    // A file error of the kind "cannot use" or "corrupt" shows alert
+    // 500128007 and answers
     // none; one of another kind is shown in alert 500128008 at the end.
     static CPerformance* CreateDownloadPerformanceFromPatch(CSynth* synth,
                                                             CPatchFileCurrent const& document,

@@ -72,7 +72,7 @@ CPerformance* CPerformanceManager::CreateDownloadPerformanceFromPatch(
             }
             catch (XFileBase const& error)
             {
-                if (error.fKind == XFileBase::kCannotUse)
+                if (error.fKind == XFileBase::kCannotUse || error.fKind == XFileBase::kCorrupt)
                 {
                     Alert(kAlertLoadError, error.fMessage);
                     return nullptr;

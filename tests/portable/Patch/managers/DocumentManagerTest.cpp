@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -359,6 +360,48 @@ TEST_F(DocumentManagerTest, LoadErrorsShowTheLoadErrorOrAfterTheLoadTheLoadWarni
     }
     ASSERT_EQ(fShown.size(), 1u);
     EXPECT_EQ(fShown[0].fMessage, "The document could not be loaded.");
+}
+
+TEST_F(DocumentManagerTest, ADocumentTheEditorCannotReadIsALoadErrorAndNoPatchIsKept)
+{
+    const CPatchFileCurrent document = EmptyDocument();
+    const NSPlatform::SFileSpec file{fFolder.Path(), "Unread.vxp"};
+    CPerformance* performance = CPerformanceManager::CreateEmptyPerformance();
+    // No record of the document names a message the editor knows: the
+    // document counts as corrupt.
+    CMoleculeFactory::gFactory->Dispose();
+    AnswerAlerts();
+    struct SCase
+    {
+        char const* name;
+        std::function<CPatch*()> load;
+    };
+    const SCase cases[] = {
+        {"named", [&] { return fManager->CreateLocalPatchFromFile(document, std::string("x")); }},
+        {"from a file", [&]
+         { return fManager->CreateLocalPatchFromFile(document, NSVostrane::CFileSpec(&file)); }},
+        {"into a slot",
+         [&]
+         {
+             return fManager->CreatePerformancePatchFromFile(*performance, CPatch::TSlot{1},
+                                                             document, std::string("x"));
+         }},
+    };
+    for (SCase const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fShown.clear();
+        fAnswered = nullptr;
+
+        EXPECT_EQ(c.load(), nullptr);
+
+        ASSERT_EQ(fShown.size(), 1u);
+        EXPECT_EQ(fShown[0].fHeadline, "Load Error");
+        EXPECT_EQ(fShown[0].fMessage, "The document could not be loaded. File corrupt.");
+        EXPECT_FALSE(performance->HasPatch(CPerformance::TSlot{1}));
+        fManager->Idle();
+        EXPECT_EQ(fManager->GetNumberOfPatches(), 0);
+    }
 }
 
 TEST_F(DocumentManagerTest, ASlotPatchFromADocumentGoesIntoItsSlotOrLeavesTheSlotEmpty)
