@@ -199,7 +199,8 @@ public:
     // ---- Documents
     // Fills the performance from a document: the header and the knob map
     // count as known, each slot gets a new patch from the document. Never
-    // deletable meanwhile.
+    // deletable meanwhile. A slot patch that is not made (its error shown)
+    // ends the load with an XFileBase of the kind "cannot use".
     void LoadFromFile(CPerformanceFileCurrent const& file, std::string const& name);
     void LoadFromFile(CPerformanceFileCurrent const& file, NSVostrane::CFileSpec const& spec);
     // The document image of the performance.

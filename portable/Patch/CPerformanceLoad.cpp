@@ -7,6 +7,7 @@
 #include "gui/Utils.h"
 #include "portable/File/CPatchFile.h"
 #include "portable/File/CPerformanceFile.h"
+#include "portable/File/XFileBase.h"
 #include "portable/Patch/CPatchManager.h"
 
 #include <memory>
@@ -30,9 +31,12 @@ void CPerformance::LoadFromFile(CPerformanceFileCurrent const& file, std::string
     for (unsigned char slot = 0; slot < kNumberOfSlots; ++slot)
     {
         auto const copy = std::make_unique<CPatchFileCurrent>(file.fPatch[slot]);
-        CPatchManager::gManager->CreatePerformancePatchFromFile(
-            *this, TSlot{slot}, *copy,
-            fHeader.GetPatchName(NSFile_V11::CPerformanceHeader_11::TSlot{slot}));
+        // Its load error has been shown. A performance with an empty slot
+        // could neither be saved nor sent: the load fails.
+        if (CPatchManager::gManager->CreatePerformancePatchFromFile(
+                *this, TSlot{slot}, *copy,
+                fHeader.GetPatchName(NSFile_V11::CPerformanceHeader_11::TSlot{slot})) == nullptr)
+            throw XFileBase(XFileBase::kCannotUse, "A slot's patch could not be loaded.");
     }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/window/SInputEvent.h"
 #include "portable/File/CPatchFile.h"
 #include "portable/File/CPerformanceFile.h"
+#include "portable/File/XFileBase.h"
 #include "portable/Patch/CPatchParamSetting.h"
 #include "portable/Patch/CPerformance.h"
 #include "portable/Patch/CPerformanceHeader.h"
@@ -549,6 +550,30 @@ TEST_F(DocumentManagerTest, ADownloadPerformanceWithoutAPortManagerIsNotMade)
     EXPECT_EQ(fManager->GetNumberOfPatches(), 0);
     EXPECT_TRUE(
         NSSynthFake::PerformanceCalls(NSSynthFake::EPerformanceOp::kConnectPerformance).empty());
+}
+
+TEST_F(DocumentManagerTest, APerformanceWhoseSlotPatchIsNotMadeFailsToLoadAfterOneAlert)
+{
+    CPerformanceFileCurrent document;
+    CPerformance::PerformanceToFile(CPerformanceManager::CreateLocalPerformance(), &document);
+    CPerformanceManager::Idle();
+    fManager->Idle();
+    ASSERT_EQ(fManager->GetNumberOfPatches(), 0);
+    const NSPlatform::SFileSpec file{fFolder.Path(), "Unread.vxf"};
+    // Slot A's patch is corrupt to an editor that knows no message.
+    CMoleculeFactory::gFactory->Dispose();
+    AnswerAlerts();
+
+    EXPECT_THROW(
+        CPerformanceManager::CreateLocalPerformanceFromFile(document, NSVostrane::CFileSpec(&file)),
+        XFileBase);
+
+    ASSERT_EQ(fShown.size(), 1u);
+    EXPECT_EQ(fShown[0].fHeadline, "Load Error");
+    // What the load made goes in the idle passes.
+    CPerformanceManager::Idle();
+    fManager->Idle();
+    EXPECT_EQ(fManager->GetNumberOfPatches(), 0);
 }
 
 TEST_F(DocumentManagerTest, ASynthFoundWithALocalPatchInFrontGetsAVoidPerformanceAroundIt)
