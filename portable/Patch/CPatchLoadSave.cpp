@@ -8,6 +8,7 @@
 #include "Vostrane/Core/alerts/CAlertBox.h"
 #include "Vostrane/Core/files/CDirSpec.h"
 #include "Vostrane/Core/support/Exceptions.h"
+#include "Vostrane/Core/support/FrameworkLog.h"
 #include "gui/Utils.h"
 #include "messages/CBubble.h"
 #include "messages/CMCableDump.h"
@@ -236,7 +237,16 @@ bool CPatch::SaveToFile(NSVostrane::CFileSpec const& spec)
         // slot and applied here through the user output.
         CBubble bubble;
         bubble.fMolecules.push_back(std::make_unique<CMPatchNameDump>(fileName));
-        UserBubbleOutput(bubble);
+        // The document is written: a port that fails the name does not undo
+        // the save. The failure goes to the log.
+        try
+        {
+            UserBubbleOutput(bubble);
+        }
+        catch (XDrovakBase const&)
+        {
+            NSVostrane::LogException(std::current_exception());
+        }
     }
 
     ClearEditedFlag();

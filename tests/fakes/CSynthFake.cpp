@@ -283,6 +283,8 @@ void CSynth::SendPatchUserBubble(CBubble& bubble) const
     gFake.fCalls.push_back(NSSynthFake::BubbleCall(EOp::kSendPatchUserBubble, this, bubble));
     if (NSSynthFake::State(this).fOverflowUserBubble)
         throw XMStreamOverflow();
+    if (NSSynthFake::State(this).fPortErrorOnUserBubble)
+        throw XDrovakBase("The port failed.");
 }
 
 void CSynth::SendPatchRealTimeBubble(CBubble& bubble) const

@@ -69,7 +69,8 @@ struct SCall
 
 // What one synth answers a slot's patch. fOverflowUserBubble makes the user
 // queue throw XMStreamOverflow (the bubble does not fit into one message),
-// recorded first. A name or performance mode set here counts beside the
+// recorded first; fPortErrorOnUserBubble makes it throw XDrovakBase, as a
+// port that failed. A name or performance mode set here counts beside the
 // script's below.
 struct SSynthState
 {
@@ -80,6 +81,7 @@ struct SSynthState
     bool fNameAvailable = false;
     std::string fName;
     bool fOverflowUserBubble = false;
+    bool fPortErrorOnUserBubble = false;
 };
 
 // One synth made by CSynth::CreateForModel.

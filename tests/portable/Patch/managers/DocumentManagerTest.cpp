@@ -495,6 +495,23 @@ TEST_F(DocumentManagerTest, AFailedSaveEndsTheStepWithFalseAfterItsAlert)
     EXPECT_TRUE(first->IsEdited());
 }
 
+TEST_F(DocumentManagerTest, ASaveWhoseNameAPortFailsToSendStillSucceeds)
+{
+    CPerformance* bound = CPerformanceManager::CreateInitialPerformanceForSynth(fSynth);
+    CPatch* patch = bound->GetPatch(CPerformance::TSlot{0});
+    patch->ClearAllDirtyFlags();
+    patch->SetEdited();
+    ASSERT_TRUE(patch->IsConnected());
+    NSSynthFake::State(&fSynth).fPortErrorOnUserBubble = true;
+    const NSPlatform::SFileSpec file{fFolder.Path(), "Renamed.vxp"};
+
+    EXPECT_TRUE(patch->SaveToFile(NSVostrane::CFileSpec(&file)));
+
+    EXPECT_EQ(NSSynthFake::CallsOf(NSSynthFake::EOp::kSendPatchUserBubble).size(), 1u);
+    EXPECT_FALSE(patch->IsEdited());
+    EXPECT_FALSE(CTempFolder::Read(fFolder.File("Renamed.vxp")).empty());
+}
+
 TEST_F(DocumentManagerTest, ClosingAllViewsSavesWithAlertThenLeavesNoPatchEdited)
 {
     CPatch* first = EditedPatchWithDocument("one");
