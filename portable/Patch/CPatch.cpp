@@ -142,7 +142,7 @@ bool CPatch::IsPerformancePatch() const
 
 bool CPatch::IsDeletable() const
 {
-    return fPatchView == nullptr && fPerformance == nullptr;
+    return fPatchView == nullptr && fPerformance == nullptr && !fSaving;
 }
 
 bool CPatch::NeedToBeSaved() const

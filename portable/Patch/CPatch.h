@@ -175,7 +175,8 @@ public:
     // In a real performance: on a synth in performance mode whose settings
     // have arrived, or in a local performance that is not a void one.
     bool IsPerformancePatch() const;
-    // No window and no performance: the patch manager may delete it.
+    // No window, no performance and no save running (its alerts and dialog
+    // run the idle passes): the patch manager may delete it.
     bool IsDeletable() const;
     bool IsEdited() const { return fEdited; }
     // Edited and local (bound to no performance): closing or quitting must
@@ -565,6 +566,8 @@ private:
     bool fFocusRequested = false;
     NSFile_V7::EContext fContextFocus = NSFile_V7::kVoiceArea;
     bool fEdited = false;
+    // A save is running.
+    bool fSaving = false;
     bool fEditAllVariations = false;
     // The document the patch was loaded from or last saved to.
     std::unique_ptr<NSVostrane::CFileSpec> fFileSpec;

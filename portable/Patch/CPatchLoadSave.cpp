@@ -7,6 +7,7 @@
 
 #include "Vostrane/Core/alerts/CAlertBox.h"
 #include "Vostrane/Core/files/CDirSpec.h"
+#include "Vostrane/Core/support/CScopeExit.h"
 #include "Vostrane/Core/support/Exceptions.h"
 #include "Vostrane/Core/support/FrameworkLog.h"
 #include "gui/Utils.h"
@@ -211,6 +212,9 @@ void CPatch::LoadFromFile(CPatchFileCurrent const& file, NSVostrane::CFileSpec c
 
 bool CPatch::SaveToFile(NSVostrane::CFileSpec const& spec)
 {
+    bool const wasSaving = fSaving;
+    fSaving = true;
+    NSVostrane::CScopeExit const saved([this, wasSaving] { fSaving = wasSaving; });
     if (IsPatchDirty())
         throw XFileBase(kNotInSync);
 
@@ -256,6 +260,9 @@ bool CPatch::SaveToFile(NSVostrane::CFileSpec const& spec)
 
 bool CPatch::SavePatch()
 {
+    bool const wasSaving = fSaving;
+    fSaving = true;
+    NSVostrane::CScopeExit const saved([this, wasSaving] { fSaving = wasSaving; });
     try
     {
         if (fFileSpec != nullptr && Utils::MakePatchNameFromFileName(*fFileSpec) == GetFlashName())

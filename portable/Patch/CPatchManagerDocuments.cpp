@@ -203,7 +203,8 @@ bool CPatchManager::SaveAllPatchesWithAlert()
         switch (CPatchView::SaveAlert(patch->GetFlashName(), true))
         {
         case kSave:
-            if (!patch->SavePatch())
+            // Deleted while the alert was open: nothing left to save.
+            if (Contains(patch) && !patch->SavePatch())
                 return false;
             break;
         case kDontSave:

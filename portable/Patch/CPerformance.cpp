@@ -89,7 +89,7 @@ bool CPerformance::IsDirty() const
 
 bool CPerformance::IsDeletable() const
 {
-    if (fLoading || fSynth != nullptr)
+    if (fLoading || fSaving || fSynth != nullptr)
         return false;
     for (CPatch const* patch : fPatch)
         if (patch != nullptr && patch->HasPatchView())

@@ -121,8 +121,12 @@ public:
     // A slot without a patch, a dirty slot patch, a dirty header or knob map,
     // or a page focus still to be asked for.
     bool IsDirty() const;
-    // Never while loading, while bound, or while a slot patch has a window.
+    // Never while loading, while saving, while bound, or while a slot patch
+    // has a window.
     bool IsDeletable() const;
+    // Set by the one who saves the performance for the length of the save,
+    // dialogs included, whose modal loops run the idle passes.
+    void SetSaving(bool saving) { fSaving = saving; }
     // Bound and the synth's global slot is locked.
     bool IsLocked() const;
     // Nothing left to ask for: the slot patches, the header, the knob map and
@@ -226,6 +230,7 @@ private:
     bool fPageFocusDirty = true;
     // Slot patches are being made from a document.
     bool fLoading = false;
+    bool fSaving = false;
     CPerformanceHeader fHeader;
     std::array<CPatch*, kNumberOfSlots> fPatch{};
     CPerfKnobMap fKnobMap;

@@ -5,6 +5,7 @@
 
 #include "Vostrane/Core/alerts/CAlertBox.h"
 #include "Vostrane/Core/files/CFileSpec.h"
+#include "Vostrane/Core/support/CScopeExit.h"
 #include "gui/Utils.h"
 #include "portable/Dialogs/CFilePortUtils.h"
 #include "portable/File/XFileBase.h"
@@ -29,6 +30,8 @@ void ShowSaveError(std::string const& message)
 
 bool CPerformanceManager::SavePerformance(CPerformance* performance)
 {
+    performance->SetSaving(true);
+    NSVostrane::CScopeExit const saved([performance] { performance->SetSaving(false); });
     try
     {
         NSVostrane::CFileSpec const* own = performance->GetFileSpec();

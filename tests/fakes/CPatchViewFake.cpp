@@ -16,6 +16,8 @@ NSVostrane::s16 CPatchView::SaveAlert(std::string const& name, bool allowFourth)
 {
     using NSPatchViewFake::gFake;
     gFake.fAsked.push_back({name, allowFourth});
+    if (gFake.fOnAsk)
+        gFake.fOnAsk();
     if (gFake.fAnswers.empty())
         return 3;
     const NSVostrane::s16 answer = gFake.fAnswers.front();

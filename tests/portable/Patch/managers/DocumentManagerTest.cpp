@@ -512,6 +512,21 @@ TEST_F(DocumentManagerTest, ASaveWhoseNameAPortFailsToSendStillSucceeds)
     EXPECT_FALSE(CTempFolder::Read(fFolder.File("Renamed.vxp")).empty());
 }
 
+TEST_F(DocumentManagerTest, PatchesDeletedWhileTheSaveAlertIsOpenArePassedOver)
+{
+    EditedPatchWithDocument("one");
+    EditedPatchWithDocument("two");
+    NSPatchViewFake::gFake.fAnswers = {0, 0};
+    NSPatchViewFake::gFake.fOnAsk = [this] { fManager->Idle(); };
+
+    EXPECT_TRUE(fManager->SaveAllPatchesWithAlert());
+
+    // Both went while the first was asked about: nothing more is asked or
+    // saved.
+    EXPECT_EQ(NSPatchViewFake::gFake.fAsked.size(), 1u);
+    EXPECT_EQ(fManager->GetNumberOfPatches(), 0);
+}
+
 TEST_F(DocumentManagerTest, ClosingAllViewsSavesWithAlertThenLeavesNoPatchEdited)
 {
     CPatch* first = EditedPatchWithDocument("one");
