@@ -76,14 +76,14 @@ public:
     CPatch* CreateInitialPatchForPerformance(CPerformance& performance, TSlot slot);
 
     // ---- Patches from documents
-    // The patch is loaded from the document (a file spec names it after the
+    // The patch is loaded from the document (a CFileSpec names it after the
     // file and remembers the document). Load errors: a file error of the
     // kind "cannot use" or "corrupt", a missing item and any other failure
-    // show alert
-    // 500128007 with the error's text (empty for another failure) and answer
-    // none, leaving the new patch to the idle pass; a file error of another
-    // kind is shown in alert 500128008 once the patch is in place. The slot
-    // patches of a performance pass a missing item on instead.
+    // show alert 500128007 with the error's text (empty for another failure)
+    // and answer none, leaving the new patch to the idle pass; a file error
+    // of another kind is shown in alert 500128008 once the patch is in
+    // place. The slot patches of a performance pass a missing item on
+    // instead.
     CPatch* CreateLocalPatchFromFile(CPatchFileCurrent const& file,
                                      NSVostrane::CFileSpec const& spec);
     CPatch* CreateLocalPatchFromFile(CPatchFileCurrent const& file, std::string const& name);
@@ -93,7 +93,7 @@ public:
                                         NSVostrane::CFileSpec const& spec);
     CPatch* CreateDownloadPatchFromFile(TPort port, TSlot slot, CPatchFileCurrent const& file,
                                         std::string const& name);
-    // Into the slot of the performance: with a file spec as an empty
+    // Into the slot of the performance: with a CFileSpec as an empty
     // performance patch is; with a name (while a performance document loads)
     // only put into the slot, also for a bound performance.
     CPatch* CreatePerformancePatchFromFile(CPerformance& performance, TSlot slot,

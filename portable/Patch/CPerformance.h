@@ -33,7 +33,7 @@ class CMSlotSelectionDump;
 // the unit a synth is bound to. Without a synth it is a local performance.
 //
 // Ownership: the performance owns its headers, its knob map, its pending
-// values and its file spec. It observes its slot patches (the patch manager
+// values and its CFileSpec. It observes its slot patches (the patch manager
 // owns them) and its synth; it never deletes a patch, and when it goes it
 // disconnects its patches and unbinds its synth. The performance manager
 // owns the performance.

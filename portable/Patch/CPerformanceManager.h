@@ -66,8 +66,8 @@ public:
     //
     // The same as the patch variant, around a patch loaded from a document.
     // A file error of the kind "cannot use" or "corrupt" shows alert
-    // 500128007 and answers
-    // none; one of another kind is shown in alert 500128008 at the end.
+    // 500128007 and answers none; one of another kind is shown in alert
+    // 500128008 at the end.
     static CPerformance* CreateDownloadPerformanceFromPatch(CSynth* synth,
                                                             CPatchFileCurrent const& document,
                                                             NSVostrane::CFileSpec const& spec);
