@@ -74,9 +74,10 @@ public:
 
     // ---- Slot patches
     // Puts the patch into the slot (0..3), after the patch that held it has
-    // disconnected itself, and its flash name into the header. download with a bound synth: the
-    // synth sends the patch to the slot, and the performance is edited. Otherwise, with a bound
-    // synth, the slot is read again from the synth and the knob map is emptied and asked for again.
+    // disconnected itself, and its flash name into the header. download
+    // with a bound synth: the synth sends the patch to the slot, and the
+    // performance is edited. Otherwise, with a bound synth, the slot is read
+    // again from the synth and the knob map is emptied and asked for again.
     // Called by the patch when it binds itself.
     void ConnectPatch(TSlot slot, CPatch* patch, bool download);
     // Empties the slot, drops the slot's global knob assignments and marks
