@@ -174,38 +174,12 @@ void CPatch::LoadFromFile(CPatchFileCurrent const& file, std::string const& name
 
 void CPatch::LoadFromFile(CPatchFileCurrent const& file, NSVostrane::CFileSpec const& spec)
 {
-    try
-    {
-        SetFlashName(Utils::MakePatchNameFromFileName(spec));
-        fConverted = file.fConverted;
-        CBubble bubble;
-        FileToBubble(file, &bubble);
-        BubbleInput(bubble, kForceSetup);
-        fKnobMap->SetFocusedParameterPage(0);
-        fPageFocusDirty = false;
-        UpdateParamSettingFocus(file.fPatchHeaderData.fFocusedVariation);
-        // A default patch from the preferences folder is saved through the
-        // save-as dialog, never over itself.
-        if (!IsInPreferenceFolder(spec))
-            fFileSpec = std::make_unique<NSVostrane::CFileSpec>(spec);
-        if (IsPatchDirty())
-            ClearAllDirtyFlags();
-    }
-    catch (XFileBase const&)
-    {
-        ClearAllDirtyFlags();
-        throw;
-    }
-    catch (XDrovakBase const& error)
-    {
-        ClearAllDirtyFlags();
-        throw XFileBase(error.fMessage);
-    }
-    catch (...)
-    {
-        ClearAllDirtyFlags();
-        throw;
-    }
+    LoadFromFile(file, Utils::MakePatchNameFromFileName(spec));
+    fConverted = file.fConverted;
+    // A default patch from the preferences folder is saved through the
+    // save-as dialog, never over itself.
+    if (!IsInPreferenceFolder(spec))
+        fFileSpec = std::make_unique<NSVostrane::CFileSpec>(spec);
 }
 
 // ---- Saving
