@@ -16,6 +16,7 @@
 #include "messages/CBitStream.h"
 #include "messages/CMCableDump.h"
 #include "messages/CMCtrlAssign.h"
+#include "messages/CMFlashDumpRawData.h"
 #include "messages/CMIDIOutStream.h"
 #include "messages/CMKeyboardFocusDump.h"
 #include "messages/CMKnobAssign.h"
@@ -31,6 +32,7 @@
 #include "platform/files/SFileSpec.h"
 #include "portable/File/CFileConverter.h"
 #include "portable/File/CFileReader_Q5_1.h"
+#include "portable/File/CFileUnknown.h"
 #include "portable/File/CPatchFile.h"
 #include "portable/File/CPerformanceFile.h"
 #include "portable/File/NSFile_V11/CCableData_11.h"
@@ -469,6 +471,49 @@ void UsbInput()
                                      0x7F, 0xFF, 8,    7, 8, 5,    0, 1, 6, 0,    1, 8});
 }
 
+// --- the instrument's flash messages (the directory, its changes, the
+// results and markers of commands, raw data), with an empty script ---
+
+void FlashMessages()
+{
+    const auto save = [](const char* name, const TBytes& message)
+    { Save("midi_in", name, Scripted({}, message)); };
+    // Bytes as PutUByteWithMSBZero writes them: unchanged.
+    const auto bytes = [](std::initializer_list<std::uint8_t> list) { return TBytes(list); };
+    save("flash-directory",
+         Written(
+             [](CBitStream& s)
+             {
+                 for (const std::uint8_t b : {0x16, 0x01, 0x00, 0x03, 0x02, 0x10})
+                     s.PutUByteWithMSBZero(b);
+                 s.PutString("Bass", 16);
+                 s.PutUByteWithMSBZero(5);
+                 s.PutUByteWithMSBZero(2);
+                 s.PutUByteWithMSBZero(1);
+                 s.PutUByteWithMSBZero(0x40);
+                 s.PutString("Sixteen chars 16", 16);
+                 s.PutUByteWithMSBZero(20);
+                 s.PutUByteWithMSBZero(4);
+             }));
+    save("flash-result", bytes({0x0D, 0x01, 0x02, 0x03, 0x01, 0x09}));
+    save("flash-range-delete", bytes({0x12, 0x00, 0x02, 0x64, 0x04, 0x05}));
+    save("flash-usage", bytes({0x13, 0x68, 0x07}));
+    save("flash-delete", bytes({0x15, 0x01, 0x1F, 0x7F}));
+    save("flash-marker", Written(
+                             [](CBitStream& s)
+                             {
+                                 for (const std::uint8_t b : {0x18, 0x02, 0x00, 0x01, 0x0A})
+                                     s.PutUByteWithMSBZero(b);
+                                 s.PutString("Lead", 16);
+                             }));
+    const std::uint8_t data[] = {0x00, 0x80, 0xFF};
+    const CFileUnknown file(CFileData::kFileTypePatch, CFileData::kVersion23, data, 3);
+    save("flash-raw-data",
+         Message(CMFlashDumpRawData(file, EFlashFileType::kPatch,
+                                    CFlashEntry(CFlashEntry::TBank(1), CFlashEntry::TLocation(2)),
+                                    "Init")));
+}
+
 // --- the performance's slot messages, and the instrument's state outside the
 // factory: a blink body (selector 0) or a settings record (selector 1) ---
 
@@ -583,6 +628,7 @@ int main(int argc, char** argv)
     PatchMessages();
     UsbInput();
     SynthState();
+    FlashMessages();
     SynthFrames();
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "tests/portable/Port/synth/SynthPortHarness.h"
 
+#include "portable/Port/CFlashData.h"
 #include "portable/Port/CInputMessage.h"
 #include "portable/Port/CPortManager.h"
 #include "portable/Utility/XMHostMidi.h"
@@ -537,4 +538,28 @@ TEST_F(SynthPort, APortThatLosesItsSynthTellsTheManager)
     fOwner.fPorts[0].reset();
     EXPECT_EQ(manager->GetFocusedPort().fValue, kNoPort);
     EXPECT_EQ(UpdateActions(*manager), "1111");
+}
+
+TEST_F(SynthPort, TheFlashQueriesAnswerTheSynthsObjects)
+{
+    NSSynthFake::ResetFlashSide();
+    CSynthPortUSB& port = Plug();
+    EXPECT_EQ(port.GetFlashData(EFlashFileType::kPatch), nullptr);
+    EXPECT_EQ(port.GetFlashData(EFlashFileType::kPerformance), nullptr);
+    EXPECT_EQ(port.GetFlashDumper(), nullptr);
+
+    port.Idle();
+    Turn();
+    ASSERT_TRUE(port.HasSynth());
+    const CSynth& synth = *port.GetSynth();
+    CFlashData* patches = port.GetFlashData(EFlashFileType::kPatch);
+    ASSERT_NE(patches, nullptr);
+    EXPECT_EQ(patches, synth.GetFlashData(EFlashFileType::kPatch));
+    EXPECT_EQ(patches->GetFileType(), EFlashFileType::kPatch);
+    CFlashData* performances = port.GetFlashData(EFlashFileType::kPerformance);
+    ASSERT_NE(performances, nullptr);
+    EXPECT_NE(performances, patches);
+    EXPECT_EQ(performances->GetFileType(), EFlashFileType::kPerformance);
+    EXPECT_EQ(port.GetFlashDumper(), synth.GetFlashDumper());
+    NSSynthFake::ResetFlashSide();
 }
