@@ -44,11 +44,13 @@ public:
     std::unique_ptr<CModuleGroup> CloneGroup(NSVostrane::u8 a, NSVostrane::u8 b) const;
     std::vector<std::unique_ptr<CModuleGroup>> const& GetGroups() const { return fGroups; }
 
-    // ---- Building, in the order the table lists its groups and classes
+    // ---- Building, in the order the table lists its groups and classes.
+    // A build call without the current group or class it needs is a fault
+    // of the caller and throws NSVostrane::XBase, changing nothing.
     // Appends the whole table.
     void AddData();
-    // Appends an empty group and makes it the current one; the name only
-    // labels the table.
+    // Ends the group being built, appends an empty group and makes it the
+    // current one; the name only labels the table.
     void Module_Begin(char const* name);
     // Appends a member to the current group.
     void Add(NSVostrane::u8 const& type);
@@ -62,8 +64,6 @@ public:
     void Add(COutput const& record);
     void Add(CParam const& record);
     // Ends the current group: no group or class is current any more.
-    // A build call without the current group or class it needs is a fault
-    // of the caller and throws NSVostrane::XBase, changing nothing.
     void Module_End();
 
 private:
