@@ -551,6 +551,35 @@ public:
     // Marks the patch edited and asks the synth again for the notes it plays.
     void MarkCurrentNotesAsDirty();
 
+    // ---- Map side of module deletion and replacement
+    // Each adds to the pair the map side of deleting or replacing the module
+    // of the context's area, by forwarding to the patch's map and, for the
+    // knobs, then to the global knob map of the performance the patch sits
+    // in, at the patch's slot (a patch without a performance, or bound to no
+    // slot, adds no global knob molecule). Delete: every assignment on the
+    // module is freed, undo gives it back whole. Replace: every assignment of
+    // an old parameter that the replacer maps is made again on the new
+    // module's parameter, undo frees it; the old module's own assignments are
+    // the delete side's, in the same edit. A failing map clears the whole
+    // pair and the failure passes on. (The replacer's class is declared by
+    // its first mention here.)
+    void GetKnobMapDeleteModuleMolecules(NSFile_V7::EContext context, NSVostrane::u8 moduleId,
+                                         CUndoRedoPair* pair) const;
+    void GetCtrlMapDeleteModuleMolecules(NSFile_V7::EContext context, NSVostrane::u8 moduleId,
+                                         CUndoRedoPair* pair) const;
+    void GetMorphMapDeleteModuleMolecules(NSFile_V7::EContext context, NSVostrane::u8 moduleId,
+                                          CUndoRedoPair* pair) const;
+    void GetKnobMapReplaceModuleMolecules(NSFile_V7::EContext context, NSVostrane::u8 oldId,
+                                          NSVostrane::u8 newId,
+                                          class CModuleReplacer const& replacer,
+                                          CUndoRedoPair* pair) const;
+    void GetCtrlMapReplaceModuleMolecules(NSFile_V7::EContext context, NSVostrane::u8 oldId,
+                                          NSVostrane::u8 newId, CModuleReplacer const& replacer,
+                                          CUndoRedoPair* pair) const;
+    void GetMorphMapReplaceModuleMolecules(NSFile_V7::EContext context, NSVostrane::u8 oldId,
+                                           NSVostrane::u8 newId, CModuleReplacer const& replacer,
+                                           CUndoRedoPair* pair) const;
+
 private:
     // Leaves a different performance or slot it is bound to, then binds to
     // the slot as ConnectPerformance and ConnectSynth describe.

@@ -274,6 +274,98 @@ public:
     // The centre of GetSummedAbsRect, halves truncated toward zero.
     void GetSelectionAbsCenter(NSVostrane::s16& x, NSVostrane::s16& y) const;
 
+    // ---- Insertion, placement and merge preparation
+    // A block of modules (a clipboard or dragged content, a clone) is
+    // prepared for its target area, then turned into molecules: a paste or
+    // drop runs AdjustPositionForDroppingOn, AdjustModuleNamesFor, the
+    // target's GetMakeRoomForMolecules and GetNewModulesMolecules; a drag
+    // within the area AdjustPositionForDroppingOn (excluding the block's own
+    // ids), GetMakeRoomForMolecules and GetMoveModulesMolecules. The grid is
+    // 8 bits: every column and row these operations compute is held to
+    // 0..255, never wrapped. Rectangles are the modules' grid places (column
+    // x 256, row x 15 pixels, one column wide, their height in rows high);
+    // modules that only share an edge do not overlap.
+
+    // Moves a module by a column and a row offset, each result held to
+    // 0..255 (CModule::SetQuantPos).
+    struct CSetModulePos
+    {
+        int fColumns = 0;
+        int fRows = 0;
+        void operator()(CModule& module) const;
+    };
+    // Orders modules by column (by row).
+    struct CLessXAbsPos
+    {
+        bool operator()(CModule const* a, CModule const* b) const;
+    };
+    struct CLessYAbsPos
+    {
+        bool operator()(CModule const* a, CModule const* b) const;
+    };
+    // Matches a module by id (by type).
+    struct CEqualID
+    {
+        NSVostrane::u8 fId = 0;
+        bool operator()(CModule const* module) const;
+    };
+    struct CEqualType
+    {
+        NSVostrane::u8 fType = 0;
+        bool operator()(CModule const* module) const;
+    };
+
+    // Drops (deleting when owned) every module whose type may not stand in
+    // the target's context; then empties the block when the block and the
+    // target would hold 128 modules or more together.
+    void CutForMergingWith(CPatchData const& target);
+    // Takes the target's context; removes the cable nodes of modules the
+    // block lacks (a chain that so loses its base keeps its other connectors
+    // joined below the base's first child and takes colour 6, as no output
+    // feeds it any more); gives the k-th module (from 1) the target's k-th
+    // free id, the cables following. The mutator data is not used.
+    void AdaptForMergingWith(CPatchData const& target, class CMutaSynthData const* mutatorData);
+    // Each module's name becomes its name followed by the target's free
+    // number for it (GetFreeNameIndex), cut to 15 characters. Passes on the
+    // module's refusal of a name (XPOutOfRange kModuleName, stored cleaned).
+    void AdjustModuleNamesFor(CPatchData const& target);
+    // Places the block, which stands where it was picked up, for a drop
+    // dx, dy pixels away: by whole columns (dx / 256 rounded, halves away
+    // from zero), then by whole rows (dy plus the overlap that lowers the
+    // block's topmost module of each column below an obstacle it would land
+    // in from below its top, / 15 rounded). Obstacles are the target's
+    // modules, without those whose id is a block module's when
+    // excludeOwnIds. Each offset is held so that every block module stays
+    // within 0..255. Sorts the block by column and row; returns the applied
+    // offset (x columns, y rows).
+    TPixel AdjustPositionForDroppingOn(CPatchData const& target, NSVostrane::s16 dx,
+                                       NSVostrane::s16 dy, bool excludeOwnIds);
+    // On the target area: for each of its modules that the incoming block
+    // overlaps (modules with an incoming id aside), the moves that push it,
+    // and the modules it then meets, down below the block; redo moves to the
+    // new place, undo back. Nothing for a block that overlaps nothing.
+    void GetMakeRoomForMolecules(CUndoRedoPair& pair, CPatchData const& incoming) const;
+    // On a content sorted by column and row: the modules of the column whose
+    // rows lie in start .. start + height - 1 move to start + height; each
+    // moved module pushes on, to directly below itself, the modules that lie
+    // within the distance it moved. Rows are held to 255.
+    void InsertSpace(NSVostrane::u8 column, NSVostrane::u8 height, NSVostrane::u8 start);
+    // For each block module: redo a move to its present place, undo a move
+    // back by the offset (columns, rows).
+    void GetMoveModulesMolecules(CUndoRedoPair& pair, TPixel offset) const;
+    // The molecules that create the prepared block in the patch's area of
+    // its context: each module (undo deletes it), all its cables (undo
+    // deletes each), the values of all variations, the morph amounts (a
+    // variation is held to 25 morphed parameters, counting the patch's own),
+    // custom data, names, and the bandwidth follow-up in the area. Ids are
+    // not checked against the area.
+    void GetNewModulesMolecules(CUndoRedoPair& pair, class CPatch const& patch) const;
+    // Deletes every module whose id the selection lacks.
+    void KeepSelectionOnly(CPatchSelection const& selection);
+    // When the other content holds a module of the type, deletes this
+    // content's first module of the type.
+    void RemoveModuleIfTypePresentIn(CPatchData const& other, NSVostrane::u8 type);
+
 private:
     // The module with the id; XPDontExist kModule when there is none.
     CModule& ModuleOrThrow(NSVostrane::u8 id) const;
