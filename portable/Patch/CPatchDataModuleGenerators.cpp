@@ -8,14 +8,26 @@
 #include "Vostrane/Core/support/FrameworkLog.h"
 #include "messages/CMCableConnect.h"
 #include "messages/CMCableDelete.h"
+#include "messages/CMCableRecolor.h"
+#include "messages/CMCustomData.h"
+#include "messages/CMModuleDelete.h"
+#include "messages/CMModuleName.h"
+#include "messages/CMModuleNew.h"
+#include "messages/CMModuleParamDump.h"
+#include "messages/NSFile_V7/CCustomData.h"
 #include "portable/Modules/CBuildModule.h"
 #include "portable/Modules/CModule.h"
+#include "portable/Modules/CModuleFactory.h"
+#include "portable/Modules/CModuleReplacer.h"
 #include "portable/Panel/CPanel.h"
+#include "portable/Panel/CPnlHole.h"
 #include "portable/Patch/CPatch.h"
 #include "portable/Patch/CPatchData.h"
 #include "portable/Patch/CPatchDataCableIterators.h"
 #include "portable/Patch/CPatchSelection.h"
 #include "portable/Patch/CUndoRedoPair.h"
+#include "portable/Utility/XPDontExist.h"
+#include "portable/Utility/XPToMany.h"
 
 #include <exception>
 #include <memory>
@@ -195,6 +207,21 @@ bool IsUnused(CPatchData const& scratch, CModule const& module)
     return true;
 }
 
+// Module ids of an area stay below this.
+constexpr u8 kFirstInvalidId = 128;
+// A default name is the type's name and a number, held to this length.
+constexpr std::size_t kMaxDefaultNameLength = 15;
+
+// The connector of the old module as the new module's (with its id), when
+// the replacer maps it.
+bool MapToNew(CModuleReplacer const& replacer, CConnector const& old, u8 newId, CConnector& mapped)
+{
+    if (!replacer.MapConnector(old, &mapped))
+        return false;
+    mapped.fModuleId = newId;
+    return true;
+}
+
 } // namespace
 
 void CPatchData::GetDeleteSelectionMolecules(CUndoRedoPair& pair, CPatchSelection const& selection,
@@ -344,4 +371,160 @@ void CPatchData::RemoveModuleCablesFromPatchData(CPatchData& target, u8 id) cons
         target.DeleteCable(segment);
     for (CCableSegmentSpec const& segment : connected)
         target.ConnectCable(segment);
+}
+
+u8 CPatchData::GetReplaceModuleMolecules(CUndoRedoPair& pair, u8 id, u8 newType,
+                                         CModuleReplacer const& replacer,
+                                         CPatchParamSetting const& variations) const
+{
+    NSVostrane::CScopeExit clearOnFailure([&pair] { pair.Clear(); });
+    CModule const& old = ModuleOrThrow(id);
+    const std::unique_ptr<CPatchData> scratch = Clone();
+    {
+        CScratchSelection selection;
+        if (old.GetPanel() == nullptr)
+            throw XPDontExist(XPDontExist::kModule);
+        selection.Add(old.GetPanel());
+        GenerateDeleteSelectionMolecules(pair, selection.Get(), false, variations, scratch.get());
+    }
+
+    std::unique_ptr<CModule> made = CModuleFactory::gFactory->CreateModuleFromType(newType);
+    if (made == nullptr)
+        throw XPDontExist(XPDontExist::kModule);
+    // The old module still counts, so the new id differs from its id.
+    const u8 newId = GetUniqueID(1);
+    if (newId >= kFirstInvalidId)
+        throw XPToMany(XPToMany::kModules);
+    made->SetQuantPos(old.GetColumn(), old.GetRow());
+    made->SetContext(old.GetContext());
+    made->SetColor(old.GetColor());
+    made->SetModuleID(newId);
+    CModule& module = scratch->push_back(std::move(made));
+
+    // A name that does not begin with the old type's name is the user's.
+    std::string const& oldTypeName = old.GetBuilder().GetName();
+    if (old.GetName().compare(0, oldTypeName.size(), oldTypeName) != 0)
+    {
+        module.SetName(old.GetName());
+    }
+    else
+    {
+        std::string const& typeName = module.GetBuilder().GetName();
+        module.SetName((typeName + std::to_string(GetFreeNameIndex(typeName)))
+                           .substr(0, kMaxDefaultNameLength));
+    }
+
+    // Values carry over where the new parameter has the same range.
+    for (u8 p = 0; p < old.GetNoOfParams(); ++p)
+    {
+        u8 mapped = 0;
+        if (!replacer.MapSrcParam(p, &mapped) || old.GetMaxParam(p) != module.GetMaxParam(mapped))
+            continue;
+        for (u8 v = 0; v < CModule::kNoOfVariations; ++v)
+            module.SetParamValue(mapped, v, old.GetParamValue(p, v));
+    }
+
+    // The modules in the new module's way move down; the old module, whose
+    // id it holds meanwhile, is none of them.
+    {
+        CPatchData incoming(kSharesModules, NSFile_V7::kVoiceArea);
+        module.SetModuleID(id);
+        incoming.push_back(module);
+        const auto restoreId =
+            NSVostrane::CScopeExit([&module, newId] { module.SetModuleID(newId); });
+        GetMakeRoomForMolecules(pair, incoming);
+    }
+
+    NSFile_V7::CCustomData data;
+    module.GetCustomData(data);
+    pair.PushRedoMolecule(std::make_unique<CMModuleNew>(module));
+    pair.PushRedoMolecule(std::make_unique<CMModuleName>(fContext, newId, module.GetName()));
+    pair.PushRedoMolecule(std::make_unique<CMCustomData>(fContext, newId, data));
+    pair.PushRedoMolecule(std::make_unique<CMModuleParamDump>(variations, module));
+    pair.PushUndoMolecule(std::make_unique<CMModuleDelete>(fContext, newId));
+
+    CCableSteps steps(pair, fContext, *scratch);
+    // The cables that led from the old module upwards.
+    for (CCableTree::CConstIterator base = fCables.begin(); base != fCables.end();
+         base = fCables.next_tree(base))
+    {
+        for (CCableTree::CConstIterator node : SegmentNodes(fCables, base))
+        {
+            const CCableSegmentSpec segment = SegmentAt(node);
+            CConnector const& lower = segment.fEndA;
+            CConnector const& upper = segment.fEndB;
+            if (lower.fModuleId != id)
+                continue;
+            CConnector newLower;
+            if (MapToNew(replacer, lower, newId, newLower))
+            {
+                CConnector newUpper = upper;
+                bool found = upper.fModuleId != id || MapToNew(replacer, upper, newId, newUpper);
+                if (!found)
+                {
+                    const CConnector chainId = GetCableChainID(Spec(upper)).fConnector;
+                    newUpper = chainId;
+                    found = !(chainId == upper) && (chainId.fModuleId != id ||
+                                                    MapToNew(replacer, chainId, newId, newUpper));
+                }
+                if (found)
+                    steps.Connect(newLower, newUpper, segment.fColor);
+                continue;
+            }
+            // Without a counterpart, the cables below the connector are
+            // joined to its upper end; one up to another connector of the
+            // old module has nowhere to go and is dropped, so that a
+            // module patched to itself can be replaced.
+            if (upper.fModuleId == id)
+                continue;
+            for (CConnectedCablesIterator it(*this, id); !it.IsAtEnd(); ++it)
+            {
+                CConnector first;
+                CConnector second;
+                it.Get(first, second);
+                if (first == lower && second.fModuleId != id)
+                    steps.Connect(second, upper, segment.fColor);
+            }
+        }
+    }
+
+    // The cables that led from other modules up to the old module.
+    for (CCableTree::CConstIterator base = fCables.begin(); base != fCables.end();
+         base = fCables.next_tree(base))
+    {
+        for (CCableTree::CConstIterator node : SegmentNodes(fCables, base))
+        {
+            const CCableSegmentSpec segment = SegmentAt(node);
+            CConnector const& lower = segment.fEndA;
+            CConnector newUpper;
+            if (segment.fEndB.fModuleId != id || lower.fModuleId == id ||
+                !MapToNew(replacer, segment.fEndB, newId, newUpper))
+                continue;
+            ECableColor colour = segment.fColor;
+            if (newUpper.fIsOutput)
+            {
+                CPnlHole const* hole = module.GetPanel() != nullptr
+                                           ? module.GetPanel()->GetHole(Spec(newUpper))
+                                           : nullptr;
+                if (hole == nullptr)
+                    throw XPDontExist(XPDontExist::kConnector);
+                colour = MapConnectorColorToCableColor(
+                    static_cast<EConnectorColor>(hole->GetColor(NSFile_V11::kControlRate)));
+                for (CCableTree::CPartialTreeIterator below(fCables, Spec(lower)); !below.IsAtEnd();
+                     ++below)
+                {
+                    const CCableSegmentSpec recoloured = *below;
+                    pair.PushRedoMolecule(std::make_unique<CMCableRecolor>(
+                        fContext, recoloured.fEndA, recoloured.fEndB, colour));
+                    pair.PushUndoMolecule(std::make_unique<CMCableRecolor>(
+                        fContext, recoloured.fEndA, recoloured.fEndB, recoloured.fColor));
+                }
+            }
+            steps.Connect(lower, newUpper, colour);
+        }
+    }
+
+    scratch->GenerateBandwidthChangeMolecules(pair);
+    clearOnFailure.Dismiss();
+    return newId;
 }
