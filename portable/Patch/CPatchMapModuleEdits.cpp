@@ -1,3 +1,4 @@
+#include "portable/Modules/CModuleReplacer.h"
 #include "portable/Patch/CCtrlMap.h"
 #include "portable/Patch/CKnobMap.h"
 #include "portable/Patch/CMorphMap.h"
@@ -22,4 +23,29 @@ void CPatch::GetMorphMapDeleteModuleMolecules(NSFile_V7::EContext context, NSVos
                                               CUndoRedoPair* pair) const
 {
     fMorphMap->GetDeleteModuleMolecules(*pair, context, moduleId);
+}
+
+void CPatch::GetKnobMapReplaceModuleMolecules(NSFile_V7::EContext context, NSVostrane::u8 oldId,
+                                              NSVostrane::u8 newId, CModuleReplacer const& replacer,
+                                              CUndoRedoPair* pair) const
+{
+    fKnobMap->GetReplaceModuleMolecules(*pair, context, oldId, newId, replacer);
+    if (fPerformance != nullptr)
+        fPerformance->GetKnobMap().GetReplaceModuleMolecules(*pair, fSlot, context, oldId, newId,
+                                                             replacer);
+}
+
+void CPatch::GetCtrlMapReplaceModuleMolecules(NSFile_V7::EContext context, NSVostrane::u8 oldId,
+                                              NSVostrane::u8 newId, CModuleReplacer const& replacer,
+                                              CUndoRedoPair* pair) const
+{
+    fCtrlMap->GetReplaceModuleMolecules(*pair, context, oldId, newId, replacer);
+}
+
+void CPatch::GetMorphMapReplaceModuleMolecules(NSFile_V7::EContext context, NSVostrane::u8 oldId,
+                                               NSVostrane::u8 newId,
+                                               CModuleReplacer const& replacer,
+                                               CUndoRedoPair* pair) const
+{
+    fMorphMap->GetReplaceModuleMolecules(*pair, context, oldId, newId, replacer);
 }
