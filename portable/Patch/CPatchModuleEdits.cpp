@@ -6,15 +6,23 @@
 #include "Vostrane/Core/support/FrameworkLog.h"
 #include "messages/CMModuleRecolor.h"
 #include "messages/CMParamSettingFocus.h"
+#include "portable/Modules/CBuildModule.h"
+#include "portable/Modules/CModule.h"
+#include "portable/Modules/CModuleFactory.h"
+#include "portable/Modules/CModuleReplacer.h"
+#include "portable/Modules/CReplaceDataBase.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Patch/CPatch.h"
 #include "portable/Patch/CPatchParamSetting.h"
 #include "portable/Patch/CUndoRedoPair.h"
+#include "portable/Utility/XPDontExist.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <new>
 #include <utility>
+#include <vector>
 
 using NSFile_V7::EContext;
 using NSVostrane::u8;
@@ -77,6 +85,58 @@ void CPatch::InternalDeleteUnusedModules()
                              .GetDeleteUnusedModulesMolecules(pair, *this);
                          return true;
                      });
+}
+
+void CPatch::InternalReplaceModule(EContext context, u8 oldType, u8 moduleId, u8 newType)
+{
+    CReplaceDataBase const* database = CReplaceDataBase::Get();
+    if (database == nullptr)
+    {
+        NSVostrane::LogError("Module replacement: the replacement database is missing");
+        return;
+    }
+    // A stale panel or menu may name a module that has gone or changed, or a
+    // type the module can no longer take: nothing is recorded.
+    CModule const* module = context == NSFile_V7::kFXArea || context == NSFile_V7::kVoiceArea
+                                ? GetPatchData(context).GetModule(moduleId)
+                                : nullptr;
+    std::vector<u8> candidates;
+    database->GetReplaceCandidates(oldType, &candidates);
+    CBuildModule const* builder = CModuleFactory::gFactory != nullptr
+                                      ? CModuleFactory::gFactory->GetModuleBuilder(newType)
+                                      : nullptr;
+    if (module == nullptr || module->GetType() != oldType ||
+        std::find(candidates.begin(), candidates.end(), newType) == candidates.end() ||
+        builder == nullptr || !builder->IsValidContext(context))
+        throw XPDontExist(XPDontExist::kModule);
+
+    CommitModuleEdit(
+        *this,
+        [&](CUndoRedoPair& pair)
+        {
+            CPatchData const& content = GetPatchData(context);
+            std::vector<u8> inputs;
+            for (u8 n = 0; n < module->GetNoOfInputs(); ++n)
+                if (content.IsInTree(
+                        NSFile_V11::CConnectorSpec(moduleId, n, false, NSFile_V11::kCableColor0)))
+                    inputs.push_back(n);
+            std::vector<u8> outputs;
+            for (u8 n = 0; n < module->GetNoOfOutputs(); ++n)
+                if (content.IsInTree(
+                        NSFile_V11::CConnectorSpec(moduleId, n, true, NSFile_V11::kCableColor0)))
+                    outputs.push_back(n);
+            const CModuleReplacer replacer(newType, oldType, inputs, outputs);
+
+            GetKnobMapDeleteModuleMolecules(context, moduleId, &pair);
+            GetCtrlMapDeleteModuleMolecules(context, moduleId, &pair);
+            GetMorphMapDeleteModuleMolecules(context, moduleId, &pair);
+            const u8 newId = content.GetReplaceModuleMolecules(pair, moduleId, newType, replacer,
+                                                               GetParamSettings());
+            GetKnobMapReplaceModuleMolecules(context, moduleId, newId, replacer, &pair);
+            GetCtrlMapReplaceModuleMolecules(context, moduleId, newId, replacer, &pair);
+            GetMorphMapReplaceModuleMolecules(context, moduleId, newId, replacer, &pair);
+            return true;
+        });
 }
 
 void CPatch::InternalRecolorSelection(NSFile_V11::EModuleColor colour)
