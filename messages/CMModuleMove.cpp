@@ -1,7 +1,14 @@
 #include "messages/CMModuleMove.h"
 
 #include "messages/CMIDIOutStream.h"
+#include "portable/Modules/CModule.h"
 #include "portable/Patch/CPatch.h"
+
+CMModuleMove::CMModuleMove(CModule const& module)
+    : CMModuleMoleculeABC(module.GetContext(), module.GetModuleID()), fColumn(module.GetColumn()),
+      fRow(module.GetRow())
+{
+}
 
 void CMModuleMove::Offset(std::int16_t columns, std::int16_t rows)
 {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+class CModule;
+
 // Moves a module to a column and row of its area: 0x34, ordinary, bytes may
 // use their top bit; context, module id, column, row.
 class CMModuleMove : public CMModuleMoleculeABC
@@ -17,6 +19,8 @@ public:
         : CMModuleMoleculeABC(context, moduleId)
     {
     }
+    // The module's context and id at its present column and row.
+    explicit CMModuleMove(CModule const& module);
 
     // Adds the offsets to column and row, each kept in 8 bits (the sum wraps
     // modulo 256).

@@ -3,6 +3,7 @@
 #include "messages/CMIDIInStream.h"
 #include "messages/CMIDIOutStream.h"
 #include "messages/MessageFields.h"
+#include "portable/Modules/CModule.h"
 #include "portable/Modules/ModuleCatalogue.h"
 #include "portable/Patch/CPatch.h"
 #include "portable/Utility/XPOutOfRange.h"
@@ -21,6 +22,14 @@ unsigned char PartSelectorCount(unsigned char type)
     return entry->info != nullptr ? entry->info->partSelectorCount : 0;
 }
 } // namespace
+
+CMModuleNew::CMModuleNew(CModule const& module)
+    : CMModuleMoleculeABC(module.GetContext(), module.GetModuleID()), fType(module.GetType()),
+      fColumn(module.GetColumn()), fRow(module.GetRow()), fColor(module.GetColor()),
+      fBandWidth(module.GetABCodeState()), fLocked(module.IsLocked()), fName(module.GetName())
+{
+    module.GetPartSelectorList(fPartSelectors);
+}
 
 void CMModuleNew::WriteStream(CMIDIOutStream& stream) const
 {

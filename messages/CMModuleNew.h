@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class CModule;
+
 // A new module in an area: 0x30, ordinary, bytes may use their top bit. Body:
 // module type, context, module id, column, row, colour, band width, locked
 // flag (0 or 1), one byte per part selector of the module type, then the name
@@ -21,6 +23,9 @@ public:
     static constexpr unsigned short kMaxNameLength = 16;
 
     CMModuleNew() = default;
+    // The module as it stands: its context, id, type, place, colour, band
+    // width, lock, part selector values and name.
+    explicit CMModuleNew(CModule const& module);
 
     unsigned char GetType() const { return fType; }
     unsigned char GetColumn() const { return fColumn; }

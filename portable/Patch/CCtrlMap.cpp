@@ -4,6 +4,7 @@
 #include "messages/CMCtrlAssign.h"
 #include "messages/CMCtrlDeassign.h"
 #include "messages/CMCtrlMapDump.h"
+#include "portable/Modules/CModuleReplacer.h"
 #include "portable/Patch/CUndoRedoPair.h"
 
 #include <memory>
@@ -97,6 +98,27 @@ void CCtrlMap::GetDeleteModuleMolecules(CUndoRedoPair& pair, NSFile_V7::EContext
                        if (spec.fContext == context && spec.fModuleId == moduleId &&
                            Checked(ctrl) != MIDICtrl::kOff)
                            PushFree(pair, Checked(ctrl), spec);
+                   }
+               });
+}
+
+void CCtrlMap::GetReplaceModuleMolecules(CUndoRedoPair& pair, NSFile_V7::EContext context,
+                                         unsigned char oldId, unsigned char newId,
+                                         CModuleReplacer const& replacer) const
+{
+    BuildWhole(pair,
+               [&]
+               {
+                   for (auto const& [spec, ctrl] : *this)
+                   {
+                       unsigned char mapped = 0;
+                       if (spec.fContext != context || spec.fModuleId != oldId ||
+                           Checked(ctrl) == MIDICtrl::kOff ||
+                           !replacer.MapSrcParam(spec.fParamNumber, &mapped))
+                           continue;
+                       pair.PushRedoMolecule(std::make_unique<CMCtrlAssign>(
+                           CParamSpec(context, newId, mapped), ctrl));
+                       pair.PushUndoMolecule(std::make_unique<CMCtrlDeassign>(ctrl));
                    }
                });
 }

@@ -7,6 +7,7 @@
 #include "portable/Patch/CPatchMapABC.h"
 
 class CMCtrlMapDump;
+class CModuleReplacer;
 class CPatch;
 class CUndoRedoPair;
 
@@ -45,6 +46,13 @@ public:
     // Frees the controllers of the module's parameters, in parameter order.
     void GetDeleteModuleMolecules(CUndoRedoPair& pair, NSFile_V7::EContext context,
                                   unsigned char moduleId) const;
+    // Gives, in parameter order, the controller of every parameter of the old
+    // module that the replacer maps to the new module's mapped parameter;
+    // undo frees the controller. A parameter without a counterpart is not
+    // carried over. The old module's own controllers are the delete side's.
+    void GetReplaceModuleMolecules(CUndoRedoPair& pair, NSFile_V7::EContext context,
+                                   unsigned char oldId, unsigned char newId,
+                                   CModuleReplacer const& replacer) const;
 
     // The map becomes the dump's; the map is no longer dirty.
     void ReceiveDumpMolecule(CMCtrlMapDump const& dump);

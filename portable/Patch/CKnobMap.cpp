@@ -5,6 +5,7 @@
 #include "messages/CMKnobMapDump.h"
 #include "messages/CMParameterPageFocus.h"
 #include "portable/Modules/CBuildModule.h"
+#include "portable/Modules/CModuleReplacer.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Patch/TplKnobMapEdits.h"
 
@@ -68,6 +69,15 @@ void CKnobMap::GetDeleteModuleMolecules(CUndoRedoPair& pair, NSFile_V7::EContext
                                         NSVostrane::u8 moduleId) const
 {
     TEdits(*this).DeleteModule(pair, kNoSlot, context, moduleId);
+}
+
+void CKnobMap::GetReplaceModuleMolecules(CUndoRedoPair& pair, NSFile_V7::EContext context,
+                                         NSVostrane::u8 oldId, NSVostrane::u8 newId,
+                                         const CModuleReplacer& replacer) const
+{
+    TEdits(*this).ReplaceModule(pair, kNoSlot, context, oldId, newId,
+                                [&replacer](NSVostrane::u8 old, NSVostrane::u8& mapped)
+                                { return replacer.MapSrcParam(old, &mapped); });
 }
 
 void CKnobMap::ReceiveDumpMolecule(const CMKnobMapDump& dump)

@@ -9,6 +9,7 @@
 #include "portable/Patch/CPatchMapABC.h"
 
 class CMKnobMapDump;
+class CModuleReplacer;
 class CPanel;
 class CPatch;
 class CUndoRedoPair;
@@ -75,6 +76,14 @@ public:
     // undo gives each its whole target back.
     void GetDeleteModuleMolecules(CUndoRedoPair& pair, NSFile_V7::EContext context,
                                   NSVostrane::u8 moduleId) const;
+    // Gives, in target order, the knob of every parameter target on the old
+    // module whose parameter the replacer maps to the new module's mapped
+    // parameter; undo frees the knob. A parameter without a counterpart and
+    // an LED target are not carried over. The old module's own knobs are the
+    // delete side's.
+    void GetReplaceModuleMolecules(CUndoRedoPair& pair, NSFile_V7::EContext context,
+                                   NSVostrane::u8 oldId, NSVostrane::u8 newId,
+                                   const CModuleReplacer& replacer) const;
 
     // The dump's map and map type replace the record's; the map is clean.
     void ReceiveDumpMolecule(const CMKnobMapDump& dump);

@@ -3,6 +3,7 @@
 #include "Vostrane/Core/support/CScopeExit.h"
 #include "messages/CMMorphChange.h"
 #include "messages/CMMorphMapDump.h"
+#include "portable/Modules/CModuleReplacer.h"
 #include "portable/Patch/CPatchParamSetting.h"
 #include "portable/Patch/CUndoRedoPair.h"
 #include "portable/Utility/XPOutOfRange.h"
@@ -131,6 +132,32 @@ void CMorphMap::GetDeleteModuleMolecules(CUndoRedoPair& pair, NSFile_V7::EContex
             }
             const NSFile_V7::CParamSpec spec(context, moduleId, morph.GetParamNo());
             AddStep(pair, variation, spec, morph.GetMorphGroup(), 0, morph.GetMorphDelta(), false);
+        }
+    }
+}
+
+void CMorphMap::GetReplaceModuleMolecules(CUndoRedoPair& pair, NSFile_V7::EContext context,
+                                          unsigned char oldId, unsigned char newId,
+                                          CModuleReplacer const& replacer) const
+{
+    for (CParamSettingIdIterator setting(*this); !setting.IsAtEnd(); ++setting)
+    {
+        const unsigned char variation = *setting;
+        if (!CPatchParamSetting::IsValidParamSetting(variation))
+        {
+            continue;
+        }
+        for (CMorphSpecIterator morph(*this, variation); !morph.IsAtEnd(); ++morph)
+        {
+            unsigned char mapped = 0;
+            if (morph.GetContext() != context || morph.GetModuleID() != oldId ||
+                !HasGroup(morph.GetMorphGroup()) ||
+                !replacer.MapSrcParam(morph.GetParamNo(), &mapped))
+            {
+                continue;
+            }
+            const NSFile_V7::CParamSpec spec(context, newId, mapped);
+            AddStep(pair, variation, spec, morph.GetMorphGroup(), morph.GetMorphDelta(), 0, false);
         }
     }
 }

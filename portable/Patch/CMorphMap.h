@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class CMMorphMapDump;
+class CModuleReplacer;
 class CPatch;
 class CPatchParamSetting;
 class CUndoRedoPair;
@@ -71,6 +72,14 @@ public:
     // order; the steps are not real-time.
     void GetDeleteModuleMolecules(CUndoRedoPair& pair, NSFile_V7::EContext context,
                                   unsigned char moduleId) const;
+    // Sets, in every variation and in the map's order, each morph of the old
+    // module whose parameter the replacer maps on the new module's mapped
+    // parameter, in the same group with the same amount; undo sets amount 0.
+    // A parameter without a counterpart is not carried over. The old
+    // module's own morphs are the delete side's. The steps are not real-time.
+    void GetReplaceModuleMolecules(CUndoRedoPair& pair, NSFile_V7::EContext context,
+                                   unsigned char oldId, unsigned char newId,
+                                   CModuleReplacer const& replacer) const;
 
     // Each variation of the dump that the map holds is replaced by the
     // dump's morphs of it; the dump's other variations, its morphs without a

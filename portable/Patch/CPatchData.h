@@ -274,6 +274,157 @@ public:
     // The centre of GetSummedAbsRect, halves truncated toward zero.
     void GetSelectionAbsCenter(NSVostrane::s16& x, NSVostrane::s16& y) const;
 
+    // ---- Insertion, placement and merge preparation
+    // A block of modules (a clipboard or dragged content, a clone) is
+    // prepared for its target area, then turned into molecules: a paste or
+    // drop runs AdjustPositionForDroppingOn, AdjustModuleNamesFor, the
+    // target's GetMakeRoomForMolecules and GetNewModulesMolecules; a drag
+    // within the area AdjustPositionForDroppingOn (excluding the block's own
+    // ids), GetMakeRoomForMolecules and GetMoveModulesMolecules. The grid is
+    // 8 bits: every column and row these operations compute is held to
+    // 0..255, never wrapped. Rectangles are the modules' grid places (column
+    // x 256, row x 15 pixels, one column wide, their height in rows high);
+    // modules that only share an edge do not overlap.
+
+    // Moves a module by a column and a row offset, each result held to
+    // 0..255 (CModule::SetQuantPos).
+    struct CSetModulePos
+    {
+        int fColumns = 0;
+        int fRows = 0;
+        void operator()(CModule& module) const;
+    };
+    // Orders modules by column (by row).
+    struct CLessXAbsPos
+    {
+        bool operator()(CModule const* a, CModule const* b) const;
+    };
+    struct CLessYAbsPos
+    {
+        bool operator()(CModule const* a, CModule const* b) const;
+    };
+    // Matches a module by id (by type).
+    struct CEqualID
+    {
+        NSVostrane::u8 fId = 0;
+        bool operator()(CModule const* module) const;
+    };
+    struct CEqualType
+    {
+        NSVostrane::u8 fType = 0;
+        bool operator()(CModule const* module) const;
+    };
+
+    // Drops (deleting when owned) every module whose type may not stand in
+    // the target's context; then empties the block when the block and the
+    // target would hold 128 modules or more together.
+    void CutForMergingWith(CPatchData const& target);
+    // Takes the target's context; removes the cable nodes of modules the
+    // block lacks (a chain that so loses its base keeps its other connectors
+    // joined below the base's first child and takes colour 6, as no output
+    // feeds it any more); gives the k-th module (from 1) the target's k-th
+    // free id, the cables following. The mutator data is not used.
+    void AdaptForMergingWith(CPatchData const& target, class CMutaSynthData const* mutatorData);
+    // Each module's name becomes its name followed by the target's free
+    // number for it (GetFreeNameIndex), cut to 15 characters. Passes on the
+    // module's refusal of a name (XPOutOfRange kModuleName, stored cleaned).
+    void AdjustModuleNamesFor(CPatchData const& target);
+    // Places the block, which stands where it was picked up, for a drop
+    // dx, dy pixels away: by whole columns (dx / 256 rounded, halves away
+    // from zero), then by whole rows (dy plus the overlap that lowers the
+    // block's topmost module of each column below an obstacle it would land
+    // in from below its top, / 15 rounded). Obstacles are the target's
+    // modules, without those whose id is a block module's when
+    // excludeOwnIds. Each offset is held so that every block module stays
+    // within 0..255. Sorts the block by column and row; returns the applied
+    // offset (x columns, y rows).
+    TPixel AdjustPositionForDroppingOn(CPatchData const& target, NSVostrane::s16 dx,
+                                       NSVostrane::s16 dy, bool excludeOwnIds);
+    // On the target area: for each of its modules that the incoming block
+    // overlaps (modules with an incoming id aside), the moves that push it,
+    // and the modules it then meets, down below the block; redo moves to the
+    // new place, undo back. Nothing for a block that overlaps nothing.
+    void GetMakeRoomForMolecules(CUndoRedoPair& pair, CPatchData const& incoming) const;
+    // On a content sorted by column and row: the modules of the column whose
+    // rows lie in start .. start + height - 1 move to start + height; each
+    // moved module pushes on, to directly below itself, the modules that lie
+    // within the distance it moved. Rows are held to 255.
+    void InsertSpace(NSVostrane::u8 column, NSVostrane::u8 height, NSVostrane::u8 start);
+    // For each block module: redo a move to its present place, undo a move
+    // back by the offset (columns, rows).
+    void GetMoveModulesMolecules(CUndoRedoPair& pair, TPixel offset) const;
+    // The molecules that create the prepared block in the patch's area of
+    // its context: each module (undo deletes it), all its cables (undo
+    // deletes each), the values of all variations, the morph amounts (a
+    // variation is held to 25 morphed parameters, counting the patch's own),
+    // custom data, names, and the bandwidth follow-up in the area. Ids are
+    // not checked against the area.
+    void GetNewModulesMolecules(CUndoRedoPair& pair, class CPatch const& patch) const;
+    // Deletes every module whose id the selection lacks.
+    void KeepSelectionOnly(CPatchSelection const& selection);
+    // When the other content holds a module of the type, deletes this
+    // content's first module of the type.
+    void RemoveModuleIfTypePresentIn(CPatchData const& other, NSVostrane::u8 type);
+
+    // ---- Deletion, replacement and parameter-copy generators
+    // Each fills the pair with the content side of one module edit of this
+    // area (redo at the back, undo at the front) and leaves the content as it
+    // is, working on a scratch clone. Their cable molecules are part of a
+    // dump (kind 1). On any failure a generator clears both lists of the
+    // pair, also what earlier generators put there, and passes the failure
+    // on; GetDeleteUnusedModulesMolecules alone keeps its failures.
+
+    // Deletes the selected modules of this area with every cable at them;
+    // each chain is joined again around them (a connector hangs below the
+    // nearest surviving connector above it; parts that hung below a deleted
+    // base are chained one after the other, each part's top to the next
+    // one's), and a chain that loses its output becomes colour 6. Undo
+    // restores each module (new, name, custom data, values in the
+    // variations of the set), then its cables. Ends with the bandwidth
+    // follow-up.
+    void GetDeleteSelectionMolecules(CUndoRedoPair& pair, CPatchSelection const& selection,
+                                     class CPatchParamSetting const& variations) const;
+    // The core of the deletion, on a scratch clone of this content that it
+    // changes as the molecules would: without rejoin, the cables at the
+    // selected modules are deleted and no chain is joined again.
+    void GenerateDeleteSelectionMolecules(CUndoRedoPair& pair, CPatchSelection const& selection,
+                                          bool rejoin, CPatchParamSetting const& variations,
+                                          CPatchData* scratch) const;
+    // Deletes, as above, the modules of this area that have no use, in
+    // passes until none is left: a module with outputs when none of them has
+    // a cable; one without outputs but with inputs when none of its inputs
+    // is fed from an output. Modules of a keep-when-unused type and modules
+    // without connectors stay. Adds the patch's knob, global knob,
+    // controller and morph deletions of each. A failure is logged and leaves
+    // the pair empty.
+    void GetDeleteUnusedModulesMolecules(CUndoRedoPair& pair, class CPatch const& patch) const;
+    // Deletes in target every cable at the module and joins each chain again
+    // around it, as the deletion does, keeping colours.
+    void RemoveModuleCablesFromPatchData(CPatchData& target, NSVostrane::u8 id) const;
+    // Replaces the module by a new module of the new type: same place,
+    // context and colour, the user's name (a default name is renumbered for
+    // the new type), the values of the parameters the replacer maps to a
+    // parameter of the same maximum, the modules in its way pushed down, and
+    // the cables rebuilt at the mapped connectors (a chain fed by a mapped
+    // output takes that output's colour). A cable at a connector without
+    // counterpart is dropped, or, for a cable up to a connector of another
+    // module, its lower cables are joined to that connector. Answers the new
+    // module's id, the smallest one free in this content. XPDontExist when
+    // the area lacks the module, XPToMany when no id below 128 is free.
+    NSVostrane::u8 GetReplaceModuleMolecules(CUndoRedoPair& pair, NSVostrane::u8 id,
+                                             NSVostrane::u8 newType,
+                                             class CModuleReplacer const& replacer,
+                                             CPatchParamSetting const& variations) const;
+    // Pastes the values of this content's modules in the source variation,
+    // and their morph amounts, onto the patch's selected modules of the same
+    // type in the patch's focused variation: each copied module onto the
+    // first selected one of its type not yet pasted on. A morph amount is
+    // added to an unmorphed parameter only while fewer than 25 parameters of
+    // the variation are morphed. Nothing without a selected module of a
+    // copied type.
+    void GetCopyParamsMolecules(CUndoRedoPair& pair, CPatch const& patch,
+                                NSVostrane::u8 sourceVariation) const;
+
 private:
     // The module with the id; XPDontExist kModule when there is none.
     CModule& ModuleOrThrow(NSVostrane::u8 id) const;

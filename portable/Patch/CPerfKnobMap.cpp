@@ -7,6 +7,7 @@
 #include "messages/CMPerfKnobMapRequest.h"
 #include "messages/CMPerformanceKnobMapDump.h"
 #include "portable/Modules/CBuildModule.h"
+#include "portable/Modules/CModuleReplacer.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Patch/TplKnobMapEdits.h"
 #include "portable/Port/CSynth.h"
@@ -104,4 +105,15 @@ void CPerfKnobMap::GetDeleteModuleMolecules(CUndoRedoPair& pair, TSlot slot,
 {
     if (IsSlot(slot))
         TEdits(*this).DeleteModule(pair, slot, context, moduleId);
+}
+
+void CPerfKnobMap::GetReplaceModuleMolecules(CUndoRedoPair& pair, TSlot slot,
+                                             NSFile_V7::EContext context, NSVostrane::u8 oldId,
+                                             NSVostrane::u8 newId,
+                                             const CModuleReplacer& replacer) const
+{
+    if (IsSlot(slot))
+        TEdits(*this).ReplaceModule(pair, slot, context, oldId, newId,
+                                    [&replacer](NSVostrane::u8 old, NSVostrane::u8& mapped)
+                                    { return replacer.MapSrcParam(old, &mapped); });
 }

@@ -9,6 +9,7 @@
 #include "portable/Patch/CPerformanceMapABC.h"
 
 class CMPerformanceKnobMapDump;
+class CModuleReplacer;
 class CPanel;
 class CSynth;
 class CUndoRedoPair;
@@ -90,4 +91,12 @@ public:
     // the slot; undo gives each its whole target back.
     void GetDeleteModuleMolecules(CUndoRedoPair& pair, TSlot slot, NSFile_V7::EContext context,
                                   NSVostrane::u8 moduleId) const;
+    // Gives, in record order, the knob of every parameter target on the old
+    // module in the slot whose parameter the replacer maps to the new
+    // module's mapped parameter in the slot; undo frees the knob. A parameter
+    // without a counterpart and an LED target are not carried over. The old
+    // module's own knobs are the delete side's.
+    void GetReplaceModuleMolecules(CUndoRedoPair& pair, TSlot slot, NSFile_V7::EContext context,
+                                   NSVostrane::u8 oldId, NSVostrane::u8 newId,
+                                   const CModuleReplacer& replacer) const;
 };

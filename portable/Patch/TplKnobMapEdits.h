@@ -142,6 +142,36 @@ public:
               });
     }
 
+    // Gives the knob of every parameter target on the old module in the slot
+    // (none for a patch's own map) to the new module's parameter that
+    // mapParam(old number, new number&) answers; undo frees the knob. An LED
+    // target is not carried over: its number names an LED, not a parameter,
+    // and read as one it would land on an unrelated parameter. A parameter
+    // without a counterpart is not carried over either.
+    template <class TMapParam>
+    void ReplaceModule(CUndoRedoPair& pair, TSlot slot, NSFile_V7::EContext context,
+                       NSVostrane::u8 oldId, NSVostrane::u8 newId, TMapParam mapParam) const
+    {
+        Build(pair,
+              [&]
+              {
+                  for (NSFile_V11::CKnobMapData_11::CParamIterator it(fMap); !it.IsAtEnd(); ++it)
+                  {
+                      const NSFile_V11::CBarbTargetSpec& target = *it;
+                      NSVostrane::u8 mapped = 0;
+                      if (target.fSlot == slot && target.fParamSpec.fContext == context &&
+                          target.fParamSpec.fModuleId == oldId &&
+                          target.fAssignType == NSFile_V11::kAssignParameter &&
+                          IsKnob(it.GetAssignment()) &&
+                          mapParam(target.fParamSpec.fParamNumber, mapped))
+                          Assign(pair,
+                                 NSFile_V11::CBarbTargetSpec(slot, context, newId, mapped,
+                                                             NSFile_V11::kAssignParameter),
+                                 it.GetAssignment());
+                  }
+              });
+    }
+
 private:
     static bool IsKnob(TKnob knob) { return knob.fValue < kKnobCount; }
 
