@@ -71,13 +71,17 @@ protected:
         }
     }
 
-    // Takes every scripted input in and drops the records it made.
+    // Takes every scripted input in and drops the records it made. Update
+    // records are left out: a window to redraw would answer every wait at
+    // once, and the clock would never reach the inputs.
     void Drain()
     {
+        constexpr std::uint16_t kInput = NSPlatform::kEveryEventMask &
+                                         ~NSPlatform::EventMaskBit(NSPlatform::EEventKind::kUpdate);
         NSPlatform::SEventRecord record;
         while (fSystem->HasScriptedInput())
-            fSystem->WaitNextEvent(NSPlatform::kEveryEventMask, 60, record);
-        fSystem->FlushEvents(NSPlatform::kEveryEventMask);
+            fSystem->WaitNextEvent(kInput, 60, record);
+        fSystem->FlushEvents(kInput);
     }
 
     std::string Hint(u8 type) const
