@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <concepts>
+#include <iterator>
 #include <vector>
 
 // One class of corresponding items of a replacement group: the inputs,

@@ -1,6 +1,9 @@
 #include "portable/Panel/CPanel.h"
 
+#include "Vostrane/Core/geometry/CLocalPoint.h"
 #include "Vostrane/Core/images/CABCBitmap.h"
+#include "Vostrane/Core/support/FrameworkLog.h"
+#include "gui/CModuleReplaceMenu.h"
 #include "gui/CPatchBackground.h"
 #include "gui/Color.h"
 #include "messages/NSFile_V7/CConnector.h"
@@ -15,6 +18,7 @@
 #include "portable/Panel/CPnlLed.h"
 #include "portable/Panel/CPnlOutHole.h"
 #include "portable/Panel/CReplaceView.h"
+#include "portable/Patch/CPatch.h"
 #include "portable/Utility/XPDontExist.h"
 
 #include <algorithm>
@@ -394,7 +398,36 @@ void CPanel::HandleChangeRequests()
 {
     if (fReplaceView && fReplaceView->GetRequestedChange())
     {
-        // The menu of interchangeable modules is not offered yet.
+        // Only the panel of a module in a patch offers the types that may
+        // take its place.
+        CPatch* patch = GetPatch();
+        if (patch != nullptr && fModule != nullptr)
+        {
+            const u8 oldType = fBuilder->GetType();
+            const u8 id = GetID();
+            const NSFile_V7::EContext context = GetContext();
+            const NSVostrane::CLocalRect button = fReplaceView->GetRect();
+            unsigned char newType = 0;
+            if (CModuleReplaceMenu(oldType, context)
+                    .DoReplaceMenu(*this, NSVostrane::CLocalPoint(button.fLeft, button.fBottom),
+                                   &newType))
+            {
+                try
+                {
+                    patch->InternalReplaceModule(context, oldType, id, newType);
+                }
+                catch (...)
+                {
+                    // A stale choice (the module or its area changed while
+                    // the menu was open) records nothing; the out-of-memory
+                    // alert is the application's, which does not stand yet.
+                    NSVostrane::LogException(std::current_exception());
+                }
+                // After a replacement the module and this panel are gone:
+                // nothing of the panel may be touched any more.
+                return;
+            }
+        }
     }
     else if (fNameBar && fNameBar->GetRequestedChange())
         ChangePanelNameDialog();

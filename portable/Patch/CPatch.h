@@ -580,6 +580,43 @@ public:
                                            NSVostrane::u8 newId, CModuleReplacer const& replacer,
                                            CUndoRedoPair* pair) const;
 
+    // ---- Module edits
+    // Each is one undoable user edit: its molecules (the content's generators
+    // and the map side above) fill one pair, which is committed
+    // (UndoUserBubbleOutput); the patch changes only as the pair is applied,
+    // and a pair without redo molecules records nothing. Out of memory while
+    // the pair is filled or committed drops the pair and is logged (the
+    // application's alert 500128006 does not stand yet); every other
+    // failure passes on with the pair dropped. Only the variation focus
+    // tests the lock; callers test it before the others.
+    //
+    // The selected modules, in selection order, with their knobs, global
+    // knobs, controllers and morphs; drags in progress end first. Nothing at
+    // all for an empty selection.
+    void InternalDeleteSelection();
+    // The modules without use in the voice area, then in the FX area, each
+    // area in passes until none is left, with their assignments.
+    void InternalDeleteUnusedModules();
+    // Replaces the module of the context's area by a module of the new type
+    // of its replacement group; cables, values and assignments follow where
+    // the group's replacer maps them. Refused with XPDontExist, recording
+    // nothing, when the area holds no module with the id and the old type,
+    // or the new type is no candidate of the group or may not stand in the
+    // context (a stale panel or menu).
+    void InternalReplaceModule(NSFile_V7::EContext context, NSVostrane::u8 oldType,
+                               NSVostrane::u8 moduleId, NSVostrane::u8 newType);
+    // Every selected module gets the colour, one that has it already too;
+    // undo gives each the colour its panel shows now. Nothing for an empty
+    // selection.
+    void InternalRecolorSelection(NSFile_V11::EModuleColor colour);
+    // Focuses another variation 0..9. Nothing for the focused one, a number
+    // above 9, or while the patch is locked.
+    void InternalSetFocusedParamSetting(NSVostrane::u8 variation);
+    // Ends the drags in progress in the patch's window and the clipboard.
+    void AbortUserActions();
+    // The selected panels of the patch's window.
+    CPatchSelection const& GetSelection() const { return *fSelection; }
+
 private:
     // Leaves a different performance or slot it is bound to, then binds to
     // the slot as ConnectPerformance and ConnectSynth describe.

@@ -366,6 +366,65 @@ public:
     // content's first module of the type.
     void RemoveModuleIfTypePresentIn(CPatchData const& other, NSVostrane::u8 type);
 
+    // ---- Deletion, replacement and parameter-copy generators
+    // Each fills the pair with the content side of one module edit of this
+    // area (redo at the back, undo at the front) and leaves the content as it
+    // is, working on a scratch clone. Their cable molecules are part of a
+    // dump (kind 1). On any failure a generator clears both lists of the
+    // pair, also what earlier generators put there, and passes the failure
+    // on; GetDeleteUnusedModulesMolecules alone keeps its failures.
+
+    // Deletes the selected modules of this area with every cable at them;
+    // each chain is joined again around them (a connector hangs below the
+    // nearest surviving connector above it; parts that hung below a deleted
+    // base are chained one after the other, each part's top to the next
+    // one's), and a chain that loses its output becomes colour 6. Undo
+    // restores each module (new, name, custom data, values in the
+    // variations of the set), then its cables. Ends with the bandwidth
+    // follow-up.
+    void GetDeleteSelectionMolecules(CUndoRedoPair& pair, CPatchSelection const& selection,
+                                     class CPatchParamSetting const& variations) const;
+    // The core of the deletion, on a scratch clone of this content that it
+    // changes as the molecules would: without rejoin, the cables at the
+    // selected modules are deleted and no chain is joined again.
+    void GenerateDeleteSelectionMolecules(CUndoRedoPair& pair, CPatchSelection const& selection,
+                                          bool rejoin, CPatchParamSetting const& variations,
+                                          CPatchData* scratch) const;
+    // Deletes, as above, the modules of this area that have no use, in
+    // passes until none is left: a module with outputs when none of them has
+    // a cable; one without outputs but with inputs when none of its inputs
+    // is fed from an output. Modules of a keep-when-unused type and modules
+    // without connectors stay. Adds the patch's knob, global knob,
+    // controller and morph deletions of each. A failure is logged and leaves
+    // the pair empty.
+    void GetDeleteUnusedModulesMolecules(CUndoRedoPair& pair, class CPatch const& patch) const;
+    // Deletes in target every cable at the module and joins each chain again
+    // around it, as the deletion does, keeping colours.
+    void RemoveModuleCablesFromPatchData(CPatchData& target, NSVostrane::u8 id) const;
+    // Replaces the module by a new module of the new type: same place,
+    // context and colour, the user's name (a default name is renumbered for
+    // the new type), the values of the parameters the replacer maps to a
+    // parameter of the same maximum, the modules in its way pushed down, and
+    // the cables rebuilt at the mapped connectors (a chain fed by a mapped
+    // output takes that output's colour). A cable at a connector without
+    // counterpart is dropped, or, for a cable up to a connector of another
+    // module, its lower cables are joined to that connector. Answers the new
+    // module's id, the smallest one free in this content. XPDontExist when
+    // the area lacks the module, XPToMany when no id below 128 is free.
+    NSVostrane::u8 GetReplaceModuleMolecules(CUndoRedoPair& pair, NSVostrane::u8 id,
+                                             NSVostrane::u8 newType,
+                                             class CModuleReplacer const& replacer,
+                                             CPatchParamSetting const& variations) const;
+    // Pastes the values of this content's modules in the source variation,
+    // and their morph amounts, onto the patch's selected modules of the same
+    // type in the patch's focused variation: each copied module onto the
+    // first selected one of its type not yet pasted on. A morph amount is
+    // added to an unmorphed parameter only while fewer than 25 parameters of
+    // the variation are morphed. Nothing without a selected module of a
+    // copied type.
+    void GetCopyParamsMolecules(CUndoRedoPair& pair, CPatch const& patch,
+                                NSVostrane::u8 sourceVariation) const;
+
 private:
     // The module with the id; XPDontExist kModule when there is none.
     CModule& ModuleOrThrow(NSVostrane::u8 id) const;

@@ -1,8 +1,17 @@
 #include "portable/Patch/CPatchSelection.h"
 
+#include "Vostrane/Core/support/CScopeExit.h"
 #include "gui/CPatchBackground.h"
+#include "messages/CMCustomData.h"
+#include "messages/CMModuleDelete.h"
+#include "messages/CMModuleName.h"
+#include "messages/CMModuleNew.h"
+#include "messages/CMModuleParamDump.h"
+#include "messages/NSFile_V7/CCustomData.h"
+#include "portable/Modules/CModule.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Patch/CPatchData.h"
+#include "portable/Patch/CUndoRedoPair.h"
 
 #include <algorithm>
 
@@ -68,4 +77,28 @@ bool CPatchSelection::IsBorderSegment(NSFile_V11::CCableSegmentSpec const& segme
 std::unique_ptr<CPatchData> CPatchSelection::GetSelectionStrippedClone() const
 {
     return fCanvas->GetModuleList()->Clone(*this);
+}
+
+void CPatchSelection::GetDeleteModuleMolecule(CUndoRedoPair& pair,
+                                              CPatchParamSetting const& variations,
+                                              CPatchData* content) const
+{
+    NSVostrane::CScopeExit clearOnFailure([&pair] { pair.Clear(); });
+    for (CPanel const* panel : fPanels)
+    {
+        CModule const* module = panel->GetModule();
+        if (module == nullptr)
+            continue;
+        const NSFile_V7::EContext context = module->GetContext();
+        const NSVostrane::u8 id = module->GetModuleID();
+        pair.PushRedoMolecule(std::make_unique<CMModuleDelete>(context, id));
+        content->RemoveModule(panel->GetID());
+        NSFile_V7::CCustomData data;
+        module->GetCustomData(data);
+        pair.PushUndoMolecule(std::make_unique<CMModuleParamDump>(variations, *module));
+        pair.PushUndoMolecule(std::make_unique<CMCustomData>(context, id, data));
+        pair.PushUndoMolecule(std::make_unique<CMModuleName>(context, id, module->GetName()));
+        pair.PushUndoMolecule(std::make_unique<CMModuleNew>(*module));
+    }
+    clearOnFailure.Dismiss();
 }

@@ -11,6 +11,8 @@
 class CPanel;
 class CPatchBackground;
 class CPatchData;
+class CPatchParamSetting;
+class CUndoRedoPair;
 
 // The selected module panels of one canvas, in the order they were added.
 // The panels and the canvas are observed, not owned; a selection never spans
@@ -47,6 +49,14 @@ public:
     // An owning clone of the selected modules of the canvas's content, with
     // its whole cable tree (CPatchData::Clone(selection)); needs a canvas.
     std::unique_ptr<CPatchData> GetSelectionStrippedClone() const;
+    // The module side of deleting the selected modules, panel by panel in
+    // selection order: redo deletes the module and it is removed from
+    // content (a scratch copy); undo makes it again, then gives back its
+    // name, custom data and its values in the variations of the set. A panel
+    // without a module adds nothing. On a failure both lists of the pair are
+    // cleared and the failure passes on.
+    void GetDeleteModuleMolecule(CUndoRedoPair& pair, CPatchParamSetting const& variations,
+                                 CPatchData* content) const;
 
 private:
     std::list<CPanel*> fPanels;
