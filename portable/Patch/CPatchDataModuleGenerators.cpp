@@ -14,6 +14,7 @@
 #include "messages/CMModuleName.h"
 #include "messages/CMModuleNew.h"
 #include "messages/CMModuleParamDump.h"
+#include "messages/CMMorphChange.h"
 #include "messages/NSFile_V7/CCustomData.h"
 #include "portable/Modules/CBuildModule.h"
 #include "portable/Modules/CModule.h"
@@ -21,12 +22,15 @@
 #include "portable/Modules/CModuleReplacer.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Panel/CPnlHole.h"
+#include "portable/Patch/CMorphMap.h"
 #include "portable/Patch/CPatch.h"
 #include "portable/Patch/CPatchData.h"
 #include "portable/Patch/CPatchDataCableIterators.h"
+#include "portable/Patch/CPatchParamSetting.h"
 #include "portable/Patch/CPatchSelection.h"
 #include "portable/Patch/CUndoRedoPair.h"
 #include "portable/Utility/XPDontExist.h"
+#include "portable/Utility/XPOutOfRange.h"
 #include "portable/Utility/XPToMany.h"
 
 #include <exception>
@@ -38,6 +42,7 @@ using NSFile_V11::CCableSegmentSpec;
 using NSFile_V11::CConnectorSpec;
 using NSFile_V11::ECableColor;
 using NSFile_V7::CConnector;
+using NSVostrane::s8;
 using NSVostrane::u8;
 
 namespace
@@ -206,6 +211,9 @@ bool IsUnused(CPatchData const& scratch, CModule const& module)
             return false;
     return true;
 }
+
+// A variation holds at most this many morphed parameters.
+constexpr int kMaxMorphedParams = 25;
 
 // Module ids of an area stay below this.
 constexpr u8 kFirstInvalidId = 128;
@@ -527,4 +535,110 @@ u8 CPatchData::GetReplaceModuleMolecules(CUndoRedoPair& pair, u8 id, u8 newType,
     scratch->GenerateBandwidthChangeMolecules(pair);
     clearOnFailure.Dismiss();
     return newId;
+}
+
+void CPatchData::GetCopyParamsMolecules(CUndoRedoPair& pair, CPatch const& patch,
+                                        u8 sourceVariation) const
+{
+    NSVostrane::CScopeExit clearOnFailure([&pair] { pair.Clear(); });
+    // The copied modules hold ten variations only.
+    if (!CPatchParamSetting::IsValidParamSetting(sourceVariation))
+        throw XPOutOfRange(XPOutOfRange::kParamValue);
+    CPatchSelection const& selection = patch.GetSelection();
+    if (selection.IsEmpty())
+    {
+        clearOnFailure.Dismiss();
+        return;
+    }
+    // The panels share one canvas and so one context; without a window they
+    // have no canvas to ask.
+    const NSFile_V7::EContext context = selection.GetPanels().front()->GetContext();
+    CPatchData const& area = patch.GetPatchData(context);
+    const u8 focused = patch.GetFocusedParamSetting();
+    int count = static_cast<int>(patch.GetMorphMap().GetNumberOfMorphedParams(focused));
+    auto redo = std::make_unique<CMModuleParamDump>(context);
+    auto undo = std::make_unique<CMModuleParamDump>(context);
+    redo->AddParamSetting(focused);
+    undo->AddParamSetting(focused);
+    auto morph = [&](bool forward, u8 id, u8 p, u8 group, s8 amount)
+    {
+        auto molecule = std::make_unique<CMMorphChange>(
+            focused, context, id, p, CMMorphChange::TMorphGroup(group), amount, false);
+        if (forward)
+            pair.PushRedoMolecule(std::move(molecule));
+        else
+            pair.PushUndoMolecule(std::move(molecule));
+    };
+
+    bool pasted = false;
+    for (CModule const* copied : fModules)
+    {
+        CModule const* target = nullptr;
+        for (CPanel const* panel : selection.GetPanels())
+        {
+            CModule const* candidate = area.GetModule(panel->GetID());
+            if (candidate != nullptr && candidate->GetType() == copied->GetType() &&
+                !redo->DoesModuleExist(panel->GetID()))
+            {
+                target = candidate;
+                break;
+            }
+        }
+        if (target == nullptr)
+            continue;
+        pasted = true;
+        const u8 id = target->GetModuleID();
+        redo->AddModule(id, copied->GetNoOfParams());
+        undo->AddModule(id, copied->GetNoOfParams());
+        const bool anyMorphed = target->GetNoOfMorphedParams(focused) != 0 ||
+                                copied->GetNoOfMorphedParams(sourceVariation) != 0;
+        for (u8 p = 0; p < copied->GetNoOfParams(); ++p)
+        {
+            redo->SetParamValue(id, focused, p, copied->GetParamValue(p, sourceVariation));
+            undo->SetParamValue(id, focused, p, target->GetParamValue(p, focused));
+            if (!anyMorphed)
+                continue;
+            bool added = false;
+            bool removed = false;
+            for (u8 g = 0; g < CModule::kNoOfMorphGroups; ++g)
+            {
+                const CModule::TMorphGroup group(g);
+                const bool targetMorphed = target->IsParamMorphed(focused, group, p);
+                const bool copiedMorphed = copied->IsParamMorphed(sourceVariation, group, p);
+                const s8 targetAmount = target->GetMorphDelta(p, focused, group);
+                const s8 copiedAmount = copied->GetMorphDelta(p, sourceVariation, group);
+                if (targetMorphed && copiedMorphed)
+                {
+                    morph(true, id, p, g, copiedAmount);
+                    morph(false, id, p, g, targetAmount);
+                    added = true;
+                    removed = true;
+                }
+                else if (copiedMorphed)
+                {
+                    if (count >= kMaxMorphedParams && !target->IsParamMorphed(focused, p))
+                        continue;
+                    morph(true, id, p, g, copiedAmount);
+                    morph(false, id, p, g, 0);
+                    added = true;
+                }
+                else if (targetMorphed)
+                {
+                    morph(true, id, p, g, 0);
+                    morph(false, id, p, g, targetAmount);
+                    removed = true;
+                }
+            }
+            if (removed)
+                --count;
+            if (added)
+                ++count;
+        }
+    }
+    if (pasted)
+    {
+        pair.PushRedoMolecule(std::move(redo));
+        pair.PushUndoMolecule(std::move(undo));
+    }
+    clearOnFailure.Dismiss();
 }
