@@ -2,6 +2,7 @@
 
 #include "Vostrane/Core/support/IntTypes.h"
 #include "portable/Port/CFlashEntry.h"
+#include "portable/Port/EFlashFileType.h"
 
 #include <memory>
 #include <string>
@@ -18,7 +19,6 @@ class CFileData;
 class CMFlashCommandResult;
 class CMFlashDumpRawData;
 class CSynth;
-enum class EFlashFileType : NSVostrane::u8;
 
 // Moves whole flash banks, or single locations, between the instrument and
 // a folder of documents, one location per step. A bank upload saves every
@@ -108,8 +108,8 @@ public:
     // name has no document extension. XFileBase kind 1 when the list names
     // no file for its first location.
     bool QueryFileFormat(const NSVostrane::CFileSpec& listFile, EFlashFileType* type);
-    // The next step of the running transfer: true when one was taken.
-    // Failures of a request pass on to the synth's clean-up step.
+    // The next step of the running transfer: true when one was taken. A
+    // step that fails ends the transfer aborted, its reason in the log.
     bool CleanDirtyData();
 
     // ---- Answers from the instrument, through the synth
@@ -141,14 +141,24 @@ private:
     // Download
     void DumpNextDownFile();
     void DumpSingleDownFile();
-    bool SendListedDocument(const NSVostrane::CFileSpec& file, const std::string& displayName);
+    // The document listed for the current location (under its name as
+    // listed, else without its extension), or the single document.
+    std::unique_ptr<NSVostrane::CFileSpec> FindDocument(const std::string& displayName) const;
+    // Types, reads and sends that document; false when it was skipped (the
+    // log says why).
+    bool SendListedDocument(const std::string& displayName);
     void HandleDowndumpEvent();
     // Names
-    bool ReadDumpList(const NSVostrane::CFileSpec& listFile);
+    // One name per location, exactly 128; false when the list cannot be
+    // read, or a line is malformed or out of order.
+    bool ReadDumpList(const NSVostrane::CFileSpec& listFile, std::vector<std::string>& names);
     bool ReadFilesInDir();
     bool IsUploading() const;
     bool IsDownloading() const;
+    // The document extension of the transfer's type.
     const char* Extension() const;
+    // The file name less that extension.
+    std::string DisplayNameOf(const std::string& fileName) const;
 
     // Sending, one molecule per bubble.
     void SendRequestPatchFromFlash(const CFlashEntry& location);
