@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -41,6 +42,8 @@ struct SUpload
     EFlashFileType fType;
     // Location → name of the documents the instrument holds in bank 1.
     std::map<int, std::string> fHeld;
+    // Held locations the instrument reports corrupt.
+    std::vector<int> fCorrupt;
     std::vector<int> fRequested;
     std::string fList;
 };
@@ -51,18 +54,27 @@ TEST_F(FlashDumperTest, AnUploadSavesTheOccupiedLocationsAndListsThemByPosition)
         {"locations 0, 3 and 7",
          EFlashFileType::kPatch,
          {{0, "Bass"}, {3, "Lead"}, {7, "Pad"}},
+         {},
          {0, 3, 7},
          ListText({"2:1: Bass.vxp", "2:2: Lead.vxp", "2:3: Pad.vxp"})},
         {"locations 3 and 7, location 0 empty",
          EFlashFileType::kPatch,
          {{3, "Lead"}, {7, "Pad"}},
+         {},
          {0, 3, 7},
          ListText({"2:2: Lead.vxp", "2:3: Pad.vxp"})},
         {"performances",
          EFlashFileType::kPerformance,
          {{0, "Set"}, {127, "Last"}},
+         {},
          {0, 127},
          ListText({"2:1: Set.vxf", "2:2: Last.vxf"})},
+        {"a corrupt location in between",
+         EFlashFileType::kPatch,
+         {{0, "Bass"}, {2, "Broken"}, {9, "Pad"}},
+         {2},
+         {0, 2, 9},
+         ListText({"2:1: Bass.vxp", "2:3: Pad.vxp"})},
     };
     for (std::size_t i = 0; i < uploads.size(); ++i)
     {
@@ -74,6 +86,11 @@ TEST_F(FlashDumperTest, AnUploadSavesTheOccupiedLocationsAndListsThemByPosition)
         ResetInstrument();
         for (const auto& [location, name] : upload.fHeld)
             Hold(upload.fType, At(1, location), name);
+        for (const int location : upload.fCorrupt)
+        {
+            fInstrument->SetDumpAnswer(upload.fType, At(1, location),
+                                       CFlashTestInstrument::EDumpAnswer::kCorrupt);
+        }
 
         fDumper.GetListFromFlash(Spec(folder + "bank.vxpList"), upload.fType, CFlashEntry::TBank(1),
                                  &fLog);
@@ -86,6 +103,12 @@ TEST_F(FlashDumperTest, AnUploadSavesTheOccupiedLocationsAndListsThemByPosition)
         const char* extension = upload.fType == EFlashFileType::kPatch ? ".vxp" : ".vxf";
         for (const auto& [location, name] : upload.fHeld)
         {
+            if (std::find(upload.fCorrupt.begin(), upload.fCorrupt.end(), location) !=
+                upload.fCorrupt.end())
+            {
+                EXPECT_FALSE(std::filesystem::exists(fFolder.File(folder + name + extension)));
+                continue;
+            }
             EXPECT_EQ(
                 TextpadOf(*CPatchFilePort().LoadRaw(Spec(folder + name + extension), nullptr)),
                 name);
