@@ -1,0 +1,17 @@
+#pragma once
+
+namespace NSVostrane
+{
+class CMenu;
+}
+
+// Builders of the submenus the editor's pop-up menus share. Every item they
+// append has command id 0 and the given value as its user data; the caller
+// tells the items apart by their place in the menu.
+namespace ContextUtils
+{
+
+// "Slot A", "Slot B", ... one item per slot, appended at the end.
+void MakeSlotsMenu(unsigned count, NSVostrane::CMenu& menu, unsigned long value);
+
+} // namespace ContextUtils
