@@ -6,6 +6,13 @@
 #include "messages/CMCtrlDeassign.h"
 #include "messages/CMCtrlMapDump.h"
 #include "messages/CMCurrentNotesDump.h"
+#include "messages/CMFlashCommandResult.h"
+#include "messages/CMFlashDataDump.h"
+#include "messages/CMFlashDeleteDump.h"
+#include "messages/CMFlashDeleteRangeDump.h"
+#include "messages/CMFlashDumpMarker.h"
+#include "messages/CMFlashDumpRawData.h"
+#include "messages/CMFlashUsageDump.h"
 #include "messages/CMGlobalKnobAssign.h"
 #include "messages/CMGlobalKnobDeassign.h"
 #include "messages/CMGlobalParameterPageFocus.h"
@@ -60,6 +67,13 @@ CMoleculeFactory::CMoleculeFactory()
     // the protocol; a byte without one is not received.
     constexpr CMoleculeBuilder::EDestination kPatch = CMoleculeBuilder::kPatch;
     constexpr CMoleculeBuilder::EDestination kPerformance = CMoleculeBuilder::kPerformance;
+    RegisterMoleculeBuilder(std::make_unique<CMBFlashDeleteRangeDump>());
+    RegisterMoleculeBuilder(std::make_unique<CMBFlashUsageDump>());
+    RegisterMoleculeBuilder(std::make_unique<CMBFlashDataDump>());
+    RegisterMoleculeBuilder(std::make_unique<CMBFlashDeleteDump>());
+    RegisterMoleculeBuilder(std::make_unique<CMBFlashDumpMarker>());
+    RegisterMoleculeBuilder(std::make_unique<CMBFlashCommandResult>());
+    RegisterMoleculeBuilder(std::make_unique<CMBFlashDumpRawData>());
     RegisterMoleculeBuilder(std::make_unique<CMBSlotSelectionDump>());
     RegisterMoleculeBuilder(std::make_unique<CMBSlotFocusDump>());
     RegisterMoleculeBuilder(std::make_unique<CMBKeyboardFocusDump>());

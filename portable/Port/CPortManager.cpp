@@ -351,6 +351,18 @@ CSynth* CPortManager::GetSynth(TPortNumber port) const
     return record.fPort ? record.fPort->GetSynth() : nullptr;
 }
 
+CFlashData* CPortManager::GetFlashData(TPortNumber port, EFlashFileType type) const
+{
+    const CSynth* synth = GetSynth(port);
+    return synth != nullptr ? synth->GetFlashData(type) : nullptr;
+}
+
+CFlashDumper* CPortManager::GetFlashDumper(TPortNumber port) const
+{
+    const CSynth* synth = GetSynth(port);
+    return synth != nullptr ? synth->GetFlashDumper() : nullptr;
+}
+
 bool CPortManager::IsSynthInPerformanceMode(TPortNumber port) const
 {
     const CSynth* synth = GetSynth(port);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vostrane/Core/support/IntTypes.h"
+#include "portable/Port/EFlashFileType.h"
 #include "portable/Utility/CRange.h"
 #include "portable/Utility/CRangeAddOff.h"
 #include "portable/Utility/RangeTags.h"
@@ -11,6 +12,8 @@
 #include <memory>
 #include <string>
 
+class CFlashData;
+class CFlashDumper;
 class CSynth;
 class CSynthMap;
 class CSynthPort;
@@ -189,6 +192,10 @@ public:
     NSVostrane::u8 GetNumberOfSlots(TPortNumber port) const;                 // †
     bool IsSlotConnected(TPortNumber port, TSlotNumber slot) const;          // †
     std::string GetSlotPatchName(TPortNumber port, TSlotNumber slot) const;  // †
+    // The synth's flash directory of patches (type 0) or performances, and
+    // its bank transfer worker; none without a port or a synth object.
+    CFlashData* GetFlashData(TPortNumber port, EFlashFileType type) const;
+    CFlashDumper* GetFlashDumper(TPortNumber port) const;
     // Port::kDisabled without a port.
     TPortType GetPortType(TPortNumber port) const;
     // A port exists and has a synth object.

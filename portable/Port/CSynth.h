@@ -2,6 +2,7 @@
 
 #include "Vostrane/Core/support/IntTypes.h"
 #include "portable/Port/CSynthPort.h"
+#include "portable/Port/EFlashFileType.h"
 #include "portable/Utility/CRangeAddOff.h"
 #include "portable/Utility/RangeTags.h"
 
@@ -9,7 +10,15 @@
 #include <string>
 
 class CBubble;
+class CFlashData;
+class CFlashDumper;
 class CInputMessage;
+class CMFlashCommandResult;
+class CMFlashDataDump;
+class CMFlashDeleteDump;
+class CMFlashDeleteRangeDump;
+class CMFlashDumpMarker;
+class CMFlashDumpRawData;
 class CPerformance;
 class CSynthMap;
 
@@ -125,4 +134,32 @@ public:
     // The instrument's modulation wheels act on every slot: a new empty
     // patch sent to a slot takes the matching patch-settings value.
     bool HasGlobalModulationWheels() const;
+
+    // ---- Flash banks: what the flash directories, the bank transfer worker
+    // and the flash messages ask of their synth
+
+    // A user bubble awaits the instrument's answers: no other may go now.
+    bool IsSynthLocked() const;
+    // Synth-level bubbles (no session: the void-session flag is set). The
+    // user queue waits for the answer (XMStreamOverflow passed on, any other
+    // failure ends the port); the cleaner queue passes every failure on. The
+    // caller keeps the bubble.
+    void SendUserBubble(CBubble& bubble);
+    void SendCleanerBubble(CBubble& bubble);
+    // The synth's directory of patches (type 0) or performances, and its bank
+    // transfer worker; the synth owns them.
+    CFlashData* GetFlashData(EFlashFileType type) const;
+    CFlashDumper* GetFlashDumper() const;
+    // Called by the received flash messages' UseOnSynth. The directory
+    // messages go to the directory of their file type; the usage to the patch
+    // directory; a command result by its origin to the directory of its file
+    // type or to the bank transfer worker; raw data and dump markers to the
+    // bank transfer worker (a marker by its kind). Their failures pass on.
+    void HandleFlashDataDump(const CMFlashDataDump& dump);
+    void HandleFlashDeleteDump(const CMFlashDeleteDump& dump);
+    void HandleFlashDeleteRangeDump(const CMFlashDeleteRangeDump& dump);
+    void HandleFlashUsageDump(NSVostrane::u16 usage);
+    void HandleFlashCommandResult(const CMFlashCommandResult& result);
+    void HandleFlashRawDataDump(const CMFlashDumpRawData& data);
+    void HandleFlashDumpMarker(const CMFlashDumpMarker& marker);
 };

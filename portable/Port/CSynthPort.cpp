@@ -622,3 +622,13 @@ void CSynthPort::ApplyBlinkData(std::uint8_t slot, std::span<const unsigned char
         return;
     fLedData[slot].DecodeBlinkData(data);
 }
+
+CFlashData* CSynthPort::GetFlashData(EFlashFileType type) const
+{
+    return fSynth ? fSynth->GetFlashData(type) : nullptr;
+}
+
+CFlashDumper* CSynthPort::GetFlashDumper() const
+{
+    return fSynth ? fSynth->GetFlashDumper() : nullptr;
+}

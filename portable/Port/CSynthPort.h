@@ -3,6 +3,7 @@
 #include "Vostrane/Core/app/CTimer.h"
 #include "portable/Port/CLedBlinkData.h"
 #include "portable/Port/CMessageInput.h"
+#include "portable/Port/EFlashFileType.h"
 #include "portable/Utility/CRange.h"
 #include "portable/Utility/RangeTags.h"
 
@@ -13,6 +14,8 @@
 #include <span>
 #include <string>
 
+class CFlashData;
+class CFlashDumper;
 class CInputMessage;
 class COutputMessage;
 class CSynth;
@@ -180,6 +183,10 @@ public:
 
     bool HasSynth() const { return fSynth != nullptr; }
     CSynth* GetSynth() const { return fSynth.get(); }
+    // The synth's flash directory of patches (type 0) or performances, and
+    // its bank transfer worker; none without a synth object.
+    CFlashData* GetFlashData(EFlashFileType type) const;
+    CFlashDumper* GetFlashDumper() const;
     TPortNumber GetPortNumber() const { return fPortNumber; }
     TPortType GetPortType() const { return fPortType; }
     EStatus GetStatus() const { return fStatus; }

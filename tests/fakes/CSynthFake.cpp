@@ -426,3 +426,181 @@ bool CSynth::HasGlobalModulationWheels() const
     auto const found = GlobalWheels().find(this);
     return found != GlobalWheels().end() && found->second;
 }
+
+// ---- Flash banks
+
+#include "messages/CMFlashCommandResult.h"
+#include "messages/CMFlashDataDump.h"
+#include "messages/CMFlashDeleteDump.h"
+#include "messages/CMFlashDeleteRangeDump.h"
+#include "messages/CMFlashDumpMarker.h"
+#include "messages/CMFlashDumpRawData.h"
+#include "messages/CMIDIOutStream.h"
+#include "portable/Port/CFlashData.h"
+
+#include <memory>
+
+namespace NSSynthFake
+{
+
+SFlashSide gFlashSide;
+
+namespace
+{
+// The directories the fake made itself, per synth and file type.
+std::map<std::pair<CSynth const*, EFlashFileType>, std::unique_ptr<CFlashData>>& OwnDirectories()
+{
+    static std::map<std::pair<CSynth const*, EFlashFileType>, std::unique_ptr<CFlashData>> own;
+    return own;
+}
+
+// The bubble port writes a bubble's molecules through streams of this size.
+constexpr std::uint32_t kCommandStreamLength = 65535;
+
+SFlashCall& RecordFlash(EFlashOp op, CSynth const* synth)
+{
+    SFlashCall call;
+    call.fOp = op;
+    call.fSynth = synth;
+    gFlashSide.fCalls.push_back(std::move(call));
+    return gFlashSide.fCalls.back();
+}
+
+void RecordSend(EFlashOp op, CSynth& synth, CBubble& bubble)
+{
+    bubble.fSessionVoid = true;
+    SFlashCall& call = RecordFlash(op, &synth);
+    call.fSlot = bubble.fSlot.fValue;
+    call.fSessionVoid = bubble.fSessionVoid;
+    for (auto const& molecule : bubble.fMolecules)
+        call.fMolecules.emplace_back(typeid(*molecule));
+    std::vector<unsigned char> buffer(kCommandStreamLength);
+    for (auto const& molecule : bubble.fMolecules)
+    {
+        CMIDIOutStream stream(kCommandStreamLength, buffer.data());
+        molecule->WriteStream(stream);
+        // The record may have moved while the molecule wrote: look it up.
+        gFlashSide.fCalls.back().fWritten.emplace_back(buffer.begin(),
+                                                       buffer.begin() + stream.GetUsedBytes());
+    }
+    SFlashState& state = FlashState(&synth);
+    if (state.fOnSend)
+        state.fOnSend(op, bubble);
+}
+
+void ToDumper(CSynth const* synth, const CMolecule& molecule)
+{
+    SFlashState& state = FlashState(synth);
+    if (state.fToDumper)
+        state.fToDumper(molecule);
+}
+} // namespace
+
+void ResetFlashSide()
+{
+    gFlashSide = SFlashSide();
+    OwnDirectories().clear();
+}
+
+SFlashState& FlashState(CSynth const* synth)
+{
+    return gFlashSide.fStates[synth];
+}
+
+std::vector<SFlashCall> FlashCalls(EFlashOp op)
+{
+    std::vector<SFlashCall> calls;
+    for (const SFlashCall& call : gFlashSide.fCalls)
+        if (call.fOp == op)
+            calls.push_back(call);
+    return calls;
+}
+
+} // namespace NSSynthFake
+
+using NSSynthFake::EFlashOp;
+
+bool CSynth::IsSynthLocked() const
+{
+    return NSSynthFake::FlashState(this).fLocked;
+}
+
+void CSynth::SendUserBubble(CBubble& bubble)
+{
+    NSSynthFake::RecordSend(EFlashOp::kSendUserBubble, *this, bubble);
+}
+
+void CSynth::SendCleanerBubble(CBubble& bubble)
+{
+    NSSynthFake::RecordSend(EFlashOp::kSendCleanerBubble, *this, bubble);
+}
+
+CFlashData* CSynth::GetFlashData(EFlashFileType type) const
+{
+    const NSSynthFake::SFlashState& state = NSSynthFake::FlashState(this);
+    CFlashData* registered = type == EFlashFileType::kPatch ? state.fPatches : state.fPerformances;
+    if (registered != nullptr)
+        return registered;
+    std::unique_ptr<CFlashData>& own = NSSynthFake::OwnDirectories()[{this, type}];
+    if (!own)
+    {
+        const NSVostrane::u8 banks = type == EFlashFileType::kPatch ? 32 : 8;
+        own = std::make_unique<CFlashData>(const_cast<CSynth&>(*this), type, banks);
+    }
+    return own.get();
+}
+
+CFlashDumper* CSynth::GetFlashDumper() const
+{
+    return NSSynthFake::FlashState(this).fDumper;
+}
+
+void CSynth::HandleFlashDataDump(const CMFlashDataDump& dump)
+{
+    NSSynthFake::RecordFlash(EFlashOp::kHandleFlashDataDump, this);
+    GetFlashData(dump.GetFileType())->HandleFlashDataDump(dump);
+}
+
+void CSynth::HandleFlashDeleteDump(const CMFlashDeleteDump& dump)
+{
+    NSSynthFake::RecordFlash(EFlashOp::kHandleFlashDeleteDump, this);
+    GetFlashData(dump.GetFileType())->HandleFlashDeleteDump(dump);
+}
+
+void CSynth::HandleFlashDeleteRangeDump(const CMFlashDeleteRangeDump& dump)
+{
+    NSSynthFake::RecordFlash(EFlashOp::kHandleFlashDeleteRangeDump, this);
+    GetFlashData(dump.GetFileType())->HandleFlashDeleteRangeDump(dump);
+}
+
+void CSynth::HandleFlashUsageDump(NSVostrane::u16 usage)
+{
+    NSSynthFake::RecordFlash(EFlashOp::kHandleFlashUsageDump, this).fUsage = usage;
+    GetFlashData(EFlashFileType::kPatch)->HandleFlashUsageDump(usage);
+}
+
+void CSynth::HandleFlashCommandResult(const CMFlashCommandResult& result)
+{
+    NSSynthFake::RecordFlash(EFlashOp::kHandleFlashCommandResult, this);
+    switch (result.GetOrigin())
+    {
+    case EFlashCommandOrigin::kDirectory:
+        GetFlashData(result.GetFileType())->HandleFlashCommandResult(result);
+        break;
+    case EFlashCommandOrigin::kDumper:
+        NSSynthFake::ToDumper(this, result);
+        break;
+    }
+}
+
+void CSynth::HandleFlashRawDataDump(const CMFlashDumpRawData& data)
+{
+    NSSynthFake::RecordFlash(EFlashOp::kHandleFlashRawDataDump, this);
+    NSSynthFake::ToDumper(this, data);
+}
+
+void CSynth::HandleFlashDumpMarker(const CMFlashDumpMarker& marker)
+{
+    NSSynthFake::RecordFlash(EFlashOp::kHandleFlashDumpMarker, this);
+    NSSynthFake::ToDumper(this, marker);
+}

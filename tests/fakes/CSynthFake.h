@@ -208,3 +208,142 @@ void SetGlobalModulationWheels(CSynth const* synth, bool global);
 void ResetGlobalModulationWheels();
 
 } // namespace NSSynthFake
+
+// ---- Flash banks
+//
+// Synth-level bubbles (SendUserBubble, SendCleanerBubble) are recorded in
+// their own list, in order, with their molecules' types and the bytes each
+// molecule writes alone through a stream of 65,535 bytes, as the bubble port
+// writes it (a molecule that does not fit throws XMStreamOverflow, recorded
+// first). Then the synth's fOnSend runs; it may throw whatever a test needs.
+//
+// The flash handlers are recorded in the same list and routed as the synth
+// object routes them: the directory messages and a command result of origin 0
+// to GetFlashData(the message's file type), the usage to the patch
+// directory; raw data, dump markers and a command result of origin 1 to
+// fToDumper when set (the bank transfer worker). GetFlashData answers the
+// directory a test registered, else one of the fake's own made on first use
+// (32 patch banks, 8 performance banks) and kept until ResetFlashSide.
+// GetFlashDumper answers the registered one or none.
+//
+// Call ResetFlashSide() before each test.
+#include "messages/CMFlashCommandResult.h"
+#include "messages/CMFlashDumpMarker.h"
+#include "messages/CMFlashDumpRawData.h"
+
+#include <type_traits>
+
+class CFlashData;
+class CFlashDumper;
+class CMolecule;
+
+namespace NSSynthFake
+{
+
+enum class EFlashOp
+{
+    kSendUserBubble,
+    kSendCleanerBubble,
+    kHandleFlashDataDump,
+    kHandleFlashDeleteDump,
+    kHandleFlashDeleteRangeDump,
+    kHandleFlashUsageDump,
+    kHandleFlashCommandResult,
+    kHandleFlashRawDataDump,
+    kHandleFlashDumpMarker,
+};
+
+struct SFlashCall
+{
+    EFlashOp fOp;
+    CSynth const* fSynth = nullptr;
+    // Sends: the molecules' types and the bytes each wrote, in order; the
+    // bubble's slot and void-session flag as sent.
+    std::vector<std::type_index> fMolecules;
+    std::vector<std::vector<unsigned char>> fWritten;
+    unsigned char fSlot = 4;
+    bool fSessionVoid = true;
+    // kHandleFlashUsageDump: the usage.
+    unsigned fUsage = 0;
+};
+
+struct SFlashState
+{
+    // IsSynthLocked's answer.
+    bool fLocked = false;
+    // The test's directories and worker (none: see above).
+    CFlashData* fPatches = nullptr;
+    CFlashData* fPerformances = nullptr;
+    CFlashDumper* fDumper = nullptr;
+    // Runs after a send is recorded; may throw.
+    std::function<void(EFlashOp, const CBubble&)> fOnSend;
+    // Receives the molecules bound for the bank transfer worker.
+    std::function<void(const CMolecule&)> fToDumper;
+};
+
+struct SFlashSide
+{
+    std::vector<SFlashCall> fCalls;
+    std::map<CSynth const*, SFlashState> fStates;
+};
+
+extern SFlashSide gFlashSide;
+
+void ResetFlashSide();
+// The state of one synth (made on first use).
+SFlashState& FlashState(CSynth const* synth);
+std::vector<SFlashCall> FlashCalls(EFlashOp op);
+
+// Routes the bank transfer worker's molecules to `dumper` as the synth
+// object does: raw data to HandleFlashRawDataDump, a command result of origin
+// 1 to HandleFlashCommandResult, a dump marker by its kind (1
+// HandleDumpDownOK, 2 HandleMemoryProtected, 3 nothing, 4 HandleMemoryFull,
+// 5 HandleEntryEmpty and 6 HandleEntryCorrupt with the marker's location).
+// A CFlashDumper also becomes the synth's GetFlashDumper. A template, so that
+// the fake needs no dumper's header.
+template <class TDumper> void RouteToDumper(TDumper& dumper, const CMolecule& molecule)
+{
+    if (const auto* data = dynamic_cast<const CMFlashDumpRawData*>(&molecule))
+    {
+        dumper.HandleFlashRawDataDump(*data);
+    }
+    else if (const auto* result = dynamic_cast<const CMFlashCommandResult*>(&molecule))
+    {
+        dumper.HandleFlashCommandResult(*result);
+    }
+    else if (const auto* marker = dynamic_cast<const CMFlashDumpMarker*>(&molecule))
+    {
+        using EKind = CMFlashDumpMarker::EKind;
+        switch (marker->GetKind())
+        {
+        case EKind::kDownloadAccepted:
+            dumper.HandleDumpDownOK();
+            break;
+        case EKind::kMemoryProtected:
+            dumper.HandleMemoryProtected();
+            break;
+        case EKind::kMemoryFull:
+            dumper.HandleMemoryFull();
+            break;
+        case EKind::kEntryEmpty:
+            dumper.HandleEntryEmpty(marker->GetEntry());
+            break;
+        case EKind::kEntryCorrupt:
+            dumper.HandleEntryCorrupt(marker->GetEntry());
+            break;
+        case EKind::kName:
+        case EKind::kNone:
+            break;
+        }
+    }
+}
+
+template <class TDumper> void RouteFlashToDumper(CSynth const* synth, TDumper& dumper)
+{
+    SFlashState& state = FlashState(synth);
+    if constexpr (std::is_same_v<TDumper, CFlashDumper>)
+        state.fDumper = &dumper;
+    state.fToDumper = [&dumper](const CMolecule& molecule) { RouteToDumper(dumper, molecule); };
+}
+
+} // namespace NSSynthFake

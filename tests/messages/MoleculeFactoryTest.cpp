@@ -4,6 +4,13 @@
 #include "messages/CMCtrlDeassign.h"
 #include "messages/CMCtrlMapDump.h"
 #include "messages/CMCurrentNotesDump.h"
+#include "messages/CMFlashCommandResult.h"
+#include "messages/CMFlashDataDump.h"
+#include "messages/CMFlashDeleteDump.h"
+#include "messages/CMFlashDeleteRangeDump.h"
+#include "messages/CMFlashDumpMarker.h"
+#include "messages/CMFlashDumpRawData.h"
+#include "messages/CMFlashUsageDump.h"
 #include "messages/CMGlobalKnobAssign.h"
 #include "messages/CMGlobalKnobDeassign.h"
 #include "messages/CMGlobalParameterPageFocus.h"
@@ -301,8 +308,15 @@ std::vector<SRegistered> Registered()
     return {
         {0x07, F, IsA<CMSlotSelectionDump>(), M, O, Z},
         {0x09, F, IsA<CMSlotFocusDump>(), M, Q, Z},
+        {0x0D, S, IsA<CMFlashCommandResult>(), N, O, Z},
         {0x0F, F, IsA<CMKeyboardFocusDump>(), M, O, Z},
         {0x11, F, IsA<CMPerformanceHeaderDump>(), C, O, U},
+        {0x12, S, IsA<CMFlashDeleteRangeDump>(), N, O, Z},
+        {0x13, S, IsA<CMFlashUsageDump>(), N, O, Z},
+        {0x15, S, IsA<CMFlashDeleteDump>(), N, O, Z},
+        {0x16, S, IsA<CMFlashDataDump>(), N, O, Z},
+        {0x18, S, IsA<CMFlashDumpMarker>(), N, O, Z},
+        {0x19, S, IsA<CMFlashDumpRawData>(), M, O, U},
         {0x1C, F, IsA<CMGlobalKnobAssign>(), M, O, U},
         {0x1D, F, IsA<CMGlobalKnobDeassign>(), M, O, U},
         {0x1E, F, IsA<CMGlobalParameterPageFocus>(), M, O, Z},

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "messages/CMolecule.h"
+#include "messages/TplMoleculeBuilder.h"
+#include "portable/Port/CFlashEntry.h"
+#include "portable/Port/EFlashFileType.h"
+
+// The instrument deleted one location of a file type: 0x15, the file type,
+// the bank and the location. Only received.
+class CMFlashDeleteDump final : public CMolecule
+{
+public:
+    static constexpr unsigned char kCommand = 0x15;
+
+    // Patches, bank 0, location 0.
+    CMFlashDeleteDump() = default;
+
+    EFlashFileType GetFileType() const { return fFileType; }
+    const CFlashEntry& GetEntry() const { return fEntry; }
+
+    void ReadStream(CMIDIInStream& stream) override;
+    using CMolecule::ReadStream;
+    // To the synth's HandleFlashDeleteDump (the directory of the type).
+    void UseOnSynth(CSynth& synth) const override;
+
+private:
+    EFlashFileType fFileType = EFlashFileType::kPatch;
+    CFlashEntry fEntry;
+};
+
+// Builds CMFlashDeleteDump; its bubbles go to the synth.
+using CMBFlashDeleteDump =
+    TplMoleculeBuilder<CMFlashDeleteDump, CMFlashDeleteDump::kCommand, CMoleculeBuilder::kSynth>;

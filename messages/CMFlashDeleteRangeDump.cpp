@@ -1,0 +1,18 @@
+#include "messages/CMFlashDeleteRangeDump.h"
+
+#include "messages/CMIDIInStream.h"
+#include "messages/FlashFields.h"
+#include "portable/Port/CSynth.h"
+
+void CMFlashDeleteRangeDump::ReadStream(CMIDIInStream& stream)
+{
+    stream.CheckId(kCommand);
+    fFileType = FlashFields::GetFileType(stream);
+    fFirst = FlashFields::GetEntry(stream);
+    fLast = FlashFields::GetEntry(stream);
+}
+
+void CMFlashDeleteRangeDump::UseOnSynth(CSynth& synth) const
+{
+    synth.HandleFlashDeleteRangeDump(*this);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "messages/CMolecule.h"
+#include "messages/TplMoleculeBuilder.h"
+#include "portable/File/CFileData.h"
+#include "portable/Port/CFlashEntry.h"
+#include "portable/Port/EFlashFileType.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The content of one flash location, both ways: the bank transfer worker
+// sends a document into a location, and the instrument answers a dump
+// request with it. 0x19, the file type, the bank, the location, the name
+// (PutString of at most 16 characters), the data size (16 bits, high byte
+// first), the data version (one byte) and the data bytes. Sent as an
+// ordinary message whose bytes may use their top bit.
+class CMFlashDumpRawData final : public CMolecule
+{
+public:
+    static constexpr unsigned char kCommand = 0x19;
+    static constexpr unsigned short kMaxNameLength = 16;
+    // A received size of this value is refused: no data is read.
+    static constexpr std::uint16_t kRefusedSize = 65535;
+
+    // Patches, bank 0, location 0, no data, version none, empty name.
+    CMFlashDumpRawData() = default;
+    // The document's body as CFileData::Write makes it (at most 65,535
+    // bytes, or XMStreamOverflow), and its data version. The name is sent
+    // as given; only its first 16 characters go out.
+    CMFlashDumpRawData(const CFileData& file, EFlashFileType type, const CFlashEntry& entry,
+                       const std::string& name);
+
+    const std::string& GetName() const { return fName; }
+    CFileData::EVersion GetVersion() const { return fVersion; }
+    // The data bytes, or none (null) without data.
+    const unsigned char* GetData() const { return fData.empty() ? nullptr : fData.data(); }
+    std::uint16_t GetDataSize() const { return static_cast<std::uint16_t>(fData.size()); }
+    EFlashFileType GetFileType() const { return fFileType; }
+    const CFlashEntry& GetEntry() const { return fEntry; }
+    // Frees the data.
+    void Dispose();
+
+    // XMStreamOverflow when the whole message does not fit the stream.
+    void WriteStream(CMIDIOutStream& stream) const override;
+    // The old data is freed first. A size of 65535 reads no data bytes and
+    // leaves none. A version byte that names no data version of CFileData
+    // reads as kVersionUnknown (255).
+    void ReadStream(CMIDIInStream& stream) override;
+    using CMolecule::ReadStream;
+    using CMolecule::WriteStream;
+    // To the synth's HandleFlashRawDataDump (the bank transfer worker).
+    void UseOnSynth(CSynth& synth) const override;
+
+private:
+    std::vector<unsigned char> fData;
+    CFileData::EVersion fVersion = CFileData::kVersionNone;
+    std::string fName;
+    EFlashFileType fFileType = EFlashFileType::kPatch;
+    CFlashEntry fEntry;
+};
+
+// Builds the received CMFlashDumpRawData; its bubbles go to the synth.
+using CMBFlashDumpRawData =
+    TplMoleculeBuilder<CMFlashDumpRawData, CMFlashDumpRawData::kCommand, CMoleculeBuilder::kSynth>;
