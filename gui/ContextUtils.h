@@ -1,5 +1,7 @@
 #pragma once
 
+#include "portable/Port/CFlashData.h"
+
 namespace NSVostrane
 {
 class CMenu;
@@ -13,5 +15,9 @@ namespace ContextUtils
 
 // "Slot A", "Slot B", ... one item per slot, appended at the end.
 void MakeSlotsMenu(unsigned count, NSVostrane::CMenu& menu, unsigned long value);
+// The 128 locations of the bank, appended at the end: "1  " and the name
+// stored at location 0, or "Empty Location", and so on to "128  ...".
+void MakeFlashBankMenu(CFlashData const& flash, NSVostrane::CMenu& menu,
+                       CFlashData::TBankNumber bank, unsigned long value);
 
 } // namespace ContextUtils

@@ -1,5 +1,7 @@
 #include "gui/CContextMenu.h"
 #include "gui/ContextUtils.h"
+#include "portable/Port/CFlashData.h"
+#include "portable/Port/CSynth.h"
 #include "tests/support/CHeadlessDesktopTest.h"
 
 #include <gtest/gtest.h>
@@ -242,6 +244,46 @@ TEST_F(ContextMenuTest, TheSlotsMenuNamesEachSlot)
             EXPECT_EQ(info.fCommandID, 0u);
             EXPECT_EQ(info.fUserData, 3u);
             EXPECT_FALSE(info.fDisabledFlag);
+        }
+    }
+}
+
+TEST_F(ContextMenuTest, TheBankMenuNamesEveryLocation)
+{
+    CSynth synth;
+    CFlashData flash(synth, EFlashFileType::kPatch, 32);
+    auto const at = [](unsigned char bank, unsigned char location)
+    { return CFlashEntry(CFlashEntry::TBank(bank), CFlashEntry::TLocation(location)); };
+    flash.SetEntry(at(2, 0), "Lead", NSFile_V11::kNoCategory);
+    flash.SetEntry(at(2, 5), "Pad", NSFile_V11::kNoCategory);
+    flash.SetEntry(at(2, 127), "Last", NSFile_V11::kNoCategory);
+    flash.SetEntry(at(3, 1), "Other bank", NSFile_V11::kNoCategory);
+    struct SCase
+    {
+        unsigned char fBank;
+        std::vector<std::pair<u16, std::string>> fNamed;
+    };
+    for (SCase const& c :
+         std::vector<SCase>{{2, {{0, "1  Lead"}, {5, "6  Pad"}, {127, "128  Last"}}}, {0, {}}})
+    {
+        SCOPED_TRACE(static_cast<int>(c.fBank));
+        CContextMenu menu;
+        menu.AppendItem("Before", 9);
+        ContextUtils::MakeFlashBankMenu(flash, menu, CFlashData::TBankNumber(c.fBank),
+                                        (c.fBank + 1) * 64);
+        ASSERT_EQ(menu.CountItems(), 129);
+        EXPECT_STREQ(Item(menu, 0).fName, "Before");
+        for (u16 location = 0; location < 128; ++location)
+        {
+            std::string expected = std::to_string(location + 1) + "  Empty Location";
+            for (auto const& [named, name] : c.fNamed)
+                if (named == location)
+                    expected = name;
+            CMenuItemInfo const info = Item(menu, static_cast<u16>(location + 1));
+            EXPECT_EQ(info.fName, expected);
+            EXPECT_EQ(info.fItemType, CMenuItemInfo::kTypeString);
+            EXPECT_EQ(info.fCommandID, 0u);
+            EXPECT_EQ(info.fUserData, (c.fBank + 1u) * 64u);
         }
     }
 }
