@@ -54,7 +54,8 @@ public:
     // performance mode) or, without a slot focus, as a local patch; a
     // performance to the focused port's synth or as a local one. Data of
     // neither kind is refused with XFileBase kind 5 "Unsupported file
-    // version". Every failure passes on.
+    // version". Every failure passes on. An opened document goes first among
+    // the recent files of the preferences, when there are preferences.
     void LoadComplete(NSVostrane::CFileSpec const& file);
 
     // Write a whole document through the safe save: on any failure an

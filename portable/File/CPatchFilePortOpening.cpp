@@ -4,8 +4,11 @@
 
 #include "portable/File/CPatchFilePort.h"
 
+#include "Vostrane/Core/files/CFileSpec.h"
+#include "platform/draw/CMacRoman.h"
 #include "portable/File/CPatchFile.h"
 #include "portable/File/CPerformanceFile.h"
+#include "portable/File/CPrefManager.h"
 #include "portable/File/XFileBase.h"
 #include "portable/Patch/CPatch.h"
 #include "portable/Patch/CPatchManager.h"
@@ -55,6 +58,9 @@ void CPatchFilePort::LoadComplete(NSVostrane::CFileSpec const& file)
     case CFileData::kFileTypeNone:
         throw XFileBase(XFileBase::kUnsupportedVersion, "Unsupported file version");
     }
-    // Recording the file among the recent files belongs to the preferences,
-    // which do not exist yet.
+    // The recent files name a document by its absolute path, in the
+    // editor's own text form.
+    if (CPrefManager::gPrefManager != nullptr)
+        CPrefManager::gPrefManager->AddRecentFileName(
+            NSPlatform::CMacRoman::FromUtf8(file.GetSpec().Path()), 0, 0);
 }

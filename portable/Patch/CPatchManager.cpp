@@ -112,6 +112,11 @@ void CPatchManager::SetFocusedMorphGroup(CPatch::TMorphGroup group) const
         patch->SetFocusedMorphGroup(group);
 }
 
+void CPatchManager::SetCableStyle(CCableRenderer::ERenderStyle style)
+{
+    fCableStyle = style;
+}
+
 void CPatchManager::DeleteAll()
 {
     fTopPatch = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vostrane/Core/support/IntTypes.h"
+#include "gui/PatchWindow/CCableRenderer.h"
 #include "portable/Patch/CPatch.h"
 #include "portable/Port/CPortManager.h"
 
@@ -137,6 +138,12 @@ public:
     // The top patch is none; every patch is deleted.
     void DeleteAll();
 
+    // ---- Cable style
+    // The style the cables of the patches are drawn in, as the preferences
+    // set it (0..3); kept for the patch windows, which draw with it.
+    void SetCableStyle(CCableRenderer::ERenderStyle style);
+    CCableRenderer::ERenderStyle GetCableStyle() const { return fCableStyle; }
+
 private:
     template <class TSource>
     CPatch* LocalPatchFromFile(CPatchFileCurrent const& file, TSource const& source);
@@ -164,6 +171,7 @@ private:
 
     std::vector<std::unique_ptr<CPatch>> fPatchList;
     CPatch* fTopPatch = nullptr;
+    CCableRenderer::ERenderStyle fCableStyle = CCableRenderer::kSnake3DStyle;
 };
 
 template <class TStep> auto CPatchManager::OnPort(TPort port, TStep step) -> decltype(step())
