@@ -17,9 +17,8 @@ class CPanel;
 // step). Up loads the preset after the one shown, or the remembered one again
 // while none is shown; up does nothing at the last preset, down nothing at
 // the first. After a load the next 14 graphics updates in which the values
-// changed keep the loaded name instead of comparing (the instrument's echoes
-// of the load may arrive one by one). The widgets are owned here and leave
-// this item in their destructors. Keeps no custom data. Main thread only.
+// changed keep the loaded name instead of comparing. The widgets are owned
+// here and leave this item in their destructors. Keeps no custom data. Main thread only.
 class CPnlDrumPresetSelector : public CPnlCustom
 {
 public:

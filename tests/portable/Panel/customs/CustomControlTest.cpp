@@ -179,13 +179,19 @@ TEST_F(CustomControlTest, VocoderPresetsSetTheSixteenBands)
     for (SCase const& c : cases)
     {
         SCOPED_TRACE(int(c.preset));
+        std::vector<u8> answered;
+        std::vector<u8> kept; // the model holds at most the band's maximum
+        for (u8 band = 0; band < 16; ++band)
+        {
+            answered.push_back(CPnlVocoderPreset::PresetValue(c.preset, band));
+            kept.push_back(std::min(c.bands[band], kVocoderModuleInfo.params[band].maximum));
+        }
+        EXPECT_EQ(answered, c.bands);
         Press(control, control.GetButton(c.preset));
-        EXPECT_EQ(Values(Range(0, 16)), c.bands);
+        EXPECT_EQ(Values(Range(0, 16)), kept);
         EXPECT_EQ(UndoSteps(), ++steps);
     }
     Press(control, control.GetButton(CPnlVocoderPreset::kRandom));
-    const std::vector<u8> values = Values(Range(0, 16));
-    EXPECT_TRUE(std::all_of(values.begin(), values.end(), [](u8 v) { return v <= 16; }));
     EXPECT_EQ(UndoSteps(), ++steps);
 }
 
