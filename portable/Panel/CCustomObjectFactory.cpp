@@ -2,17 +2,35 @@
 
 #include "portable/Modules/ParamText.h"
 #include "portable/Panel/CDualDependencyText.h"
+#include "portable/Panel/CPnlDrumPresetSelector.h"
 #include "portable/Panel/CPnlGraphABC.h"
+#include "portable/Panel/CPnlNoteSeqClrRnd.h"
+#include "portable/Panel/CPnlSeqClrRnd.h"
+#include "portable/Panel/CPnlVocoderPreset.h"
 #include "portable/Panel/CSingelDependencyText.h"
 #include "portable/Panel/CTripleDependencyText.h"
 #include "portable/Panel/Infos/CSmallDefaultText.h"
 
-std::unique_ptr<CPnlCustom> CCustomObjectFactory::CreateCustom(int, CPanel* panel, int x, int y,
+std::unique_ptr<CPnlCustom> CCustomObjectFactory::CreateCustom(int id, CPanel* panel, int x, int y,
                                                                unsigned char dependencyCount)
 {
-    // No graph family is built yet: every id, the layouts' own among them,
-    // gives the plain graph base until its class comes.
-    return std::make_unique<CPnlGraphABC>(panel, x, y, dependencyCount);
+    // The controls reserve their own dependency counts; the layout adds the
+    // dependencies.
+    switch (id)
+    {
+    case 2:
+        return std::make_unique<CPnlSeqClrRnd>(panel, x, y);
+    case 22:
+        return std::make_unique<CPnlVocoderPreset>(panel, x, y);
+    case 27:
+        return std::make_unique<CPnlNoteSeqClrRnd>(panel, x, y);
+    case 46:
+        return std::make_unique<CPnlDrumPresetSelector>(panel, x, y);
+    default:
+        // No graph family is built yet: every other id, the layouts' own
+        // among them, gives the plain graph base until its class comes.
+        return std::make_unique<CPnlGraphABC>(panel, x, y, dependencyCount);
+    }
 }
 
 std::unique_ptr<CPnlCustom> CCustomObjectFactory::CreateTextField(CPanel* panel, int x, int y,
