@@ -3,16 +3,26 @@
 #include "portable/Modules/ParamText.h"
 #include "portable/Panel/CDualDependencyText.h"
 #include "portable/Panel/CPnlGraphABC.h"
+#include "portable/Panel/CPnlNoteSeqOffset.h"
+#include "portable/Panel/CPnlNoteSeqZoom.h"
 #include "portable/Panel/CSingelDependencyText.h"
 #include "portable/Panel/CTripleDependencyText.h"
 #include "portable/Panel/Infos/CSmallDefaultText.h"
 
-std::unique_ptr<CPnlCustom> CCustomObjectFactory::CreateCustom(int, CPanel* panel, int x, int y,
+std::unique_ptr<CPnlCustom> CCustomObjectFactory::CreateCustom(int id, CPanel* panel, int x, int y,
                                                                unsigned char dependencyCount)
 {
-    // No graph family is built yet: every id, the layouts' own among them,
-    // gives the plain graph base until its class comes.
-    return std::make_unique<CPnlGraphABC>(panel, x, y, dependencyCount);
+    switch (id)
+    {
+    case 25:
+        return std::make_unique<CPnlNoteSeqZoom>(panel, x, y);
+    case 26:
+        return std::make_unique<CPnlNoteSeqOffset>(panel, x, y);
+    default:
+        // The display graphs are not built yet: their ids, like unknown
+        // ones, give the plain graph base until their classes come.
+        return std::make_unique<CPnlGraphABC>(panel, x, y, dependencyCount);
+    }
 }
 
 std::unique_ptr<CPnlCustom> CCustomObjectFactory::CreateTextField(CPanel* panel, int x, int y,

@@ -3,6 +3,8 @@
 #include "portable/Panel/CDualDependencyText.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Panel/CPnlGraphABC.h"
+#include "portable/Panel/CPnlNoteSeqOffset.h"
+#include "portable/Panel/CPnlNoteSeqZoom.h"
 #include "portable/Panel/CSingelDependencyText.h"
 #include "portable/Panel/CTripleDependencyText.h"
 #include "portable/Panel/Infos/CSmallDefaultText.h"
@@ -37,6 +39,29 @@ TEST_F(CustomObjectFactoryTest, EveryGraphIdGivesThePlainGraphBaseForNow)
         item->GetCoord(x, y);
         EXPECT_EQ(x, 7);
         EXPECT_EQ(y, 9);
+    }
+}
+
+TEST_F(CustomObjectFactoryTest, TheNoteSequencerIdsMakeItsZoomAndOctaveControls)
+{
+    struct SCase
+    {
+        int id;
+        std::type_index type;
+        int width;
+        int height;
+    };
+    for (SCase c :
+         {SCase{25, typeid(CPnlNoteSeqZoom), 11, 91}, SCase{26, typeid(CPnlNoteSeqOffset), 21, 25}})
+    {
+        std::unique_ptr<CPnlCustom> item =
+            CCustomObjectFactory::CreateCustom(c.id, &fPanel, 7, 9, 16);
+        ASSERT_NE(item, nullptr) << c.id;
+        EXPECT_EQ(std::type_index(typeid(*item)), c.type) << c.id;
+        EXPECT_EQ(item->GetContainer(), static_cast<CCustomContainerInterface*>(&fPanel));
+        EXPECT_EQ(item->GetRect().GetWidth(), c.width) << c.id;
+        EXPECT_EQ(item->GetRect().GetHeight(), c.height) << c.id;
+        EXPECT_EQ(item->GetInvalidateMode(), NSVostrane::CView::kInvalidateNothing) << c.id;
     }
 }
 
