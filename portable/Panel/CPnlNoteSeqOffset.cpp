@@ -108,11 +108,13 @@ void CPnlNoteSeqOffset::HandleChangeRequests()
     }
     if (fOffsetChanged != 0)
     {
+        // Cleared first: applying the change runs the change-request pass
+        // again, which must not send it twice.
+        fOffsetChanged = 0;
         fRequesting = true;
         if (CCustomContainerInterface* c = GetContainer())
             c->CustomRequestChange();
         fRequesting = false;
-        fOffsetChanged = 0;
     }
 }
 

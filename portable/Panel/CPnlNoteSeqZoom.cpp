@@ -1,12 +1,15 @@
 #include "portable/Panel/CPnlNoteSeqZoom.h"
 
 #include "Vostrane/Core/draw/CCanvas.h"
-#include "Vostrane/Core/images/TBitmapID.h"
+#include "Vostrane/Core/images/CBitmap32.h"
 #include "messages/NSFile_V7/CCustomData.h"
 #include "portable/Panel/CCustomContainerInterface.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Panel/CPnlSeqSlider.h"
+#include "portable/Panel/KnobGUI.h"
 #include "portable/Panel/StepSliderSteering.h"
+
+#include <exception>
 
 using NSVostrane::s16;
 using NSVostrane::u8;
@@ -53,10 +56,25 @@ bool CPnlNoteSeqZoom::OnSecondClick(short x, short y)
 
 void CPnlNoteSeqZoom::Draw()
 {
+    if (!fFacesRead)
+    {
+        fFacesRead = true;
+        try
+        {
+            fFaces = KnobGUI::LoadImage(static_cast<s16>(kFacesBitmap), (kMaxZoom + 1) * kWidth,
+                                        kHeight);
+        }
+        catch (std::exception const&)
+        {
+            // A missing image is left undrawn.
+        }
+    }
+    if (fFaces == nullptr)
+        return;
     const NSVostrane::CLocalRect r = GetRect();
     NSVostrane::CCanvas canvas(GetCanvasSpec());
-    canvas.DrawBitmap(r.fLeft, r.fTop, NSVostrane::TBitmapID(kFacesBitmap, 1),
-                      static_cast<s16>((kMaxZoom - fZoom) * kWidth), 0, kWidth, kHeight);
+    canvas.DrawBitmap(r.fLeft, r.fTop, fFaces.get(), static_cast<s16>((kMaxZoom - fZoom) * kWidth),
+                      0, kWidth, kHeight);
 }
 
 void CPnlNoteSeqZoom::UpdateGraphics()

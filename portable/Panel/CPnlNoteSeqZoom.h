@@ -2,8 +2,13 @@
 
 #include "portable/Panel/CPnlCustom.h"
 
+#include <memory>
 #include <vector>
 
+namespace NSVostrane
+{
+class CBitmap32;
+}
 class CPanel;
 
 // The note sequencer's zoom control, 11 x 91: three zoom levels of the step
@@ -13,7 +18,8 @@ class CPanel;
 // level as one custom-data change with its undo step, and the control shows
 // and steers a level only when custom data is applied to it. Draws section
 // (2 - level) x 11 of image "CBMP" 877, whose three faces stand side by side,
-// level 2 at the left. Main thread only.
+// level 2 at the left, read at the first drawing; a missing or unreadable
+// image is not drawn. Main thread only.
 class CPnlNoteSeqZoom : public CPnlCustom
 {
 public:
@@ -46,6 +52,8 @@ private:
     void UpdateDependentSliders() const;
 
     std::vector<NSVostrane::u8> fParams;
+    std::unique_ptr<NSVostrane::CBitmap32> fFaces;
+    bool fFacesRead = false;
     NSVostrane::u8 fRedraw = 0;
     NSVostrane::u8 fZoom = 1;
     // The level a click asks for, written while the panel collects the
