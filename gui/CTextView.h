@@ -31,6 +31,7 @@ public:
     // Puts a hidden field back where it was hidden. Drops a pending click.
     void Show();
     bool IsHidden() const { return fHidden; }
+    std::string const& GetString() const { return fText.GetString(); }
     // True once after a click.
     bool IsClicked();
 

@@ -2,9 +2,13 @@
 
 #include "portable/Modules/ParamText.h"
 #include "portable/Panel/CDualDependencyText.h"
+#include "portable/Panel/CPnlDrumPresetSelector.h"
 #include "portable/Panel/CPnlGraphABC.h"
+#include "portable/Panel/CPnlNoteSeqClrRnd.h"
 #include "portable/Panel/CPnlNoteSeqOffset.h"
 #include "portable/Panel/CPnlNoteSeqZoom.h"
+#include "portable/Panel/CPnlSeqClrRnd.h"
+#include "portable/Panel/CPnlVocoderPreset.h"
 #include "portable/Panel/CSingelDependencyText.h"
 #include "portable/Panel/CTripleDependencyText.h"
 #include "portable/Panel/Infos/CSmallDefaultText.h"
@@ -12,12 +16,22 @@
 std::unique_ptr<CPnlCustom> CCustomObjectFactory::CreateCustom(int id, CPanel* panel, int x, int y,
                                                                unsigned char dependencyCount)
 {
+    // The controls reserve their own dependency counts; the layout adds the
+    // dependencies.
     switch (id)
     {
+    case 2:
+        return std::make_unique<CPnlSeqClrRnd>(panel, x, y);
+    case 22:
+        return std::make_unique<CPnlVocoderPreset>(panel, x, y);
     case 25:
         return std::make_unique<CPnlNoteSeqZoom>(panel, x, y);
     case 26:
         return std::make_unique<CPnlNoteSeqOffset>(panel, x, y);
+    case 27:
+        return std::make_unique<CPnlNoteSeqClrRnd>(panel, x, y);
+    case 46:
+        return std::make_unique<CPnlDrumPresetSelector>(panel, x, y);
     default:
         // The display graphs are not built yet: their ids, like unknown
         // ones, give the plain graph base until their classes come.

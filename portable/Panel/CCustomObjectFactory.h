@@ -14,10 +14,12 @@ class CPnlCustom;
 class CCustomObjectFactory
 {
 public:
-    // The graph of the id, made at (x, y) with room for dependencyCount
-    // dependencies. Every id whose graph class is not built yet, unknown ids
-    // and -1 included, gives the plain graph base (CPnlGraphABC): an empty
-    // item that draws nothing of its own.
+    // The graph or custom control of the id, made at (x, y): ids 2
+    // (CPnlSeqClrRnd), 22 (CPnlVocoderPreset), 27 (CPnlNoteSeqClrRnd) and 46
+    // (CPnlDrumPresetSelector) reserve their own dependency counts; every id
+    // whose class is not built yet, unknown ids and -1 included, gives the
+    // plain graph base (CPnlGraphABC) with room for dependencyCount
+    // dependencies: an empty item that draws nothing of its own.
     static std::unique_ptr<CPnlCustom> CreateCustom(int id, CPanel* panel, int x, int y,
                                                     unsigned char dependencyCount);
     // The value text of width pixels: the single, dual or triple dependency

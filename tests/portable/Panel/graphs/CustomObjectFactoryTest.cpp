@@ -2,9 +2,13 @@
 #include "portable/Panel/CCustomObjectFactory.h"
 #include "portable/Panel/CDualDependencyText.h"
 #include "portable/Panel/CPanel.h"
+#include "portable/Panel/CPnlDrumPresetSelector.h"
 #include "portable/Panel/CPnlGraphABC.h"
+#include "portable/Panel/CPnlNoteSeqClrRnd.h"
 #include "portable/Panel/CPnlNoteSeqOffset.h"
 #include "portable/Panel/CPnlNoteSeqZoom.h"
+#include "portable/Panel/CPnlSeqClrRnd.h"
+#include "portable/Panel/CPnlVocoderPreset.h"
 #include "portable/Panel/CSingelDependencyText.h"
 #include "portable/Panel/CTripleDependencyText.h"
 #include "portable/Panel/Infos/CSmallDefaultText.h"
@@ -29,7 +33,7 @@ protected:
 
 TEST_F(CustomObjectFactoryTest, EveryGraphIdGivesThePlainGraphBaseForNow)
 {
-    for (int id : {-1, 0, 1, 9, 30, 36, 46, 47, 100})
+    for (int id : {-1, 0, 1, 9, 30, 36, 47, 100})
     {
         std::unique_ptr<CPnlCustom> item = CCustomObjectFactory::CreateCustom(id, &fPanel, 7, 9, 2);
         ASSERT_NE(item, nullptr) << id;
@@ -42,7 +46,7 @@ TEST_F(CustomObjectFactoryTest, EveryGraphIdGivesThePlainGraphBaseForNow)
     }
 }
 
-TEST_F(CustomObjectFactoryTest, TheNoteSequencerIdsMakeItsZoomAndOctaveControls)
+TEST_F(CustomObjectFactoryTest, TheCustomControlIdsGiveTheirControls)
 {
     struct SCase
     {
@@ -52,16 +56,23 @@ TEST_F(CustomObjectFactoryTest, TheNoteSequencerIdsMakeItsZoomAndOctaveControls)
         int height;
     };
     for (SCase c :
-         {SCase{25, typeid(CPnlNoteSeqZoom), 11, 91}, SCase{26, typeid(CPnlNoteSeqOffset), 21, 25}})
+         {SCase{2, typeid(CPnlSeqClrRnd), 21, 30}, SCase{22, typeid(CPnlVocoderPreset), 154, 12},
+          SCase{25, typeid(CPnlNoteSeqZoom), 11, 91}, SCase{26, typeid(CPnlNoteSeqOffset), 21, 25},
+          SCase{27, typeid(CPnlNoteSeqClrRnd), 21, 30},
+          SCase{46, typeid(CPnlDrumPresetSelector), 64, 21}})
     {
         std::unique_ptr<CPnlCustom> item =
-            CCustomObjectFactory::CreateCustom(c.id, &fPanel, 7, 9, 16);
+            CCustomObjectFactory::CreateCustom(c.id, &fPanel, 7, 9, 2);
         ASSERT_NE(item, nullptr) << c.id;
-        EXPECT_EQ(std::type_index(typeid(*item)), c.type) << c.id;
         EXPECT_EQ(item->GetContainer(), static_cast<CCustomContainerInterface*>(&fPanel));
+        EXPECT_EQ(std::type_index(typeid(*item)), c.type) << c.id;
         EXPECT_EQ(item->GetRect().GetWidth(), c.width) << c.id;
         EXPECT_EQ(item->GetRect().GetHeight(), c.height) << c.id;
         EXPECT_EQ(item->GetInvalidateMode(), NSVostrane::CView::kInvalidateNothing) << c.id;
+        int x = 0, y = 0;
+        item->GetCoord(x, y);
+        EXPECT_EQ(x, 7);
+        EXPECT_EQ(y, 9);
     }
 }
 
