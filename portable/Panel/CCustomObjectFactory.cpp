@@ -5,6 +5,8 @@
 #include "portable/Panel/CPnlDrumPresetSelector.h"
 #include "portable/Panel/CPnlGraphABC.h"
 #include "portable/Panel/CPnlNoteSeqClrRnd.h"
+#include "portable/Panel/CPnlNoteSeqOffset.h"
+#include "portable/Panel/CPnlNoteSeqZoom.h"
 #include "portable/Panel/CPnlSeqClrRnd.h"
 #include "portable/Panel/CPnlVocoderPreset.h"
 #include "portable/Panel/CSingelDependencyText.h"
@@ -22,13 +24,17 @@ std::unique_ptr<CPnlCustom> CCustomObjectFactory::CreateCustom(int id, CPanel* p
         return std::make_unique<CPnlSeqClrRnd>(panel, x, y);
     case 22:
         return std::make_unique<CPnlVocoderPreset>(panel, x, y);
+    case 25:
+        return std::make_unique<CPnlNoteSeqZoom>(panel, x, y);
+    case 26:
+        return std::make_unique<CPnlNoteSeqOffset>(panel, x, y);
     case 27:
         return std::make_unique<CPnlNoteSeqClrRnd>(panel, x, y);
     case 46:
         return std::make_unique<CPnlDrumPresetSelector>(panel, x, y);
     default:
-        // No graph family is built yet: every other id, the layouts' own
-        // among them, gives the plain graph base until its class comes.
+        // The display graphs are not built yet: their ids, like unknown
+        // ones, give the plain graph base until their classes come.
         return std::make_unique<CPnlGraphABC>(panel, x, y, dependencyCount);
     }
 }

@@ -5,17 +5,22 @@
 // module block, a control block for every parameter, a block for every input,
 // output and part selector (connectors of the catalogue's kind and rate), one
 // LED per named LED, radio groups of maximum + 1 buttons, and nothing past
-// column 255.
+// column 255. Every "Graph" block makes a custom control the tools know,
+// carries at least the dependencies its class reads, names only existing
+// parameters and part selectors, and shows by step sliders the parameters
+// whose slider window its class reads.
 
 #include "Vostrane/Core/files/CMemoryMedia.h"
 #include "platform/resources/CResourceFileImage.h"
 #include "portable/Modules/ModuleCatalogue.h"
 #include "portable/Panel/CControlDataList.h"
+#include "portable/Panel/CCustomObjectDataList.h"
 #include "portable/Panel/CFileObject.h"
 #include "portable/Panel/CHoleDataList.h"
 #include "portable/Panel/CLedDataList.h"
 #include "portable/Panel/CPartSelectorDataList.h"
 #include "portable/Panel/LayoutItemBlocks.h"
+#include "tools/panl-gen/GraphClasses.h"
 
 #include <exception>
 #include <fstream>
@@ -47,6 +52,7 @@ private:
             Fail(what + " reaches past column 255");
     }
     void CheckControls(CFileObject const& layout);
+    void CheckGraphs(CFileObject const& layout);
     void CheckConnectors(CFileObject const& layout, char const* kind, int count,
                          SConnectorInfo const* expected);
 
@@ -83,6 +89,7 @@ void CChecker::Check(CFileObject const& layout)
         Fail("height below one row");
 
     CheckControls(layout);
+    CheckGraphs(layout);
     CheckConnectors(layout, "Input", fInfo.inputCount, fEntry.inputs);
     CheckConnectors(layout, "Output", fInfo.outputCount, fEntry.outputs);
 
@@ -154,6 +161,50 @@ void CChecker::CheckControls(CFileObject const& layout)
             break;
         }
         CheckColumns(what, control.fXPos, width);
+    }
+}
+
+void CChecker::CheckGraphs(CFileObject const& layout)
+{
+    CControlDataList controls;
+    controls.PopulateList(&layout, fInfo.paramCount);
+    CCustomObjectDataList customs;
+    customs.PopulateList(&layout);
+    for (CPanelCustomObjectData const& graph : customs)
+    {
+        if (graph.fCustomType != CPanelCustomObjectData::kGraph)
+            continue;
+        std::string what = "graph " + std::to_string(graph.fID);
+        SGraphClass const* c = FindGraphClass(graph.fFunctionId);
+        if (c == nullptr)
+        {
+            Fail(what + ": no custom control of function " + std::to_string(graph.fFunctionId));
+            continue;
+        }
+        what += " (" + std::string(c->fName) + ")";
+        CheckColumns(what, graph.fXPos, c->fWidth);
+        const std::size_t needed = c->fDependenciesRead == 0 ? 1 : c->fDependenciesRead;
+        if (graph.fDependencies.size() < needed)
+            Fail(what + ": " + std::to_string(graph.fDependencies.size()) +
+                 " dependencies, its class reads " + std::to_string(needed));
+        for (std::string const& d : graph.fDependencies)
+        {
+            const bool selector = !d.empty() && (d[0] == 'S' || d[0] == 's');
+            const std::string digits = d.substr(selector ? 1 : 0);
+            const bool number = !digits.empty() && digits.size() <= 3 &&
+                                digits.find_first_not_of("0123456789") == std::string::npos;
+            const unsigned n = number ? static_cast<unsigned>(std::stoul(digits)) : 0;
+            if (!number || n >= (selector ? fInfo.partSelectorCount : fInfo.paramCount))
+            {
+                Fail(what + ": dependency \"" + d + "\" names no " +
+                     (selector ? "part selector" : "parameter"));
+                continue;
+            }
+            if (c->fReadsStepSliders &&
+                (selector || controls[n].fKind != CPanelControlObjectData::kKnob ||
+                 controls[n].fType != "SeqSlider"))
+                Fail(what + ": dependency " + d + " is not shown by a step slider");
+        }
     }
 }
 

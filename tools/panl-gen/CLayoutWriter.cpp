@@ -1,6 +1,7 @@
 #include "tools/panl-gen/CLayoutWriter.h"
 
 #include "portable/Modules/ParamText.h"
+#include "tools/panl-gen/GraphClasses.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -52,6 +53,15 @@ std::string Quoted(std::string const& text)
     return "\"" + text + "\"";
 }
 
+SGraphClass const& ClassOf(SGraphRow const& graph)
+{
+    SGraphClass const* c = FindGraphClass(graph.fFunction);
+    if (c == nullptr)
+        throw std::invalid_argument("no custom control of function " +
+                                    std::to_string(graph.fFunction));
+    return *c;
+}
+
 char const* ConnectorType(SConnectorInfo::EKind kind)
 {
     switch (kind)
@@ -67,11 +77,22 @@ char const* ConnectorType(SConnectorInfo::EKind kind)
 }
 } // namespace
 
-CLayoutWriter::CLayoutWriter(SModuleTypeEntry const& entry)
-    : fEntry(entry), fInfo(*entry.info), fX(kLeft), fY(kTop)
+CLayoutWriter::CLayoutWriter(SModuleTypeEntry const& entry, std::vector<SGraphRow> graphs)
+    : fEntry(entry), fInfo(*entry.info), fGraphs(std::move(graphs)), fX(kLeft), fY(kTop)
 {
     std::string record = entry.recordName;
     fName = record.substr(1, record.size() - 1 - std::string("ModuleInfo").size());
+
+    for (SGraphRow const& graph : fGraphs)
+    {
+        SGraphClass const& c = ClassOf(graph);
+        fBottom = std::max(fBottom, graph.fY + c.fHeight);
+        fCustomDataSize += c.fCustomDataBytes;
+        if (c.fReadsStepSliders)
+            for (std::string const& d : graph.fDependencies)
+                if (!d.empty() && d[0] != 'S')
+                    fStepSliders.insert(static_cast<unsigned>(std::stoul(d)));
+    }
 
     for (unsigned p = 0; p < fInfo.paramCount; ++p)
         WriteControl(p);
@@ -92,6 +113,7 @@ CLayoutWriter::CLayoutWriter(SModuleTypeEntry const& entry)
     WriteConnectors();
     WriteLeds();
     WritePartSelectors();
+    WriteGraphs();
 }
 
 std::string CLayoutWriter::GetText() const
@@ -110,18 +132,43 @@ void CLayoutWriter::Begin(char const* kind, int codeRef)
         fLayout.InsertPropertyLast("CodeRef", codeRef);
 }
 
-void CLayoutWriter::Place(int width, int height, int& x, int& y)
+void CLayoutWriter::Place(int width, int height, int& x, int& y, int gap)
 {
-    if (fX + width > kRight)
+    for (;;)
     {
-        fX = kLeft;
-        fY += fRowHeight;
-        fRowHeight = 0;
+        if (fX + width > kRight && fX > kLeft)
+        {
+            fX = kLeft;
+            // A row that custom controls filled whole moves on by one unit.
+            fY += std::max(fRowHeight, kRowPixels);
+            fRowHeight = 0;
+            continue;
+        }
+        int right = 0;
+        if (IsFree(fX, fY, width, height, right))
+            break;
+        fX = std::max(fX + 1, right + 4);
     }
     x = fX;
     y = fY;
-    fX += width + 4;
+    fX += width + gap;
     fRowHeight = std::max(fRowHeight, height + 4);
+}
+
+bool CLayoutWriter::IsFree(int x, int y, int width, int height, int& right) const
+{
+    for (SGraphRow const& graph : fGraphs)
+    {
+        SGraphClass const& c = ClassOf(graph);
+        // Two pixels of margin around each custom control.
+        if (x < graph.fX + c.fWidth + 2 && graph.fX < x + width + 2 &&
+            y < graph.fY + c.fHeight + 2 && graph.fY < y + height + 2)
+        {
+            right = graph.fX + c.fWidth;
+            return false;
+        }
+    }
+    return true;
 }
 
 void CLayoutWriter::WriteControl(unsigned param)
@@ -164,6 +211,13 @@ void CLayoutWriter::WriteControl(unsigned param)
             labels += (v ? "," : "") + std::to_string(v + 1);
         fLayout.InsertPropertyLast("Text", Quoted(labels));
         fCustomDataSize += 3 + 7 * static_cast<int>(count);
+    }
+    else if (fStepSliders.count(param) != 0)
+    {
+        // Step sliders stand side by side, one pixel apart.
+        Place(11, 75, x, y, 1);
+        common("Knob");
+        fLayout.InsertPropertyLast("Type", Quoted("SeqSlider"));
     }
     else if (info.maximum == 1)
     {
@@ -256,6 +310,22 @@ void CLayoutWriter::WritePartSelectors()
         fLayout.InsertPropertyLast("YPos", 1);
         fLayout.InsertPropertyLast("Width", 36);
         fLayout.InsertPropertyLast("Height", 13);
+        End();
+    }
+}
+
+void CLayoutWriter::WriteGraphs()
+{
+    for (SGraphRow const& graph : fGraphs)
+    {
+        Begin("Graph", -1);
+        fLayout.InsertPropertyLast("XPos", graph.fX);
+        fLayout.InsertPropertyLast("YPos", graph.fY);
+        fLayout.InsertPropertyLast("Graph Func", graph.fFunction);
+        std::string list;
+        for (std::string const& d : graph.fDependencies)
+            list += (list.empty() ? "" : ",") + d;
+        fLayout.InsertPropertyLast("Dependencies", Quoted(list));
         End();
     }
 }

@@ -2,20 +2,27 @@
 
 #include "portable/Modules/SModuleTypeEntry.h"
 #include "portable/Panel/CFileObject.h"
+#include "tools/panl-gen/SGraphRow.h"
 
+#include <set>
 #include <string>
+#include <vector>
 
 // Writes the layout description of one generic module type from its catalogue
 // entry: the module block (name, tooltip, height), then one block per
 // parameter (a control of the kind that fits it, bound to the parameter's
-// panel text), per connector, per named LED and per part selector.
+// panel text), per connector, per named LED and per part selector, then one
+// "Graph" block per custom control placed on the type. A parameter whose
+// step-slider window a custom control reads is shown by a step slider.
 //
 // Controls flow on a grid between the input column on the left and the output
-// column on the right; nothing reaches past x = 255.
+// column on the right, around the custom controls; nothing reaches past
+// x = 255. std::invalid_argument for a custom control of a function the tools
+// do not know.
 class CLayoutWriter
 {
 public:
-    explicit CLayoutWriter(SModuleTypeEntry const& entry);
+    explicit CLayoutWriter(SModuleTypeEntry const& entry, std::vector<SGraphRow> graphs = {});
 
     CFileObject const& GetLayout() const { return fLayout; }
     // The layout as resource bytes: every line ended by CR LF.
@@ -23,7 +30,7 @@ public:
     // The module name the layout gives the type.
     std::string const& GetName() const { return fName; }
 
-    // The bytes of custom data the layout's label controls write.
+    // The bytes of custom data the layout's label and custom controls write.
     int GetCustomDataSize() const { return fCustomDataSize; }
 
 private:
@@ -31,12 +38,18 @@ private:
     void WriteConnectors();
     void WriteLeds();
     void WritePartSelectors();
-    void Place(int width, int height, int& x, int& y);
+    void WriteGraphs();
+    // The next free place of the grid for an item of the size; `gap` pixels
+    // are kept free to its right.
+    void Place(int width, int height, int& x, int& y, int gap = 4);
+    bool IsFree(int x, int y, int width, int height, int& right) const;
     void Begin(char const* kind, int codeRef);
     void End() { fLayout.InsertEndMarkerLast(); }
 
     SModuleTypeEntry const& fEntry;
     SModuleInfo const& fInfo;
+    std::vector<SGraphRow> fGraphs;
+    std::set<unsigned> fStepSliders;
     CFileObject fLayout;
     std::string fName;
     int fNextId = 1;

@@ -1,19 +1,71 @@
 // panl-gen DIR           writes DIR/panl/<id>.panl for every generic module
 //                        type and DIR/panels.rdef, which compiles them
 // panl-gen --check DIR   fails when the files in DIR differ from what it would write
+//
+// The custom controls placed on the panels come from the catalogue's data file
+// portable/Modules/data/customs.csv of the source tree the tool was built from.
 
 #include "portable/Modules/ModuleCatalogue.h"
+#include "tools/catalogue-gen/CsvTable.h"
 #include "tools/panl-gen/CLayoutWriter.h"
+#include "tools/panl-gen/GraphClasses.h"
 
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
+// A dependency as a layout writes it: a parameter number, or S and a part
+// selector number.
+bool IsDependency(std::string const& text)
+{
+    std::size_t digits = !text.empty() && text[0] == 'S' ? 1 : 0;
+    if (text.size() == digits || text.size() > digits + 3)
+        return false;
+    for (std::size_t i = digits; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+    return true;
+}
+
+// The custom controls of each type; std::runtime_error naming the line of a
+// malformed row.
+std::map<int, std::vector<SGraphRow>> ReadGraphRows(std::string const& path)
+{
+    std::map<int, std::vector<SGraphRow>> rows;
+    CsvTable table(path, 6);
+    for (CsvTable::Row const& row : table.Rows())
+    {
+        const auto type = static_cast<int>(table.Int(row, 0, 1, 254));
+        SModuleTypeEntry const* entry = ModuleCatalogue::FindType(static_cast<unsigned>(type));
+        if (entry == nullptr || entry->layoutId < 0 || entry->info == nullptr)
+            table.Fail(row, "no generic module type " + std::to_string(type));
+        SGraphRow graph;
+        graph.fFunction = static_cast<int>(table.Int(row, 1, 0, 255));
+        if (FindGraphClass(graph.fFunction) == nullptr)
+            table.Fail(row, "no custom control of function " + row.fields[1]);
+        graph.fX = static_cast<int>(table.Int(row, 2, 0, 255));
+        graph.fY = static_cast<int>(table.Int(row, 3, 0, 999));
+        std::istringstream list(row.fields[4]);
+        for (std::string d; list >> d;)
+        {
+            if (!IsDependency(d))
+                table.Fail(row, "dependency " + d + " is neither n nor Sn");
+            graph.fDependencies.push_back(d);
+        }
+        if (row.fields[5] != "given" && row.fields[5] != "inferred")
+            table.Fail(row, "source is given or inferred");
+        rows[type].push_back(std::move(graph));
+    }
+    return rows;
+}
+
 std::string ReadAll(std::filesystem::path const& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -33,6 +85,17 @@ int main(int argc, char** argv)
     }
     std::filesystem::path dir = argv[argc - 1];
 
+    std::map<int, std::vector<SGraphRow>> graphs;
+    try
+    {
+        graphs = ReadGraphRows(Q5_CUSTOMS_CSV);
+    }
+    catch (std::exception const& e)
+    {
+        std::cerr << "panl-gen: " << e.what() << "\n";
+        return 1;
+    }
+
     std::map<std::filesystem::path, std::string> files;
     std::string rdef = "# Panel layouts of the generic module types, written by tools/panl-gen\n"
                        "# from the module catalogue: do not edit, run panl-gen.\n";
@@ -40,7 +103,8 @@ int main(int argc, char** argv)
     {
         if (entry.layoutId < 0 || entry.info == nullptr)
             continue;
-        CLayoutWriter writer(entry);
+        auto own = graphs.find(entry.type);
+        CLayoutWriter writer(entry, own == graphs.end() ? std::vector<SGraphRow>() : own->second);
         if (writer.GetCustomDataSize() != entry.info->resources->customDataSize)
         {
             std::cerr << "panl-gen: type " << int(entry.type) << ": the layout writes "

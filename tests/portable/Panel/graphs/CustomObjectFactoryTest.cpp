@@ -5,6 +5,8 @@
 #include "portable/Panel/CPnlDrumPresetSelector.h"
 #include "portable/Panel/CPnlGraphABC.h"
 #include "portable/Panel/CPnlNoteSeqClrRnd.h"
+#include "portable/Panel/CPnlNoteSeqOffset.h"
+#include "portable/Panel/CPnlNoteSeqZoom.h"
 #include "portable/Panel/CPnlSeqClrRnd.h"
 #include "portable/Panel/CPnlVocoderPreset.h"
 #include "portable/Panel/CSingelDependencyText.h"
@@ -55,6 +57,7 @@ TEST_F(CustomObjectFactoryTest, TheCustomControlIdsGiveTheirControls)
     };
     for (SCase c :
          {SCase{2, typeid(CPnlSeqClrRnd), 21, 30}, SCase{22, typeid(CPnlVocoderPreset), 154, 12},
+          SCase{25, typeid(CPnlNoteSeqZoom), 11, 91}, SCase{26, typeid(CPnlNoteSeqOffset), 21, 25},
           SCase{27, typeid(CPnlNoteSeqClrRnd), 21, 30},
           SCase{46, typeid(CPnlDrumPresetSelector), 64, 21}})
     {
@@ -65,6 +68,7 @@ TEST_F(CustomObjectFactoryTest, TheCustomControlIdsGiveTheirControls)
         EXPECT_EQ(std::type_index(typeid(*item)), c.type) << c.id;
         EXPECT_EQ(item->GetRect().GetWidth(), c.width) << c.id;
         EXPECT_EQ(item->GetRect().GetHeight(), c.height) << c.id;
+        EXPECT_EQ(item->GetInvalidateMode(), NSVostrane::CView::kInvalidateNothing) << c.id;
         int x = 0, y = 0;
         item->GetCoord(x, y);
         EXPECT_EQ(x, 7);

@@ -73,9 +73,16 @@ TEST(ResourceLayouts, EveryGenericTypeReadsIntoItsLists)
         leds.PopulateList(&layout, info.ledCount, info.ledCount);
         EXPECT_EQ(leds.size(), info.ledCount);
 
+        // The only custom blocks are the custom controls' graphs, each with
+        // its function and dependencies.
         CCustomObjectDataList customs;
         customs.PopulateList(&layout);
-        EXPECT_TRUE(customs.empty());
+        for (auto const& custom : customs)
+        {
+            EXPECT_EQ(custom.fCustomType, CPanelCustomObjectData::kGraph);
+            EXPECT_GE(custom.fFunctionId, 0);
+            EXPECT_FALSE(custom.fDependencies.empty());
+        }
     }
     EXPECT_EQ(layouts, 165u);
 }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+
+// What the layout tools know of the custom controls a "Graph" block makes,
+// by "Graph Func" number: the control's size (the layout keeps other items
+// off it), the dependencies its class reads (a block must list at least
+// these), whether it reads the window of sequencer step sliders (its
+// parameters must then be shown by step sliders), and the bytes of custom
+// data it writes. A function missing here is unknown to the tools.
+struct SGraphClass
+{
+    int fFunction;
+    char const* fName;
+    int fWidth;
+    int fHeight;
+    // 0: the class reads every dependency it is given, at least one.
+    std::size_t fDependenciesRead;
+    bool fReadsStepSliders;
+    int fCustomDataBytes;
+};
+
+inline constexpr SGraphClass kGraphClasses[] = {
+    // The 17th dependency of "Clr"/"Rnd" (the polarity) is optional.
+    {2, "CPnlSeqClrRnd", 21, 30, 16, false, 0},
+    {22, "CPnlVocoderPreset", 154, 12, 16, false, 0},
+    {25, "CPnlNoteSeqZoom", 11, 91, 0, true, 3},
+    {26, "CPnlNoteSeqOffset", 21, 25, 0, true, 3},
+    {27, "CPnlNoteSeqClrRnd", 21, 30, 16, true, 0},
+    {46, "CPnlDrumPresetSelector", 64, 21, 15, false, 0},
+};
+
+// The class of a function, or none.
+inline constexpr SGraphClass const* FindGraphClass(int function)
+{
+    for (SGraphClass const& c : kGraphClasses)
+        if (c.fFunction == function)
+            return &c;
+    return nullptr;
+}
