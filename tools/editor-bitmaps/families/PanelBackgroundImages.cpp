@@ -58,7 +58,7 @@ constexpr SPanelPicture kPictures[] = {
     {401, 4, "AmpProc"},
     {402, 4, "EqPeak"},
     {404, 6, "FormFlt"},
-    {405, 9, "Vocoder"},
+    {405, 8, "Vocoder"},
     {406, 4, "Const"},
     {407, 4, "Clkdiv"},
     {409, 4, "Compare"},
