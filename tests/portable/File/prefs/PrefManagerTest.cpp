@@ -14,6 +14,7 @@
 #include "portable/Patch/CPerformanceManager.h"
 #include "tests/support/CEditorDesktopTest.h"
 #include "tests/support/CFileSizeLimit.h"
+#include "tests/support/CScopedEnv.h"
 #include "tests/support/CTempFolder.h"
 
 #include <gtest/gtest.h>
@@ -132,30 +133,7 @@ std::string Describe(SData const& d)
     return text;
 }
 
-// An environment variable set for the fixture's life.
-class CScopedEnv
-{
-public:
-    CScopedEnv(char const* name, std::string const& value) : fName(name)
-    {
-        if (char const* old = std::getenv(name))
-            fOld = old;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~CScopedEnv()
-    {
-        if (fOld)
-            ::setenv(fName, fOld->c_str(), 1);
-        else
-            ::unsetenv(fName);
-    }
-    CScopedEnv(CScopedEnv const&) = delete;
-    CScopedEnv& operator=(CScopedEnv const&) = delete;
-
-private:
-    char const* fName;
-    std::optional<std::string> fOld;
-};
+using NSTestSupport::CScopedEnv;
 
 // The editor running headless, a temporary config folder as
 // $XDG_CONFIG_HOME, the catalogue and a patch manager; the globals the preferences push to

@@ -27,6 +27,7 @@
 #include "portable/Patch/CPerformanceManager.h"
 #include "tests/support/CEditorDesktopTest.h"
 #include "tests/support/CFileSizeLimit.h"
+#include "tests/support/CScopedEnv.h"
 #include "tests/support/CScriptedViewClick.h"
 #include "tests/support/CTempFolder.h"
 
@@ -50,30 +51,7 @@ constexpr NSVostrane::u8 kOut2Type = 4;
 constexpr std::uint16_t kReturnUsage = 40;
 constexpr std::uint16_t kEscapeUsage = 41;
 
-// An environment variable set for the fixture's life.
-class CScopedEnv
-{
-public:
-    CScopedEnv(char const* name, std::string const& value) : fName(name)
-    {
-        if (char const* old = std::getenv(name))
-            fOld = old;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~CScopedEnv()
-    {
-        if (fOld)
-            ::setenv(fName, fOld->c_str(), 1);
-        else
-            ::unsetenv(fName);
-    }
-    CScopedEnv(CScopedEnv const&) = delete;
-    CScopedEnv& operator=(CScopedEnv const&) = delete;
-
-private:
-    char const* fName;
-    std::optional<std::string> fOld;
-};
+using NSTestSupport::CScopedEnv;
 
 class LoadSaveFixture : public NSTestSupport::CEditorDesktopTest
 {
