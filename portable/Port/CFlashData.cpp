@@ -198,8 +198,8 @@ void CFlashData::SendCommand(std::unique_ptr<CMolecule> molecule, EPendingComman
     }
     catch (...)
     {
-        // The command did not go out: the dialog that waits on it reads the
-        // result instead of an exception (the Part's outcome for any error).
+        // The command did not go out, whatever the error: the dialog that
+        // waits on it reads the result instead of an exception.
         SetLastResult(ELastResult::kNotSent, std::string());
     }
 }
