@@ -86,7 +86,7 @@ public:
     virtual void Abort();
     // The mouse entered a target; h, v window-local.
     virtual void EnterTarget(TTarget, short /*h*/, short /*v*/) {}
-    // The mouse left the target, or the drag ended over it.
+    // The mouse left the target.
     virtual void LeaveTarget(TTarget) {}
     // The mouse moved within the current target; h, v window-local.
     virtual void MovingOverTarget(TTarget, short /*h*/, short /*v*/) {}

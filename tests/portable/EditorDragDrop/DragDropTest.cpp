@@ -355,10 +355,10 @@ TEST_F(DragDropTest, TheCursorIsTheDerivedClassesOverATargetOrTheOwnerAndTheDrag
         SCOPED_TRACE(c.name);
         CRecordingDrag& drag = MakeDrag(fOwner.get());
         MoveTo(*fWindow, c.x, c.y);
-        CMouse::SetArrowShape();
         ASSERT_TRUE(drag.BeginDrag(fSource.get(), c.delay, TDrag::kNoEcho));
         Pump(3);
         drag.fCursorCalls = 0;
+        CMouse::SetArrowShape();
         drag.SetMouseCursor();
         EXPECT_EQ(drag.fCursorCalls > 0, c.derived);
         EXPECT_EQ(CMouse::GetCurrentCursorID(), c.shown);
