@@ -3,6 +3,8 @@
 // A scripted, recording stand-in for the patch window while it is not built:
 // it defines what gui/CPatchView.h declares, and the patch's window
 // operations (CPatch::OpenPatchView, CPatch::HandlePatchViewDestruction).
+// Those two have their bodies only here: no product code may call them until
+// the patch window lands with their real bodies and this stand-in goes.
 //
 // The window is a plain document window with an empty view tree, titled
 // "Patch". CPatch::OpenPatchView makes one for a patch without a window,
