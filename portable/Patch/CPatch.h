@@ -617,6 +617,15 @@ public:
     // The selected panels of the patch's window.
     CPatchSelection const& GetSelection() const { return *fSelection; }
 
+    // ---- Window
+    // The window of the patch, made by the patch and owned by the window
+    // list; a window already open is brought to the front instead. frame:
+    // where it opens (none: the remembered frame, else the window places
+    // itself).
+    void OpenPatchView(NSVostrane::CGlobalRect const* frame);
+    // Called by the window while it is destroyed: the patch forgets it.
+    void HandlePatchViewDestruction();
+
 private:
     // Leaves a different performance or slot it is bound to, then binds to
     // the slot as ConnectPerformance and ConnectSynth describe.

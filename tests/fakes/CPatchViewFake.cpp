@@ -1,5 +1,9 @@
 #include "tests/fakes/CPatchViewFake.h"
 
+#include "portable/Patch/CPatch.h"
+
+#include <memory>
+
 namespace NSPatchViewFake
 {
 
@@ -10,7 +14,36 @@ void Reset()
     gFake = SFake{};
 }
 
+namespace
+{
+
+SWindow* RecordOf(CPatchView const* window)
+{
+    for (SWindow& record : gFake.fWindows)
+        if (record.fWindow == window && !record.fDestroyed)
+            return &record;
+    return nullptr;
+}
+
+} // namespace
+
 } // namespace NSPatchViewFake
+
+CPatchView::CPatchView(CPatch* patch, NSVostrane::CGlobalRect const* frame)
+    : NSVostrane::CDocumentWindow(NSVostrane::CDocumentWindow::kGrowZoomDocumentStyle, "Patch")
+{
+    NSPatchViewFake::gFake.fWindows.push_back({this, patch, frame != nullptr, false});
+}
+
+CPatchView::~CPatchView()
+{
+    NSPatchViewFake::SWindow* record = NSPatchViewFake::RecordOf(this);
+    if (record == nullptr)
+        return;
+    record->fDestroyed = true;
+    if (record->fPatch != nullptr)
+        record->fPatch->HandlePatchViewDestruction();
+}
 
 NSVostrane::s16 CPatchView::SaveAlert(std::string const& name, bool allowFourth)
 {
@@ -23,4 +56,24 @@ NSVostrane::s16 CPatchView::SaveAlert(std::string const& name, bool allowFourth)
     const NSVostrane::s16 answer = gFake.fAnswers.front();
     gFake.fAnswers.pop_front();
     return answer;
+}
+
+void CPatch::OpenPatchView(NSVostrane::CGlobalRect const* frame)
+{
+    if (fPatchView != nullptr)
+    {
+        fPatchView->Select();
+        return;
+    }
+    CPatchView* window = NSVostrane::CABCWindow::Adopt(std::make_unique<CPatchView>(this, frame));
+    fPatchView = window;
+    if (frame != nullptr)
+        window->PrimeAtPos(frame);
+    else
+        window->PrimeAtSuggestedStackedPositionClient(600, 650);
+}
+
+void CPatch::HandlePatchViewDestruction()
+{
+    fPatchView = nullptr;
 }

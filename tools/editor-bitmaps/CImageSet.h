@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/editor-bitmaps/CCursor.h"
 #include "tools/editor-bitmaps/CImage.h"
 
 #include <cstdint>
@@ -18,8 +19,17 @@ struct SEditorImage
     CImage fImage;
 };
 
-// The images the families make. Each image has one owner: a second image of
-// the same type and id is refused.
+// One cursor of the editor's resource file ("CURS").
+struct SEditorCursor
+{
+    std::int16_t fId = 0;
+    std::string fName; // ASCII, for resdump
+    CCursor fCursor;
+};
+
+// The images and cursors the families make. Each has one owner: a second
+// image of the same type and id, or a second cursor of the same id, is
+// refused.
 class CImageSet
 {
 public:
@@ -30,12 +40,19 @@ public:
     // Sorted by type, then id.
     std::vector<SEditorImage> const& Images() const { return fImages; }
 
+    // std::invalid_argument for a name as Add refuses it or an id already
+    // there.
+    void AddCursor(std::int16_t id, std::string const& name, CCursor cursor);
+    // Sorted by id.
+    std::vector<SEditorCursor> const& Cursors() const { return fCursors; }
+
 private:
     std::vector<SEditorImage> fImages;
+    std::vector<SEditorCursor> fCursors;
 };
 
-// The images of every family, called in the order of their names. A family
-// is one file families/<Name>Images.cpp that defines
+// The images and cursors of every family, called in the order of their
+// names. A family is one file families/<Name>Images.cpp that defines
 // `void NSEditorBitmaps::Add<Name>Images(CImageSet&)`; the build writes the
 // table of calls from the file names.
 CImageSet MakeAllImages();

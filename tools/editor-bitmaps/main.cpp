@@ -1,6 +1,7 @@
 // editor-bitmaps DIR: writes every image of the editor's resource file as
-// DIR/<type>-<id>.bmp and the resource source that names them,
-// DIR/editor-bitmaps.rdef. The output depends only on this program.
+// DIR/<type>-<id>.bmp, every cursor as DIR/CURS-<id>.cur, and the resource
+// source that names them, DIR/editor-bitmaps.rdef. The output depends only
+// on this program.
 
 #include "tools/editor-bitmaps/CImageSet.h"
 
@@ -34,12 +35,20 @@ int main(int argc, char** argv)
     {
         const std::string dir = argv[1];
         const NSEditorBitmaps::CImageSet set = NSEditorBitmaps::MakeAllImages();
-        std::string rdef = "# Made by tools/editor-bitmaps: the editor's item images.\n";
+        std::string rdef =
+            "# Made by tools/editor-bitmaps: the editor's item images and cursors.\n";
         for (NSEditorBitmaps::SEditorImage const& image : set.Images())
         {
             const std::string leaf = image.fType + "-" + std::to_string(image.fId) + ".bmp";
             Write(dir + "/" + leaf, image.fImage.ToBMP24());
             rdef += image.fType + " " + std::to_string(image.fId) + " \"" + image.fName +
+                    "\" {\n    file \"" + leaf + "\"\n}\n";
+        }
+        for (NSEditorBitmaps::SEditorCursor const& cursor : set.Cursors())
+        {
+            const std::string leaf = "CURS-" + std::to_string(cursor.fId) + ".cur";
+            Write(dir + "/" + leaf, cursor.fCursor.ToCURS());
+            rdef += "CURS " + std::to_string(cursor.fId) + " \"" + cursor.fName +
                     "\" {\n    file \"" + leaf + "\"\n}\n";
         }
         Write(dir + "/editor-bitmaps.rdef", std::vector<std::uint8_t>(rdef.begin(), rdef.end()));
