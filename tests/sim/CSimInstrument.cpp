@@ -146,6 +146,12 @@ void CSimInstrument::SetResponder(TResponder responder)
     fResponder = std::move(responder);
 }
 
+void CSimInstrument::SetEditorSide(TEditorSide side)
+{
+    std::lock_guard lock(fLock);
+    fEditorSide = std::move(side);
+}
+
 void CSimInstrument::Send(std::span<const std::uint8_t> message)
 {
     std::lock_guard lock(fLock);
@@ -326,6 +332,12 @@ EUsbResult CSimInstrument::BulkOut(CFakeUsbLine&, std::span<const std::uint8_t> 
     if (frame.fVersionRequest)
     {
         SendLocked(NSSim::MakeVersionMessage(fVersion, fVersionLength));
+        return EUsbResult::kOk;
+    }
+    if (fEditorSide)
+    {
+        for (std::vector<std::uint8_t>& message : fEditorSide(frame))
+            SendLocked(std::move(message));
         return EUsbResult::kOk;
     }
     if (frame.IsRealtime())

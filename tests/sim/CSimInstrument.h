@@ -16,11 +16,11 @@
 
 // A simulated instrument at the far end of a fake USB line. It answers the
 // version request with its version record, answers every frame that is not
-// real-time (by default with an acknowledgement, 0x7F), and lets a test
-// inject what goes wrong on a real cable: busy opens, bulk reads that time
-// out, stalls, corrupted CRCs, short reads and unplugs. Its time is a test
-// clock. Thread-safe: the host reads on its receive thread and writes on
-// the main thread.
+// real-time (by default with an acknowledgement, 0x7F; its editor side, when
+// set, instead), and lets a test inject what goes wrong on a real cable:
+// busy opens, bulk reads that time out, stalls, corrupted CRCs, short reads
+// and unplugs. Its time is a test clock. Thread-safe: the host reads on its
+// receive thread and writes on the main thread.
 //
 // The updater's side (CSimBootLoader): the mode of its version record says
 // what runs, 0 an operating system, 1 the boot loader, 2 the test mode. The
@@ -52,6 +52,14 @@ public:
                           std::size_t recordLength = NSSim::kVersionRecordLength);
     NSSim::SVersionRecord GetVersionRecord() const;
     void SetResponder(TResponder responder);
+    // The editor's side of the protocol (CSimEditorProtocol): once set, it
+    // takes every molecule frame, real-time ones included, in place of the
+    // responder, and gives the whole messages (as NSSim::MakeMessage makes
+    // them) to send back, in order. Runs with the instrument's lock held: it
+    // must not call the instrument.
+    using TEditorSide =
+        std::function<std::vector<std::vector<std::uint8_t>>(const NSSim::SHostFrame&)>;
+    void SetEditorSide(TEditorSide side);
 
     // The updater's side: its script, and what it saw (a copy).
     void SetUpdaterScript(const CSimBootLoader::SScript& script);
@@ -131,6 +139,7 @@ private:
     NSSim::SVersionRecord fVersion;
     std::size_t fVersionLength = NSSim::kVersionRecordLength;
     TResponder fResponder;
+    TEditorSide fEditorSide;
     std::vector<NSSim::SHostFrame> fFrames;
     std::deque<std::vector<std::uint8_t>> fHeldBulk; // bulk data waiting for its delay
     int fBulkDelay = 0;

@@ -161,6 +161,37 @@ TEST_F(CSimInstrumentTest, RealtimeAndBadFramesGetNoAnswer)
     EXPECT_TRUE(CrcHolds(message));
 }
 
+TEST_F(CSimInstrumentTest, TheEditorSideTakesEveryMoleculeFrameAndItsMessagesGoOutInOrder)
+{
+    std::vector<NSSim::SHostFrame> seen;
+    fSim.SetResponder([](const NSSim::SHostFrame&) { return std::vector<std::uint8_t>{0x11}; });
+    fSim.SetEditorSide(
+        [&seen](const NSSim::SHostFrame& frame)
+        {
+            seen.push_back(frame);
+            if (frame.IsRealtime())
+                return std::vector<std::vector<std::uint8_t>>{};
+            const std::vector<std::uint8_t> notice = {0x15, 0x00, 0x01, 0x02};
+            const std::vector<std::uint8_t> answer(20, frame.fData.at(0));
+            return std::vector<std::vector<std::uint8_t>>{
+                NSSim::MakeMessage(0x01, 4, 0x40, notice),
+                NSSim::MakeMessage(0x01, 0x0C, 0x40, answer)};
+        });
+    ASSERT_EQ(fDevice->WriteBulk(HostFrame(0x10, 0x01, {0x40, 0x01})).fResult, EUsbResult::kOk);
+    ASSERT_EQ(fDevice->WriteBulk(HostFrame(0x2C, 0x40, {0x14})).fResult, EUsbResult::kOk);
+
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_TRUE(seen[0].IsRealtime());
+    const auto notice = Receive();
+    ASSERT_EQ(notice.size(), 9u) << "in one packet";
+    EXPECT_EQ(notice[3], 0x15);
+    const auto answer = Receive();
+    ASSERT_EQ(answer.size(), 25u) << "over bulk";
+    EXPECT_EQ(answer[1], 0x0C);
+    EXPECT_EQ(answer[3], 0x14) << "the editor side's answer, not the responder's";
+    EXPECT_TRUE(CrcHolds(answer));
+}
+
 TEST_F(CSimInstrumentTest, DelayedBulkDataTimesOutOnTheTestClock)
 {
     fSim.DelayBulkData(3);

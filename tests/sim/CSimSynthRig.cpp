@@ -1,0 +1,107 @@
+#include "tests/sim/CSimSynthRig.h"
+
+#include "messages/CMoleculeFactory.h"
+#include "messages/CRC.h"
+#include "platform/usb/CFakeUsbService.h"
+#include "portable/Utility/NamedRanges.h"
+#include "usb/CUSBManager.h"
+
+CSimSynthRig::CSimSynthRig(NSPlatform::CHeadlessClock& clock)
+    : fPlatformClock(clock), fClock(clock), fInstrument(fClock)
+{
+    CRC_Init();
+    if (!CMoleculeFactory::gFactory)
+    {
+        CMoleculeFactory::gFactory = std::make_unique<CMoleculeFactory>();
+        fMadeFactory = true;
+    }
+    fInstrument.SetEditorSide([this](const NSSim::SHostFrame& frame)
+                              { return fProtocol.Frame(frame); });
+    CUSBManager::InstallServiceMaker(
+        [this](std::uint16_t, std::uint16_t)
+        {
+            auto service = std::make_unique<NSPlatform::CFakeUsbService>();
+            fService = service.get();
+            return service;
+        });
+    fManager = std::make_unique<CPortManager>();
+    CPortManager::gManager = fManager.get();
+    fIdle = [this] { fManager->Idle(); };
+}
+
+CSimSynthRig::~CSimSynthRig()
+{
+    fManager.reset();
+    CUSBManager::InstallServiceMaker(nullptr);
+    if (fMadeFactory)
+        CMoleculeFactory::gFactory.reset();
+}
+
+CSynth* CSimSynthRig::Synth() const
+{
+    return fManager->GetSynth(kPort);
+}
+
+bool CSimSynthRig::IsPortOpen() const
+{
+    return fManager->GetPortType(kPort) != Port::kDisabled;
+}
+
+void CSimSynthRig::Plug()
+{
+    fInstrument.PlugInto(*fService);
+    fPlugged = true;
+}
+
+void CSimSynthRig::Unplug()
+{
+    fInstrument.Unplug();
+    fPlugged = false;
+}
+
+void CSimSynthRig::Send(std::span<const std::uint8_t> message)
+{
+    fInstrument.Send(message);
+}
+
+void CSimSynthRig::Pass(bool waitForInstrument)
+{
+    fIdle();
+    // Only an open port has a receive thread parked in its interrupt read.
+    if (waitForInstrument && fPlugged && IsPortOpen())
+        fInstrument.WaitForBlockedInterruptRead();
+}
+
+bool CSimSynthRig::IdleUntil(const std::function<bool()>& condition, int maxPasses)
+{
+    for (int pass = 0; pass < maxPasses; ++pass)
+    {
+        if (condition())
+            return true;
+        Pass();
+    }
+    return condition();
+}
+
+bool CSimSynthRig::Synchronise(int maxPasses)
+{
+    const bool unlocked = IdleUntil(
+        [this]
+        {
+            const auto& received = fProtocol.Received();
+            return !received.empty() && received.back().fFrame.fData == TBytes{0x7D, 0x00};
+        },
+        maxPasses);
+    if (unlocked)
+        Pass();
+    return unlocked;
+}
+
+std::size_t CSimSynthRig::CountReceived(std::uint8_t command) const
+{
+    std::size_t count = 0;
+    for (const CSimEditorProtocol::SReceived& received : fProtocol.Received())
+        if (received.Command() == command)
+            ++count;
+    return count;
+}

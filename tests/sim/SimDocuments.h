@@ -1,0 +1,33 @@
+#pragma once
+
+#include "portable/File/CPatchFile.h"
+
+#include <string>
+
+class CPatch;
+
+namespace NSVostrane
+{
+class CFileSpec;
+}
+
+// Patch documents for the simulated instrument's slots, made by the editor's
+// own patch model and written by its own document writer, so that their
+// modules, parameters and cables are the catalogue's. They need the module
+// catalogue (CModuleFactory::gFactory) and the molecule factory.
+namespace NSSimDocuments
+{
+// `modules` modules (at least 1), a quarter of them (at least one when
+// there are two or more) in the FX area, the rest in the voice area, in
+// rows of oscillators, envelopes and two-channel outputs, each envelope
+// cabled to its output and each oscillator's first parameter changed; the
+// FX area's oscillators cabled to its outputs; the text pad names the
+// document. `seed` varies the values.
+void Fill(CPatch& patch, int modules, int seed);
+// The same patch written into `file` as a patch document.
+void WritePatchDocument(const NSVostrane::CFileSpec& file, int modules, int seed);
+// The body of a patch as the editor's complete dump holds it, chunk after
+// chunk; the body of a document as the file layer writes it.
+std::string PatchBody(const CPatch& patch);
+std::string DocumentBody(const CPatchFileCurrent& document);
+} // namespace NSSimDocuments
