@@ -61,6 +61,14 @@ std::string ReadName(std::span<const std::uint8_t> bytes, std::size_t at)
     return name;
 }
 
+// The focus a document starts with: the first parameter of its first voice
+// module (module 0, none, for an empty voice area).
+CSimEditorProtocol::SParamFocus FirstFocus(const CPatchFileCurrent& document)
+{
+    NSFile_V11::CModuleData_11::CConstIterator first(document.fModuleData[0]);
+    return {NSFile_V7::kVoiceArea, first.IsAtEnd() ? std::uint8_t{0} : (*first).fId, 0};
+}
+
 TBytes Cat(TBytes head, const TBytes& tail)
 {
     head.insert(head.end(), tail.begin(), tail.end());
@@ -108,6 +116,7 @@ void CSimEditorProtocol::LoadSlotDocument(std::size_t slot, const NSVostrane::CF
 {
     const std::unique_ptr<CFileData> data = CPatchFilePort().Load(file, nullptr);
     fSlots.at(slot).fDocument = CPatchFileCurrent(*data);
+    fSlots[slot].fParamFocus = FirstFocus(fSlots[slot].fDocument);
     fSlots[slot].fName = name;
     fPerformance.fHeader.fSlots[slot].fPatchName = name;
 }
@@ -344,6 +353,7 @@ void CSimEditorProtocol::Apply(const NSSim::SHostFrame& frame, std::span<const T
             chunks.insert(chunks.end(), molecules[i].begin(), molecules[i].end());
         SSlot& slot = fSlots[frameSlot];
         slot.fDocument = NSSim::ReadPatchBody(chunks);
+        slot.fParamFocus = FirstFocus(slot.fDocument);
         slot.fName = ReadName(molecule, 4);
         fPerformance.fHeader.fSlots[frameSlot].fPatchName = slot.fName;
         slot.fSession = NewSession();
@@ -487,6 +497,7 @@ CSimEditorProtocol::TBytes CSimEditorProtocol::ReleaseSlot(std::size_t slot,
                                                            const std::string& name)
 {
     fSlots.at(slot).fDocument = document;
+    fSlots[slot].fParamFocus = FirstFocus(document);
     fSlots[slot].fName = name;
     fPerformance.fHeader.fSlots[slot].fPatchName = name;
     return ReleaseSlot(slot);

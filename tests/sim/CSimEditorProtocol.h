@@ -175,7 +175,8 @@ public:
 
     // A slot's document from a patch document on disk, read by the file
     // layer (and converted to the current version); its name becomes the
-    // slot's. Raises the file layer's errors.
+    // slot's, and the focus its first voice module's first parameter.
+    // Raises the file layer's errors.
     void LoadSlotDocument(std::size_t slot, const NSVostrane::CFileSpec& file,
                           const std::string& name);
 
