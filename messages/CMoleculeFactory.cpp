@@ -20,6 +20,7 @@
 #include "messages/CMKnobAssign.h"
 #include "messages/CMKnobDeassign.h"
 #include "messages/CMKnobMapDump.h"
+#include "messages/CMMidiLearn.h"
 #include "messages/CMModuleCustomDataDump.h"
 #include "messages/CMModuleDump.h"
 #include "messages/CMModuleNameDump.h"
@@ -28,6 +29,7 @@
 #include "messages/CMMorphChange.h"
 #include "messages/CMMorphMapDump.h"
 #include "messages/CMNotePadDump.h"
+#include "messages/CMNumberOfVoicesDump.h"
 #include "messages/CMParamChange.h"
 #include "messages/CMParamFocusDump.h"
 #include "messages/CMParamSettingCopy.h"
@@ -42,8 +44,12 @@
 #include "messages/CMPerformanceKnobMapDump.h"
 #include "messages/CMPerformanceNameDump.h"
 #include "messages/CMPerformanceRelease.h"
+#include "messages/CMSessionNumberDump.h"
+#include "messages/CMSessionPatchRelease.h"
 #include "messages/CMSlotFocusDump.h"
 #include "messages/CMSlotSelectionDump.h"
+#include "messages/CMSynthDataDump.h"
+#include "messages/CMSysClockInfo.h"
 #include "messages/CMolecule.h"
 #include "messages/TplMoleculeBuilder.h"
 
@@ -71,12 +77,17 @@ CMoleculeFactory::CMoleculeFactory()
     RegisterMoleculeBuilder(std::make_unique<CMBFlashUsageDump>());
     RegisterMoleculeBuilder(std::make_unique<CMBFlashDataDump>());
     RegisterMoleculeBuilder(std::make_unique<CMBFlashDeleteDump>());
+    RegisterMoleculeBuilder(std::make_unique<CMBSynthDataDump>());
+    RegisterMoleculeBuilder(std::make_unique<CMBSysClockInfo>());
     RegisterMoleculeBuilder(std::make_unique<CMBFlashDumpMarker>());
     RegisterMoleculeBuilder(std::make_unique<CMBFlashCommandResult>());
     RegisterMoleculeBuilder(std::make_unique<CMBFlashDumpRawData>());
+    RegisterMoleculeBuilder(std::make_unique<CMBSessionNumberDump>());
+    RegisterMoleculeBuilder(std::make_unique<CMBSessionPatchRelease>());
     RegisterMoleculeBuilder(std::make_unique<CMBSlotSelectionDump>());
     RegisterMoleculeBuilder(std::make_unique<CMBSlotFocusDump>());
     RegisterMoleculeBuilder(std::make_unique<CMBKeyboardFocusDump>());
+    RegisterMoleculeBuilder(std::make_unique<CMBNumberOfVoicesDump>());
     RegisterMoleculeBuilder(DumpBuilder<CMPerformanceHeaderDump, kPerformance>());
     RegisterMoleculeBuilder(DumpBuilder<CMPatchHeaderDump, kPatch>());
     RegisterMoleculeBuilder(std::make_unique<CMBPatchNameDump>());
@@ -111,6 +122,7 @@ CMoleculeFactory::CMoleculeFactory()
     RegisterMoleculeBuilder(std::make_unique<CMBPerformanceHeaderParam>());
     RegisterMoleculeBuilder(std::make_unique<CMBPerformanceNameDump>());
     RegisterMoleculeBuilder(std::make_unique<CMBPerformanceRelease>());
+    RegisterMoleculeBuilder(std::make_unique<CMBMidiLearn>());
 }
 
 CMoleculeFactory::~CMoleculeFactory()

@@ -28,6 +28,7 @@
 #include "messages/CMPatchNameDump.h"
 #include "messages/CMSlotFocusDump.h"
 #include "messages/CMSlotSelectionDump.h"
+#include "messages/CMSynthDataDump.h"
 #include "messages/CRC.h"
 #include "platform/files/SFileSpec.h"
 #include "portable/File/CFileConverter.h"
@@ -546,6 +547,53 @@ void SynthState()
     Save("synth_state", "settings", record);
 }
 
+// --- the instrument's session and synth-level messages: the settings by their
+// own message class, the ones the editor never sends by the bit stream; with
+// an empty script ---
+
+void SessionMessages()
+{
+    const auto save = [](const char* name, const TBytes& message)
+    { Save("midi_in", name, Scripted({}, message)); };
+    CSynthMap settings;
+    settings.SetName("Q5 Demo");
+    settings.SetPerfMode(true);
+    settings.SetChannel(CSynthMap::TSlot(3), 2);
+    settings.SetMidiEnabled(CSynthMap::TSlot(3), true);
+    save("synth-settings", Message(CMSynthDataDump(settings)));
+    save("session-number", Written(
+                               [](CBitStream& s)
+                               {
+                                   for (const std::uint8_t b : {0x36, 0x02, 0x41})
+                                       s.PutUByte(b);
+                               }));
+    save("patch-release", Written(
+                              [](CBitStream& s)
+                              {
+                                  for (const std::uint8_t b : {0x38, 0x01, 0x42})
+                                      s.PutUByte(b);
+                              }));
+    save("voice-counts", Written(
+                             [](CBitStream& s)
+                             {
+                                 for (const std::uint8_t b : {0x05, 0x01, 0x04, 0x10, 0x20})
+                                     s.PutUByte(b);
+                             }));
+    save("clock-info", Written(
+                           [](CBitStream& s)
+                           {
+                               s.PutUByte(0x5D);
+                               s.PutUByte(0x01);
+                               s.PutUWord(120);
+                           }));
+    save("midi-learn", Written(
+                           [](CBitStream& s)
+                           {
+                               for (const std::uint8_t b : {0x80, 0x02, 0x07})
+                                   s.PutUByte(b);
+                           }));
+}
+
 // --- synth frames: messages and packets as the simulated instrument sends them ---
 
 void AddPacket(TBytes& script, const NSSim::TPacket& packet)
@@ -629,6 +677,7 @@ int main(int argc, char** argv)
     UsbInput();
     SynthState();
     FlashMessages();
+    SessionMessages();
     SynthFrames();
     return 0;
 }

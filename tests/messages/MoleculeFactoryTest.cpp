@@ -18,6 +18,7 @@
 #include "messages/CMKnobAssign.h"
 #include "messages/CMKnobDeassign.h"
 #include "messages/CMKnobMapDump.h"
+#include "messages/CMMidiLearn.h"
 #include "messages/CMModuleCustomDataDump.h"
 #include "messages/CMModuleDump.h"
 #include "messages/CMModuleNameDump.h"
@@ -26,6 +27,7 @@
 #include "messages/CMMorphChange.h"
 #include "messages/CMMorphMapDump.h"
 #include "messages/CMNotePadDump.h"
+#include "messages/CMNumberOfVoicesDump.h"
 #include "messages/CMParamChange.h"
 #include "messages/CMParamFocusDump.h"
 #include "messages/CMParamSettingCopy.h"
@@ -40,8 +42,12 @@
 #include "messages/CMPerformanceKnobMapDump.h"
 #include "messages/CMPerformanceNameDump.h"
 #include "messages/CMPerformanceRelease.h"
+#include "messages/CMSessionNumberDump.h"
+#include "messages/CMSessionPatchRelease.h"
 #include "messages/CMSlotFocusDump.h"
 #include "messages/CMSlotSelectionDump.h"
+#include "messages/CMSynthDataDump.h"
+#include "messages/CMSysClockInfo.h"
 #include "messages/CMolecule.h"
 #include "messages/CMoleculeFactory.h"
 #include "messages/TplMoleculeBuilder.h"
@@ -270,7 +276,8 @@ namespace
 {
 // How the default molecule of a registered builder writes itself: as a
 // message with its command byte, type and MSB usage; as a record chunk (the
-// stream left uninitialised); or not at all (only received).
+// stream left uninitialised, as the synth settings record also leaves it); or
+// not at all (only received).
 enum class EWrites
 {
     kMessage,
@@ -306,6 +313,8 @@ std::vector<SRegistered> Registered()
     constexpr auto C = EWrites::kChunk;
     constexpr auto N = EWrites::kNothing;
     return {
+        {0x03, S, IsA<CMSynthDataDump>(), C, O, Z},
+        {0x05, S, IsA<CMNumberOfVoicesDump>(), N, O, Z},
         {0x07, F, IsA<CMSlotSelectionDump>(), M, O, Z},
         {0x09, F, IsA<CMSlotFocusDump>(), M, Q, Z},
         {0x0D, S, IsA<CMFlashCommandResult>(), N, O, Z},
@@ -331,6 +340,8 @@ std::vector<SRegistered> Registered()
         {0x2D, P, IsA<CMParameterPageFocus>(), M, O, Z},
         {0x2F, P, IsA<CMParamFocusDump>(), M, R, Z},
         {0x30, P, IsA<CMModuleNew>(), M, O, U},
+        {0x36, S, IsA<CMSessionNumberDump>(), N, O, Z},
+        {0x38, S, IsA<CMSessionPatchRelease>(), N, O, Z},
         {0x3F, F, IsA<CMPerformanceHeaderParam>(), M, O, U},
         {0x40, P, IsA<CMParamChange>(), M, R, Z},
         {0x43, P, IsA<CMMorphChange>(), M, R, Z},
@@ -340,6 +351,7 @@ std::vector<SRegistered> Registered()
         {0x52, P, IsA<CMCableDump>(), C, O, U},
         {0x5A, P, IsA<CMModuleNameDump>(), C, O, U},
         {0x5B, P, IsA<CMModuleCustomDataDump>(), C, O, U},
+        {0x5D, S, IsA<CMSysClockInfo>(), N, O, Z},
         {0x5F, F, IsA<CMPerformanceKnobMapDump>(), C, O, U},
         {0x60, P, IsA<CMCtrlMapDump>(), C, O, U},
         {0x62, P, IsA<CMKnobMapDump>(), C, O, U},
@@ -350,6 +362,7 @@ std::vector<SRegistered> Registered()
         {0x72, P, IsA<CMPatchLoad>(), N, O, Z},
         {0x74, P, IsA<CMBarbMapChangeNotify>(), N, O, Z},
         {0x75, F, IsA<CMPerfBarbMapChangeNotify>(), N, O, Z},
+        {0x80, S, IsA<CMMidiLearn>(), N, O, Z},
     };
 }
 } // namespace
@@ -393,6 +406,7 @@ TEST(MoleculeFactoryBuilders, EachRegisteredBuilderMakesItsClass)
         EXPECT_EQ(written.usage, r.usage) << std::hex << int(r.id);
     }
     EXPECT_EQ(ids.size(), registered.size());
+    EXPECT_EQ(registered.size(), kReceived.size());
     for (unsigned byte = 0; byte <= 0xFF; ++byte)
     {
         if (!ids.contains(byte))

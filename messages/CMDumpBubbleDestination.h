@@ -1,0 +1,33 @@
+#pragma once
+
+#include "messages/CMolecule.h"
+#include "portable/Port/CFlashEntry.h"
+
+#include <cstdint>
+#include <string>
+
+// Heads a complete dump the editor sends, naming the patch or performance it
+// holds: 0x37, a request, every byte below 0x80; a flag byte (0 or 1), the
+// flash bank and location bytes, the name as a string of at most 16
+// characters with a zero byte after it only when it is shorter. Only sent.
+// What the instrument does with the flag and the location is its own; the
+// editor always sends flag 0, bank 0, location 0.
+class CMDumpBubbleDestination final : public CMolecule
+{
+public:
+    static constexpr unsigned char kCommand = 0x37;
+    static constexpr unsigned short kMaxNameLength = 16;
+
+    explicit CMDumpBubbleDestination(const std::string& name) : fName(name) {}
+
+    const std::string& GetName() const { return fName; }
+    const CFlashEntry& GetLocation() const { return fLocation; }
+
+    void WriteStream(CMIDIOutStream& stream) const override;
+    using CMolecule::WriteStream;
+
+private:
+    std::uint32_t fFlag = 0;
+    CFlashEntry fLocation;
+    std::string fName;
+};

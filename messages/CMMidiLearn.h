@@ -1,0 +1,36 @@
+#pragma once
+
+#include "messages/CMolecule.h"
+#include "messages/CMoleculeBuilder.h"
+#include "messages/TplMoleculeBuilder.h"
+#include "portable/Utility/CRangeAddOff.h"
+#include "portable/Utility/RangeTags.h"
+
+// The MIDI controller the instrument received while learning: 0x80, the slot
+// byte (4 for none), the controller byte. Only received.
+class CMMidiLearn final : public CMolecule
+{
+public:
+    static constexpr unsigned char kCommand = 0x80;
+    using TSlotOrNone = CRangeAddOff<unsigned char, (unsigned char)0, 3, TagSlotNumber>;
+
+    // Controller 0, no slot.
+    CMMidiLearn() = default;
+
+    unsigned char GetController() const { return fController; }
+    // 0..3, or 4 for none.
+    TSlotOrNone GetSlot() const { return fSlot; }
+
+    // A slot byte above 4 reads as 4, uncounted; the controller is read as
+    // it stands (the synth judges it).
+    void ReadStream(CMIDIInStream& stream) override;
+    using CMolecule::ReadStream;
+
+private:
+    unsigned char fController = 0;
+    TSlotOrNone fSlot{TSlotOrNone::kNone};
+};
+
+// Builds CMMidiLearn; its bubbles go to the synth.
+using CMBMidiLearn =
+    TplMoleculeBuilder<CMMidiLearn, CMMidiLearn::kCommand, CMoleculeBuilder::kSynth>;

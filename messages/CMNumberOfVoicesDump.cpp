@@ -1,0 +1,16 @@
+#include "messages/CMNumberOfVoicesDump.h"
+
+#include "messages/CMIDIInStream.h"
+
+CMNumberOfVoicesDump::CMNumberOfVoicesDump() : fVoices(CCurrentVoiceInfo::kMaxSlots)
+{
+    for (unsigned char slot = 0; slot < CCurrentVoiceInfo::kMaxSlots; ++slot)
+        fVoices.SetNumber(CCurrentVoiceInfo::TSlot(slot), 0);
+}
+
+void CMNumberOfVoicesDump::ReadStream(CMIDIInStream& stream)
+{
+    stream.CheckId(kCommand);
+    for (unsigned char slot = 0; slot < CCurrentVoiceInfo::kMaxSlots; ++slot)
+        fVoices.SetNumber(CCurrentVoiceInfo::TSlot(slot), stream.GetUByte());
+}

@@ -1,0 +1,18 @@
+#include "messages/CMPerformanceModeChange.h"
+
+#include "messages/CMIDIInStream.h"
+#include "messages/CMIDIOutStream.h"
+
+void CMPerformanceModeChange::WriteStream(CMIDIOutStream& stream) const
+{
+    stream.Initialize(kCommand, kOrdinary, kMSBUsed);
+    stream.PutUByte(fPerformanceMode ? 1 : 0);
+    stream.PutUByte(fShift ? 1 : 0);
+}
+
+void CMPerformanceModeChange::ReadStream(CMIDIInStream& stream)
+{
+    stream.CheckId(kCommand);
+    fPerformanceMode = stream.GetUByte() != 0;
+    fShift = stream.GetUByte() != 0;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "messages/CMolecule.h"
+
+// Switches the instrument in or out of performance mode: 0x3E, ordinary, a
+// performance mode byte and a Shift byte (each 0 or 1). Sent; it can read
+// itself, but the factory has no builder for its byte, so it is never
+// received.
+class CMPerformanceModeChange final : public CMolecule
+{
+public:
+    static constexpr unsigned char kCommand = 0x3E;
+
+    // Both flags false.
+    CMPerformanceModeChange() = default;
+    // `shift`: the Shift key was held when the mode was asked for.
+    CMPerformanceModeChange(bool performanceMode, bool shift)
+        : fPerformanceMode(performanceMode), fShift(shift)
+    {
+    }
+
+    bool IsPerformanceMode() const { return fPerformanceMode; }
+    bool IsShift() const { return fShift; }
+
+    void WriteStream(CMIDIOutStream& stream) const override;
+    // Any non-zero byte is true.
+    void ReadStream(CMIDIInStream& stream) override;
+    using CMolecule::ReadStream;
+    using CMolecule::WriteStream;
+
+private:
+    bool fPerformanceMode = false;
+    bool fShift = false;
+};

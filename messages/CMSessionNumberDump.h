@@ -1,0 +1,36 @@
+#pragma once
+
+#include "messages/CMolecule.h"
+#include "messages/CMoleculeBuilder.h"
+#include "messages/TplMoleculeBuilder.h"
+#include "portable/Utility/CRangeAddOff.h"
+#include "portable/Utility/RangeTags.h"
+
+// The session number the instrument gives a slot's patch or its performance:
+// 0x36, the slot byte (4 for the performance), the session number byte. Only
+// received.
+class CMSessionNumberDump final : public CMolecule
+{
+public:
+    static constexpr unsigned char kCommand = 0x36;
+    using TSlotOrPerformance = CRangeAddOff<unsigned char, (unsigned char)0, 3, TagSlotNumber>;
+
+    // The performance, session 0.
+    CMSessionNumberDump() = default;
+
+    // 0..3 a slot, 4 the performance.
+    TSlotOrPerformance GetSlot() const { return fSlot; }
+    unsigned char GetSessionNumber() const { return fSession; }
+
+    // A slot byte above 4 reads as 4, uncounted.
+    void ReadStream(CMIDIInStream& stream) override;
+    using CMolecule::ReadStream;
+
+private:
+    TSlotOrPerformance fSlot{TSlotOrPerformance::kNone};
+    unsigned char fSession = 0;
+};
+
+// Builds CMSessionNumberDump; its bubbles go to the synth.
+using CMBSessionNumberDump = TplMoleculeBuilder<CMSessionNumberDump, CMSessionNumberDump::kCommand,
+                                                CMoleculeBuilder::kSynth>;

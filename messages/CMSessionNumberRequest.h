@@ -1,0 +1,25 @@
+#pragma once
+
+#include "messages/CMolecule.h"
+#include "portable/Utility/CRangeAddOff.h"
+#include "portable/Utility/RangeTags.h"
+
+// Asks for the session number of a slot's patch, or of the performance (slot
+// 4): 0x35, a request, every byte below 0x80; the slot byte. Only sent; the
+// answer is a CMSessionNumberDump.
+class CMSessionNumberRequest final : public CMolecule
+{
+public:
+    static constexpr unsigned char kCommand = 0x35;
+    using TSlotOrPerformance = CRangeAddOff<unsigned char, (unsigned char)0, 3, TagSlotNumber>;
+
+    explicit CMSessionNumberRequest(TSlotOrPerformance slot) : fSlot(slot) {}
+
+    TSlotOrPerformance GetSlot() const { return fSlot; }
+
+    void WriteStream(CMIDIOutStream& stream) const override;
+    using CMolecule::WriteStream;
+
+private:
+    TSlotOrPerformance fSlot;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "messages/CMolecule.h"
+
+// Frames the editor's synchronisation with the instrument: 0x7D, ordinary,
+// every byte below 0x80; the flag byte, 1 before the editor starts bringing
+// the instrument and itself into step, 0 when everything is clean. Only sent.
+class CMSynthUnlockEditorSync final : public CMolecule
+{
+public:
+    static constexpr unsigned char kCommand = 0x7D;
+
+    explicit CMSynthUnlockEditorSync(bool flag) : fFlag(flag) {}
+
+    bool GetFlag() const { return fFlag; }
+
+    void WriteStream(CMIDIOutStream& stream) const override;
+    using CMolecule::WriteStream;
+
+private:
+    bool fFlag;
+};
