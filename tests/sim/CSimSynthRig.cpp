@@ -105,11 +105,14 @@ bool CSimSynthRig::IdleUntil(const std::function<bool()>& condition, int maxPass
 
 bool CSimSynthRig::Synchronise(int maxPasses)
 {
+    // An unlock received before this call belongs to an earlier
+    // synchronisation.
+    const std::size_t before = fProtocol.Received().size();
     const bool unlocked = IdleUntil(
-        [this]
+        [this, before]
         {
             const auto& received = fProtocol.Received();
-            return !received.empty() && received.back().fFrame.fData == TBytes{0x7D, 0x00};
+            return received.size() > before && received.back().fFrame.fData == TBytes{0x7D, 0x00};
         },
         maxPasses);
     if (unlocked)

@@ -82,8 +82,8 @@ public:
     bool IdleUntil(const std::function<bool()>& condition, int maxPasses = kMaxPasses);
     // Passes until the synth is identified and every request it, its
     // performance and its patches had to send has been answered: the
-    // editor-sync lock is released (the instrument received 0x7D 0x00 and
-    // its answer has been taken).
+    // editor-sync lock is released (the instrument received 0x7D 0x00 after
+    // this call began, and its answer has been taken).
     bool Synchronise(int maxPasses = kMaxPasses);
 
     // The program's clock moves (a time-out the test waits for).
