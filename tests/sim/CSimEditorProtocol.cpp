@@ -69,6 +69,27 @@ CSimEditorProtocol::SParamFocus FirstFocus(const CPatchFileCurrent& document)
     return {NSFile_V7::kVoiceArea, first.IsAtEnd() ? std::uint8_t{0} : (*first).fId, 0};
 }
 
+// The patch settings every patch has: seven modules, ids 1 to 7, of 16, 2,
+// 2, 2, 3, 4 and 2 parameters (morphs, toolbar, glide, bend, vibrato,
+// arpeggiator, miscellaneous).
+constexpr std::uint8_t kSettingsParamCounts[] = {16, 2, 2, 2, 3, 4, 2};
+// The variations a document holds.
+constexpr std::uint8_t kVariations = 9;
+
+// An empty patch as the instrument holds one: no module in either area, the
+// patch settings' modules with every value 0, nine variations.
+CPatchFileCurrent EmptyDocument()
+{
+    CPatchFileCurrent document;
+    for (NSFile_V11::CModuleParamData_11& params : document.fModuleParamData)
+        for (std::uint8_t setting = 0; setting < kVariations; ++setting)
+            params.AddParamSetting(setting);
+    std::uint8_t id = 1;
+    for (const std::uint8_t count : kSettingsParamCounts)
+        document.fModuleParamData[0].AddModule(id++, count);
+    return document;
+}
+
 TBytes Cat(TBytes head, const TBytes& tail)
 {
     head.insert(head.end(), tail.begin(), tail.end());
@@ -80,6 +101,7 @@ CSimEditorProtocol::CSimEditorProtocol()
 {
     for (std::size_t slot = 0; slot < kSlots; ++slot)
     {
+        fSlots[slot].fDocument = EmptyDocument();
         fSlots[slot].fName = std::string("Slot ") + static_cast<char>('A' + slot);
         fSlots[slot].fSession = static_cast<std::uint8_t>(slot + 1);
         fPerformance.fHeader.fSlots[slot].fEnabled = true;

@@ -159,8 +159,9 @@ public:
     };
 
     // Sessions 1 to 4 for the slots, 5 for the performance; every slot an
-    // empty current document named "Slot A" .. "Slot D"; the performance
-    // "Sim" with every slot enabled.
+    // empty patch (no modules; the patch settings' seven modules, ids 1 to
+    // 7, with their values 0; nine variations) named "Slot A" .. "Slot D";
+    // the performance "Sim" with every slot enabled.
     CSimEditorProtocol();
     CSimEditorProtocol(const CSimEditorProtocol&) = delete;
     CSimEditorProtocol& operator=(const CSimEditorProtocol&) = delete;
