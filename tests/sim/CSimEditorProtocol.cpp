@@ -61,6 +61,35 @@ std::string ReadName(std::span<const std::uint8_t> bytes, std::size_t at)
     return name;
 }
 
+// The focus a document starts with: the first parameter of its first voice
+// module (module 0, none, for an empty voice area).
+CSimEditorProtocol::SParamFocus FirstFocus(const CPatchFileCurrent& document)
+{
+    NSFile_V11::CModuleData_11::CConstIterator first(document.fModuleData[0]);
+    return {NSFile_V7::kVoiceArea, first.IsAtEnd() ? std::uint8_t{0} : (*first).fId, 0};
+}
+
+// The patch settings every patch has: seven modules, ids 1 to 7, of 16, 2,
+// 2, 2, 3, 4 and 2 parameters (morphs, toolbar, glide, bend, vibrato,
+// arpeggiator, miscellaneous).
+constexpr std::uint8_t kSettingsParamCounts[] = {16, 2, 2, 2, 3, 4, 2};
+// The variations a document holds.
+constexpr std::uint8_t kVariations = 9;
+
+// An empty patch as the instrument holds one: no module in either area, the
+// patch settings' modules with every value 0, nine variations.
+CPatchFileCurrent EmptyDocument()
+{
+    CPatchFileCurrent document;
+    for (NSFile_V11::CModuleParamData_11& params : document.fModuleParamData)
+        for (std::uint8_t setting = 0; setting < kVariations; ++setting)
+            params.AddParamSetting(setting);
+    std::uint8_t id = 1;
+    for (const std::uint8_t count : kSettingsParamCounts)
+        document.fModuleParamData[0].AddModule(id++, count);
+    return document;
+}
+
 TBytes Cat(TBytes head, const TBytes& tail)
 {
     head.insert(head.end(), tail.begin(), tail.end());
@@ -72,6 +101,7 @@ CSimEditorProtocol::CSimEditorProtocol()
 {
     for (std::size_t slot = 0; slot < kSlots; ++slot)
     {
+        fSlots[slot].fDocument = EmptyDocument();
         fSlots[slot].fName = std::string("Slot ") + static_cast<char>('A' + slot);
         fSlots[slot].fSession = static_cast<std::uint8_t>(slot + 1);
         fPerformance.fHeader.fSlots[slot].fEnabled = true;
@@ -108,6 +138,7 @@ void CSimEditorProtocol::LoadSlotDocument(std::size_t slot, const NSVostrane::CF
 {
     const std::unique_ptr<CFileData> data = CPatchFilePort().Load(file, nullptr);
     fSlots.at(slot).fDocument = CPatchFileCurrent(*data);
+    fSlots[slot].fParamFocus = FirstFocus(fSlots[slot].fDocument);
     fSlots[slot].fName = name;
     fPerformance.fHeader.fSlots[slot].fPatchName = name;
 }
@@ -344,6 +375,7 @@ void CSimEditorProtocol::Apply(const NSSim::SHostFrame& frame, std::span<const T
             chunks.insert(chunks.end(), molecules[i].begin(), molecules[i].end());
         SSlot& slot = fSlots[frameSlot];
         slot.fDocument = NSSim::ReadPatchBody(chunks);
+        slot.fParamFocus = FirstFocus(slot.fDocument);
         slot.fName = ReadName(molecule, 4);
         fPerformance.fHeader.fSlots[frameSlot].fPatchName = slot.fName;
         slot.fSession = NewSession();
@@ -487,6 +519,7 @@ CSimEditorProtocol::TBytes CSimEditorProtocol::ReleaseSlot(std::size_t slot,
                                                            const std::string& name)
 {
     fSlots.at(slot).fDocument = document;
+    fSlots[slot].fParamFocus = FirstFocus(document);
     fSlots[slot].fName = name;
     fPerformance.fHeader.fSlots[slot].fPatchName = name;
     return ReleaseSlot(slot);

@@ -159,8 +159,9 @@ public:
     };
 
     // Sessions 1 to 4 for the slots, 5 for the performance; every slot an
-    // empty current document named "Slot A" .. "Slot D"; the performance
-    // "Sim" with every slot enabled.
+    // empty patch (no modules; the patch settings' seven modules, ids 1 to
+    // 7, with their values 0; nine variations) named "Slot A" .. "Slot D";
+    // the performance "Sim" with every slot enabled.
     CSimEditorProtocol();
     CSimEditorProtocol(const CSimEditorProtocol&) = delete;
     CSimEditorProtocol& operator=(const CSimEditorProtocol&) = delete;
@@ -175,7 +176,8 @@ public:
 
     // A slot's document from a patch document on disk, read by the file
     // layer (and converted to the current version); its name becomes the
-    // slot's. Raises the file layer's errors.
+    // slot's, and the focus its first voice module's first parameter.
+    // Raises the file layer's errors.
     void LoadSlotDocument(std::size_t slot, const NSVostrane::CFileSpec& file,
                           const std::string& name);
 

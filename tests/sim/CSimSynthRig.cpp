@@ -6,6 +6,8 @@
 #include "portable/Utility/NamedRanges.h"
 #include "usb/CUSBManager.h"
 
+#include <ctime>
+
 CSimSynthRig::CSimSynthRig(NSPlatform::CHeadlessClock& clock)
     : fPlatformClock(clock), fClock(clock), fInstrument(fClock)
 {
@@ -15,8 +17,23 @@ CSimSynthRig::CSimSynthRig(NSPlatform::CHeadlessClock& clock)
         CMoleculeFactory::gFactory = std::make_unique<CMoleculeFactory>();
         fMadeFactory = true;
     }
-    fInstrument.SetEditorSide([this](const NSSim::SHostFrame& frame)
-                              { return fProtocol.Frame(frame); });
+    fInstrument.SetEditorSide(
+        [this](const NSSim::SHostFrame& frame)
+        {
+            const std::clock_t start = std::clock();
+            std::vector<TBytes> messages = fProtocol.Frame(frame);
+            fStats.fInstrumentSeconds += static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+            ++fStats.fFramesIn;
+            fStats.fBytesIn += frame.fData.size() + 7;
+            fStats.fTransfers.push_back(frame.fData.size() + 7);
+            for (const TBytes& message : messages)
+            {
+                ++fStats.fMessagesOut;
+                fStats.fBytesOut += message.size();
+                fStats.fTransfers.push_back(message.size());
+            }
+            return messages;
+        });
     CUSBManager::InstallServiceMaker(
         [this](std::uint16_t, std::uint16_t)
         {
@@ -61,6 +78,9 @@ void CSimSynthRig::Unplug()
 
 void CSimSynthRig::Send(std::span<const std::uint8_t> message)
 {
+    ++fStats.fMessagesOut;
+    fStats.fBytesOut += message.size();
+    fStats.fTransfers.push_back(message.size());
     fInstrument.Send(message);
 }
 
@@ -85,11 +105,14 @@ bool CSimSynthRig::IdleUntil(const std::function<bool()>& condition, int maxPass
 
 bool CSimSynthRig::Synchronise(int maxPasses)
 {
+    // An unlock received before this call belongs to an earlier
+    // synchronisation.
+    const std::size_t before = fProtocol.Received().size();
     const bool unlocked = IdleUntil(
-        [this]
+        [this, before]
         {
             const auto& received = fProtocol.Received();
-            return !received.empty() && received.back().fFrame.fData == TBytes{0x7D, 0x00};
+            return received.size() > before && received.back().fFrame.fData == TBytes{0x7D, 0x00};
         },
         maxPasses);
     if (unlocked)

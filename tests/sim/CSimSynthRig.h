@@ -82,8 +82,8 @@ public:
     bool IdleUntil(const std::function<bool()>& condition, int maxPasses = kMaxPasses);
     // Passes until the synth is identified and every request it, its
     // performance and its patches had to send has been answered: the
-    // editor-sync lock is released (the instrument received 0x7D 0x00 and
-    // its answer has been taken).
+    // editor-sync lock is released (the instrument received 0x7D 0x00 after
+    // this call began, and its answer has been taken).
     bool Synchronise(int maxPasses = kMaxPasses);
 
     // The program's clock moves (a time-out the test waits for).
@@ -97,6 +97,24 @@ public:
     // How many frames have arrived whose first molecule starts with the byte.
     std::size_t CountReceived(std::uint8_t command) const;
 
+    // The traffic through the instrument's editor side since the last
+    // ResetStats: frames the host wrote (the frame's bytes: data + 7),
+    // messages the instrument sent (answers and its own, whole), and the
+    // processor time (process time, std::clock) spent in the editor side.
+    struct SStats
+    {
+        std::size_t fFramesIn = 0;
+        std::size_t fBytesIn = 0;
+        std::size_t fMessagesOut = 0;
+        std::size_t fBytesOut = 0;
+        // Each frame and each message on its own: the bytes of each, for a
+        // wire time that counts at least one USB frame per transfer.
+        std::vector<std::size_t> fTransfers;
+        double fInstrumentSeconds = 0;
+    };
+    const SStats& Stats() const { return fStats; }
+    void ResetStats() { fStats = SStats(); }
+
 private:
     NSPlatform::CHeadlessClock& fPlatformClock;
     CSimClock fClock;
@@ -106,4 +124,5 @@ private:
     bool fMadeFactory = false;                       // the rig made CMoleculeFactory::gFactory
     std::unique_ptr<CPortManager> fManager;
     bool fPlugged = false;
+    SStats fStats;
 };

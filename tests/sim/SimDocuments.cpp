@@ -1,11 +1,10 @@
 #include "tests/sim/SimDocuments.h"
 
-#include "messages/CBubble.h"
 #include "messages/CMCableConnect.h"
 #include "messages/CMParamChange.h"
-#include "messages/CMolecule.h"
 #include "portable/File/CFileByteStream.h"
 #include "portable/Patch/CPatch.h"
+#include "portable/Patch/CPatchParamSetting.h"
 #include "tests/sim/SimMolecules.h"
 
 #include <algorithm>
@@ -48,10 +47,6 @@ void FillArea(CPatch& patch, NSFile_V7::EContext context, int modules, int seed)
     }
 }
 
-std::string Bytes(const NSSim::TBytes& bytes)
-{
-    return std::string(bytes.begin(), bytes.end());
-}
 } // namespace
 
 void Fill(CPatch& patch, int modules, int seed)
@@ -62,31 +57,27 @@ void Fill(CPatch& patch, int modules, int seed)
     FillArea(patch, NSFile_V7::kVoiceArea, modules - fx, seed);
     FillArea(patch, NSFile_V7::kFXArea, fx, seed + 1);
     patch.SetTextpadString("Sim " + std::to_string(modules) + "/" + std::to_string(seed));
+    // The editor made the content: nothing of it is to be fetched.
+    patch.ClearAllDirtyFlags();
 }
 
 void WritePatchDocument(const NSVostrane::CFileSpec& file, int modules, int seed)
 {
     auto patch = std::make_unique<CPatch>(false, nullptr);
-    patch->ClearAllDirtyFlags();
     Fill(*patch, modules, seed);
     if (!patch->SaveToFile(file))
         throw std::runtime_error("the patch document could not be written");
 }
 
-std::string PatchBody(const CPatch& patch)
+std::string PatchBody(const CPatch& patch, const CPatchFileCurrent& document)
 {
-    CBubble bubble;
-    patch.GetCompletePatchDump(bubble);
-    std::string body;
-    for (const auto& molecule : bubble.fMolecules)
-    {
-        NSSim::TBytes buffer(65536);
-        CBitStream stream(static_cast<std::uint32_t>(buffer.size()), buffer.data());
-        molecule->WriteStream(stream);
-        buffer.resize(stream.GetUsedBytes());
-        body += Bytes(buffer);
-    }
-    return body;
+    CPatchParamSetting variations;
+    for (NSFile_V11::CModuleParamData_11::CParamSettingIdIterator it(document.fModuleParamData[1]);
+         !it.IsAtEnd(); ++it)
+        variations.AddParamSetting(*it);
+    auto file = std::make_unique<CPatchFileCurrent>();
+    patch.PatchToFile(file.get(), variations);
+    return DocumentBody(*file);
 }
 
 std::string DocumentBody(const CPatchFileCurrent& document)

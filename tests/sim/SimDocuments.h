@@ -22,12 +22,14 @@ namespace NSSimDocuments
 // rows of oscillators, envelopes and two-channel outputs, each envelope
 // cabled to its output and each oscillator's first parameter changed; the
 // FX area's oscillators cabled to its outputs; the text pad names the
-// document. `seed` varies the values.
+// document. `seed` varies the values. The patch's dirty flags are cleared:
+// the editor made its content.
 void Fill(CPatch& patch, int modules, int seed);
 // The same patch written into `file` as a patch document.
 void WritePatchDocument(const NSVostrane::CFileSpec& file, int modules, int seed);
-// The body of a patch as the editor's complete dump holds it, chunk after
-// chunk; the body of a document as the file layer writes it.
-std::string PatchBody(const CPatch& patch);
+// The body of a document as the file layer writes it, chunk after chunk;
+// and the body of the document the patch makes (CPatch::PatchToFile) with
+// the variations `document` holds, to compare the two record by record.
 std::string DocumentBody(const CPatchFileCurrent& document);
+std::string PatchBody(const CPatch& patch, const CPatchFileCurrent& document);
 } // namespace NSSimDocuments

@@ -161,6 +161,22 @@ TEST_F(CSimEditorProtocolTest, RequestsAreAnsweredFromTheRecordsWithTheResponseF
     }
 }
 
+TEST_F(CSimEditorProtocolTest, AnEmptySlotHoldsThePatchSettingsInNineVariations)
+{
+    const auto& settings = fSim.fSlots[0].fDocument.fModuleParamData[0];
+    const std::uint8_t counts[] = {16, 2, 2, 2, 3, 4, 2};
+    ASSERT_EQ(settings.GetNumberOfModules(), 7);
+    for (std::uint8_t id = 1; id <= 7; ++id)
+        EXPECT_EQ(settings.GetNumberOfParameters(id), counts[id - 1]) << "module " << int(id);
+    for (const auto& params : fSim.fSlots[3].fDocument.fModuleParamData)
+        EXPECT_EQ(params.GetNumberOfParamSettings(), 9);
+    // The patch settings' request is answered with all of them.
+    NSFile_V11::CModuleParamData_11 answered(NSFile_V7::kPatchSettings);
+    NSSim::ReadChunk(Only(Frame(0, 1, {0x4C, 0x02})).fData, answered);
+    EXPECT_EQ(answered.GetNumberOfModules(), 7);
+    EXPECT_EQ(answered.GetNumberOfParameters(1), 16);
+}
+
 TEST_F(CSimEditorProtocolTest, ThePatchRequestsInDocumentOrderGiveTheDocumentsBody)
 {
     // The chunks of the body, each asked for as the patch asks for it.

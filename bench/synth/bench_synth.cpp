@@ -1,0 +1,140 @@
+// The editor brought into step with an instrument whose four slots hold
+// patches of 30 modules, the instrument answering at once. Counters: the
+// editor's processor time per slot (the process's time less what the
+// instrument's editor side spent on its frames), the frames and bytes each
+// way, and the wire time of the same exchange at 12 Mbit/s, each transfer
+// taking at least one 1 ms USB frame; wire_ratio is the editor's time over
+// the wire time.
+
+#include "Vostrane/Core/files/CFileSpec.h"
+#include "messages/CMoleculeFactory.h"
+#include "messages/CRC.h"
+#include "platform/clock/CHeadlessClock.h"
+#include "platform/files/SFileSpec.h"
+#include "portable/Modules/CModuleFactory.h"
+#include "portable/Patch/CPatchManager.h"
+#include "portable/Patch/CPerformanceManager.h"
+#include "portable/Port/CPortManager.h"
+#include "tests/sim/CSimSynthRig.h"
+#include "tests/sim/SimDocuments.h"
+#include "tests/support/CHeadlessEditorRig.h"
+#include "tests/support/CTempFolder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace
+{
+
+constexpr int kSlots = 4;
+constexpr int kModules = 30;
+constexpr double kWireBitsPerSecond = 12e6;
+constexpr double kUsbFrameSeconds = 0.001;
+
+// The editor as far as a connected synth needs it.
+class CEditor
+{
+public:
+    CEditor() : fRig(1024, 768)
+    {
+        CRC_Init();
+        fModules = std::make_unique<CModuleFactory>();
+        CModuleFactory::gFactory = fModules.get();
+        CMoleculeFactory::gFactory = std::make_unique<CMoleculeFactory>();
+        fPatches = std::make_unique<CPatchManager>();
+        CPatchManager::gManager = fPatches.get();
+        for (int slot = 0; slot < kSlots; ++slot)
+            NSSimDocuments::WritePatchDocument(Spec(slot), kModules, slot);
+        fRig.Application().fOnIdle = []
+        {
+            if (CPortManager::gManager != nullptr)
+                CPortManager::gManager->Idle();
+        };
+    }
+    ~CEditor()
+    {
+        fPatches->DeleteAll();
+        CPerformanceManager::DeleteAll();
+        fPatches.reset();
+        CMoleculeFactory::gFactory.reset();
+        CModuleFactory::gFactory = nullptr;
+        fModules.reset();
+    }
+    CEditor(const CEditor&) = delete;
+    CEditor& operator=(const CEditor&) = delete;
+
+    NSVostrane::CFileSpec Spec(int slot) const
+    {
+        const NSPlatform::SFileSpec spec =
+            NSPlatform::FileSpecFromPath(fFolder.File("slot" + std::to_string(slot) + ".vxp"));
+        return NSVostrane::CFileSpec(&spec);
+    }
+    NSTestSupport::CEditorTestApplication& Application() { return fRig.Application(); }
+    // Every patch and performance of the last connection goes.
+    void Forget()
+    {
+        fPatches->DeleteAll();
+        CPerformanceManager::DeleteAll();
+    }
+
+private:
+    NSTestSupport::CHeadlessEditorRig fRig;
+    std::unique_ptr<CModuleFactory> fModules;
+    std::unique_ptr<CPatchManager> fPatches;
+    CTempFolder fFolder;
+};
+
+void BM_SynchroniseFourSlots(benchmark::State& state)
+{
+    CEditor editor;
+    auto& clock = dynamic_cast<NSPlatform::CHeadlessClock&>(NSPlatform::CClock::Current());
+    double editorSeconds = 0;
+    double wireSeconds = 0;
+    CSimSynthRig::SStats total;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        auto rig = std::make_unique<CSimSynthRig>(clock);
+        for (int slot = 0; slot < kSlots; ++slot)
+            rig->Protocol().LoadSlotDocument(static_cast<std::size_t>(slot), editor.Spec(slot),
+                                             "Slot " + std::to_string(slot));
+        rig->fIdle = [&editor] { editor.Application().Idle(); };
+        state.ResumeTiming();
+
+        const std::clock_t start = std::clock();
+        rig->Plug();
+        if (!rig->Synchronise())
+            throw std::runtime_error("the synchronisation did not end");
+        const double process = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+
+        state.PauseTiming();
+        const CSimSynthRig::SStats& stats = rig->Stats();
+        editorSeconds += process - stats.fInstrumentSeconds;
+        for (const std::size_t bytes : stats.fTransfers)
+            wireSeconds +=
+                std::max(kUsbFrameSeconds, static_cast<double>(bytes) * 8 / kWireBitsPerSecond);
+        total.fFramesIn += stats.fFramesIn;
+        total.fBytesIn += stats.fBytesIn;
+        total.fMessagesOut += stats.fMessagesOut;
+        total.fBytesOut += stats.fBytesOut;
+        rig.reset();
+        editor.Forget();
+        state.ResumeTiming();
+    }
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["editor_ms_per_slot"] = editorSeconds * 1000 / runs / kSlots;
+    state.counters["frames_to_synth"] = static_cast<double>(total.fFramesIn) / runs;
+    state.counters["bytes_to_synth"] = static_cast<double>(total.fBytesIn) / runs;
+    state.counters["messages_from_synth"] = static_cast<double>(total.fMessagesOut) / runs;
+    state.counters["bytes_from_synth"] = static_cast<double>(total.fBytesOut) / runs;
+    state.counters["wire_ms"] = wireSeconds * 1000 / runs;
+    state.counters["wire_ratio"] = wireSeconds > 0 ? editorSeconds / wireSeconds : 0;
+}
+BENCHMARK(BM_SynchroniseFourSlots)->Unit(benchmark::kMillisecond);
+
+} // namespace
