@@ -1,10 +1,16 @@
 #include "messages/CMMidiLearn.h"
 
 #include "messages/CMIDIInStream.h"
+#include "portable/Port/CSynth.h"
 
 void CMMidiLearn::ReadStream(CMIDIInStream& stream)
 {
     stream.CheckId(kCommand);
     fSlot = TSlotOrNone(stream.GetUByte());
     fController = stream.GetUByte();
+}
+
+void CMMidiLearn::UseOnSynth(CSynth& synth) const
+{
+    synth.HandleMidiLearn(*this);
 }

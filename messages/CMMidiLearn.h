@@ -25,6 +25,8 @@ public:
     // it stands (the synth judges it).
     void ReadStream(CMIDIInStream& stream) override;
     using CMolecule::ReadStream;
+    // To the synth's HandleMidiLearn, which judges the slot and the controller.
+    void UseOnSynth(CSynth& synth) const override;
 
 private:
     unsigned char fController = 0;

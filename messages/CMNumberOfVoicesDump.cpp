@@ -1,6 +1,7 @@
 #include "messages/CMNumberOfVoicesDump.h"
 
 #include "messages/CMIDIInStream.h"
+#include "portable/Port/CSynth.h"
 
 CMNumberOfVoicesDump::CMNumberOfVoicesDump() : fVoices(CCurrentVoiceInfo::kMaxSlots)
 {
@@ -13,4 +14,9 @@ void CMNumberOfVoicesDump::ReadStream(CMIDIInStream& stream)
     stream.CheckId(kCommand);
     for (unsigned char slot = 0; slot < CCurrentVoiceInfo::kMaxSlots; ++slot)
         fVoices.SetNumber(CCurrentVoiceInfo::TSlot(slot), stream.GetUByte());
+}
+
+void CMNumberOfVoicesDump::UseOnSynth(CSynth& synth) const
+{
+    synth.HandleNumberOfVoicesDump(*this);
 }

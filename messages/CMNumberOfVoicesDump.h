@@ -20,6 +20,8 @@ public:
     // A count above 32 reads as 32 (the record's own limit).
     void ReadStream(CMIDIInStream& stream) override;
     using CMolecule::ReadStream;
+    // To the synth's HandleNumberOfVoicesDump.
+    void UseOnSynth(CSynth& synth) const override;
 
 private:
     CCurrentVoiceInfo fVoices;

@@ -2,6 +2,7 @@
 
 #include "messages/CMIDIInStream.h"
 #include "messages/CMIDIOutStream.h"
+#include "portable/Port/CSynth.h"
 
 void CMPerformanceModeChange::WriteStream(CMIDIOutStream& stream) const
 {
@@ -15,4 +16,9 @@ void CMPerformanceModeChange::ReadStream(CMIDIInStream& stream)
     stream.CheckId(kCommand);
     fPerformanceMode = stream.GetUByte() != 0;
     fShift = stream.GetUByte() != 0;
+}
+
+void CMPerformanceModeChange::UseOnSynth(CSynth& synth) const
+{
+    synth.HandlePerformanceModeChange(*this);
 }

@@ -27,6 +27,8 @@ public:
     void ReadStream(CMIDIInStream& stream) override;
     using CMolecule::ReadStream;
     using CMolecule::WriteStream;
+    // To the synth's HandlePerformanceModeChange.
+    void UseOnSynth(CSynth& synth) const override;
 
 private:
     bool fPerformanceMode = false;

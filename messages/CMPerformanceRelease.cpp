@@ -1,9 +1,15 @@
 #include "messages/CMPerformanceRelease.h"
 
 #include "messages/CMIDIInStream.h"
+#include "portable/Port/CSynth.h"
 
 void CMPerformanceRelease::ReadStream(CMIDIInStream& stream)
 {
     stream.CheckId(kCommand);
     fSession = stream.GetUByte();
+}
+
+void CMPerformanceRelease::UseOnSynth(CSynth& synth) const
+{
+    synth.HandlePerformanceRelease(*this);
 }

@@ -16,6 +16,8 @@ public:
 
     void ReadStream(CMIDIInStream& stream) override;
     using CMolecule::ReadStream;
+    // To the synth's HandlePerformanceRelease.
+    void UseOnSynth(CSynth& synth) const override;
 
 private:
     unsigned char fSession = 0;

@@ -1,10 +1,16 @@
 #include "messages/CMSessionNumberDump.h"
 
 #include "messages/CMIDIInStream.h"
+#include "portable/Port/CSynth.h"
 
 void CMSessionNumberDump::ReadStream(CMIDIInStream& stream)
 {
     stream.CheckId(kCommand);
     fSlot = TSlotOrPerformance(stream.GetUByte());
     fSession = stream.GetUByte();
+}
+
+void CMSessionNumberDump::UseOnSynth(CSynth& synth) const
+{
+    synth.HandleSessionNumberDump(*this, fSlot);
 }

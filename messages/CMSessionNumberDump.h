@@ -25,6 +25,8 @@ public:
     // A slot byte above 4 reads as 4, uncounted.
     void ReadStream(CMIDIInStream& stream) override;
     using CMolecule::ReadStream;
+    // Hands the dump and its slot to the synth's HandleSessionNumberDump.
+    void UseOnSynth(CSynth& synth) const override;
 
 private:
     TSlotOrPerformance fSlot{TSlotOrPerformance::kNone};

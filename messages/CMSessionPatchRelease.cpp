@@ -1,6 +1,7 @@
 #include "messages/CMSessionPatchRelease.h"
 
 #include "messages/CMIDIInStream.h"
+#include "portable/Port/CSynth.h"
 
 #include <algorithm>
 
@@ -9,4 +10,9 @@ void CMSessionPatchRelease::ReadStream(CMIDIInStream& stream)
     stream.CheckId(kCommand);
     fSlot = std::min(stream.GetUByte(), kMaxSlot);
     fSession = stream.GetUByte();
+}
+
+void CMSessionPatchRelease::UseOnSynth(CSynth& synth) const
+{
+    synth.HandleSessionPatchRelease(*this);
 }

@@ -23,6 +23,8 @@ public:
     // A slot byte above 3 reads as 3, uncounted.
     void ReadStream(CMIDIInStream& stream) override;
     using CMolecule::ReadStream;
+    // To the synth's HandleSessionPatchRelease.
+    void UseOnSynth(CSynth& synth) const override;
 
 private:
     unsigned char fSession = 0;

@@ -2,6 +2,7 @@
 
 #include "messages/CMIDIInStream.h"
 #include "messages/CMIDIOutStream.h"
+#include "portable/Port/CSynth.h"
 
 void CMSynthDataDump::WriteStream(CMIDIOutStream& stream) const
 {
@@ -11,4 +12,9 @@ void CMSynthDataDump::WriteStream(CMIDIOutStream& stream) const
 void CMSynthDataDump::ReadStream(CMIDIInStream& stream)
 {
     fSettings.ReadStream(stream);
+}
+
+void CMSynthDataDump::UseOnSynth(CSynth& synth) const
+{
+    synth.HandleSynthDataDump(*this);
 }

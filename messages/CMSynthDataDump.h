@@ -26,6 +26,8 @@ public:
     void ReadStream(CMIDIInStream& stream) override;
     using CMolecule::ReadStream;
     using CMolecule::WriteStream;
+    // To the synth's HandleSynthDataDump.
+    void UseOnSynth(CSynth& synth) const override;
 
 private:
     CSynthMap fSettings;

@@ -20,6 +20,8 @@ public:
     // Any non-zero clock byte means the internal clock (stored as 1).
     void ReadStream(CMIDIInStream& stream) override;
     using CMolecule::ReadStream;
+    // To the synth's HandleSysClockInfoDump.
+    void UseOnSynth(CSynth& synth) const override;
 
 private:
     CSysClockInfo fClock;
