@@ -164,6 +164,8 @@ bool CSynth::CleanDirtySlots()
             SendSessionNumberRequest(slot);
             return true;
         }
+        if (patch != nullptr && patch->CleanDirtyData())
+            return true;
     }
     return false;
 }
