@@ -4,8 +4,10 @@
 #include "Vostrane/Core/app/CClickSpec.h"
 #include "Vostrane/Core/images/CBitmap32.h"
 #include "Vostrane/Core/support/CScopeExit.h"
+#include "Vostrane/Core/support/FrameworkLog.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
 #include "gui/CCanvasEx.h"
+#include "gui/CMorphControlMenu.h"
 #include "gui/CPnlMorphName.h"
 #include "gui/Color.h"
 #include "messages/NSFile_V7/EContext.h"
@@ -15,6 +17,7 @@
 #include "portable/Panel/CPnlRotateTextButton.h"
 #include "portable/Panel/PanelTypes.h"
 #include "portable/Patch/CPatch.h"
+#include "portable/Patch/CPatchManager.h"
 #include "portable/Utility/XPOutOfRange.h"
 
 #include <string>
@@ -168,7 +171,30 @@ void CMorphContainer::Click(NSVostrane::CClickSpec const& spec)
 
 CPatch* CMorphContainer::GetPatch() const
 {
-    return nullptr;
+    return CPatchManager::gManager != nullptr ? CPatchManager::gManager->GetTopPatch() : nullptr;
+}
+
+void CMorphContainer::CtrlDoContextMenu(CPnlControl const* ctrl, short x, short y) const
+{
+    CPatch* patch = GetPatch();
+    const u8 group = GetMorphGroup(ctrl);
+    if (patch == nullptr || group == kNoGroup)
+    {
+        CPanel::CtrlDoContextMenu(ctrl, x, y);
+        return;
+    }
+    try
+    {
+        CMorphControlMenu menu(patch, ctrl, group);
+        menu.DoContextMenu(this, x, y);
+    }
+    catch (...)
+    {
+        // A menu that cannot be built (its scripts missing from the
+        // resources) is not shown; the application's alert 500128006 does
+        // not stand yet, so the failure goes to the log.
+        NSVostrane::LogException(std::current_exception());
+    }
 }
 
 void CMorphContainer::SetActiveGroup(u8 group)

@@ -50,8 +50,12 @@ public:
     // only a double click), and a group other than the active one raises
     // the request through an immediate setup pass.
     void Click(NSVostrane::CClickSpec const& spec) override;
-    // The top patch; none, since there is no patch manager in this program.
+    // The top patch of the patch manager; none without one.
     CPatch* GetPatch() const override;
+    // On a group's amount knob, with a top patch: the knob's morph menu
+    // (CMorphControlMenu) at the window-local point, its choice one edit of
+    // the patch. Any other control: the panel's control menu.
+    void CtrlDoContextMenu(CPnlControl const* ctrl, short x, short y) const override;
 
     // The group the toolbar focuses (0..7); the strip redraws on a change.
     void SetActiveGroup(NSVostrane::u8 group);

@@ -79,10 +79,14 @@ void CPatch::BindToSlot(CPerformance* performance, TSlot slot, bool download)
     // Left behind, the old slot would keep pointing at the patch after it
     // is deleted.
     if (fPerformance != nullptr && (fPerformance != performance || !(fSlot == slot)))
+    {
+        WithdrawPortBlinkAccepted();
         fPerformance->DisconnectPatch(fSlot);
+    }
     fPerformance = performance;
     fSlot = slot;
     fPerformance->ConnectPatch(slot, this, download);
+    UpdatePortBlinkAccepted();
     SetWindowName();
 }
 
@@ -90,13 +94,14 @@ void CPatch::Disconnect()
 {
     if (fPerformance != nullptr)
     {
+        WithdrawPortBlinkAccepted();
         fPerformance->DisconnectPatch(fSlot);
         fPerformance = nullptr;
         fSlot = TSlot{TSlot::kNone};
         if (IsPatchDirty())
             ClearAllDirtyFlags();
     }
-    // The LEDs to switch off are the window's; there is no window yet.
+    ZeroLedBlinkData();
     SetWindowName();
     ForceSetup();
 }
@@ -391,26 +396,31 @@ void CPatch::SetAllSyncronizationFlags()
 void CPatch::AddModuleToPatchLoad(CModule const& module)
 {
     fPatchLoad->AddModule(&module);
+    UpdatePortBlinkAccepted();
 }
 
 void CPatch::RemoveModuleFromPatchLoad(CModule const& module)
 {
     fPatchLoad->RemoveModule(&module);
+    UpdatePortBlinkAccepted();
 }
 
 void CPatch::AddCableToPatchLoad(NSFile_V7::EContext context)
 {
     fPatchLoad->AddCable(context);
+    UpdatePortBlinkAccepted();
 }
 
 void CPatch::RemoveCableFromPatchLoad(NSFile_V7::EContext context)
 {
     fPatchLoad->RemoveCable(context);
+    UpdatePortBlinkAccepted();
 }
 
 void CPatch::DspGroupChanged(NSFile_V7::EContext context)
 {
     fPatchLoad->DspGroupChanged(context);
+    UpdatePortBlinkAccepted();
 }
 
 NSVostrane::u32 CPatch::GetFreeDynamicRam() const
@@ -424,6 +434,7 @@ void CPatch::SetDspReportedLoad(NSFile_V7::EContext context, SModuleResourceSpec
         GetSynth()->FlushLedBlinkData(fSlot);
     fLedFlushDone = false;
     fPatchLoad->SetDspReportedLoad(context, spec);
+    UpdatePortBlinkAccepted();
 }
 
 // ---- Focus questions without their partners

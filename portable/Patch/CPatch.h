@@ -617,6 +617,83 @@ public:
     // The selected panels of the patch's window.
     CPatchSelection const& GetSelection() const { return *fSelection; }
 
+    // ---- Synchronisation requests, header changes, LEDs and slot focus
+    // Sends the next request the patch needs to be in step with its synth
+    // slot, at most one per call, in a fixed order: header and name, page
+    // focus, modules, cables, parameters, the three maps, module names,
+    // custom data, current notes, textpad; then a due header change (through
+    // the user output), the DSP load, the LED flush and the parameter focus.
+    // True when something was due. An unconnected patch sends nothing but
+    // answers as if it had sent. A failure to build or send passes on with
+    // the flag left set, so the next call tries the same item again.
+    bool CleanDirtyData();
+    // Each tests its flag, sends its request through the cleaner output and
+    // answers whether it was due. The wrappers ask their contexts in turn
+    // (patch settings where they take part, then the voice area, then the FX
+    // area) and stop at the first that was due.
+    bool SendPatchHeaderRequestBubble() const;
+    bool SendParameterPageFocusRequestBubble() const;
+    bool SendModuleRequestBubble() const;
+    bool SendModuleRequestBubble(NSFile_V7::EContext context) const;
+    bool SendCableRequestBubble() const;
+    bool SendCableRequestBubble(NSFile_V7::EContext context) const;
+    bool SendModuleParamRequestBubble() const;
+    bool SendModuleParamRequestBubble(NSFile_V7::EContext context) const;
+    bool SendModuleNameRequestBubble() const;
+    bool SendModuleNameRequestBubble(NSFile_V7::EContext context) const;
+    bool SendModuleCustomDataRequestBubble() const;
+    bool SendModuleCustomDataRequestBubble(NSFile_V7::EContext context) const;
+    // One patch header dump through the user output: sent to a connected
+    // synth and applied, so it becomes the current header.
+    void SendPatchHeaderBubble(CPatchHeader const& header);
+    // Ignored while the header has not arrived or when it equals the current
+    // one. Otherwise it becomes the requested header: an unconnected patch
+    // applies it at once; a connected one sends it at once when it is
+    // unlocked, nothing is pending and the voice count stays, else holds it
+    // until CleanDirtyData finds it due: at once when the voice count stays,
+    // 600 ms from now when it changes (each such change pushes the time out).
+    void RequestPatchHeaderChange(CPatchHeader const& header);
+    // With a window: the requested header with the cables shown or hidden
+    // the other way, through RequestPatchHeaderChange.
+    void ToggleShowCables();
+    // Through the user output: the command that makes the synth send the
+    // patch's controller snapshot, and a new flash name (applied locally, it
+    // names the patch and the synth's slot).
+    void SendControllerSnapCommandBubble();
+    void SendFlashNameDump(std::string const& name);
+    // Connected, a window is open and the port manager's focused slot lies on
+    // this patch's port.
+    bool IsAcceptingLEDBlink() const;
+    // Shows the synth's LED states of the slot in the window while it
+    // accepts them.
+    void UpdateBlink();
+    // Switches every LED of the window off.
+    void ZeroLedBlinkData();
+    // The window's idle: a held-back parameter focus that differs from the
+    // focus is set (held again while locked); then the LEDs.
+    void Idle();
+    // Connected and enabled in the performance's header.
+    bool IsSelected() const;
+    // Connected, a slot focus exists and it is this patch's port and slot.
+    bool IsTrulyFocused() const;
+    // When selected: this patch's port and slot become the focused ones.
+    void SetTrulyFocused();
+    // Connected: the synth's current voice count of the slot, known telling
+    // whether it has arrived; else 0, not known.
+    NSVostrane::u8 GetCurrentNumberOfVoices(bool& known) const;
+    // Connected and the synth reports the slot enabled.
+    bool IsSlotEnabled() const;
+    // Connected: the controller the synth last reported moved for the slot;
+    // else 120 (none).
+    NSVostrane::u8 GetLastUsedMidiController() const;
+    // The port applies the slot's blink messages on its receive task only
+    // while the slot's patch is connected and both its areas' loads are
+    // reported. The patch tells a connected synth whenever that changes; the
+    // performance calls these as it binds its synth (update) and before it
+    // lets go of it (withdraw). Unconnected: nothing.
+    void UpdatePortBlinkAccepted();
+    void WithdrawPortBlinkAccepted();
+
 private:
     // Leaves a different performance or slot it is bound to, then binds to
     // the slot as ConnectPerformance and ConnectSynth describe.

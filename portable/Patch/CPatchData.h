@@ -257,6 +257,8 @@ public:
     // dirty; false when none is.
     bool IsModuleNameDirty(NSVostrane::u8& id) const;
     bool IsModuleParamsDirty(NSVostrane::u8& id) const;
+    bool IsModuleListDirty() const { return fModuleListDirty; }
+    bool IsCustomDataDirty() const { return fCustomDataDirty; }
     void ClearDirtyCablesFlag() { fCablesDirty = false; }
     void ClearDirtyModuleListFlag() { fModuleListDirty = false; }
     void ClearDirtyCustomDataFlag() { fCustomDataDirty = false; }

@@ -25,6 +25,9 @@ void CPerformance::ConnectSynth(CSynth* synth, bool download)
 {
     fSynth = synth;
     synth->ConnectPerformance(this, download);
+    for (CPatch* patch : fPatch)
+        if (patch != nullptr)
+            patch->UpdatePortBlinkAccepted();
     fSelectFocusedSlotWindow = !download;
     RefreshPatchWindowNames();
 }
@@ -34,12 +37,21 @@ void CPerformance::DisconnectSynth(bool makeNew)
     CSynth* synth = fSynth;
     if (synth == nullptr)
         return;
-    fSynth = nullptr;
-    synth->DisconnectPerformance(makeNew);
-    // The slot LEDs belong to the patch windows, which are not built yet.
+    // While the patches still reach the synth: a new performance it makes
+    // binds patches of its own to the slots.
     for (CPatch* patch : fPatch)
         if (patch != nullptr)
+            patch->WithdrawPortBlinkAccepted();
+    fSynth = nullptr;
+    synth->DisconnectPerformance(makeNew);
+    for (CPatch* patch : fPatch)
+    {
+        if (patch != nullptr)
+        {
+            patch->ZeroLedBlinkData();
             patch->SetWindowName();
+        }
+    }
 }
 
 std::string CPerformance::GetPatchName(TSlot slot) const

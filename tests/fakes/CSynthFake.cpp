@@ -604,3 +604,270 @@ void CSynth::HandleFlashDumpMarker(const CMFlashDumpMarker& marker)
     NSSynthFake::RecordFlash(EFlashOp::kHandleFlashDumpMarker, this);
     NSSynthFake::ToDumper(this, marker);
 }
+
+// ---- The instrument's own state
+
+#include "portable/Patch/CPerformance.h"
+#include "portable/Port/CBubblePort.h"
+#include "portable/Port/CFlashDumper.h"
+#include "portable/Port/CSlotSelectionInfo.h"
+
+#include <array>
+
+namespace NSSynthFake
+{
+
+SSynthSide gSynthSide;
+
+namespace
+{
+SSynthCall& RecordSynth(ESynthOp op, CSynth const* synth, unsigned char slot = 4)
+{
+    SSynthCall call;
+    call.fOp = op;
+    call.fSynth = synth;
+    call.fSlot = slot;
+    gSynthSide.fCalls.push_back(std::move(call));
+    return gSynthSide.fCalls.back();
+}
+
+void RecordMolecules(SSynthCall& call, CBubble const& bubble)
+{
+    for (auto const& molecule : bubble.fMolecules)
+        call.fMolecules.emplace_back(typeid(*molecule));
+}
+
+std::map<CSynth const*, std::unique_ptr<std::array<CLedBlinkData, 4>>>& OwnLedStores()
+{
+    static std::map<CSynth const*, std::unique_ptr<std::array<CLedBlinkData, 4>>> stores;
+    return stores;
+}
+} // namespace
+
+void ResetSynthSide()
+{
+    gSynthSide = SSynthSide();
+    OwnLedStores().clear();
+}
+
+std::vector<SSynthCall> SynthCalls(ESynthOp op)
+{
+    std::vector<SSynthCall> calls;
+    for (const SSynthCall& call : gSynthSide.fCalls)
+        if (call.fOp == op)
+            calls.push_back(call);
+    return calls;
+}
+
+CLedBlinkData& LedBlinkData(CSynth const* synth, unsigned char slot)
+{
+    std::unique_ptr<std::array<CLedBlinkData, 4>>& stores = OwnLedStores()[synth];
+    if (!stores)
+        stores = std::make_unique<std::array<CLedBlinkData, 4>>();
+    return (*stores)[slot < 4 ? slot : 3];
+}
+
+} // namespace NSSynthFake
+
+using NSSynthFake::ESynthOp;
+
+CSynth::CSynth() : fVoices(4) {}
+
+void CSynth::Dispose()
+{
+    NSSynthFake::RecordSynth(ESynthOp::kDispose, this);
+}
+
+CPatch* CSynth::GetPatch(TSlot slot) const
+{
+    CPerformance* performance = NSSynthFake::State(this).fPerformance;
+    return performance != nullptr ? performance->GetPatch(CPerformance::TSlot(slot.fValue))
+                                  : nullptr;
+}
+
+CSlotSelectionInfo CSynth::GetSlotSelectionInfo() const
+{
+    CSlotSelectionInfo info(4);
+    for (unsigned char slot = 0; slot < 4; ++slot)
+        info.SetStatus(CSlotSelectionInfo::TSlot(slot), IsSlotEnabled(CSynthPort::TSlot(slot)));
+    return info;
+}
+
+bool CSynth::IsClockExternal() const
+{
+    return NSSynthFake::State(this).fClockExternal;
+}
+
+NSVostrane::u16 CSynth::GetClockRate() const
+{
+    return NSSynthFake::State(this).fClockRate;
+}
+
+NSVostrane::u8 CSynth::GetCurrentNumberOfVoices(bool& known, TSlot slot) const
+{
+    const NSSynthFake::SSynthState& state = NSSynthFake::State(this);
+    known = state.fVoicesKnown;
+    return known && slot.fValue < 4 ? state.fVoices[slot.fValue] : 0;
+}
+
+NSVostrane::u8 CSynth::GetLastUsedMidiController(TSlot slot) const
+{
+    return slot.fValue < 4 ? NSSynthFake::State(this).fLastUsedMidiController[slot.fValue]
+                           : kNoController;
+}
+
+NSVostrane::u8 CSynth::GetSessionNumber(TSlot /*slot*/) const
+{
+    return 0;
+}
+
+bool CSynth::IsSessionNumberOk(TSlot /*slot*/, NSVostrane::u8 /*n*/) const
+{
+    return true;
+}
+
+bool CSynth::IsPerformanceDirty() const
+{
+    return NSSynthFake::State(this).fPerformanceDirty;
+}
+
+CPerformanceHeader& CSynth::GetPerformanceHeader() const
+{
+    return NSSynthFake::State(this).fPerformance->GetPerformanceHeader();
+}
+
+CPerfKnobMap& CSynth::GetPerformanceKnobMap() const
+{
+    return NSSynthFake::State(this).fPerformance->GetKnobMap();
+}
+
+std::string CSynth::GetPerformanceName() const
+{
+    return NSSynthFake::State(this).fPerformanceName;
+}
+
+NSVostrane::u16 CSynth::GetFlashUsage() const
+{
+    return GetFlashData(EFlashFileType::kPatch)->GetUsage();
+}
+
+const CLedBlinkData& CSynth::GetLedBlinkData(TSlot slot) const
+{
+    return NSSynthFake::LedBlinkData(this, slot.fValue);
+}
+
+void CSynth::ZeroLedBlinkData(TSlot slot)
+{
+    NSSynthFake::RecordSynth(ESynthOp::kZeroLedBlinkData, this, slot.fValue);
+}
+
+void CSynth::SetBlinkAccepted(TSlot slot, bool accepted)
+{
+    NSSynthFake::RecordSynth(ESynthOp::kSetBlinkAccepted, this, slot.fValue).fFlag = accepted;
+}
+
+void CSynth::BubbleOutput(CBubble& bubble)
+{
+    NSSynthFake::RecordMolecules(NSSynthFake::RecordSynth(ESynthOp::kBubbleOutput, this), bubble);
+}
+
+void CSynth::SendSessionNumberRequest(TSlot slot)
+{
+    NSSynthFake::RecordSynth(ESynthOp::kSendSessionNumberRequest, this, slot.fValue);
+}
+
+void CSynth::SendSynthDataRequests()
+{
+    NSSynthFake::RecordSynth(ESynthOp::kSendSynthDataRequests, this);
+}
+
+void CSynth::SendVoiceDataRequests()
+{
+    NSSynthFake::RecordSynth(ESynthOp::kSendVoiceDataRequests, this);
+}
+
+void CSynth::SendClockInfoRequests()
+{
+    NSSynthFake::RecordSynth(ESynthOp::kSendClockInfoRequests, this);
+}
+
+void CSynth::SendMidiLearnRequest()
+{
+    NSSynthFake::RecordSynth(ESynthOp::kSendMidiLearnRequest, this);
+}
+
+void CSynth::SendPerformanceModeChange(bool performanceMode, bool shift)
+{
+    NSSynthFake::SSynthCall& call =
+        NSSynthFake::RecordSynth(ESynthOp::kSendPerformanceModeChange, this);
+    call.fFlag = performanceMode;
+    call.fValue = shift ? 1 : 0;
+}
+
+void CSynth::RouteBubble(CBubble& bubble, EForceSetupPreference /*preference*/)
+{
+    NSSynthFake::RecordMolecules(
+        NSSynthFake::RecordSynth(ESynthOp::kRouteBubble, this, bubble.fSlot.fValue), bubble);
+}
+
+void CSynth::BubbleInput(const CBubble& bubble)
+{
+    NSSynthFake::RecordMolecules(NSSynthFake::RecordSynth(ESynthOp::kBubbleInput, this), bubble);
+}
+
+void CSynth::HandleSynthDataDump(const CMSynthDataDump& /*dump*/)
+{
+    NSSynthFake::RecordSynth(ESynthOp::kHandleSynthDataDump, this);
+}
+
+void CSynth::HandleNumberOfVoicesDump(const CMNumberOfVoicesDump& /*dump*/)
+{
+    NSSynthFake::RecordSynth(ESynthOp::kHandleNumberOfVoicesDump, this);
+}
+
+void CSynth::HandleSysClockInfoDump(const CMSysClockInfo& /*info*/)
+{
+    NSSynthFake::RecordSynth(ESynthOp::kHandleSysClockInfoDump, this);
+}
+
+void CSynth::HandleMidiLearn(const CMMidiLearn& /*learn*/)
+{
+    NSSynthFake::RecordSynth(ESynthOp::kHandleMidiLearn, this);
+}
+
+void CSynth::HandlePerformanceModeChange(const CMPerformanceModeChange& /*change*/)
+{
+    NSSynthFake::RecordSynth(ESynthOp::kHandlePerformanceModeChange, this);
+}
+
+void CSynth::HandleSessionNumberDump(const CMSessionNumberDump& /*dump*/, TSlot slot)
+{
+    NSSynthFake::RecordSynth(ESynthOp::kHandleSessionNumberDump, this, slot.fValue);
+}
+
+void CSynth::HandleSessionPatchRelease(const CMSessionPatchRelease& /*release*/)
+{
+    NSSynthFake::RecordSynth(ESynthOp::kHandleSessionPatchRelease, this);
+}
+
+void CSynth::HandlePerformanceRelease(const CMPerformanceRelease& /*release*/)
+{
+    NSSynthFake::RecordSynth(ESynthOp::kHandlePerformanceRelease, this);
+}
+
+void CSynth::VirtualKeyboardStartNote(NSVostrane::u8 note)
+{
+    NSSynthFake::RecordSynth(ESynthOp::kVirtualKeyboardStartNote, this).fValue = note;
+    NSSynthFake::State(this).fNoteOn = true;
+}
+
+void CSynth::VirtualKeyboardStopNote()
+{
+    NSSynthFake::RecordSynth(ESynthOp::kVirtualKeyboardStopNote, this);
+    NSSynthFake::State(this).fNoteOn = false;
+}
+
+bool CSynth::VirtualKeyboardIsNoteOn() const
+{
+    return NSSynthFake::State(this).fNoteOn;
+}

@@ -10,6 +10,7 @@
 // slots; every call of the port is recorded, with a copy of the message
 // handled; the script below sets the answers and may throw or let time pass.
 
+#include "portable/Port/CLedBlinkData.h"
 #include "portable/Port/CSynth.h"
 
 #include <array>
@@ -82,6 +83,19 @@ struct SSynthState
     std::string fName;
     bool fOverflowUserBubble = false;
     bool fPortErrorOnUserBubble = false;
+    // GetCurrentNumberOfVoices: known, and the count per slot.
+    bool fVoicesKnown = false;
+    unsigned char fVoices[4] = {0, 0, 0, 0};
+    // GetLastUsedMidiController per slot (120: none).
+    unsigned char fLastUsedMidiController[4] = {120, 120, 120, 120};
+    // IsClockExternal, GetClockRate.
+    bool fClockExternal = false;
+    unsigned short fClockRate = 120;
+    // VirtualKeyboardIsNoteOn: a note was started and not stopped.
+    bool fNoteOn = false;
+    // IsPerformanceDirty, GetPerformanceName.
+    bool fPerformanceDirty = false;
+    std::string fPerformanceName;
 };
 
 // One synth made by CSynth::CreateForModel.
@@ -345,5 +359,68 @@ template <class TDumper> void RouteFlashToDumper(CSynth const* synth, TDumper& d
         state.fDumper = &dumper;
     state.fToDumper = [&dumper](const CMolecule& molecule) { RouteToDumper(dumper, molecule); };
 }
+
+} // namespace NSSynthFake
+
+// ---- The instrument's own state: what the messages' handlers, the patch's
+// queries, the virtual keyboard and the synth-level senders reach
+//
+// The handlers, the senders and the keyboard are recorded in their own list,
+// in order (a handler with the slot it names, a sent bubble with its
+// molecules' types). The queries answer what SSynthState above holds for
+// that synth (made on first use): voice counts, learned controllers, clock.
+// GetLedBlinkData answers a store of the stand-in's own per synth and slot
+// (LedBlinkData), fresh until a test writes it. Call ResetSynthSide() before each test.
+namespace NSSynthFake
+{
+
+enum class ESynthOp
+{
+    kHandleSynthDataDump,
+    kHandleNumberOfVoicesDump,
+    kHandleSysClockInfoDump,
+    kHandleMidiLearn,
+    kHandlePerformanceModeChange,
+    kHandleSessionNumberDump, // fSlot
+    kHandleSessionPatchRelease,
+    kHandlePerformanceRelease,
+    kBubbleOutput,             // fMolecules
+    kSendSessionNumberRequest, // fSlot
+    kSendSynthDataRequests,
+    kSendVoiceDataRequests,
+    kSendClockInfoRequests,
+    kSendMidiLearnRequest,
+    kSendPerformanceModeChange, // fFlag = the mode, fValue = shift
+    kVirtualKeyboardStartNote,  // fValue = the note
+    kVirtualKeyboardStopNote,
+    kZeroLedBlinkData, // fSlot
+    kSetBlinkAccepted, // fSlot, fFlag
+    kRouteBubble,      // fMolecules, fSlot
+    kBubbleInput,      // fMolecules
+    kDispose,
+};
+
+struct SSynthCall
+{
+    ESynthOp fOp;
+    CSynth const* fSynth = nullptr;
+    unsigned char fSlot = 4;
+    unsigned fValue = 0;
+    bool fFlag = false;
+    std::vector<std::type_index> fMolecules;
+};
+
+struct SSynthSide
+{
+    std::vector<SSynthCall> fCalls;
+};
+
+extern SSynthSide gSynthSide;
+
+void ResetSynthSide();
+std::vector<SSynthCall> SynthCalls(ESynthOp op);
+
+// The stand-in's own LED store of a synth's slot (0..3).
+CLedBlinkData& LedBlinkData(CSynth const* synth, unsigned char slot);
 
 } // namespace NSSynthFake

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <set>
 
 namespace NSRescomp
 {
@@ -226,15 +225,26 @@ void PutBig(Bytes& out, long long value, int bytes)
             static_cast<std::uint8_t>((static_cast<unsigned long long>(value) >> (8 * i)) & 0xFF));
 }
 
+// The types whose body is a list of numbered text entries.
+bool IsStringList(const std::string& type)
+{
+    return type == "VSTR" || type == "VALR" || type == "VMNU";
+}
+
 // Reads one resource's body and encodes it; one object per resource.
 class CBodyParser
 {
 public:
-    CBodyParser(CLexer& lexer, const std::string& file) : fLexer(lexer), fFile(file) {}
+    // entries: where each entry of a string list was defined, the entries of
+    // the same list in earlier sources included; a list's new entries join it.
+    CBodyParser(CLexer& lexer, const std::string& file, std::map<long long, std::string>& entries)
+        : fLexer(lexer), fFile(file), fEntries(entries)
+    {
+    }
 
     Bytes Parse(const std::string& type)
     {
-        if (type == "VSTR" || type == "VALR" || type == "VMNU")
+        if (IsStringList(type))
             return StringList();
         if (type == "vers")
             return Version();
@@ -304,15 +314,17 @@ private:
     Bytes StringList()
     {
         Bytes out;
-        std::set<long long> seen;
         for (Next(); !AtClose(); Next())
         {
             if (fToken.fKind != SToken::EKind::kNumber || fToken.fNumber < 0 ||
                 fToken.fNumber > 999)
                 fLexer.FailAt(fToken.fLine, "expected an entry number 0..999");
             const int line = fToken.fLine;
-            if (!seen.insert(fToken.fNumber).second)
-                fLexer.FailAt(line, "entry " + std::to_string(fToken.fNumber) + " defined twice");
+            const auto [at, added] =
+                fEntries.emplace(fToken.fNumber, fFile + ":" + std::to_string(line));
+            if (!added)
+                fLexer.FailAt(line, "entry " + std::to_string(fToken.fNumber) +
+                                        " defined twice (first at " + at->second + ")");
             const std::string number = std::to_string(fToken.fNumber);
             const std::string text = Text("the entry's text", kMaxStringEntryLength);
             if (text.empty())
@@ -622,6 +634,7 @@ private:
 
     CLexer& fLexer;
     std::string fFile;
+    std::map<long long, std::string>& fEntries;
     SToken fToken;
     bool fUnread = false;
 };
@@ -658,15 +671,29 @@ void CResourceCompiler::AddSource(const std::string& file, const std::string& te
         if (next.fKind != SToken::EKind::kOpen)
             lexer.FailAt(next.fLine, "expected '{'");
         const std::uint32_t code = NSPlatform::ResourceTypeFromText(type);
-        for (const SResource& other : fResources)
+        SResource* joined = nullptr;
+        for (SResource& other : fResources)
             if (other.fType == code && other.fId == id.fNumber)
-                lexer.FailAt(line, type + " " + std::to_string(id.fNumber) +
-                                       " already defined at " + other.fFile + ":" +
-                                       std::to_string(other.fLine));
-        CBodyParser body(lexer, file);
-        std::vector<std::uint8_t> data = body.Parse(type);
-        fResources.push_back(SResource{code, static_cast<std::int16_t>(id.fNumber), name,
-                                       std::move(data), file, line});
+            {
+                if (!IsStringList(type))
+                    lexer.FailAt(line, type + " " + std::to_string(id.fNumber) +
+                                           " already defined at " + other.fFile + ":" +
+                                           std::to_string(other.fLine));
+                joined = &other;
+            }
+        if (joined != nullptr)
+        {
+            // A list spread over several sources: the entries join the first
+            // part, whose name the resource keeps.
+            CBodyParser body(lexer, file, joined->fEntries);
+            const std::vector<std::uint8_t> data = body.Parse(type);
+            joined->fData.insert(joined->fData.end(), data.begin(), data.end());
+            continue;
+        }
+        SResource resource{code, static_cast<std::int16_t>(id.fNumber), name, {}, file, line, {}};
+        CBodyParser body(lexer, file, resource.fEntries);
+        resource.fData = body.Parse(type);
+        fResources.push_back(std::move(resource));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,7 +15,10 @@
 // 32767. Texts are quoted, ASCII only, with the escapes \" \\ \r \n \t and
 // \xHH (any byte, for Mac Roman characters). The body depends on the type:
 //
-//   VSTR, VALR, VMNU   entries: NUMBER "text" (0..999), e.g. 12 "Save?"
+//   VSTR, VALR, VMNU   entries: NUMBER "text" (0..999), e.g. 12 "Save?"; one
+//                      list may be spread over several resources of the same
+//                      type and id, in one source or several: their entries
+//                      join (an entry number still only once)
 //   vers               major N  minor N  revision N
 //                      stage development|alpha|beta|release  internal N
 //                      region N  short "text"  long "text"
@@ -59,6 +63,8 @@ private:
         std::vector<std::uint8_t> fData;
         std::string fFile;
         int fLine;
+        // A string list's entry numbers and where each was defined.
+        std::map<long long, std::string> fEntries;
     };
     std::vector<SResource> fResources;
 };

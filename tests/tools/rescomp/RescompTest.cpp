@@ -199,6 +199,46 @@ TEST(Rescomp, CompiledResourcesReadBackThroughTheFramework)
         NSPlatform::CResourceManager::Use(saved);
 }
 
+TEST(Rescomp, AStringListSpreadOverSourcesReadsBackWhole)
+{
+    CFolder folder;
+    folder.Write("one.rdef", "VMNU 128 \"Menus\" { 20 \"Panel;Delete=1\" }\n"
+                             "VSTR 128 { 1 \"first\" }\n");
+    folder.Write("two.rdef", "VMNU 128 { 26 \"Ctrl;Remove=2\" }\nVMNU 128 { 30 \"Control\" }\n");
+    ASSERT_EQ(RunRescomp(folder, {"-o", folder.File("all.rsrc"), folder.File("one.rdef"),
+                                  folder.File("two.rdef")}),
+              0)
+        << folder.Read("errors.txt");
+    const std::int16_t saved = NSPlatform::CResourceManager::Current();
+    const std::int16_t refNum = NSPlatform::CResourceManager::Open(folder.File("all.rsrc"));
+    ASSERT_NE(refNum, NSPlatform::CResourceManager::kNoFile);
+    NSPlatform::CResourceManager::Use(refNum);
+    {
+        const CLowLevelApplication application("Test",
+                                               CApplication::GetFileSpecForCurrentApplication());
+        CStringManager::gStringMgr = std::make_unique<CStringManager>();
+        char text[64] = {};
+        EXPECT_STREQ(GetMenuScriptString(600128020, text, 63), "Panel;Delete=1");
+        EXPECT_STREQ(GetMenuScriptString(600128026, text, 63), "Ctrl;Remove=2");
+        EXPECT_STREQ(GetMenuScriptString(600128030, text, 63), "Control");
+        EXPECT_STREQ(GetMaxedResourceString(400128001, text, 63), "first");
+        CStringManager::gStringMgr.reset();
+    }
+    NSPlatform::CResourceManager::Close(refNum);
+    if (NSPlatform::CResourceManager::IsOpen(saved))
+        NSPlatform::CResourceManager::Use(saved);
+
+    // An entry number a second source gives again is refused there.
+    folder.Write("again.rdef", "\nVMNU 128 { 20 \"Other\" }\n");
+    EXPECT_EQ(RunRescomp(folder, {"-o", folder.File("again.rsrc"), folder.File("one.rdef"),
+                                  folder.File("again.rdef")}),
+              1);
+    EXPECT_NE(folder.Read("errors.txt").find(folder.File("again.rdef") + ":2:"), std::string::npos)
+        << folder.Read("errors.txt");
+    EXPECT_NE(folder.Read("errors.txt").find(folder.File("one.rdef") + ":1"), std::string::npos)
+        << folder.Read("errors.txt");
+}
+
 TEST(Rescomp, AMalformedSourceIsRefusedWithItsLine)
 {
     CFolder folder;
@@ -246,6 +286,7 @@ TEST(CResourceCompiler, RefusesMalformedSourcesWithTheirLines)
         {"DATA 1 {\n file \"does-not-exist.bin\"\n}", 2, "cannot read"},
         {"DATA 1 {\n words 1\n}", 2, "unknown data key"},
         {"DATA 1 { }\n\nDATA 1 { }", 3, "already defined"},
+        {"VSTR 1 {\n 1 \"a\"\n}\nVSTR 1 {\n 2 \"b\"\n 1 \"c\"\n}", 6, "src.rdef:2"},
         {"DATA 1 { text \"\\q\" }", 1, "unknown escape"},
         {"DATA 1 { }\n@", 2, "unexpected character"},
     };

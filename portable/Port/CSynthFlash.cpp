@@ -1,0 +1,93 @@
+// The instrument's flash banks: the synth object owns both directories and
+// the bank transfer worker, and routes the flash messages to them.
+
+#include "portable/Port/CSynth.h"
+
+#include "messages/CMFlashCommandResult.h"
+#include "messages/CMFlashDataDump.h"
+#include "messages/CMFlashDeleteDump.h"
+#include "messages/CMFlashDeleteRangeDump.h"
+#include "messages/CMFlashDumpMarker.h"
+#include "messages/CMFlashDumpRawData.h"
+#include "portable/Port/CFlashData.h"
+#include "portable/Port/CFlashDumper.h"
+
+CFlashData* CSynth::GetFlashData(EFlashFileType type) const
+{
+    return type == EFlashFileType::kPatch ? fPatchDirectory.get() : fPerformanceDirectory.get();
+}
+
+CFlashDumper* CSynth::GetFlashDumper() const
+{
+    return fDumper.get();
+}
+
+NSVostrane::u16 CSynth::GetFlashUsage() const
+{
+    return fPatchDirectory->GetUsage();
+}
+
+void CSynth::HandleFlashDataDump(const CMFlashDataDump& dump)
+{
+    GetFlashData(dump.GetFileType())->HandleFlashDataDump(dump);
+}
+
+void CSynth::HandleFlashDeleteDump(const CMFlashDeleteDump& dump)
+{
+    GetFlashData(dump.GetFileType())->HandleFlashDeleteDump(dump);
+}
+
+void CSynth::HandleFlashDeleteRangeDump(const CMFlashDeleteRangeDump& dump)
+{
+    GetFlashData(dump.GetFileType())->HandleFlashDeleteRangeDump(dump);
+}
+
+void CSynth::HandleFlashUsageDump(NSVostrane::u16 usage)
+{
+    fPatchDirectory->HandleFlashUsageDump(usage);
+}
+
+void CSynth::HandleFlashCommandResult(const CMFlashCommandResult& result)
+{
+    switch (result.GetOrigin())
+    {
+    case EFlashCommandOrigin::kDirectory:
+        GetFlashData(result.GetFileType())->HandleFlashCommandResult(result);
+        break;
+    case EFlashCommandOrigin::kDumper:
+        fDumper->HandleFlashCommandResult(result);
+        break;
+    }
+}
+
+void CSynth::HandleFlashRawDataDump(const CMFlashDumpRawData& data)
+{
+    fDumper->HandleFlashRawDataDump(data);
+}
+
+void CSynth::HandleFlashDumpMarker(const CMFlashDumpMarker& marker)
+{
+    using EKind = CMFlashDumpMarker::EKind;
+    switch (marker.GetKind())
+    {
+    case EKind::kDownloadAccepted:
+        fDumper->HandleDumpDownOK();
+        break;
+    case EKind::kMemoryProtected:
+        fDumper->HandleMemoryProtected();
+        break;
+    case EKind::kMemoryFull:
+        fDumper->HandleMemoryFull();
+        break;
+    case EKind::kEntryEmpty:
+        fDumper->HandleEntryEmpty(marker.GetEntry());
+        break;
+    case EKind::kEntryCorrupt:
+        fDumper->HandleEntryCorrupt(marker.GetEntry());
+        break;
+    case EKind::kName:
+    case EKind::kNone:
+        // A name only ends the bubble; a marker not read carries nothing.
+        break;
+    }
+}
