@@ -11,6 +11,7 @@
 #include "messages/NSFile_V11/ECableColor.h"
 #include "portable/Modules/CBuildModule.h"
 #include "portable/Modules/CModule.h"
+#include "portable/Modules/ControlMenu/CControlMenu.h"
 #include "portable/Panel/CConnectorMenu.h"
 #include "portable/Panel/CKnobAssignMenu.h"
 #include "portable/Panel/CNameBar.h"
@@ -166,7 +167,14 @@ void CPanel::DoContextMenu(NSVostrane::CLocalPoint const& point)
 
 // ---- The control menu
 
-void CPanel::CtrlDoContextMenu(CPnlControl const*, short, short) const {}
+void CPanel::CtrlDoContextMenu(CPnlControl const* ctrl, short x, short y) const
+{
+    CPatch* patch = GetPatch();
+    if (patch == nullptr || ctrl == nullptr)
+        return;
+    const auto menu = std::make_unique<CControlMenu>(patch, ctrl);
+    menu->DoContextMenu(this, x, y);
+}
 
 // ---- The connector menu
 

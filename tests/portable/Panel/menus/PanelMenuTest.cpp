@@ -7,9 +7,11 @@
 #include "tests/portable/Panel/menus/MenusFixture.h"
 
 #include "Vostrane/Core/views/CGroupView.h"
+#include "portable/Modules/ControlMenu/CControlMenu.h"
 #include "portable/Panel/CKnobAssignMenu.h"
 #include "portable/Panel/CNameBar.h"
 #include "portable/Panel/CPanelMenu.h"
+#include "portable/Panel/CPnlControl.h"
 #include "portable/Panel/CPnlHole.h"
 
 #include <fstream>
@@ -214,6 +216,24 @@ TEST_F(PanelMenuTest, AClickOnAnItemOpensNoPanelMenu)
     EXPECT_FALSE(picker->WasShown());
     EXPECT_TRUE(picker->Clicked());
     EXPECT_TRUE(fPatch->IsSelectionEmpty());
+}
+
+TEST_F(PanelMenuTest, AClickOnAControlOpensItsControlMenu)
+{
+    Connect();
+    ASSERT_GT(fB->GetNoOfControls(), 0);
+    CPnlControl* control = fB->GetControl(0);
+    const NSFile_V7::CParamSpec spec = fB->CtrlGetParamSpec(control);
+    const u8 variation = fPatch->GetFocusedParamSetting();
+    const u8 reset = fB->CtrlGetDefaultValue(control);
+    const u8 other = reset == 0 ? 1 : 0;
+    fB->GetModule()->SetParamValue(spec.fParamNumber, variation, other);
+    const u16 item = ItemIndex(CControlMenu::kMenuScript, CControlMenu::kCmdDefaultValue);
+    const auto picker = Choose(CentreOf(*control), "Control", {item});
+    ASSERT_TRUE(picker->WasShown());
+    EXPECT_EQ(fB->GetModule()->GetParamValue(spec.fParamNumber, variation), reset);
+    EXPECT_EQ(UndoAll(), 1);
+    EXPECT_EQ(fB->GetModule()->GetParamValue(spec.fParamNumber, variation), other);
 }
 
 TEST_F(PanelMenuTest, APictureShowsTheMenuWithItsKnobSubmenuOpen)
