@@ -386,14 +386,6 @@ void CPanel::Click(NSVostrane::CClickSpec const& spec)
     }
 }
 
-void CPanel::DoContextMenu(NSVostrane::CLocalPoint const& point)
-{
-    CView const* under = GetMouseView();
-    if (under != this && under != fNameBar.get())
-        NSVostrane::CGroupView::DoContextMenu(point);
-    // The panel's own menu is not offered yet.
-}
-
 void CPanel::HandleChangeRequests()
 {
     if (fReplaceView && fReplaceView->GetRequestedChange())

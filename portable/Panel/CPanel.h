@@ -73,6 +73,8 @@ class CPanel : public NSVostrane::CGroupView,
 public:
     // Walks the parameters of one panel in their edit order.
     class CParameterIterator;
+    // The panel's own context menu.
+    class CPanelMenu;
 
     // Panel width and column width; height unit and row height (pixels).
     static constexpr int kWidthQuant = 256;
@@ -99,6 +101,12 @@ public:
     void MouseExited() override {}
     void Draw() override;
     void UpdateGraphics() override;
+    // On the panel or its name bar: the panel menu (CPanelMenu), shown on a
+    // selection that holds this panel (that of a patch-settings panel is
+    // empty); elsewhere the item under the mouse has the click. Nothing
+    // without a patch. A choice that deletes the module deletes the panel:
+    // the caller must not touch it afterwards. Failures of the chosen edit
+    // pass on, except the help page's, which are logged.
     void DoContextMenu(NSVostrane::CLocalPoint const& point) override;
     // Moves the items with the panel: child rectangles are window-local.
     void PositionChanged(NSVostrane::CLocalRect const* oldRect,
@@ -110,6 +118,8 @@ public:
     void AddControl(CPnlControl* ctrl) override;
     void CtrlRequestParamChange(CPnlControl const* ctrl, unsigned char value) const override;
     void CtrlRequestMorphChange(CPnlControl const* ctrl, char amount) const override;
+    // The control menu of the control at the panel-local point; nothing
+    // without a patch.
     void CtrlDoContextMenu(CPnlControl const* ctrl, short x, short y) const override;
     void CtrlClick(CPnlControl const* ctrl) const override;
     void CtrlSecondClick(CPnlControl const* ctrl) const override;
@@ -159,6 +169,8 @@ public:
     void AddOutHole(CPnlOutHole* hole) override;
     void HoleBeginCableMove(CPnlHole* hole) const override;
     void HoleBeginCableDrag(CPnlHole* hole) const override;
+    // The connector menu (CPnlHole::CConnectorMenu) at the point; each
+    // choice is one cable edit of the panel's area. Nothing without a patch.
     void HoleDoContextMenu(CPnlHole const* hole, short x, short y) const override;
     NSFile_V11::CConnectorSpec HoleGetConnectorSpec(CPnlHole const* hole) const override;
     NSFile_V11::CConnectorSpec HoleGetCableChainID(CPnlHole const* hole) const override;
@@ -294,6 +306,12 @@ public:
     // More than one LED, or a multi LED, has the group.
     bool IsMutliLedGroup(NSVostrane::u16 group) const;
     bool IsLedAssignable(CPnlLed const* led) const;
+    // The knob menu of an assignable LED at the point: the fifteen knob
+    // pages of eight knobs (the LED's knob checked, knobs with a target
+    // marked "(used)") and the removal of its knob; a choice is one user
+    // edit of the patch's knob map. Nothing for an LED that is not
+    // assignable, or without a patch. Failures of the edit pass on.
+    void LedDoContextMenu(CPnlLed const* led, short x, short y) const;
 
     // A Command-click has just added a panel to the selection: the release of
     // the same click keeps it there.

@@ -27,6 +27,7 @@
 #include "portable/Panel/CPnlCustom.h"
 #include "portable/Patch/CMorphMap.h"
 #include "portable/Patch/CPatch.h"
+#include "portable/Patch/CPatchData.h"
 #include "portable/Patch/CUndoRedoPair.h"
 #include "portable/Utility/NamedRanges.h"
 
@@ -143,8 +144,6 @@ bool CPanel::CtrlAutoAssignMorph(CPnlControl const* ctrl, char amount) const
     }
     return true;
 }
-
-void CPanel::CtrlDoContextMenu(CPnlControl const*, short, short) const {}
 
 void CPanel::CtrlClick(CPnlControl const* ctrl) const
 {
@@ -464,14 +463,13 @@ bool CPanel::SelectorHasWindow() const
     return fBackground != nullptr;
 }
 
-// ---- Connectors: cable drags, highlights and the cable trees belong to the
-// canvas's cable handling, which the panel does not reach yet.
+// ---- Connectors: cable drags and highlights belong to the canvas's cable
+// handling, which the panel does not reach yet; the cable trees are the
+// patch's.
 
 void CPanel::HoleBeginCableMove(CPnlHole*) const {}
 
 void CPanel::HoleBeginCableDrag(CPnlHole*) const {}
-
-void CPanel::HoleDoContextMenu(CPnlHole const*, short, short) const {}
 
 void CPanel::HoleClick(CPnlHole const*, short, short) const {}
 
@@ -479,17 +477,24 @@ void CPanel::HoleRelease(CPnlHole const*) const {}
 
 NSFile_V11::CConnectorSpec CPanel::HoleGetCableChainID(CPnlHole const* hole) const
 {
-    return HoleGetConnectorSpec(hole);
+    CPatch const* patch = GetPatch();
+    if (patch == nullptr)
+        return HoleGetConnectorSpec(hole);
+    return patch->GetPatchData(GetContext()).GetCableChainID(HoleGetConnectorSpec(hole));
 }
 
-bool CPanel::HoleIsInTree(CPnlHole const*) const
+bool CPanel::HoleIsInTree(CPnlHole const* hole) const
 {
-    return false;
+    CPatch const* patch = GetPatch();
+    return patch != nullptr && hole != nullptr &&
+           patch->GetPatchData(GetContext()).IsInTree(HoleGetConnectorSpec(hole));
 }
 
-bool CPanel::HoleIsLeafNode(CPnlHole const*) const
+bool CPanel::HoleIsLeafNode(CPnlHole const* hole) const
 {
-    return false;
+    CPatch const* patch = GetPatch();
+    return patch != nullptr && hole != nullptr &&
+           patch->GetPatchData(GetContext()).IsLeafNode(HoleGetConnectorSpec(hole));
 }
 
 // ---- Hints

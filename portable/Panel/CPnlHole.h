@@ -17,6 +17,9 @@ class CHoleContainerInterface;
 class CPnlHole : public CPanelItem
 {
 public:
+    // The connector's context menu; the panel shows it.
+    class CConnectorMenu;
+
     // The connector colour codes: the kind of signal a connector carries.
     static constexpr unsigned char kColorLogic = 0;
     static constexpr unsigned char kColorAudio = 1;

@@ -1,6 +1,7 @@
 #include "portable/Panel/CPnlLed.h"
 
 #include "Vostrane/Core/draw/CCanvas.h"
+#include "Vostrane/Core/geometry/CLocalPoint.h"
 #include "portable/Panel/CPanel.h"
 
 CPnlLed::CPnlLed(CPanel* panel, int x, int y, unsigned short group)
@@ -14,7 +15,11 @@ CPnlLed::~CPnlLed() = default;
 
 void CPnlLed::Draw() {}
 
-void CPnlLed::DoContextMenu(NSVostrane::CLocalPoint const&) {}
+void CPnlLed::DoContextMenu(NSVostrane::CLocalPoint const& point)
+{
+    if (NSVostrane::CView::GetMouseView() == this)
+        fPanel->LedDoContextMenu(this, point.fX, point.fY);
+}
 
 void CPnlLed::SetColor(ELedColor) {}
 

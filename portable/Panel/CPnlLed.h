@@ -31,7 +31,8 @@ public:
 
     // Shows nothing.
     void Draw() override;
-    // Opens nothing: the panel's LED menu does not exist yet.
+    // Only when this LED is the current mouse view: the panel's knob menu
+    // of the LED (CPanel::LedDoContextMenu) at the point.
     void DoContextMenu(NSVostrane::CLocalPoint const& point) override;
 
     virtual void SetColor(ELedColor color);

@@ -113,7 +113,7 @@ protected:
         NSSynthFake::Reset();
         NSSynthFake::ResetPerformanceSide();
         ResetPanelStatics();
-        std::vector<std::uint8_t> bytes = NSTestSupport::ReadBuiltResourceFile();
+        std::vector<std::uint8_t> bytes = ResourceFileBytes();
         ASSERT_FALSE(bytes.empty()) << "Q5Edit.rsrc is built before the tests";
         fResources.Open(std::move(bytes));
         fApp = NSTestSupport::CRunningTestApplication::Start<NSTestSupport::CEditorTestApplication>(
@@ -154,6 +154,13 @@ protected:
         fResources.Close();
         UninstallDesktop();
         ResetPanelStatics();
+    }
+
+    // The application's resource file: the editor's as built, unless a
+    // fixture gives a variant of it.
+    virtual std::vector<std::uint8_t> ResourceFileBytes() const
+    {
+        return NSTestSupport::ReadBuiltResourceFile();
     }
 
     static void ResetPanelStatics()
