@@ -58,14 +58,18 @@ public:
 
     // Gives the target the knob, first freeing the target's old knob and the
     // knob's old target; with a knob of none only frees the target. A real
-    // knob also shows its page after the edit and after its undo.
+    // knob also shows its page after the edit and after its undo. A target
+    // that holds the knob already adds nothing: the pair stays empty.
     void AssignKnobToTarget(CUndoRedoPair& pair, const NSFile_V11::CBarbTargetSpec& target,
                             TKnob knob) const
     {
+        const std::optional<TKnob> current = KnobOf(target);
+        if (current && IsKnob(knob) && current->fValue == knob.fValue)
+            return;
         Build(pair,
               [&]
               {
-                  if (const std::optional<TKnob> old = KnobOf(target))
+                  if (const std::optional<TKnob> old = current)
                       FreeKnob(pair, target, *old);
                   if (!IsKnob(knob))
                       return;
@@ -82,8 +86,9 @@ public:
     // companion is reached through that parameter's knob and gets none of its
     // own. Without spill at most eight parameters are laid; with spill the
     // rest follow on the next pages, but never past knob 119. Each knob taken
-    // and each parameter's old knob are freed first. A type the catalogue does
-    // not describe, or a page beyond 14, adds nothing.
+    // and each parameter's old knob are freed first, each knob once (a
+    // parameter may already sit on the knob it is laid on). A type the
+    // catalogue does not describe, or a page beyond 14, adds nothing.
     void AssignModuleToPage(CUndoRedoPair& pair, TSlot slot, NSVostrane::u8 type,
                             NSFile_V7::EContext context, NSVostrane::u8 moduleId, unsigned page,
                             bool spill) const
@@ -99,6 +104,14 @@ public:
               [&]
               {
                   std::vector<NSFile_V11::CBarbTargetSpec> chosen;
+                  std::vector<bool> freed(kKnobCount, false);
+                  const auto freeOnce = [&](const NSFile_V11::CBarbTargetSpec& holder, TKnob held)
+                  {
+                      if (!IsKnob(held) || freed[held.fValue])
+                          return;
+                      freed[held.fValue] = true;
+                      FreeKnob(pair, holder, held);
+                  };
                   for (unsigned i = 0; i < builder->GetParamCount(); ++i)
                   {
                       const NSVostrane::u8 param = builder->GetEditOrder()[i];
@@ -109,11 +122,11 @@ public:
                           break;
                       const TKnob knob(static_cast<unsigned short>(knobNumber));
                       if (const std::optional<NSFile_V11::CBarbTargetSpec> holder = TargetOf(knob))
-                          FreeKnob(pair, *holder, knob);
+                          freeOnce(*holder, knob);
                       const NSFile_V11::CBarbTargetSpec target(slot, context, moduleId, param,
                                                                NSFile_V11::kAssignParameter);
                       if (const std::optional<TKnob> old = KnobOf(target))
-                          FreeKnob(pair, target, *old);
+                          freeOnce(target, *old);
                       chosen.push_back(target);
                       if (!spill && chosen.size() == kKnobsPerPage)
                           break;

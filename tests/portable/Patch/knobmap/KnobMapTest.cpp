@@ -139,6 +139,7 @@ TEST_F(PatchMapTest, KnobAssignments)
          {"A119 f4:9", "F14"},
          {"F14", "D119"},
          {"119 f4:9"}},
+        {"the knob the target holds already adds nothing", {{5, a}}, a, 5, {}, {}, {"5 v1:0"}},
     };
     for (const SAssignCase& c : cases)
     {
@@ -247,6 +248,21 @@ TEST_F(PatchMapTest, ModulesLaidOnPages)
           "F0"},
          {"F0", "D5", "D4", "D3", "D2", "D1", "D0", "A40 v5:3", "A2 v7:L1", "A1 f2:3"},
          {"5 v5:0", "0 v5:1", "1 v5:2", "2 v5:3", "3 v5:4", "4 v5:6"}},
+        {"laid again on its own page, each knob is freed once",
+         {{8, Param(kVoiceArea, kModule, 1)},
+          {9, Param(kVoiceArea, kModule, 2)},
+          {10, Param(kVoiceArea, kModule, 3)},
+          {11, Param(kVoiceArea, kModule, 4)},
+          {12, Param(kVoiceArea, kModule, 6)},
+          {13, Param(kVoiceArea, kModule, 0)}},
+         kADSR,
+         1,
+         false,
+         {"D8", "D9", "D10", "D11", "D12", "D13", "A8 v5:1", "A9 v5:2", "A10 v5:3", "A11 v5:4",
+          "A12 v5:6", "A13 v5:0", "F1"},
+         {"F1", "D13", "D12", "D11", "D10", "D9", "D8", "A13 v5:0", "A12 v5:6", "A11 v5:4",
+          "A10 v5:3", "A9 v5:2", "A8 v5:1"},
+         {"13 v5:0", "8 v5:1", "9 v5:2", "10 v5:3", "11 v5:4", "12 v5:6"}},
         {"page 15 adds nothing", {{3, Param(kFXArea, 2, 3)}}, kADSR, 15, true, {}, {}, {"3 f2:3"}},
         {"a type the catalogue lacks adds nothing", {}, 0, 0, false, {}, {}, {}},
     };
