@@ -44,6 +44,7 @@ protected:
     {
         fContent.reset();
         fView.reset();
+        fContainer.reset();
         WidgetWindowFixture::TearDown();
     }
 
@@ -114,8 +115,16 @@ protected:
         return steps;
     }
 
+    CScrollViewContainer& Container(CScrollViewContainer::EWindowPosition p, CLocalRect const& r)
+    {
+        fContainer = std::make_unique<CScrollViewContainer>(fOwner.get(), p);
+        fContainer->Position(&r);
+        return *fContainer;
+    }
+
     std::unique_ptr<CTestScrollView> fView;
     std::unique_ptr<CView> fContent;
+    std::unique_ptr<CScrollViewContainer> fContainer;
 };
 
 bool Same(CLocalRect const& a, CLocalRect const& b)
@@ -274,24 +283,7 @@ TEST_F(ScrollViewExTest, DimensionStatesShowContentAndVisiblePart)
     EXPECT_EQ(view.GetInnerRect().fTop, kView.fTop - 45);
 }
 
-class ScrollViewContainerTest : public WidgetWindowFixture
-{
-protected:
-    void TearDown() override
-    {
-        fContainer.reset();
-        WidgetWindowFixture::TearDown();
-    }
-    CScrollViewContainer& Container(CScrollViewContainer::EWindowPosition p, CLocalRect const& r)
-    {
-        fContainer = std::make_unique<CScrollViewContainer>(fOwner.get(), p);
-        fContainer->Position(&r);
-        return *fContainer;
-    }
-    std::unique_ptr<CScrollViewContainer> fContainer;
-};
-
-TEST_F(ScrollViewContainerTest, LaysOutBarsViewAndCornerForBothWindowPositions)
+TEST_F(ScrollViewExTest, ContainerLaysOutBarsViewAndCornerForBothWindowPositions)
 {
     struct SCase
     {
@@ -323,7 +315,7 @@ TEST_F(ScrollViewContainerTest, LaysOutBarsViewAndCornerForBothWindowPositions)
     }
 }
 
-TEST_F(ScrollViewContainerTest, OnlyTheUpperContainerPaintsItsCorner)
+TEST_F(ScrollViewExTest, OnlyTheUpperContainerPaintsItsCorner)
 {
     CScrollViewContainer& upper =
         Container(CScrollViewContainer::kUpper, CLocalRect(10, 20, 160, 120));
@@ -340,7 +332,7 @@ TEST_F(ScrollViewContainerTest, OnlyTheUpperContainerPaintsItsCorner)
     lower.reset();
 }
 
-TEST_F(ScrollViewContainerTest, BarsShowTheViewAndMoveIt)
+TEST_F(ScrollViewExTest, ContainerBarsShowTheViewAndMoveIt)
 {
     CScrollViewContainer& container =
         Container(CScrollViewContainer::kUpper, CLocalRect(10, 20, 225, 185)); // view 200 x 150

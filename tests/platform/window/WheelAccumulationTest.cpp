@@ -20,7 +20,7 @@ struct SCase
 };
 } // namespace
 
-TEST(WheelAccumulation, FractionsBecomeWholeNotchesAndTheRestIsKept)
+TEST(WheelAccumulationTest, FractionsBecomeWholeNotchesAndTheRestIsKept)
 {
     const SCase cases[] = {
         {"fractions that make one notch", {0.3f, 0.3f, 0.4f}, {0, 0, 120}, 0.0},
@@ -46,7 +46,7 @@ TEST(WheelAccumulation, FractionsBecomeWholeNotchesAndTheRestIsKept)
     }
 }
 
-TEST(WheelAccumulation, MotionThatIsNoNumberChangesNothing)
+TEST(WheelAccumulationTest, MotionThatIsNoNumberChangesNothing)
 {
     CWheelAccumulator wheel;
     EXPECT_EQ(wheel.Add(0.5), 0);
