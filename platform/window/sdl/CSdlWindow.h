@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/window/CNativeWindow.h"
+#include "platform/window/sdl/CWheelAccumulator.h"
 
 struct SDL_Window;
 
@@ -23,6 +24,8 @@ public:
     SDL_Window* SdlWindow() const { return fWindow; }
     // The program window of an SDL window, or null for one not ours.
     static CSdlWindow* FromSdl(SDL_Window* window);
+    // The wheel motion over this window not yet handed on as whole notches.
+    CWheelAccumulator& Wheel() { return fWheel; }
 
 private:
     void PlatformShow(bool shown) override;
@@ -32,6 +35,7 @@ private:
     void PlatformPresent(const CBandRegion& area) override;
 
     SDL_Window* fWindow = nullptr;
+    CWheelAccumulator fWheel;
 };
 
 } // namespace NSPlatform

@@ -201,16 +201,21 @@ void CSdlWindowSystem::Translate(const SDL_Event& e, const char* text)
         break;
     }
     case SDL_MOUSEWHEEL:
+    {
         if (e.wheel.which == SDL_TOUCH_MOUSEID)
             return;
+        CSdlWindow* w = CSdlWindow::FromSdl(SDL_GetWindowFromID(e.wheel.windowID));
         in.type = SInputEvent::EType::kWheel;
-        in.window = CSdlWindow::FromSdl(SDL_GetWindowFromID(e.wheel.windowID));
+        in.window = w;
         in.modifiers = PhysicalModifiers(SDL_GetModState());
         in.position = MousePosition();
-        in.wheelDelta =
-            static_cast<std::int32_t>(e.wheel.preciseY * 120.0f *
-                                      (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f));
+        // Touchpads send fractions of a notch: each window sums them and
+        // hands on whole notches only, so slow two-finger motion scrolls too.
+        const double notches = static_cast<double>(e.wheel.preciseY) *
+                               (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0 : 1.0);
+        in.wheelDelta = (w ? w->Wheel() : fStrayWheel).Add(notches);
         break;
+    }
     case SDL_WINDOWEVENT:
     {
         in.window = CSdlWindow::FromSdl(SDL_GetWindowFromID(e.window.windowID));

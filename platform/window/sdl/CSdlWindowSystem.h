@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/window/CWindowSystem.h"
+#include "platform/window/sdl/CWheelAccumulator.h"
 
 #include <map>
 #include <vector>
@@ -56,6 +57,8 @@ private:
 
     std::map<EStandardCursor, SDL_Cursor*> fStandardCursors;
     std::vector<std::pair<CCursorImages::SCursorImage, SDL_Cursor*>> fImageCursors;
+    // Wheel motion over no window of ours.
+    CWheelAccumulator fStrayWheel;
 };
 
 } // namespace NSPlatform

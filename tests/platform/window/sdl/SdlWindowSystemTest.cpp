@@ -295,6 +295,38 @@ TEST_F(SdlDesktop, SyntheticInputArrivesAsRecords)
     EXPECT_EQ(input[6].windowChange, EWindowChange::kCloseBox);
 }
 
+TEST_F(SdlDesktop, WheelFractionsAddUpPerWindow)
+{
+    auto a = Window(SRect{40, 50, 140, 250});
+    auto b = Window(SRect{40, 300, 140, 500});
+    const auto wheel = [](CNativeWindow& w, float notches)
+    {
+        SDL_Event e = {};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.windowID = SDL_GetWindowID(Sdl(w));
+        e.wheel.preciseY = notches;
+        SDL_PushEvent(&e);
+    };
+    wheel(*a, 0.5f);
+    wheel(*b, 0.5f);
+    wheel(*a, 0.25f);
+    wheel(*b, -0.25f);
+    wheel(*a, 0.25f);
+    SDL_Event close = {};
+    close.type = SDL_WINDOWEVENT;
+    close.window.windowID = SDL_GetWindowID(Sdl(*b));
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    SDL_PushEvent(&close);
+
+    std::vector<SEventRecord> wheels;
+    for (const auto& e : Collect(Has(EEventKind::kWindowChanged)))
+        if (e.what == EEventKind::kMouseWheel)
+            wheels.push_back(e);
+    ASSERT_EQ(wheels.size(), 1u) << "halves of two windows make no notch";
+    EXPECT_EQ(wheels[0].window, a.get());
+    EXPECT_EQ(wheels[0].wheelDelta, 120);
+}
+
 TEST_F(SdlDesktop, FocusMovingBetweenOwnWindowsIsNoSuspend)
 {
     auto a = Window(SRect{0, 0, 50, 50});
