@@ -31,6 +31,7 @@
 #include "portable/Patch/CPerformanceManager.h"
 #include "portable/Port/CSynth.h"
 #include "tests/sim/CSimSynthRig.h"
+#include "tests/sim/SimFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -237,6 +238,33 @@ public:
         if (!params.DoesModuleExist(module) || param >= params.GetNumberOfParameters(module))
             return std::nullopt;
         return params.GetParamValue(module, setting, param);
+    }
+
+    // The command bytes of a frame's molecules as the instrument cut them;
+    // when it could not cut them all, last the byte where it stopped.
+    static std::vector<std::uint8_t> Commands(SReceived const& frame)
+    {
+        std::vector<std::uint8_t> commands;
+        std::size_t used = 0;
+        for (auto const& molecule : frame.fMolecules)
+        {
+            if (molecule.empty())
+                continue;
+            commands.push_back(molecule.front());
+            used += molecule.size();
+        }
+        if (!frame.fComplete && used < frame.fFrame.fData.size())
+            commands.push_back(frame.fFrame.fData[used]);
+        return commands;
+    }
+
+    // A message the instrument sends on its own (its data): for the slot (4
+    // none) with the session number (or the void mark); a pass takes it.
+    void SendFromInstrument(std::vector<std::uint8_t> const& data, std::uint8_t slot,
+                            std::uint8_t session)
+    {
+        fRig->Send(NSSim::MakeMessage(0x01, slot, session, data));
+        Pass();
     }
 
     // The data of the message a bubble becomes on the user queue: its

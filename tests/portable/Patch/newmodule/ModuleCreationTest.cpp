@@ -232,14 +232,16 @@ TEST_F(ModuleCreationTest, NewModuleMoleculeMakesACleanSelectedModuleAndAnEdit)
     EXPECT_TRUE(module->IsLocked());
     EXPECT_FALSE(module->AreParamsDirty());
     EXPECT_FALSE(module->IsNameDirty());
-    // Selected, its area focused, and the instrument told at once of the
-    // focus on it, which its copy of the slot takes.
+    // Selected, its area focused, its first parameter the focus, and the
+    // instrument told of that focus at once, which its copy of the slot
+    // takes.
     EXPECT_TRUE(module->GetPanel()->IsSelected());
     EXPECT_FALSE(fPatch->IsSelectionEmpty());
     EXPECT_EQ(fPatch->GetContextFocus(), kVoiceArea);
     const NSFile_V7::CParamSpec focus = fPatch->GetParamFocus();
     EXPECT_EQ(focus.fContext, kVoiceArea);
     EXPECT_EQ(focus.fModuleId, 12);
+    EXPECT_EQ(focus.fParamNumber, 0);
     const auto sent = SlotRig().RealTime(CPatch::TSlot{0});
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent.front().fFrame.fData,
