@@ -35,6 +35,16 @@ NSVostrane::s32 CSimWiredSynth::CWire::SendData(const COutputMessage& message)
     return 0;
 }
 
+void CSimWiredSynth::CWire::AnswerTaken()
+{
+    // The port's receive path clears its waiting flag before it hands an
+    // answer on, and reaches only a synth of its own. The one way a port
+    // class has to clear it is ending its use with the status it has: it
+    // owns no synth, so nothing else of it changes but its wish for a new
+    // version record, which only its own clean-up would act on.
+    MajorError(GetStatus());
+}
+
 CSimWiredSynth::CSimWiredSynth()
     : fPort(*this), fSynth(CSynth::CreateForModel(fPort, CSynthPort::ESynthModel::kVelorixQ5))
 {
@@ -91,7 +101,10 @@ void CSimWiredSynth::Deliver(const TBytes& message)
     const CInputMessage input(header, data.data());
     // As the port hands a message on: blink messages are not the synth's.
     if (input.IsResponse())
+    {
+        fPort.AnswerTaken();
         fSynth->HandleRequestedData(input);
+    }
     else if (!input.IsBlink())
         fSynth->HandleSynthInitiatedData(input);
 }

@@ -80,6 +80,9 @@ private:
     public:
         explicit CWire(CSimWiredSynth& owner);
         NSVostrane::s32 SendData(const COutputMessage& message) override;
+        // The port awaits no answer any more, as when its receive path takes
+        // one.
+        void AnswerTaken();
 
     private:
         CSimWiredSynth& fOwner;
