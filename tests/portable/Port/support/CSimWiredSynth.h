@@ -38,7 +38,6 @@ public:
     CSimWiredSynth& operator=(const CSimWiredSynth&) = delete;
 
     CSynth& Synth() const { return *fSynth; }
-    CSynthPort& Port() { return fPort; }
     CSimEditorProtocol& Protocol() { return fProtocol; }
     CSimFlashMemory& Flash() { return fProtocol.fFlash; }
 
@@ -49,8 +48,6 @@ public:
     std::size_t AnswerAll();
     // Answers the oldest unanswered frame only; false when there is none.
     bool AnswerNext();
-    // Frames written but not answered yet.
-    std::size_t Unanswered() const { return fFrames.size() - fAnswered; }
     // Calls `step` (a CleanDirtyData) and answers, until `step` answers
     // false; the number of steps that sent something. Stops after
     // `maxSteps` (a test's safety net; the test fails on it).
