@@ -9,15 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <span>
 #include <utility>
-
-namespace
-{
-// The instrument's messages carry the data of one frame at most.
-constexpr std::size_t kMaxFrame = 65536;
-} // namespace
 
 CSimWiredSynth::CWire::CWire(CSimWiredSynth& owner)
     : CSynthPort(TPortNumber(1), Port::kUSB), fOwner(owner)
@@ -28,7 +21,7 @@ NSVostrane::s32 CSimWiredSynth::CWire::SendData(const COutputMessage& message)
 {
     if (fOwner.fFailAt > 0 && --fOwner.fFailAt == 0)
         fOwner.fFail();
-    std::vector<unsigned char> frame(kMaxFrame + 8);
+    std::vector<unsigned char> frame(CSynthPortUSB::kSendBufferSize);
     const long length = CSynthPortUSB::BuildOutputMessage(message, frame);
     fOwner.fFrames.push_back(
         NSSim::DecodeHostFrame(std::span<const unsigned char>(frame.data(), std::size_t(length))));
