@@ -1,12 +1,9 @@
 #pragma once
 
 #include "Vostrane/Core/resources/CStringManager.h"
-#include "messages/CMIDIInStream.h"
 #include "messages/CMIDIOutStream.h"
-#include "messages/CMolecule.h"
 #include "messages/CMoleculeFactory.h"
 #include "messages/CRC.h"
-#include "messages/TplMoleculeBuilder.h"
 #include "platform/clock/CHeadlessClock.h"
 #include "platform/resources/CResourceFileImage.h"
 #include "platform/resources/CResourceFileWriter.h"
@@ -22,6 +19,7 @@
 #include "portable/Port/CSynthPortUSB.h"
 #include "tests/sim/CSimInstrument.h"
 #include "tests/support/BuiltResourceFile.h"
+#include "tests/support/CProbeMolecule.h"
 #include "tests/support/FilesFixture.h"
 #include "usb/CUSBManager.h"
 
@@ -41,37 +39,6 @@ public:
     using CSynthPortUSB::CSynthPortUSB;
     std::unique_ptr<CInputMessage> Pop() { return PopNextCompleteMessage(); }
     bool HasQueued() const { return IsMessageAvailable(); }
-};
-
-// A message of the tests' own, on a command byte no message of the
-// instrument uses, which the synth object takes as its own when it comes
-// with the void session: what follows its command byte is recorded in
-// gReceived, and then gAction runs (a handler that takes time or fails).
-class CProbeMolecule final : public CMolecule
-{
-public:
-    static constexpr unsigned char kCommand = 0x42;
-    using TBytes = std::vector<unsigned char>;
-    static inline std::vector<TBytes> gReceived;
-    static inline std::function<void()> gAction;
-
-    CProbeMolecule() : CMolecule(kDestinationSynth) {}
-    using CMolecule::ReadStream;
-    void ReadStream(CMIDIInStream& stream) override
-    {
-        stream.CheckId(kCommand);
-        while (stream.GetUsedBytes() < stream.GetSize())
-            fData.push_back(stream.GetUByte());
-    }
-    void UseOnSynth(CSynth& /*synth*/) const override
-    {
-        gReceived.push_back(fData);
-        if (gAction)
-            gAction();
-    }
-
-private:
-    TBytes fData;
 };
 
 // The USB side of the port manager, as the tests need it: a port per
@@ -146,13 +113,7 @@ protected:
         NSPlatform::CClock::Install(&fPlatformClock);
         NSVostrane::CStringManager::gStringMgr = std::make_unique<NSVostrane::CStringManager>();
         CMoleculeFactory::gFactory = std::make_unique<CMoleculeFactory>();
-        ASSERT_EQ(CMoleculeFactory::gFactory->CreateMoleculeFromID(CProbeMolecule::kCommand),
-                  nullptr);
-        CMoleculeFactory::gFactory->RegisterMoleculeBuilder(
-            std::make_unique<TplMoleculeBuilder<CProbeMolecule, CProbeMolecule::kCommand,
-                                                CMoleculeBuilder::kSynth>>());
-        CProbeMolecule::gReceived.clear();
-        CProbeMolecule::gAction = nullptr;
+        CProbeMolecule::Register(*CMoleculeFactory::gFactory);
         fModules = std::make_unique<CModuleFactory>();
         CModuleFactory::gFactory = fModules.get();
         CPatchManager::gManager = fPatchManager.get();
@@ -247,8 +208,7 @@ protected:
     // The probe message with these bytes after its command byte.
     static std::vector<std::uint8_t> Probe(std::vector<std::uint8_t> bytes = {})
     {
-        bytes.insert(bytes.begin(), CProbeMolecule::kCommand);
-        return bytes;
+        return CProbeMolecule::Data(std::move(bytes));
     }
 
     // The bytes a message of the editor writes, as its bubble port writes
