@@ -1,7 +1,7 @@
 #pragma once
 
 // A message of the tests' own for the real synth object, on a command byte
-// that no message of the instrument uses: registered in the molecule factory
+// that no message class of the protocol uses: registered in the molecule factory
 // beside the instrument's, it is taken by the synth object as its own when it
 // comes with the void session. What follows its command byte is recorded in
 // gReceived, then the test's action gAction runs: a handler that takes time,
@@ -20,7 +20,7 @@
 class CProbeMolecule final : public CMolecule
 {
 public:
-    static constexpr unsigned char kCommand = 0x42;
+    static constexpr unsigned char kCommand = 0x7B;
     using TBytes = std::vector<unsigned char>;
     static inline std::vector<TBytes> gReceived;
     static inline std::function<void()> gAction;
@@ -30,7 +30,7 @@ public:
     static void Register(CMoleculeFactory& factory)
     {
         if (factory.CreateMoleculeFromID(kCommand) != nullptr)
-            throw std::logic_error("the probe's command byte is the instrument's");
+            throw std::logic_error("the probe's command byte is taken");
         factory.RegisterMoleculeBuilder(
             std::make_unique<
                 TplMoleculeBuilder<CProbeMolecule, kCommand, CMoleculeBuilder::kSynth>>());
