@@ -102,7 +102,7 @@ TEST_F(SynthBindingTest, ThePerformanceOfTheWindowInFrontIsSentToTheInstrument)
         EXPECT_EQ(synth.GetPatch(TSlot(slot)), local->GetPatch(CPerformance::TSlot(slot)));
         EXPECT_TRUE(synth.IsSessionNumberOk(TSlot(slot), Instrument().fSlots[slot].fSession));
     }
-    EXPECT_EQ(fAlerts, 0);
+    EXPECT_EQ(Alerts(), std::vector<std::string>{});
 }
 
 TEST_F(SynthBindingTest, ALoosePatchInFrontIsWrappedIntoANewPerformanceAndSent)
@@ -126,7 +126,7 @@ TEST_F(SynthBindingTest, ALoosePatchInFrontIsWrappedIntoANewPerformanceAndSent)
     // The instrument's slot A is the patch, record by record.
     EXPECT_EQ(NSSimDocuments::PatchBody(*loose, Instrument().fSlots[0].fDocument),
               NSSimDocuments::DocumentBody(Instrument().fSlots[0].fDocument));
-    EXPECT_EQ(fAlerts, 0);
+    EXPECT_EQ(Alerts(), std::vector<std::string>{});
 }
 
 // Binding another performance lets go of the one bound before.
