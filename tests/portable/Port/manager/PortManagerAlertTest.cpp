@@ -41,7 +41,7 @@ TEST_F(PortManager, TwoUnplugsGiveOneLostContactAlert)
     Unplug(2);
 
     fManager->Idle();
-    EXPECT_EQ(fAlerts, std::vector<std::string>{LostContact()});
+    EXPECT_EQ(Alerts(), std::vector<std::string>{LostContact()});
     EXPECT_EQ(fManager->GetPortType(TPort(0)), Port::kDisabled);
     EXPECT_EQ(fManager->GetPortType(TPort(2)), Port::kDisabled);
     EXPECT_TRUE(fManager->IsPortActive(TPort(1)));
@@ -53,7 +53,7 @@ TEST_F(PortManager, TwoUnplugsGiveOneLostContactAlert)
     EXPECT_EQ(performances[2]->GetSynth(), nullptr);
 
     Serve(1);
-    EXPECT_EQ(fAlerts.size(), 1u);
+    EXPECT_EQ(Alerts().size(), 1u);
 }
 
 // How port 0 of two ends, and what its alert shows.
@@ -118,7 +118,7 @@ TEST_P(PortManagerEnds, AnEndedPortIsDestroyedAndItsStopAlertShowsItsTexts)
     StopReading(0);
     Serve(1);
 
-    EXPECT_EQ(fAlerts, std::vector<std::string>{Ended(c.fStatusText, c.fDetail)});
+    EXPECT_EQ(Alerts(), std::vector<std::string>{Ended(c.fStatusText, c.fDetail)});
     EXPECT_EQ(fManager->GetPortType(TPort(0)), Port::kDisabled);
     EXPECT_EQ(fManager->GetSynthInfo(TPort(0)), "");
     EXPECT_TRUE(fManager->IsPortActive(TPort(1)));
@@ -142,7 +142,7 @@ TEST_F(PortManager, ArrivalRemovalAndErrorDuringAnOpenAlertWaitForTheOuterPass)
     Connect(3);
     // While the first alert is open: an instrument arrives (it takes the
     // free number 0), another one goes, and port 2 ends.
-    fWhileOpen = [this](int alert)
+    fAnswerer->fWhileOpen = [this](int alert)
     {
         if (alert != 0)
             return;
@@ -157,7 +157,7 @@ TEST_F(PortManager, ArrivalRemovalAndErrorDuringAnOpenAlertWaitForTheOuterPass)
     // The nested passes made and served the new port, destroyed the other
     // two and left the error's alert to this pass, which showed it after the
     // first; the second unplug came while the lost-contact alert was open.
-    EXPECT_EQ(fAlerts, (std::vector<std::string>{LostContact(), Ended(400128019)}));
+    EXPECT_EQ(Alerts(), (std::vector<std::string>{LostContact(), Ended(400128019)}));
     EXPECT_EQ(fManager->GetPortType(TPort(0)), Port::kUSB);
     EXPECT_EQ(fManager->GetPortType(TPort(1)), Port::kDisabled);
     EXPECT_EQ(fManager->GetPortType(TPort(2)), Port::kDisabled);
@@ -169,7 +169,7 @@ TEST_F(PortManager, ArrivalRemovalAndErrorDuringAnOpenAlertWaitForTheOuterPass)
     Serve();
     EXPECT_TRUE(fManager->IsPortActive(TPort(0)));
     EXPECT_EQ(fManager->GetActivePortCount(), 1);
-    EXPECT_EQ(fAlerts.size(), 2u);
+    EXPECT_EQ(Alerts().size(), 2u);
 }
 
 TEST_F(PortManager, APortWhoseIdleRunsIsNeitherServedAgainNorDestroyed)
@@ -199,7 +199,7 @@ TEST_F(PortManager, APortWhoseIdleRunsIsNeitherServedAgainNorDestroyed)
         EXPECT_EQ(fManager->GetSynth(TPort(0)), first);
         EXPECT_EQ(CProbeMolecule::gReceived.size(), 1u);
         EXPECT_GT(Sim(1).GetFrames().size(), otherFrames);
-        EXPECT_TRUE(fAlerts.empty());
+        EXPECT_TRUE(Alerts().empty());
     };
     for (unsigned char n = 1; n <= 2; ++n)
         Sim(0).Send(NSSim::MakeMessage(0x01, 0x04, CSimEditorProtocol::kVoidSession,
@@ -211,7 +211,7 @@ TEST_F(PortManager, APortWhoseIdleRunsIsNeitherServedAgainNorDestroyed)
 
     // The pass that ran it destroyed it, showed the lost-contact alert and
     // gave the new instrument its port.
-    EXPECT_EQ(fAlerts, std::vector<std::string>{LostContact()});
+    EXPECT_EQ(Alerts(), std::vector<std::string>{LostContact()});
     EXPECT_EQ(performance->GetSynth(), nullptr);
     EXPECT_NE(fManager->GetSynth(TPort(1)), nullptr);
     EXPECT_EQ(fManager->GetPortType(TPort(0)), Port::kUSB);
@@ -237,14 +237,14 @@ TEST_F(PortManager, ADeviceHeldElsewhereGetsNoPortAndNoAlert)
     EXPECT_GE(Clock().Milliseconds() - start,
               std::uint64_t(CUSBManager::kOpenTries - 1) * CUSBManager::kOpenRetryWaitMS);
     EXPECT_EQ(fManager->GetPortType(TPort(0)), Port::kDisabled);
-    EXPECT_TRUE(fAlerts.empty());
+    EXPECT_TRUE(Alerts().empty());
     EXPECT_FALSE(CPortManager::gPendingLostContactDisplay);
 
     // The number stays free for the next instrument.
     PlugIn(1);
     Serve();
     EXPECT_TRUE(fManager->IsPortActive(TPort(0)));
-    EXPECT_TRUE(fAlerts.empty());
+    EXPECT_TRUE(Alerts().empty());
 }
 
 } // namespace

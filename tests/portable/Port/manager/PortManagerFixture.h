@@ -16,10 +16,6 @@
 // one, and the passes of an alert's loop are nested in it. The clock moves
 // only while an alert's loop waits and when a test advances it.
 
-#include "Vostrane/Core/alerts/CAlertBox.h"
-#include "Vostrane/Core/controls/CPushButtonView.h"
-#include "Vostrane/Core/views/CIconView.h"
-#include "Vostrane/Core/views/CStaticTextView.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
 #include "gui/Utils.h"
 #include "messages/CMIDIOutStream.h"
@@ -36,6 +32,7 @@
 #include "portable/Port/CSynth.h"
 #include "portable/Port/CSynthMap.h"
 #include "portable/Port/CSynthPort.h"
+#include "tests/sim/CAlertAnswerer.h"
 #include "tests/sim/CSimEditorProtocol.h"
 #include "tests/sim/CSimInstrument.h"
 #include "tests/sim/SimFrames.h"
@@ -43,7 +40,6 @@
 #include "tests/support/CHeadlessDesktopTest.h"
 #include "tests/support/CProbeMolecule.h"
 #include "tests/support/CRunningTestApplication.h"
-#include "tests/support/CScriptedViewClick.h"
 #include "tests/support/CTestResourceFile.h"
 #include "usb/CUSBManager.h"
 
@@ -85,8 +81,6 @@ protected:
     static constexpr int kInstruments = 5;
     // Idle passes an alert stays open before its button is clicked.
     static constexpr int kPassesBeforeAnswer = 24;
-    // The title a seen alert box is given, to tell it from the next one.
-    static constexpr const char* kSeenTitle = "seen by the test";
 
     void SetUp() override
     {
@@ -282,64 +276,17 @@ protected:
     static std::string Text(long id) { return Utils::GetResourceString(id); }
 
     // Every alert box that shows is answered: at its first idle pass its
-    // texts are recorded and the test's action for it runs (fWhileOpen, with
-    // the alert's index); kPassesBeforeAnswer passes later its default
-    // button is clicked.
+    // texts are recorded and the test's action for it runs (the answerer's
+    // fWhileOpen, with the alert's index); kPassesBeforeAnswer passes later
+    // its default button is clicked.
     void AnswerAlerts()
     {
-        fApp->fOnIdle = [this]
-        {
-            using NSVostrane::CABCWindow;
-            for (NSVostrane::u16 i = 0; i < CABCWindow::CountWindows(); ++i)
-            {
-                auto* box = dynamic_cast<NSVostrane::CAlertBox*>(CABCWindow::GetEnumWindow(i));
-                if (box == nullptr || box->IsMarkedForClosing())
-                    continue;
-                char title[256] = {};
-                box->GetTitle(title);
-                if (std::string(title) != kSeenTitle)
-                {
-                    box->SetTitle(kSeenTitle);
-                    fPassesOpen = 0;
-                    fAlerts.push_back(Shown(*box));
-                    if (fWhileOpen)
-                        fWhileOpen(static_cast<int>(fAlerts.size()) - 1);
-                    return;
-                }
-                ++fPassesOpen;
-                if (fPassesOpen == kPassesBeforeAnswer)
-                    NSTestSupport::CScriptedViewClick::Script(*fSystem, fClock, *box->GetButton(0));
-                // A click that did not answer fails the test instead of
-                // hanging it in the alert's loop.
-                if (fPassesOpen > 1000)
-                    box->MarkForClosing();
-                return;
-            }
-        };
+        fAnswerer = std::make_unique<CAlertAnswerer>(*fSystem, fClock, kPassesBeforeAnswer,
+                                                     CAlertAnswerer::EButtons::kRecorded);
+        fApp->fOnIdle = [this] { fAnswerer->Pass(); };
     }
-
-    // The box's texts, as its script put them: the kind's icon stands for
-    // itself, the message as shown (without the blank a single text ends
-    // with), and the button titles after a bar.
-    static std::string Shown(const NSVostrane::CAlertBox& box)
-    {
-        std::string shown =
-            box.GetIconView()->GetIcon() == NSVostrane::CIconView::kStop ? "[STOP]" : "[?]";
-        std::vector<char> text(NSVostrane::CStaticTextView::kMaxStringLength + 1);
-        box.GetText(0)->GetString(text.data());
-        std::string message = text.data();
-        message.erase(message.find_last_not_of(' ') + 1);
-        shown += message;
-        for (int i = 0; i < 3; ++i)
-        {
-            if (box.GetButton(i) == nullptr)
-                continue;
-            char title[256] = {};
-            box.GetButton(i)->GetTitle(title);
-            shown += std::string("[") + title + "]";
-        }
-        return shown;
-    }
+    // What the alerts showed, in order ("[STOP]" message "[OK]").
+    const std::vector<std::string>& Alerts() const { return fAnswerer->Shown(); }
 
     NSPlatform::CHeadlessClock& Clock() { return fClock; }
 
@@ -354,10 +301,7 @@ protected:
     std::unique_ptr<CModuleFactory> fModules;
     std::unique_ptr<CPatchManager> fPatchManager;
     std::unique_ptr<CPortManager> fManager;
-    // What the alerts showed, in order ("[STOP]" message "[OK]").
-    std::vector<std::string> fAlerts;
-    std::function<void(int)> fWhileOpen;
-    int fPassesOpen = 0;
+    std::unique_ptr<CAlertAnswerer> fAnswerer;
     // Instruments 0 .. n - 1 are attached before the manager is made.
     int fAttachedAtStart = 0;
 };

@@ -160,7 +160,7 @@ TEST_F(PortManager, TheFocusFollowsToAnotherInstrumentWhenItsOwnGoes)
     EXPECT_FALSE(fManager->DoesSlotFocusExist());
     EXPECT_EQ(fManager->GetActivePortCount(), 0);
     EXPECT_EQ(fManager->GetSlotFocusUpdateAction(TPort(3)), 1);
-    EXPECT_EQ(fAlerts.size(), 3u);
+    EXPECT_EQ(Alerts().size(), 3u);
 }
 
 TEST_F(PortManager, TheIteratorOrdersActivePortsByNameByteByByte)
@@ -204,7 +204,7 @@ TEST_F(PortManager, QueriesAreAnsweredByThePortsSynth)
     PlugIn(1);
     Serve();
     ASSERT_EQ(fManager->GetActivePortCount(), 2);
-    EXPECT_TRUE(fAlerts.empty());
+    EXPECT_TRUE(Alerts().empty());
 
     const TPort port(1);
     EXPECT_EQ(fManager->GetNumberOfSlots(port), 4);

@@ -40,7 +40,7 @@ TEST_F(PortManager, WithoutInstrumentsNothingIsServedAndNoPortAnswers)
     }
     // No synth object was made: none made its performance.
     EXPECT_EQ(CPerformanceManager::GetTopPerformance(), nullptr);
-    EXPECT_TRUE(fAlerts.empty());
+    EXPECT_TRUE(Alerts().empty());
 }
 
 TEST_F(PortManager, InstrumentsAttachedAtStartHaveTheirPortsWhenTheManagerIsMade)
@@ -106,7 +106,7 @@ TEST_P(PortManagerTurn, PortsAreServedOnePerPassInTurn)
     }
     // The removals; the lost-contact alert, if any, is answered in this pass.
     fManager->Idle();
-    EXPECT_EQ(fAlerts.size(), unplugged ? 1u : 0u);
+    EXPECT_EQ(Alerts().size(), unplugged ? 1u : 0u);
     EXPECT_EQ(fManager->GetActivePortCount(), static_cast<int>(c.fKept.size()));
 
     const std::string served = ServedSequence(12);
