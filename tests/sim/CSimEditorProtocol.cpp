@@ -53,6 +53,55 @@ std::size_t ContextIndex(std::uint8_t context)
     }
 }
 
+// The requests that name one of the slots A to D (the frame's slot).
+bool IsSlotRequest(std::uint8_t command)
+{
+    switch (command)
+    {
+    case 0x3C:
+    case 0x20:
+    case 0x28:
+    case 0x4B:
+    case 0x53:
+    case 0x4C:
+    case 0x4E:
+    case 0x4F:
+    case 0x61:
+    case 0x63:
+    case 0x66:
+    case 0x68:
+    case 0x6E:
+    case 0x58:
+    case 0x2E:
+    case 0x71:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The bytes a change the instrument applies reads of its molecule, the
+// command byte included (names and chunks read only what is there).
+std::size_t AppliedLength(std::uint8_t command)
+{
+    switch (command)
+    {
+    case 0x40:
+        return 6;
+    case 0x2F:
+        return 5;
+    case 0x2D:
+    case 0x1E:
+    case 0x07:
+    case 0x0F:
+    case 0x09:
+    case 0x3E:
+        return 2;
+    default:
+        return 1;
+    }
+}
+
 std::string ReadName(std::span<const std::uint8_t> bytes, std::size_t at)
 {
     std::string name;
@@ -249,9 +298,12 @@ CSimEditorProtocol::TBytes CSimEditorProtocol::Molecule(const NSSim::SHostFrame&
 {
     const TBytes& molecule = molecules[index];
     const std::uint8_t command = molecule[0];
-    const std::uint8_t frameSlot = frame.Slot();
-    const std::size_t slot = std::min<std::size_t>(frameSlot, kSlots - 1);
+    const std::size_t slot = frame.Slot();
     const std::uint8_t arg = molecule.size() > 1 ? molecule[1] : 0;
+    // A slot's request in a frame for no slot (4: the synth or the
+    // performance) asks for nothing the instrument holds: acknowledged only.
+    if (slot >= kSlots && IsSlotRequest(command))
+        return {};
 
     if (CSimFlashMemory::IsFlashCommand(command))
     {
@@ -339,6 +391,9 @@ void CSimEditorProtocol::Apply(const NSSim::SHostFrame& frame, std::span<const T
     const TBytes& molecule = molecules[index];
     const std::uint8_t frameSlot = frame.Slot();
     const bool forSlot = frameSlot < kSlots;
+    // A molecule shorter than what its change reads changes nothing.
+    if (molecule.size() < AppliedLength(molecule[0]))
+        return;
     switch (molecule[0])
     {
     case 0x40:

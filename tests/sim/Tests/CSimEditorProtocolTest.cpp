@@ -249,6 +249,31 @@ TEST_F(CSimEditorProtocolTest, EverythingThatAsksForNothingIsAcknowledgedAndReal
     EXPECT_TRUE(fSim.Frame(Frame(1, 2, {0x40, 0x01, 0x01, 0x00, 0x55, 0x00}, kRealtime)).empty());
 }
 
+TEST_F(CSimEditorProtocolTest, ASlotsRequestForNoSlotAndACutShortChangeAreOnlyAcknowledged)
+{
+    // Slot 4 names the synth or the performance, never slot D.
+    for (const TBytes& request : {TBytes{0x20}, TBytes{0x28}, TBytes{0x2E}, TBytes{0x58},
+                                  TBytes{0x71, 0x01}, TBytes{0x4B, 0x01}})
+    {
+        SCOPED_TRACE(testing::Message() << "request " << int(request[0]));
+        EXPECT_EQ(Only(Frame(4, kVoid, request)).fData, TBytes{0x7F});
+    }
+    const CPatchFileCurrent before = fSim.fSlots[1].fDocument;
+    const auto focus = fSim.fSlots[1].fParamFocus;
+    const auto pageFocus = fSim.fSlots[1].fPageFocus;
+    // Each change ends before the bytes it reads.
+    for (const TBytes& cut : {TBytes{0x40, 0x01, 0x01, 0x02}, TBytes{0x2F, 0x00, 0x01},
+                              TBytes{0x2D}, TBytes{0x1E}, TBytes{0x09}, TBytes{0x3E}})
+    {
+        SCOPED_TRACE(testing::Message() << "change " << int(cut[0]));
+        EXPECT_EQ(Only(Frame(1, 2, cut)).fData, TBytes{0x7F});
+    }
+    EXPECT_EQ(Body(fSim.fSlots[1].fDocument), Body(before));
+    EXPECT_EQ(fSim.fSlots[1].fParamFocus.fModule, focus.fModule);
+    EXPECT_EQ(fSim.fSlots[1].fParamFocus.fParam, focus.fParam);
+    EXPECT_EQ(fSim.fSlots[1].fPageFocus, pageFocus);
+}
+
 TEST_F(CSimEditorProtocolTest, ParameterChangesApplyToTheSlotsCurrentContentOnly)
 {
     const auto& voice = fSim.fSlots[1].fDocument.fModuleParamData[1];

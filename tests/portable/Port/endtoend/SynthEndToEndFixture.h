@@ -6,14 +6,10 @@
 // (so that an alert's loop runs it again), and the simulated instrument with
 // its editor side on the fake USB transport (CSimSynthRig). Its slots hold
 // documents written by the editor's own writer into a temporary folder.
-// Every alert that shows is recorded and answered with its default button.
+// Every alert that shows is recorded and answered with its default button
+// (CAlertAnswerer).
 
-#include "Vostrane/Core/alerts/CAlertBox.h"
-#include "Vostrane/Core/controls/CPushButtonView.h"
 #include "Vostrane/Core/files/CFileSpec.h"
-#include "Vostrane/Core/views/CIconView.h"
-#include "Vostrane/Core/views/CStaticTextView.h"
-#include "Vostrane/Core/windows/CABCWindow.h"
 #include "messages/CMoleculeFactory.h"
 #include "messages/CRC.h"
 #include "platform/files/SFileSpec.h"
@@ -24,10 +20,10 @@
 #include "portable/Patch/CPerformanceManager.h"
 #include "portable/Port/CPortManager.h"
 #include "portable/Port/CSynth.h"
+#include "tests/sim/CAlertAnswerer.h"
 #include "tests/sim/CSimSynthRig.h"
 #include "tests/sim/SimDocuments.h"
 #include "tests/support/CEditorDesktopTest.h"
-#include "tests/support/CScriptedViewClick.h"
 #include "tests/support/CTempFolder.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +45,6 @@ protected:
     static constexpr std::array<int, 4> kModules = {12, 6, 3, 1};
     // Idle passes an alert stays open before its default button is clicked.
     static constexpr int kPassesBeforeAnswer = 4;
-    static constexpr const char* kSeenTitle = "seen by the test";
 
     void SetUp() override
     {
@@ -61,6 +56,8 @@ protected:
         fPatches = std::make_unique<CPatchManager>();
         CPatchManager::gManager = fPatches.get();
         CPortManager::gPendingLostContactDisplay = false;
+        fAnswerer = std::make_unique<CAlertAnswerer>(*fSystem, fClock, kPassesBeforeAnswer,
+                                                     CAlertAnswerer::EButtons::kLeftOut);
 
         fRig = std::make_unique<CSimSynthRig>(fClock);
         for (std::size_t slot = 0; slot < kModules.size(); ++slot)
@@ -71,7 +68,7 @@ protected:
         }
         fApp->fOnIdle = [this]
         {
-            AnswerAlert();
+            fAnswerer->Pass();
             if (CPortManager::gManager != nullptr)
                 CPortManager::gManager->Idle();
         };
@@ -108,6 +105,8 @@ protected:
     }
 
     CSynth* Synth() const { return fRig->Synth(); }
+    // What the alerts showed since the last Forget, in order.
+    const std::vector<std::string>& Alerts() const { return fAnswerer->Shown(); }
     CPatch* Patch(std::size_t slot) const
     {
         CSynth* synth = Synth();
@@ -116,53 +115,11 @@ protected:
         return synth->GetPerformance()->GetPatch(TSlot(static_cast<unsigned char>(slot)));
     }
 
-    // Every alert box is recorded at its first pass ("[STOP]" or "[?]", its
-    // message) and its default button clicked a few passes later.
-    void AnswerAlert()
-    {
-        using NSVostrane::CABCWindow;
-        for (NSVostrane::u16 i = 0; i < CABCWindow::CountWindows(); ++i)
-        {
-            auto* box = dynamic_cast<NSVostrane::CAlertBox*>(CABCWindow::GetEnumWindow(i));
-            if (box == nullptr || box->IsMarkedForClosing())
-                continue;
-            char title[256] = {};
-            box->GetTitle(title);
-            if (std::string(title) != kSeenTitle)
-            {
-                box->SetTitle(kSeenTitle);
-                fPassesOpen = 0;
-                fAlerts.push_back(Shown(*box));
-                return;
-            }
-            ++fPassesOpen;
-            if (fPassesOpen == kPassesBeforeAnswer)
-                NSTestSupport::CScriptedViewClick::Script(*fSystem, fClock, *box->GetButton(0));
-            // A click that did not answer fails the test instead of hanging
-            // it in the alert's loop.
-            if (fPassesOpen > 1000)
-                box->MarkForClosing();
-            return;
-        }
-    }
-
-    static std::string Shown(const NSVostrane::CAlertBox& box)
-    {
-        std::string shown =
-            box.GetIconView()->GetIcon() == NSVostrane::CIconView::kStop ? "[STOP]" : "[?]";
-        std::vector<char> text(NSVostrane::CStaticTextView::kMaxStringLength + 1);
-        box.GetText(0)->GetString(text.data());
-        std::string message = text.data();
-        message.erase(message.find_last_not_of(' ') + 1);
-        return shown + message;
-    }
-
     CTempFolder fFolder;
     std::unique_ptr<CModuleFactory> fModules;
     std::unique_ptr<CPatchManager> fPatches;
     std::unique_ptr<CSimSynthRig> fRig;
-    std::vector<std::string> fAlerts;
-    int fPassesOpen = 0;
+    std::unique_ptr<CAlertAnswerer> fAnswerer;
 };
 
 } // namespace NSSynthEndToEnd

@@ -68,7 +68,7 @@ TEST_F(SynthEndToEnd, AnArrivalIsIdentifiedLockedFetchedWholeAndUnlocked)
         SCOPED_TRACE(testing::Message() << "slot " << slot);
         EXPECT_TRUE(InStep(slot));
     }
-    EXPECT_TRUE(fAlerts.empty());
+    EXPECT_TRUE(Alerts().empty());
 }
 
 TEST_F(SynthEndToEnd, AKnobDragGoesOutInRealTimeAndATurnOnTheInstrumentComesIn)
@@ -93,7 +93,7 @@ TEST_F(SynthEndToEnd, AKnobDragGoesOutInRealTimeAndATurnOnTheInstrumentComesIn)
 
     fRig->Send(fRig->Protocol().TurnParameter(0, NSFile_V7::kVoiceArea, 1, 0, 99, 127));
     EXPECT_TRUE(fRig->IdleUntil([this] { return EditorValue(0, 1, 0) == 99; }));
-    EXPECT_TRUE(fAlerts.empty());
+    EXPECT_TRUE(Alerts().empty());
 }
 
 TEST_F(SynthEndToEnd, AReleaseBringsANewUploadPatchInStepWithTheInstrument)
@@ -108,7 +108,7 @@ TEST_F(SynthEndToEnd, AReleaseBringsANewUploadPatchInStepWithTheInstrument)
     EXPECT_TRUE(fRig->Synchronise());
     for (std::size_t slot : {0u, 1u, 3u})
         EXPECT_TRUE(InStep(slot));
-    EXPECT_TRUE(fAlerts.empty());
+    EXPECT_TRUE(Alerts().empty());
 }
 
 TEST_F(SynthEndToEnd, ABankUploadedDeletedAndDownloadedLeavesTheInstrumentsBankEqual)
@@ -185,7 +185,7 @@ TEST_F(SynthEndToEnd, BadInputEndsThePortWithItsAlertAndReplugSynchronisesAgain)
     for (const SCase& c : cases)
     {
         SCOPED_TRACE(c.fName);
-        fAlerts.clear();
+        fAnswerer->Forget();
         fRig->Protocol().ClearReceived();
         Connect();
         const CPatchFileCurrent document = fRig->Protocol().fSlots[0].fDocument;
@@ -219,7 +219,7 @@ TEST_F(SynthEndToEnd, BadInputEndsThePortWithItsAlertAndReplugSynchronisesAgain)
         }
         for (int pass = 0; pass < 20; ++pass)
             fRig->Pass();
-        EXPECT_EQ(fAlerts, std::vector<std::string>{c.fAlert});
+        EXPECT_EQ(Alerts(), std::vector<std::string>{c.fAlert});
         EXPECT_EQ(Synth(), nullptr);
         // The patches keep their content and can be saved.
         EXPECT_EQ(NSSimDocuments::PatchBody(*kept, document), body);
@@ -227,11 +227,11 @@ TEST_F(SynthEndToEnd, BadInputEndsThePortWithItsAlertAndReplugSynchronisesAgain)
         // Replugged, the editor is in step again.
         fRig->Unplug();
         fRig->Pass();
-        fAlerts.clear();
+        fAnswerer->Forget();
         Connect();
         for (std::size_t slot = 0; slot < 4; ++slot)
             EXPECT_TRUE(InStep(slot)) << "slot " << slot;
-        EXPECT_TRUE(fAlerts.empty());
+        EXPECT_TRUE(Alerts().empty());
         fRig->Unplug();
         ASSERT_TRUE(fRig->IdleUntil([this] { return !fRig->IsPortOpen(); }));
     }
@@ -247,17 +247,17 @@ TEST_F(SynthEndToEnd, ACorruptMessageIsDroppedAndTheSynchronisationGoesOn)
     EXPECT_TRUE(InStep(3));
     EXPECT_NE(EditorValue(0, 1, 0), 77);
     EXPECT_TRUE(fRig->IsPortOpen());
-    EXPECT_TRUE(fAlerts.empty());
+    EXPECT_TRUE(Alerts().empty());
 }
 
 TEST_F(SynthEndToEnd, UnpluggingShowsTheLostContactAlertOnceAndLeavesNothing)
 {
     Connect();
     fRig->Unplug();
-    ASSERT_TRUE(fRig->IdleUntil([this] { return !fRig->IsPortOpen() && !fAlerts.empty(); }));
+    ASSERT_TRUE(fRig->IdleUntil([this] { return !fRig->IsPortOpen() && !Alerts().empty(); }));
     for (int pass = 0; pass < 20; ++pass)
         fRig->Pass();
-    EXPECT_EQ(fAlerts.size(), 1u);
+    EXPECT_EQ(Alerts().size(), 1u);
     EXPECT_EQ(Synth(), nullptr);
     EXPECT_EQ(fRig->Manager().GetActivePortCount(), 0);
 }

@@ -4,8 +4,6 @@
 // that another program holds.
 #include "PortManagerFixture.h"
 
-#include "portable/Port/COutputMessage.h"
-#include "portable/Port/TOutputMessageHeader.h"
 #include "portable/Utility/NamedRanges.h"
 #include "portable/Utility/XDrovakBase.h"
 #include "tests/sim/SimFrames.h"
@@ -36,19 +34,26 @@ TEST_F(PortManager, TwoUnplugsGiveOneLostContactAlert)
 {
     StartManager();
     Connect(3);
+    std::array<CPerformance*, 3> performances{};
+    for (unsigned char n = 0; n < 3; ++n)
+        performances[n] = fManager->GetSynth(TPort(n))->GetPerformance();
     Unplug(0);
     Unplug(2);
 
     fManager->Idle();
-    EXPECT_EQ(fAlerts, std::vector<std::string>{LostContact()});
+    EXPECT_EQ(Alerts(), std::vector<std::string>{LostContact()});
     EXPECT_EQ(fManager->GetPortType(TPort(0)), Port::kDisabled);
     EXPECT_EQ(fManager->GetPortType(TPort(2)), Port::kDisabled);
     EXPECT_TRUE(fManager->IsPortActive(TPort(1)));
     EXPECT_FALSE(CPortManager::gPendingLostContactDisplay);
-    EXPECT_EQ(NSSynthFake::CallsOf(NSSynthFake::EOp::kDestroy).size(), 2u);
+    // Two synth objects were disposed of: their performances are bound to
+    // none.
+    EXPECT_EQ(performances[0]->GetSynth(), nullptr);
+    EXPECT_NE(performances[1]->GetSynth(), nullptr);
+    EXPECT_EQ(performances[2]->GetSynth(), nullptr);
 
     Serve(1);
-    EXPECT_EQ(fAlerts.size(), 1u);
+    EXPECT_EQ(Alerts().size(), 1u);
 }
 
 // How port 0 of two ends, and what its alert shows.
@@ -83,27 +88,17 @@ protected:
             return;
         case EEnd::kEditorException:
         {
-            NSSynthFake::gFake.fOnMessage = [](CSynth&, const CInputMessage&)
-            { throw XDrovakBase("bad [record]"); };
-            const std::uint8_t data[] = {0x40, 0x01};
-            Sim(0).Send(NSSim::MakeMessage(0x01, 0x00, 0x05, data));
+            // A message whose handling fails in the synth object.
+            CProbeMolecule::gAction = [] { throw XDrovakBase("bad [record]"); };
+            Sim(0).Send(NSSim::MakeMessage(0x01, 0x04, CSimEditorProtocol::kVoidSession,
+                                           CProbeMolecule::Data()));
             LetInstrumentsAnswer();
             return;
         }
         case EEnd::kNoAnswer:
+            // The synth object's next request is never answered.
             Sim(0).SetResponder([](const NSSim::SHostFrame&)
                                 { return std::vector<std::uint8_t>{}; });
-            NSSynthFake::gFake.fOnCleanDirtyData = [](CSynth&, CSynthPort& port)
-            {
-                if (port.GetPortNumber().fValue != 0 || port.IsWaiting())
-                    return false;
-                TOutputMessageHeader header;
-                header.fSize = TOutputMessageHeader::kHeaderSize + 1;
-                header.fKind = TOutputMessageHeader::kKindRequest;
-                const unsigned char data[1] = {0x12};
-                port.SendMessage(COutputMessage(header, data));
-                return true;
-            };
             Serve(1);
             Clock().AdvanceMilliseconds(10001);
             return;
@@ -116,19 +111,21 @@ TEST_P(PortManagerEnds, AnEndedPortIsDestroyedAndItsStopAlertShowsItsTexts)
     const SEndCase& c = GetParam();
     StartManager();
     Connect(2);
-    const CSynth* ended = fManager->GetSynth(TPort(0));
+    CPerformance* ended = fManager->GetSynth(TPort(0))->GetPerformance();
+    CPerformance* kept = fManager->GetSynth(TPort(1))->GetPerformance();
 
     End(c.fEnd);
     StopReading(0);
     Serve(1);
 
-    EXPECT_EQ(fAlerts, std::vector<std::string>{Ended(c.fStatusText, c.fDetail)});
+    EXPECT_EQ(Alerts(), std::vector<std::string>{Ended(c.fStatusText, c.fDetail)});
     EXPECT_EQ(fManager->GetPortType(TPort(0)), Port::kDisabled);
     EXPECT_EQ(fManager->GetSynthInfo(TPort(0)), "");
     EXPECT_TRUE(fManager->IsPortActive(TPort(1)));
-    const auto destroyed = NSSynthFake::CallsOf(NSSynthFake::EOp::kDestroy);
-    ASSERT_EQ(destroyed.size(), 1u);
-    EXPECT_EQ(destroyed[0].fSynth, ended);
+    // Only the ended port's synth object was disposed of: its performance
+    // is bound to none.
+    EXPECT_EQ(ended->GetSynth(), nullptr);
+    EXPECT_EQ(kept->GetSynth(), fManager->GetSynth(TPort(1)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PortManagerEnds,
@@ -145,7 +142,7 @@ TEST_F(PortManager, ArrivalRemovalAndErrorDuringAnOpenAlertWaitForTheOuterPass)
     Connect(3);
     // While the first alert is open: an instrument arrives (it takes the
     // free number 0), another one goes, and port 2 ends.
-    fWhileOpen = [this](int alert)
+    fAnswerer->fWhileOpen = [this](int alert)
     {
         if (alert != 0)
             return;
@@ -160,7 +157,7 @@ TEST_F(PortManager, ArrivalRemovalAndErrorDuringAnOpenAlertWaitForTheOuterPass)
     // The nested passes made and served the new port, destroyed the other
     // two and left the error's alert to this pass, which showed it after the
     // first; the second unplug came while the lost-contact alert was open.
-    EXPECT_EQ(fAlerts, (std::vector<std::string>{LostContact(), Ended(400128019)}));
+    EXPECT_EQ(Alerts(), (std::vector<std::string>{LostContact(), Ended(400128019)}));
     EXPECT_EQ(fManager->GetPortType(TPort(0)), Port::kUSB);
     EXPECT_EQ(fManager->GetPortType(TPort(1)), Port::kDisabled);
     EXPECT_EQ(fManager->GetPortType(TPort(2)), Port::kDisabled);
@@ -172,7 +169,7 @@ TEST_F(PortManager, ArrivalRemovalAndErrorDuringAnOpenAlertWaitForTheOuterPass)
     Serve();
     EXPECT_TRUE(fManager->IsPortActive(TPort(0)));
     EXPECT_EQ(fManager->GetActivePortCount(), 1);
-    EXPECT_EQ(fAlerts.size(), 2u);
+    EXPECT_EQ(Alerts().size(), 2u);
 }
 
 TEST_F(PortManager, APortWhoseIdleRunsIsNeitherServedAgainNorDestroyed)
@@ -180,43 +177,43 @@ TEST_F(PortManager, APortWhoseIdleRunsIsNeitherServedAgainNorDestroyed)
     StartManager();
     Connect(2);
     const CSynth* first = fManager->GetSynth(TPort(0));
-    // Port 0's idle asks its synth for a request; meanwhile its instrument
-    // goes, another one arrives in its number, and an alert's loop runs the
-    // manager again, as often as it serves every port.
+    CPerformance* performance = first->GetPerformance();
+    // Port 0's idle hands its synth object the first of two messages;
+    // meanwhile its instrument goes, another one arrives in its number, and
+    // an alert's loop runs the manager again, as often as it serves every
+    // port.
     int nested = 0;
-    NSSynthFake::gFake.fOnCleanDirtyData = [&](CSynth& synth, CSynthPort&)
+    CProbeMolecule::gAction = [&]
     {
-        if (&synth != first || nested > 0)
-            return false;
+        if (nested > 0)
+            return;
         ++nested;
         Unplug(0);
         PlugIn(2);
-        const auto asked = NSSynthFake::CallsOf(NSSynthFake::EOp::kCleanDirtyData).size();
+        const std::size_t otherFrames = Sim(1).GetFrames().size();
         for (int i = 0; i < 2 * CPortManager::kPortCount; ++i)
             fManager->Idle();
-        // Still there, and not served by the nested passes; the other port
-        // was.
+        // Still there, and not served by the nested passes: its second
+        // message waits; the other port was served, its synth object sent
+        // a request.
         EXPECT_EQ(fManager->GetSynth(TPort(0)), first);
-        int again = 0;
-        int other = 0;
-        const auto calls = NSSynthFake::CallsOf(NSSynthFake::EOp::kCleanDirtyData);
-        for (std::size_t i = asked; i < calls.size(); ++i)
-            (calls[i].fSynth == first ? again : other) += 1;
-        EXPECT_EQ(again, 0);
-        EXPECT_GT(other, 0);
-        EXPECT_TRUE(fAlerts.empty());
-        return false;
+        EXPECT_EQ(CProbeMolecule::gReceived.size(), 1u);
+        EXPECT_GT(Sim(1).GetFrames().size(), otherFrames);
+        EXPECT_TRUE(Alerts().empty());
     };
+    for (unsigned char n = 1; n <= 2; ++n)
+        Sim(0).Send(NSSim::MakeMessage(0x01, 0x04, CSimEditorProtocol::kVoidSession,
+                                       CProbeMolecule::Data({n})));
+    LetInstrumentsAnswer();
     for (int i = 0; i < CPortManager::kPortCount && nested == 0; ++i)
         fManager->Idle();
     ASSERT_EQ(nested, 1);
 
     // The pass that ran it destroyed it, showed the lost-contact alert and
     // gave the new instrument its port.
-    EXPECT_EQ(fAlerts, std::vector<std::string>{LostContact()});
-    const auto destroyed = NSSynthFake::CallsOf(NSSynthFake::EOp::kDestroy);
-    ASSERT_EQ(destroyed.size(), 1u);
-    EXPECT_EQ(destroyed[0].fSynth, first);
+    EXPECT_EQ(Alerts(), std::vector<std::string>{LostContact()});
+    EXPECT_EQ(performance->GetSynth(), nullptr);
+    EXPECT_NE(fManager->GetSynth(TPort(1)), nullptr);
     EXPECT_EQ(fManager->GetPortType(TPort(0)), Port::kUSB);
     EXPECT_EQ(Sim(2).GetOpenAttempts(), 1);
     ASSERT_FALSE(Sim(2).GetFrames().empty());
@@ -240,14 +237,14 @@ TEST_F(PortManager, ADeviceHeldElsewhereGetsNoPortAndNoAlert)
     EXPECT_GE(Clock().Milliseconds() - start,
               std::uint64_t(CUSBManager::kOpenTries - 1) * CUSBManager::kOpenRetryWaitMS);
     EXPECT_EQ(fManager->GetPortType(TPort(0)), Port::kDisabled);
-    EXPECT_TRUE(fAlerts.empty());
+    EXPECT_TRUE(Alerts().empty());
     EXPECT_FALSE(CPortManager::gPendingLostContactDisplay);
 
     // The number stays free for the next instrument.
     PlugIn(1);
     Serve();
     EXPECT_TRUE(fManager->IsPortActive(TPort(0)));
-    EXPECT_TRUE(fAlerts.empty());
+    EXPECT_TRUE(Alerts().empty());
 }
 
 } // namespace

@@ -2,34 +2,45 @@
 
 // The port manager as the editor runs it: a headless desktop with an
 // application whose idle ends with the manager's (as the editor's idle chain
-// does, so that an alert's modal loop runs the manager again), the alert box
-// layout and the editor's texts compiled from their sources, the fake USB
-// transport with simulated instruments at its far end, one clock for the
-// program and the instruments, and the recording synth.
+// does, so that an alert's modal loop runs the manager again), the editor's
+// resource file as built, the fake USB transport with simulated instruments
+// at its far end, one clock for the program and the instruments. Each port
+// makes the real synth object, with what it needs: the patch manager, the
+// module catalogue and the molecule factory (with the probe message of
+// tests/support). An instrument acknowledges every request, so that its
+// synth object sends one request each time its port is served, until the
+// test gives it its editor side (Protocol), with which it answers as the
+// instrument does.
 //
 // The tests call the manager's Idle themselves: that pass is the outermost
 // one, and the passes of an alert's loop are nested in it. The clock moves
 // only while an alert's loop waits and when a test advances it.
 
-#include "Vostrane/Core/alerts/CAlertBox.h"
-#include "Vostrane/Core/controls/CPushButtonView.h"
-#include "Vostrane/Core/views/CIconView.h"
-#include "Vostrane/Core/views/CStaticTextView.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
 #include "gui/Utils.h"
+#include "messages/CMIDIOutStream.h"
+#include "messages/CMSynthDataDump.h"
+#include "messages/CMoleculeFactory.h"
 #include "messages/CRC.h"
 #include "platform/usb/CFakeUsbService.h"
 #include "platform/usb/UsbInstrumentIds.h"
+#include "portable/Modules/CModuleFactory.h"
+#include "portable/Patch/CPatchManager.h"
+#include "portable/Patch/CPerformance.h"
+#include "portable/Patch/CPerformanceManager.h"
 #include "portable/Port/CPortManager.h"
 #include "portable/Port/CSynth.h"
+#include "portable/Port/CSynthMap.h"
 #include "portable/Port/CSynthPort.h"
-#include "tests/fakes/CSynthFake.h"
+#include "tests/sim/CAlertAnswerer.h"
+#include "tests/sim/CSimEditorProtocol.h"
 #include "tests/sim/CSimInstrument.h"
+#include "tests/sim/SimFrames.h"
+#include "tests/support/BuiltResourceFile.h"
 #include "tests/support/CHeadlessDesktopTest.h"
+#include "tests/support/CProbeMolecule.h"
 #include "tests/support/CRunningTestApplication.h"
-#include "tests/support/CScriptedViewClick.h"
 #include "tests/support/CTestResourceFile.h"
-#include "tools/rescomp/CResourceCompiler.h"
 #include "usb/CUSBManager.h"
 
 #include <gtest/gtest.h>
@@ -70,23 +81,21 @@ protected:
     static constexpr int kInstruments = 5;
     // Idle passes an alert stays open before its button is clicked.
     static constexpr int kPassesBeforeAnswer = 24;
-    // The title a seen alert box is given, to tell it from the next one.
-    static constexpr const char* kSeenTitle = "seen by the test";
 
     void SetUp() override
     {
         CRC_Init();
         InstallDesktop(22);
-        NSSynthFake::Reset();
-        NSSynthFake::ResetManagerAnswers();
         CPortManager::gPendingLostContactDisplay = false;
 
-        NSRescomp::CResourceCompiler compiler;
-        for (const char* source :
-             {"/resources/framework/framework.rdef", "/resources/editor/texts.rdef"})
-            compiler.AddSourceFile(std::string(Q5_SOURCE_DIR) + source);
-        fResources.Open(compiler.Bytes());
+        fResources.Open(NSTestSupport::ReadBuiltResourceFile());
         fApp = NSTestSupport::CRunningTestApplication::Start<CEditorIdleApplication>("Q5Edit");
+        CMoleculeFactory::gFactory = std::make_unique<CMoleculeFactory>();
+        CProbeMolecule::Register(*CMoleculeFactory::gFactory);
+        fModules = std::make_unique<CModuleFactory>();
+        CModuleFactory::gFactory = fModules.get();
+        fPatchManager = std::make_unique<CPatchManager>();
+        CPatchManager::gManager = fPatchManager.get();
 
         for (int i = 0; i < kInstruments; ++i)
             fSims.push_back(std::make_unique<CSimInstrument>(fSimClock));
@@ -113,11 +122,20 @@ protected:
         fManager.reset();
         EXPECT_EQ(CPortManager::gManager, nullptr);
         CUSBManager::InstallServiceMaker(nullptr);
+        // Every patch goes first, each leaving its performance, then every
+        // performance.
+        fPatchManager->DeleteAll();
+        CPerformanceManager::DeleteAll();
+        CPatchManager::gManager = nullptr;
+        fPatchManager.reset();
+        CModuleFactory::gFactory = nullptr;
+        fModules.reset();
+        CProbeMolecule::gAction = nullptr;
+        CMoleculeFactory::gFactory.reset();
         NSVostrane::CABCWindow::CloseAll();
         fApp.reset();
         fResources.Close();
         UninstallDesktop();
-        NSSynthFake::ResetManagerAnswers();
         CPortManager::gPendingLostContactDisplay = false;
     }
 
@@ -128,6 +146,45 @@ protected:
     }
 
     CSimInstrument& Sim(int i) { return *fSims[static_cast<std::size_t>(i)]; }
+    // The instrument's editor side, which answers every frame from then on
+    // as the instrument does (made and set on first use).
+    CSimEditorProtocol& Protocol(int i)
+    {
+        auto& protocol = fProtocols[static_cast<std::size_t>(i)];
+        if (!protocol)
+        {
+            protocol = std::make_unique<CSimEditorProtocol>();
+            Sim(i).SetEditorSide([side = protocol.get()](const NSSim::SHostFrame& frame)
+                                 { return side->Frame(frame); });
+        }
+        return *protocol;
+    }
+    // Serves until the instrument with an editor side has been brought in
+    // step: it received the end of a synchronisation.
+    bool Synchronise(int i)
+    {
+        const std::vector<std::uint8_t> unlock = {0x7D, 0x00};
+        for (int round = 0; round < 400; ++round)
+        {
+            for (const auto& received : Protocol(i).Received())
+                if (received.fFrame.fData == unlock)
+                    return true;
+            Serve(1);
+        }
+        return false;
+    }
+    // The instrument sends its settings on its own, with this name.
+    void SendSettings(int i, const std::string& name, bool performanceMode = false)
+    {
+        CSynthMap settings;
+        settings.SetName(name);
+        settings.SetPerfMode(performanceMode);
+        std::vector<unsigned char> buffer(256);
+        CMIDIOutStream stream(static_cast<std::uint32_t>(buffer.size()), buffer.data());
+        CMSynthDataDump(settings).WriteStream(stream);
+        buffer.resize(stream.GetUsedBytes());
+        Sim(i).Send(NSSim::MakeMessage(0x01, 0x04, CSimEditorProtocol::kVoidSession, buffer));
+    }
     void PlugIn(int i)
     {
         Sim(i).PlugInto(*fService);
@@ -177,43 +234,39 @@ protected:
         ASSERT_EQ(fManager->GetActivePortCount(), count);
     }
 
-    // The port whose synth that is; -1 for none.
-    int PortOf(const CSynth* synth) const
+    // One outermost pass, then the instruments' answers; the instrument
+    // whose port was served, as its synth object sent its next request, or
+    // -1 when none was. Every instrument acknowledges every request and each
+    // acknowledgement has been taken before the pass (see ServedSequence):
+    // a port served sends exactly one request.
+    int ServedBy()
     {
-        for (unsigned char n = 0; n < CPortManager::kPortCount; ++n)
-        {
-            if (synth != nullptr && fManager->GetSynth(TPort(n)) == synth)
-                return n;
-        }
-        return -1;
-    }
-
-    // One outermost pass; the number of the port served, as its synth was
-    // asked for its next request, or -1 when none was.
-    int ServedBy(std::size_t callsBefore)
-    {
+        std::array<std::size_t, kInstruments> before{};
+        for (int i = 0; i < kInstruments; ++i)
+            before[static_cast<std::size_t>(i)] = Sim(i).GetFrames().size();
         fManager->Idle();
+        LetInstrumentsAnswer();
         int served = -1;
-        const auto& calls = NSSynthFake::gFake.fCalls;
-        for (std::size_t i = callsBefore; i < calls.size(); ++i)
+        for (int i = 0; i < kInstruments; ++i)
         {
-            if (calls[i].fOp == NSSynthFake::EOp::kCleanDirtyData)
-            {
-                EXPECT_EQ(served, -1) << "two ports served in one pass";
-                served = PortOf(calls[i].fSynth);
-            }
+            if (Sim(i).GetFrames().size() == before[static_cast<std::size_t>(i)])
+                continue;
+            EXPECT_EQ(served, -1) << "two ports served in one pass";
+            served = i;
         }
         return served;
     }
 
-    // The ports served by `passes` outermost passes, one character each
-    // ('-' for none).
+    // The instruments whose ports `passes` outermost passes served, one
+    // character each ('-' for none). Instruments 0 .. 3 hold ports 0 .. 3
+    // after Connect.
     std::string ServedSequence(int passes)
     {
+        LetInstrumentsAnswer();
         std::string sequence;
         for (int i = 0; i < passes; ++i)
         {
-            const int served = ServedBy(NSSynthFake::gFake.fCalls.size());
+            const int served = ServedBy();
             sequence += served < 0 ? '-' : static_cast<char>('0' + served);
         }
         return sequence;
@@ -223,79 +276,32 @@ protected:
     static std::string Text(long id) { return Utils::GetResourceString(id); }
 
     // Every alert box that shows is answered: at its first idle pass its
-    // texts are recorded and the test's action for it runs (fWhileOpen, with
-    // the alert's index); kPassesBeforeAnswer passes later its default
-    // button is clicked.
+    // texts are recorded and the test's action for it runs (the answerer's
+    // fWhileOpen, with the alert's index); kPassesBeforeAnswer passes later
+    // its default button is clicked.
     void AnswerAlerts()
     {
-        fApp->fOnIdle = [this]
-        {
-            using NSVostrane::CABCWindow;
-            for (NSVostrane::u16 i = 0; i < CABCWindow::CountWindows(); ++i)
-            {
-                auto* box = dynamic_cast<NSVostrane::CAlertBox*>(CABCWindow::GetEnumWindow(i));
-                if (box == nullptr || box->IsMarkedForClosing())
-                    continue;
-                char title[256] = {};
-                box->GetTitle(title);
-                if (std::string(title) != kSeenTitle)
-                {
-                    box->SetTitle(kSeenTitle);
-                    fPassesOpen = 0;
-                    fAlerts.push_back(Shown(*box));
-                    if (fWhileOpen)
-                        fWhileOpen(static_cast<int>(fAlerts.size()) - 1);
-                    return;
-                }
-                ++fPassesOpen;
-                if (fPassesOpen == kPassesBeforeAnswer)
-                    NSTestSupport::CScriptedViewClick::Script(*fSystem, fClock, *box->GetButton(0));
-                // A click that did not answer fails the test instead of
-                // hanging it in the alert's loop.
-                if (fPassesOpen > 1000)
-                    box->MarkForClosing();
-                return;
-            }
-        };
+        fAnswerer = std::make_unique<CAlertAnswerer>(*fSystem, fClock, kPassesBeforeAnswer,
+                                                     CAlertAnswerer::EButtons::kRecorded);
+        fApp->fOnIdle = [this] { fAnswerer->Pass(); };
     }
-
-    // The box's texts, as its script put them: the kind's icon stands for
-    // itself, the message as shown (without the blank a single text ends
-    // with), and the button titles after a bar.
-    static std::string Shown(const NSVostrane::CAlertBox& box)
-    {
-        std::string shown =
-            box.GetIconView()->GetIcon() == NSVostrane::CIconView::kStop ? "[STOP]" : "[?]";
-        std::vector<char> text(NSVostrane::CStaticTextView::kMaxStringLength + 1);
-        box.GetText(0)->GetString(text.data());
-        std::string message = text.data();
-        message.erase(message.find_last_not_of(' ') + 1);
-        shown += message;
-        for (int i = 0; i < 3; ++i)
-        {
-            if (box.GetButton(i) == nullptr)
-                continue;
-            char title[256] = {};
-            box.GetButton(i)->GetTitle(title);
-            shown += std::string("[") + title + "]";
-        }
-        return shown;
-    }
+    // What the alerts showed, in order ("[STOP]" message "[OK]").
+    const std::vector<std::string>& Alerts() const { return fAnswerer->Shown(); }
 
     NSPlatform::CHeadlessClock& Clock() { return fClock; }
 
     CSimClock fSimClock{fClock};
     std::vector<std::unique_ptr<CSimInstrument>> fSims;
+    std::array<std::unique_ptr<CSimEditorProtocol>, kInstruments> fProtocols;
     // The instruments plugged in whose port reads them.
     std::array<bool, kInstruments> fRead{};
     NSPlatform::CFakeUsbService* fService = nullptr;
     NSTestSupport::CTestResourceFile fResources;
     std::unique_ptr<CEditorIdleApplication> fApp;
+    std::unique_ptr<CModuleFactory> fModules;
+    std::unique_ptr<CPatchManager> fPatchManager;
     std::unique_ptr<CPortManager> fManager;
-    // What the alerts showed, in order ("[STOP]" message "[OK]").
-    std::vector<std::string> fAlerts;
-    std::function<void(int)> fWhileOpen;
-    int fPassesOpen = 0;
+    std::unique_ptr<CAlertAnswerer> fAnswerer;
     // Instruments 0 .. n - 1 are attached before the manager is made.
     int fAttachedAtStart = 0;
 };

@@ -103,13 +103,29 @@ TEST_F(PortManager, UpdateActionsGoToTheLowestActivePortUntilAFocusIsSet)
     EXPECT_EQ(fManager->GetSlotFocusUpdateAction(TPort(3)), 2);
 }
 
+// The data of the last slot focus message the instrument received.
+std::vector<std::uint8_t> LastFocusSent(const CSimEditorProtocol& instrument)
+{
+    std::vector<std::uint8_t> last;
+    for (const auto& received : instrument.Received())
+        if (received.Command() == 0x09)
+            last = received.fFrame.fData;
+    return last;
+}
+
 TEST_F(PortManager, TheFocusFollowsToAnotherInstrumentWhenItsOwnGoes)
 {
     StartManager();
+    // Port 0's instrument has slots C and D enabled, port 2's none; their
+    // synth objects take the performance headers in.
+    for (std::size_t slot = 0; slot < 4; ++slot)
+    {
+        Protocol(0).fPerformance.fHeader.fSlots[slot].fEnabled = slot >= 2;
+        Protocol(2).fPerformance.fHeader.fSlots[slot].fEnabled = false;
+    }
     Connect(3);
-    // Port 0's synth has slots C and D enabled, port 2's none.
-    NSSynthFake::ManagerAnswers(fManager->GetSynth(TPort(0))).fSlotEnabled = {false, false, true,
-                                                                              true};
+    ASSERT_TRUE(Synchronise(0));
+    ASSERT_TRUE(Synchronise(2));
     fManager->SetFocusedSlot(TPort(1), TSlot(3));
     ClearUpdateFlags();
 
@@ -120,7 +136,11 @@ TEST_F(PortManager, TheFocusFollowsToAnotherInstrumentWhenItsOwnGoes)
     EXPECT_EQ(fManager->GetFocusedPort().fValue, 0);
     EXPECT_EQ(fManager->GetFocusedSlot().fValue, 2);
     EXPECT_TRUE(fManager->DoesSlotFocusExist());
-    EXPECT_EQ(TakeUpdateFlags(), "1100");
+    // Both ports' update flags were set: the port left keeps its flag; the
+    // port taken, whose synth object is in step, has told its instrument the
+    // focused slot.
+    EXPECT_EQ(TakeUpdateFlags(), "0100");
+    EXPECT_EQ(LastFocusSent(Protocol(0)), (std::vector<std::uint8_t>{0x09, 0x02}));
 
     // Again, to a port whose synth has no slot enabled: its slot 0.
     fManager->SetFocusedSlot(TPort(0), TSlot(3));
@@ -129,7 +149,8 @@ TEST_F(PortManager, TheFocusFollowsToAnotherInstrumentWhenItsOwnGoes)
     fManager->Idle();
     EXPECT_EQ(fManager->GetFocusedPort().fValue, 2);
     EXPECT_EQ(fManager->GetFocusedSlot().fValue, 0);
-    EXPECT_EQ(TakeUpdateFlags(), "1010");
+    EXPECT_EQ(TakeUpdateFlags(), "1000");
+    EXPECT_EQ(LastFocusSent(Protocol(2)), (std::vector<std::uint8_t>{0x09, 0x00}));
 
     // The last one goes: no focus, and the user interface as a whole
     // chooses again.
@@ -139,7 +160,7 @@ TEST_F(PortManager, TheFocusFollowsToAnotherInstrumentWhenItsOwnGoes)
     EXPECT_FALSE(fManager->DoesSlotFocusExist());
     EXPECT_EQ(fManager->GetActivePortCount(), 0);
     EXPECT_EQ(fManager->GetSlotFocusUpdateAction(TPort(3)), 1);
-    EXPECT_EQ(fAlerts.size(), 3u);
+    EXPECT_EQ(Alerts().size(), 3u);
 }
 
 TEST_F(PortManager, TheIteratorOrdersActivePortsByNameByteByByte)
@@ -150,8 +171,9 @@ TEST_F(PortManager, TheIteratorOrdersActivePortsByNameByteByByte)
     // Mac Roman bytes above 127 come after the letters; equal names keep
     // the order of their ports.
     const char* names[] = {"B", "A", "B", "\xA5Solo"};
-    for (unsigned char n = 0; n < 4; ++n)
-        NSSynthFake::gFake.fNames[fManager->GetSynth(TPort(n))] = names[n];
+    for (int n = 0; n < 4; ++n)
+        SendSettings(n, names[n]);
+    Serve();
     EXPECT_EQ(Iterated(), (std::vector<int>{1, 0, 2, 3}));
 
     const CPortManager::CIterator it(*fManager, CPortManager::kPortSortByName);
@@ -162,7 +184,8 @@ TEST_F(PortManager, TheIteratorOrdersActivePortsByNameByteByByte)
     Unplug(1);
     Unplug(3);
     fManager->Idle();
-    NSSynthFake::gFake.fNames[fManager->GetSynth(TPort(2))] = "A";
+    SendSettings(2, "A");
+    Serve();
     EXPECT_EQ(Iterated(), (std::vector<int>{2, 0}));
 }
 
@@ -181,29 +204,43 @@ TEST_F(PortManager, QueriesAreAnsweredByThePortsSynth)
     PlugIn(1);
     Serve();
     ASSERT_EQ(fManager->GetActivePortCount(), 2);
-    EXPECT_TRUE(fAlerts.empty());
+    EXPECT_TRUE(Alerts().empty());
 
     const TPort port(1);
-    NSSynthFake::SManagerAnswers& answers = NSSynthFake::ManagerAnswers(fManager->GetSynth(port));
-    answers.fPerformanceMode = true;
-    answers.fPatchConnected[2] = true;
-    answers.fSlotPatchNames[2] = "Warm pad";
-    answers.fSettingsTimeStamp = 4321;
-    EXPECT_TRUE(fManager->IsSynthInPerformanceMode(port));
-    EXPECT_FALSE(fManager->IsSynthInPerformanceMode(TPort(0)));
-    EXPECT_TRUE(fManager->IsSlotConnected(port, TSlot(2)));
-    EXPECT_FALSE(fManager->IsSlotConnected(port, TSlot(1)));
-    EXPECT_EQ(fManager->GetSlotPatchName(port, TSlot(2)), "Warm pad");
     EXPECT_EQ(fManager->GetNumberOfSlots(port), 4);
-    EXPECT_EQ(fManager->GetSynthDataSystemInfoTimeStamp(port), 4321u);
+    // Before its settings have come, a port is named by its model.
     EXPECT_EQ(fManager->GetSynthInfo(port), Text(400128036) + " V1.30");
 
     // Settings are editable once a focus exists and its synth has them.
     EXPECT_FALSE(fManager->IsSynthSettingsEditable());
     fManager->SetFocusedSlot(port, TSlot(0));
     EXPECT_FALSE(fManager->IsSynthSettingsEditable());
-    NSSynthFake::gFake.fNameAvailable = true;
+    // From now on the instrument answers as it does: in performance mode,
+    // slot C holding "Warm pad".
+    CSimEditorProtocol& instrument = Protocol(1);
+    instrument.fSettings.SetPerfMode(true);
+    instrument.fSlots[2].fName = "Warm pad";
+    instrument.fPerformance.fHeader.fSlots[2].fPatchName = "Warm pad";
+    ASSERT_TRUE(Synchronise(1));
     EXPECT_TRUE(fManager->IsSynthSettingsEditable());
+    EXPECT_EQ(fManager->GetSynthInfo(port), "Sim");
+
+    // Slot B's patch leaves the performance; it stays as a local patch.
+    fManager->GetSynth(port)->GetPatch(CSynth::TSlot(1))->Disconnect();
+    EXPECT_TRUE(fManager->IsSynthInPerformanceMode(port));
+    EXPECT_FALSE(fManager->IsSynthInPerformanceMode(TPort(0)));
+    EXPECT_TRUE(fManager->IsSlotConnected(port, TSlot(2)));
+    EXPECT_FALSE(fManager->IsSlotConnected(port, TSlot(1)));
+    EXPECT_EQ(fManager->GetSlotPatchName(port, TSlot(2)), "Warm pad");
+
+    // The settings come again on their own: stamped with their time of
+    // arrival.
+    Clock().AdvanceMilliseconds(4321);
+    const std::uint64_t arrival = Clock().Milliseconds();
+    SendSettings(1, "Sim", true);
+    Serve();
+    EXPECT_EQ(fManager->GetSynthDataSystemInfoTimeStamp(port),
+              static_cast<NSVostrane::u32>(arrival));
 }
 
 } // namespace

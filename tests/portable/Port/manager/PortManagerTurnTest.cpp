@@ -2,11 +2,13 @@
 // the instruments attached at start, and one port per pass in turn.
 #include "PortManagerFixture.h"
 
+#include "portable/Port/CVelorixQ5.h"
 #include "portable/Utility/NamedRanges.h"
 #include "portable/Utility/XDrovakBase.h"
 
 #include <algorithm>
 #include <ostream>
+#include <typeinfo>
 
 namespace NSPortManagerTest
 {
@@ -36,8 +38,9 @@ TEST_F(PortManager, WithoutInstrumentsNothingIsServedAndNoPortAnswers)
         EXPECT_EQ(fManager->GetSynthDataSystemInfoTimeStamp(port), 0u);
         EXPECT_THROW(fManager->GetSynthDataSystemInfo(port), XDrovakBase);
     }
-    EXPECT_TRUE(NSSynthFake::gFake.fCalls.empty());
-    EXPECT_TRUE(fAlerts.empty());
+    // No synth object was made: none made its performance.
+    EXPECT_EQ(CPerformanceManager::GetTopPerformance(), nullptr);
+    EXPECT_TRUE(Alerts().empty());
 }
 
 TEST_F(PortManager, InstrumentsAttachedAtStartHaveTheirPortsWhenTheManagerIsMade)
@@ -55,11 +58,15 @@ TEST_F(PortManager, InstrumentsAttachedAtStartHaveTheirPortsWhenTheManagerIsMade
 
     Serve();
     EXPECT_EQ(fManager->GetActivePortCount(), 2);
-    ASSERT_EQ(NSSynthFake::gFake.fCreated.size(), 2u);
-    EXPECT_EQ(NSSynthFake::gFake.fCreated[0].fModel, CSynthPort::ESynthModel::kVelorixQ5);
+    for (unsigned char n = 0; n < 2; ++n)
+    {
+        const CSynth* synth = fManager->GetSynth(TPort(n));
+        ASSERT_NE(synth, nullptr);
+        EXPECT_EQ(typeid(*synth), typeid(CVelorixQ5));
+    }
     // The synth's name stands for the port once the settings have come.
-    NSSynthFake::gFake.fNameAvailable = true;
-    NSSynthFake::gFake.fNames[fManager->GetSynth(TPort(1))] = "Stage right";
+    SendSettings(1, "Stage right");
+    Serve();
     EXPECT_EQ(fManager->GetSynthInfo(TPort(1)), "Stage right");
     EXPECT_EQ(fManager->GetNumberOfSlots(TPort(1)), 4);
 }
@@ -99,7 +106,7 @@ TEST_P(PortManagerTurn, PortsAreServedOnePerPassInTurn)
     }
     // The removals; the lost-contact alert, if any, is answered in this pass.
     fManager->Idle();
-    EXPECT_EQ(fAlerts.size(), unplugged ? 1u : 0u);
+    EXPECT_EQ(Alerts().size(), unplugged ? 1u : 0u);
     EXPECT_EQ(fManager->GetActivePortCount(), static_cast<int>(c.fKept.size()));
 
     const std::string served = ServedSequence(12);

@@ -1,8 +1,13 @@
 #include "tests/portable/Port/synth/SynthPortHarness.h"
 
+#include "messages/CMSynthDataDump.h"
 #include "portable/Port/CFlashData.h"
 #include "portable/Port/CInputMessage.h"
+#include "portable/Port/CKorvet.h"
 #include "portable/Port/CPortManager.h"
+#include "portable/Port/CSynthMap.h"
+#include "portable/Port/CVelorixQ5.h"
+#include "portable/Port/CVelorixQ5V.h"
 #include "portable/Utility/XMHostMidi.h"
 #include "usb/XUSBError.h"
 
@@ -10,10 +15,9 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <typeindex>
 #include <vector>
 
-using NSSynthFake::CallsOf;
-using NSSynthFake::EOp;
 using EStatus = CSynthPort::EStatus;
 using ESynthModel = CSynthPort::ESynthModel;
 
@@ -24,7 +28,33 @@ using TBytes = std::vector<unsigned char>;
 class SynthPort : public CSynthPortHarness
 {
 protected:
-    std::size_t Count(EOp op) const { return CallsOf(op).size(); }
+    // The session byte of a message for the instrument as a whole.
+    static constexpr std::uint8_t kVoid = 0x40;
+    // The instrument's request for the start of a synchronisation: the
+    // first request of a new synth object.
+    static inline const TBytes kAnnounce = {0x7D, 0x01};
+
+    // The instrument answers nothing from now on.
+    void Silence()
+    {
+        fSim.SetResponder([](const NSSim::SHostFrame&) { return std::vector<std::uint8_t>{}; });
+    }
+
+    // The probe messages the synth object took, in order.
+    static const std::vector<TBytes>& Probed() { return CProbeMolecule::gReceived; }
+
+    // The model whose class the synth object is; kUnknown for another one.
+    static ESynthModel ModelOf(const CSynth& synth)
+    {
+        const std::type_index type(typeid(synth));
+        if (type == typeid(CVelorixQ5))
+            return ESynthModel::kVelorixQ5;
+        if (type == typeid(CVelorixQ5V))
+            return ESynthModel::kVelorixQ5V;
+        if (type == typeid(CKorvet))
+            return ESynthModel::kKorvet;
+        return ESynthModel::kUnknown;
+    }
 
     // The editor's port manager, published, beside the harness's USB layer
     // and before the instrument is plugged in. Its own USB layer is made on
@@ -114,7 +144,6 @@ TEST_F(SynthPort, VersionRecordsAreAcceptedOrRefused)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        NSSynthFake::Reset();
         NSSim::SVersionRecord record;
         record.fFamily = c.family;
         record.fVariant = c.variant;
@@ -123,6 +152,7 @@ TEST_F(SynthPort, VersionRecordsAreAcceptedOrRefused)
         record.fOsVersion = 105;
         record.fBuild = 33;
 
+        const std::size_t caseStart = fSim.GetFrames().size();
         CSynthPortUSB& port = Plug();
         EXPECT_EQ(port.GetStatus(), EStatus::kUnidentified);
         EXPECT_EQ(port.GetInfoString(), "Connecting");
@@ -148,20 +178,24 @@ TEST_F(SynthPort, VersionRecordsAreAcceptedOrRefused)
         EXPECT_TRUE(port.GetErrorDetail().empty());
         if (c.made != ESynthModel::kUnknown)
         {
-            ASSERT_EQ(NSSynthFake::gFake.fCreated.size(), 1u);
-            const NSSynthFake::SCreated& made = NSSynthFake::gFake.fCreated[0];
-            EXPECT_EQ(made.fModel, c.made);
-            EXPECT_EQ(made.fPort, &port);
-            EXPECT_EQ(made.fSlots, 4);
-            EXPECT_EQ(made.fPatchBanks, 32);
-            EXPECT_EQ(made.fPerformanceBanks, 8);
-            EXPECT_EQ(Count(EOp::kSendPendingMessages), 1u);
+            const CSynth* synth = port.GetSynth();
+            ASSERT_NE(synth, nullptr);
+            EXPECT_EQ(ModelOf(*synth), c.made);
+            EXPECT_EQ(synth->GetPortNumber(), port.GetPortNumber().fValue);
+            EXPECT_EQ(synth->GetNumberOfSlots(), 4);
+            EXPECT_EQ(synth->GetFlashData(EFlashFileType::kPatch)->GetNumberOfBanks(), 32);
+            EXPECT_EQ(synth->GetFlashData(EFlashFileType::kPerformance)->GetNumberOfBanks(), 8);
+            // The same turn let the new synth object send its first request.
+            EXPECT_EQ(fSim.GetFrames().back().fData, kAnnounce);
             // Bytes that did not arrive read as 0.
             EXPECT_EQ(port.GetSynthInfo().fBuild, c.length >= 34 ? 33 : 0);
         }
         else
         {
-            EXPECT_TRUE(NSSynthFake::gFake.fCreated.empty());
+            // No synth object: nothing but version requests went out.
+            const auto frames = fSim.GetFrames();
+            for (std::size_t i = caseStart; i < frames.size(); ++i)
+                EXPECT_TRUE(frames[i].fVersionRequest);
         }
         Unplug();
         EXPECT_EQ(Port(), nullptr);
@@ -173,8 +207,11 @@ TEST_F(SynthPort, TheSynthsNameReplacesTheStatusText)
 {
     CSynthPortUSB& port = Identify();
     EXPECT_EQ(port.GetInfoString(), "Q5-37 V1.30");
-    NSSynthFake::gFake.fNameAvailable = true;
-    NSSynthFake::gFake.fName = "Stage left";
+    // The instrument's settings arrive, with its name.
+    CSynthMap settings;
+    settings.SetName("Stage left");
+    fSim.Send(Initiated(Written(CMSynthDataDump(settings)), 4, kVoid));
+    Turn();
     EXPECT_EQ(port.GetInfoString(), "Stage left");
 }
 
@@ -182,11 +219,14 @@ TEST_F(SynthPort, ARecordWithAnotherIdentityEndsAPortInUse)
 {
     CSynthPortUSB& port = Identify();
     ASSERT_EQ(port.GetStatus(), EStatus::kInUse);
+    const CSynth* synth = port.GetSynth();
+    CPerformance* performance = synth->GetPerformance();
+    ASSERT_NE(performance, nullptr);
     NSSim::SVersionRecord record;
     fSim.Send(NSSim::MakeVersionMessage(record));
     Turn();
     EXPECT_EQ(port.GetStatus(), EStatus::kInUse);
-    EXPECT_EQ(Count(EOp::kDestroy), 0u);
+    EXPECT_EQ(port.GetSynth(), synth);
 
     // The mode is not part of the identity.
     record.fMode = 1;
@@ -201,7 +241,8 @@ TEST_F(SynthPort, ARecordWithAnotherIdentityEndsAPortInUse)
     EXPECT_EQ(port.GetInfoString(), "Another synth");
     EXPECT_TRUE(port.IsInErrorMode());
     EXPECT_FALSE(port.HasSynth());
-    EXPECT_EQ(Count(EOp::kDestroy), 1u);
+    // The synth object was disposed of: its performance is bound to none.
+    EXPECT_EQ(performance->GetSynth(), nullptr);
 }
 
 TEST_F(SynthPort, NoVersionRecordWithinTenSecondsEndsThePortAndAReplugStartsOver)
@@ -222,31 +263,33 @@ TEST_F(SynthPort, NoVersionRecordWithinTenSecondsEndsThePortAndAReplugStartsOver
     EXPECT_EQ(port.GetInfoString(), "No answer");
     EXPECT_TRUE(port.GetErrorDetail().empty());
     EXPECT_EQ(fSim.GetFrames().size(), 1u);
+    EXPECT_FALSE(port.HasSynth());
 
     // The manager destroys the ended port; the instrument is plugged in again.
     fOwner.fPorts[0].reset();
     Unplug();
     CSynthPortUSB& fresh = Identify();
     EXPECT_EQ(fresh.GetStatus(), EStatus::kInUse);
-    EXPECT_EQ(NSSynthFake::gFake.fCreated.size(), 1u);
+    EXPECT_TRUE(fresh.HasSynth());
 }
 
 TEST_F(SynthPort, AnAnswerWithinTenSecondsKeepsThePortAndNoneEndsIt)
 {
+    Silence();
+    // The synth object sends its first request as it is made.
     CSynthPortUSB& port = Identify();
-    fSim.SetResponder([](const NSSim::SHostFrame&) { return std::vector<std::uint8_t>{}; });
-    SendRequestOnEveryCleanUp();
-    port.Idle();
     ASSERT_TRUE(port.IsWaiting());
+    ASSERT_EQ(fSim.GetFrames().back().fData, kAnnounce);
+    const std::size_t frames = fSim.GetFrames().size();
 
     Advance(9900);
     port.Idle();
     fSim.Send(Answer({0x7F}));
     Turn();
     EXPECT_EQ(port.GetStatus(), EStatus::kInUse);
-    ASSERT_EQ(Count(EOp::kHandleRequestedData), 1u);
-    EXPECT_TRUE(CallsOf(EOp::kHandleRequestedData)[0].fMessage.fResponse);
-    // The same turn let the synth send its next request.
+    // The answer was taken as the request's: the same turn let the synth
+    // send its next request.
+    EXPECT_EQ(fSim.GetFrames().size(), frames + 1);
     EXPECT_TRUE(port.IsWaiting());
 
     Advance(10000);
@@ -257,21 +300,19 @@ TEST_F(SynthPort, AnAnswerWithinTenSecondsKeepsThePortAndNoneEndsIt)
     EXPECT_EQ(port.GetStatus(), EStatus::kNoAnswer);
     EXPECT_FALSE(port.HasSynth());
     // No resend is made.
-    EXPECT_EQ(Count(EOp::kReSendBubble), 0u);
+    EXPECT_EQ(fSim.GetFrames().size(), frames + 1);
 }
 
 TEST_F(SynthPort, MessagesWhileWaitingMoveTheDeadline)
 {
+    Silence();
     CSynthPortUSB& port = Identify();
-    fSim.SetResponder([](const NSSim::SHostFrame&) { return std::vector<std::uint8_t>{}; });
-    SendRequestOnEveryCleanUp();
-    port.Idle();
     ASSERT_TRUE(port.IsWaiting());
 
     Advance(6000);
-    fSim.Send(Initiated({0x42}));
+    fSim.Send(Initiated(Probe(), 4, kVoid));
     Turn();
-    EXPECT_EQ(Count(EOp::kHandleSynthInitiatedData), 1u);
+    EXPECT_EQ(Probed().size(), 1u);
     EXPECT_TRUE(port.IsWaiting());
     Advance(10000);
     port.Idle();
@@ -283,56 +324,67 @@ TEST_F(SynthPort, MessagesWhileWaitingMoveTheDeadline)
 
 TEST_F(SynthPort, ATurnTakesMessagesFor500MsAndLeavesTheRestQueued)
 {
+    Silence();
     CSynthPortUSB& port = Identify();
     // Each message takes 200 ms to handle.
-    NSSynthFake::gFake.fOnMessage = [this](CSynth&, const CInputMessage&) { Advance(200); };
+    CProbeMolecule::gAction = [this] { Advance(200); };
     for (unsigned char i = 0; i < 5; ++i)
-        fSim.Send(Initiated({0x40, i}));
+        fSim.Send(Initiated(Probe({i}), 4, kVoid));
     Turn();
     // Taken at 0, 200 and 400 ms; at 600 ms the turn is over.
-    ASSERT_EQ(Count(EOp::kHandleSynthInitiatedData), 3u);
+    ASSERT_EQ(Probed().size(), 3u);
     port.Idle();
-    const auto handled = CallsOf(EOp::kHandleSynthInitiatedData);
-    ASSERT_EQ(handled.size(), 5u);
+    ASSERT_EQ(Probed().size(), 5u);
     for (unsigned char i = 0; i < 5; ++i)
-        EXPECT_EQ(handled[i].fMessage.fData, (TBytes{0x40, i}));
+        EXPECT_EQ(Probed()[i], TBytes{i});
     EXPECT_EQ(port.GetStatus(), EStatus::kInUse);
 }
 
 TEST_F(SynthPort, FailuresWhileHandlingAMessageEndThePortWithTheirStatus)
 {
+    // The answer to the synth object's first request fails as it is
+    // handled: the instrument's exception message, or a probe whose handling
+    // throws.
     struct
     {
         const char* name;
+        TBytes answer;
         std::function<void()> fail;
         EStatus status;
         const char* text;
         const char* detail;
     } const cases[] = {
-        {"the instrument's exception message", [] { throw XMHostMidi(5); }, EStatus::kSynthError,
-         "Synth error", "Stream execute error. Synth may be corrupted. Please turn it off and on."},
-        {"an editor exception", [] { throw XDrovakBase("Bad molecule"); }, EStatus::kEditorError,
-         "Editor error", "Bad molecule"},
-        {"a USB error", [] { throw XUSBError("gone"); }, EStatus::kNoAnswer, "No answer", ""},
-        {"anything else", [] { throw std::runtime_error("other"); }, EStatus::kFatal, "Fatal", ""},
+        {"the instrument's exception message",
+         {0x7E, 0x05},
+         nullptr,
+         EStatus::kSynthError,
+         "Synth error",
+         "Stream execute error. Synth may be corrupted. Please turn it off and on."},
+        {"an editor exception", Probe({1}), [] { throw XDrovakBase("Bad molecule"); },
+         EStatus::kEditorError, "Editor error", "Bad molecule"},
+        {"a USB error", Probe({1}), [] { throw XUSBError("gone"); }, EStatus::kNoAnswer,
+         "No answer", ""},
+        {"anything else", Probe({1}), [] { throw std::runtime_error("other"); }, EStatus::kFatal,
+         "Fatal", ""},
     };
+    Silence();
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        NSSynthFake::Reset();
         CSynthPortUSB& port = Identify();
         ASSERT_EQ(port.GetStatus(), EStatus::kInUse);
-        NSSynthFake::gFake.fOnMessage = [&c](CSynth&, const CInputMessage&) { c.fail(); };
-        fSim.Send(Answer({0x7E, 0x05}));
-        fSim.Send(Initiated({0x42}));
+        ASSERT_TRUE(port.IsWaiting());
+        CProbeMolecule::gReceived.clear();
+        CProbeMolecule::gAction = c.fail;
+        fSim.Send(Answer(c.answer));
+        fSim.Send(Initiated(Probe({2}), 4, kVoid));
         Turn();
         EXPECT_EQ(port.GetStatus(), c.status);
         EXPECT_EQ(port.GetInfoString(), c.text);
         EXPECT_EQ(port.GetErrorDetail(), c.detail);
         EXPECT_FALSE(port.HasSynth());
         // The queue was flushed: the second message never reached a synth.
-        EXPECT_EQ(Count(EOp::kHandleRequestedData), 1u);
-        EXPECT_EQ(Count(EOp::kHandleSynthInitiatedData), 0u);
+        EXPECT_EQ(Probed(), c.fail ? std::vector<TBytes>{{1}} : std::vector<TBytes>{});
         fOwner.fPorts[0].reset();
         Unplug();
     }
@@ -348,27 +400,37 @@ TEST_F(SynthPort, FailuresWhileSendingEndThePortButADeadDeviceWaitsForTheTimeOut
     fOwner.fPorts[0].reset();
     Unplug();
 
+    // The synth object's first request is a user message, the next one a
+    // cleaner message; the write of one of them fails.
     struct
     {
         const char* name;
-        std::function<void()> fail;
+        bool userMessage;
         EStatus status;
     } const cases[] = {
-        {"a USB error", [] { throw XUSBError("stall"); }, EStatus::kInUse},
-        {"an editor exception", [] { throw XDrovakBase("Stream too long"); }, EStatus::kFatal},
+        // The failure passes out of the synth's clean-up: the device is
+        // dead, and the request time-out will end the port.
+        {"a cleaner message", false, EStatus::kInUse},
+        // The synth marks the port fatal: its next turn ends it.
+        {"a user message", true, EStatus::kFatal},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        CSynthPortUSB& port = Identify();
-        NSSynthFake::gFake.fOnCleanDirtyData = [&c](CSynth&, CSynthPort&) -> bool
+        CSynthPortUSB& port = Plug();
+        port.Idle();
+        if (c.userMessage)
+            fSim.FailNextWrite();
+        Turn();
+        ASSERT_TRUE(port.HasSynth());
+        if (!c.userMessage)
         {
-            c.fail();
-            return false;
-        };
+            // The first request's answer has come.
+            Settle();
+            fSim.FailNextWrite();
+        }
         port.Idle();
         EXPECT_EQ(port.GetStatus(), c.status);
-        NSSynthFake::gFake.fOnCleanDirtyData = nullptr;
         fOwner.fPorts[0].reset();
         Unplug();
     }
@@ -379,11 +441,11 @@ TEST_F(SynthPort, ARingFloodEndsThePort)
     CSynthPortUSB& port = Identify();
     // Five messages of 60,000 bytes do not fit the 256 KiB ring.
     for (int i = 0; i < 5; ++i)
-        fSim.Send(Initiated(TBytes(60000, static_cast<unsigned char>(i))));
+        fSim.Send(Initiated(Probe(TBytes(59999, static_cast<unsigned char>(i))), 4, kVoid));
     Turn();
     EXPECT_EQ(port.GetStatus(), EStatus::kFatal);
     EXPECT_EQ(port.GetInfoString(), "Fatal");
-    EXPECT_EQ(Count(EOp::kHandleSynthInitiatedData), 0u);
+    EXPECT_TRUE(Probed().empty());
 }
 
 TEST_F(SynthPort, BulkDataThatNeverComesEndsThePort)
@@ -401,61 +463,72 @@ TEST_F(SynthPort, BulkDataThatNeverComesEndsThePort)
 
 TEST_F(SynthPort, AStalledInterruptPipeInUseEndsThePortAtTheTimeOut)
 {
-    CSynthPortUSB& port = Identify();
-    fSim.StallNextInterruptRead();
-    SendRequestOnEveryCleanUp();
+    CSynthPortUSB& port = Plug();
     port.Idle();
+    Settle();
+    fSim.StallNextInterruptRead();
+    // The version record is taken; the synth object sends its first request,
+    // whose answer never reaches the port.
+    port.Idle();
+    ASSERT_TRUE(port.HasSynth());
     ASSERT_TRUE(port.IsWaiting());
     Advance(10001);
     port.Idle();
     EXPECT_EQ(port.GetStatus(), EStatus::kNoAnswer);
-    EXPECT_EQ(Count(EOp::kHandleRequestedData), 0u);
+    // No answer was taken: the synth object sent nothing after its first
+    // request.
+    ASSERT_EQ(fSim.GetFrames().size(), 2u);
+    EXPECT_EQ(fSim.GetFrames().back().fData, kAnnounce);
 }
 
 TEST_F(SynthPort, AMessageWithABadCrcIsDroppedAndThePortGoesOn)
 {
     CSynthPortUSB& port = Identify();
     fSim.CorruptNextCrc();
-    fSim.Send(Initiated({0x41}));
-    fSim.Send(Initiated({0x42}));
+    fSim.Send(Initiated(Probe({1}), 4, kVoid));
+    fSim.Send(Initiated(Probe({2}), 4, kVoid));
     Turn();
-    const auto handled = CallsOf(EOp::kHandleSynthInitiatedData);
-    ASSERT_EQ(handled.size(), 1u);
-    EXPECT_EQ(handled[0].fMessage.fData, TBytes{0x42});
+    EXPECT_EQ(Probed(), std::vector<TBytes>{{2}});
     EXPECT_EQ(port.GetStatus(), EStatus::kInUse);
 }
 
 TEST_F(SynthPort, TheFatalFlagEndsThePortAtItsNextTurn)
 {
     CSynthPortUSB& port = Identify();
+    CPerformance* performance = port.GetSynth()->GetPerformance();
+    ASSERT_NE(performance, nullptr);
     port.FatalExceptionHandler();
     EXPECT_EQ(port.GetStatus(), EStatus::kInUse);
     port.Idle();
     EXPECT_EQ(port.GetStatus(), EStatus::kFatal);
-    EXPECT_EQ(Count(EOp::kDestroy), 1u);
+    // The synth object was disposed of: its performance is bound to none.
+    EXPECT_FALSE(port.HasSynth());
+    EXPECT_EQ(performance->GetSynth(), nullptr);
 }
 
 TEST_F(SynthPort, ANestedIdleOfTheSamePortDoesNothing)
 {
     CSynthPortUSB& port = Identify();
     bool wasInIdle = false;
-    NSSynthFake::gFake.fOnMessage = [&](CSynth&, const CInputMessage&)
+    CProbeMolecule::gAction = [&]
     {
         wasInIdle = port.IsInIdle();
         // An alert's modal loop would run the manager's idle here.
         port.Idle();
     };
-    fSim.Send(Initiated({0x41}));
-    fSim.Send(Initiated({0x42}));
+    fSim.Send(Initiated(Probe({1}), 4, kVoid));
+    fSim.Send(Initiated(Probe({2}), 4, kVoid));
     Turn();
     EXPECT_TRUE(wasInIdle);
     EXPECT_FALSE(port.IsInIdle());
     // Both messages were handled by the outer turn, one at a time.
-    EXPECT_EQ(Count(EOp::kHandleSynthInitiatedData), 2u);
+    EXPECT_EQ(Probed(), (std::vector<TBytes>{{1}, {2}}));
 }
 
 TEST_F(SynthPort, BlinkMessagesOfAnAcceptedSlotSkipTheQueue)
 {
+    // Only the blink messages below come into the queue.
+    Silence();
     CSynthPortUSB& port = Identify();
     const CSynthPort::TSlot slotB(1);
     const TBytes meter = Initiated({0x3A, 0x00, 0x34, 0x12}, 1);
@@ -479,7 +552,7 @@ TEST_F(SynthPort, BlinkMessagesOfAnAcceptedSlotSkipTheQueue)
     fSim.Send(Initiated({0x3A, 0x01, 0x78, 0x56}, 1));
     Settle();
     EXPECT_EQ(port.GetLedBlinkData(slotB).GetMultiLed(1), 0x5678);
-    EXPECT_EQ(Count(EOp::kHandleSynthInitiatedData), 0u);
+    EXPECT_FALSE(Port()->HasQueued());
 
     // Slot bits 4..7 pick no store.
     fSim.Send(Initiated({0x39, 0x00, 0xFF}, 5));
@@ -542,7 +615,6 @@ TEST_F(SynthPort, APortThatLosesItsSynthTellsTheManager)
 
 TEST_F(SynthPort, TheFlashQueriesAnswerTheSynthsObjects)
 {
-    NSSynthFake::ResetFlashSide();
     CSynthPortUSB& port = Plug();
     EXPECT_EQ(port.GetFlashData(EFlashFileType::kPatch), nullptr);
     EXPECT_EQ(port.GetFlashData(EFlashFileType::kPerformance), nullptr);
@@ -561,5 +633,4 @@ TEST_F(SynthPort, TheFlashQueriesAnswerTheSynthsObjects)
     EXPECT_NE(performances, patches);
     EXPECT_EQ(performances->GetFileType(), EFlashFileType::kPerformance);
     EXPECT_EQ(port.GetFlashDumper(), synth.GetFlashDumper());
-    NSSynthFake::ResetFlashSide();
 }

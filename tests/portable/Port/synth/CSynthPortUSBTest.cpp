@@ -6,9 +6,6 @@
 #include <array>
 #include <vector>
 
-using NSSynthFake::CallsOf;
-using NSSynthFake::EOp;
-
 namespace
 {
 using TBytes = std::vector<unsigned char>;
@@ -34,22 +31,41 @@ TBytes Frame(const COutputMessage& message)
     return frame;
 }
 
+// A message as the port takes it out of its queue for its synth object.
+struct SMessage
+{
+    unsigned char fSlot = 0;
+    std::uint8_t fSessionNumber = 0;
+    bool fResponse = false;
+    TBytes fData;
+};
+
 class SynthFrameTest : public CSynthPortHarness
 {
 protected:
-    // Identifies the instrument; then the messages the synth is handed.
+    // Identifies the instrument, which answers nothing from then on: the
+    // synth object's first request stays outstanding, and the port's queue
+    // holds only what a test sends.
     void Start()
     {
+        fSim.SetResponder([](const NSSim::SHostFrame&) { return std::vector<std::uint8_t>{}; });
         Identify();
         ASSERT_EQ(Port()->GetStatus(), CSynthPort::EStatus::kInUse);
-        NSSynthFake::gFake.fCalls.clear();
+        ASSERT_FALSE(Port()->HasQueued());
     }
-    std::vector<NSSynthFake::SMessage> Handled()
+    // Once the receive task has taken everything the instrument sent: the
+    // messages the port's next turn would hand its synth object, in order.
+    std::vector<SMessage> Handled()
     {
-        std::vector<NSSynthFake::SMessage> messages;
-        for (const auto& call : NSSynthFake::gFake.fCalls)
-            if (call.fOp == EOp::kHandleRequestedData || call.fOp == EOp::kHandleSynthInitiatedData)
-                messages.push_back(call.fMessage);
+        Settle();
+        std::vector<SMessage> messages;
+        while (const std::unique_ptr<CInputMessage> message = Port()->Pop())
+        {
+            const unsigned char* data = message->GetData();
+            messages.push_back(
+                {message->GetSlot().fValue, message->GetSessionNumber(), message->IsResponse(),
+                 data != nullptr ? TBytes(data, data + message->GetSize()) : TBytes{}});
+        }
         return messages;
     }
 };
@@ -233,7 +249,6 @@ TEST_F(SynthFrameTest, EachPacketTypeDeliversItsMessage)
     for (std::size_t i = 0; i < longData.size(); ++i)
         longData[i] = static_cast<unsigned char>(i);
     fSim.Send(Initiated(longData, 2, 9));
-    Turn();
 
     const auto handled = Handled();
     ASSERT_EQ(handled.size(), 3u);
@@ -271,7 +286,6 @@ TEST_F(SynthFrameTest, BadCrcShortOverLongAndEmptyMessages)
     const TBytes longest = Initiated({1, 2, 3, 4, 5, 6, 7, 8});
     ASSERT_EQ(longest.size(), 13u);
     fSim.SendPacket(NSSim::PacketInline0(longest));
-    Turn();
 
     const auto handled = Handled();
     ASSERT_EQ(handled.size(), 2u);
@@ -288,7 +302,6 @@ TEST_F(SynthFrameTest, ABulkReadThatBringsFewerBytesIsCheckedAsItCame)
     fSim.ShortenNextBulkRead(3);
     fSim.Send(Initiated(TBytes(40, 0x11)));
     fSim.Send(Initiated(TBytes(41, 0x22)));
-    Turn();
 
     const auto handled = Handled();
     ASSERT_EQ(handled.size(), 1u);

@@ -1,23 +1,45 @@
 #pragma once
 
 #include "Vostrane/Core/resources/CStringManager.h"
+#include "messages/CMIDIOutStream.h"
+#include "messages/CMoleculeFactory.h"
 #include "messages/CRC.h"
 #include "platform/clock/CHeadlessClock.h"
+#include "platform/resources/CResourceFileImage.h"
+#include "platform/resources/CResourceFileWriter.h"
 #include "platform/usb/CFakeUsbService.h"
 #include "platform/usb/UsbInstrumentIds.h"
+#include "portable/Modules/CModuleFactory.h"
+#include "portable/Patch/CPatchManager.h"
+#include "portable/Patch/CPerformance.h"
+#include "portable/Patch/CPerformanceManager.h"
+#include "portable/Port/CInputMessage.h"
 #include "portable/Port/COutputMessage.h"
+#include "portable/Port/CSynth.h"
 #include "portable/Port/CSynthPortUSB.h"
-#include "tests/fakes/CSynthFake.h"
 #include "tests/sim/CSimInstrument.h"
+#include "tests/support/BuiltResourceFile.h"
+#include "tests/support/CProbeMolecule.h"
 #include "tests/support/FilesFixture.h"
 #include "usb/CUSBManager.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+// A USB synth port whose ring a test may read itself: the messages the
+// port would hand its synth object at its next turn.
+class CHarnessPort final : public CSynthPortUSB
+{
+public:
+    using CSynthPortUSB::CSynthPortUSB;
+    std::unique_ptr<CInputMessage> Pop() { return PopNextCompleteMessage(); }
+    bool HasQueued() const { return IsMessageAvailable(); }
+};
 
 // The USB side of the port manager, as the tests need it: a port per
 // arrival under the same number, destroyed when its instrument goes; a
@@ -25,12 +47,12 @@
 class CPortOwner final : public CUSBManagerCallbackInterface
 {
 public:
-    std::array<std::unique_ptr<CSynthPortUSB>, 4> fPorts;
+    std::array<std::unique_ptr<CHarnessPort>, 4> fPorts;
 
     void USBDeviceAddedCallback(signed char port) override
     {
         fPorts.at(static_cast<std::size_t>(port)) =
-            std::make_unique<CSynthPortUSB>(CSynthPort::TPortNumber(port), port);
+            std::make_unique<CHarnessPort>(CSynthPort::TPortNumber(port), port);
     }
     void USBDeviceRemovedCallback(signed char port) override
     {
@@ -44,7 +66,10 @@ public:
 };
 
 // One instrument on port 0 of a four-port USB layer, the texts of the
-// port's statuses and models, the headless clock and the recording synth.
+// port's statuses and models, the headless clock; the synth object the port
+// makes is the editor's own, with what it needs (the patch manager, the
+// module catalogue, the molecule factory, here with the probe message
+// registered beside the instrument's).
 class CSynthPortHarness : public testing::Test
 {
 protected:
@@ -54,7 +79,32 @@ protected:
                "23{Editor error}24{Another synth}25{No answer}26{Not normal}"
                "27{MIDI}28{Closed}29{Synth error}30{Unknown state}31{Velorix}"
                "32{Velorix Stallo}33{Minnel}34{Turvik}35{Unknown model}36{Q5-37}"
-               "37{Q5-61}38{Q5 Stallo}39{Q5 Korvet}";
+               "37{Q5-61}38{Q5 Stallo}39{Q5 Korvet}40{Name not yet read}41{New patch}";
+    }
+
+    // The editor's resource file as built (the module catalogue reads its
+    // panel layouts), its list of texts the one above.
+    static std::vector<std::uint8_t> Resources()
+    {
+        std::string error;
+        const auto image =
+            NSPlatform::CResourceFileImage::Parse(NSTestSupport::ReadBuiltResourceFile(), error);
+        EXPECT_TRUE(image) << "Q5Edit.rsrc is built before the tests: " << error;
+        const auto texts = NSPlatform::ResourceTypeFromText("VSTR");
+        NSPlatform::CResourceFileWriter writer;
+        if (image)
+        {
+            for (const auto& entry : image->Entries())
+            {
+                if (entry.fType == texts && entry.fId == 128)
+                    continue;
+                const auto data = image->Data(entry);
+                writer.Add(entry.fType, entry.fId, entry.fName,
+                           std::vector<std::uint8_t>(data.begin(), data.end()));
+            }
+        }
+        writer.Add(texts, 128, "", CResourceScope::Bytes(Texts()));
+        return writer.Bytes();
     }
 
     void SetUp() override
@@ -62,7 +112,11 @@ protected:
         CRC_Init();
         NSPlatform::CClock::Install(&fPlatformClock);
         NSVostrane::CStringManager::gStringMgr = std::make_unique<NSVostrane::CStringManager>();
-        NSSynthFake::Reset();
+        CMoleculeFactory::gFactory = std::make_unique<CMoleculeFactory>();
+        CProbeMolecule::Register(*CMoleculeFactory::gFactory);
+        fModules = std::make_unique<CModuleFactory>();
+        CModuleFactory::gFactory = fModules.get();
+        CPatchManager::gManager = fPatchManager.get();
         StartUSB();
     }
 
@@ -88,9 +142,17 @@ protected:
             port.reset();
         fManager.reset();
         CUSBManager::InstallServiceMaker(nullptr);
+        // Every patch goes first, each leaving its performance, then every
+        // performance.
+        fPatchManager->DeleteAll();
+        CPerformanceManager::DeleteAll();
+        CPatchManager::gManager = nullptr;
+        CModuleFactory::gFactory = nullptr;
+        fModules.reset();
+        CProbeMolecule::gAction = nullptr;
+        CMoleculeFactory::gFactory.reset();
         NSVostrane::CStringManager::gStringMgr.reset();
         NSPlatform::CClock::Install(nullptr);
-        NSSynthFake::Reset();
     }
 
     // Plugs the instrument in; the USB layer's arrival makes its port.
@@ -107,7 +169,7 @@ protected:
         fSim.Unplug();
         fManager->Idle();
     }
-    CSynthPortUSB* Port() const { return fOwner.fPorts[0].get(); }
+    CHarnessPort* Port() const { return fOwner.fPorts[0].get(); }
 
     // Every packet the instrument has sent so far is taken and handled by
     // the port's receive task.
@@ -143,30 +205,29 @@ protected:
         return NSSim::MakeMessage(0x01, slot, session, data);
     }
 
-    // Makes the synth send one request (a cleaner message of one byte) each
-    // time it is asked to clean up.
-    static void SendRequestOnEveryCleanUp()
+    // The probe message with these bytes after its command byte.
+    static std::vector<std::uint8_t> Probe(std::vector<std::uint8_t> bytes = {})
     {
-        NSSynthFake::gFake.fOnCleanDirtyData = [](CSynth&, CSynthPort& port)
-        {
-            TOutputMessageHeader header;
-            header.fSize = 13;
-            header.fSlot = 0;
-            header.fSession = 0x41;
-            header.fFlags =
-                TOutputMessageHeader::kBubbleBeginFlag | TOutputMessageHeader::kBubbleEndFlag;
-            header.fMoleculeCount = 1;
-            const unsigned char data[] = {0x20};
-            port.SendMessage(COutputMessage(header, data));
-            return true;
-        };
+        return CProbeMolecule::Data(std::move(bytes));
     }
 
-    CResourceScope fResources{{{"VSTR", 128, CResourceScope::Bytes(Texts())}}};
+    // The bytes a message of the editor writes, as its bubble port writes
+    // them.
+    static std::vector<std::uint8_t> Written(const CMolecule& molecule)
+    {
+        std::vector<unsigned char> buffer(256);
+        CMIDIOutStream stream(static_cast<std::uint32_t>(buffer.size()), buffer.data());
+        molecule.WriteStream(stream);
+        return std::vector<std::uint8_t>(buffer.begin(), buffer.begin() + stream.GetUsedBytes());
+    }
+
+    CResourceScope fResources{Resources()};
     NSPlatform::CHeadlessClock fPlatformClock;
     CSimClock fClock{fPlatformClock};
     CSimInstrument fSim{fClock};
     CPortOwner fOwner;
     NSPlatform::CFakeUsbService* fService = nullptr;
     std::unique_ptr<CUSBManager> fManager;
+    std::unique_ptr<CModuleFactory> fModules;
+    std::unique_ptr<CPatchManager> fPatchManager = std::make_unique<CPatchManager>();
 };

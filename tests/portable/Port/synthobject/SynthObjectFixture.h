@@ -25,10 +25,10 @@
 #include "portable/Port/CSynthMap.h"
 #include "portable/Utility/NamedRanges.h"
 #include "tests/portable/Modules/factory/ModuleFactoryFixture.h"
+#include "tests/sim/CAlertAnswerer.h"
 #include "tests/sim/CSimSynthRig.h"
 #include "tests/sim/SimDocuments.h"
 
-#include "Vostrane/Core/alerts/CAlertBox.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
 
 #include <gtest/gtest.h>
@@ -174,21 +174,11 @@ protected:
             NSSimDocuments::Fill(patch, 3, static_cast<int>(slot));
             patch.PatchToFile(&Instrument().fSlots[slot].fDocument, patch.GetParamSettings());
         }
-        // An alert would hold the test in its loop: it is counted and
+        // An alert would hold the test in its loop: it is recorded and
         // closed.
-        fApp->fOnIdle = [this]
-        {
-            for (NSVostrane::u16 i = 0; i < NSVostrane::CABCWindow::CountWindows(); ++i)
-            {
-                auto* box =
-                    dynamic_cast<NSVostrane::CAlertBox*>(NSVostrane::CABCWindow::GetEnumWindow(i));
-                if (box != nullptr && !box->IsMarkedForClosing())
-                {
-                    ++fAlerts;
-                    box->MarkForClosing();
-                }
-            }
-        };
+        fAnswerer = std::make_unique<CAlertAnswerer>(*fSystem, fClock, 0,
+                                                     CAlertAnswerer::EButtons::kRecorded);
+        fApp->fOnIdle = [this] { fAnswerer->Pass(); };
     }
 
     void TearDown() override
@@ -199,11 +189,13 @@ protected:
         fPatchManager.reset();
         CPatchManager::gManager = nullptr;
         fApp->fOnIdle = nullptr;
-        EXPECT_EQ(fAlerts, 0) << "an alert was shown";
+        EXPECT_EQ(Alerts(), std::vector<std::string>{}) << "an alert was shown";
         ModuleFactoryFixture::TearDown();
     }
 
     CSimEditorProtocol& Instrument() { return fRig->Protocol(); }
+    // What the alerts shown so far showed, in order.
+    const std::vector<std::string>& Alerts() const { return fAnswerer->Shown(); }
 
     // Plugs the instrument in and makes passes until its port holds a synth
     // object (its first requests may be out then).
@@ -280,7 +272,7 @@ protected:
     std::unique_ptr<CPatchManager> fPatchManager;
     std::unique_ptr<CSimSynthRig> fRig;
     std::size_t fFramesRead = 0;
-    int fAlerts = 0;
+    std::unique_ptr<CAlertAnswerer> fAnswerer;
 };
 
 } // namespace NSSynthObjectTest
