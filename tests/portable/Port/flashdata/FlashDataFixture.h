@@ -1,10 +1,7 @@
 #pragma once
 
-#include "platform/clock/CClock.h"
-#include "platform/clock/CHeadlessClock.h"
 #include "portable/Port/CFlashData.h"
-#include "tests/fakes/CSynthFake.h"
-#include "tests/portable/Port/support/CFlashTestInstrument.h"
+#include "tests/portable/Port/support/SimWiredSynthFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +12,6 @@ namespace FlashDataTest
 using TBytes = std::vector<unsigned char>;
 using ELastResult = CFlashData::ELastResult;
 using EPendingCommand = CFlashData::EPendingCommand;
-using NSSynthFake::EFlashOp;
 constexpr auto kPatch = EFlashFileType::kPatch;
 constexpr auto kPerformance = EFlashFileType::kPerformance;
 
@@ -29,42 +25,31 @@ inline CFlashData::TBankNumber Bank(unsigned char bank)
     return CFlashData::TBankNumber(bank);
 }
 
-// A synth on the recording stand-in with its two directories (32 patch
-// banks, 8 performance banks), the test instrument answering for it and the
-// headless clock at 1 s.
-class FlashDataFixture : public ::testing::Test
+// The real synth's two directories (32 patch banks, 8 performance banks),
+// the simulated instrument wired to it, and the time at the start.
+class FlashDataFixture : public NSSimWiredSynthTest::SimWiredSynthFixture
 {
 protected:
     void SetUp() override
     {
-        NSPlatform::CClock::Install(&fClock);
+        SimWiredSynthFixture::SetUp();
         fClock.AdvanceMilliseconds(1000);
-        NSSynthFake::Reset();
-        NSSynthFake::ResetFlashSide();
-        NSSynthFake::FlashState(&fSynth).fPatches = &fPatches;
-        NSSynthFake::FlashState(&fSynth).fPerformances = &fPerformances;
-        fInstrument = std::make_unique<CFlashTestInstrument>(fSynth);
-    }
-    void TearDown() override
-    {
-        fInstrument.reset();
-        NSSynthFake::ResetFlashSide();
-        NSPlatform::CClock::Install(nullptr);
+        fStart = Now();
     }
 
-    // The bytes of every molecule the synth sent on that queue, in order.
-    static std::vector<TBytes> Sent(EFlashOp op)
+    CFlashData& Patches() const { return *Synth().GetFlashData(kPatch); }
+    CFlashData& Performances() const { return *Synth().GetFlashData(kPerformance); }
+    CSimFlashMemory& Flash() const { return fInstrument->Flash(); }
+
+    // The data of every frame the synth wrote, in order.
+    std::vector<TBytes> Sent() const
     {
         std::vector<TBytes> sent;
-        for (const NSSynthFake::SFlashCall& call : NSSynthFake::FlashCalls(op))
-            sent.insert(sent.end(), call.fWritten.begin(), call.fWritten.end());
+        for (const NSSim::SHostFrame& frame : fInstrument->Frames())
+            sent.push_back(frame.fData);
         return sent;
     }
 
-    NSPlatform::CHeadlessClock fClock;
-    CSynth fSynth;
-    CFlashData fPatches{fSynth, kPatch, 32};
-    CFlashData fPerformances{fSynth, kPerformance, 8};
-    std::unique_ptr<CFlashTestInstrument> fInstrument;
+    NSVostrane::u32 fStart = 0;
 };
 } // namespace FlashDataTest

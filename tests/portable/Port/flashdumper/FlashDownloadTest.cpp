@@ -3,7 +3,6 @@
 #include "portable/File/CPatchFilePort.h"
 #include "portable/Port/CFlashDumper.h"
 #include "portable/Port/EFlashFileType.h"
-#include "portable/Utility/XMStreamOverflow.h"
 #include "tests/portable/Port/flashdumper/FlashDumperFixture.h"
 
 #include <gtest/gtest.h>
@@ -38,13 +37,13 @@ TEST_F(FlashDumperTest, AListWithJumpsStoresItsDocumentsAndDeletesEveryOtherLoca
     WriteFile("bank.vxpList",
               ListText({"# made by hand", "1:2: A.vxp", "short", "1:3: notes.txt", "1:5: B.vxp"}));
 
-    fDumper.SendListToFlash(Spec("bank.vxpList"), EFlashFileType::kPatch, CFlashEntry::TBank(3),
-                            &fLog);
+    Dumper().SendListToFlash(Spec("bank.vxpList"), EFlashFileType::kPatch, CFlashEntry::TBank(3),
+                             &fLog);
     RunTransfer();
 
-    EXPECT_EQ(fDumper.GetStatus(), CFlashDumper::EStatus::kFinished);
+    EXPECT_EQ(Dumper().GetStatus(), CFlashDumper::EStatus::kFinished);
     EXPECT_TRUE(LogLines().empty());
-    const std::vector<CFlashTestInstrument::SRawData>& stored = Stored();
+    const std::vector<CSimFlashMemory::SRawData>& stored = Stored();
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_EQ(stored[0].fEntry, CFlashEntry(CFlashEntry::TBank(3), CFlashEntry::TLocation(1)));
     EXPECT_EQ(stored[0].fName, "A");
@@ -59,11 +58,11 @@ TEST_F(FlashDumperTest, AListLineKeepsTheBlanksOfItsNameAndTheBankIsTheOneGiven)
     WritePatch("My Patch.vxp", "blank");
     WriteFile("bank.vxpList", ListText({"12:7: My Patch.vxp"}));
 
-    fDumper.SendListToFlash(Spec("bank.vxpList"), EFlashFileType::kPatch, CFlashEntry::TBank(0),
-                            &fLog);
+    Dumper().SendListToFlash(Spec("bank.vxpList"), EFlashFileType::kPatch, CFlashEntry::TBank(0),
+                             &fLog);
     RunTransfer();
 
-    const std::vector<CFlashTestInstrument::SRawData>& stored = Stored();
+    const std::vector<CSimFlashMemory::SRawData>& stored = Stored();
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].fEntry, CFlashEntry(CFlashEntry::TBank(0), CFlashEntry::TLocation(6)));
     EXPECT_EQ(stored[0].fName, "My Patch");
@@ -101,12 +100,6 @@ TEST_F(FlashDumperTest, ADocumentThatCannotBeSentIsSkippedAndItsLocationDeleted)
              std::filesystem::create_directory(test.fFolder.File(folder + "sub"));
              test.WritePatch(folder + "sub/In.vxp", "in");
          }},
-        {"a document too large for one message", "Big.vxp", "101 : Big : Stream too long -skipped",
-         [](FlashDumperTest& test, const std::string& folder)
-         {
-             test.WritePatch(folder + "Big.vxp", "big");
-             test.ThrowOnSend(1, [] { throw XMStreamOverflow(); });
-         }},
     };
     for (std::size_t i = 0; i < skips.size(); ++i)
     {
@@ -119,14 +112,14 @@ TEST_F(FlashDumperTest, ADocumentThatCannotBeSentIsSkippedAndItsLocationDeleted)
         WritePatch(folder + "B.vxp", "kept");
         WriteFile(folder + "bank.vxpList", ListText({"1:1: " + skip.fListed, "1:2: B.vxp"}));
 
-        fDumper.SendListToFlash(Spec(folder + "bank.vxpList"), EFlashFileType::kPatch,
-                                CFlashEntry::TBank(0), &fLog);
+        Dumper().SendListToFlash(Spec(folder + "bank.vxpList"), EFlashFileType::kPatch,
+                                 CFlashEntry::TBank(0), &fLog);
         RunTransfer();
 
-        EXPECT_EQ(fDumper.GetStatus(), CFlashDumper::EStatus::kFinished);
+        EXPECT_EQ(Dumper().GetStatus(), CFlashDumper::EStatus::kFinished);
         EXPECT_EQ(LogLines(), std::vector<std::string>{skip.fLog});
         EXPECT_EQ(Deleted(0), AllBut({1}));
-        const std::vector<CFlashTestInstrument::SRawData>& stored = Stored();
+        const std::vector<CSimFlashMemory::SRawData>& stored = Stored();
         ASSERT_EQ(stored.size(), 1u);
         EXPECT_EQ(stored[0].fName, "B");
     }
@@ -144,18 +137,15 @@ TEST_F(FlashDumperTest, AFullOrProtectedFlashOrALackOfMemoryAbortsTheDownload)
     const std::vector<SAbort> aborts = {
         {"memory full",
          [](FlashDumperTest& test)
-         { test.fInstrument->fStoreAnswer = CFlashTestInstrument::EStoreAnswer::kMemoryFull; },
+         { test.Flash().fStoreAnswer = CSimFlashMemory::EStoreAnswer::kMemoryFull; },
          {"102 : Memory full!"}},
         {"memory protected",
          [](FlashDumperTest& test)
-         { test.fInstrument->fStoreAnswer = CFlashTestInstrument::EStoreAnswer::kProtected; },
+         { test.Flash().fStoreAnswer = CSimFlashMemory::EStoreAnswer::kProtected; },
          {"Memory protect on!"}},
         {"a deletion refused as protected",
-         [](FlashDumperTest& test) { test.fInstrument->fDeleteResult = 4; },
+         [](FlashDumperTest& test) { test.Flash().fDeleteResult = 4; },
          {"Memory protect on!"}},
-        {"no memory for the document",
-         [](FlashDumperTest& test) { test.ThrowOnSend(2, [] { throw std::bad_alloc(); }); },
-         {"Out of memory!"}},
     };
     for (const SAbort& abort : aborts)
     {
@@ -165,15 +155,36 @@ TEST_F(FlashDumperTest, AFullOrProtectedFlashOrALackOfMemoryAbortsTheDownload)
         WriteFile("bank.vxpList", ListText({"1:2: A.vxp", "1:3: A.vxp"}));
         abort.fPrepare(*this);
 
-        fDumper.SendListToFlash(Spec("bank.vxpList"), EFlashFileType::kPatch, CFlashEntry::TBank(0),
-                                &fLog);
+        Dumper().SendListToFlash(Spec("bank.vxpList"), EFlashFileType::kPatch,
+                                 CFlashEntry::TBank(0), &fLog);
         RunTransfer();
 
-        EXPECT_EQ(fDumper.GetStatus(), CFlashDumper::EStatus::kAborted);
-        EXPECT_EQ(fDumper.GetMode(), CFlashDumper::EMode::kIdle);
+        EXPECT_EQ(Dumper().GetStatus(), CFlashDumper::EStatus::kAborted);
+        EXPECT_EQ(Dumper().GetMode(), CFlashDumper::EMode::kIdle);
         EXPECT_EQ(LogLines(), abort.fLog);
         EXPECT_LE(Stored().size(), 1u);
     }
+}
+
+// A document's frame that cannot be written (here for want of memory) leaves
+// the synth out of step with its instrument: the synth ends its port, whose
+// end takes the worker with it. Nothing of it reaches the instrument.
+TEST_F(FlashDumperTest, ADocumentThatCannotBeWrittenOnTheWireEndsThePort)
+{
+    WritePatch("A.vxp", "a");
+    WriteFile("bank.vxpList", ListText({"1:2: A.vxp", "1:3: A.vxp"}));
+
+    Dumper().SendListToFlash(Spec("bank.vxpList"), EFlashFileType::kPatch, CFlashEntry::TBank(0),
+                             &fLog);
+    StepTransfer(); // location 0 deleted
+    ThrowOnSend(1, [] { throw std::bad_alloc(); });
+    ASSERT_TRUE(Dumper().CleanDirtyData()); // location 1: the document
+
+    EXPECT_EQ(SentCount(), 1u);
+    EXPECT_TRUE(Stored().empty());
+    EXPECT_FALSE(Synth().IsSynthLocked());
+    EXPECT_TRUE(LogLines().empty());
+    EXPECT_TRUE(fInstrument->EndsThePort());
 }
 
 TEST_F(FlashDumperTest, AFolderDownloadTakesTheFirst128DocumentsByNameWithoutCase)
@@ -189,12 +200,12 @@ TEST_F(FlashDumperTest, AFolderDownloadTakesTheFirst128DocumentsByNameWithoutCas
     WritePerformance("Perf.vxf", "not a patch");
     std::filesystem::create_directory(fFolder.File("Folder.vxp"));
 
-    fDumper.SendDirToFlash(Folder(), EFlashFileType::kPatch, CFlashEntry::TBank(2), &fLog);
+    Dumper().SendDirToFlash(Folder(), EFlashFileType::kPatch, CFlashEntry::TBank(2), &fLog);
     RunTransfer();
 
-    EXPECT_EQ(fDumper.GetStatus(), CFlashDumper::EStatus::kFinished);
+    EXPECT_EQ(Dumper().GetStatus(), CFlashDumper::EStatus::kFinished);
     EXPECT_EQ(LogLines(), std::vector<std::string>{"Too many patch files in the folder."});
-    const std::vector<CFlashTestInstrument::SRawData>& stored = Stored();
+    const std::vector<CSimFlashMemory::SRawData>& stored = Stored();
     ASSERT_EQ(stored.size(), 128u);
     for (int i = 0; i < 128; ++i)
     {
@@ -212,12 +223,12 @@ TEST_F(FlashDumperTest, AFolderWithoutDocumentsOfTheTypeIsNotDownloaded)
 {
     WritePatch("Patch.vxp", "a patch");
 
-    fDumper.SendDirToFlash(Folder(), EFlashFileType::kPerformance, CFlashEntry::TBank(0), &fLog);
+    Dumper().SendDirToFlash(Folder(), EFlashFileType::kPerformance, CFlashEntry::TBank(0), &fLog);
 
-    EXPECT_EQ(fDumper.GetStatus(), CFlashDumper::EStatus::kAborted);
+    EXPECT_EQ(Dumper().GetStatus(), CFlashDumper::EStatus::kAborted);
     EXPECT_EQ(LogLines(),
               std::vector<std::string>{"Can't find any performance files in the folder."});
-    EXPECT_FALSE(fDumper.CleanDirtyData());
+    EXPECT_FALSE(Dumper().CleanDirtyData());
 }
 
 TEST_F(FlashDumperTest, ASingleDownloadStoresOneDocumentAndDeletesNothing)
@@ -225,17 +236,17 @@ TEST_F(FlashDumperTest, ASingleDownloadStoresOneDocumentAndDeletesNothing)
     WritePerformance("Live.vxf", "live");
     WritePatch("Patch.vxf", "a patch");
 
-    fDumper.SendFileToFlash(Spec("Live.vxf"), EFlashFileType::kPerformance,
-                            CFlashEntry(CFlashEntry::TBank(5), CFlashEntry::TLocation(9)), &fLog);
+    Dumper().SendFileToFlash(Spec("Live.vxf"), EFlashFileType::kPerformance,
+                             CFlashEntry(CFlashEntry::TBank(5), CFlashEntry::TLocation(9)), &fLog);
     RunTransfer();
-    EXPECT_EQ(fDumper.GetStatus(), CFlashDumper::EStatus::kFinished);
+    EXPECT_EQ(Dumper().GetStatus(), CFlashDumper::EStatus::kFinished);
     ASSERT_EQ(Stored().size(), 1u);
     EXPECT_EQ(Stored()[0].fName, "Live");
 
-    fDumper.SendFileToFlash(Spec("Patch.vxf"), EFlashFileType::kPerformance,
-                            CFlashEntry(CFlashEntry::TBank(5), CFlashEntry::TLocation(9)), &fLog);
+    Dumper().SendFileToFlash(Spec("Patch.vxf"), EFlashFileType::kPerformance,
+                             CFlashEntry(CFlashEntry::TBank(5), CFlashEntry::TLocation(9)), &fLog);
     RunTransfer();
-    EXPECT_EQ(fDumper.GetStatus(), CFlashDumper::EStatus::kAborted);
+    EXPECT_EQ(Dumper().GetStatus(), CFlashDumper::EStatus::kAborted);
     EXPECT_EQ(LogLines(), std::vector<std::string>{"610 : Patch : Wrong file type -skipped"});
     EXPECT_EQ(Stored().size(), 1u);
     EXPECT_TRUE(Deleted(5).empty());

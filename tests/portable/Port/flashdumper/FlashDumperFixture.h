@@ -1,7 +1,8 @@
 #pragma once
 
-// A bank dumper of a recording synth, a temporary folder of documents
-// written by the editor's own writers, and a log.
+// The bank transfer worker of a real synth wired to the simulated instrument
+// (CSimWiredSynth), a temporary folder of documents written by the editor's
+// own writers, and a log.
 
 #include "Vostrane/Core/files/CDirSpec.h"
 #include "Vostrane/Core/files/CFileSpec.h"
@@ -13,10 +14,8 @@
 #include "portable/File/CPerformanceFile.h"
 #include "portable/Port/CFlashData.h"
 #include "portable/Port/CFlashDumper.h"
-#include "portable/Port/CSynth.h"
 #include "portable/Port/EFlashFileType.h"
-#include "tests/fakes/CSynthFake.h"
-#include "tests/portable/Port/support/CFlashTestInstrument.h"
+#include "tests/portable/Port/support/SimWiredSynthFixture.h"
 #include "tests/support/CTempFolder.h"
 
 #include <gtest/gtest.h>
@@ -72,21 +71,12 @@ inline CPerformanceFileCurrent Performance(const std::string& text)
     return performance;
 }
 
-// The recording synth's state is forgotten before the members are made.
-struct SFreshFake
-{
-    SFreshFake()
-    {
-        NSSynthFake::Reset();
-        NSSynthFake::ResetFlashSide();
-    }
-};
-
 // Helpers are public: the table rows of the tests call them.
-class FlashDumperTest : public ::testing::Test
+class FlashDumperTest : public NSSimWiredSynthTest::SimWiredSynthFixture
 {
 public:
-    FlashDumperTest() { NSSynthFake::RouteFlashToDumper(&fSynth, fDumper); }
+    CFlashDumper& Dumper() const { return *Synth().GetFlashDumper(); }
+    CSimFlashMemory& Flash() const { return fInstrument->Flash(); }
 
     // ---- The folder
     NSVostrane::CFileSpec Spec(const std::string& name) const
@@ -125,22 +115,21 @@ public:
     }
 
     // ---- The instrument
-    // A new instrument with empty flash memories and directories.
+    // A new instrument with empty flash memories, and a new synth with
+    // empty directories and its own worker.
     void ResetInstrument()
     {
         fInstrument.reset();
-        NSSynthFake::ResetFlashSide();
-        NSSynthFake::RouteFlashToDumper(&fSynth, fDumper);
-        fInstrument = std::make_unique<CFlashTestInstrument>(fSynth);
+        fInstrument = std::make_unique<CSimWiredSynth>();
         fLog.Clear();
     }
     // The instrument holds a document named and told apart by `name`, and
     // the directory lists it.
     void Hold(EFlashFileType type, const CFlashEntry& location, const std::string& name)
     {
-        fInstrument->Put(type, location, name, NSFile_V11::kNoCategory,
-                         type == EFlashFileType::kPatch ? RawBytesOf(Patch(name))
-                                                        : RawBytesOf(Performance(name)));
+        Flash().Put(type, location, name, NSFile_V11::kNoCategory,
+                    type == EFlashFileType::kPatch ? RawBytesOf(Patch(name))
+                                                   : RawBytesOf(Performance(name)));
         Directory(type).SetEntry(location, name, NSFile_V11::kNoCategory);
     }
     // The directory lists a location the instrument holds nothing in.
@@ -148,42 +137,38 @@ public:
     {
         Directory(type).SetEntry(location, "Gone", NSFile_V11::kNoCategory);
     }
-    CFlashData& Directory(EFlashFileType type) { return *fSynth.GetFlashData(type); }
+    CFlashData& Directory(EFlashFileType type) { return *Synth().GetFlashData(type); }
     // Steps and answers until the transfer takes no more steps.
     void RunTransfer()
     {
-        fInstrument->RunToEnd([this] { return fDumper.CleanDirtyData(); }, 1000);
+        fInstrument->RunToEnd([this] { return Dumper().CleanDirtyData(); }, 1000);
     }
     // One step, answered.
     void StepTransfer()
     {
-        ASSERT_TRUE(fDumper.CleanDirtyData());
+        ASSERT_TRUE(Dumper().CleanDirtyData());
         AnswerSent();
     }
     void AnswerSent() { fInstrument->AnswerAll(); }
-    // Bubbles the synth was given to send.
-    std::size_t SentCount() const
-    {
-        return NSSynthFake::FlashCalls(NSSynthFake::EFlashOp::kSendUserBubble).size() +
-               NSSynthFake::FlashCalls(NSSynthFake::EFlashOp::kSendCleanerBubble).size();
-    }
+    // Frames the synth wrote.
+    std::size_t SentCount() const { return fInstrument->Frames().size(); }
     // The locations asked for, in order.
     std::vector<int> Requested() const
     {
         std::vector<int> locations;
-        for (const CFlashTestInstrument::SRequest& request : fInstrument->fRequests)
-            locations.push_back(request.fEntry.fLocation.fValue);
+        for (const CSimFlashMemory::SRequest& request : Flash().fRequests)
+        {
+            if (request.fCommand == CSimFlashMemory::kDumpRequest)
+                locations.push_back(request.fEntry.fLocation.fValue);
+        }
         return locations;
     }
-    const std::vector<CFlashTestInstrument::SRawData>& Stored() const
-    {
-        return fInstrument->fReceived;
-    }
+    const std::vector<CSimFlashMemory::SRawData>& Stored() const { return Flash().fReceived; }
     // The locations of that bank the dumper deleted, in order.
     std::vector<int> Deleted(int bank) const
     {
         std::vector<int> locations;
-        for (const CFlashTestInstrument::SDelete& command : fInstrument->fDeletes)
+        for (const CSimFlashMemory::SDelete& command : Flash().fDeletes)
         {
             if (command.fOrigin == EFlashCommandOrigin::kDumper &&
                 command.fFirst.fBank.fValue == bank)
@@ -191,19 +176,11 @@ public:
         }
         return locations;
     }
-    // The send with that number (1 the first) fails with what `fail`
+    // The frame with that number (1 the next one) fails with what `fail`
     // throws; it never reaches the instrument.
     void ThrowOnSend(std::size_t number, std::function<void()> fail)
     {
-        NSSynthFake::FlashState(&fSynth).fOnSend =
-            [this, number, fail, count = std::size_t{0}](NSSynthFake::EFlashOp,
-                                                         const CBubble&) mutable
-        {
-            if (++count != number)
-                return;
-            fInstrument->DropUnanswered();
-            fail();
-        };
+        fInstrument->FailSend(number, std::move(fail));
     }
     // The names of the folder's items, in byte order.
     std::vector<std::string> FolderEntries() const
@@ -215,13 +192,8 @@ public:
         return names;
     }
 
-    SFreshFake fFreshFake;
     CTempFolder fFolder;
     NSVostrane::CStringList fLog{300, 255};
-    CSynth fSynth;
-    CFlashDumper fDumper{fSynth};
-    std::unique_ptr<CFlashTestInstrument> fInstrument =
-        std::make_unique<CFlashTestInstrument>(fSynth);
 };
 
 } // namespace NSFlashDumperTest

@@ -52,12 +52,12 @@ TEST_F(FlashDumperTest, AListWithAFaultyLineFailsAsAWholeAndSendsNothing)
         WritePatch("A.vxp", "A");
         fLog.AddString("old line");
 
-        fDumper.SendListToFlash(Spec("bank.vxpList"), EFlashFileType::kPatch, CFlashEntry::TBank(2),
-                                &fLog);
+        Dumper().SendListToFlash(Spec("bank.vxpList"), EFlashFileType::kPatch,
+                                 CFlashEntry::TBank(2), &fLog);
 
-        EXPECT_EQ(fDumper.GetStatus(), CFlashDumper::EStatus::kAborted);
-        EXPECT_EQ(fDumper.GetMode(), CFlashDumper::EMode::kIdle);
-        EXPECT_FALSE(fDumper.CleanDirtyData());
+        EXPECT_EQ(Dumper().GetStatus(), CFlashDumper::EStatus::kAborted);
+        EXPECT_EQ(Dumper().GetMode(), CFlashDumper::EMode::kIdle);
+        EXPECT_FALSE(Dumper().CleanDirtyData());
         EXPECT_EQ(LogLines(), list.fLog);
         EXPECT_EQ(SentCount(), 0u);
     }
@@ -69,8 +69,8 @@ TEST_F(FlashDumperTest, AMissingOrEmptyListCannotBeRead)
     for (const char* name : {"missing.vxpList", "empty.vxpList"})
     {
         SCOPED_TRACE(name);
-        fDumper.SendListToFlash(Spec(name), EFlashFileType::kPatch, CFlashEntry::TBank(0), &fLog);
-        EXPECT_EQ(fDumper.GetStatus(), CFlashDumper::EStatus::kAborted);
+        Dumper().SendListToFlash(Spec(name), EFlashFileType::kPatch, CFlashEntry::TBank(0), &fLog);
+        EXPECT_EQ(Dumper().GetStatus(), CFlashDumper::EStatus::kAborted);
         EXPECT_EQ(LogLines(), std::vector<std::string>{"Can't read dump file"});
     }
 }
@@ -100,7 +100,7 @@ TEST_F(FlashDumperTest, TheNameListedFirstTellsTheDocumentTypeOfAList)
                                                                     : EFlashFileType::kPatch;
         const EFlashFileType before = type;
 
-        EXPECT_EQ(fDumper.QueryFileFormat(Spec("bank.vxpList"), &type), query.fAnswer);
+        EXPECT_EQ(Dumper().QueryFileFormat(Spec("bank.vxpList"), &type), query.fAnswer);
         EXPECT_EQ(type, query.fAnswer ? query.fType : before);
     }
 }
@@ -109,7 +109,7 @@ TEST_F(FlashDumperTest, AListWithoutAFirstLocationRaisesAFileErrorOnTheQuery)
 {
     WriteFile("bank.vxpList", ListText({"1:2: A.vxp"}));
     EFlashFileType type = EFlashFileType::kPatch;
-    EXPECT_THROW(fDumper.QueryFileFormat(Spec("bank.vxpList"), &type), XFileBase);
+    EXPECT_THROW(Dumper().QueryFileFormat(Spec("bank.vxpList"), &type), XFileBase);
 }
 
 } // namespace

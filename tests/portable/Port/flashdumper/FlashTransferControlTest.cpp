@@ -20,42 +20,42 @@ TEST_F(FlashDumperTest, AStopBeforeTheLastAnswerEndsAnUploadAbortedWithoutAList)
     Hold(EFlashFileType::kPatch, CFlashEntry(CFlashEntry::TBank(0), CFlashEntry::TLocation(5)),
          "Lead");
 
-    fDumper.GetListFromFlash(Spec("bank.vxpList"), EFlashFileType::kPatch, CFlashEntry::TBank(0),
-                             &fLog);
+    Dumper().GetListFromFlash(Spec("bank.vxpList"), EFlashFileType::kPatch, CFlashEntry::TBank(0),
+                              &fLog);
     StepTransfer();
-    ASSERT_TRUE(fDumper.CleanDirtyData());
-    fDumper.StopDump();
+    ASSERT_TRUE(Dumper().CleanDirtyData());
+    Dumper().StopDump();
     AnswerSent();
 
-    EXPECT_EQ(fDumper.GetStatus(), CFlashDumper::EStatus::kAborted);
+    EXPECT_EQ(Dumper().GetStatus(), CFlashDumper::EStatus::kAborted);
     EXPECT_EQ(LogLines(), std::vector<std::string>{"Aborted by user"});
     EXPECT_FALSE(std::filesystem::exists(fFolder.File("bank.vxpList")));
-    EXPECT_FALSE(fDumper.CleanDirtyData());
+    EXPECT_FALSE(Dumper().CleanDirtyData());
 }
 
 TEST_F(FlashDumperTest, ADownloadReportsItsProgressAndStopsAtTheLastAnswer)
 {
     WritePatch("A.vxp", "a");
     WriteFile("bank.vxpList", ListText({"1:1: A.vxp"}));
-    EXPECT_EQ(fDumper.GetProgress(), 0);
+    EXPECT_EQ(Dumper().GetProgress(), 0);
 
-    fDumper.SendListToFlash(Spec("bank.vxpList"), EFlashFileType::kPatch, CFlashEntry::TBank(0),
-                            &fLog);
-    EXPECT_EQ(fDumper.GetProgress(), 0);
+    Dumper().SendListToFlash(Spec("bank.vxpList"), EFlashFileType::kPatch, CFlashEntry::TBank(0),
+                             &fLog);
+    EXPECT_EQ(Dumper().GetProgress(), 0);
     StepTransfer();
-    EXPECT_EQ(fDumper.GetLastPatchName(), "A");
+    EXPECT_EQ(Dumper().GetLastPatchName(), "A");
     for (int location = 1; location < 127; ++location)
         StepTransfer();
-    EXPECT_EQ(fDumper.GetLastPatchName(), "None");
-    EXPECT_EQ(fDumper.GetProgress(), 992);
-    ASSERT_TRUE(fDumper.CleanDirtyData());
-    fDumper.StopDump();
+    EXPECT_EQ(Dumper().GetLastPatchName(), "None");
+    EXPECT_EQ(Dumper().GetProgress(), 992);
+    ASSERT_TRUE(Dumper().CleanDirtyData());
+    Dumper().StopDump();
     AnswerSent();
 
-    EXPECT_EQ(fDumper.GetStatus(), CFlashDumper::EStatus::kAborted);
+    EXPECT_EQ(Dumper().GetStatus(), CFlashDumper::EStatus::kAborted);
     EXPECT_EQ(LogLines(), std::vector<std::string>{"Aborted by user"});
-    EXPECT_EQ(fDumper.GetProgress(), 0);
-    EXPECT_EQ(fDumper.GetLastPatchName(), "");
+    EXPECT_EQ(Dumper().GetProgress(), 0);
+    EXPECT_EQ(Dumper().GetLastPatchName(), "");
 }
 
 TEST_F(FlashDumperTest, AResultOtherThanDoneOrProtectedHandlesTheLocationAgain)
@@ -63,14 +63,14 @@ TEST_F(FlashDumperTest, AResultOtherThanDoneOrProtectedHandlesTheLocationAgain)
     WriteFile("bank.vxpList", ListText({"1:2: A.vxp"}));
     WritePatch("A.vxp", "a");
 
-    fDumper.SendListToFlash(Spec("bank.vxpList"), EFlashFileType::kPatch, CFlashEntry::TBank(0),
-                            &fLog);
-    fInstrument->fDeleteResult = 0;
+    Dumper().SendListToFlash(Spec("bank.vxpList"), EFlashFileType::kPatch, CFlashEntry::TBank(0),
+                             &fLog);
+    Flash().fDeleteResult = 0;
     StepTransfer();
-    fInstrument->fDeleteResult = 5;
+    Flash().fDeleteResult = 5;
     RunTransfer();
 
-    EXPECT_EQ(fDumper.GetStatus(), CFlashDumper::EStatus::kFinished);
+    EXPECT_EQ(Dumper().GetStatus(), CFlashDumper::EStatus::kFinished);
     std::vector<int> expected = {0, 0};
     for (int location = 2; location < 128; ++location)
         expected.push_back(location);

@@ -88,15 +88,15 @@ TEST_F(FlashDumperTest, AnUploadSavesTheOccupiedLocationsAndListsThemByPosition)
             Hold(upload.fType, At(1, location), name);
         for (const int location : upload.fCorrupt)
         {
-            fInstrument->SetDumpAnswer(upload.fType, At(1, location),
-                                       CFlashTestInstrument::EDumpAnswer::kCorrupt);
+            Flash().SetDumpAnswer(upload.fType, At(1, location),
+                                  CSimFlashMemory::EDumpAnswer::kCorrupt);
         }
 
-        fDumper.GetListFromFlash(Spec(folder + "bank.vxpList"), upload.fType, CFlashEntry::TBank(1),
-                                 &fLog);
+        Dumper().GetListFromFlash(Spec(folder + "bank.vxpList"), upload.fType,
+                                  CFlashEntry::TBank(1), &fLog);
         RunTransfer();
 
-        EXPECT_EQ(fDumper.GetStatus(), CFlashDumper::EStatus::kFinished);
+        EXPECT_EQ(Dumper().GetStatus(), CFlashDumper::EStatus::kFinished);
         EXPECT_EQ(Requested(), upload.fRequested);
         EXPECT_EQ(ReadFile(folder + "bank.vxpList"), upload.fList);
         EXPECT_TRUE(LogLines().empty());
@@ -122,11 +122,11 @@ TEST_F(FlashDumperTest, NamesTakenInTheFolderGetANumberAndTheLogSaysSoAtTheLocat
     Hold(EFlashFileType::kPatch, At(1, 4), "Name");
     Hold(EFlashFileType::kPatch, At(1, 11), "Name");
 
-    fDumper.GetListFromFlash(Spec("bank.vxpList"), EFlashFileType::kPatch, CFlashEntry::TBank(1),
-                             &fLog);
+    Dumper().GetListFromFlash(Spec("bank.vxpList"), EFlashFileType::kPatch, CFlashEntry::TBank(1),
+                              &fLog);
     RunTransfer();
 
-    EXPECT_EQ(fDumper.GetStatus(), CFlashDumper::EStatus::kFinished);
+    EXPECT_EQ(Dumper().GetStatus(), CFlashDumper::EStatus::kFinished);
     EXPECT_EQ(LogLines(), (std::vector<std::string>{"205 : Name changed to Name1.vxp",
                                                     "212 : Name changed to Name2.vxp"}));
     EXPECT_EQ(ReadFile("bank.vxpList"),
@@ -142,10 +142,10 @@ TEST_F(FlashDumperTest, AnUploadOfNothingWritesNoList)
     for (const auto& [type, line] : types)
     {
         SCOPED_TRACE(line);
-        fDumper.GetListFromFlash(Spec("bank.vxpList"), type, CFlashEntry::TBank(0), &fLog);
+        Dumper().GetListFromFlash(Spec("bank.vxpList"), type, CFlashEntry::TBank(0), &fLog);
         RunTransfer();
 
-        EXPECT_EQ(fDumper.GetStatus(), CFlashDumper::EStatus::kFinished);
+        EXPECT_EQ(Dumper().GetStatus(), CFlashDumper::EStatus::kFinished);
         EXPECT_EQ(LogLines(), std::vector<std::string>{line});
         EXPECT_FALSE(std::filesystem::exists(fFolder.File("bank.vxpList")));
     }
@@ -159,15 +159,15 @@ TEST_F(FlashDumperTest, AListThatCannotBeWrittenKeepsTheOldOne)
     // asked for: before that answer the disk fills up.
     HoldEmpty(EFlashFileType::kPatch, At(0, 5));
 
-    fDumper.GetListFromFlash(Spec("bank.vxpList"), EFlashFileType::kPatch, CFlashEntry::TBank(0),
-                             &fLog);
+    Dumper().GetListFromFlash(Spec("bank.vxpList"), EFlashFileType::kPatch, CFlashEntry::TBank(0),
+                              &fLog);
     StepTransfer(); // location 0 saved
     {
         const CFileSizeLimit full(4);
         StepTransfer(); // location 5 empty: the list is written
     }
 
-    EXPECT_EQ(fDumper.GetStatus(), CFlashDumper::EStatus::kAborted);
+    EXPECT_EQ(Dumper().GetStatus(), CFlashDumper::EStatus::kAborted);
     EXPECT_EQ(LogLines(), std::vector<std::string>{"Could not write list file"});
     EXPECT_EQ(ReadFile("bank.vxpList"), "the old list");
     EXPECT_TRUE(std::filesystem::exists(fFolder.File("Bass.vxp")));
@@ -178,14 +178,14 @@ TEST_F(FlashDumperTest, ADocumentThatCannotBeSavedAbortsTheUpload)
     Hold(EFlashFileType::kPatch, At(0, 0), "Bass");
     Hold(EFlashFileType::kPatch, At(0, 1), "Lead");
 
-    fDumper.GetListFromFlash(Spec("bank.vxpList"), EFlashFileType::kPatch, CFlashEntry::TBank(0),
-                             &fLog);
+    Dumper().GetListFromFlash(Spec("bank.vxpList"), EFlashFileType::kPatch, CFlashEntry::TBank(0),
+                              &fLog);
     {
         const CFileSizeLimit full(4);
         RunTransfer();
     }
 
-    EXPECT_EQ(fDumper.GetStatus(), CFlashDumper::EStatus::kAborted);
+    EXPECT_EQ(Dumper().GetStatus(), CFlashDumper::EStatus::kAborted);
     EXPECT_EQ(Requested(), std::vector<int>{0});
     EXPECT_EQ(LogLines(), std::vector<std::string>{"Could not save Bass.vxp. Aborting!"});
     EXPECT_FALSE(std::filesystem::exists(fFolder.File("bank.vxpList")));
@@ -195,10 +195,10 @@ TEST_F(FlashDumperTest, ASingleUploadSavesOneDocumentAndNoList)
 {
     Hold(EFlashFileType::kPerformance, At(4, 9), "Live");
 
-    fDumper.GetFileFromFlash(Folder(), EFlashFileType::kPerformance, At(4, 9), &fLog);
+    Dumper().GetFileFromFlash(Folder(), EFlashFileType::kPerformance, At(4, 9), &fLog);
     RunTransfer();
 
-    EXPECT_EQ(fDumper.GetStatus(), CFlashDumper::EStatus::kFinished);
+    EXPECT_EQ(Dumper().GetStatus(), CFlashDumper::EStatus::kFinished);
     EXPECT_EQ(Requested(), std::vector<int>{9});
     EXPECT_EQ(TextpadOf(*CPatchFilePort().LoadRaw(Spec("Live.vxf"), nullptr)), "Live");
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"Live.vxf"});
