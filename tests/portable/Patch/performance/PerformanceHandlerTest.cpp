@@ -18,7 +18,6 @@ namespace NSPerformanceTest
 {
 namespace
 {
-
 std::unique_ptr<CMGlobalKnobAssign> Assign(unsigned char slot, unsigned char module,
                                            unsigned short knob)
 {
