@@ -12,9 +12,6 @@ namespace NSPerformanceTest
 {
 namespace
 {
-using NSSynthFake::EPerformanceOp;
-using NSSynthFake::PerformanceCalls;
-
 // A global knob on a parameter of the slot's module 1.
 std::unique_ptr<CMGlobalKnobAssign> KnobOn(unsigned char slot, unsigned short knob)
 {
@@ -44,8 +41,9 @@ TEST_F(PerformanceTest, ANewPerformanceKnowsNothingAndHoldsNoPatch)
     }
 }
 
-// The three cases: what a slot patch joining the performance asks of the
-// synth, and what it does to the knob map and the edited flag.
+// The three cases: what a slot patch joining the performance brings about
+// between the editor and the instrument, and what it does to the knob map
+// and the edited flag.
 TEST_F(PerformanceTest, ThreeWaysToBind)
 {
     struct SCase
@@ -53,59 +51,68 @@ TEST_F(PerformanceTest, ThreeWaysToBind)
         const char* name;
         bool bound;
         bool download;
-        std::vector<EPerformanceOp> synthCalls; // after the binding itself
+        // Once in step, the instrument holds the patch in slot B (its name
+        // is the patch's); else it keeps its own.
+        bool sent;
         // The knob map is read again from the synth.
         bool knobsAskedAgain;
         bool edited;
     };
     const SCase cases[] = {
-        {"download", true, true, {EPerformanceOp::kDownloadPatch}, false, true},
-        {"upload", true, false, {EPerformanceOp::kRequestEditorSyncLock}, true, false},
-        {"local", false, false, {}, false, false},
+        {"download", true, true, true, false, true},
+        {"upload", true, false, false, true, false},
+        {"local", false, false, false, false, false},
     };
     for (const SCase& c : cases)
     {
         SCOPED_TRACE(c.name);
         fPerformance = std::make_unique<CPerformance>();
-        NSSynthFake::ResetPerformanceSide();
+        // What the previous case left is answered and forgotten; the
+        // instrument's slot B is named as it names it.
+        Sent();
+        Instrument().fSlots[1].fName = "Slot B";
         if (c.bound)
         {
-            fPerformance->ConnectSynth(&fSynth, c.download);
-            const auto bindings = PerformanceCalls(EPerformanceOp::kConnectPerformance);
-            ASSERT_EQ(bindings.size(), 1u);
-            EXPECT_EQ(bindings[0].fPerformance, fPerformance.get());
-            EXPECT_EQ(bindings[0].fFlag, c.download);
-            EXPECT_EQ(fPerformance->GetSynth(), &fSynth);
+            BindInStep();
+            EXPECT_EQ(fPerformance->GetSynth(), &Synth());
+            EXPECT_EQ(Synth().GetPerformance(), fPerformance.get());
         }
         Receive(KnobOn(0, 3));
         fPerformance->GetKnobMap().SetDirty(false);
         fPerformance->ClearEditedFlag();
-        NSSynthFake::gPerformanceSide.fCalls.clear();
 
         auto patch = std::make_unique<CPatch>(false, nullptr);
         patch->SetFlashName("Bass");
         if (c.bound)
-            patch->ConnectSynth(&fSynth, CPatch::TSlot(1), c.download);
+            patch->ConnectSynth(&Synth(), CPatch::TSlot(1), c.download);
         else
             patch->ConnectPerformance(fPerformance.get(), CPatch::TSlot(1));
 
         EXPECT_EQ(fPerformance->GetPatch(TSlot(1)), patch.get());
         EXPECT_EQ(patch->GetPerformance(), fPerformance.get());
         EXPECT_EQ(fPerformance->GetPatchName(TSlot(1)), "Bass");
-        std::vector<EPerformanceOp> calls;
-        for (const auto& call : NSSynthFake::gPerformanceSide.fCalls)
-        {
-            calls.push_back(call.fOp);
-            EXPECT_EQ(call.fSlot, 1);
-        }
-        EXPECT_EQ(calls, c.synthCalls);
         EXPECT_EQ(HasKnob(*fPerformance, 3), !c.knobsAskedAgain);
         EXPECT_EQ(fPerformance->GetKnobMap().IsDirty(), c.knobsAskedAgain);
         EXPECT_EQ(fPerformance->IsEdited(), c.edited);
         const std::string& title = patch->GetWindowName();
         EXPECT_NE(title.find("Bass in Slot B"), std::string::npos) << title;
-        EXPECT_EQ(title.find(" on Port 1") != std::string::npos, c.bound) << title;
+        EXPECT_EQ(title.find(" on " + Synth().GetSynthName()) != std::string::npos, c.bound)
+            << title;
         EXPECT_EQ(fPerformance->IsDeletable(), !c.bound);
+        if (c.bound)
+        {
+            // Either way the slot's session is void until the instrument
+            // has taken the patch or given its own.
+            const CSynth::TSlot slot(1);
+            EXPECT_FALSE(Synth().IsSessionNumberOk(slot, Synth().GetSessionNumber(slot)));
+            Synchronise();
+            EXPECT_TRUE(Synth().IsSessionNumberOk(slot, Instrument().fSlots[1].fSession));
+        }
+        else
+        {
+            EXPECT_TRUE(Sent().empty()) << "a local performance sends nothing";
+        }
+        EXPECT_EQ(Instrument().fSlots[1].fName == "Bass", c.sent);
         patch.reset();
         EXPECT_FALSE(fPerformance->HasPatch(TSlot(1)));
     }
@@ -113,17 +120,17 @@ TEST_F(PerformanceTest, ThreeWaysToBind)
 
 TEST_F(PerformanceTest, UnbindingRefreshesTheWindowNamesAndMayAskForANewPerformance)
 {
+    BindInStep();
     CPatch& patch = AddPatch(0);
-    fPerformance->ConnectSynth(&fSynth, true);
-    EXPECT_NE(patch.GetWindowName().find("in Slot A on Port 1"), std::string::npos)
+    EXPECT_NE(patch.GetWindowName().find("in Slot A on " + Synth().GetSynthName()),
+              std::string::npos)
         << patch.GetWindowName();
 
     fPerformance->DisconnectSynth(true);
     EXPECT_EQ(fPerformance->GetSynth(), nullptr);
-    const auto unbindings = PerformanceCalls(EPerformanceOp::kDisconnectPerformance);
-    ASSERT_EQ(unbindings.size(), 1u);
-    EXPECT_TRUE(unbindings[0].fFlag);
-    EXPECT_EQ(NSSynthFake::State(&fSynth).fPerformance, nullptr);
+    // Asked for a new one: the synth holds a new performance of its own.
+    ASSERT_NE(Synth().GetPerformance(), nullptr);
+    EXPECT_NE(Synth().GetPerformance(), fPerformance.get());
     EXPECT_EQ(patch.GetWindowName().find(" on "), std::string::npos) << patch.GetWindowName();
     EXPECT_FALSE(patch.IsConnected());
     EXPECT_EQ(patch.GetPerformance(), fPerformance.get());
@@ -149,13 +156,11 @@ TEST_F(PerformanceTest, GoingAwayUnbindsTheSynthAndLeavesThePatchesBehind)
 {
     for (unsigned char slot = 0; slot < 4; ++slot)
         AddPatch(slot);
-    fPerformance->ConnectSynth(&fSynth, false);
-    NSSynthFake::gPerformanceSide.fCalls.clear();
+    fPerformance->ConnectSynth(&Synth(), false);
 
     fPerformance.reset();
-    const auto unbindings = PerformanceCalls(EPerformanceOp::kDisconnectPerformance);
-    ASSERT_EQ(unbindings.size(), 1u);
-    EXPECT_FALSE(unbindings[0].fFlag);
+    // Not asked for a new one: the synth holds none.
+    EXPECT_EQ(Synth().GetPerformance(), nullptr);
     for (const std::unique_ptr<CPatch>& patch : fPatches)
     {
         EXPECT_EQ(patch->GetPerformance(), nullptr);
@@ -184,9 +189,16 @@ TEST_F(PerformanceTest, DirtyUntilEverySlotAndTheHeaderAreKnown)
 
 TEST_F(PerformanceTest, LockedOnlyWhileBoundToALockedSynth)
 {
+    BindInStep();
+    fPerformance->DisconnectSynth(false);
     SetGlobalSlotLocked(true);
     EXPECT_FALSE(fPerformance->IsLocked());
-    fPerformance->ConnectSynth(&fSynth, true);
+    fPerformance->ConnectSynth(&Synth(), false);
+    EXPECT_TRUE(fPerformance->IsLocked());
+    SetGlobalSlotLocked(false);
+    Synchronise();
+    EXPECT_FALSE(fPerformance->IsLocked());
+    SetGlobalSlotLocked(true);
     EXPECT_TRUE(fPerformance->IsLocked());
     SetGlobalSlotLocked(false);
     EXPECT_FALSE(fPerformance->IsLocked());

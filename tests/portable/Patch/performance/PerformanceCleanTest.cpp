@@ -5,51 +5,37 @@
 
 #include "tests/portable/Patch/performance/PerformanceFixture.h"
 
-#include "messages/CMGlobalParameterPageFocus.h"
-
-#include <functional>
+#include "messages/CMPerformanceRelease.h"
+#include "portable/Utility/XMStreamOverflow.h"
 
 namespace NSPerformanceTest
 {
 namespace
 {
-using TPort = CPortManager::TPortNumber;
 using TManagerSlot = CPortManager::TSlotNumber;
-
-std::unique_ptr<CMPerformanceHeaderDump> HeaderFocusedOn(unsigned char slot)
-{
-    NSFile_V11::CPerformanceHeader_11 record;
-    record.fFocusedSlot = NSFile_V11::CPerformanceHeader_11::TSlot(slot);
-    return std::make_unique<CMPerformanceHeaderDump>(record);
-}
-
-// One call of CleanDirtyData, what it sends, and the synth's answer before
-// the next call (none: no answer).
-struct SStep
-{
-    const char* sent;
-    std::function<std::unique_ptr<CMolecule>()> answer;
-};
 } // namespace
 
 class PerformanceCleanTest : public PerformanceTest
 {
 protected:
-    void Run(const std::vector<SStep>& steps)
+    // One call of CleanDirtyData each, what the instrument received, which
+    // answers before the next call.
+    void Run(const std::vector<const char*>& steps)
     {
         for (std::size_t i = 0; i < steps.size(); ++i)
-        {
-            EXPECT_EQ(Step(), steps[i].sent) << "step " << i + 1;
-            if (steps[i].answer)
-                Receive(steps[i].answer());
-        }
+            EXPECT_EQ(Step(), steps[i]) << "step " << i + 1;
     }
 
-    // Bound for upload, with a selection, a header and a name held while the
-    // global slot was locked.
+    // Bound in step, then the instrument took another performance (focused
+    // on slot C, page 4), with a selection, a header and a name held while
+    // the global slot was locked.
     void BindWithEverythingDue()
     {
-        fPerformance->ConnectSynth(&fSynth, false);
+        BindInStep();
+        Instrument().fPerformance.fHeader.fFocusedSlot =
+            NSFile_V11::CPerformanceHeader_11::TSlot(2);
+        Instrument().fPerformance.fPageFocus = 4;
+        fPerformance->HandlePerformanceRelease(CMPerformanceRelease());
         SetGlobalSlotLocked(true);
         fPerformance->SetSlotSelectionWhenPossible(Selection("AB"));
         CPerformanceHeader header;
@@ -62,19 +48,19 @@ protected:
 
 TEST_F(PerformanceCleanTest, StepsRunInTheirOrderOnePerCall)
 {
-    StartPortManager();
     BindWithEverythingDue();
-    Run({
-        {"header?", nullptr},
-        {"header?", [] { return HeaderFocusedOn(2); }},
-        {"page?", [] { return std::make_unique<CMGlobalParameterPageFocus>(4); }},
-        {"selection AB", nullptr},
-        // The header dump told the port manager the synth's focus.
-        {"focus C", nullptr},
-        {"header", nullptr},
-        {"name Last", nullptr},
-        {"", nullptr},
-    });
+    StartPortManager();
+    // The first request goes unanswered: the header stays due until its dump
+    // arrives, while the request awaiting its answer holds the next one back
+    // until the synth sends it again after the time-out.
+    Instrument().ScriptNextAnswer({CSimEditorProtocol::SScript::EKind::kNoAnswer, {}});
+    Run({"header?", "(nothing)"});
+    EXPECT_TRUE(fPerformance->GetPerformanceHeader().IsDirty());
+    ASSERT_TRUE(Synth().ReSendBubble());
+    EXPECT_EQ(Sent(), std::vector<std::string>{"header?"});
+    EXPECT_FALSE(fPerformance->GetPerformanceHeader().IsDirty());
+    // The header dump told the port manager the instrument's focus.
+    Run({"page?", "selection AB", "focus C", "header", "name Last", ""});
     EXPECT_EQ(fPerformance->GetName(), "Last");
     EXPECT_EQ(fPerformance->GetPerformanceHeader().fMasterClockRate, 100);
     EXPECT_EQ(fPerformance->GetKnobMap().GetFocusedParameterRow(), 1);
@@ -85,37 +71,26 @@ TEST_F(PerformanceCleanTest, StepsRunInTheirOrderOnePerCall)
 TEST_F(PerformanceCleanTest, WithoutAPortManagerNoSlotFocusIsDue)
 {
     BindWithEverythingDue();
-    Run({
-        {"header?", [] { return HeaderFocusedOn(2); }},
-        {"page?", [] { return std::make_unique<CMGlobalParameterPageFocus>(0); }},
-        {"selection AB", nullptr},
-        {"header", nullptr},
-        {"name Last", nullptr},
-        {"", nullptr},
-    });
+    Run({"header?", "page?", "selection AB", "header", "name Last", ""});
 }
 
 TEST_F(PerformanceCleanTest, TheSlotFocusActions)
 {
+    BindInStep();
+    Instrument().fPerformance.fHeader.fFocusedSlot = NSFile_V11::CPerformanceHeader_11::TSlot(1);
     StartPortManager();
-    fPerformance->ConnectSynth(&fSynth, false);
-    fPerformance->ClearAllDirtyFlags();
     // At first the focus of the user interface as a whole is unknown: the
     // synth on the lowest port is asked for its own.
-    Run({
-        {"focus?",
-         [] { return std::make_unique<CMSlotFocusDump>(CMSlotFocusDump::TSlotOrNone(1)); }},
-        {"", nullptr},
-    });
-    EXPECT_TRUE(fPortManager->IsPortFocused(TPort(0)));
+    Run({"focus?", ""});
+    EXPECT_TRUE(fPortManager->IsPortFocused(Port()));
     EXPECT_EQ(fPortManager->GetFocusedSlot().fValue, 1);
 
     // The user focuses a slot on another port: this synth is told it has
     // none; then one of its own.
-    fPortManager->SetFocusedSlot(TPort(1), TManagerSlot(3));
+    fPortManager->SetFocusedSlot(OtherPort(), TManagerSlot(3));
     EXPECT_EQ(Step(), "focus -");
     EXPECT_EQ(Step(), "");
-    fPortManager->SetFocusedSlot(TPort(0), TManagerSlot(3));
+    fPortManager->SetFocusedSlot(Port(), TManagerSlot(3));
     EXPECT_EQ(Step(), "focus D");
     EXPECT_EQ(Step(), "");
     EXPECT_EQ(fPerformance->GetPerformanceHeader().fFocusedSlot.fValue, 3);
@@ -123,14 +98,13 @@ TEST_F(PerformanceCleanTest, TheSlotFocusActions)
 
 TEST_F(PerformanceCleanTest, AFailedSlotFocusSendIsDroppedAndCountsAsDone)
 {
+    BindInStep();
     StartPortManager();
-    fPerformance->ConnectSynth(&fSynth, false);
-    fPerformance->ClearAllDirtyFlags();
-    fPortManager->FocusedSlotChangedFromSynth(TPort(0), CPortManager::TSlotNumberOrNone(0));
-    fPortManager->SetFocusedSlot(TPort(0), TManagerSlot(2));
-    NSSynthFake::gPerformanceSide.fOverflowUserBubble = true;
+    fPortManager->FocusedSlotChangedFromSynth(Port(), CPortManager::TSlotNumberOrNone(0));
+    fPortManager->SetFocusedSlot(Port(), TManagerSlot(2));
+    // The next frame fails as a message too large to send.
+    fInstrument->FailSend(1, [] { throw XMStreamOverflow(); });
     EXPECT_EQ(Step(), "(nothing)");
-    NSSynthFake::gPerformanceSide.fOverflowUserBubble = false;
     EXPECT_EQ(Step(), "");
 }
 

@@ -1,17 +1,21 @@
 #pragma once
 
-// A real performance beside a recording synth on port 1 (number 0), real
-// patches on the catalogue as built, and, when a test starts it, the real
-// port manager over the fake USB transport with no instrument attached.
+// A real performance beside the real synth object of a port of its own,
+// wired straight to the simulated instrument (CSimWiredSynth), real patches
+// on the catalogue as built, and, when a test starts it, the real port
+// manager over the fake USB transport with no instrument attached. Nothing
+// but the test drives the synth.
 //
 // What the performance sends is read one clean-up step at a time: Step()
-// calls CleanDirtyData and tells what went out, a cleaner request ("header?",
-// "page?", "focus?", "knobs?") or a user bubble ("selection AB", "keyboard
-// A", "focus C", "header", "name Duo", joined by " + "), "(nothing)" when the
-// step reported work without sending, and "" when no step was due.
+// calls CleanDirtyData, tells what the instrument received, then lets the
+// instrument answer it: a request ("header?", "page?", "focus?", "knobs?")
+// or a dump ("selection AB", "keyboard A", "focus C", "header", "name Duo"),
+// the molecules of a frame joined by " + ", "(nothing)" when the step
+// reported work without sending, and "" when no step was due.
 
 #include "messages/CBubble.h"
 #include "messages/CMGlobalParameterPageFocusRequest.h"
+#include "messages/CMIDIInStream.h"
 #include "messages/CMKeyboardFocusDump.h"
 #include "messages/CMPerfKnobMapRequest.h"
 #include "messages/CMPerformanceHeaderDump.h"
@@ -20,14 +24,15 @@
 #include "messages/CMSlotFocusDump.h"
 #include "messages/CMSlotFocusRequest.h"
 #include "messages/CMSlotSelectionDump.h"
+#include "messages/CMSynthDataRequest.h"
+#include "messages/CMoleculeFactory.h"
 #include "platform/usb/CFakeUsbService.h"
 #include "portable/Patch/CPatch.h"
 #include "portable/Patch/CPerformance.h"
 #include "portable/Port/CPortManager.h"
 #include "portable/Port/CSlotSelectionInfo.h"
 #include "portable/Port/CSynth.h"
-#include "tests/fakes/CSynthFake.h"
-#include "tests/portable/Modules/factory/ModuleFactoryFixture.h"
+#include "tests/portable/Port/support/SimWiredSynthFixture.h"
 #include "usb/CUSBManager.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +40,6 @@
 #include <array>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 namespace NSPerformanceTest
@@ -91,34 +95,54 @@ inline std::string Describe(const CMolecule& molecule)
     return "other";
 }
 
-inline std::string DescribeRequest(std::type_index type)
+// A request by its command byte; none for any other byte.
+inline std::string DescribeRequest(unsigned char command)
 {
-    if (type == typeid(CMPerformanceHeaderRequest))
+    if (command == CMPerformanceHeaderRequest::kCommand)
         return "header?";
-    if (type == typeid(CMGlobalParameterPageFocusRequest))
+    if (command == CMGlobalParameterPageFocusRequest::kCommand)
         return "page?";
-    if (type == typeid(CMSlotFocusRequest))
+    if (command == CMSlotFocusRequest::kCommand)
         return "focus?";
-    if (type == typeid(CMPerfKnobMapRequest))
+    if (command == CMPerfKnobMapRequest::kCommand)
         return "knobs?";
-    return "other?";
+    return "";
 }
 
-class PerformanceTest : public NSModuleFactoryTest::ModuleFactoryFixture
+// The molecules of a frame's data, read back as the instrument reads them:
+// requests by their command byte, dumps by the editor's own builders; "?xx"
+// where neither knows the byte.
+inline std::string DescribeData(std::vector<std::uint8_t> data)
+{
+    std::string described;
+    std::size_t at = 0;
+    while (at < data.size())
+    {
+        std::string one = DescribeRequest(data[at]);
+        std::size_t used = 1;
+        if (one.empty())
+        {
+            std::unique_ptr<CMolecule> molecule =
+                CMoleculeFactory::gFactory->CreateMoleculeFromID(data[at]);
+            if (molecule == nullptr)
+                return described + (described.empty() ? "?" : " + ?") + std::to_string(data[at]);
+            CMIDIInStream stream(static_cast<std::uint32_t>(data.size() - at), data.data() + at);
+            molecule->ReadStream(stream);
+            used = stream.GetUsedBytes();
+            one = Describe(*molecule);
+        }
+        described += (described.empty() ? "" : " + ") + one;
+        at += used;
+    }
+    return described;
+}
+
+class PerformanceTest : public NSSimWiredSynthTest::SimWiredSynthFixture
 {
 protected:
     void SetUp() override
     {
-        ModuleFactoryFixture::SetUp();
-        NSSynthFake::Reset();
-        NSSynthFake::ResetPerformanceSide();
-        NSSynthFake::gPerformanceSide.fOnPerformanceUserBubble = [this](CBubble const& bubble)
-        {
-            std::string described;
-            for (auto const& molecule : bubble.fMolecules)
-                described += (described.empty() ? "" : " + ") + Describe(*molecule);
-            fUserSent.push_back(described);
-        };
+        SimWiredSynthFixture::SetUp();
         fPerformance = std::make_unique<CPerformance>();
     }
 
@@ -128,8 +152,7 @@ protected:
         for (std::unique_ptr<CPatch>& patch : fPatches)
             patch.reset();
         StopPortManager();
-        NSSynthFake::ResetPerformanceSide();
-        ModuleFactoryFixture::TearDown();
+        SimWiredSynthFixture::TearDown();
     }
 
     // The real port manager, on a USB transport without instruments: no port
@@ -151,6 +174,48 @@ protected:
         CUSBManager::InstallServiceMaker(nullptr);
     }
 
+    CSimEditorProtocol& Instrument() { return fInstrument->Protocol(); }
+
+    // The synth's port, and another one.
+    CPortManager::TPortNumber Port() const
+    {
+        return CPortManager::TPortNumber(Synth().GetPortNumber());
+    }
+    CPortManager::TPortNumber OtherPort() const
+    {
+        return CPortManager::TPortNumber((Synth().GetPortNumber() + 1) % 4);
+    }
+
+    // The instrument's performance enables no slot and gives none the
+    // keyboard.
+    void InstrumentSlotsOff()
+    {
+        for (unsigned char slot = 0; slot < 4; ++slot)
+        {
+            const NSFile_V11::CPerformanceHeader_11::TSlot which(slot);
+            Instrument().fPerformance.fHeader.EnableSlot(which, false);
+            Instrument().fPerformance.fHeader.EnableKeyboard(which, false);
+        }
+    }
+
+    // The synth's own clean-up runs, answered, until the editor and the
+    // instrument are in step.
+    void Synchronise()
+    {
+        fInstrument->RunToEnd([this] { return Synth().CleanDirtyData(); });
+    }
+
+    // The performance is bound to the synth with the instrument's content
+    // (its header, name, knob map and slot patches) and in step with it;
+    // what was sent so far is forgotten.
+    void BindInStep()
+    {
+        fPerformance->ConnectSynth(&Synth(), false);
+        Synchronise();
+        ASSERT_FALSE(fPerformance->IsLocked());
+        fMark = fInstrument->Frames().size();
+    }
+
     // A new clean patch, not edited, put into the slot of the performance.
     CPatch& AddPatch(unsigned char slot)
     {
@@ -165,7 +230,7 @@ protected:
         return *patch;
     }
 
-    // The bubble as the synth sends it: applied to the performance.
+    // The bubble as the synth hands it on: applied to the performance.
     void Receive(std::unique_ptr<CMolecule> molecule)
     {
         CBubble bubble;
@@ -173,33 +238,53 @@ protected:
         fPerformance->BubbleInput(bubble);
     }
 
-    std::size_t CleanerRequests() const
+    // What the instrument received since the last call (or BindInStep),
+    // described; then it answers.
+    std::vector<std::string> Sent()
     {
-        return NSSynthFake::Calls(NSSynthFake::EOp::kSendPerformanceCleanerBubble).size();
+        std::vector<std::string> sent;
+        auto const& frames = fInstrument->Frames();
+        for (std::size_t i = fMark; i < frames.size(); ++i)
+            sent.push_back(DescribeData(frames[i].fData));
+        fMark = frames.size();
+        fInstrument->AnswerAll();
+        fMark = fInstrument->Frames().size();
+        return sent;
     }
+
+    // The instrument received nothing since the last look; it answers
+    // nothing.
+    bool NothingSent() const { return fInstrument->Frames().size() == fMark; }
 
     // One call of CleanDirtyData; see the top of the file.
     std::string Step()
     {
-        const std::size_t cleaner = CleanerRequests();
-        const std::size_t user = fUserSent.size();
         const bool did = fPerformance->CleanDirtyData();
         std::string sent;
-        const auto requests = NSSynthFake::Calls(NSSynthFake::EOp::kSendPerformanceCleanerBubble);
-        for (std::size_t i = cleaner; i < requests.size(); ++i)
-            for (std::type_index type : requests[i].fMolecules)
-                sent += (sent.empty() ? "" : " + ") + DescribeRequest(type);
-        for (std::size_t i = user; i < fUserSent.size(); ++i)
-            sent += (sent.empty() ? "" : " + ") + fUserSent[i];
+        for (std::string const& frame : Sent())
+            sent += (sent.empty() ? "" : " + ") + frame;
         if (did && sent.empty())
             return "(nothing)";
         EXPECT_TRUE(did || sent.empty()) << "sent without reporting it: " << sent;
         return sent;
     }
 
+    // Locked: a request of the editor's own awaits the instrument's answer
+    // (the instrument's settings); unlocked: the instrument answers.
     void SetGlobalSlotLocked(bool locked)
     {
-        NSSynthFake::gPerformanceSide.fGlobalSlotLocked[&fSynth] = locked;
+        if (locked)
+        {
+            CBubble bubble;
+            bubble.fMolecules.push_back(std::make_unique<CMSynthDataRequest>());
+            Synth().SendUserBubble(bubble);
+            fMark = fInstrument->Frames().size();
+        }
+        else
+        {
+            fInstrument->AnswerAll();
+            fMark = fInstrument->Frames().size();
+        }
     }
 
     std::string KeyboardSlots() const
@@ -219,10 +304,8 @@ protected:
         return Letters(flags);
     }
 
-    // The user bubbles the synth was handed, described.
-    std::vector<std::string> fUserSent;
-    // Declared before what observes it.
-    CSynth fSynth;
+    // Frames the instrument received before this one were described.
+    std::size_t fMark = 0;
     std::unique_ptr<CPortManager> fPortManager;
     std::array<std::unique_ptr<CPatch>, 4> fPatches;
     std::unique_ptr<CPerformance> fPerformance;

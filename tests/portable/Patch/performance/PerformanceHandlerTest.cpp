@@ -18,8 +18,6 @@ namespace NSPerformanceTest
 {
 namespace
 {
-using TPort = CPortManager::TPortNumber;
-
 std::unique_ptr<CMGlobalKnobAssign> Assign(unsigned char slot, unsigned char module,
                                            unsigned short knob)
 {
@@ -40,8 +38,9 @@ unsigned char ModuleOnKnob(CPerformance const& performance, unsigned short knob)
 
 TEST_F(PerformanceTest, SlotDumpsFromTheSynthsBytes)
 {
+    InstrumentSlotsOff();
+    BindInStep();
     StartPortManager();
-    fPerformance->ConnectSynth(&fSynth, false);
     struct SCase
     {
         MessageTest::TBytes bytes;
@@ -61,7 +60,7 @@ TEST_F(PerformanceTest, SlotDumpsFromTheSynthsBytes)
         EXPECT_EQ(EnabledSlots(), c.enabled);
         EXPECT_EQ(KeyboardSlots(), c.keyboard);
         EXPECT_EQ(fPerformance->GetPerformanceHeader().fFocusedSlot.fValue, c.focused);
-        EXPECT_TRUE(fPortManager->IsPortFocused(TPort(0)));
+        EXPECT_TRUE(fPortManager->IsPortFocused(Port()));
         EXPECT_EQ(fPortManager->GetFocusedSlot().fValue, c.focused);
     }
     EXPECT_FALSE(fPerformance->IsEdited());
@@ -69,19 +68,19 @@ TEST_F(PerformanceTest, SlotDumpsFromTheSynthsBytes)
 
 TEST_F(PerformanceTest, AFocusOfNoSlotChangesNothing)
 {
+    BindInStep();
     StartPortManager();
-    fPerformance->ConnectSynth(&fSynth, false);
     Receive(std::make_unique<CMSlotFocusDump>(CMSlotFocusDump::TSlotOrNone(1)));
-    fPortManager->SetFocusedSlot(TPort(2), CPortManager::TSlotNumber(3));
+    fPortManager->SetFocusedSlot(OtherPort(), CPortManager::TSlotNumber(3));
     Receive(std::make_unique<CMSlotFocusDump>(CMSlotFocusDump::TSlotOrNone(4)));
     EXPECT_EQ(fPerformance->GetPerformanceHeader().fFocusedSlot.fValue, 1);
-    EXPECT_TRUE(fPortManager->IsPortFocused(TPort(2)));
+    EXPECT_TRUE(fPortManager->IsPortFocused(OtherPort()));
 }
 
 TEST_F(PerformanceTest, TheHeaderDumpKeepsTheNameAndTellsThePortManager)
 {
+    BindInStep();
     StartPortManager();
-    fPerformance->ConnectSynth(&fSynth, false);
     fPerformance->SetName("Mine");
     NSFile_V11::CPerformanceHeader_11 record;
     record.fName = "Theirs";
@@ -176,7 +175,7 @@ TEST_F(PerformanceTest, TheKnobMapIsReplacedByItsDumpAndAskedForAgainAfterANotic
 
 TEST_F(PerformanceTest, AfterAReleaseEverythingIsAskedForAgain)
 {
-    fPerformance->ConnectSynth(&fSynth, true);
+    BindInStep();
     Receive(std::make_unique<CMGlobalParameterPageFocus>(14));
     EXPECT_EQ(fPerformance->GetKnobMap().GetFocusedParameterRow(), 4);
     EXPECT_EQ(fPerformance->GetKnobMap().GetFocusedParameterColumn(), 2);
@@ -186,7 +185,7 @@ TEST_F(PerformanceTest, AfterAReleaseEverythingIsAskedForAgain)
     fPerformance->HandlePerformanceRelease(CMPerformanceRelease());
     EXPECT_TRUE(fPerformance->GetKnobMap().IsDirty());
     EXPECT_EQ(Step(), "header?");
-    Receive(std::make_unique<CMPerformanceHeaderDump>());
+    EXPECT_FALSE(fPerformance->GetPerformanceHeader().IsDirty()) << "the instrument answered";
     EXPECT_EQ(Step(), "page?");
 }
 

@@ -22,13 +22,12 @@ CPerformanceHeader HeaderAtRate(unsigned short rate)
 class PerformanceSendTest : public PerformanceTest
 {
 protected:
-    // Bound for download, with nothing left to ask for: only held changes
-    // remain for the clean-up steps.
+    // Bound and in step with the instrument, with nothing left to ask for:
+    // only held changes remain for the clean-up steps.
     void SetUp() override
     {
         PerformanceTest::SetUp();
-        fPerformance->ConnectSynth(&fSynth, true);
-        fPerformance->ClearAllDirtyFlags();
+        BindInStep();
     }
 
     // The slots' keyboard flags as the synth last reported them.
@@ -38,14 +37,21 @@ protected:
     }
 };
 
+// Each goes out while nothing awaits the instrument's answer; the instrument
+// takes it too.
 TEST_F(PerformanceSendTest, UnlockedChangesGoOutAtOnceAndApplyLocally)
 {
     fPerformance->SetPerformanceNameWhenPossible("Duo");
-    fPerformance->SetPerformanceHeaderWhenPossible(HeaderAtRate(96));
-    fPerformance->SetSlotSelectionWhenPossible(Selection("BD"));
-    EXPECT_EQ(fUserSent, (std::vector<std::string>{"name Duo", "header", "selection BD"}));
+    EXPECT_EQ(Sent(), std::vector<std::string>{"name Duo"});
     EXPECT_EQ(fPerformance->GetName(), "Duo");
+    EXPECT_EQ(Instrument().fPerformance.fHeader.fName, "Duo");
+
+    fPerformance->SetPerformanceHeaderWhenPossible(HeaderAtRate(96));
+    EXPECT_EQ(Sent(), std::vector<std::string>{"header"});
     EXPECT_EQ(fPerformance->GetPerformanceHeader().fMasterClockRate, 96);
+
+    fPerformance->SetSlotSelectionWhenPossible(Selection("BD"));
+    EXPECT_EQ(Sent(), std::vector<std::string>{"selection BD"});
     EXPECT_EQ(EnabledSlots(), "BD");
     EXPECT_EQ(Step(), "");
 }
@@ -53,7 +59,9 @@ TEST_F(PerformanceSendTest, UnlockedChangesGoOutAtOnceAndApplyLocally)
 TEST_F(PerformanceSendTest, WhileLockedOnlyTheLastChangeOfEachKindIsHeld)
 {
     fPerformance->SetPerformanceName("Old");
-    fUserSent.clear();
+    Sent();
+    const std::string enabled = EnabledSlots();
+    ASSERT_NE(enabled, "CD");
     SetGlobalSlotLocked(true);
     for (const char* name : {"One", "Two", "Three"})
         fPerformance->SetPerformanceNameWhenPossible(name);
@@ -61,9 +69,9 @@ TEST_F(PerformanceSendTest, WhileLockedOnlyTheLastChangeOfEachKindIsHeld)
     fPerformance->SetPerformanceHeaderWhenPossible(HeaderAtRate(140));
     fPerformance->SetSlotSelectionWhenPossible(Selection("A"));
     fPerformance->SetSlotSelectionWhenPossible(Selection("CD"));
-    EXPECT_TRUE(fUserSent.empty());
+    EXPECT_TRUE(NothingSent());
     EXPECT_EQ(fPerformance->GetName(), "Old");
-    EXPECT_EQ(EnabledSlots(), "");
+    EXPECT_EQ(EnabledSlots(), enabled);
 
     SetGlobalSlotLocked(false);
     EXPECT_EQ(Step(), "selection CD");
@@ -88,20 +96,31 @@ TEST_F(PerformanceSendTest, TheSynthsSlotSelectionDropsAHeldOne)
 TEST_F(PerformanceSendTest, AFailedSendIsDroppedByTheWhenPossibleFormsOnly)
 {
     fPerformance->SetPerformanceName("Old");
-    fUserSent.clear();
-    NSSynthFake::gPerformanceSide.fOverflowUserBubble = true;
+    Sent();
+    const std::string enabled = EnabledSlots();
+    const unsigned short rate = fPerformance->GetPerformanceHeader().fMasterClockRate;
+    // The next frame the synth writes fails as a message too large to send.
+    auto overflowNext = [this] { fInstrument->FailSend(1, [] { throw XMStreamOverflow(); }); };
+    overflowNext();
     EXPECT_NO_THROW(fPerformance->SetPerformanceNameWhenPossible("New"));
+    overflowNext();
     EXPECT_NO_THROW(fPerformance->SetPerformanceHeaderWhenPossible(HeaderAtRate(99)));
+    overflowNext();
     EXPECT_NO_THROW(fPerformance->SetSlotSelectionWhenPossible(Selection("B")));
+    overflowNext();
     EXPECT_THROW(fPerformance->SetPerformanceName("New"), XMStreamOverflow);
+    overflowNext();
     EXPECT_THROW(fPerformance->SetPerformanceHeader(HeaderAtRate(99)), XMStreamOverflow);
+    overflowNext();
     EXPECT_THROW(fPerformance->SetSlotSelection(Selection("B")), XMStreamOverflow);
     EXPECT_EQ(fPerformance->GetName(), "Old");
-    EXPECT_EQ(fPerformance->GetPerformanceHeader().fMasterClockRate, 120);
-    EXPECT_EQ(EnabledSlots(), "");
+    EXPECT_EQ(fPerformance->GetPerformanceHeader().fMasterClockRate, rate);
+    EXPECT_EQ(EnabledSlots(), enabled);
 
-    NSSynthFake::gPerformanceSide.fOverflowUserBubble = false;
+    fInstrument->FailSend(0, nullptr);
+    EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(Step(), "") << "nothing was held";
+    EXPECT_EQ(Instrument().fPerformance.fHeader.fName, "Old");
 }
 
 // The keyboard moves only when a slot that had it is deselected: the selected
@@ -128,9 +147,8 @@ TEST_F(PerformanceSendTest, TheKeyboardFollowsTheSelection)
     {
         SCOPED_TRACE(std::string(c.keyboardBefore) + " -> " + c.selection);
         KeyboardOn(c.keyboardBefore);
-        fUserSent.clear();
         fPerformance->SetSlotSelection(Selection(c.selection));
-        EXPECT_EQ(fUserSent, std::vector<std::string>{c.sent});
+        EXPECT_EQ(Sent(), std::vector<std::string>{c.sent});
         EXPECT_EQ(KeyboardSlots(), c.keyboardAfter);
         EXPECT_EQ(EnabledSlots(), c.selection);
     }
@@ -141,7 +159,7 @@ TEST_F(PerformanceSendTest, ALocalPerformanceAppliesWhatItWouldSend)
     fPerformance->DisconnectSynth(false);
     fPerformance->SetSlotSelectionWhenPossible(Selection("B"));
     fPerformance->SetPerformanceNameWhenPossible("Solo");
-    EXPECT_TRUE(fUserSent.empty());
+    EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(EnabledSlots(), "B");
     EXPECT_EQ(fPerformance->GetName(), "Solo");
 }
