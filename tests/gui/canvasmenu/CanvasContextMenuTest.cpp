@@ -1,0 +1,113 @@
+// The context menu of a patch area canvas: its clipboard items, the Insert
+// submenu over the module catalogue, and the instrument items for the
+// patch's place.
+
+#include "tests/gui/canvasmenu/CanvasMenuFixture.h"
+
+#include "portable/Modules/CBuildModule.h"
+#include "portable/Modules/ModuleCatalogue.h"
+#include "portable/Modules/SModuleTypeEntry.h"
+
+namespace NSCanvasMenuTest
+{
+namespace
+{
+
+using Menu = CPatchBkgContextMenu;
+
+class CanvasContextMenuTest : public CanvasMenuFixture
+{
+};
+
+TEST_F(CanvasContextMenuTest, WithoutAnInstrumentTheMenuHoldsTheClipboardItemsAndInsert)
+{
+    CPatch* patch = fPatches->CreateEmptyLocalPatch();
+    ASSERT_NE(patch, nullptr);
+    const Menu menu(patch);
+    EXPECT_EQ(Lines(menu.GetMenu()), ClipboardAndInsert());
+    EXPECT_EQ(UserData(menu.GetMenu()), std::vector<u32>(5, 0));
+    EXPECT_EQ(menu.GetMenu().GetCommandID(0), Menu::kCut);
+    EXPECT_EQ(menu.GetMenu().GetCommandID(1), Menu::kCopy);
+    EXPECT_EQ(menu.GetMenu().GetCommandID(2), Menu::kPaste);
+}
+
+// Each category of the catalogue is a submenu titled with its name; each
+// type the catalogue places in it stands at its position, named with its
+// hint and carrying kModuleIndex | type; every other position is a divider.
+TEST_F(CanvasContextMenuTest, InsertOffersEveryTypeOfTheCatalogueByCategory)
+{
+    CPatch* patch = fPatches->CreateEmptyLocalPatch();
+    ASSERT_NE(patch, nullptr);
+    const Menu menu(patch);
+    CMenu const* insert = SubMenu(menu.GetMenu(), 4);
+    ASSERT_NE(insert, nullptr);
+    const auto categories = ModuleCatalogue::Categories();
+    ASSERT_EQ(insert->CountItems(), categories.size());
+
+    std::size_t typeItems = 0;
+    std::vector<CMenu const*> byCategory;
+    for (u16 c = 0; c < insert->CountItems(); ++c)
+    {
+        EXPECT_EQ(Line(Item(*insert, c)), std::string(categories[c].name) + " >");
+        byCategory.push_back(SubMenu(*insert, c));
+        ASSERT_NE(byCategory.back(), nullptr);
+        for (u16 i = 0; i < byCategory.back()->CountItems(); ++i)
+            if (Item(*byCategory.back(), i).fItemType != CMenuItemInfo::kTypeDivider)
+                ++typeItems;
+    }
+    std::size_t placed = 0;
+    for (SModuleTypeEntry const& entry : ModuleCatalogue::Types())
+    {
+        if (entry.category == SModuleTypeEntry::kNone)
+            continue;
+        ++placed;
+        SCOPED_TRACE(int(entry.type));
+        ASSERT_LT(entry.category, byCategory.size());
+        CMenu const& types = *byCategory[entry.category];
+        ASSERT_LT(entry.toolbarIndex, types.CountItems());
+        const CMenuItemInfo item = Item(types, entry.toolbarIndex);
+        std::string hint;
+        fModules->GetModuleBuilder(entry.type)->GetToolbarHintText(hint);
+        EXPECT_EQ(Line(item), hint);
+        EXPECT_EQ(item.fUserData, Menu::kModuleIndex | entry.type);
+    }
+    EXPECT_GT(placed, 100u);
+    EXPECT_EQ(typeItems, placed);
+}
+
+// One instrument with four slots: its items go straight into the top menu,
+// after a divider.
+TEST_F(CanvasContextMenuTest, OneInstrumentsSlotsFollowInsertForEachKindOfPatch)
+{
+    Connect();
+    struct SRow
+    {
+        const char* fPatch;
+        std::vector<std::string> fItems;
+        std::vector<u32> fUserData;
+    };
+    const SRow rows[] = {
+        {"slot B of the instrument's performance",
+         {"-", "Disconnect Performance", "Slot A", "Slot B *", "Slot C", "Slot D", "Local"},
+         {0, 0x20004, 0x20000, 0x20001, 0x20002, 0x20003, 0x2FF00}},
+        {"local",
+         {"-", "Slot A", "Slot B", "Slot C", "Slot D"},
+         {0, 0x20000, 0x20001, 0x20002, 0x20003}},
+    };
+    for (SRow const& row : rows)
+    {
+        SCOPED_TRACE(row.fPatch);
+        CPatch* patch = row.fItems.size() == 7 ? Patch(1) : fPatches->CreateEmptyLocalPatch();
+        ASSERT_NE(patch, nullptr);
+        const Menu menu(patch);
+        std::vector<std::string> items = ClipboardAndInsert();
+        items.insert(items.end(), row.fItems.begin(), row.fItems.end());
+        EXPECT_EQ(Lines(menu.GetMenu()), items);
+        std::vector<u32> data(5, 0);
+        data.insert(data.end(), row.fUserData.begin(), row.fUserData.end());
+        EXPECT_EQ(UserData(menu.GetMenu()), data);
+    }
+}
+
+} // namespace
+} // namespace NSCanvasMenuTest
