@@ -55,6 +55,7 @@ public:
     CSimEditorProtocol& Protocol() { return fProtocol; }
     CSimClock& Clock() { return fClock; }
     CPortManager& Manager() { return *fManager; }
+    NSPlatform::CFakeUsbService& Service() { return *fService; }
     // The synth object of the instrument's port; none before it is
     // identified and after its port ended.
     CSynth* Synth() const;

@@ -5,8 +5,10 @@
 #include "tests/gui/canvasmenu/CanvasMenuFixture.h"
 
 #include "portable/Modules/CBuildModule.h"
+#include "portable/Modules/CModule.h"
 #include "portable/Modules/ModuleCatalogue.h"
 #include "portable/Modules/SModuleTypeEntry.h"
+#include "portable/Patch/CPatchData.h"
 
 namespace NSCanvasMenuTest
 {
@@ -107,6 +109,89 @@ TEST_F(CanvasContextMenuTest, OneInstrumentsSlotsFollowInsertForEachKindOfPatch)
         data.insert(data.end(), row.fUserData.begin(), row.fUserData.end());
         EXPECT_EQ(UserData(menu.GetMenu()), data);
     }
+}
+
+// Cut and Copy act on the module selection: enabled while it holds a
+// panel.
+TEST_F(CanvasContextMenuTest, ASelectionEnablesCutAndCopy)
+{
+    Connect();
+    CPatch* patch = Patch(1);
+    ASSERT_NE(patch, nullptr);
+    CPatchData& voices = patch->GetPatchData(NSFile_V7::kVoiceArea);
+    ASSERT_NE(voices.begin(), voices.end());
+    patch->AddToSelection((*voices.begin())->GetPanel());
+    ASSERT_FALSE(patch->IsSelectionEmpty());
+    const Menu menu(patch);
+    const std::vector<std::string> lines = Lines(menu.GetMenu());
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 3),
+              (std::vector<std::string>{"Cut", "Copy", "Paste (off)"}));
+}
+
+} // namespace
+} // namespace NSCanvasMenuTest
+
+namespace NSCanvasMenuTest
+{
+namespace
+{
+
+using Menu = CPatchBkgContextMenu;
+
+class CanvasContextMenuTwoInstrumentsTest : public CanvasMenuFixture
+{
+protected:
+    static std::vector<u32> SlotData(u32 port, std::vector<u32> slots)
+    {
+        for (u32& slot : slots)
+            slot = Menu::kSlotIndex | port << 8 | slot;
+        return slots;
+    }
+};
+
+// Several instruments: each with more than one slot gets a submenu titled
+// with its port's information text (the synth's name).
+TEST_F(CanvasContextMenuTwoInstrumentsTest, EachInstrumentWithSlotsHasItsSubmenu)
+{
+    Connect();
+    ConnectSecond(0);
+    ASSERT_EQ(fRig->Manager().GetActivePortCount(), 2);
+    const Menu menu(Patch(1));
+    std::vector<std::string> items = ClipboardAndInsert();
+    for (const char* more : {"-", "Left >", "Right >", "Local"})
+        items.push_back(more);
+    EXPECT_EQ(Lines(menu.GetMenu()), items);
+    EXPECT_EQ(Item(menu.GetMenu(), 8).fUserData, Menu::kSlotIndex | Menu::kLocalPort);
+
+    CMenu const* left = SubMenu(menu.GetMenu(), 6);
+    CMenu const* right = SubMenu(menu.GetMenu(), 7);
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(Lines(*left), (std::vector<std::string>{"Disconnect Performance", "Slot A",
+                                                      "Slot B *", "Slot C", "Slot D"}));
+    EXPECT_EQ(UserData(*left), SlotData(0, {4, 0, 1, 2, 3}));
+    EXPECT_EQ(Lines(*right), (std::vector<std::string>{"Download Performance", "Slot A", "Slot B",
+                                                       "Slot C", "Slot D"}));
+    EXPECT_EQ(UserData(*right), SlotData(1, {4, 0, 1, 2, 3}));
+}
+
+// The editor takes only the four-slot models: a second instrument of the
+// one-slot model is refused at identification (its port ends with a stop
+// alert), so it has no items and the first one's stand in the top menu.
+TEST_F(CanvasContextMenuTwoInstrumentsTest, ASecondInstrumentOfOneSlotIsRefusedAndAddsNothing)
+{
+    Connect();
+    ConnectSecond(4);
+    EXPECT_EQ(fRig->Manager().GetActivePortCount(), 1);
+    ASSERT_EQ(fAlerts.size(), 1u);
+    EXPECT_EQ(fAlerts[0].rfind("[STOP]", 0), 0u) << fAlerts[0];
+    const Menu menu(Patch(1));
+    std::vector<std::string> items = ClipboardAndInsert();
+    for (const char* more :
+         {"-", "Disconnect Performance", "Slot A", "Slot B *", "Slot C", "Slot D", "Local"})
+        items.push_back(more);
+    EXPECT_EQ(Lines(menu.GetMenu()), items);
 }
 
 } // namespace

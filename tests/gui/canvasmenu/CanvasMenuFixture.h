@@ -11,7 +11,12 @@
 #include "Vostrane/Core/menus/CMenu.h"
 #include "Vostrane/Core/menus/CMenuItemInfo.h"
 #include "gui/CPatchBkgContextMenu.h"
+#include "portable/Utility/NamedRanges.h"
+#include "tests/sim/CSimEditorProtocol.h"
+#include "tests/sim/CSimInstrument.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -71,6 +76,62 @@ inline CMenu const* SubMenu(CMenu const& menu, u16 index)
 class CanvasMenuFixture : public NSSynthEndToEnd::SynthEndToEndFixture
 {
 protected:
+    using TPort = CPortManager::TPortNumber;
+    // The port a second instrument takes: the first free one after the
+    // rig's.
+    static constexpr TPort kSecondPort{1};
+
+    void SetUp() override
+    {
+        SynthEndToEndFixture::SetUp();
+        fRig->Protocol().fSettings.SetName("Left");
+        fSecondProtocol.fSettings.SetName("Right");
+        fSecond = std::make_unique<CSimInstrument>(fRig->Clock());
+        fSecond->SetEditorSide([this](const NSSim::SHostFrame& frame)
+                               { return fSecondProtocol.Frame(frame); });
+        // A pass also lets the second instrument's answers arrive, while
+        // its port is open.
+        fRig->fIdle = [this]
+        {
+            fApp->Idle();
+            if (fSecondPlugged && fRig->Manager().GetPortType(kSecondPort) != Port::kDisabled)
+                fSecond->WaitForBlockedInterruptRead();
+        };
+    }
+
+    void TearDown() override
+    {
+        // The ports go with the rig, before the instrument at their far end.
+        fRig.reset();
+        fSecond.reset();
+        SynthEndToEndFixture::TearDown();
+    }
+
+    // Plugs the second instrument in, of the model variant (0: four slots),
+    // and passes until its port holds a synth in step with it, or the port
+    // has gone (a model the editor refuses).
+    void ConnectSecond(std::uint8_t variant)
+    {
+        NSSim::SVersionRecord record;
+        record.fVariant = variant;
+        fSecond->SetVersionRecord(record);
+        fSecond->PlugInto(fRig->Service());
+        fSecondPlugged = true;
+        const auto unlocked = [this]
+        {
+            const auto& received = fSecondProtocol.Received();
+            return !received.empty() && received.back().fFrame.fData == TBytes{0x7D, 0x00};
+        };
+        ASSERT_TRUE(fRig->IdleUntil(
+            [&]
+            { return fRig->Manager().IsPortActive(kSecondPort) ? unlocked() : !fAlerts.empty(); }));
+        fRig->Pass();
+    }
+
+    using TBytes = std::vector<std::uint8_t>;
+    CSimEditorProtocol fSecondProtocol;
+    std::unique_ptr<CSimInstrument> fSecond;
+    bool fSecondPlugged = false;
     // The top menu's items before the instrument items.
     static std::vector<std::string> ClipboardAndInsert()
     {
