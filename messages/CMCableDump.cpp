@@ -1,5 +1,6 @@
 #include "messages/CMCableDump.h"
 
+#include "gui/CPatchBackground.h"
 #include "portable/Patch/CPatch.h"
 
 #include "portable/Patch/CCableTree.h"
@@ -8,6 +9,12 @@
 CMCableDump::CMCableDump(CPatchData const& content) : TplRecordDump(content.GetContext())
 {
     ReadCables(content);
+}
+
+CMCableDump::CMCableDump(CPatchBackground const& canvas) : TplRecordDump(canvas.GetContext())
+{
+    if (CPatchData const* content = canvas.GetModuleList())
+        ReadCables(*content);
 }
 
 void CMCableDump::ReadCables(CPatchData const& content)

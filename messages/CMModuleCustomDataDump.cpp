@@ -1,5 +1,6 @@
 #include "messages/CMModuleCustomDataDump.h"
 
+#include "gui/CPatchBackground.h"
 #include "portable/Patch/CPatch.h"
 
 #include "messages/NSFile_V7/CCustomData.h"
@@ -12,6 +13,13 @@ CMModuleCustomDataDump::CMModuleCustomDataDump(CPatchData const& content)
     : TplRecordDump(content.GetContext())
 {
     ReadFromModuleList(content);
+}
+
+CMModuleCustomDataDump::CMModuleCustomDataDump(CPatchBackground const& canvas)
+    : TplRecordDump(canvas.GetContext())
+{
+    if (CPatchData const* content = canvas.GetModuleList())
+        ReadFromModuleList(*content);
 }
 
 void CMModuleCustomDataDump::ReadFromModuleList(CPatchData const& content)

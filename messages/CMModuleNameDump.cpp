@@ -1,5 +1,6 @@
 #include "messages/CMModuleNameDump.h"
 
+#include "gui/CPatchBackground.h"
 #include "portable/Patch/CPatch.h"
 
 #include "portable/Modules/CModule.h"
@@ -8,6 +9,13 @@
 CMModuleNameDump::CMModuleNameDump(CPatchData const& content) : TplRecordDump(content.GetContext())
 {
     ReadFromModuleList(content);
+}
+
+CMModuleNameDump::CMModuleNameDump(CPatchBackground const& canvas)
+    : TplRecordDump(canvas.GetContext())
+{
+    if (CPatchData const* content = canvas.GetModuleList())
+        ReadFromModuleList(*content);
 }
 
 void CMModuleNameDump::ReadFromModuleList(CPatchData const& content)

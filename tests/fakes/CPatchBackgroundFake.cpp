@@ -1,5 +1,6 @@
 #include "tests/fakes/CPatchBackgroundFake.h"
 
+#include "gui/CHintViewList.h"
 #include "portable/Panel/CPanel.h"
 
 #include <algorithm>
@@ -60,11 +61,12 @@ using namespace NSPatchBackgroundFake;
 
 CPatchBackground::CPatchBackground(CPatch* patch, NSFile_V7::EContext context, int, int,
                                    NSVostrane::CGroupView* parent, NSVostrane::CRGBColor)
-    : NSVostrane::CGroupView(parent)
+    : CScrollViewEx(parent)
 {
     SCanvasState& state = State(this);
     state.fPatch = patch;
     state.fContext = context;
+    fContext = context;
 }
 
 CPatchBackground::~CPatchBackground()
@@ -99,11 +101,6 @@ CPatch* CPatchBackground::GetPatch() const
 CPatchData* CPatchBackground::GetModuleList() const
 {
     return State(this).fModuleList;
-}
-
-NSFile_V7::EContext CPatchBackground::GetContext() const
-{
-    return State(this).fContext;
 }
 
 void CPatchBackground::AddPanel(unsigned char module, CPanel* panel)
@@ -158,3 +155,58 @@ void CPatchBackground::RemoveParamHint(unsigned char module, unsigned char param
 {
     gFake.fHints.push_back(SHint{EOp::kRemoveParamHint, this, module, parameter, {}, 0, 0, {}});
 }
+
+// The view operations of the real canvas: those of the plain scroll view.
+
+void CPatchBackground::Idle()
+{
+    CScrollViewEx::Idle();
+}
+
+void CPatchBackground::Click(NSVostrane::CClickSpec const& spec)
+{
+    CScrollViewEx::Click(spec);
+}
+
+void CPatchBackground::Release() {}
+
+void CPatchBackground::CaptureLost() {}
+
+void CPatchBackground::SetMouseCursor()
+{
+    CScrollViewEx::SetMouseCursor();
+}
+
+void CPatchBackground::Draw()
+{
+    CScrollViewEx::Draw();
+}
+
+void CPatchBackground::UpdateGraphics()
+{
+    CScrollViewEx::UpdateGraphics();
+}
+
+void CPatchBackground::PositionSubViews()
+{
+    CScrollViewEx::PositionSubViews();
+}
+
+void CPatchBackground::DrawExceptSubViews() {}
+
+void CPatchBackground::PreScroll() {}
+
+void CPatchBackground::PostScroll() {}
+
+CPanel* CPatchBackground::GetPanel(unsigned char module) const
+{
+    auto const& panels = State(this).fPanels;
+    const auto it = panels.find(module);
+    return it != panels.end() ? it->second : nullptr;
+}
+
+void CPatchBackground::PrfSetParam(unsigned char, unsigned char, unsigned char) {}
+
+void CPatchBackground::BringDownHintViews() {}
+
+void CPatchBackground::UpdateParamHint(unsigned char, unsigned char) {}
