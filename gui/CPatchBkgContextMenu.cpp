@@ -47,7 +47,7 @@ void AppendDivider(CMenu& menu)
 
 } // namespace
 
-CPatchBkgContextMenu::CPatchBkgContextMenu(CPatch const* patch)
+CPatchBackground::CPatchBkgContextMenu::CPatchBkgContextMenu(CPatch const* patch)
     : fPatch(patch), fMenu(std::make_unique<CMenu>(kScriptID))
 {
     char script[NSVostrane::CMenuScript::kMaxScriptLength + 1] = {};
@@ -100,12 +100,13 @@ CPatchBkgContextMenu::CPatchBkgContextMenu(CPatch const* patch)
     }
 }
 
-CPatchBkgContextMenu::~CPatchBkgContextMenu()
+CPatchBackground::CPatchBkgContextMenu::~CPatchBkgContextMenu()
 {
     DisposeMenues();
 }
 
-void CPatchBkgContextMenu::AddSendToSlotMenus(CMenu& menu, u8 port, u8 currentPort, u8 currentSlot)
+void CPatchBackground::CPatchBkgContextMenu::AddSendToSlotMenus(CMenu& menu, u8 port,
+                                                                u8 currentPort, u8 currentSlot)
 {
     CPortManager const* ports = CPortManager::gManager;
     if (ports == nullptr || port >= CPortManager::kPortCount)
@@ -138,30 +139,31 @@ void CPatchBkgContextMenu::AddSendToSlotMenus(CMenu& menu, u8 port, u8 currentPo
     }
 }
 
-bool CPatchBkgContextMenu::IsPerformanceSlot(unsigned long userData) const
+bool CPatchBackground::CPatchBkgContextMenu::IsPerformanceSlot(unsigned long userData) const
 {
     return (userData & kSlotMask) == kPerformanceSlot;
 }
 
-void CPatchBkgContextMenu::DisposeMenues()
+void CPatchBackground::CPatchBkgContextMenu::DisposeMenues()
 {
     fMenu.reset();
     fSubMenus.clear();
 }
 
-CMenu& CPatchBkgContextMenu::MakeSubMenu(std::string const& title)
+CMenu& CPatchBackground::CPatchBkgContextMenu::MakeSubMenu(std::string const& title)
 {
     fSubMenus.push_back(std::make_unique<CMenu>(title.c_str(), 0, 0));
     return *fSubMenus.back();
 }
 
-void CPatchBkgContextMenu::AppendSubMenu(CMenu& menu, CMenu& subMenu, std::string const& name)
+void CPatchBackground::CPatchBkgContextMenu::AppendSubMenu(CMenu& menu, CMenu& subMenu,
+                                                           std::string const& name)
 {
     AppendItem(menu, name, 0, false);
     menu.SetSubMenu(static_cast<u16>(menu.CountItems() - 1), &subMenu);
 }
 
-void CPatchBkgContextMenu::AddInsertMenu(u16 index)
+void CPatchBackground::CPatchBkgContextMenu::AddInsertMenu(u16 index)
 {
     CMenuItemInfo item;
     fMenu->GetItemInfo(index, &item);
@@ -188,7 +190,7 @@ void CPatchBkgContextMenu::AddInsertMenu(u16 index)
     }
 }
 
-std::string CPatchBkgContextMenu::InstrumentText(std::size_t position) const
+std::string CPatchBackground::CPatchBkgContextMenu::InstrumentText(std::size_t position) const
 {
     return position < fInstrumentTexts.size() ? fInstrumentTexts[position] : std::string();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vostrane/Core/support/IntTypes.h"
+#include "gui/CPatchBackground.h"
 
 #include <memory>
 #include <string>
@@ -30,7 +31,7 @@ class CPatch;
 //
 // Ownership: the menu owns its top menu and every submenu it made; they go
 // with it (DisposeMenues), also when building fails. Main thread only.
-class CPatchBkgContextMenu
+class CPatchBackground::CPatchBkgContextMenu
 {
 public:
     static constexpr NSVostrane::u32 kTypeMask = 0xFF0000;

@@ -15,7 +15,7 @@ namespace NSCanvasMenuTest
 namespace
 {
 
-using Menu = CPatchBkgContextMenu;
+using Menu = CPatchBackground::CPatchBkgContextMenu;
 
 class CanvasContextMenuTest : public CanvasMenuFixture
 {
@@ -137,7 +137,7 @@ namespace NSCanvasMenuTest
 namespace
 {
 
-using Menu = CPatchBkgContextMenu;
+using Menu = CPatchBackground::CPatchBkgContextMenu;
 
 class CanvasContextMenuTwoInstrumentsTest : public CanvasMenuFixture
 {
