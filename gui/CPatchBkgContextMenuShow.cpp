@@ -76,7 +76,7 @@ void CPatchBackground::DoContextMenu(CLocalPoint const& point)
         return;
     }
     CPatchSelection const& selection = patch->GetSelection();
-    if (!selection.IsEmpty() && selection.GetContext() != fContext)
+    if (!selection.IsEmpty() && selection.GetContext() != GetContext())
         patch->ClearSelection();
 
     CPatchBkgContextMenu menu(patch);

@@ -9,6 +9,9 @@
 #include "portable/Modules/ModuleCatalogue.h"
 #include "portable/Modules/SModuleTypeEntry.h"
 #include "portable/Patch/CPatchData.h"
+#include "portable/Patch/CPerformance.h"
+#include "portable/Port/CSynth.h"
+#include "tests/sim/SimDocuments.h"
 
 namespace NSCanvasMenuTest
 {
@@ -192,6 +195,52 @@ TEST_F(CanvasContextMenuTwoInstrumentsTest, ASecondInstrumentOfOneSlotIsRefusedA
          {"-", "Disconnect Performance", "Slot A", "Slot B *", "Slot C", "Slot D", "Local"})
         items.push_back(more);
     EXPECT_EQ(Lines(menu.GetMenu()), items);
+}
+
+// "Download Performance" of another instrument, chosen with a right click
+// on the empty canvas: the patch's performance leaves its instrument, which
+// makes a new one, and goes whole to the chosen instrument.
+TEST_F(CanvasContextMenuTwoInstrumentsTest, DownloadPerformanceMovesThePerformance)
+{
+    Connect();
+    ConnectSecond(0);
+    CPatch* patch = Patch(1);
+    ASSERT_NE(patch, nullptr);
+    CPerformance* performance = patch->GetPerformance();
+    CSynth* left = Synth();
+    CSynth* right = fRig->Manager().GetSynth(kSecondPort);
+    ASSERT_NE(right, nullptr);
+    Host(patch, NSFile_V7::kVoiceArea);
+
+    // The top menu: ..., Insert, -, Left >, Right >, Local.
+    const auto picker = RightClick(EmptyPlace(), "Canvas", {7, 0});
+    ASSERT_TRUE(picker->WasShown());
+    ASSERT_EQ(picker->Shown()->fItems.size(), 9u);
+    ASSERT_NE(picker->Shown()->fItems[7].fSubMenu, nullptr);
+    EXPECT_EQ(picker->Shown()->fItems[7].fSubMenu->Names().front(), "Download Performance");
+
+    EXPECT_EQ(performance->GetSynth(), right);
+    EXPECT_EQ(right->GetPerformance(), performance);
+    EXPECT_NE(left->GetPerformance(), performance);
+    EXPECT_NE(left->GetPerformance(), nullptr);
+    EXPECT_EQ(patch->GetPerformance(), performance);
+    // The second instrument's slots take the performance's patches.
+    const auto inStep = [&]
+    {
+        for (unsigned char slot = 0; slot < 4; ++slot)
+        {
+            CPatch const* held = performance->GetPatch(NSSynthEndToEnd::TSlot(slot));
+            CPatchFileCurrent const& document = fSecondProtocol.fSlots[slot].fDocument;
+            if (held == nullptr || held->IsPatchDirty() ||
+                NSSimDocuments::PatchBody(*held, document) !=
+                    NSSimDocuments::DocumentBody(document))
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(fRig->IdleUntil(inStep));
+    EXPECT_EQ(fSecondProtocol.fSlots[1].fName, "Sim B");
+    EXPECT_TRUE(fAlerts.empty());
 }
 
 } // namespace

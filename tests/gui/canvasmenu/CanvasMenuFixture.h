@@ -8,10 +8,19 @@
 
 #include "tests/portable/Port/endtoend/SynthEndToEndFixture.h"
 
+#include "Vostrane/Core/geometry/CGlobalRect.h"
+#include "Vostrane/Core/geometry/CLocalPoint.h"
+#include "Vostrane/Core/geometry/CLocalRect.h"
 #include "Vostrane/Core/menus/CMenu.h"
 #include "Vostrane/Core/menus/CMenuItemInfo.h"
+#include "Vostrane/Core/views/CSolidColorGroupView.h"
+#include "Vostrane/Core/views/CWindowRootGroupView.h"
+#include "Vostrane/Core/windows/CDocumentWindow.h"
+#include "gui/CPatchBackground.h"
 #include "gui/CPatchBkgContextMenu.h"
+#include "platform/window/EEventKind.h"
 #include "portable/Utility/NamedRanges.h"
+#include "tests/portable/Panel/menus/CMenuPicker.h"
 #include "tests/sim/CSimEditorProtocol.h"
 #include "tests/sim/CSimInstrument.h"
 
@@ -73,6 +82,12 @@ inline CMenu const* SubMenu(CMenu const& menu, u16 index)
     return Item(menu, index).fSubMenu;
 }
 
+class CCanvasWindow : public NSVostrane::CDocumentWindow
+{
+public:
+    CCanvasWindow() : CDocumentWindow(CDocumentWindow::kGrowZoomDocumentStyle, "Canvas") {}
+};
+
 class CanvasMenuFixture : public NSSynthEndToEnd::SynthEndToEndFixture
 {
 protected:
@@ -101,6 +116,9 @@ protected:
 
     void TearDown() override
     {
+        // The canvas lets its panels go before the patches take them away.
+        fCanvas.reset();
+        fBackdrop.reset();
         // The ports go with the rig, before the instrument at their far end.
         fRig.reset();
         fSecond.reset();
@@ -128,7 +146,74 @@ protected:
         fRig->Pass();
     }
 
+    // A canvas of the patch's area filling a plain document window, as the
+    // patch window will hold it.
+    CPatchBackground& Host(CPatch* patch, NSFile_V7::EContext context)
+    {
+        fWindow = NSVostrane::CABCWindow::Adopt(std::make_unique<CCanvasWindow>());
+        NSVostrane::CGlobalRect client(100, 100, 100 + kWidth, 100 + kHeight);
+        NSVostrane::CGlobalRect frame;
+        fWindow->ClientToFrame(&client, &frame);
+        fWindow->PrimeAtPos(&frame);
+        fBackdrop = std::make_unique<NSVostrane::CSolidColorGroupView>(fWindow->GetRootView());
+        const NSVostrane::CLocalRect all(0, 0, kWidth, kHeight);
+        fBackdrop->Position(&all);
+        fCanvas = std::make_unique<CPatchBackground>(patch, context, 0, 0, fBackdrop.get(),
+                                                     NSVostrane::CRGBColor::kWhite);
+        fCanvas->Position(&all);
+        Pump(3);
+        return *fCanvas;
+    }
+
+    // A right click at the window-local point, with a picker that follows
+    // the path (item indexes from 0) through the menu of that title; then
+    // every scripted input is taken in. The picker, for what was shown.
+    std::unique_ptr<NSMenusTest::CMenuPicker>
+    RightClick(NSVostrane::CLocalPoint at, std::string const& title, std::vector<u16> path)
+    {
+        auto picker = std::make_unique<NSMenusTest::CMenuPicker>(*fSystem, title, std::move(path));
+        NSVostrane::s16 h = 0, v = 0;
+        fWindow->MacLocalToGlobal(at.fX, at.fY, &h, &v);
+        NSPlatform::SInputEvent move;
+        move.type = NSPlatform::SInputEvent::EType::kMouseMotion;
+        move.position = NSPlatform::SPoint{v, h};
+        fSystem->Script(move);
+        Pump(2);
+        NSVostrane::CABCWindow::AdjustMouse();
+        NSPlatform::SInputEvent right = NSTestSupport::LeftButtonEvent(true, move.position);
+        right.button = NSPlatform::kInputRightButton;
+        fSystem->Script(right);
+        right.pressed = false;
+        fSystem->Script(right);
+        Pump();
+        constexpr std::uint16_t kInput = NSPlatform::kEveryEventMask &
+                                         ~NSPlatform::EventMaskBit(NSPlatform::EEventKind::kUpdate);
+        NSPlatform::SEventRecord record;
+        while (fSystem->HasScriptedInput())
+            fSystem->WaitNextEvent(kInput, 60, record);
+        fSystem->FlushEvents(kInput);
+        return picker;
+    }
+
+    // A window-local point of the canvas that no panel covers, clear of the
+    // window's size box.
+    NSVostrane::CLocalPoint EmptyPlace() const
+    {
+        for (NSVostrane::s16 y = kHeight - 30; y > 0; y -= 7)
+            for (NSVostrane::s16 x = kWidth - 30; x > 0; x -= 7)
+                if (fCanvas->GetViewAtCoord(x, y) == fCanvas.get())
+                    return NSVostrane::CLocalPoint(x, y);
+        ADD_FAILURE() << "panels cover the canvas";
+        return NSVostrane::CLocalPoint(0, 0);
+    }
+
+    static constexpr NSVostrane::s16 kWidth = 900;
+    static constexpr NSVostrane::s16 kHeight = 420;
+
     using TBytes = std::vector<std::uint8_t>;
+    CCanvasWindow* fWindow = nullptr;
+    std::unique_ptr<NSVostrane::CSolidColorGroupView> fBackdrop;
+    std::unique_ptr<CPatchBackground> fCanvas;
     CSimEditorProtocol fSecondProtocol;
     std::unique_ptr<CSimInstrument> fSecond;
     bool fSecondPlugged = false;
