@@ -9,6 +9,7 @@
 #include "portable/Modules/ModuleCatalogue.h"
 #include "portable/Modules/SModuleTypeEntry.h"
 #include "portable/Patch/CPatchData.h"
+#include "portable/Patch/CPatchSelection.h"
 #include "portable/Patch/CPerformance.h"
 #include "portable/Port/CSynth.h"
 #include "tests/sim/SimDocuments.h"
@@ -210,7 +211,7 @@ TEST_F(CanvasContextMenuTwoInstrumentsTest, DownloadPerformanceMovesThePerforman
     CSynth* left = Synth();
     CSynth* right = fRig->Manager().GetSynth(kSecondPort);
     ASSERT_NE(right, nullptr);
-    Host(patch, NSFile_V7::kVoiceArea);
+    Host(patch);
 
     // The top menu: ..., Insert, -, Left >, Right >, Local.
     const auto picker = RightClick(EmptyPlace(), "Canvas", {7, 0});

@@ -116,7 +116,8 @@ protected:
 
     void TearDown() override
     {
-        // The canvas lets its panels go before the patches take them away.
+        // The canvases let their panels go before the patches take them away.
+        fFxCanvas.reset();
         fCanvas.reset();
         fBackdrop.reset();
         // The ports go with the rig, before the instrument at their far end.
@@ -146,23 +147,27 @@ protected:
         fRig->Pass();
     }
 
-    // A canvas of the patch's area filling a plain document window, as the
-    // patch window will hold it.
-    CPatchBackground& Host(CPatch* patch, NSFile_V7::EContext context)
+    // The patch's two areas in a plain document window, as the patch
+    // window will hold them: the voice canvas on top, the FX canvas below.
+    void Host(CPatch* patch)
     {
         fWindow = NSVostrane::CABCWindow::Adopt(std::make_unique<CCanvasWindow>());
-        NSVostrane::CGlobalRect client(100, 100, 100 + kWidth, 100 + kHeight);
+        NSVostrane::CGlobalRect client(60, 60, 60 + kWidth, 60 + kHeight + kFxHeight);
         NSVostrane::CGlobalRect frame;
         fWindow->ClientToFrame(&client, &frame);
         fWindow->PrimeAtPos(&frame);
         fBackdrop = std::make_unique<NSVostrane::CSolidColorGroupView>(fWindow->GetRootView());
-        const NSVostrane::CLocalRect all(0, 0, kWidth, kHeight);
+        const NSVostrane::CLocalRect all(0, 0, kWidth, kHeight + kFxHeight);
         fBackdrop->Position(&all);
-        fCanvas = std::make_unique<CPatchBackground>(patch, context, 0, 0, fBackdrop.get(),
-                                                     NSVostrane::CRGBColor::kWhite);
-        fCanvas->Position(&all);
+        fCanvas = std::make_unique<CPatchBackground>(
+            patch, NSFile_V7::kVoiceArea, 0, 0, fBackdrop.get(), NSVostrane::CRGBColor::kWhite);
+        const NSVostrane::CLocalRect top(0, 0, kWidth, kHeight);
+        fCanvas->Position(&top);
+        fFxCanvas = std::make_unique<CPatchBackground>(
+            patch, NSFile_V7::kFXArea, 0, 0, fBackdrop.get(), NSVostrane::CRGBColor::kWhite);
+        const NSVostrane::CLocalRect below(0, kHeight, kWidth, kHeight + kFxHeight);
+        fFxCanvas->Position(&below);
         Pump(3);
-        return *fCanvas;
     }
 
     // A right click at the window-local point, with a picker that follows
@@ -195,12 +200,11 @@ protected:
         return picker;
     }
 
-    // A window-local point of the canvas that no panel covers, clear of the
-    // window's size box.
+    // A window-local point of the voice canvas that no panel covers.
     NSVostrane::CLocalPoint EmptyPlace() const
     {
-        for (NSVostrane::s16 y = kHeight - 30; y > 0; y -= 7)
-            for (NSVostrane::s16 x = kWidth - 30; x > 0; x -= 7)
+        for (NSVostrane::s16 y = kHeight - 10; y > 0; y -= 7)
+            for (NSVostrane::s16 x = kWidth - 10; x > 0; x -= 7)
                 if (fCanvas->GetViewAtCoord(x, y) == fCanvas.get())
                     return NSVostrane::CLocalPoint(x, y);
         ADD_FAILURE() << "panels cover the canvas";
@@ -209,11 +213,13 @@ protected:
 
     static constexpr NSVostrane::s16 kWidth = 900;
     static constexpr NSVostrane::s16 kHeight = 420;
+    static constexpr NSVostrane::s16 kFxHeight = 200;
 
     using TBytes = std::vector<std::uint8_t>;
     CCanvasWindow* fWindow = nullptr;
     std::unique_ptr<NSVostrane::CSolidColorGroupView> fBackdrop;
-    std::unique_ptr<CPatchBackground> fCanvas;
+    std::unique_ptr<CPatchBackground> fCanvas;   // the voice area
+    std::unique_ptr<CPatchBackground> fFxCanvas; // the FX area
     CSimEditorProtocol fSecondProtocol;
     std::unique_ptr<CSimInstrument> fSecond;
     bool fSecondPlugged = false;
