@@ -51,6 +51,7 @@ CPatchBackground::~CPatchBackground()
     {
         if (!isChild(panel))
             continue;
+        panel->UnRegisterConnectors(fCDDManager);
         if (panel->GetBkg() == this)
         {
             panel->SetBkg(nullptr);
@@ -105,6 +106,7 @@ void CPatchBackground::RemovePanel(unsigned char module)
     if (it == fPanels.end())
         return;
     CPanel* panel = it->second;
+    panel->UnRegisterConnectors(fCDDManager);
     if (panel->GetBkg() == this)
     {
         panel->SetBkg(nullptr);

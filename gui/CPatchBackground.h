@@ -3,6 +3,7 @@
 #include "Vostrane/Core/draw/CRGBColor.h"
 #include "Vostrane/Core/geometry/CLocalRect.h"
 #include "Vostrane/Core/support/IntTypes.h"
+#include "gui/CCableDragDropManager.h"
 #include "gui/CHintInterface.h"
 #include "gui/CScrollViewEx.h"
 #include "gui/PatchWindow/CCableRenderer.h"
@@ -41,10 +42,10 @@ class CParamSpec;
 // Ownership: modules own their panels; the canvas lists them under their
 // module ids and holds them as subviews, observed. Each panel it adds knows
 // the canvas (CPanel::SetBkg) and its hint interface until the canvas lets
-// it go (removal or destruction). The canvas owns its hint list and its
-// cable renderer. The patch is observed: none for the patch settings
-// floater's background (context 2), which holds no panels or cables of its
-// own.
+// it go (removal or destruction); while it lies there its connectors are
+// drop targets of the canvas's cable drag manager. The canvas owns its hint
+// list, its cable renderer and that drag manager. The patch is observed: none for the patch
+// settings floater's background (context 2), which holds no panels or cables of its own.
 //
 // Coordinates are the window's; the content origin is the top-left of the
 // inner rectangle, which moves as the view scrolls. Panels lie at origin +
@@ -112,6 +113,8 @@ public:
     bool HasView() const;
     CCableRenderer& GetRenderer() { return fRenderer; }
     CCableRenderer const& GetRenderer() const { return fRenderer; }
+    // The drag manager of the cables drawn and moved on this canvas.
+    CCableDragDropManager& GetCDDManager() { return fCDDManager; }
     CHintViewList& GetHintList() { return *fHintList; }
     CHintViewList const& GetHintList() const { return *fHintList; }
     // The entries of the two LED lists: one per LED group, module-id order.
@@ -128,19 +131,21 @@ public:
     // Sets the panel's mutator-lock mark from the catalogue's display flag,
     // makes it a subview and files it under the module id.
     void AddPanel(unsigned char module, CPanel* panel);
-    // Clears the panel's canvas and hint interface, takes it out of the
-    // subviews and the map; nothing for a module id without a panel.
+    // Takes the panel's connectors out of the drop targets, clears its canvas
+    // and hint interface, takes it out of the subviews and the map; nothing
+    // for a module id without a panel.
     void RemovePanel(unsigned char module);
     // Every panel's mutator-lock mark, each panel invalidated.
     void SetMutaLockVisible(bool visible);
     // UpdateGraphics of every subview.
     void UpdateVelorixGraphics();
-    // Ends the rubber band (without selecting) and every panel's drag.
+    // Ends the rubber band (without selecting), the cable drag and every
+    // panel's drag.
     void ReleaseAllDragOperations();
 
     // ---- Model callbacks (the patch, while it applies its changes)
-    // Files the panel under its module id, with its LED groups; lays out and
-    // invalidates it.
+    // Files the panel under its module id, with its LED groups and its
+    // connectors as drop targets; lays out and invalidates it.
     void PrfAddModule(CPanel* panel);
     // XPDontExist(kModule) without a panel, before anything changes.
     void PrfDeleteModule(unsigned char module);
@@ -242,6 +247,7 @@ private:
     std::vector<CPanel*> fDualLedList;
     std::unique_ptr<CHintViewList> fHintList;
     CPatch* fPatch = nullptr;
+    CCableDragDropManager fCDDManager{this};
     CCableRenderer fRenderer;
     TPixel fContentOrigin;
     NSVostrane::CLocalRect fRubberBand;

@@ -66,6 +66,7 @@ void CPatchBackground::DrawOverlays()
 {
     if (CClipboard::gClipboard != nullptr)
         CClipboard::gClipboard->DrawSelectionBoxes(this, true);
+    fCDDManager.DrawCableConnectionLine(true);
     if (fMouseMode == 1)
         DrawRubberBand();
 }

@@ -30,6 +30,7 @@ void CPatchBackground::PrfAddModule(CPanel* panel)
         RePositionContainer();
         panel->Invalidate(true);
     }
+    panel->RegisterConnectors(fCDDManager);
 }
 
 void CPatchBackground::PrfDeleteModule(unsigned char module)

@@ -105,6 +105,7 @@ void CPatchBackground::ReleaseAllDragOperations()
         DrawRubberBand();
         fMouseMode = 0;
     }
+    fCDDManager.Abort();
     for (auto const& [module, panel] : fPanels)
         panel->ReleaseAllDragOperations();
 }

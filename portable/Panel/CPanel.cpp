@@ -3,6 +3,7 @@
 #include "Vostrane/Core/geometry/CLocalPoint.h"
 #include "Vostrane/Core/images/CABCBitmap.h"
 #include "Vostrane/Core/support/FrameworkLog.h"
+#include "gui/CCableDragDropManager.h"
 #include "gui/CModuleReplaceMenu.h"
 #include "gui/CPatchBackground.h"
 #include "gui/Color.h"
@@ -294,6 +295,22 @@ void CPanel::ReleaseAllDragOperations()
 }
 
 // ---- Connectors
+
+void CPanel::RegisterConnectors(CCableDragDropManager& manager) const
+{
+    for (CPnlInHole* hole : fInputs)
+        manager.AddTarget(hole);
+    for (CPnlOutHole* hole : fOutputs)
+        manager.AddTarget(hole);
+}
+
+void CPanel::UnRegisterConnectors(CCableDragDropManager& manager) const
+{
+    for (CPnlInHole* hole : fInputs)
+        manager.RemoveTarget(hole);
+    for (CPnlOutHole* hole : fOutputs)
+        manager.RemoveTarget(hole);
+}
 
 void CPanel::GetConnectorAbsCenter(NSFile_V11::CConnectorSpec const& spec, TPixel& p) const
 {

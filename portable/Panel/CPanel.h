@@ -19,6 +19,7 @@
 #include <vector>
 
 class CBuildModule;
+class CCableDragDropManager;
 class CHintInterface;
 class CModule;
 class CNameBar;
@@ -256,6 +257,11 @@ public:
     void ReleaseAllDragOperations();
 
     // ---- Connectors
+    // Every input, then every output, put at the front of the manager's drop
+    // targets; Un... takes each of them out again. The canvas calls the
+    // first when it adds the panel and the second when it lets it go.
+    void RegisterConnectors(CCableDragDropManager& manager) const;
+    void UnRegisterConnectors(CCableDragDropManager& manager) const;
     // The connector's centre in canvas pixels; nothing when the panel has no such connector.
     void GetConnectorAbsCenter(NSFile_V11::CConnectorSpec const& spec, TPixel& p) const;
     bool IsMultiBandWidth(NSFile_V7::CConnector const& connector) const;

@@ -11,6 +11,7 @@
 #include "Vostrane/Core/geometry/CLocalPoint.h"
 #include "Vostrane/Core/support/FrameworkLog.h"
 #include "gui/CHintInterface.h"
+#include "gui/CPatchBackground.h"
 #include "gui/Utils.h"
 #include "messages/CBubble.h"
 #include "messages/CMCustomData.h"
@@ -471,9 +472,17 @@ void CPanel::HoleBeginCableMove(CPnlHole*) const {}
 
 void CPanel::HoleBeginCableDrag(CPnlHole*) const {}
 
-void CPanel::HoleClick(CPnlHole const*, short, short) const {}
+void CPanel::HoleClick(CPnlHole const* hole, short, short) const
+{
+    if (fBackground != nullptr && HoleIsInTree(hole))
+        fBackground->CableHighLight(HoleGetConnectorSpec(hole));
+}
 
-void CPanel::HoleRelease(CPnlHole const*) const {}
+void CPanel::HoleRelease(CPnlHole const*) const
+{
+    if (fBackground != nullptr)
+        fBackground->CableRemoveHighLight();
+}
 
 NSFile_V11::CConnectorSpec CPanel::HoleGetCableChainID(CPnlHole const* hole) const
 {

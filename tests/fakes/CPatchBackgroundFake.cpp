@@ -210,3 +210,7 @@ void CPatchBackground::PrfSetParam(unsigned char, unsigned char, unsigned char) 
 void CPatchBackground::BringDownHintViews() {}
 
 void CPatchBackground::UpdateParamHint(unsigned char, unsigned char) {}
+
+void CPatchBackground::CableHighLight(NSFile_V11::CConnectorSpec const&) {}
+
+void CPatchBackground::CableRemoveHighLight() {}
