@@ -14,6 +14,9 @@
 #include "portable/Port/CSynth.h"
 #include "tests/sim/SimDocuments.h"
 
+#include <functional>
+#include <ostream>
+
 namespace NSCanvasMenuTest
 {
 namespace
@@ -132,6 +135,91 @@ TEST_F(CanvasContextMenuTest, ASelectionEnablesCutAndCopy)
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 3),
               (std::vector<std::string>{"Cut", "Copy", "Paste (off)"}));
 }
+
+// An instrument item chosen with a right click on the empty canvas of the
+// patch in slot B of the one instrument: each carries out its own edit.
+struct SChoice
+{
+    const char* fItem;
+    u16 fIndex; // in the top menu
+    // What the edit leaves: the patch, its performance before the click,
+    // the instrument's synth.
+    std::function<void(CPatch&, CPerformance*, CSynth&, CanvasMenuFixture&)> fCheck;
+};
+
+void PrintTo(SChoice const& choice, std::ostream* out)
+{
+    *out << choice.fItem;
+}
+
+class CanvasContextMenuChoiceTest : public CanvasMenuFixture,
+                                    public testing::WithParamInterface<SChoice>
+{
+public:
+    CPatch* SlotPatch(unsigned char slot) const { return Patch(slot); }
+    CSimSynthRig& Rig() { return *fRig; }
+};
+
+TEST_P(CanvasContextMenuChoiceTest, EachInstrumentItemCarriesOutItsEdit)
+{
+    Connect();
+    CPatch* patch = Patch(1);
+    ASSERT_NE(patch, nullptr);
+    CPerformance* performance = patch->GetPerformance();
+    Host(patch);
+    const auto picker = RightClick(EmptyPlace(), "Canvas", {GetParam().fIndex});
+    ASSERT_TRUE(picker->WasShown());
+    ASSERT_GT(picker->Shown()->fItems.size(), GetParam().fIndex);
+    EXPECT_EQ(picker->Shown()->Names()[GetParam().fIndex], GetParam().fItem);
+    GetParam().fCheck(*patch, performance, *Synth(), *this);
+    EXPECT_TRUE(fAlerts.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, CanvasContextMenuChoiceTest,
+    testing::Values(
+        // The patch goes to slot C and is sent there whole; slot B is
+        // filled again from the instrument.
+        SChoice{"Slot C", 9,
+                [](CPatch& patch, CPerformance*, CSynth&, CanvasMenuFixture& f)
+                {
+                    auto& test = static_cast<CanvasContextMenuChoiceTest&>(f);
+                    EXPECT_TRUE(patch.IsConnected());
+                    EXPECT_EQ(patch.GetSlotNumber().fValue, 2);
+                    EXPECT_EQ(test.SlotPatch(2), &patch);
+                    EXPECT_NE(test.SlotPatch(1), &patch);
+                    CPatchFileCurrent const& document = test.Rig().Protocol().fSlots[2].fDocument;
+                    EXPECT_TRUE(test.Rig().IdleUntil(
+                        [&]
+                        {
+                            return !patch.IsPatchDirty() &&
+                                   NSSimDocuments::PatchBody(patch, document) ==
+                                       NSSimDocuments::DocumentBody(document);
+                        }));
+                }},
+        // The patch leaves its slot and stays as a local patch; the slot
+        // gets another.
+        SChoice{"Local", 11,
+                [](CPatch& patch, CPerformance*, CSynth&, CanvasMenuFixture& f)
+                {
+                    auto& test = static_cast<CanvasContextMenuChoiceTest&>(f);
+                    EXPECT_FALSE(patch.IsConnected());
+                    EXPECT_EQ(patch.GetPerformance(), nullptr);
+                    EXPECT_NE(test.SlotPatch(1), nullptr);
+                    EXPECT_NE(test.SlotPatch(1), &patch);
+                }},
+        // The performance leaves the instrument, which makes a new one;
+        // the patch stays in it.
+        SChoice{"Disconnect Performance", 6,
+                [](CPatch& patch, CPerformance* performance, CSynth& synth, CanvasMenuFixture&)
+                {
+                    ASSERT_NE(performance, nullptr);
+                    EXPECT_EQ(performance->GetSynth(), nullptr);
+                    EXPECT_NE(synth.GetPerformance(), performance);
+                    EXPECT_NE(synth.GetPerformance(), nullptr);
+                    EXPECT_EQ(patch.GetPerformance(), performance);
+                    EXPECT_FALSE(patch.IsConnected());
+                }}));
 
 } // namespace
 } // namespace NSCanvasMenuTest
