@@ -8,10 +8,12 @@
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/ModuleCatalogue.h"
 #include "portable/Modules/SModuleTypeEntry.h"
+#include "portable/Panel/CPanel.h"
 #include "portable/Patch/CPatchData.h"
 #include "portable/Patch/CPatchSelection.h"
 #include "portable/Patch/CPerformance.h"
 #include "portable/Port/CSynth.h"
+#include "tests/fakes/CClipboardFake.h"
 #include "tests/sim/SimDocuments.h"
 
 #include <functional>
@@ -220,6 +222,58 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(patch.GetPerformance(), performance);
                     EXPECT_FALSE(patch.IsConnected());
                 }}));
+
+// A context click on the empty voice canvas first clears a selection of
+// the other area, so that Cut and Copy are off in the menu it shows; a
+// selection of its own area stays, with Cut and Copy on.
+TEST_F(CanvasContextMenuTest, AClickOnTheVoiceCanvasClearsASelectionOfTheFxArea)
+{
+    Connect();
+    CPatch* patch = Patch(1);
+    ASSERT_NE(patch, nullptr);
+    Host(patch);
+    struct SRow
+    {
+        NSFile_V7::EContext fSelected;
+        bool fKept;
+    };
+    for (SRow const row : {SRow{NSFile_V7::kFXArea, false}, SRow{NSFile_V7::kVoiceArea, true}})
+    {
+        SCOPED_TRACE(int(row.fSelected));
+        CPatchData& area = patch->GetPatchData(row.fSelected);
+        ASSERT_NE(area.begin(), area.end());
+        patch->ClearSelection();
+        patch->AddToSelection((*area.begin())->GetPanel());
+        ASSERT_EQ(patch->GetSelection().GetContext(), row.fSelected);
+
+        const auto picker = RightClick(EmptyPlace(), "Canvas", {});
+        ASSERT_TRUE(picker->WasShown());
+        EXPECT_EQ(patch->IsSelectionEmpty(), !row.fKept);
+        EXPECT_EQ(picker->Shown()->IsEnabled(Menu::kCut), row.fKept);
+        EXPECT_EQ(picker->Shown()->IsEnabled(Menu::kCopy), row.fKept);
+    }
+}
+
+// A context click on a panel opens the panel's own menu, not the canvas's;
+// the panel's menu acts on the panel, which it selects.
+TEST_F(CanvasContextMenuTest, AClickOnAPanelOpensThePanelsMenu)
+{
+    Connect();
+    CPatch* patch = Patch(1);
+    ASSERT_NE(patch, nullptr);
+    Host(patch);
+    CPatchData& voices = patch->GetPatchData(NSFile_V7::kVoiceArea);
+    ASSERT_NE(voices.begin(), voices.end());
+    CPanel* panel = (*voices.begin())->GetPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->GetSuperView(), fCanvas.get());
+    ASSERT_TRUE(patch->IsSelectionEmpty());
+
+    const auto picker = RightClick(PlaceOn(*panel), "Module", {});
+    EXPECT_TRUE(picker->WasShown());
+    const auto& selected = patch->GetSelection().GetPanels();
+    EXPECT_EQ(std::vector<CPanel*>(selected.begin(), selected.end()), std::vector<CPanel*>{panel});
+}
 
 } // namespace
 } // namespace NSCanvasMenuTest

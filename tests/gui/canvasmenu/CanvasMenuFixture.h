@@ -16,10 +16,13 @@
 #include "Vostrane/Core/views/CSolidColorGroupView.h"
 #include "Vostrane/Core/views/CWindowRootGroupView.h"
 #include "Vostrane/Core/windows/CDocumentWindow.h"
+#include "gui/CClipboard.h"
 #include "gui/CPatchBackground.h"
 #include "gui/CPatchBkgContextMenu.h"
 #include "platform/window/EEventKind.h"
+#include "portable/Panel/CPanel.h"
 #include "portable/Utility/NamedRanges.h"
+#include "tests/fakes/CClipboardFake.h"
 #include "tests/portable/Panel/menus/CMenuPicker.h"
 #include "tests/sim/CSimEditorProtocol.h"
 #include "tests/sim/CSimInstrument.h"
@@ -99,6 +102,7 @@ protected:
     void SetUp() override
     {
         SynthEndToEndFixture::SetUp();
+        NSClipboardFake::Reset();
         fRig->Protocol().fSettings.SetName("Left");
         fSecondProtocol.fSettings.SetName("Right");
         fSecond = std::make_unique<CSimInstrument>(fRig->Clock());
@@ -116,6 +120,7 @@ protected:
 
     void TearDown() override
     {
+        CClipboard::gClipboard = nullptr;
         // The canvases let their panels go before the patches take them away.
         fFxCanvas.reset();
         fCanvas.reset();
@@ -198,6 +203,19 @@ protected:
             fSystem->WaitNextEvent(kInput, 60, record);
         fSystem->FlushEvents(kInput);
         return picker;
+    }
+
+    // A window-local point of the panel that none of its items covers.
+    static NSVostrane::CLocalPoint PlaceOn(CPanel& panel)
+    {
+        const NSVostrane::CLocalRect r = panel.GetRect();
+        for (NSVostrane::s16 y = static_cast<NSVostrane::s16>(r.fBottom - 2); y > r.fTop; --y)
+            for (NSVostrane::s16 x = static_cast<NSVostrane::s16>(r.fRight - 2); x > r.fLeft;
+                 x -= 3)
+                if (panel.GetViewAtCoord(x, y) == &panel)
+                    return NSVostrane::CLocalPoint(x, y);
+        ADD_FAILURE() << "items cover the panel";
+        return NSVostrane::CLocalPoint(r.fLeft, r.fTop);
     }
 
     // A window-local point of the voice canvas that no panel covers.
