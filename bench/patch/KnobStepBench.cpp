@@ -29,7 +29,6 @@
 #include "portable/Patch/CPatch.h"
 #include "portable/Patch/CPerformance.h"
 #include "portable/Port/CSynth.h"
-#include "tests/fakes/CPatchBackgroundFake.h"
 #include "tests/fakes/CSynthFake.h"
 
 #include "tests/support/CHeadlessEditorRig.h"
@@ -79,7 +78,6 @@ public:
         CModuleFactory::gFactory = fFactory.get();
         NSSynthFake::Reset();
         NSSynthFake::ResetPerformanceSide();
-        NSPatchBackgroundFake::Reset();
 
         fWindow = NSVostrane::CABCWindow::Adopt(std::make_unique<CDocument>());
         NSVostrane::CGlobalRect client(10, 30, 10 + kWidth, 30 + kHeight);

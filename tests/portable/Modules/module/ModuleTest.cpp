@@ -9,7 +9,6 @@
 #include "portable/Patch/CPatch.h"
 #include "portable/Utility/XPDontExist.h"
 #include "portable/Utility/XPOutOfRange.h"
-#include "tests/fakes/CPatchBackgroundFake.h"
 #include "tests/portable/Modules/factory/ModuleFactoryFixture.h"
 
 #include <gtest/gtest.h>
@@ -66,8 +65,6 @@ std::string NameBar(CModule const& module)
 class ModuleTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { NSPatchBackgroundFake::Reset(); }
-
     CRecordBuilder fEnv{kEnvADSRModuleInfo, "ADSR-Env"};
 };
 
@@ -77,11 +74,7 @@ protected:
 class ModuleOnPatchTest : public NSModuleFactoryTest::ModuleFactoryFixture
 {
 protected:
-    void SetUp() override
-    {
-        ModuleFactoryFixture::SetUp();
-        NSPatchBackgroundFake::Reset();
-    }
+    void SetUp() override { ModuleFactoryFixture::SetUp(); }
     void TearDown() override
     {
         fCanvas.reset();

@@ -34,7 +34,6 @@
 #include "portable/Panel/CPnlDrumPresetSelector.h"
 #include "portable/Panel/CPnlNoteSeqZoom.h"
 #include "portable/Patch/CPatch.h"
-#include "tests/fakes/CPatchBackgroundFake.h"
 #include "tests/support/CPanelWindowFixture.h"
 
 #include <gtest/gtest.h>

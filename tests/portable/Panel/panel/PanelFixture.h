@@ -11,6 +11,8 @@
 // deletes its items itself.
 
 #include "Vostrane/Core/app/CMouse.h"
+#include "Vostrane/Core/images/CABCBitmap.h"
+#include "Vostrane/Core/images/TBitmapID.h"
 #include "Vostrane/Core/views/CSolidColorGroupView.h"
 #include "Vostrane/Core/views/CWindowRootGroupView.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
@@ -27,7 +29,6 @@
 #include "portable/Patch/CPatch.h"
 #include "portable/Patch/CPerformance.h"
 #include "portable/Port/CSynth.h"
-#include "tests/fakes/CPatchBackgroundFake.h"
 #include "tests/fakes/CSynthFake.h"
 #include "tests/support/BuiltResourceFile.h"
 #include "tests/support/CEditorTestApplication.h"
@@ -109,7 +110,6 @@ protected:
     void SetUp() override
     {
         InstallDesktop(22);
-        NSPatchBackgroundFake::Reset();
         NSSynthFake::Reset();
         NSSynthFake::ResetPerformanceSide();
         ResetPanelStatics();
@@ -181,8 +181,13 @@ protected:
         made->SetContext(NSFile_V7::kVoiceArea);
         made->CleanAllDirtyFlags();
         CModule* module = &fPatch->GetPatchData(NSFile_V7::kVoiceArea).push_back(std::move(made));
-        Place(module->GetPanel(), x, y);
         fCanvas->PrfAddModule(module->GetPanel());
+        // The canvas lays its panels out on the grid; each panel of these
+        // tests lies where the test put it.
+        fPanelPlaces.push_back({id, x, y});
+        for (SPanelPlace const& p : fPanelPlaces)
+            if (CPanel* panel = fCanvas->GetPanel(p.fId))
+                Place(panel, p.fX, p.fY);
         return module;
     }
 
@@ -257,11 +262,32 @@ protected:
         fWindow->ForcePaint();
     }
 
+    // What the canvas shows where no panel draws: the framework's tile,
+    // tiles counted from the content origin. Read from the bitmap cache
+    // after the canvas drew.
+    NSPlatform::SColor CanvasBackground(int x, int y) const
+    {
+        CABCBitmap const* tile =
+            fApp->GetBitmap(nullptr, TBitmapID(CPatchBackground::kDefaultTileBitmap));
+        const CLocalRect inner = fCanvas->GetInnerRect();
+        const int tx = (x - inner.fLeft) % CPatchBackground::kTileSize;
+        const int ty = (y - inner.fTop) % CPatchBackground::kTileSize;
+        const u8* p = tile->GetPixelPtr() + std::size_t(ty) * tile->GetRowBytes() + 4 * tx;
+        return NSPlatform::SColor::FromBytes(p[1], p[2], p[3]);
+    }
+
     NSPlatform::SColor Pixel(int x, int y) const
     {
         return fWindow->GetNative()->Surface().GetPixel(x, y);
     }
 
+    struct SPanelPlace
+    {
+        u8 fId;
+        s16 fX;
+        s16 fY;
+    };
+    std::vector<SPanelPlace> fPanelPlaces;
     std::uint8_t fModifiers = 0;
     NSTestSupport::CTestResourceFile fResources;
     std::unique_ptr<NSTestSupport::CEditorTestApplication> fApp;

@@ -1,6 +1,9 @@
 #include "PanelFixture.h"
 
 #include "Vostrane/Core/images/CBitmap32.h"
+#include "gui/CDelayedHint.h"
+#include "gui/CHintView.h"
+#include "gui/CHintViewList.h"
 #include "gui/Color.h"
 #include "messages/CMParamFocusDump.h"
 #include "messages/NSFile_V7/CConnector.h"
@@ -20,8 +23,6 @@ namespace
 {
 
 using NSFile_V7::CParamSpec;
-using NSPatchBackgroundFake::SHint;
-using HintOp = NSPatchBackgroundFake::EOp;
 
 // A control of 23 x 27 pixels.
 CPnlControl* Control(CPanel* panel, int x, int y)
@@ -212,7 +213,8 @@ TEST_F(PanelTest, WithoutAPatchThePanelAnswersFromTheType)
     EXPECT_TRUE(fPatch->IsSelectionEmpty());
     EXPECT_FALSE(fPatch->AnyUndo());
     EXPECT_FALSE(fPatch->IsEdited());
-    EXPECT_TRUE(NSPatchBackgroundFake::gFake.fHints.empty());
+    EXPECT_EQ(fCanvas->GetHintList().CountHints(), 0u);
+    EXPECT_EQ(fCanvas->GetHintList().GetDelayedHint(), nullptr);
 
     // A panel without a module answers the type's texts for the defaults.
     const std::unique_ptr<CPanel> preview = fEnv.BuildNewPanel();
@@ -254,17 +256,36 @@ TEST_F(PanelTest, OnACanvasThePanelReadsThePatchAndShowsHints)
     EXPECT_EQ(text, expected);
 
     // Clicks ask for the patch's focus, by a focus dump to the synth, and
-    // run the control edit; hints follow.
+    // run the control edit; hints follow: delayed on entering, static while
+    // held, timed after the release, gone on leaving.
     EXPECT_FALSE(panel->CtrlGetFocus(attack));
+    const CParamSpec attackSpec(NSFile_V7::kVoiceArea, 4, 1);
+    CHintViewList const& hints = fCanvas->GetHintList();
+    const auto hintState = [&]() -> std::string
+    {
+        CHintView const* shown = hints.GetHint(attackSpec);
+        CDelayedHint const* pending = hints.GetDelayedHint();
+        if (pending != nullptr && pending->GetParamSpec() == attackSpec && shown == nullptr)
+            return "delayed";
+        if (pending != nullptr || hints.CountHints() > (shown != nullptr ? 1u : 0u))
+            return "other hints";
+        if (shown == nullptr)
+            return "none";
+        return shown->GetTimeStamp() == 0 ? "static" : "timed";
+    };
     panel->CtrlMouseEntered(attack);
+    EXPECT_EQ(hintState(), "delayed");
     panel->CtrlClick(attack);
+    EXPECT_EQ(hintState(), "static");
     EXPECT_EQ(CPanel::gUndoControl, attack);
     EXPECT_EQ(CPanel::gUndoParamValue, 77);
     EXPECT_EQ(Sent(NSSynthFake::EOp::kSendPatchRealTimeBubble),
               (std::vector<std::vector<std::type_index>>{{typeid(CMParamFocusDump)}}));
     EXPECT_FALSE(panel->CtrlGetFocus(shape));
     panel->CtrlRelease(attack);
+    EXPECT_EQ(hintState(), "timed");
     panel->CtrlMouseExited(attack);
+    EXPECT_EQ(hintState(), "none");
     EXPECT_EQ(CPanel::gUndoControl, nullptr);
     // The click asked for the focus only: nothing else was sent, and no
     // edit was made.
@@ -272,11 +293,6 @@ TEST_F(PanelTest, OnACanvasThePanelReadsThePatchAndShowsHints)
     EXPECT_TRUE(fPatch->IsSelectionEmpty());
     EXPECT_FALSE(fPatch->AnyUndo());
     EXPECT_EQ(module->GetParamValue(1, 3), 77);
-    const auto hint = [this](HintOp op) { return SHint{op, fCanvas.get(), 4, 1, {}, 0, 0, {}}; };
-    EXPECT_EQ(NSPatchBackgroundFake::gFake.fHints,
-              (std::vector<SHint>{
-                  hint(HintOp::kInsertDelayedParamHint), hint(HintOp::kInsertStaticParamHint),
-                  hint(HintOp::kConvertToTimeoutParamHint), hint(HintOp::kRemoveParamHint)}));
 
     // A release of another control ends the edit without recording.
     panel->CtrlClick(shape);
@@ -349,9 +365,15 @@ TEST_F(PanelTest, TheNameHintAndTheParameterHintPlaces)
     CModule* module = AddModule(fEnv, 3, 100, 40);
     CPanel* panel = module->GetPanel();
     panel->PanelSecondClick(120, 50);
-    EXPECT_EQ(NSPatchBackgroundFake::gFake.fHints,
-              (std::vector<SHint>{{HintOp::kInsertTimeoutHint, fCanvas.get(), 0, 0, "A panel type",
-                                   145, 46, NSFile_V7::CParamSpec(NSFile_V7::kVoiceArea, 0, 0)}}));
+    // One timed hint, the type's name, its box centred at (145, 46).
+    CHintViewList const& hints = fCanvas->GetHintList();
+    ASSERT_EQ(hints.CountHints(), 1u);
+    CHintView const* name = hints.GetHint(NSFile_V7::CParamSpec(NSFile_V7::kVoiceArea, 0, 0));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->GetText(), "A panel type");
+    EXPECT_NE(name->GetTimeStamp(), 0u);
+    EXPECT_EQ((name->GetRect().fLeft + name->GetRect().fRight) / 2, 145);
+    EXPECT_EQ((name->GetRect().fTop + name->GetRect().fBottom) / 2, 46);
 
     // A control 23 x 27 pixels: below right in the middle of the canvas,
     // above left near its right edge, its own centre where nothing fits.
@@ -459,17 +481,17 @@ TEST_F(PanelTest, ThePanelDrawsItsPictureOrOnlyItsItemsAndTheLockFrame)
     const u8* p = picture->OpenRead();
     const NSPlatform::SColor first = NSPlatform::SColor::FromBytes(p[1], p[2], p[3]);
     picture->CloseRead(&p);
-    const NSPlatform::SColor white = NSPlatform::SColor::FromBytes(0xFF, 0xFF, 0xFF);
+    // Where the bare panel draws nothing, the canvas shows through.
     EXPECT_EQ(Pixel(20, 20), first);
-    EXPECT_EQ(Pixel(300, 20), white);
-    EXPECT_EQ(Pixel(400, 60), white);
+    EXPECT_EQ(Pixel(300, 20), CanvasBackground(300, 20));
+    EXPECT_EQ(Pixel(400, 60), CanvasBackground(400, 60));
 
     // The mutator-lock frame: light on the top and left, dark on the right
     // and bottom, only for a locked module while the marks are shown.
     empty->Lock(true);
     empty->GetPanel()->Invalidate(true);
     Paint();
-    EXPECT_EQ(Pixel(300, 20), white);
+    EXPECT_EQ(Pixel(300, 20), CanvasBackground(300, 20));
     // The canvas invalidates the panels whose marks it switches.
     empty->GetPanel()->SetMutaLockVisible(true);
     empty->GetPanel()->Invalidate(true);
@@ -481,7 +503,7 @@ TEST_F(PanelTest, ThePanelDrawsItsPictureOrOnlyItsItemsAndTheLockFrame)
     EXPECT_EQ(Pixel(r.fLeft + 1, r.fTop + 20), light);
     EXPECT_EQ(Pixel(r.fRight - 1, r.fTop + 20), dark);
     EXPECT_EQ(Pixel(r.fLeft + 20, r.fBottom - 1), dark);
-    EXPECT_EQ(Pixel(r.fLeft + 20, r.fTop + 20), white);
+    EXPECT_EQ(Pixel(r.fLeft + 20, r.fTop + 20), CanvasBackground(r.fLeft + 20, r.fTop + 20));
 }
 
 TEST_F(PanelTest, BlinkPicksTheLedsOfAGroupAndIgnoresBadGroups)

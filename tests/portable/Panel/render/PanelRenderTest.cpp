@@ -20,7 +20,6 @@
 #include "portable/Panel/CPnlRotateTextButton.h"
 #include "portable/Panel/CSelectorView.h"
 #include "portable/Patch/CPatch.h"
-#include "tests/fakes/CPatchBackgroundFake.h"
 #include "tests/support/CPanelWindowFixture.h"
 
 #include <gtest/gtest.h>

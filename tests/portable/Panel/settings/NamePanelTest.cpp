@@ -155,6 +155,11 @@ TEST_F(NamePanelTest, AClickSelectsTheModuleAndADoubleClickRedrawsThePanel)
     const NSVostrane::CLocalRect all(0, 0, 320, 100);
     canvas.Position(&all);
     canvas.PrfAddModule(fPanel);
+    // The canvas lays its panels out on its grid: this one goes back to its
+    // place.
+    const NSVostrane::CLocalRect place(kLeft, kTop, kLeft + CPanel::kWidthQuant,
+                                       kTop + CPanel::kHeightQuant);
+    fPanel->Position(&place);
     // On the name bar's place: the panel keeps the click for itself.
     fPanel->Click(ClickAt(kLeft + 20, kTop + 5));
     EXPECT_TRUE(fPanel->IsSelected());

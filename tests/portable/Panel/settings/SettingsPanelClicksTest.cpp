@@ -3,6 +3,7 @@
 // panels answer for the top patch, of which there is none. The patch's
 // settings are made through the module catalogue, published here.
 
+#include "gui/CHintViewList.h"
 #include "gui/CPatchBackground.h"
 #include "messages/NSFile_V7/EContext.h"
 #include "portable/Modules/CModule.h"
@@ -11,7 +12,6 @@
 #include "portable/Panel/CBModuleToolbar.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Patch/CPatch.h"
-#include "tests/fakes/CPatchBackgroundFake.h"
 #include "tests/support/CPanelWindowFixture.h"
 #include "tests/support/CTestModuleBuilder.h"
 
@@ -30,7 +30,6 @@ class SettingsPanelClicksTest : public NSTestSupport::CPanelWindowFixture
 protected:
     void SetUp() override
     {
-        NSPatchBackgroundFake::Reset();
         OpenWindow(320, 240);
         fFactory = std::make_unique<CModuleFactory>();
         CModuleFactory::gFactory = fFactory.get();
@@ -43,8 +42,9 @@ protected:
     }
 
     // Clicks once, then twice, at a point of the panel that no item covers,
-    // with the panel on a canvas of the patch.
-    void ClickEmptyPlace(CPanel& panel, CPatch& patch)
+    // with the panel on a canvas of the patch; the hints the canvas then
+    // shows or holds pending.
+    std::size_t ClickEmptyPlace(CPanel& panel, CPatch& patch)
     {
         auto canvas = std::make_unique<CPatchBackground>(&patch, NSFile_V7::kPatchSettings, 0, 0,
                                                          fBackdrop.get(), NSVostrane::CRGBColor());
@@ -58,7 +58,10 @@ protected:
         panel.Click(ClickAt(200, 100));
         panel.Release();
         panel.Click(ClickAt(200, 100, true));
+        CHintViewList const& hints = canvas->GetHintList();
+        const std::size_t shown = hints.CountHints() + (hints.GetDelayedHint() != nullptr ? 1 : 0);
         canvas.reset();
+        return shown;
     }
 
     std::unique_ptr<CModuleFactory> fFactory;
@@ -70,11 +73,9 @@ TEST_F(SettingsPanelClicksTest, AClickOnAPlaceWithoutItemsNeitherSelectsNorHints
     // A plain panel selects itself and shows its name hint.
     const NSTestSupport::CTestModuleBuilder plain;
     std::unique_ptr<CPanel> control = plain.BuildNewPanel();
-    ClickEmptyPlace(*control, patch);
+    EXPECT_EQ(ClickEmptyPlace(*control, patch), 1u);
     EXPECT_TRUE(control->IsSelected());
     EXPECT_FALSE(patch.IsSelectionEmpty());
-    EXPECT_FALSE(
-        NSPatchBackgroundFake::Hints(NSPatchBackgroundFake::EOp::kInsertTimeoutHint).empty());
     patch.ClearSelection();
     const NSFile_V7::CParamSpec focus = patch.GetParamFocus();
 
@@ -86,13 +87,11 @@ TEST_F(SettingsPanelClicksTest, AClickOnAPlaceWithoutItemsNeitherSelectsNorHints
                               {153, "Misc"}})
     {
         SCOPED_TRACE(name);
-        NSPatchBackgroundFake::Reset();
         const CBModuleToolbar builder(*ModuleCatalogue::FindModuleInfo(type), name);
         std::unique_ptr<CPanel> panel = builder.BuildNewPanel();
-        ClickEmptyPlace(*panel, patch);
+        EXPECT_EQ(ClickEmptyPlace(*panel, patch), 0u);
         EXPECT_TRUE(patch.IsSelectionEmpty());
         EXPECT_EQ(patch.GetParamFocus(), focus);
-        EXPECT_TRUE(NSPatchBackgroundFake::gFake.fHints.empty());
         EXPECT_FALSE(panel->IsSelected());
     }
 }
