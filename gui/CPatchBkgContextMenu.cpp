@@ -4,6 +4,7 @@
 #include "Vostrane/Core/menus/CMenuItemInfo.h"
 #include "Vostrane/Core/menus/CMenuScript.h"
 #include "Vostrane/Core/resources/ResourceStrings.h"
+#include "gui/CClipboard.h"
 #include "portable/Modules/CModuleFactory.h"
 #include "portable/Patch/CPatch.h"
 #include "portable/Port/CPortManager.h"
@@ -62,8 +63,8 @@ CPatchBackground::CPatchBkgContextMenu::CPatchBkgContextMenu(CPatch const* patch
     const bool selection = !fPatch->IsSelectionEmpty();
     menu.SetMenuItemEnable(kCut, selection);
     menu.SetMenuItemEnable(kCopy, selection);
-    // Paste stays disabled as the script made it: there is no module
-    // clipboard yet.
+    CClipboard const* clipboard = CClipboard::gClipboard;
+    menu.SetMenuItemEnable(kPaste, clipboard != nullptr && !clipboard->IsEmpty());
     if (menu.CountItems() > 0)
         AddInsertMenu(static_cast<u16>(menu.CountItems() - 1));
 

@@ -2,6 +2,7 @@
 
 #include "Vostrane/Core/menus/CMenu.h"
 #include "Vostrane/Core/menus/CMenuItemInfo.h"
+#include "gui/CClipboard.h"
 #include "gui/CPatchBkgContextMenu.h"
 #include "portable/Patch/CPatch.h"
 #include "portable/Patch/CPatchManager.h"
@@ -89,8 +90,10 @@ void CPatchBackground::DoContextMenu(CLocalPoint const& point)
     switch (info.fUserData & CPatchBkgContextMenu::kTypeMask)
     {
     case CPatchBkgContextMenu::kModuleIndex:
-        // Placing a new module is the module clipboard's, which is not
-        // built yet: the item does nothing.
+        // The new module follows the mouse until the user places it.
+        if (CClipboard* clipboard = CClipboard::gClipboard)
+            clipboard->BeginContextMenuPasteOperation(
+                this, static_cast<u8>(info.fUserData & CPatchBkgContextMenu::kModuleMask));
         return;
     case CPatchBkgContextMenu::kSlotIndex:
         CarryOutSlotItem(menu, *patch, info.fUserData);

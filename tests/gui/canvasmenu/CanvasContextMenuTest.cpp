@@ -275,6 +275,61 @@ TEST_F(CanvasContextMenuTest, AClickOnAPanelOpensThePanelsMenu)
     EXPECT_EQ(std::vector<CPanel*>(selected.begin(), selected.end()), std::vector<CPanel*>{panel});
 }
 
+// Paste follows the module clipboard: off without one and while it holds
+// no modules.
+TEST_F(CanvasContextMenuTest, PasteIsOnOnlyWhileTheClipboardHoldsModules)
+{
+    CPatch* patch = fPatches->CreateEmptyLocalPatch();
+    ASSERT_NE(patch, nullptr);
+    CClipboard clipboard;
+    struct SRow
+    {
+        bool fClipboard;
+        bool fEmpty;
+        bool fPaste;
+    };
+    for (SRow const row :
+         {SRow{false, false, false}, SRow{true, true, false}, SRow{true, false, true}})
+    {
+        SCOPED_TRACE(std::to_string(row.fClipboard) + std::to_string(row.fEmpty));
+        NSClipboardFake::gFake.fEmpty = row.fEmpty;
+        CClipboard::gClipboard = row.fClipboard ? &clipboard : nullptr;
+        const Menu menu(patch);
+        EXPECT_EQ(Line(Item(menu.GetMenu(), 2)), row.fPaste ? "Paste" : "Paste (off)");
+    }
+}
+
+// A type chosen under Insert starts placing a new module of that type on
+// this canvas by the clipboard; without a clipboard nothing happens.
+TEST_F(CanvasContextMenuTest, InsertStartsPlacingTheChosenTypeByTheClipboard)
+{
+    Connect();
+    CPatch* patch = Patch(1);
+    ASSERT_NE(patch, nullptr);
+    Host(patch);
+    // The first type of the first category.
+    SModuleTypeEntry const* first = nullptr;
+    for (SModuleTypeEntry const& entry : ModuleCatalogue::Types())
+        if (entry.category == 0 && (first == nullptr || entry.toolbarIndex < first->toolbarIndex))
+            first = &entry;
+    ASSERT_NE(first, nullptr);
+    CClipboard clipboard;
+    for (bool const withClipboard : {true, false})
+    {
+        SCOPED_TRACE(withClipboard);
+        NSClipboardFake::Reset();
+        CClipboard::gClipboard = withClipboard ? &clipboard : nullptr;
+        const std::size_t modules = patch->GetPatchData(NSFile_V7::kVoiceArea).size();
+        const auto picker = RightClick(EmptyPlace(), "Canvas", {4, 0, first->toolbarIndex});
+        ASSERT_TRUE(picker->WasShown());
+        const std::vector<NSClipboardFake::SPaste> expected =
+            withClipboard ? std::vector<NSClipboardFake::SPaste>{{fCanvas.get(), first->type}}
+                          : std::vector<NSClipboardFake::SPaste>{};
+        EXPECT_EQ(NSClipboardFake::gFake.fPastes, expected);
+        EXPECT_EQ(patch->GetPatchData(NSFile_V7::kVoiceArea).size(), modules);
+    }
+}
+
 } // namespace
 } // namespace NSCanvasMenuTest
 
