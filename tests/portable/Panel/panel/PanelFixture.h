@@ -5,7 +5,8 @@
 // published, and one window holding a white backdrop with the test canvas of
 // the voice area of a real patch on it: the home of the module panel tests.
 // The patch is local, editable (its dirty flags cleared, so not locked) and
-// not edited; Connect binds it to slot A of the recording synth. Panels are
+// not edited; Connect binds it to slot A of the real synth of a simulated
+// instrument, which receives what the patch sends. Panels are
 // made from catalogue records by a test-local builder; their modules live in
 // the patch's voice area, so that the patch's handlers reach them. A panel
 // deletes its items itself.
@@ -26,10 +27,9 @@
 #include "portable/Panel/CPnlLed.h"
 #include "portable/Patch/CPatch.h"
 #include "portable/Patch/CPerformance.h"
-#include "portable/Port/CSynth.h"
 #include "tests/fakes/CPatchBackgroundFake.h"
-#include "tests/fakes/CSynthFake.h"
 #include "tests/support/BuiltResourceFile.h"
+#include "tests/support/CConnectedPatch.h"
 #include "tests/support/CEditorTestApplication.h"
 #include "tests/support/CHeadlessDesktopTest.h"
 #include "tests/support/CTestResourceFile.h"
@@ -110,8 +110,6 @@ protected:
     {
         InstallDesktop(22);
         NSPatchBackgroundFake::Reset();
-        NSSynthFake::Reset();
-        NSSynthFake::ResetPerformanceSide();
         ResetPanelStatics();
         std::vector<std::uint8_t> bytes = ResourceFileBytes();
         ASSERT_FALSE(bytes.empty()) << "Q5Edit.rsrc is built before the tests";
@@ -143,8 +141,10 @@ protected:
         if (CView::GetMouseCaptureOwner() != nullptr)
             CView::GetMouseCaptureOwner()->EndMouseCapture();
         CMouse::EndMouseTracking();
-        // The patch's modules take their panels off the canvas first.
+        // The patch's modules take their panels off the canvas first; the
+        // patch leaves its slot before the synth goes.
         fPatch.reset();
+        fConnected.reset();
         fCanvas.reset();
         fBackdrop.reset();
         CModuleFactory::gFactory = nullptr;
@@ -186,26 +186,32 @@ protected:
         return module;
     }
 
-    // The patch on slot A of the recording synth, clean and so unlocked;
-    // the synth's record starts empty.
+    // The patch on slot A of the synth (the first time: the instrument is
+    // plugged in and the patch sent to it as a whole), clean and so
+    // unlocked; what the instrument received is forgotten.
     void Connect()
     {
-        fPerformance.ConnectSynth(&fSynth, false);
-        fPatch->ConnectSynth(&fSynth, CPatch::TSlot{0}, false);
-        fPatch->ClearAllDirtyFlags();
+        if (fConnected == nullptr)
+        {
+            fConnected = std::make_unique<NSTestSupport::CConnectedPatch>(fClock);
+            fConnected->Bind(*fPatch, CPatch::TSlot{0});
+        }
         ASSERT_FALSE(fPatch->IsLocked());
-        NSSynthFake::gFake.fCalls.clear();
+        fConnected->Forget();
     }
 
-    // The molecule types of each bubble of the kind the synth was handed,
-    // in order.
-    static std::vector<std::vector<std::type_index>> Sent(NSSynthFake::EOp op)
+    // The command bytes of each frame the instrument received since Connect
+    // or the last Forget, of those sent in real time or of the others
+    // (user and cleaner messages), in order.
+    std::vector<std::vector<std::uint8_t>> Sent(bool realTime) const
     {
-        std::vector<std::vector<std::type_index>> bubbles;
-        for (NSSynthFake::SCall const& call : NSSynthFake::Calls(op))
-            bubbles.push_back(call.fMolecules);
-        return bubbles;
+        return fConnected->Sent(realTime);
     }
+    void Forget() { fConnected->Forget(); }
+    // The performance the patch is bound to (after Connect).
+    CPerformance& Performance() const { return *fPatch->GetPerformance(); }
+    // The instrument's copy of slot A.
+    CSimEditorProtocol::SSlot& Instrument() const { return fConnected->Instrument().fSlots[0]; }
 
     static void Place(CPanel* panel, s16 x, s16 y)
     {
@@ -267,12 +273,10 @@ protected:
     std::unique_ptr<NSTestSupport::CEditorTestApplication> fApp;
     CPanelWindow* fWindow = nullptr;
     std::unique_ptr<CModuleFactory> fFactory;
-    // The patch leaves them in the tear-down.
-    CSynth fSynth;
-    CPerformance fPerformance;
     std::unique_ptr<CSolidColorGroupView> fBackdrop;
     std::unique_ptr<CPatchBackground> fCanvas;
     std::unique_ptr<CPatch> fPatch;
+    std::unique_ptr<NSTestSupport::CConnectedPatch> fConnected;
 };
 
 } // namespace NSPanelTest
