@@ -4,8 +4,11 @@
 // its resource file as built, the catalogue is published in
 // CModuleFactory::gFactory, and fPatch is a new local patch made editable
 // (its dirty flags cleared, so it is not locked) and not edited, which
-// Connect binds to a recording synth through a real performance. Tests link
-// the recording synth and canvas stand-ins from tests/fakes/.
+// Connect binds to a slot of a connected instrument through a real
+// performance: the simulated instrument of tests/sim behind the real port
+// manager, port and synth object (CSynthSlotRig), made at the first Connect.
+// What the patch sends is read back as the frames the instrument received.
+// Tests link q5_sim and the canvas stand-in from tests/fakes/.
 
 #include "messages/NSFile_V11/EModuleBandWidth.h"
 #include "messages/NSFile_V11/EModuleColor.h"
@@ -15,10 +18,11 @@
 #include "portable/Patch/CPatch.h"
 #include "portable/Patch/CPerformance.h"
 #include "portable/Port/CSynth.h"
-#include "tests/fakes/CSynthFake.h"
 #include "tests/support/CEditorDesktopTest.h"
+#include "tests/support/CSynthSlotRig.h"
 
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace NSTestSupport
@@ -29,8 +33,6 @@ class CModelPatchTest : public CEditorDesktopTest
 protected:
     void SetUp() override
     {
-        NSSynthFake::Reset();
-        NSSynthFake::ResetPerformanceSide();
         StartEditor();
         fFactory = std::make_unique<CModuleFactory>();
         CModuleFactory::gFactory = fFactory.get();
@@ -41,6 +43,7 @@ protected:
 
     void TearDown() override
     {
+        fSlotRig.reset();
         fPatch.reset();
         CModuleFactory::gFactory = nullptr;
         fFactory.reset();
@@ -59,14 +62,29 @@ protected:
         return module;
     }
 
-    // Binds fPatch to the slot of a recording synth through the performance
-    // the synth reads in; nothing is fetched and the slot is not locked.
+    // Binds fPatch to the slot of the instrument through fPerformance (the
+    // instrument connected first); the instrument takes the patch whole,
+    // nothing is fetched and the slot is not locked. What the instrument
+    // received until then is forgotten. A new fPatch is bound the same way.
     void Connect(CPatch::TSlot slot)
     {
-        fPerformance.ConnectSynth(&fSynth, false);
-        fPatch->ConnectSynth(&fSynth, slot, false);
-        NSSynthFake::gFake.fCalls.clear();
+        if (fSlotRig == nullptr)
+            fSlotRig = std::make_unique<CSynthSlotRig>(fClock);
+        fSlotRig->Bind(fPerformance, *fPatch, slot);
     }
+
+    // The instrument, its port and synth go (fPerformance and fPatch stay,
+    // unconnected); the next Connect plugs a new one in.
+    void DisconnectInstrument() { fSlotRig.reset(); }
+
+    // The instrument behind the slot; Connect first.
+    CSynthSlotRig& SlotRig() const
+    {
+        if (fSlotRig == nullptr)
+            throw std::logic_error("Connect first");
+        return *fSlotRig;
+    }
+    CSynth& Synth() const { return SlotRig().Synth(); }
 
     // The module of the area, or none.
     CModule* Module(NSFile_V7::EContext context, NSVostrane::u8 id) const
@@ -75,10 +93,10 @@ protected:
     }
 
     // Declared before the patch, which they outlive.
-    CSynth fSynth;
     CPerformance fPerformance;
     std::unique_ptr<CModuleFactory> fFactory;
     std::unique_ptr<CPatch> fPatch;
+    std::unique_ptr<CSynthSlotRig> fSlotRig;
 };
 
 } // namespace NSTestSupport

@@ -9,8 +9,8 @@
 
 #include "messages/CMCableDelete.h"
 #include "portable/Patch/CPatchDataCableIterators.h"
+#include "portable/Patch/CUndoRedoPair.h"
 #include "portable/Utility/XPatchError.h"
-#include "tests/fakes/CSynthFake.h"
 #include "tests/portable/Patch/cablegen/CCablePatchFixture.h"
 #include "tests/support/PatchSnapshot.h"
 
@@ -20,7 +20,6 @@
 #include <functional>
 #include <new>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 namespace NSAllocationHook
@@ -158,10 +157,9 @@ protected:
         fPatch->ClearEditedFlag();
     }
 
-    static std::size_t UserBubblesSent()
-    {
-        return NSSynthFake::Calls(NSSynthFake::EOp::kSendPatchUserBubble).size();
-    }
+    // The edits the instrument received for slot A since Connect or the
+    // last Forget.
+    std::size_t UserBubblesSent() { return SlotRig().Edits(CPatch::TSlot{0}).size(); }
 };
 
 struct SEditCase
@@ -314,13 +312,22 @@ TEST_F(CableEditTest, DeleteUnusedCablesDeletesAnUnfedChainOnceAndKeepsFedChains
                         {Out(1, 0), In(5, 0), kCableColor0},
                         {In(5, 0), In(5, 1), kCableColor0}});
     Connect(CPatch::TSlot{0});
+    CUndoRedoPair expected(false);
+    Area(kVoiceArea)
+        .GetDeleteCableChainMolecules(
+            expected,
+            Area(kVoiceArea).GetCableChainID(NSFile_V11::CConnectorSpec(In(4, 0))).fConnector);
     fPatch->InternalDeleteUnusedCables();
 
-    const std::vector<NSSynthFake::SCall> sent =
-        NSSynthFake::Calls(NSSynthFake::EOp::kSendPatchUserBubble);
+    const auto sent = SlotRig().Edits(CPatch::TSlot{0});
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent.front().fMolecules,
-              std::vector<std::type_index>(2, std::type_index(typeid(CMCableDelete))));
+    // The edit's data is the unfed chain's deletion, whole: its two
+    // segments.
+    ASSERT_EQ(expected.GetRedoBubble().fMolecules.size(), 2u);
+    for (auto const& molecule : expected.GetRedoBubble().fMolecules)
+        EXPECT_NE(dynamic_cast<CMCableDelete const*>(molecule.get()), nullptr);
+    EXPECT_EQ(sent.front().fFrame.fData,
+              NSTestSupport::CSynthSlotRig::Data(expected.GetRedoBubble()));
     for (u8 n : {0, 1, 2})
         EXPECT_FALSE(Area(kVoiceArea).IsInTree(NSFile_V11::CConnectorSpec(In(4, n))));
     EXPECT_EQ(CableColour(kVoiceArea, Out(1, 0), In(5, 0)), 0);
@@ -462,7 +469,7 @@ TEST_F(CableEditTest, RunningOutOfMemoryWhileAnEditIsBuiltLeavesPatchAndHistoryU
         for (long n = 1; n <= FillAllocations(Area(kVoiceArea), c); ++n)
         {
             SCOPED_TRACE("failing allocation " + std::to_string(n));
-            NSSynthFake::gFake.fCalls.clear();
+            SlotRig().Forget();
             testing::internal::CaptureStderr();
             NSAllocationHook::gFailed = false;
             NSAllocationHook::gFailIn = n;

@@ -426,9 +426,11 @@ TEST_F(CtrlAutoAssignTest, EachEditChangesExactlyItsControllersAsOneUndoableStep
     }
 }
 
-// The edit is sent before it is applied: each allocation up to the send
-// fails in turn, and the patch, its history and the synth are left as they
-// were. The failure is logged; nothing passes on to the caller.
+// The edit is sent before it is applied: each allocation up to the hand-over
+// to the synth fails in turn, and the patch, its history and the instrument
+// are left as they were. The failure is logged; nothing passes on to the
+// caller. A failure inside the synth's send is the synth's (it ends its
+// port): the count stops there, and each case gets a new instrument.
 TEST_F(CtrlAutoAssignTest, OutOfMemoryBeforeTheSendLeavesPatchAndHistoryAsTheyWere)
 {
     struct SOomCase
@@ -461,25 +463,28 @@ TEST_F(CtrlAutoAssignTest, OutOfMemoryBeforeTheSendLeavesPatchAndHistoryAsTheyWe
         const TControllers before = Controllers();
         const bool edited = fPatch->IsEdited();
 
+        // Read without a pass: a port that a failure ended must not run.
+        auto const& received = SlotRig().Rig().Received();
         std::size_t failedBeforeSend = 0;
         for (std::size_t n = 0;; ++n)
         {
-            NSSynthFake::gFake.fCalls.clear();
+            const std::size_t framesBefore = received.size();
             NSFailingAllocation::FailAt(n);
             Run(c.fEdit);
             const bool failed = NSFailingAllocation::Disarm();
-            if (!NSSynthFake::Calls(NSSynthFake::EOp::kSendPatchUserBubble).empty())
+            // Handed over: the instrument received the edit, or the synth
+            // took it and the patch applied and recorded it.
+            if (received.size() > framesBefore || fPatch->AnyUndo())
                 break;
             ASSERT_TRUE(failed) << "the edit ended unsent without a failure";
             ++failedBeforeSend;
             EXPECT_EQ(Controllers(), before) << n;
             EXPECT_FALSE(fPatch->AnyUndo()) << n;
             EXPECT_EQ(fPatch->IsEdited(), edited) << n;
-            EXPECT_TRUE(NSSynthFake::gFake.fCalls.empty()) << n;
         }
-        // At least the pair, a molecule for each side and the recording of
-        // the send itself.
+        // At least the pair and a molecule for each side.
         EXPECT_GE(failedBeforeSend, 3u);
+        DisconnectInstrument();
     }
 }
 

@@ -10,8 +10,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <typeindex>
-#include <typeinfo>
 #include <vector>
 
 using NSFile_V7::kFXArea;
@@ -230,28 +228,35 @@ TEST_F(GlobalModifierTest, ResetRebasesTheStoreOnTheFocusedVariation)
     EXPECT_EQ(fPatch->GetUntouchedValues(kVoiceArea).GetParamValue(1, 0, kDecayRelease), 54);
 }
 
-TEST_F(GlobalModifierTest, OneRealTimeBubblePerKindAndNothingWhenNothingChanges)
+TEST_F(GlobalModifierTest, OneRealTimeChangePerParameterAndNothingWhenNothingChanges)
 {
     AddModule(kVoiceArea, kEnvType, 1);
     AddModule(kFXArea, kEnvBDSRType, 2);
-    Connect(CPatch::TSlot{1});
+    const CPatch::TSlot slotB{1};
+    Connect(slotB);
 
     fPatch->SetGlobalDecayModifier(-50);
-    const std::vector<NSSynthFake::SCall> sent =
-        NSSynthFake::Calls(NSSynthFake::EOp::kSendPatchRealTimeBubble);
-    ASSERT_EQ(sent.size(), 2u);
-    // Kind 12 first (the envelope's "Dcy/Rel"), then kind 16 (both decays).
-    const std::type_index change(typeid(CMParamChange));
-    EXPECT_EQ(sent[0].fMolecules, std::vector<std::type_index>{change});
-    EXPECT_EQ(sent[1].fMolecules, (std::vector<std::type_index>{change, change}));
-    EXPECT_EQ(sent[0].fSlot, 1);
+    // Kind 12 first (the envelope's "Dcy/Rel"), then kind 16 (both decays),
+    // each a parameter change of the focused variation, at once.
+    const std::vector<std::vector<u8>> expected = {{0x40, kVoiceArea, 1, kDecayRelease, 0, 0},
+                                                   {0x40, kFXArea, 2, 3, 0, 0},
+                                                   {0x40, kFXArea, 2, 5, 0, 0}};
+    std::vector<std::vector<u8>> sent;
+    for (auto const& frame : SlotRig().RealTime(slotB))
+        sent.push_back(frame.fFrame.fData);
+    EXPECT_EQ(sent, expected);
+    EXPECT_TRUE(SlotRig().Edits(slotB).empty());
     EXPECT_EQ(Value(kVoiceArea, 1, kDecayRelease), 0);
     EXPECT_EQ(Value(kFXArea, 2, 3), 0);
     EXPECT_EQ(Value(kFXArea, 2, 5), 0);
+    // The instrument's copy of the slot follows.
+    EXPECT_EQ(SlotRig().InstrumentValue(slotB, kVoiceArea, 1, kDecayRelease, 0), 0);
+    EXPECT_EQ(SlotRig().InstrumentValue(slotB, kFXArea, 2, 3, 0), 0);
+    EXPECT_EQ(SlotRig().InstrumentValue(slotB, kFXArea, 2, 5, 0), 0);
 
-    NSSynthFake::gFake.fCalls.clear();
+    SlotRig().Forget();
     fPatch->SetGlobalDecayModifier(-50);
     fPatch->SetGlobalSustainModifier(30);
-    EXPECT_TRUE(NSSynthFake::gFake.fCalls.empty());
+    EXPECT_TRUE(SlotRig().Received().empty());
     EXPECT_FALSE(fPatch->AnyUndo());
 }

@@ -9,14 +9,14 @@
 #include "portable/Patch/CKnobMap.h"
 #include "portable/Patch/CMorphMap.h"
 #include "portable/Patch/CPerfKnobMap.h"
-#include "tests/fakes/CSynthFake.h"
 #include "tests/portable/Patch/deletegen/CModuleEditFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 namespace
@@ -48,9 +48,24 @@ protected:
         fPatch->ClearSelection();
     }
 
-    static std::vector<NSSynthFake::SCall> UserBubbles()
+    using TBytes = std::vector<std::uint8_t>;
+
+    // The data of each edit the instrument received for the slot.
+    std::vector<TBytes> EditsSent(CPatch::TSlot slot = CPatch::TSlot{0})
     {
-        return NSSynthFake::Calls(NSSynthFake::EOp::kSendPatchUserBubble);
+        std::vector<TBytes> sent;
+        for (auto const& frame : SlotRig().Edits(slot))
+            sent.push_back(frame.fFrame.fData);
+        return sent;
+    }
+
+    // The data of an edit of these molecules.
+    static TBytes Data(std::vector<std::unique_ptr<CMolecule>> molecules)
+    {
+        CBubble bubble;
+        for (auto& molecule : molecules)
+            bubble.fMolecules.push_back(std::move(molecule));
+        return NSTestSupport::CSynthSlotRig::Data(bubble);
     }
 
     // The global knob map as lines: knob, slot, target, assign type.
@@ -92,13 +107,15 @@ TEST_F(ModuleEditTest, EditsWithNothingToDoRecordAndSendNothing)
     for (SNothingCase const& c : cases)
     {
         SCOPED_TRACE(c.fName);
-        NSSynthFake::State(&fSynth).fSlotLocked[0] = c.fLocked;
+        // The slot's session awaited: locked until the next passes.
+        if (c.fLocked)
+            Synth().RequestEditorSyncLock(CSynth::TSlot(0));
         ASSERT_EQ(fPatch->IsLocked(), c.fLocked);
         c.fEdit(*fPatch);
         EXPECT_FALSE(fPatch->AnyUndo());
-        EXPECT_TRUE(NSSynthFake::gFake.fCalls.empty());
         EXPECT_EQ(Facts(*fPatch), before);
         EXPECT_EQ(fPatch->GetFocusedParamSetting(), 0);
+        EXPECT_TRUE(SlotRig().Sent(CPatch::TSlot{0}).empty());
     }
 }
 
@@ -110,9 +127,10 @@ TEST_F(ModuleEditTest, RecolouringToTheSameColourStillRecords)
     fPatch->InternalRecolorSelection(kColour5);
     EXPECT_EQ(Module(kVoiceArea, kOsc)->GetColor(), kColour5);
     EXPECT_EQ(Module(kVoiceArea, kLfo)->GetColor(), kColour5);
-    ASSERT_EQ(UserBubbles().size(), 1u);
-    EXPECT_EQ(UserBubbles().front().fMolecules,
-              (std::vector<std::type_index>(2, typeid(CMModuleRecolor))));
+    std::vector<std::unique_ptr<CMolecule>> recolour;
+    recolour.push_back(std::make_unique<CMModuleRecolor>(kVoiceArea, kOsc, kColour5));
+    recolour.push_back(std::make_unique<CMModuleRecolor>(kVoiceArea, kLfo, kColour5));
+    EXPECT_EQ(EditsSent(), std::vector<TBytes>{Data(std::move(recolour))});
 
     fPatch->Undo();
     EXPECT_EQ(Module(kVoiceArea, kOsc)->GetColor(), NSFile_V11::kModuleColor0);
@@ -126,9 +144,9 @@ TEST_F(ModuleEditTest, FocusingAVariationIsOneStep)
     Connect(CPatch::TSlot{0});
     fPatch->InternalSetFocusedParamSetting(3);
     EXPECT_EQ(fPatch->GetFocusedParamSetting(), 3);
-    ASSERT_EQ(UserBubbles().size(), 1u);
-    EXPECT_EQ(UserBubbles().front().fMolecules,
-              std::vector<std::type_index>{typeid(CMParamSettingFocus)});
+    std::vector<std::unique_ptr<CMolecule>> focus;
+    focus.push_back(std::make_unique<CMParamSettingFocus>(3));
+    EXPECT_EQ(EditsSent(), std::vector<TBytes>{Data(std::move(focus))});
     fPatch->Undo();
     EXPECT_EQ(fPatch->GetFocusedParamSetting(), 0);
     fPatch->Redo();
@@ -157,7 +175,7 @@ TEST_F(ModuleEditTest, UndoingADeletionGivesEveryAssignmentBackWhole)
         CBarbTargetSpec(slotB, kVoiceArea, kLfo, 0, kAssignLED), TKnob(10)));
     Apply(std::make_unique<CMGlobalKnobAssign>(
         CBarbTargetSpec(slotC, kVoiceArea, kLfo, 0, kAssignParameter), TKnob(11)));
-    NSSynthFake::gFake.fCalls.clear();
+    SlotRig().Forget();
     const auto before = Facts(*fPatch);
     const auto globalBefore = GlobalKnobs();
     ASSERT_EQ(globalBefore.size(), 3u);
@@ -166,7 +184,7 @@ TEST_F(ModuleEditTest, UndoingADeletionGivesEveryAssignmentBackWhole)
     Select(kVoiceArea, {kLfo});
     fPatch->InternalDeleteSelection();
     EXPECT_EQ(Module(kVoiceArea, kLfo), nullptr);
-    EXPECT_EQ(UserBubbles().size(), 1u);
+    EXPECT_EQ(EditsSent(CPatch::TSlot{1}).size(), 1u);
     EXPECT_EQ(fPatch->GetKnobMap().size(), 1u);
     EXPECT_TRUE(fPatch->GetKnobMap().IsKnobUsed(TKnob(7)));
     EXPECT_EQ(fPatch->GetCtrlMap().size(), 2u) << "only the pre-assigned Level and OctShft";

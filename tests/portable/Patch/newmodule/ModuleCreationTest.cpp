@@ -14,9 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
-#include <typeindex>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -233,13 +232,27 @@ TEST_F(ModuleCreationTest, NewModuleMoleculeMakesACleanSelectedModuleAndAnEdit)
     EXPECT_TRUE(module->IsLocked());
     EXPECT_FALSE(module->AreParamsDirty());
     EXPECT_FALSE(module->IsNameDirty());
-    // Selected, its area focused, and the synth asked for the focus on it.
+    // Selected, its area focused, its first parameter the focus, and the
+    // instrument told of that focus at once, which its copy of the slot
+    // takes.
     EXPECT_TRUE(module->GetPanel()->IsSelected());
     EXPECT_FALSE(fPatch->IsSelectionEmpty());
     EXPECT_EQ(fPatch->GetContextFocus(), kVoiceArea);
-    const auto sent = NSSynthFake::Calls(NSSynthFake::EOp::kSendPatchRealTimeBubble);
+    const NSFile_V7::CParamSpec focus = fPatch->GetParamFocus();
+    EXPECT_EQ(focus.fContext, kVoiceArea);
+    EXPECT_EQ(focus.fModuleId, 12);
+    EXPECT_EQ(focus.fParamNumber, 0);
+    const auto sent = SlotRig().RealTime(CPatch::TSlot{0});
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent.front().fMolecules, (std::vector<std::type_index>{typeid(CMParamFocusDump)}));
+    EXPECT_EQ(sent.front().fFrame.fData,
+              (std::vector<std::uint8_t>{CMParamFocusDump::kCommand, 0, kVoiceArea, 12,
+                                         focus.fParamNumber}));
+    const CSimEditorProtocol::SParamFocus& onInstrument =
+        SlotRig().Instrument().fSlots[0].fParamFocus;
+    EXPECT_EQ(onInstrument.fContext, kVoiceArea);
+    EXPECT_EQ(onInstrument.fModule, 12);
+    EXPECT_EQ(onInstrument.fParam, focus.fParamNumber);
+    EXPECT_TRUE(SlotRig().Edits(CPatch::TSlot{0}).empty());
     EXPECT_TRUE(fPatch->IsEdited());
 
     // A refused one is dropped without a word.

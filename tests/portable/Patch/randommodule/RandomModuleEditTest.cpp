@@ -14,7 +14,6 @@
 #include "portable/Patch/CPerfKnobMap.h"
 #include "portable/Utility/XDrovakBase.h"
 #include "portable/Utility/XPatchError.h"
-#include "tests/fakes/CSynthFake.h"
 #include "tests/portable/Patch/deletegen/CModuleEditFixture.h"
 
 #include <gtest/gtest.h>
@@ -79,11 +78,7 @@ protected:
         for (u8 i = 0; i < std::size(kTypes); ++i)
             NewModule(kVoiceArea, kTypes[i], u8(i + 1));
         // The performance stays bound to the synth from one seed to the next.
-        if (!fBound)
-            Connect(CPatch::TSlot{0});
-        else
-            fPatch->ConnectSynth(&fSynth, CPatch::TSlot{0}, false);
-        fBound = true;
+        Connect(CPatch::TSlot{0});
         fPerformance.GetKnobMap().ClearMap();
         for (unsigned n = 0; n < 30; ++n)
             ConnectRandomly(random);
@@ -272,8 +267,6 @@ protected:
             broken.push_back("bandwidth states not settled");
         return broken;
     }
-
-    bool fBound = false;
 };
 
 TEST_F(RandomModuleEditTest, EveryEditUndoesAndRedoesExactly)
@@ -292,16 +285,18 @@ TEST_F(RandomModuleEditTest, EveryEditUndoesAndRedoesExactly)
                     NewModule(kVoiceArea, kTypes[random() % std::size(kTypes)], id);
             if (step % 4 == 0)
                 AssignRandomly(random);
-            NSSynthFake::gFake.fCalls.clear();
+            SlotRig().Forget();
             const auto before = State();
             const std::string edit = ApplyRandomEdit(random);
             SCOPED_TRACE("step " + std::to_string(step) + ": " + edit);
-            // A recorded edit went to the synth as one user bubble.
-            if (NSSynthFake::Calls(NSSynthFake::EOp::kSendPatchUserBubble).empty())
+            // A recorded edit reached the instrument as one user edit.
+            const std::size_t sent = SlotRig().Edits(CPatch::TSlot{0}).size();
+            if (sent == 0)
             {
                 ASSERT_EQ(State(), before);
                 continue;
             }
+            ASSERT_EQ(sent, 1u);
             ++edits;
             const auto after = State();
             ASSERT_EQ(BrokenInvariants(), std::vector<std::string>{});

@@ -348,7 +348,7 @@ TEST_F(ReplaceTest, AStaleCallIsRefusedAndRecordsNothing)
         EXPECT_THROW(fPatch->InternalReplaceModule(c.fContext, c.fOldType, c.fId, c.fNewType),
                      XPDontExist);
         EXPECT_FALSE(fPatch->AnyUndo());
-        EXPECT_TRUE(NSSynthFake::gFake.fCalls.empty());
+        EXPECT_TRUE(SlotRig().Received().empty());
         EXPECT_EQ(Facts(*fPatch), before);
     }
     // In the area that may hold it, the same type is taken.
