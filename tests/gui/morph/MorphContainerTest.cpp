@@ -15,8 +15,8 @@
 #include "portable/Panel/CPnlRotateTextButton.h"
 #include "portable/Patch/CPatch.h"
 #include "portable/Patch/CPerformance.h"
-#include "tests/support/CConnectedPatch.h"
 #include "tests/support/CPanelWindowFixture.h"
+#include "tests/support/CSynthSlotRig.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +64,7 @@ protected:
     // The strip's module in the patch settings; its parameters are the
     // eight amounts, then the eight sources.
     static constexpr u8 kMorphModule = 1;
+    static constexpr CPatch::TSlot kSlotA{0};
 
     void SetUp() override { OpenWindow(340, 100); }
     void TearDown() override
@@ -74,7 +75,7 @@ protected:
         fStrip.reset();
         fPatch.reset();
         fLockedPatch.reset();
-        fConnected.reset();
+        fSlotRig.reset();
         CModuleFactory::gFactory = nullptr;
         fFactory.reset();
         CloseWindow();
@@ -97,19 +98,21 @@ protected:
     }
 
     // The patch on slot A of the real synth of the simulated instrument,
-    // sent to it as a whole; what the instrument received is forgotten.
+    // through fPerformance: the instrument takes both whole; what it
+    // received is forgotten.
     void Connect(CPatch& patch)
     {
-        fConnected = std::make_unique<NSTestSupport::CConnectedPatch>(fClock);
-        fConnected->Bind(patch, CPatch::TSlot{0});
+        fSlotRig = std::make_unique<NSTestSupport::CSynthSlotRig>(fClock);
+        fSlotRig->Bind(fPerformance, patch, kSlotA);
     }
 
-    // The focus dumps the instrument received in real time since Connect.
+    // The focus dumps slot A's patch sent in real time since Connect.
     std::size_t FocusRequests() const
     {
         std::size_t dumps = 0;
-        for (std::vector<std::uint8_t> const& frame : fConnected->Sent(true))
-            dumps += frame == std::vector<std::uint8_t>{CMParamFocusDump::kCommand};
+        for (auto const& frame : fSlotRig->RealTime(kSlotA))
+            dumps += NSTestSupport::CSynthSlotRig::Commands(frame) ==
+                     std::vector<std::uint8_t>{CMParamFocusDump::kCommand};
         return dumps;
     }
     // The patch's focus, and the instrument's focus of slot A, are on the
@@ -118,8 +121,7 @@ protected:
     {
         EXPECT_EQ(fPatch->GetParamFocus(),
                   NSFile_V7::CParamSpec(NSFile_V7::kPatchSettings, kMorphModule, param));
-        const CSimEditorProtocol::SParamFocus& focus =
-            fConnected->Instrument().fSlots[0].fParamFocus;
+        const CSimEditorProtocol::SParamFocus& focus = fSlotRig->Instrument().fSlots[0].fParamFocus;
         EXPECT_EQ(focus.fContext, NSFile_V7::kPatchSettings);
         EXPECT_EQ(focus.fModule, kMorphModule);
         EXPECT_EQ(focus.fParam, param);
@@ -162,11 +164,13 @@ protected:
     const CBModuleToolbar fBuilder{*ModuleCatalogue::FindModuleInfo(6), "Morph"};
     std::unique_ptr<CPanel> fStrip;
     std::unique_ptr<CModuleFactory> fFactory;
+    // Declared before the patches, which it outlives.
+    CPerformance fPerformance;
     std::unique_ptr<CPatch> fPatch;
     std::unique_ptr<CPatch> fLockedPatch;
     std::unique_ptr<CRequestProbe> fProbe;
     // Goes after the patches, which leave their slot first.
-    std::unique_ptr<NSTestSupport::CConnectedPatch> fConnected;
+    std::unique_ptr<NSTestSupport::CSynthSlotRig> fSlotRig;
 };
 
 TEST_F(MorphContainerTest, EightColumnsOfNameAmountKnobAndSourceButton)
@@ -346,8 +350,7 @@ TEST_F(MorphContainerTest, AClickPicksTheColumnsGroupAndReachesTheItemUnderTheMo
     EXPECT_FALSE(strip->GetRequestedChange(group));
     // The active group is not requested again.
     EXPECT_TRUE(ClickStrip(20, 5).empty());
-    fConnected->Settle();
-    EXPECT_TRUE(fConnected->Frames().empty());
+    EXPECT_TRUE(fSlotRig->Received().empty());
     const NSFile_V7::CParamSpec focus = fPatch->GetParamFocus();
     // A locked patch (a new one, not yet clean) takes no click.
     fLockedPatch = MakePatch(false);
@@ -358,8 +361,7 @@ TEST_F(MorphContainerTest, AClickPicksTheColumnsGroupAndReachesTheItemUnderTheMo
     EXPECT_TRUE(ClickStrip(39 * 2 + 5, 40).empty());
     EXPECT_EQ(fLockedPatch->GetParamFocus(), lockedFocus);
     EXPECT_EQ(fPatch->GetParamFocus(), focus);
-    fConnected->Settle();
-    EXPECT_TRUE(fConnected->Frames().empty());
+    EXPECT_TRUE(fSlotRig->Received().empty());
     strip->fPatch = fPatch.get();
 
     // The source button and the amount knob under the mouse take the click,

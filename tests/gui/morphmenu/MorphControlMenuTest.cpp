@@ -19,8 +19,8 @@
 #include "portable/Patch/CMorphMap.h"
 #include "portable/Patch/CPatch.h"
 #include "portable/Patch/CPerformance.h"
-#include "tests/support/CConnectedPatch.h"
 #include "tests/support/CPanelWindowFixture.h"
+#include "tests/support/CSynthSlotRig.h"
 #include "tests/support/PopUpMenuPath.h"
 #include "tests/support/ScriptedMouse.h"
 
@@ -73,6 +73,7 @@ protected:
     static constexpr int kLeft = 10, kTop = 20;
     static constexpr u8 kReverb = 12;
     static constexpr u8 kGroup = 2;
+    static constexpr CPatch::TSlot kSlotA{0};
 
     void SetUp() override
     {
@@ -90,8 +91,8 @@ protected:
             fPatch->GetPatchData(NSFile_V7::kVoiceArea).push_back(std::move(module));
         }
         // The instrument takes the patch, modules and all, into slot A.
-        fConnected = std::make_unique<NSTestSupport::CConnectedPatch>(fClock);
-        fConnected->Bind(*fPatch, CPatch::TSlot{0});
+        fSlotRig = std::make_unique<NSTestSupport::CSynthSlotRig>(fClock);
+        fSlotRig->Bind(fPerformance, *fPatch, kSlotA);
         ASSERT_FALSE(fPatch->IsLocked());
         auto strip = std::make_unique<CStripOfPatch>(fBackdrop.get(), fBuilder);
         strip->fPatch = fPatch.get();
@@ -100,7 +101,7 @@ protected:
         strip->Position(&r);
         fStrip = std::move(strip);
         Update();
-        fConnected->Forget();
+        fSlotRig->Forget();
     }
     void TearDown() override
     {
@@ -108,7 +109,7 @@ protected:
             owner->EndMouseCapture();
         fStrip.reset();
         fPatch.reset();
-        fConnected.reset();
+        fSlotRig.reset();
         CModuleFactory::gFactory = nullptr;
         fFactory.reset();
         CloseWindow();
@@ -151,28 +152,24 @@ protected:
         for (; fPatch->AnyUndo(); ++pairs)
         {
             fPatch->Undo();
-            fConnected->Settle();
+            fSlotRig->Settle();
         }
         for (std::size_t i = 0; i < pairs; ++i)
         {
             fPatch->Redo();
-            fConnected->Settle();
+            fSlotRig->Settle();
         }
         return pairs;
     }
 
-    // The command bytes of each frame the instrument received since the
-    // last Forget, of those sent in real time or of the others.
+    // The command bytes of each frame slot A's patch sent since the last
+    // Forget, once settled: the real-time ones, or the edits.
     std::vector<std::vector<std::uint8_t>> Sent(bool realTime) const
     {
-        return fConnected->Sent(realTime);
-    }
-    // The instrument takes what is outstanding; what it received is
-    // forgotten.
-    void SettleAndForget()
-    {
-        fConnected->Settle();
-        fConnected->Forget();
+        std::vector<std::vector<std::uint8_t>> sent;
+        for (auto const& frame : realTime ? fSlotRig->RealTime(kSlotA) : fSlotRig->Edits(kSlotA))
+            sent.push_back(NSTestSupport::CSynthSlotRig::Commands(frame));
+        return sent;
     }
 
     // A right click on the item (window-local point inside it), then the
@@ -218,10 +215,12 @@ protected:
 
     const CBModuleToolbar fBuilder{*ModuleCatalogue::FindModuleInfo(6), "Morph"};
     std::unique_ptr<CModuleFactory> fFactory;
+    // Declared before the patch, which it outlives.
+    CPerformance fPerformance;
     std::unique_ptr<CPatch> fPatch;
     std::unique_ptr<CStripOfPatch> fStrip;
     // Goes after the patch, which leaves its slot first.
-    std::unique_ptr<NSTestSupport::CConnectedPatch> fConnected;
+    std::unique_ptr<NSTestSupport::CSynthSlotRig> fSlotRig;
 };
 
 TEST_F(MorphControlMenuTest, TheMenuHasTheGroupItemsFirstAndNoMorphItem)
@@ -279,7 +278,7 @@ TEST_F(MorphControlMenuTest, ClearGroupRemovesOnlyTheKnobsGroupInTheFocusedVaria
         // Undone, every morph is back, and the history empty for the next item.
         fPatch->Undo();
         EXPECT_EQ(Morphs(), before);
-        SettleAndForget();
+        fSlotRig->Forget();
     }
 }
 
@@ -290,8 +289,7 @@ TEST_F(MorphControlMenuTest, ClearGroupWithoutMorphsInTheGroupCommitsNothing)
     MorphIn(morphs);
     RightClickAndChoose(*fStrip->GetKnob(kGroup), ClearGroup);
     EXPECT_EQ(Morphs(), morphs);
-    fConnected->Settle();
-    EXPECT_TRUE(fConnected->Frames().empty());
+    EXPECT_TRUE(fSlotRig->Received().empty());
     EXPECT_EQ(FiledPairs(), 0u);
 }
 
@@ -353,7 +351,7 @@ TEST_F(MorphControlMenuTest, CopyToKeepsTheTargetsOtherMorphsAndTheLimitOfTwenty
         for (SMorph const& m : before)
             MorphIn(m.variation, m.spec, m.group, 0);
         ASSERT_TRUE(Morphs().empty());
-        SettleAndForget();
+        fSlotRig->Forget();
     }
 }
 

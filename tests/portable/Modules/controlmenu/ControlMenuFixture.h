@@ -164,14 +164,14 @@ protected:
             fPatch->Redo();
             Settle();
         }
-        if (fConnected != nullptr)
+        if (fSlotRig != nullptr)
             Forget();
         return pairs;
     }
     void Settle()
     {
-        if (fConnected != nullptr)
-            fConnected->Settle();
+        if (fSlotRig != nullptr)
+            fSlotRig->Settle();
     }
 
     // Pops the menu up at the window-local point beside the knob and walks

@@ -30,9 +30,9 @@ protected:
     // nothing learns it.
     void SetLastController(u8 ctrl)
     {
-        if (fConnected == nullptr)
+        if (fSlotRig == nullptr)
             return;
-        fConnected->SendFromInstrument({0x80, 0, ctrl}, 4, CSimEditorProtocol::kVoidSession);
+        fSlotRig->SendFromInstrument({0x80, 0, ctrl}, 4, CSimEditorProtocol::kVoidSession);
         Forget();
     }
     // The parameter's controller in the patch's map, 120 for none.
@@ -155,7 +155,7 @@ TEST_F(ControlMenuTest, KnobItemsMarkTheKnobsInUseAndCheckTheParametersOwn)
         if (t.inPerformance)
         {
             Connect();
-            CPerfKnobMap& global = Performance().GetKnobMap();
+            CPerfKnobMap& global = fPerformance.GetKnobMap();
             global.AddKnob(NSFile_V11::CBarbTargetSpec(CPerfKnobMap::TSlot(0), Time()),
                            CPerfKnobMap::TKnob(5));
             global.AddKnob(NSFile_V11::CBarbTargetSpec(CPerfKnobMap::TSlot(1), Time()),
@@ -374,7 +374,7 @@ TEST_F(ControlMenuTest, KnobAndControllerChoicesAreTheMenusOneUserPair)
         std::as_const(*fPatch).GetKnobMap().FindKnobFromParam(Time(), knob);
         EXPECT_EQ(knob.fValue, t.knob);
         CPerfKnobMap::TKnob global(120);
-        Performance().GetKnobMap().FindKnobFromTarget(
+        fPerformance.GetKnobMap().FindKnobFromTarget(
             NSFile_V11::CBarbTargetSpec(CPerfKnobMap::TSlot(0), Time()), global);
         EXPECT_EQ(global.fValue, t.globalKnob);
         EXPECT_EQ(ControllerOf(Time()), t.ctrl);
@@ -409,9 +409,9 @@ TEST_F(ControlMenuTest, AReservedLastControllerCannotBeAssigned)
     }
     EXPECT_EQ(ControllerOf(Time()), 120);
     EXPECT_EQ(ControllerOf(volume), 7);
-    EXPECT_EQ(fConnected->Synth()->GetLastUsedMidiController(CSynth::TSlot(0)), 120);
+    EXPECT_EQ(fSlotRig->Synth().GetLastUsedMidiController(CSynth::TSlot(0)), 120);
     Settle();
-    EXPECT_TRUE(fConnected->Frames().empty());
+    EXPECT_TRUE(fSlotRig->Received().empty());
     EXPECT_EQ(FiledPairs(), 0u);
 }
 

@@ -113,12 +113,12 @@ protected:
         for (; fPatch->AnyUndo(); ++pairs)
         {
             fPatch->Undo();
-            fConnected->Settle();
+            fSlotRig->Settle();
         }
         for (std::size_t i = 0; i < pairs; ++i)
         {
             fPatch->Redo();
-            fConnected->Settle();
+            fSlotRig->Settle();
         }
         Forget();
         return pairs;
@@ -227,7 +227,7 @@ TEST_F(NoteSeqZoomOffsetTest, AnOctaveStepFilesOneChangeAndTheLimitsSendNothing)
     ExpectWindows(25, 48);
     Paint();
     EXPECT_EQ(TextPixels(), shownC5);
-    fConnected->Settle();
+    fSlotRig->Settle();
     Forget();
 
     struct SCase
@@ -242,8 +242,7 @@ TEST_F(NoteSeqZoomOffsetTest, AnOctaveStepFilesOneChangeAndTheLimitsSendNothing)
         const std::size_t pairs = FiledPairs();
         Step(c.up);
         EXPECT_EQ(fOffset->GetOffset(), c.octave);
-        fConnected->Settle();
-        EXPECT_TRUE(fConnected->Frames().empty());
+        EXPECT_TRUE(fSlotRig->Received().empty());
         EXPECT_EQ(FiledPairs(), pairs);
     }
 }

@@ -29,9 +29,9 @@
 #include "portable/Patch/CPerformance.h"
 #include "tests/fakes/CPatchBackgroundFake.h"
 #include "tests/support/BuiltResourceFile.h"
-#include "tests/support/CConnectedPatch.h"
 #include "tests/support/CEditorTestApplication.h"
 #include "tests/support/CHeadlessDesktopTest.h"
+#include "tests/support/CSynthSlotRig.h"
 #include "tests/support/CTestResourceFile.h"
 #include "tests/support/ScriptedMouse.h"
 
@@ -105,6 +105,7 @@ class PanelFixture : public NSTestSupport::CHeadlessDesktopTest
 protected:
     static constexpr s16 kWidth = 640;
     static constexpr s16 kHeight = 240;
+    static constexpr CPatch::TSlot kSlotA{0};
 
     void SetUp() override
     {
@@ -144,7 +145,7 @@ protected:
         // The patch's modules take their panels off the canvas first; the
         // patch leaves its slot before the synth goes.
         fPatch.reset();
-        fConnected.reset();
+        fSlotRig.reset();
         fCanvas.reset();
         fBackdrop.reset();
         CModuleFactory::gFactory = nullptr;
@@ -186,32 +187,34 @@ protected:
         return module;
     }
 
-    // The patch on slot A of the synth (the first time: the instrument is
-    // plugged in and the patch sent to it as a whole), clean and so
-    // unlocked; what the instrument received is forgotten.
+    // The patch on slot A of the real synth of the simulated instrument,
+    // through fPerformance (the first time: the instrument is plugged in and
+    // takes the performance and the patch whole), clean and so unlocked;
+    // what the instrument received is forgotten.
     void Connect()
     {
-        if (fConnected == nullptr)
+        if (fSlotRig == nullptr)
         {
-            fConnected = std::make_unique<NSTestSupport::CConnectedPatch>(fClock);
-            fConnected->Bind(*fPatch, CPatch::TSlot{0});
+            fSlotRig = std::make_unique<NSTestSupport::CSynthSlotRig>(fClock);
+            fSlotRig->Bind(fPerformance, *fPatch, kSlotA);
         }
         ASSERT_FALSE(fPatch->IsLocked());
-        fConnected->Forget();
+        fSlotRig->Forget();
     }
 
-    // The command bytes of each frame the instrument received since Connect
-    // or the last Forget, of those sent in real time or of the others
-    // (user and cleaner messages), in order.
+    // The command bytes of each frame slot A's patch sent since Connect or
+    // the last Forget, once settled: the real-time ones, or the edits (the
+    // others but the requests that bring editor and instrument into step).
     std::vector<std::vector<std::uint8_t>> Sent(bool realTime) const
     {
-        return fConnected->Sent(realTime);
+        std::vector<std::vector<std::uint8_t>> sent;
+        for (auto const& frame : realTime ? fSlotRig->RealTime(kSlotA) : fSlotRig->Edits(kSlotA))
+            sent.push_back(NSTestSupport::CSynthSlotRig::Commands(frame));
+        return sent;
     }
-    void Forget() { fConnected->Forget(); }
-    // The performance the patch is bound to (after Connect).
-    CPerformance& Performance() const { return *fPatch->GetPerformance(); }
+    void Forget() { fSlotRig->Forget(); }
     // The instrument's copy of slot A.
-    CSimEditorProtocol::SSlot& Instrument() const { return fConnected->Instrument().fSlots[0]; }
+    CSimEditorProtocol::SSlot& Instrument() const { return fSlotRig->Instrument().fSlots[0]; }
 
     static void Place(CPanel* panel, s16 x, s16 y)
     {
@@ -275,8 +278,10 @@ protected:
     std::unique_ptr<CModuleFactory> fFactory;
     std::unique_ptr<CSolidColorGroupView> fBackdrop;
     std::unique_ptr<CPatchBackground> fCanvas;
+    // Declared before the patch, which it outlives.
+    CPerformance fPerformance;
     std::unique_ptr<CPatch> fPatch;
-    std::unique_ptr<NSTestSupport::CConnectedPatch> fConnected;
+    std::unique_ptr<NSTestSupport::CSynthSlotRig> fSlotRig;
 };
 
 } // namespace NSPanelTest

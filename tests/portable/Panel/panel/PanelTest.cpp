@@ -273,8 +273,7 @@ TEST_F(PanelTest, OnACanvasThePanelReadsThePatchAndShowsHints)
     EXPECT_EQ(CPanel::gUndoControl, nullptr);
     // The click asked for the focus only: nothing else was sent, and no
     // edit was made.
-    fConnected->Settle();
-    EXPECT_EQ(fConnected->Frames().size(), 1u);
+    EXPECT_EQ(fSlotRig->Received().size(), 1u);
     EXPECT_TRUE(fPatch->IsSelectionEmpty());
     EXPECT_FALSE(fPatch->AnyUndo());
     EXPECT_EQ(module->GetParamValue(1, 3), 77);

@@ -143,12 +143,12 @@ protected:
         for (; fPatch->AnyUndo(); ++pairs)
         {
             fPatch->Undo();
-            fConnected->Settle();
+            fSlotRig->Settle();
         }
         for (std::size_t i = 0; i < pairs; ++i)
         {
             fPatch->Redo();
-            fConnected->Settle();
+            fSlotRig->Settle();
         }
         Forget();
         return pairs;
@@ -249,8 +249,7 @@ TEST_F(PanelPatchEditsTest, AKnobDragChangesTheModelOnEveryIdleAndFilesOnePairOn
         ReleaseButton();
 
         // The mouse-up sends nothing more.
-        fConnected->Settle();
-        EXPECT_TRUE(fConnected->Frames().empty());
+        EXPECT_TRUE(fSlotRig->Received().empty());
         EXPECT_EQ(CPanel::gUndoControl, nullptr);
         EXPECT_EQ(fModule->GetParamValue(0, kVariation), last);
         if (!t.filed)
@@ -363,8 +362,7 @@ TEST_F(PanelPatchEditsTest, AMomentaryReleaseSpringsBackAndFilesNothing)
     EXPECT_EQ(Sent(true), (std::vector<TCommands>{{kParam}}));
     EXPECT_EQ(fModule->GetParamValue(2, kVariation), 0);
     EXPECT_EQ(InstrumentValue(2), 0);
-    fConnected->Settle();
-    EXPECT_EQ(fConnected->Frames().size(), 1u);
+    EXPECT_EQ(fSlotRig->Received().size(), 1u);
     EXPECT_EQ(FiledPairs(), 0u);
 }
 
@@ -376,9 +374,9 @@ TEST_F(PanelPatchEditsTest, PartSelectorsAndCustomDataAreUserPairs)
     fPanel->AddCustomDataItem(&fSecond);
     // The instrument answers each edit before the next may go.
     fPanel->SelectorRequestChange(selector, 1);
-    fConnected->Settle();
+    fSlotRig->Settle();
     fPanel->CustomDataItemRequestChange();
-    fConnected->Settle();
+    fSlotRig->Settle();
 
     // Each edit was sent on the user queue and applied at once.
     EXPECT_EQ(Sent(false),
@@ -395,14 +393,14 @@ TEST_F(PanelPatchEditsTest, PartSelectorsAndCustomDataAreUserPairs)
     EXPECT_EQ(fModule->GetPartSelectorValue(0), 1);
     fPatch->Undo();
     EXPECT_EQ(fModule->GetPartSelectorValue(0), 2);
-    fConnected->Settle();
+    fSlotRig->Settle();
     EXPECT_EQ(Sent(false),
               (std::vector<TCommands>{{CMCustomData::kCommand}, {CMDSPPartChange::kCommand}}));
     fPatch->Redo();
     fPatch->Redo();
     EXPECT_EQ(fModule->GetPartSelectorValue(0), 1);
     EXPECT_EQ(PanelCustomData(), (std::vector<unsigned char>{7, 4}));
-    fConnected->Settle();
+    fSlotRig->Settle();
     EXPECT_TRUE(Sent(true).empty());
 }
 
