@@ -276,10 +276,10 @@ protected:
     std::unique_ptr<NSTestSupport::CEditorTestApplication> fApp;
     CPanelWindow* fWindow = nullptr;
     std::unique_ptr<CModuleFactory> fFactory;
+    // The patch leaves it in the tear-down.
+    CPerformance fPerformance;
     std::unique_ptr<CSolidColorGroupView> fBackdrop;
     std::unique_ptr<CPatchBackground> fCanvas;
-    // Declared before the patch, which it outlives.
-    CPerformance fPerformance;
     std::unique_ptr<CPatch> fPatch;
     std::unique_ptr<NSTestSupport::CSynthSlotRig> fSlotRig;
 };
