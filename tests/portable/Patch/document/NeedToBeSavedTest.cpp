@@ -64,7 +64,7 @@ TEST_F(NeedToBeSavedTest, OnlyAnEditedUnsavedLocalPatchAsks)
             break;
         case EBinding::kSynthSlot:
         case EBinding::kLeftItsSlot:
-            patch.ConnectSynth(&fSynth, CPatch::TSlot{1}, false);
+            patch.ConnectSynth(&ConnectedSynth(), CPatch::TSlot{1}, false);
             break;
         }
         if (c.history != EHistory::kClean)

@@ -10,16 +10,22 @@
 #include "portable/Patch/CMorphMap.h"
 #include "portable/Patch/CPatchHeader.h"
 #include "portable/Patch/CPatchLoad.h"
+#include "portable/Port/CLedBlinkData.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace NSPatchDocumentTest
 {
 namespace
 {
+
+using NSSynthObjectTest::Describe;
+using NSSynthObjectTest::TSlot;
 
 class PatchDocumentTest : public PatchDocumentFixture
 {
@@ -90,10 +96,10 @@ TEST_F(PatchDocumentTest, BindingsGiveTheConnectionThePerformanceFlagAndTheWindo
     struct SCase
     {
         char const* name;
-        bool synth;         // bound to slot B of the synth, else to slot C of the local one
-        bool voidLocal;     // the local performance is a void one
-        bool nameAvailable; // the synth's settings have arrived
-        bool performanceMode;
+        bool synth;           // bound to slot B of the synth, else to slot C of the local one
+        bool voidLocal;       // the local performance is a void one
+        bool nameAvailable;   // the synth has read the instrument's settings
+        bool performanceMode; // the instrument's
         bool connected;
         bool performancePatch;
         char const* title;
@@ -102,9 +108,9 @@ TEST_F(PatchDocumentTest, BindingsGiveTheConnectionThePerformanceFlagAndTheWindo
         {"local performance", false, false, false, false, false, true, "Live::New patch in Slot C"},
         {"void performance", false, true, false, false, false, false, "New patch in Slot C"},
         {"synth without settings", true, false, false, false, true, false,
-         "New patch in Slot B on Port 3"},
+         "New patch in Slot B on Port 1"},
         {"synth in performance mode without settings", true, false, false, true, true, false,
-         "New patch in Slot B on Port 3"},
+         "New patch in Slot B on Port 1"},
         {"synth in single mode", true, false, true, false, true, false,
          "New patch in Slot B on Q5"},
         {"synth in performance mode", true, false, true, true, true, true,
@@ -112,42 +118,48 @@ TEST_F(PatchDocumentTest, BindingsGiveTheConnectionThePerformanceFlagAndTheWindo
     };
     for (SCase const& c : cases)
     {
+        SCOPED_TRACE(c.name);
         Renew();
         fPatch->ClearAllDirtyFlags();
         fLocalPerformance.SetName("Live");
         fLocalPerformance.FlagVoidPerformance(c.voidLocal);
         fSynthPerformance.SetName("Gig");
-        NSSynthFake::SSynthState& synth = NSSynthFake::State(&fSynth);
-        synth.fPortNumber = 2;
-        synth.fNameAvailable = c.nameAvailable;
-        synth.fName = "Q5";
-        synth.fPerformanceMode = c.performanceMode;
+        // Each case on an instrument plugged in anew: the synth has read
+        // its settings or not yet.
+        Replug();
+        Instrument().fSettings.SetName("Q5");
+        Instrument().fSettings.SetPerfMode(c.performanceMode);
+        CSynth& synth = Connect();
+        if (c.nameAvailable)
+            RunUntilQuiet();
+        fSynthPerformance.ConnectSynth(&synth, false);
         if (c.synth)
-            fPatch->ConnectSynth(&fSynth, CPatch::TSlot{1}, true);
+            fPatch->ConnectSynth(&synth, CPatch::TSlot{1}, true);
         else
             fPatch->ConnectPerformance(&fLocalPerformance, CPatch::TSlot{2});
-        EXPECT_EQ(fPatch->IsConnected(), c.connected) << c.name;
-        EXPECT_EQ(fPatch->IsPerformancePatch(), c.performancePatch) << c.name;
-        EXPECT_EQ(fPatch->GetWindowName(), c.title) << c.name;
-        EXPECT_FALSE(fPatch->IsDeletable()) << c.name;
+        EXPECT_EQ(synth.IsSynthNameAvailable(), c.nameAvailable);
+        EXPECT_EQ(fPatch->IsConnected(), c.connected);
+        EXPECT_EQ(fPatch->IsPerformancePatch(), c.performancePatch);
+        EXPECT_EQ(fPatch->GetWindowName(), c.title);
+        EXPECT_FALSE(fPatch->IsDeletable());
         CPerformance& bound = c.synth ? fSynthPerformance : fLocalPerformance;
         CPerformance& other = c.synth ? fLocalPerformance : fSynthPerformance;
-        EXPECT_EQ(fPatch->GetPerformance(), &bound) << c.name;
+        EXPECT_EQ(fPatch->GetPerformance(), &bound);
         for (unsigned char slot = 0; slot < 4; ++slot)
         {
             EXPECT_EQ(bound.GetPatch(CPerformance::TSlot{slot}),
                       slot == (c.synth ? 1 : 2) ? fPatch.get() : nullptr)
-                << c.name << " slot " << int(slot);
-            EXPECT_FALSE(other.HasPatch(CPerformance::TSlot{slot})) << c.name;
+                << "slot " << int(slot);
+            EXPECT_FALSE(other.HasPatch(CPerformance::TSlot{slot}));
         }
-        // Only a download sends the patch to the synth's slot.
-        const auto downloads =
-            NSSynthFake::PerformanceCalls(NSSynthFake::EPerformanceOp::kDownloadPatch);
-        ASSERT_EQ(downloads.size(), c.synth ? 1u : 0u) << c.name;
-        if (c.synth)
-        {
-            EXPECT_EQ(downloads[0].fSlot, 1) << c.name;
-        }
+        // Only a download sends the patch to the synth's slot, whole.
+        RunUntilQuiet();
+        std::vector<std::uint8_t> downloads;
+        for (const CSimEditorProtocol::SReceived& frame : fRig->Received())
+            if (Describe(frame.fFrame) == "dest New patch")
+                downloads.push_back(frame.Slot());
+        EXPECT_EQ(downloads, c.synth ? std::vector<std::uint8_t>{1} : std::vector<std::uint8_t>{});
+        Renew();
     }
 }
 
@@ -158,7 +170,7 @@ TEST_F(PatchDocumentTest, DisconnectUnbindsAndClearsTheDirtyFlagsOfABoundPatchOn
     EXPECT_TRUE(fPatch->IsPatchDirty());
     EXPECT_FALSE(fSynthPerformance.IsEdited());
 
-    fPatch->ConnectSynth(&fSynth, CPatch::TSlot{3}, false);
+    fPatch->ConnectSynth(&ConnectedSynth(), CPatch::TSlot{3}, false);
     ASSERT_EQ(fSynthPerformance.GetPatch(CPerformance::TSlot{3}), fPatch.get());
     fPatch->Disconnect();
     EXPECT_FALSE(fSynthPerformance.HasPatch(CPerformance::TSlot{3}));
@@ -180,13 +192,25 @@ TEST_F(PatchDocumentTest, DestroyingABoundPatchEmptiesItsSlot)
 
 TEST_F(PatchDocumentTest, ACleanPatchIsLockedOnlyWhenTheSynthLocksItsOwnSlot)
 {
+    // The synth's own performance, every slot filled from the instrument:
+    // the patch takes slot B's place and is sent there whole.
+    CSynth& synth = Connect();
+    RunUntilQuiet();
     fPatch->ClearAllDirtyFlags();
-    fPatch->ConnectSynth(&fSynth, CPatch::TSlot{1}, false);
+    fPatch->SetAllSyncronizationFlags();
+    fPatch->ConnectSynth(&synth, CPatch::TSlot{1}, true);
+    RunUntilQuiet();
     EXPECT_FALSE(fPatch->IsLocked());
-    NSSynthFake::State(&fSynth).fSlotLocked[0] = true;
+    // Slot A out of step: its session is asked for again.
+    synth.RequestEditorSyncLock(TSlot{0});
+    ASSERT_TRUE(synth.IsSlotLocked(TSlot{0}));
     EXPECT_FALSE(fPatch->IsLocked());
-    NSSynthFake::State(&fSynth).fSlotLocked[1] = true;
+    RunUntilQuiet();
+    synth.RequestEditorSyncLock(TSlot{1});
+    ASSERT_TRUE(synth.IsSlotLocked(TSlot{1}));
     EXPECT_TRUE(fPatch->IsLocked());
+    RunUntilQuiet();
+    EXPECT_FALSE(fPatch->IsLocked());
 }
 
 TEST_F(PatchDocumentTest, EditingMarksThePerformanceOnceAndThePatchUntilCleared)
@@ -245,32 +269,54 @@ TEST_F(PatchDocumentTest, MorphIndicatorsAreKeptPerGroupAndNoGroupKeepsNone)
 
 TEST_F(PatchDocumentTest, ANewFlashNameIsToldToTheSlotAndShown)
 {
-    fPatch->ConnectSynth(&fSynth, CPatch::TSlot{2}, false);
+    Instrument().fSettings.SetName("Q5");
+    Instrument().fSettings.SetPerfMode(false);
+    CSynth& synth = ConnectedSynth();
+    fPatch->ConnectSynth(&synth, CPatch::TSlot{2}, false);
     fPatch->SetFlashName("Bass 1");
     EXPECT_EQ(fPatch->GetFlashName(), "Bass 1");
-    EXPECT_EQ(fPatch->GetWindowName(), "Bass 1 in Slot C on Port 1");
-    const auto names = NSSynthFake::Calls(NSSynthFake::EOp::kSetSlotPatchName);
-    ASSERT_EQ(names.size(), 1u);
-    EXPECT_EQ(names[0].fSlot, 2);
-    EXPECT_EQ(names[0].fName, "Bass 1");
+    EXPECT_EQ(fPatch->GetWindowName(), "Bass 1 in Slot C on Q5");
+    EXPECT_EQ(synth.GetSlotPatchName(CSynthPort::TSlot{2}), "Bass 1");
+    EXPECT_EQ(fSynthPerformance.GetPatchName(CPerformance::TSlot{2}), "Bass 1");
+    for (unsigned char slot : {0, 1, 3})
+        EXPECT_NE(synth.GetSlotPatchName(CSynthPort::TSlot{slot}), "Bass 1") << int(slot);
     // Only the name arrived: the rest is still to be fetched.
     EXPECT_TRUE(fPatch->IsPatchDirty());
 }
 
 TEST_F(PatchDocumentTest, ALoadReportFlushesTheSlotsLedsWhenConnectedAndIsStored)
 {
+    // Every slot's store zeroed (each LED 0 and changed); a flushed store
+    // holds every LED unknown and unchanged.
+    CSynth& synth = ConnectedSynth();
+    auto zeroAll = [&synth]
+    {
+        for (unsigned char slot = 0; slot < 4; ++slot)
+            synth.ZeroLedBlinkData(TSlot{slot});
+    };
+    auto flushed = [&synth]
+    {
+        std::vector<unsigned> slots;
+        for (unsigned char slot = 0; slot < 4; ++slot)
+        {
+            const CLedBlinkData& store = synth.GetLedBlinkData(TSlot{slot});
+            if (!store.IsChanged() && store.GetMultiLed(0) == CLedBlinkData::kInvalidValue)
+                slots.push_back(slot);
+        }
+        return slots;
+    };
     SModuleResourceSpec report{};
     report.aCycles = 10;
+    zeroAll();
     fPatch->SetDspReportedLoad(NSFile_V7::kFXArea, report);
     EXPECT_TRUE(fPatch->GetPatchLoad().IsLoadReported(NSFile_V7::kFXArea));
-    EXPECT_TRUE(NSSynthFake::Calls(NSSynthFake::EOp::kFlushLedBlinkData).empty());
+    EXPECT_EQ(flushed(), std::vector<unsigned>{});
 
-    fPatch->ConnectSynth(&fSynth, CPatch::TSlot{3}, false);
+    fPatch->ConnectSynth(&synth, CPatch::TSlot{3}, false);
+    zeroAll();
     fPatch->SetDspReportedLoad(NSFile_V7::kVoiceArea, report);
     EXPECT_TRUE(fPatch->GetPatchLoad().IsLoadReported(NSFile_V7::kVoiceArea));
-    const auto flushes = NSSynthFake::Calls(NSSynthFake::EOp::kFlushLedBlinkData);
-    ASSERT_EQ(flushes.size(), 1u);
-    EXPECT_EQ(flushes[0].fSlot, 3);
+    EXPECT_EQ(flushed(), std::vector<unsigned>{3});
 }
 
 TEST_F(PatchDocumentTest, LoadChangesGoToTheDspLoadInPairs)

@@ -1,13 +1,15 @@
 // The patch's edit cycle with test molecules: the bubble input's error count
-// and kept message, the outputs on a recording synth slot, pairs filed,
-// undo and redo, the history's limit, real-time bubbles, and the alert of a
-// change too large to send, answered by a key typed into the desktop.
+// and kept message, the outputs on a slot of the real synth (the frames the
+// simulated instrument received), pairs filed, undo and redo, the history's
+// limit, real-time bubbles, and the alert of a change too large to send,
+// answered by a key typed into the desktop.
 #include "portable/Patch/CPatch.h"
 
 #include "Vostrane/Core/alerts/CAlertBox.h"
 #include "Vostrane/Core/views/CStaticTextView.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
 #include "messages/CBubble.h"
+#include "messages/CMIDIOutStream.h"
 #include "messages/CMolecule.h"
 #include "platform/window/SInputEvent.h"
 #include "portable/Patch/CPerformance.h"
@@ -18,8 +20,7 @@
 #include "portable/Utility/XMStreamOverflow.h"
 #include "portable/Utility/XPDontExist.h"
 #include "portable/Utility/XPOutOfRange.h"
-#include "tests/fakes/CSynthFake.h"
-#include "tests/portable/Modules/factory/ModuleFactoryFixture.h"
+#include "tests/portable/Port/synthobject/SynthObjectFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -27,25 +28,37 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 namespace
 {
 
-using NSSynthFake::EOp;
+using TFrames = std::vector<CSimEditorProtocol::SReceived>;
 
 // Sets the indicator of morph group 0 of the patch it is applied to: a
-// change the test reads back, and undoes with the old value.
+// change the test reads back, and undoes with the old value. On the wire it
+// writes nothing, so that its message is one without data; an oversized one
+// writes more than a message holds.
 class CMIndicator : public CMolecule
 {
 public:
-    explicit CMIndicator(unsigned char value) : CMolecule(kDestinationPatch), fValue(value) {}
+    explicit CMIndicator(unsigned char value, bool oversized = false)
+        : CMolecule(kDestinationPatch), fValue(value), fOversized(oversized)
+    {
+    }
     void UseOnPatch(CPatch& patch) const override
     {
         patch.SetMorphIndicator(CPatch::TMorphGroup{0}, fValue);
     }
+    void WriteStream(CMIDIOutStream& stream) const override
+    {
+        if (!fOversized)
+            return;
+        for (int i = 0; i < 70000; ++i)
+            stream.PutUByte(0);
+    }
     unsigned char fValue;
+    bool fOversized;
 };
 
 // What a step of a scripted bubble does when applied: its mark goes into
@@ -113,22 +126,23 @@ private:
 };
 
 // A pair that moves the indicator from `from` to `to`.
-std::unique_ptr<CUndoRedoPair> IndicatorPair(unsigned char from, unsigned char to, bool realTime)
+std::unique_ptr<CUndoRedoPair> IndicatorPair(unsigned char from, unsigned char to, bool realTime,
+                                             bool oversized = false)
 {
     auto pair = std::make_unique<CUndoRedoPair>(realTime);
-    pair->PushRedoMolecule(std::make_unique<CMIndicator>(to));
+    pair->PushRedoMolecule(std::make_unique<CMIndicator>(to, oversized));
     pair->PushUndoMolecule(std::make_unique<CMIndicator>(from));
     return pair;
 }
 
-class EditCycleTest : public NSModuleFactoryTest::ModuleFactoryFixture
+// The synth is the real one of the simulated instrument, plugged in when a
+// test connects.
+class EditCycleTest : public NSSynthObjectTest::SynthObjectTest
 {
 protected:
     void SetUp() override
     {
-        ModuleFactoryFixture::SetUp();
-        NSSynthFake::Reset();
-        NSSynthFake::ResetPerformanceSide();
+        SynthObjectTest::SetUp();
         NewPatch();
     }
 
@@ -138,39 +152,79 @@ protected:
         fPatch.reset();
         fPatch = std::make_unique<CPatch>(false, nullptr);
         fPatch->ClearAllDirtyFlags();
-        NSSynthFake::Reset();
-        NSSynthFake::ResetPerformanceSide();
     }
 
     void TearDown() override
     {
         fPatch.reset();
-        fApp->fOnIdle = nullptr;
-        ModuleFactoryFixture::TearDown();
+        SynthObjectTest::TearDown();
     }
 
-    // Binds the patch to slot B of a performance on the recording synth.
+    // The instrument plugged in and in step with the editor, once.
+    CSynth& ConnectInstrument()
+    {
+        if (Synth() == nullptr)
+        {
+            SynthObjectTest::Connect();
+            RunUntilQuiet();
+        }
+        fMark = fRig->Received().size();
+        return *Synth();
+    }
+
+    // The patch takes slot B of the synth's performance and is sent there
+    // whole; what the instrument received until then is forgotten.
     void Connect()
     {
-        fPerformance.ConnectSynth(&fSynth, false);
-        fPatch->ConnectSynth(&fSynth, CPatch::TSlot{1}, false);
+        CSynth& synth = ConnectInstrument();
+        fPatch->SetAllSyncronizationFlags();
+        fPatch->ConnectSynth(&synth, CPatch::TSlot{1}, true);
+        RunUntilQuiet();
         ASSERT_TRUE(fPatch->IsConnected());
+        ASSERT_FALSE(fPatch->IsLocked());
+        fMark = fRig->Received().size();
     }
 
     unsigned char Indicator() const { return fPatch->GetMorphIndicator(CPatch::TMorphGroup{0}); }
 
-    // The slots of the bubbles the synth got on one queue, in order.
-    static std::vector<unsigned char> Sent(EOp op)
+    // Passes until quiet; the messages of the test's molecules (they carry no
+    // data) the instrument received since the last call, in order.
+    TFrames Settle()
+    {
+        if (Synth() != nullptr)
+            RunUntilQuiet();
+        TFrames frames;
+        const auto& received = fRig->Received();
+        for (std::size_t i = fMark; i < received.size(); ++i)
+            if (received[i].fFrame.fData.empty())
+                frames.push_back(received[i]);
+        fMark = received.size();
+        return frames;
+    }
+    // The slots of those frames that are sent in real time, or queued.
+    static std::vector<unsigned char> Slots(TFrames const& frames, bool realTime)
     {
         std::vector<unsigned char> slots;
-        for (auto const& call : NSSynthFake::Calls(op))
-            slots.push_back(call.fSlot);
+        for (CSimEditorProtocol::SReceived const& frame : frames)
+            if (frame.IsRealtime() == realTime)
+                slots.push_back(frame.Slot());
         return slots;
     }
+    // Settles and adds the new frames to the counts of queued and real-time
+    // messages.
+    void Count()
+    {
+        const TFrames frames = Settle();
+        fQueued += Slots(frames, false).size();
+        fRealTime += Slots(frames, true).size();
+    }
 
-    CSynth fSynth;
+    // A local performance.
     CPerformance fPerformance;
     std::unique_ptr<CPatch> fPatch;
+    std::size_t fMark = 0;
+    std::size_t fQueued = 0;
+    std::size_t fRealTime = 0;
 };
 
 // ---- Bubble input
@@ -270,13 +324,18 @@ TEST_F(EditCycleTest, OutputsStampTheSlotAndSendOnlyWhenConnected)
         std::vector<unsigned char> user, realTime, cleaner;
         unsigned char indicator; // after the user and the real-time bubble
     };
+    // queued: the user's and the cleaner's message, in that order.
     const SCase cases[] = {
         {false, {}, {}, {}, 6},
         {true, {1}, {1}, {1}, 6},
     };
     for (SCase const& c : cases)
     {
+        SCOPED_TRACE(c.connected ? "connected" : "unbound");
         NewPatch();
+        // The instrument is there either way; only a connected patch
+        // reaches it.
+        ConnectInstrument();
         if (c.connected)
             Connect();
         CBubble user, realTime, cleaner;
@@ -284,17 +343,21 @@ TEST_F(EditCycleTest, OutputsStampTheSlotAndSendOnlyWhenConnected)
         realTime.fMolecules.push_back(std::make_unique<CMIndicator>(6));
         cleaner.fMolecules.push_back(std::make_unique<CMIndicator>(7));
         EXPECT_TRUE(fPatch->UserBubbleOutput(user));
+        // The user queue waits for the instrument's answer.
+        EXPECT_EQ(Synth()->IsSynthLocked(), c.connected);
         fPatch->RealTimeBubbleOutput(realTime);
         fPatch->CleanerBubbleOutput(cleaner);
         const unsigned char slot = c.connected ? 1 : 0;
         EXPECT_EQ(user.fSlot.fValue, slot);
         EXPECT_EQ(realTime.fSlot.fValue, slot);
         EXPECT_EQ(cleaner.fSlot.fValue, slot);
-        EXPECT_EQ(Sent(EOp::kSendPatchUserBubble), c.user);
-        EXPECT_EQ(Sent(EOp::kSendPatchRealTimeBubble), c.realTime);
+        const TFrames frames = Settle();
+        std::vector<unsigned char> queued = c.user;
+        queued.insert(queued.end(), c.cleaner.begin(), c.cleaner.end());
+        EXPECT_EQ(Slots(frames, false), queued);
+        EXPECT_EQ(Slots(frames, true), c.realTime);
         // The cleaner's bubble is a request: never applied.
-        EXPECT_EQ(Sent(EOp::kSendPatchCleanerBubble), c.cleaner);
-        EXPECT_EQ(Indicator(), c.indicator) << "connected " << c.connected;
+        EXPECT_EQ(Indicator(), c.indicator);
     }
 }
 
@@ -306,7 +369,8 @@ TEST_F(EditCycleTest, TheRealTimeOutputDropsErrorsOfTheLocalApplicationTheUserOu
     realTime.fMolecules.push_back(std::make_unique<CMStep>('a', EFail::kOther, &log));
     realTime.fMolecules.push_back(std::make_unique<CMStep>('b', EFail::kNone, &log));
     EXPECT_NO_THROW(fPatch->RealTimeBubbleOutput(realTime));
-    EXPECT_EQ(Sent(EOp::kSendPatchRealTimeBubble).size(), 1u);
+    // One real-time message per molecule.
+    EXPECT_EQ(Slots(Settle(), true), (std::vector<unsigned char>{1, 1}));
 
     CBubble user;
     user.fMolecules.push_back(std::make_unique<CMStep>('c', EFail::kOutOfRangeOne, &log));
@@ -322,8 +386,9 @@ TEST_F(EditCycleTest, PairsAreFiledAfterTheirRedoIsAppliedAndReplayThroughTheirO
     fPatch->UndoUserBubbleOutput(IndicatorPair(0, 3, false));
     fPatch->UndoRealTimeBubbleOutput(IndicatorPair(3, 4, true));
     EXPECT_EQ(Indicator(), 4);
-    EXPECT_EQ(Sent(EOp::kSendPatchUserBubble).size(), 1u);
-    EXPECT_EQ(Sent(EOp::kSendPatchRealTimeBubble).size(), 1u);
+    Count();
+    EXPECT_EQ(fQueued, 1u);
+    EXPECT_EQ(fRealTime, 1u);
     ASSERT_TRUE(fPatch->AnyUndo());
     EXPECT_FALSE(fPatch->AnyRedo());
 
@@ -331,29 +396,36 @@ TEST_F(EditCycleTest, PairsAreFiledAfterTheirRedoIsAppliedAndReplayThroughTheirO
     // pair to the user queue; redo mirrors it.
     fPatch->Undo();
     EXPECT_EQ(Indicator(), 3);
-    EXPECT_EQ(Sent(EOp::kSendPatchRealTimeBubble).size(), 2u);
+    Count();
+    EXPECT_EQ(fRealTime, 2u);
     fPatch->Undo();
     EXPECT_EQ(Indicator(), 0);
-    EXPECT_EQ(Sent(EOp::kSendPatchUserBubble).size(), 2u);
+    Count();
+    EXPECT_EQ(fQueued, 2u);
     EXPECT_FALSE(fPatch->AnyUndo());
     fPatch->Undo(); // nothing to undo: nothing happens
-    EXPECT_EQ(Sent(EOp::kSendPatchUserBubble).size(), 2u);
+    Count();
+    EXPECT_EQ(fQueued, 2u);
 
     fPatch->Redo();
     EXPECT_EQ(Indicator(), 3);
-    EXPECT_EQ(Sent(EOp::kSendPatchUserBubble).size(), 3u);
+    Count();
+    EXPECT_EQ(fQueued, 3u);
     fPatch->Redo();
     EXPECT_EQ(Indicator(), 4);
-    EXPECT_EQ(Sent(EOp::kSendPatchRealTimeBubble).size(), 3u);
+    Count();
+    EXPECT_EQ(fRealTime, 3u);
+    EXPECT_EQ(fQueued, 3u);
     EXPECT_FALSE(fPatch->AnyRedo());
 }
 
 TEST_F(EditCycleTest, UndoOfARealTimePairOnAnUnconnectedPatchIsOnlyAppliedLocally)
 {
+    ConnectInstrument();
     fPatch->UndoRealTimeBubbleOutput(IndicatorPair(0, 9, true));
     fPatch->Undo();
     EXPECT_EQ(Indicator(), 0);
-    EXPECT_TRUE(NSSynthFake::gFake.fCalls.empty());
+    EXPECT_TRUE(Settle().empty());
 }
 
 TEST_F(EditCycleTest, APairStreamedAlreadyIsFiledWithoutBeingSentOrApplied)
@@ -361,7 +433,7 @@ TEST_F(EditCycleTest, APairStreamedAlreadyIsFiledWithoutBeingSentOrApplied)
     Connect();
     fPatch->AddUndoRedoBubblePair(IndicatorPair(0, 8, true));
     EXPECT_EQ(Indicator(), 0);
-    EXPECT_TRUE(NSSynthFake::gFake.fCalls.empty());
+    EXPECT_TRUE(Settle().empty());
     fPatch->Undo();
     fPatch->Redo();
     EXPECT_EQ(Indicator(), 8);
@@ -424,7 +496,6 @@ TEST_F(EditCycleTest, TheHistoryKeepsTheNewest100Steps)
 TEST_F(EditCycleTest, AnEditTooLargeToSendShowsItsAlertAndIsNeitherAppliedNorFiled)
 {
     Connect();
-    NSSynthFake::State(&fSynth).fOverflowUserBubble = true;
     std::string shown;
     bool answered = false;
     fApp->fOnIdle = [this, &shown, &answered]
@@ -454,21 +525,29 @@ TEST_F(EditCycleTest, AnEditTooLargeToSendShowsItsAlertAndIsNeitherAppliedNorFil
             return;
         }
     };
-    fPatch->UndoUserBubbleOutput(IndicatorPair(0, 5, false));
+    fPatch->UndoUserBubbleOutput(IndicatorPair(0, 5, false, true));
     EXPECT_TRUE(answered);
     EXPECT_EQ(shown, "This change is too large to be sent to the synth. It was not made.");
-    EXPECT_EQ(Sent(EOp::kSendPatchUserBubble).size(), 1u);
     EXPECT_EQ(Indicator(), 0);
     EXPECT_FALSE(fPatch->AnyUndo());
+    // Nothing reached the instrument and the synth is not held.
+    EXPECT_FALSE(Synth()->IsSynthLocked());
+    EXPECT_TRUE(Settle().empty());
 
     // A bubble too large to send on its own returns false, with the same
     // alert.
     answered = false;
     CBubble bubble;
-    bubble.fMolecules.push_back(std::make_unique<CMIndicator>(5));
+    bubble.fMolecules.push_back(std::make_unique<CMIndicator>(5, true));
     EXPECT_FALSE(fPatch->UserBubbleOutput(bubble));
     EXPECT_TRUE(answered);
     EXPECT_EQ(Indicator(), 0);
+    EXPECT_TRUE(Settle().empty());
+
+    // The port goes on: a change that fits is sent.
+    fPatch->UndoUserBubbleOutput(IndicatorPair(0, 5, false));
+    EXPECT_EQ(Indicator(), 5);
+    EXPECT_EQ(Slots(Settle(), false), std::vector<unsigned char>{1});
 }
 
 } // namespace

@@ -13,13 +13,12 @@
 #include "portable/Patch/CPatchParameterIterator.h"
 #include "portable/Patch/CPerformance.h"
 #include "portable/Port/CSynth.h"
-#include "tests/fakes/CSynthFake.h"
-#include "tests/portable/Modules/factory/ModuleFactoryFixture.h"
+#include "tests/portable/Port/synthobject/SynthObjectFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
-#include <typeindex>
 #include <vector>
 
 namespace
@@ -34,35 +33,52 @@ using NSFile_V7::kVoiceArea;
 constexpr NSVostrane::u8 kOut4 = 3;
 constexpr NSVostrane::u8 kKeyboard = 1;
 
-class PatchFocusTest : public NSModuleFactoryTest::ModuleFactoryFixture
+// The instrument is the simulated one, behind the real port and synth.
+class PatchFocusTest : public NSSynthObjectTest::SynthObjectTest
 {
 protected:
     void SetUp() override
     {
-        ModuleFactoryFixture::SetUp();
-        NSSynthFake::Reset();
-        NSSynthFake::ResetPerformanceSide();
+        SynthObjectTest::SetUp();
         fPatch = std::make_unique<CPatch>(false, nullptr);
     }
     void TearDown() override
     {
         fPatch.reset();
-        ModuleFactoryFixture::TearDown();
+        SynthObjectTest::TearDown();
     }
 
-    // Binds the patch to slot A of a performance on the recording synth,
-    // clean and so unlocked.
-    void Connect()
+    // The instrument connected and in step; the patch, clean, takes slot
+    // A of the synth's performance and is sent there whole, so that it is
+    // unlocked. What the instrument received until then is forgotten.
+    CSynth& ConnectPatch()
     {
-        fPerformance.ConnectSynth(&fSynth, false);
-        fPatch->ConnectSynth(&fSynth, CPatch::TSlot{0}, false);
+        CSynth& synth = Connect();
+        RunUntilQuiet();
         fPatch->ClearAllDirtyFlags();
-        NSSynthFake::gFake.fCalls.clear();
+        fPatch->SetAllSyncronizationFlags();
+        fPatch->ConnectSynth(&synth, CPatch::TSlot{0}, true);
+        RunUntilQuiet();
+        EXPECT_FALSE(fPatch->IsLocked());
+        return synth;
     }
 
-    static std::size_t FocusDumpsSent()
+    // After a pass, the real-time frames the instrument received since the
+    // patch was connected, each one a focus dump of slot A.
+    std::size_t FocusDumpsSent()
     {
-        return NSSynthFake::Calls(NSSynthFake::EOp::kSendPatchRealTimeBubble).size();
+        Pass();
+        std::size_t dumps = 0;
+        for (CSimEditorProtocol::SReceived const& frame : NewFrames())
+        {
+            if (!frame.IsRealtime())
+                continue;
+            ++dumps;
+            EXPECT_EQ(frame.Slot(), 0);
+            EXPECT_EQ(frame.fMolecules.size(), 1u);
+            EXPECT_EQ(frame.Command(), CMParamFocusDump::kCommand);
+        }
+        return dumps;
     }
 
     CModule& Add(NSFile_V7::EContext context, NSVostrane::u8 type, NSVostrane::u8 id,
@@ -84,8 +100,6 @@ protected:
         return specs;
     }
 
-    CSynth fSynth;
-    CPerformance fPerformance;
     std::unique_ptr<CPatch> fPatch;
 };
 
@@ -165,21 +179,21 @@ TEST_F(PatchFocusTest, SectionMovesSkipEmptyAreas)
 TEST_F(PatchFocusTest, AFocusChangeIsHeldWhileThePatchIsLockedAndSentOnceItIsNot)
 {
     Add(kVoiceArea, kOut4, 2);
-    Connect();
+    CSynth& synth = ConnectPatch();
     fPatch->InternalSetFocus(CParamSpec::kDefaultFocus);
     EXPECT_EQ(FocusDumpsSent(), 0u);
 
-    NSSynthFake::State(&fSynth).fSlotLocked[0] = true;
+    // Slot A out of step until its session is read again.
+    synth.RequestEditorSyncLock(NSSynthObjectTest::kSlotA);
     ASSERT_TRUE(fPatch->IsLocked());
     fPatch->InternalSetFocus(CParamSpec(kVoiceArea, 2, 1));
     EXPECT_EQ(FocusDumpsSent(), 0u);
     EXPECT_EQ(fPatch->GetParamFocus(), CParamSpec::kDefaultFocus);
 
-    NSSynthFake::State(&fSynth).fSlotLocked[0] = false;
+    RunUntilQuiet();
+    ASSERT_FALSE(fPatch->IsLocked());
     fPatch->InternalSetFocus(CParamSpec(kVoiceArea, 2, 1));
-    const auto sent = NSSynthFake::Calls(NSSynthFake::EOp::kSendPatchRealTimeBubble);
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent.front().fMolecules, (std::vector<std::type_index>{typeid(CMParamFocusDump)}));
+    EXPECT_EQ(FocusDumpsSent(), 1u);
 }
 
 TEST_F(PatchFocusTest, ARemovedModuleGivesUpTheFocus)
@@ -201,7 +215,7 @@ TEST_F(PatchFocusTest, SelectAllSelectsTheFocusedAreaAndAsksForTheFocusOfEachMod
     Add(kFXArea, kOut4, 2, 0, 4);
     Add(kFXArea, kKeyboard, 3, 0, 8);
     Add(kVoiceArea, kOut4, 4);
-    Connect();
+    ConnectPatch();
     fPatch->SetContextFocus(kFXArea);
     fPatch->SelectAll();
     EXPECT_EQ(fPatch->GetContextFocus(), kFXArea);

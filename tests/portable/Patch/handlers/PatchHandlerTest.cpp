@@ -29,6 +29,8 @@
 #include "portable/Patch/CMorphMap.h"
 #include "portable/Patch/CPatchHeader.h"
 #include "portable/Patch/CPatchLoad.h"
+#include "portable/Port/CLedBlinkData.h"
+#include "portable/Port/CSynth.h"
 #include "portable/Utility/XPDontExist.h"
 #include "portable/Utility/XPOutOfRange.h"
 #include "tests/messages/MessageTestSupport.h"
@@ -483,20 +485,29 @@ TEST_F(PatchHandlerTest, LoadReportCountsForItsArea)
 
 TEST_F(PatchHandlerTest, LoadReportOfAConnectedPatchFlushesItsSlotsLedBlinkData)
 {
-    Connect(CPatch::TSlot{2});
+    const CPatch::TSlot slot{2};
+    Connect(slot);
+    // Every slot's store zeroed (each LED 0 and changed); a flushed store
+    // holds every LED unknown and unchanged.
+    CSynth& synth = Synth();
+    for (unsigned char other = 0; other < 4; ++other)
+        synth.ZeroLedBlinkData(CSynth::TSlot{other});
     MessageTest::TBytes bytes(1 + CMPatchLoad::kBodySize, 0);
     bytes[0] = CMPatchLoad::kCommand;
     bytes[1] = 1; // the voice area
     MessageTest::ReadWhole(bytes)->UseOnPatch(*fPatch);
-    const std::vector<NSSynthFake::SCall> flushes =
-        NSSynthFake::Calls(NSSynthFake::EOp::kFlushLedBlinkData);
-    ASSERT_EQ(flushes.size(), 1u);
-    EXPECT_EQ(flushes[0].fSynth, &fSynth);
-    EXPECT_EQ(flushes[0].fSlot, 2);
+    std::vector<unsigned> flushed;
+    for (unsigned char other = 0; other < 4; ++other)
+    {
+        const CLedBlinkData& store = synth.GetLedBlinkData(CSynth::TSlot{other});
+        if (!store.IsChanged() && store.GetMultiLed(0) == CLedBlinkData::kInvalidValue)
+            flushed.push_back(other);
+    }
+    EXPECT_EQ(flushed, std::vector<unsigned>{2});
     EXPECT_TRUE(fPatch->GetPatchLoad().IsLoadReported(kVoiceArea));
-    // Nothing is sent to the synth for it.
-    EXPECT_TRUE(NSSynthFake::Calls(NSSynthFake::EOp::kSendPatchRealTimeBubble).empty());
-    EXPECT_TRUE(NSSynthFake::Calls(NSSynthFake::EOp::kSendPatchUserBubble).empty());
+    // Nothing is sent to the instrument for it.
+    EXPECT_TRUE(SlotRig().RealTime(slot).empty());
+    EXPECT_TRUE(SlotRig().Edits(slot).empty());
 }
 
 TEST_F(PatchHandlerTest, LoadForwardersKeepTheLoadAndDiscardItsReport)
@@ -519,6 +530,6 @@ TEST_F(PatchHandlerTest, LoadForwardersKeepTheLoadAndDiscardItsReport)
     ASSERT_TRUE(fPatch->GetPatchLoad().IsLoadReported(kVoiceArea));
     fPatch->DspGroupChanged(kVoiceArea);
     EXPECT_FALSE(fPatch->GetPatchLoad().IsLoadReported(kVoiceArea));
-    // Without a synth nothing is flushed.
-    EXPECT_TRUE(NSSynthFake::Calls(NSSynthFake::EOp::kFlushLedBlinkData).empty());
+    // Without a synth there is no slot whose LEDs could be flushed.
+    EXPECT_FALSE(fPatch->IsConnected());
 }

@@ -4,16 +4,18 @@
 #include "messages/CMPerfKnobMapRequest.h"
 #include "messages/CMPerformanceKnobMapDump.h"
 #include "portable/Panel/CPanel.h"
+#include "portable/Patch/CPatchManager.h"
 #include "portable/Patch/CPerfKnobMap.h"
+#include "portable/Patch/CPerformanceManager.h"
 #include "portable/Port/CSynth.h"
-#include "tests/fakes/CSynthFake.h"
 #include "tests/portable/Patch/knobmap/KnobMapTestSupport.h"
+#include "tests/portable/Port/synthobject/SynthObjectFixture.h"
+#include "tests/sim/CSimSynthRig.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 using namespace NSKnobMapTest;
@@ -281,25 +283,76 @@ TEST_F(PatchMapTest, AGlobalDumpReplacesTheMapAndCleansIt)
     EXPECT_EQ(map.GetFocusedParameterRow(), 4);
 }
 
-TEST_F(PatchMapTest, TheRequestIsSentOnceWhileDirtyAndNeverWhenClean)
+// The synth of the simulated instrument, plugged in and in step.
+class PerfKnobMapRequestTest : public PatchMapTest
 {
-    NSSynthFake::Reset();
-    CSynth synth;
+protected:
+    void SetUp() override
+    {
+        PatchMapTest::SetUp();
+        fPatches = std::make_unique<CPatchManager>();
+        CPatchManager::gManager = fPatches.get();
+        fRig = std::make_unique<CSimSynthRig>(fClock);
+        fRig->Plug();
+        ASSERT_TRUE(fRig->Synchronise());
+        ASSERT_NE(fRig->Synth(), nullptr);
+        fMark = fRig->Received().size();
+    }
+    void TearDown() override
+    {
+        fRig.reset();
+        CPerformanceManager::DeleteAll();
+        fPatches->DeleteAll();
+        fPatches.reset();
+        CPatchManager::gManager = nullptr;
+        PatchMapTest::TearDown();
+    }
+
+    // Passes until one makes the editor send nothing; what the instrument
+    // received since the last call, described.
+    std::vector<std::string> Settle()
+    {
+        for (int pass = 0; pass < 400; ++pass)
+        {
+            const std::size_t before = fRig->Received().size();
+            fRig->Instrument().WaitForBlockedInterruptRead();
+            fRig->Pass();
+            if (fRig->Received().size() == before)
+                break;
+        }
+        std::vector<std::string> sent;
+        for (std::size_t i = fMark; i < fRig->Received().size(); ++i)
+        {
+            const CSimEditorProtocol::SReceived& frame = fRig->Received()[i];
+            sent.push_back(NSSynthObjectTest::Describe(frame.fFrame));
+            // Every request of the performance carries its session.
+            EXPECT_FALSE(frame.IsVoidSession());
+            EXPECT_EQ(frame.Session(), fRig->Protocol().fPerformance.fSession);
+        }
+        fMark = fRig->Received().size();
+        return sent;
+    }
+
+    std::unique_ptr<CPatchManager> fPatches;
+    std::unique_ptr<CSimSynthRig> fRig;
+    std::size_t fMark = 0;
+};
+
+TEST_F(PerfKnobMapRequestTest, TheRequestIsSentOnceWhileDirtyAndNeverWhenClean)
+{
+    CSynth& synth = *fRig->Synth();
     CPerfKnobMap map;
     EXPECT_TRUE(map.SendRequestBubble(&synth));
-    ASSERT_EQ(NSSynthFake::gFake.fCalls.size(), 1u);
-    const NSSynthFake::SCall& call = NSSynthFake::gFake.fCalls[0];
-    EXPECT_EQ(call.fOp, NSSynthFake::EOp::kSendPerformanceCleanerBubble);
-    EXPECT_EQ(call.fSynth, &synth);
-    EXPECT_EQ(call.fMolecules,
-              (std::vector<std::type_index>{std::type_index(typeid(CMPerfKnobMapRequest))}));
+    // A cleaner's request: the user is not held.
+    EXPECT_FALSE(synth.IsSynthLocked());
+    EXPECT_EQ(Settle(), std::vector<std::string>{"knobs?"});
     EXPECT_TRUE(map.IsDirty()) << "the flag stays until the dump arrives";
 
     map.SetDirty(false);
     EXPECT_FALSE(map.SendRequestBubble(&synth));
-    EXPECT_EQ(NSSynthFake::gFake.fCalls.size(), 1u);
+    EXPECT_EQ(Settle(), std::vector<std::string>{});
 
     map.SetDirty(true);
     EXPECT_FALSE(map.SendRequestBubble(nullptr)) << "no synth, no request";
-    EXPECT_EQ(NSSynthFake::gFake.fCalls.size(), 1u);
+    EXPECT_EQ(Settle(), std::vector<std::string>{});
 }

@@ -22,14 +22,19 @@
 #include "portable/Port/CSynth.h"
 #include "portable/Utility/XPatchError.h"
 #include "tests/fakes/CPatchViewFake.h"
-#include "tests/fakes/CSynthFake.h"
 #include "tests/portable/Modules/factory/ModuleFactoryFixture.h"
+#include "tests/portable/Port/synthobject/SynthObjectFixture.h"
+#include "tests/sim/CSimSynthRig.h"
 
 #include "tests/support/CTempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -42,18 +47,17 @@ protected:
     void SetUp() override
     {
         ModuleFactoryFixture::SetUp();
-        NSSynthFake::Reset();
-        NSSynthFake::ResetPerformanceSide();
         NSPatchViewFake::Reset();
         fManager = std::make_unique<CPatchManager>();
         CPatchManager::gManager = fManager.get();
         CMoleculeFactory::gFactory = std::make_unique<CMoleculeFactory>();
     }
 
-    // As the application ends: every patch goes first, each leaving its
-    // performance, then every performance.
+    // As the application ends: the instrument's port and synth, then every
+    // patch, each leaving its performance, then every performance.
     void TearDown() override
     {
+        fRig.reset();
         fManager->DeleteAll();
         CPerformanceManager::DeleteAll();
         fManager.reset();
@@ -152,12 +156,50 @@ protected:
         return performance;
     }
 
-    // Outlives the performances bound to it, which let it go at the end.
-    CSynth fSynth;
+    // The synth of the simulated instrument (in performance mode or not),
+    // plugged in and in step; the performance it bound at its making is let
+    // go and deleted with its patches, so that the synth holds none and the
+    // managers are empty.
+    CSynth& ConnectedSynth(bool performanceMode = true)
+    {
+        fRig = std::make_unique<CSimSynthRig>(fClock);
+        fRig->Protocol().fSettings.SetPerfMode(performanceMode);
+        fRig->Plug();
+        EXPECT_TRUE(fRig->Synchronise()) << "the instrument was not synchronised";
+        CSynth* synth = fRig->Synth();
+        if (synth == nullptr)
+            throw std::logic_error("the instrument was not identified");
+        synth->GetPerformance()->DisconnectSynth(false);
+        CPerformanceManager::Idle();
+        fManager->Idle();
+        EXPECT_EQ(fManager->GetNumberOfPatches(), 0);
+        return *synth;
+    }
+
+    // Passes until one makes the editor send nothing; what the instrument
+    // received in them, described.
+    std::vector<std::string> Settle()
+    {
+        std::vector<std::string> sent;
+        for (int pass = 0; pass < 400; ++pass)
+        {
+            const std::size_t before = fRig->Received().size();
+            fRig->Instrument().WaitForBlockedInterruptRead();
+            fRig->Pass();
+            if (fRig->Received().size() == before)
+                return sent;
+            for (std::size_t i = before; i < fRig->Received().size(); ++i)
+                sent.push_back(NSSynthObjectTest::Describe(fRig->Received()[i].fFrame));
+        }
+        ADD_FAILURE() << "the editor did not stop sending";
+        return sent;
+    }
+
     CTempFolder fFolder;
     std::vector<SShown> fShown;
     NSVostrane::CAlertBox const* fAnswered = nullptr;
     std::unique_ptr<CPatchManager> fManager;
+    std::unique_ptr<CSimSynthRig> fRig;
 };
 
 // ---- Idle deletion
@@ -185,9 +227,10 @@ TEST_F(DocumentManagerTest, ThePerformancePassFirstLetsThePatchPassDeleteTheSlot
 {
     // Two local performances side by side, a bound one between them and
     // after them, and a local patch.
+    CSynth& synth = ConnectedSynth();
     CPerformance* first = LocalPerformance();
     CPerformance* second = LocalPerformance();
-    CPerformance* bound = CPerformanceManager::CreateInitialPerformanceForSynth(fSynth);
+    CPerformance* bound = CPerformanceManager::CreateInitialPerformanceForSynth(synth);
     LocalPerformance();
     fManager->CreateEmptyLocalPatch();
     ASSERT_EQ(fManager->GetNumberOfPatches(), 17);
@@ -215,9 +258,10 @@ TEST_F(DocumentManagerTest, ThePerformancePassFirstLetsThePatchPassDeleteTheSlot
 TEST_F(DocumentManagerTest, APatchBoundElsewhereLeavesItsOldSlotAndTheSlotsOldPatchIsLetGo)
 {
     using TSlot = CPerformance::TSlot;
+    CSynth& synth = ConnectedSynth();
     CPerformance* first = LocalPerformance();
     CPerformance* second = LocalPerformance();
-    CPerformance* bound = CPerformanceManager::CreateInitialPerformanceForSynth(fSynth);
+    CPerformance* bound = CPerformanceManager::CreateInitialPerformanceForSynth(synth);
     struct SCase
     {
         char const* name;
@@ -241,7 +285,7 @@ TEST_F(DocumentManagerTest, APatchBoundElsewhereLeavesItsOldSlotAndTheSlotsOldPa
         ASSERT_NE(occupant, nullptr);
 
         if (c.download)
-            patch->ConnectSynth(&fSynth, c.toSlot, true);
+            patch->ConnectSynth(&synth, c.toSlot, true);
         else
             patch->ConnectPerformance(c.to, c.toSlot);
 
@@ -266,12 +310,13 @@ TEST_F(DocumentManagerTest, APatchBoundElsewhereLeavesItsOldSlotAndTheSlotsOldPa
 
 TEST_F(DocumentManagerTest, BindingToASynthWithoutAPerformanceIsRefusedAndTheSlotKept)
 {
+    CSynth& synth = ConnectedSynth();
     CPerformance* local = LocalPerformance();
     CPatch* patch = local->GetPatch(CPerformance::TSlot{1});
-    CPerformanceManager::CreateInitialPerformanceForSynth(fSynth)->DisconnectSynth(false);
-    ASSERT_EQ(fSynth.GetPerformance(), nullptr);
+    CPerformanceManager::CreateInitialPerformanceForSynth(synth)->DisconnectSynth(false);
+    ASSERT_EQ(synth.GetPerformance(), nullptr);
 
-    EXPECT_THROW(patch->ConnectSynth(&fSynth, CPatch::TSlot{1}, true), XPatchError);
+    EXPECT_THROW(patch->ConnectSynth(&synth, CPatch::TSlot{1}, true), XPatchError);
 
     EXPECT_EQ(patch->GetPerformance(), local);
     EXPECT_EQ(local->GetPatch(CPerformance::TSlot{1}), patch);
@@ -497,18 +542,26 @@ TEST_F(DocumentManagerTest, AFailedSaveEndsTheStepWithFalseAfterItsAlert)
 
 TEST_F(DocumentManagerTest, ASaveWhoseNameAPortFailsToSendStillSucceeds)
 {
-    CPerformance* bound = CPerformanceManager::CreateInitialPerformanceForSynth(fSynth);
+    CSynth& synth = ConnectedSynth();
+    CPerformance* bound = CPerformanceManager::CreateInitialPerformanceForSynth(synth);
     CPatch* patch = bound->GetPatch(CPerformance::TSlot{0});
     patch->ClearAllDirtyFlags();
     patch->SetEdited();
     ASSERT_TRUE(patch->IsConnected());
-    NSSynthFake::State(&fSynth).fPortErrorOnUserBubble = true;
+    // The write of the new name fails on the wire.
+    fRig->Instrument().FailNextWrite();
+    const std::size_t received = fRig->Received().size();
     const NSPlatform::SFileSpec file{fFolder.Path(), "Renamed.vxp"};
 
     EXPECT_TRUE(patch->SaveToFile(NSVostrane::CFileSpec(&file)));
 
-    EXPECT_EQ(NSSynthFake::CallsOf(NSSynthFake::EOp::kSendPatchUserBubble).size(), 1u);
+    EXPECT_EQ(fRig->Received().size(), received) << "the name reached the instrument";
     EXPECT_FALSE(patch->IsEdited());
+    // The failed write ends the port, with its alert.
+    AnswerAlerts();
+    EXPECT_TRUE(fRig->IdleUntil([this] { return !fRig->IsPortOpen(); }, 10));
+    ASSERT_EQ(fShown.size(), 1u) << "no alert";
+    EXPECT_EQ(fShown[0].fHeadline, "Communication error.");
     EXPECT_FALSE(CTempFolder::Read(fFolder.File("Renamed.vxp")).empty());
 }
 
@@ -580,8 +633,6 @@ TEST_F(DocumentManagerTest, ADownloadPerformanceWithoutAPortManagerIsNotMade)
 
     // No slot patch was made for either.
     EXPECT_EQ(fManager->GetNumberOfPatches(), 0);
-    EXPECT_TRUE(
-        NSSynthFake::PerformanceCalls(NSSynthFake::EPerformanceOp::kConnectPerformance).empty());
 }
 
 TEST_F(DocumentManagerTest, APerformanceWhoseSlotPatchIsNotMadeFailsToLoadAfterOneAlert)
@@ -610,14 +661,16 @@ TEST_F(DocumentManagerTest, APerformanceWhoseSlotPatchIsNotMadeFailsToLoadAfterO
 
 TEST_F(DocumentManagerTest, ASynthFoundWithALocalPatchInFrontGetsAVoidPerformanceAroundIt)
 {
+    CSynth& synth = ConnectedSynth();
     CPatch* patch = fManager->CreateEmptyLocalPatch();
 
     CPerformance* performance =
-        CPerformanceManager::CreateDownloadPerformanceFromPatch(&fSynth, *patch);
+        CPerformanceManager::CreateDownloadPerformanceFromPatch(&synth, *patch);
 
     EXPECT_EQ(performance->GetName(), "New perf");
     EXPECT_TRUE(performance->IsVoidPerformance());
-    EXPECT_EQ(performance->GetSynth(), &fSynth);
+    EXPECT_EQ(performance->GetSynth(), &synth);
+    EXPECT_EQ(synth.GetPerformance(), performance);
     EXPECT_EQ(performance->GetPatch(CPerformance::TSlot{0}), patch);
     EXPECT_TRUE(patch->IsConnected());
     CPerformanceHeader const& header = performance->GetPerformanceHeader();
@@ -629,15 +682,15 @@ TEST_F(DocumentManagerTest, ASynthFoundWithALocalPatchInFrontGetsAVoidPerformanc
         ASSERT_NE(performance->GetPatch(CPerformance::TSlot{slot}), nullptr);
         EXPECT_FALSE(performance->GetPatch(CPerformance::TSlot{slot})->IsPatchDirty());
     }
-    auto const bound =
-        NSSynthFake::PerformanceCalls(NSSynthFake::EPerformanceOp::kConnectPerformance);
-    ASSERT_EQ(bound.size(), 1u);
-    EXPECT_EQ(bound[0].fPerformance, performance);
-    EXPECT_TRUE(bound[0].fFlag);
+    // Bound to be sent: the instrument receives it whole, once.
+    const std::vector<std::string> sent = Settle();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "dest New perf"), 1);
 }
 
 TEST_F(DocumentManagerTest, SaveAllPassesOverAVoidLocalPerformanceAndOneOfASynthInPatchMode)
 {
+    // The instrument in patch mode, its settings read.
+    CSynth& synth = ConnectedSynth(false);
     CPerformance* saved = CPerformanceManager::CreateLocalPerformance();
     const NSPlatform::SFileSpec file{fFolder.Path(), "kept.vxf"};
     saved->SaveToFile(NSVostrane::CFileSpec(&file));
@@ -645,9 +698,9 @@ TEST_F(DocumentManagerTest, SaveAllPassesOverAVoidLocalPerformanceAndOneOfASynth
     CPerformance* isVoid = CPerformanceManager::CreateLocalPerformance();
     isVoid->FlagVoidPerformance(true);
     CPerformance* patchMode = CPerformanceManager::CreateLocalPerformance();
-    patchMode->ConnectSynth(&fSynth, true);
-    NSSynthFake::State(&fSynth).fNameAvailable = true;
-    NSSynthFake::State(&fSynth).fPerformanceMode = false;
+    patchMode->ConnectSynth(&synth, true);
+    ASSERT_TRUE(synth.IsSynthNameAvailable());
+    ASSERT_FALSE(synth.IsInPerformanceMode());
     for (CPerformance* performance : {saved, isVoid, patchMode})
         performance->SetEdited();
     const std::string before = CTempFolder::Read(fFolder.File("kept.vxf"));

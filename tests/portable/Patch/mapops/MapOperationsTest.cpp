@@ -1,6 +1,7 @@
 // The map operations that read a patch: the repairs of the three maps
 // against the patch's modules, and the requests they and the DSP load send
-// while the patch synchronises, on the recording synth.
+// while the patch synchronises, read from the frames the simulated
+// instrument received from the real synth.
 
 #include "messages/CMCtrlMapRequest.h"
 #include "messages/CMKnobMapRequest.h"
@@ -11,18 +12,20 @@
 #include "portable/Patch/CKnobMap.h"
 #include "portable/Patch/CMorphMap.h"
 #include "portable/Patch/CPatchLoad.h"
-#include "portable/Patch/CPerformance.h"
+#include "portable/Patch/CPatchManager.h"
+#include "portable/Patch/CPerformanceManager.h"
 #include "portable/Port/CSynth.h"
 #include "portable/Utility/XPMapError.h"
-#include "tests/fakes/CSynthFake.h"
 #include "tests/portable/Patch/dumps/PatchTestFixture.h"
+#include "tests/portable/Port/synthobject/SynthObjectFixture.h"
+#include "tests/sim/CSimSynthRig.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 using NSFile_V11::CBarbTargetSpec;
@@ -42,8 +45,6 @@ protected:
     void SetUp() override
     {
         PatchTestFixture::SetUp();
-        NSSynthFake::Reset();
-        NSSynthFake::ResetPerformanceSide();
         fPatch = &NewPatch();
         Add(*fPatch, kVoiceArea, PlainType(), 1);
     }
@@ -62,34 +63,85 @@ protected:
         return std::nullopt;
     }
 
-    // Binds the patch to slot C of a performance on the recording synth.
+    // The instrument's port and synth go first, then the test's patches
+    // (leaving their slots), then what the synth made in the managers.
+    void TearDown() override
+    {
+        fRig.reset();
+        fPatches.clear();
+        if (fPatchManager != nullptr)
+        {
+            CPerformanceManager::DeleteAll();
+            fPatchManager->DeleteAll();
+            fPatchManager.reset();
+            CPatchManager::gManager = nullptr;
+        }
+        PatchTestFixture::TearDown();
+    }
+
+    // The simulated instrument plugged in and in step; the patch takes slot
+    // C of the synth's performance and is sent there whole. What the
+    // instrument received until then is forgotten.
     void Connect()
     {
-        fPerformance.ConnectSynth(&fSynth, false);
-        fPatch->ConnectSynth(&fSynth, CPatch::TSlot{2}, false);
+        fPatchManager = std::make_unique<CPatchManager>();
+        CPatchManager::gManager = fPatchManager.get();
+        fRig = std::make_unique<CSimSynthRig>(fClock);
+        fRig->Plug();
+        ASSERT_TRUE(fRig->Synchronise());
+        ASSERT_NE(fRig->Synth(), nullptr);
+        fPatch->SetAllSyncronizationFlags();
+        fPatch->ConnectSynth(fRig->Synth(), CPatch::TSlot{2}, true);
+        Settle();
+        fMark = fRig->Received().size();
         ASSERT_TRUE(fPatch->IsConnected());
-        NSSynthFake::gFake.fCalls.clear();
+        ASSERT_FALSE(fPatch->IsLocked());
     }
 
-    // The molecules of the bubbles the synth got since the last call, every
-    // one on the cleaner queue for slot C.
-    static std::vector<std::type_index> CleanerRequests()
+    // Passes until one makes the editor send nothing; the data of the
+    // frames the instrument received since the last call, every one a
+    // queued request of slot C in its session. Nothing without an
+    // instrument.
+    std::vector<NSSynthObjectTest::TBytes> Requests()
     {
-        std::vector<std::type_index> molecules;
-        for (NSSynthFake::SCall const& call : NSSynthFake::gFake.fCalls)
+        std::vector<NSSynthObjectTest::TBytes> requests;
+        if (fRig == nullptr)
+            return requests;
+        Settle();
+        for (std::size_t i = fMark; i < fRig->Received().size(); ++i)
         {
-            EXPECT_EQ(call.fOp, NSSynthFake::EOp::kSendPatchCleanerBubble);
-            EXPECT_EQ(call.fSlot, 2);
-            molecules.insert(molecules.end(), call.fMolecules.begin(), call.fMolecules.end());
+            const CSimEditorProtocol::SReceived& frame = fRig->Received()[i];
+            EXPECT_FALSE(frame.IsRealtime());
+            EXPECT_EQ(frame.Slot(), 2);
+            EXPECT_FALSE(frame.IsVoidSession());
+            EXPECT_EQ(frame.Session(), fRig->Protocol().fSlots[2].fSession);
+            requests.push_back(frame.fFrame.fData);
         }
-        NSSynthFake::gFake.fCalls.clear();
-        return molecules;
+        fMark = fRig->Received().size();
+        return requests;
     }
 
-    CSynth fSynth;
-    CPerformance fPerformance;
+    // Passes until one makes the editor send nothing.
+    void Settle()
+    {
+        for (int pass = 0; pass < 400; ++pass)
+        {
+            const std::size_t before = fRig->Received().size();
+            fRig->Instrument().WaitForBlockedInterruptRead();
+            fRig->Pass();
+            if (fRig->Received().size() == before)
+                return;
+        }
+        ADD_FAILURE() << "the editor did not stop sending";
+    }
+
     CPatch* fPatch = nullptr;
+    std::unique_ptr<CPatchManager> fPatchManager;
+    std::unique_ptr<CSimSynthRig> fRig;
+    std::size_t fMark = 0;
 };
+
+using TRequests = std::vector<NSSynthObjectTest::TBytes>;
 
 TEST_F(MapOperationsTest, MorphRepairRemovesMorphsOfMissingParameters)
 {
@@ -181,15 +233,16 @@ TEST_F(MapOperationsTest, MapsAskOnlyWhileDirty)
         char const* name;
         CPatchMapABC& map;
         std::function<bool()> send;
-        std::type_index request;
+        // The request as a message carries it.
+        NSSynthObjectTest::TBytes request;
     };
     const SCase cases[] = {
         {"morph", patch.GetMorphMap(), [&] { return patch.GetMorphMap().SendRequestBubble(patch); },
-         typeid(CMMorphMapRequest)},
+         NSSynthObjectTest::Written(CMMorphMapRequest())},
         {"knob", patch.GetKnobMap(), [&] { return patch.GetKnobMap().SendRequestBubble(patch); },
-         typeid(CMKnobMapRequest)},
+         NSSynthObjectTest::Written(CMKnobMapRequest())},
         {"ctrl", patch.GetCtrlMap(), [&] { return patch.GetCtrlMap().SendRequestBubble(patch); },
-         typeid(CMCtrlMapRequest)},
+         NSSynthObjectTest::Written(CMCtrlMapRequest())},
     };
     for (bool connected : {false, true})
     {
@@ -198,14 +251,17 @@ TEST_F(MapOperationsTest, MapsAskOnlyWhileDirty)
         for (SCase const& c : cases)
         {
             SCOPED_TRACE(std::string(c.name) + (connected ? " connected" : " unbound"));
-            NSSynthFake::gFake.fCalls.clear();
             c.map.SetDirty(true);
             EXPECT_TRUE(c.send());
-            EXPECT_EQ(CleanerRequests(), connected ? std::vector<std::type_index>{c.request}
-                                                   : std::vector<std::type_index>{});
+            // A cleaner's request: the user is not held.
+            if (connected)
+            {
+                EXPECT_FALSE(fRig->Synth()->IsSynthLocked());
+            }
+            EXPECT_EQ(Requests(), connected ? TRequests{c.request} : TRequests{});
             c.map.SetDirty(false);
             EXPECT_FALSE(c.send());
-            EXPECT_TRUE(NSSynthFake::gFake.fCalls.empty());
+            EXPECT_TRUE(Requests().empty());
         }
     }
 }
@@ -214,15 +270,27 @@ TEST_F(MapOperationsTest, LoadRequestsTheVoiceAreaThenTheFxAreaThenNothing)
 {
     Connect();
     CPatchLoad& load = fPatch->GetPatchLoad();
-    const std::vector<std::type_index> request{typeid(CMPatchLoadRequest)};
+    ASSERT_TRUE(load.IsLoadReported(kVoiceArea) && load.IsLoadReported(kFXArea));
+    // Local changes discard the reports; each request is the first message
+    // the instrument receives after it (the instrument's answers report
+    // the area asked for, and the patch asks for what is still missing).
+    load.DspGroupChanged(kVoiceArea);
+    load.DspGroupChanged(kFXArea);
     EXPECT_TRUE(load.SendLoadRequest(*fPatch));
-    EXPECT_EQ(CleanerRequests(), request);
-    load.SetDspReportedLoad(kVoiceArea, SModuleResourceSpec{});
+    TRequests sent = Requests();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.front(), NSSynthObjectTest::Written(CMPatchLoadRequest(kVoiceArea)));
+    ASSERT_TRUE(load.IsLoadReported(kVoiceArea) && load.IsLoadReported(kFXArea));
+
+    load.DspGroupChanged(kFXArea);
     EXPECT_TRUE(load.SendLoadRequest(*fPatch));
-    EXPECT_EQ(CleanerRequests(), request);
-    load.SetDspReportedLoad(kFXArea, SModuleResourceSpec{});
+    sent = Requests();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.front(), NSSynthObjectTest::Written(CMPatchLoadRequest(kFXArea)));
+    ASSERT_TRUE(load.IsLoadReported(kFXArea));
+
     EXPECT_FALSE(load.SendLoadRequest(*fPatch));
-    EXPECT_TRUE(CleanerRequests().empty());
+    EXPECT_TRUE(Requests().empty());
 }
 
 } // namespace
