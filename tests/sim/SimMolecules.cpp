@@ -89,6 +89,7 @@ std::size_t FixedLength(std::uint8_t command)
     case 0x17:
         return 4;
     case 0x0C:
+    case 0x2B:
     case 0x2F:
         return 5;
     case 0x1C:
@@ -96,6 +97,8 @@ std::size_t FixedLength(std::uint8_t command)
         return 6;
     case 0x0E:
         return 7;
+    case 0x43:
+        return 8;
     default:
         return 0;
     }
@@ -137,6 +140,10 @@ std::size_t MoleculeLength(std::span<const std::uint8_t> data)
         length = name == 0 ? 0 : 4 + name;
         break;
     }
+    case 0x42:
+        // Context, module, the count of custom bytes, the bytes.
+        length = data.size() < 4 ? 0 : 4 + std::size_t{data[3]};
+        break;
     case 0x3F:
         // The value travels only for a performance-wide setting the header
         // knows.

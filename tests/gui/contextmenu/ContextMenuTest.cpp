@@ -1,7 +1,11 @@
+#include "Vostrane/Core/support/CScopeExit.h"
 #include "gui/CContextMenu.h"
 #include "gui/ContextUtils.h"
+#include "portable/Patch/CPatchManager.h"
+#include "portable/Patch/CPerformanceManager.h"
 #include "portable/Port/CFlashData.h"
 #include "portable/Port/CSynth.h"
+#include "portable/Utility/NamedRanges.h"
 #include "tests/support/CHeadlessDesktopTest.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +51,15 @@ std::string Describe(CMenu const& menu)
     }
     return text;
 }
+
+// A synth port on no line: what its synth sends goes nowhere and nothing
+// answers.
+class CPortWithoutLine final : public CSynthPort
+{
+public:
+    CPortWithoutLine() : CSynthPort(TPortNumber(1), Port::kUSB) {}
+    NSVostrane::s32 SendData(const COutputMessage& /*message*/) override { return 0; }
+};
 
 class ContextMenuTest : public NSTestSupport::CHeadlessDesktopTest
 {
@@ -250,8 +263,23 @@ TEST_F(ContextMenuTest, TheSlotsMenuNamesEachSlot)
 
 TEST_F(ContextMenuTest, TheBankMenuNamesEveryLocation)
 {
-    CSynth synth;
-    CFlashData flash(synth, EFlashFileType::kPatch, 32);
+    // The synth of a four-slot model, whose performance and patches the
+    // patch manager keeps.
+    CPatchManager patches;
+    CPatchManager::gManager = &patches;
+    CPortWithoutLine port;
+    std::unique_ptr<CSynth> synth;
+    const NSVostrane::CScopeExit cleanUp(
+        [&]
+        {
+            synth.reset();
+            CPerformanceManager::DeleteAll();
+            patches.DeleteAll();
+            CPatchManager::gManager = nullptr;
+        });
+    synth = CSynth::CreateForModel(port, CSynthPort::ESynthModel::kVelorixQ5);
+    ASSERT_NE(synth, nullptr);
+    CFlashData flash(*synth, EFlashFileType::kPatch, 32);
     auto const at = [](unsigned char bank, unsigned char location)
     { return CFlashEntry(CFlashEntry::TBank(bank), CFlashEntry::TLocation(location)); };
     flash.SetEntry(at(2, 0), "Lead", NSFile_V11::kNoCategory);

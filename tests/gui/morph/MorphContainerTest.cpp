@@ -15,15 +15,14 @@
 #include "portable/Panel/CPnlRotateTextButton.h"
 #include "portable/Patch/CPatch.h"
 #include "portable/Patch/CPerformance.h"
-#include "portable/Port/CSynth.h"
-#include "tests/fakes/CSynthFake.h"
 #include "tests/support/CPanelWindowFixture.h"
+#include "tests/support/CSynthSlotRig.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 namespace
@@ -62,13 +61,12 @@ class MorphContainerTest : public NSTestSupport::CPanelWindowFixture
 {
 protected:
     static constexpr int kLeft = 10, kTop = 20;
+    // The strip's module in the patch settings; its parameters are the
+    // eight amounts, then the eight sources.
+    static constexpr u8 kMorphModule = 1;
+    static constexpr CPatch::TSlot kSlotA{0};
 
-    void SetUp() override
-    {
-        NSSynthFake::Reset();
-        NSSynthFake::ResetPerformanceSide();
-        OpenWindow(340, 100);
-    }
+    void SetUp() override { OpenWindow(340, 100); }
     void TearDown() override
     {
         if (NSVostrane::CView* owner = NSVostrane::CView::GetMouseCaptureOwner())
@@ -77,6 +75,7 @@ protected:
         fStrip.reset();
         fPatch.reset();
         fLockedPatch.reset();
+        fSlotRig.reset();
         CModuleFactory::gFactory = nullptr;
         fFactory.reset();
         CloseWindow();
@@ -98,23 +97,34 @@ protected:
         return patch;
     }
 
-    // The patch on slot A of the recording synth; the synth's record starts
-    // empty.
+    // The patch on slot A of the real synth of the simulated instrument,
+    // through fPerformance: the instrument takes both whole; what it
+    // received is forgotten.
     void Connect(CPatch& patch)
     {
-        fPerformance.ConnectSynth(&fSynth, false);
-        patch.ConnectSynth(&fSynth, CPatch::TSlot{0}, false);
-        NSSynthFake::gFake.fCalls.clear();
+        fSlotRig = std::make_unique<NSTestSupport::CSynthSlotRig>(fClock);
+        fSlotRig->Bind(fPerformance, patch, kSlotA);
     }
 
-    // The focus dumps sent to the synth since its record was cleared.
-    static std::size_t FocusRequests()
+    // The focus dumps slot A's patch sent in real time since Connect.
+    std::size_t FocusRequests() const
     {
         std::size_t dumps = 0;
-        for (NSSynthFake::SCall const& call :
-             NSSynthFake::Calls(NSSynthFake::EOp::kSendPatchRealTimeBubble))
-            dumps += call.fMolecules == std::vector<std::type_index>{typeid(CMParamFocusDump)};
+        for (auto const& frame : fSlotRig->RealTime(kSlotA))
+            dumps += NSTestSupport::CSynthSlotRig::Commands(frame) ==
+                     std::vector<std::uint8_t>{CMParamFocusDump::kCommand};
         return dumps;
+    }
+    // The patch's focus, and the instrument's focus of slot A, are on the
+    // strip's parameter (the morph module of the patch settings).
+    void ExpectFocusOn(u8 param) const
+    {
+        EXPECT_EQ(fPatch->GetParamFocus(),
+                  NSFile_V7::CParamSpec(NSFile_V7::kPatchSettings, kMorphModule, param));
+        const CSimEditorProtocol::SParamFocus& focus = fSlotRig->Instrument().fSlots[0].fParamFocus;
+        EXPECT_EQ(focus.fContext, NSFile_V7::kPatchSettings);
+        EXPECT_EQ(focus.fModule, kMorphModule);
+        EXPECT_EQ(focus.fParam, param);
     }
 
     // A click of the strip at (x, y) relative to it; the groups the probe
@@ -154,12 +164,13 @@ protected:
     const CBModuleToolbar fBuilder{*ModuleCatalogue::FindModuleInfo(6), "Morph"};
     std::unique_ptr<CPanel> fStrip;
     std::unique_ptr<CModuleFactory> fFactory;
-    // Declared before the patches, which leave them in the tear-down.
-    CSynth fSynth;
+    // Declared before the patches, which it outlives.
     CPerformance fPerformance;
     std::unique_ptr<CPatch> fPatch;
     std::unique_ptr<CPatch> fLockedPatch;
     std::unique_ptr<CRequestProbe> fProbe;
+    // Goes after the patches, which leave their slot first.
+    std::unique_ptr<NSTestSupport::CSynthSlotRig> fSlotRig;
 };
 
 TEST_F(MorphContainerTest, EightColumnsOfNameAmountKnobAndSourceButton)
@@ -339,7 +350,8 @@ TEST_F(MorphContainerTest, AClickPicksTheColumnsGroupAndReachesTheItemUnderTheMo
     EXPECT_FALSE(strip->GetRequestedChange(group));
     // The active group is not requested again.
     EXPECT_TRUE(ClickStrip(20, 5).empty());
-    EXPECT_TRUE(NSSynthFake::gFake.fCalls.empty());
+    EXPECT_TRUE(fSlotRig->Received().empty());
+    const NSFile_V7::CParamSpec focus = fPatch->GetParamFocus();
     // A locked patch (a new one, not yet clean) takes no click.
     fLockedPatch = MakePatch(false);
     ASSERT_TRUE(fLockedPatch->IsLocked());
@@ -348,15 +360,19 @@ TEST_F(MorphContainerTest, AClickPicksTheColumnsGroupAndReachesTheItemUnderTheMo
     EXPECT_TRUE(ClickStrip(273, 5).empty());
     EXPECT_TRUE(ClickStrip(39 * 2 + 5, 40).empty());
     EXPECT_EQ(fLockedPatch->GetParamFocus(), lockedFocus);
-    EXPECT_TRUE(NSSynthFake::gFake.fCalls.empty());
+    EXPECT_EQ(fPatch->GetParamFocus(), focus);
+    EXPECT_TRUE(fSlotRig->Received().empty());
     strip->fPatch = fPatch.get();
 
     // The source button and the amount knob under the mouse take the click,
-    // once or twice: each asks the synth for the focus on its parameter.
+    // once or twice: each moves the focus to its parameter, the
+    // instrument's too.
     EXPECT_EQ(ClickStrip(39 * 2 + 5, 40), std::vector<u8>{2});
     EXPECT_EQ(FocusRequests(), 1u);
+    ExpectFocusOn(8 + 2);
     EXPECT_EQ(ClickStrip(39 * 5 + 15, 20, true), std::vector<u8>{5});
     EXPECT_EQ(FocusRequests(), 2u);
+    ExpectFocusOn(5);
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 // real patch: "Clear Group" removes the morphs of the knob's group in the
 // focused variation, "Copy To" gives them to another group beside what that
 // group holds; each is one user edit, and one that finds nothing to do
-// records nothing.
+// records nothing. The patch is bound to slot A of the real synth of the
+// simulated instrument, which receives the edits.
 
 #include "gui/CMorphContainer.h"
 #include "gui/CMorphControlMenu.h"
@@ -18,26 +19,24 @@
 #include "portable/Patch/CMorphMap.h"
 #include "portable/Patch/CPatch.h"
 #include "portable/Patch/CPerformance.h"
-#include "portable/Port/CSynth.h"
-#include "tests/fakes/CSynthFake.h"
 #include "tests/support/CPanelWindowFixture.h"
+#include "tests/support/CSynthSlotRig.h"
 #include "tests/support/PopUpMenuPath.h"
 #include "tests/support/ScriptedMouse.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <tuple>
-#include <typeindex>
 #include <vector>
 
 namespace
 {
 
 using NSFile_V7::CParamSpec;
-using NSSynthFake::EOp;
 using NSTestSupport::SMenuStep;
 using NSVostrane::s16;
 using NSVostrane::u8;
@@ -74,20 +73,15 @@ protected:
     static constexpr int kLeft = 10, kTop = 20;
     static constexpr u8 kReverb = 12;
     static constexpr u8 kGroup = 2;
+    static constexpr CPatch::TSlot kSlotA{0};
 
     void SetUp() override
     {
-        NSSynthFake::Reset();
-        NSSynthFake::ResetPerformanceSide();
         OpenWindow(340, 100);
         fFactory = std::make_unique<CModuleFactory>();
         CModuleFactory::gFactory = fFactory.get();
         fPatch = std::make_unique<CPatch>(false, nullptr);
         fPatch->ClearAllDirtyFlags();
-        fPerformance.ConnectSynth(&fSynth, false);
-        fPatch->ConnectSynth(&fSynth, CPatch::TSlot{0}, false);
-        fPatch->ClearAllDirtyFlags();
-        ASSERT_FALSE(fPatch->IsLocked());
         for (u8 id = 1; id <= 13; ++id)
         {
             std::unique_ptr<CModule> module = fFactory->GetModuleBuilder(kReverb)->BuildNewModule();
@@ -96,6 +90,10 @@ protected:
             module->CleanAllDirtyFlags();
             fPatch->GetPatchData(NSFile_V7::kVoiceArea).push_back(std::move(module));
         }
+        // The instrument takes the patch, modules and all, into slot A.
+        fSlotRig = std::make_unique<NSTestSupport::CSynthSlotRig>(fClock);
+        fSlotRig->Bind(fPerformance, *fPatch, kSlotA);
+        ASSERT_FALSE(fPatch->IsLocked());
         auto strip = std::make_unique<CStripOfPatch>(fBackdrop.get(), fBuilder);
         strip->fPatch = fPatch.get();
         const NSVostrane::CLocalRect r(kLeft, kTop, kLeft + CMorphContainer::kWidth,
@@ -103,7 +101,7 @@ protected:
         strip->Position(&r);
         fStrip = std::move(strip);
         Update();
-        NSSynthFake::gFake.fCalls.clear();
+        fSlotRig->Forget();
     }
     void TearDown() override
     {
@@ -111,6 +109,7 @@ protected:
             owner->EndMouseCapture();
         fStrip.reset();
         fPatch.reset();
+        fSlotRig.reset();
         CModuleFactory::gFactory = nullptr;
         fFactory.reset();
         CloseWindow();
@@ -145,23 +144,32 @@ protected:
         return all;
     }
 
-    // The pairs the history holds: each is undone, then all are redone.
+    // The pairs the history holds: each is undone, then all are redone,
+    // the instrument taking each step before the next.
     std::size_t FiledPairs()
     {
         std::size_t pairs = 0;
         for (; fPatch->AnyUndo(); ++pairs)
+        {
             fPatch->Undo();
+            fSlotRig->Settle();
+        }
         for (std::size_t i = 0; i < pairs; ++i)
+        {
             fPatch->Redo();
+            fSlotRig->Settle();
+        }
         return pairs;
     }
 
-    std::vector<std::vector<std::type_index>> Sent(EOp op) const
+    // The command bytes of each frame slot A's patch sent since the last
+    // Forget, once settled: the real-time ones, or the edits.
+    std::vector<std::vector<std::uint8_t>> Sent(bool realTime) const
     {
-        std::vector<std::vector<std::type_index>> bubbles;
-        for (NSSynthFake::SCall const& call : NSSynthFake::Calls(op))
-            bubbles.push_back(call.fMolecules);
-        return bubbles;
+        std::vector<std::vector<std::uint8_t>> sent;
+        for (auto const& frame : realTime ? fSlotRig->RealTime(kSlotA) : fSlotRig->Edits(kSlotA))
+            sent.push_back(NSTestSupport::CSynthSlotRig::Commands(frame));
+        return sent;
     }
 
     // A right click on the item (window-local point inside it), then the
@@ -207,10 +215,12 @@ protected:
 
     const CBModuleToolbar fBuilder{*ModuleCatalogue::FindModuleInfo(6), "Morph"};
     std::unique_ptr<CModuleFactory> fFactory;
-    CSynth fSynth;
+    // Declared before the patch, which it outlives.
     CPerformance fPerformance;
     std::unique_ptr<CPatch> fPatch;
     std::unique_ptr<CStripOfPatch> fStrip;
+    // Goes after the patch, which leaves its slot first.
+    std::unique_ptr<NSTestSupport::CSynthSlotRig> fSlotRig;
 };
 
 TEST_F(MorphControlMenuTest, TheMenuHasTheGroupItemsFirstAndNoMorphItem)
@@ -260,16 +270,15 @@ TEST_F(MorphControlMenuTest, ClearGroupRemovesOnlyTheKnobsGroupInTheFocusedVaria
     {
         RightClickAndChoose(*item, ClearGroup);
         EXPECT_EQ(Morphs(), after);
-        // One user edit, sent as one bubble.
-        EXPECT_EQ(Sent(EOp::kSendPatchUserBubble),
-                  (std::vector<std::vector<std::type_index>>{
-                      {typeid(CMMorphChange), typeid(CMMorphChange)}}));
-        EXPECT_TRUE(Sent(EOp::kSendPatchRealTimeBubble).empty());
+        // One user edit, sent as one message.
+        EXPECT_EQ(Sent(false), (std::vector<std::vector<std::uint8_t>>{
+                                   {CMMorphChange::kCommand, CMMorphChange::kCommand}}));
+        EXPECT_TRUE(Sent(true).empty());
         ASSERT_EQ(FiledPairs(), 1u);
         // Undone, every morph is back, and the history empty for the next item.
         fPatch->Undo();
         EXPECT_EQ(Morphs(), before);
-        NSSynthFake::gFake.fCalls.clear();
+        fSlotRig->Forget();
     }
 }
 
@@ -280,7 +289,7 @@ TEST_F(MorphControlMenuTest, ClearGroupWithoutMorphsInTheGroupCommitsNothing)
     MorphIn(morphs);
     RightClickAndChoose(*fStrip->GetKnob(kGroup), ClearGroup);
     EXPECT_EQ(Morphs(), morphs);
-    EXPECT_TRUE(NSSynthFake::gFake.fCalls.empty());
+    EXPECT_TRUE(fSlotRig->Received().empty());
     EXPECT_EQ(FiledPairs(), 0u);
 }
 
@@ -333,7 +342,7 @@ TEST_F(MorphControlMenuTest, CopyToKeepsTheTargetsOtherMorphsAndTheLimitOfTwenty
         std::sort(now.begin(), now.end(), order);
         EXPECT_EQ(now, expected);
         EXPECT_EQ(std::as_const(*fPatch).GetMorphMap().GetNumberOfMorphedParams(0), params);
-        EXPECT_EQ(Sent(EOp::kSendPatchUserBubble).size(), t.pairs);
+        EXPECT_EQ(Sent(false).size(), t.pairs);
         ASSERT_EQ(FiledPairs(), t.pairs);
         // Undone, the map is as before; then cleared for the next case.
         if (t.pairs != 0)
@@ -342,7 +351,7 @@ TEST_F(MorphControlMenuTest, CopyToKeepsTheTargetsOtherMorphsAndTheLimitOfTwenty
         for (SMorph const& m : before)
             MorphIn(m.variation, m.spec, m.group, 0);
         ASSERT_TRUE(Morphs().empty());
-        NSSynthFake::gFake.fCalls.clear();
+        fSlotRig->Forget();
     }
 }
 

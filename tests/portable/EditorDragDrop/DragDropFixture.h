@@ -32,7 +32,6 @@
 #include "portable/Patch/CPatch.h"
 #include "portable/Patch/CPatchManager.h"
 #include "tests/fakes/CPatchViewFake.h"
-#include "tests/fakes/CSynthFake.h"
 #include "tests/support/CEditorDesktopTest.h"
 #include "tests/support/ScriptedMouse.h"
 
@@ -128,8 +127,6 @@ protected:
 
     void SetUp() override
     {
-        NSSynthFake::Reset();
-        NSSynthFake::ResetPerformanceSide();
         NSPatchViewFake::Reset();
         StartEditor();
         fFactory = std::make_unique<CModuleFactory>();

@@ -149,16 +149,29 @@ protected:
     }
 
     // The pairs the history holds: each is undone, then all are redone,
-    // which leaves the model as it was; the synth's record is cleared.
+    // which leaves the model as it was. Once connected, the instrument
+    // takes each step before the next, and what it received is forgotten.
     std::size_t FiledPairs()
     {
         std::size_t pairs = 0;
         for (; fPatch->AnyUndo(); ++pairs)
+        {
             fPatch->Undo();
+            Settle();
+        }
         for (std::size_t i = 0; i < pairs; ++i)
+        {
             fPatch->Redo();
-        NSSynthFake::gFake.fCalls.clear();
+            Settle();
+        }
+        if (fSlotRig != nullptr)
+            Forget();
         return pairs;
+    }
+    void Settle()
+    {
+        if (fSlotRig != nullptr)
+            fSlotRig->Settle();
     }
 
     // Pops the menu up at the window-local point beside the knob and walks

@@ -1,5 +1,5 @@
 // The control menu of a knob: its marks from the patch (the last MIDI
-// controller the synth received, the parameter's controller, the knobs in
+// controller the synth learned from the instrument, the parameter's controller, the knobs in
 // use and the parameter's own, the morph in the focused group against the
 // 25-morph limit) and its choices made through the popped-up menu: reset and
 // morph as real-time pairs of their own, knob and controller assignments as
@@ -12,22 +12,28 @@
 #include "messages/CMKnobAssign.h"
 #include "messages/CMParamChange.h"
 
-#include <typeindex>
+#include <cstdint>
 
 namespace NSControlMenuTest
 {
 namespace
 {
 
-using NSSynthFake::EOp;
-using TTypes = std::vector<std::type_index>;
+// The command bytes of the molecules of one frame.
+using TCommands = std::vector<std::uint8_t>;
 
 class ControlMenuTest : public ControlMenuFixture
 {
 protected:
+    // The instrument learned the controller in slot A and tells the synth,
+    // which keeps it only when the user may assign it. Without a synth
+    // nothing learns it.
     void SetLastController(u8 ctrl)
     {
-        NSSynthFake::State(&fSynth).fLastUsedMidiController[0] = ctrl;
+        if (fSlotRig == nullptr)
+            return;
+        fSlotRig->SendFromInstrument({0x80, 0, ctrl}, 4, CSimEditorProtocol::kVoidSession);
+        Forget();
     }
     // The parameter's controller in the patch's map, 120 for none.
     u8 ControllerOf(CParamSpec const& spec) const
@@ -56,15 +62,17 @@ TEST_F(ControlMenuTest, TheFirstControllerItemOffersTheLastControllerTheSynthRec
         SItem first;
     };
     // Only a controller the user may assign and the instrument does not
-    // reserve can be chosen.
+    // reserve can be chosen: the synth learns no other, and the last one it
+    // learned stays offered.
+    const SItem offer22{true, true, false, "Assign to CC# 22"};
     const SCase cases[] = {
         {"not connected", false, 22, {true, false, false, "No MIDI CC received"}},
         {"none received", true, 120, {true, false, false, "No MIDI CC received"}},
-        {"an assignable one", true, 22, {true, true, false, "Assign to CC# 22"}},
-        {"volume, reserved", true, 7, {true, false, false, "Assign to CC# 7"}},
-        {"octave shift, reserved", true, 17, {true, false, false, "Assign to CC# 17"}},
-        {"the modulation wheel, not assignable", true, 1, {true, false, false, "Assign to CC# 1"}},
-        {"the sustain pedal, not assignable", true, 64, {true, false, false, "Assign to CC# 64"}},
+        {"an assignable one", true, 22, offer22},
+        {"volume, reserved", true, 7, offer22},
+        {"octave shift, reserved", true, 17, offer22},
+        {"the modulation wheel, not assignable", true, 1, offer22},
+        {"the sustain pedal, not assignable", true, 64, offer22},
         {"the highest", true, 119, {true, true, false, "Assign to CC# 119"}},
     };
     for (SCase const& t : cases)
@@ -250,9 +258,10 @@ TEST_F(ControlMenuTest, MorphSetsTheValueToZeroAndMorphsTheFullRangeInOneRealTim
     EXPECT_EQ(fReverb->GetParamValue(kTime, kVariation), 0);
     EXPECT_EQ(fReverb->GetMorphDelta(kTime, kVariation, group), 127);
     EXPECT_TRUE(Morphs().IsParamMorphed(kVariation, Time(), group));
-    const TTypes step = {typeid(CMParamChange), typeid(CMMorphChange)};
-    EXPECT_EQ(Sent(EOp::kSendPatchRealTimeBubble), std::vector<TTypes>{step});
-    EXPECT_TRUE(Sent(EOp::kSendPatchUserBubble).empty());
+    // One real-time message per molecule of the step.
+    EXPECT_EQ(Sent(true),
+              (std::vector<TCommands>{{CMParamChange::kCommand}, {CMMorphChange::kCommand}}));
+    EXPECT_TRUE(Sent(false).empty());
     ASSERT_EQ(FiledPairs(), 1u);
     fPatch->Undo();
     EXPECT_EQ(fReverb->GetParamValue(kTime, kVariation), 64);
@@ -260,7 +269,7 @@ TEST_F(ControlMenuTest, MorphSetsTheValueToZeroAndMorphsTheFullRangeInOneRealTim
     fPatch->Redo();
 
     // Chosen again, the morph goes, in a step of its own; the value stays.
-    NSSynthFake::gFake.fCalls.clear();
+    Forget();
     {
         CTestControlMenu menu(fPatch.get(), TimeKnob(), group.fValue);
         EXPECT_TRUE(Shown(menu.fMenu, CControlMenu::kCmdMorph).checked);
@@ -268,7 +277,7 @@ TEST_F(ControlMenuTest, MorphSetsTheValueToZeroAndMorphsTheFullRangeInOneRealTim
     }
     EXPECT_FALSE(Morphs().IsParamMorphed(kVariation, Time(), group));
     EXPECT_EQ(fReverb->GetParamValue(kTime, kVariation), 0);
-    EXPECT_EQ(Sent(EOp::kSendPatchRealTimeBubble), std::vector<TTypes>{{typeid(CMMorphChange)}});
+    EXPECT_EQ(Sent(true), std::vector<TCommands>{{CMMorphChange::kCommand}});
     EXPECT_EQ(FiledPairs(), 2u);
 }
 
@@ -281,8 +290,8 @@ TEST_F(ControlMenuTest, ResetIsARealTimePairOfItsOwn)
         Choose(menu, *TimeKnob(), {StepTo(menu.fMenu, CControlMenu::kCmdDefaultValue)});
     }
     EXPECT_EQ(fReverb->GetParamValue(kTime, kVariation), 64);
-    EXPECT_EQ(Sent(EOp::kSendPatchRealTimeBubble), std::vector<TTypes>{{typeid(CMParamChange)}});
-    EXPECT_TRUE(Sent(EOp::kSendPatchUserBubble).empty());
+    EXPECT_EQ(Sent(true), std::vector<TCommands>{{CMParamChange::kCommand}});
+    EXPECT_TRUE(Sent(false).empty());
     ASSERT_EQ(FiledPairs(), 1u);
     fPatch->Undo();
     EXPECT_EQ(fReverb->GetParamValue(kTime, kVariation), 100);
@@ -369,9 +378,10 @@ TEST_F(ControlMenuTest, KnobAndControllerChoicesAreTheMenusOneUserPair)
             NSFile_V11::CBarbTargetSpec(CPerfKnobMap::TSlot(0), Time()), global);
         EXPECT_EQ(global.fValue, t.globalKnob);
         EXPECT_EQ(ControllerOf(Time()), t.ctrl);
-        // One user bubble, nothing in real time.
-        EXPECT_TRUE(Sent(EOp::kSendPatchRealTimeBubble).empty());
-        EXPECT_EQ(Sent(EOp::kSendPatchUserBubble).size(), t.filed ? 1u : 0u);
+        // One user message, nothing in real time.
+        Settle();
+        EXPECT_TRUE(Sent(true).empty());
+        EXPECT_EQ(Sent(false).size(), t.filed ? 1u : 0u);
         pairs += t.filed ? 1 : 0;
         EXPECT_EQ(FiledPairs(), pairs);
     }
@@ -399,7 +409,9 @@ TEST_F(ControlMenuTest, AReservedLastControllerCannotBeAssigned)
     }
     EXPECT_EQ(ControllerOf(Time()), 120);
     EXPECT_EQ(ControllerOf(volume), 7);
-    EXPECT_TRUE(NSSynthFake::gFake.fCalls.empty());
+    EXPECT_EQ(fSlotRig->Synth().GetLastUsedMidiController(CSynth::TSlot(0)), 120);
+    Settle();
+    EXPECT_TRUE(fSlotRig->Received().empty());
     EXPECT_EQ(FiledPairs(), 0u);
 }
 

@@ -1,6 +1,6 @@
 // The note sequencer's zoom and octave controls on the panel of type 121 as
 // laid out in the built resource file, in a real patch on slot A of the
-// recording synth: a zoom click or an octave step files one custom-data
+// real synth of the simulated instrument: a zoom click or an octave step files one custom-data
 // change with one undo step, the control shows and steers what is applied,
 // the faces drawn follow the zoom (checked by pixels), the octave limits
 // send nothing, and records read from a document or the instrument steer
@@ -18,6 +18,7 @@
 #include "portable/Panel/CPnlSeqSlider.h"
 #include "portable/Utility/XPIncompleteData.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace NSPanelTest
@@ -25,8 +26,8 @@ namespace NSPanelTest
 namespace
 {
 
-using NSSynthFake::EOp;
-using TTypes = std::vector<std::type_index>;
+// The command bytes of the molecules of one frame.
+using TCommands = std::vector<std::uint8_t>;
 using TBytes = std::vector<unsigned char>;
 
 constexpr u8 kNoteSequencer = 121;
@@ -103,15 +104,23 @@ protected:
         ClickAt(static_cast<short>(r.fLeft + (up ? 15 : 4)), static_cast<short>(r.fTop + 5));
     }
 
-    // The pairs the history holds; the synth's record is cleared.
+    // The pairs the history holds, each undone and all redone, the
+    // instrument taking each step before the next; what it received is
+    // forgotten.
     std::size_t FiledPairs()
     {
         std::size_t pairs = 0;
         for (; fPatch->AnyUndo(); ++pairs)
+        {
             fPatch->Undo();
+            fSlotRig->Settle();
+        }
         for (std::size_t i = 0; i < pairs; ++i)
+        {
             fPatch->Redo();
-        NSSynthFake::gFake.fCalls.clear();
+            fSlotRig->Settle();
+        }
+        Forget();
         return pairs;
     }
 
@@ -181,7 +190,7 @@ TEST_F(NoteSeqZoomOffsetTest, EachZoomClickFilesOneChangeAndDrawsTheNextFace)
         EXPECT_EQ(fZoom->GetZoom(), c.zoom);
         EXPECT_EQ((CPnlNoteSeqZoom::kMaxZoom - fZoom->GetZoom()) * CPnlNoteSeqZoom::kWidth,
                   c.faceX);
-        EXPECT_EQ(Sent(EOp::kSendPatchUserBubble), (std::vector<TTypes>{{typeid(CMCustomData)}}));
+        EXPECT_EQ(Sent(false), (std::vector<TCommands>{{CMCustomData::kCommand}}));
         EXPECT_EQ(PanelCustomData(), (TBytes{0, 1, c.zoom, 0, 1, 5}));
         ExpectWindows(kRanges[c.zoom], 60 - (c.zoom == 0 ? 24 : c.zoom == 1 ? 12 : 0));
         ASSERT_EQ(FiledPairs(), ++filed);
@@ -207,7 +216,7 @@ TEST_F(NoteSeqZoomOffsetTest, AnOctaveStepFilesOneChangeAndTheLimitsSendNothing)
     const std::vector<NSPlatform::SColor> shownC5 = TextPixels();
     Step(true);
     EXPECT_EQ(fOffset->GetOffset(), 6);
-    EXPECT_EQ(Sent(EOp::kSendPatchUserBubble), (std::vector<TTypes>{{typeid(CMCustomData)}}));
+    EXPECT_EQ(Sent(false), (std::vector<TCommands>{{CMCustomData::kCommand}}));
     EXPECT_EQ(PanelCustomData(), (TBytes{0, 1, 1, 0, 1, 6}));
     ExpectWindows(25, 60);
     Paint();
@@ -218,7 +227,8 @@ TEST_F(NoteSeqZoomOffsetTest, AnOctaveStepFilesOneChangeAndTheLimitsSendNothing)
     ExpectWindows(25, 48);
     Paint();
     EXPECT_EQ(TextPixels(), shownC5);
-    NSSynthFake::gFake.fCalls.clear();
+    fSlotRig->Settle();
+    Forget();
 
     struct SCase
     {
@@ -232,7 +242,7 @@ TEST_F(NoteSeqZoomOffsetTest, AnOctaveStepFilesOneChangeAndTheLimitsSendNothing)
         const std::size_t pairs = FiledPairs();
         Step(c.up);
         EXPECT_EQ(fOffset->GetOffset(), c.octave);
-        EXPECT_TRUE(NSSynthFake::gFake.fCalls.empty());
+        EXPECT_TRUE(fSlotRig->Received().empty());
         EXPECT_EQ(FiledPairs(), pairs);
     }
 }

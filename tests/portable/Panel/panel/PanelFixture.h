@@ -5,7 +5,8 @@
 // published, and one window holding a white backdrop with the test canvas of
 // the voice area of a real patch on it: the home of the module panel tests.
 // The patch is local, editable (its dirty flags cleared, so not locked) and
-// not edited; Connect binds it to slot A of the recording synth. Panels are
+// not edited; Connect binds it to slot A of the real synth of a simulated
+// instrument, which receives what the patch sends. Panels are
 // made from catalogue records by a test-local builder; their modules live in
 // the patch's voice area, so that the patch's handlers reach them. A panel
 // deletes its items itself.
@@ -28,11 +29,10 @@
 #include "portable/Panel/CPnlLed.h"
 #include "portable/Patch/CPatch.h"
 #include "portable/Patch/CPerformance.h"
-#include "portable/Port/CSynth.h"
-#include "tests/fakes/CSynthFake.h"
 #include "tests/support/BuiltResourceFile.h"
 #include "tests/support/CEditorTestApplication.h"
 #include "tests/support/CHeadlessDesktopTest.h"
+#include "tests/support/CSynthSlotRig.h"
 #include "tests/support/CTestResourceFile.h"
 #include "tests/support/ScriptedMouse.h"
 
@@ -106,12 +106,11 @@ class PanelFixture : public NSTestSupport::CHeadlessDesktopTest
 protected:
     static constexpr s16 kWidth = 640;
     static constexpr s16 kHeight = 240;
+    static constexpr CPatch::TSlot kSlotA{0};
 
     void SetUp() override
     {
         InstallDesktop(22);
-        NSSynthFake::Reset();
-        NSSynthFake::ResetPerformanceSide();
         ResetPanelStatics();
         std::vector<std::uint8_t> bytes = ResourceFileBytes();
         ASSERT_FALSE(bytes.empty()) << "Q5Edit.rsrc is built before the tests";
@@ -143,8 +142,10 @@ protected:
         if (CView::GetMouseCaptureOwner() != nullptr)
             CView::GetMouseCaptureOwner()->EndMouseCapture();
         CMouse::EndMouseTracking();
-        // The patch's modules take their panels off the canvas first.
+        // The patch's modules take their panels off the canvas first; the
+        // patch leaves its slot before the synth goes.
         fPatch.reset();
+        fSlotRig.reset();
         fCanvas.reset();
         fBackdrop.reset();
         CModuleFactory::gFactory = nullptr;
@@ -191,26 +192,34 @@ protected:
         return module;
     }
 
-    // The patch on slot A of the recording synth, clean and so unlocked;
-    // the synth's record starts empty.
+    // The patch on slot A of the real synth of the simulated instrument,
+    // through fPerformance (the first time: the instrument is plugged in and
+    // takes the performance and the patch whole), clean and so unlocked;
+    // what the instrument received is forgotten.
     void Connect()
     {
-        fPerformance.ConnectSynth(&fSynth, false);
-        fPatch->ConnectSynth(&fSynth, CPatch::TSlot{0}, false);
-        fPatch->ClearAllDirtyFlags();
+        if (fSlotRig == nullptr)
+        {
+            fSlotRig = std::make_unique<NSTestSupport::CSynthSlotRig>(fClock);
+            fSlotRig->Bind(fPerformance, *fPatch, kSlotA);
+        }
         ASSERT_FALSE(fPatch->IsLocked());
-        NSSynthFake::gFake.fCalls.clear();
+        fSlotRig->Forget();
     }
 
-    // The molecule types of each bubble of the kind the synth was handed,
-    // in order.
-    static std::vector<std::vector<std::type_index>> Sent(NSSynthFake::EOp op)
+    // The command bytes of each frame slot A's patch sent since Connect or
+    // the last Forget, once settled: the real-time ones, or the edits (the
+    // others but the requests that bring editor and instrument into step).
+    std::vector<std::vector<std::uint8_t>> Sent(bool realTime) const
     {
-        std::vector<std::vector<std::type_index>> bubbles;
-        for (NSSynthFake::SCall const& call : NSSynthFake::Calls(op))
-            bubbles.push_back(call.fMolecules);
-        return bubbles;
+        std::vector<std::vector<std::uint8_t>> sent;
+        for (auto const& frame : realTime ? fSlotRig->RealTime(kSlotA) : fSlotRig->Edits(kSlotA))
+            sent.push_back(NSTestSupport::CSynthSlotRig::Commands(frame));
+        return sent;
     }
+    void Forget() { fSlotRig->Forget(); }
+    // The instrument's copy of slot A.
+    CSimEditorProtocol::SSlot& Instrument() const { return fSlotRig->Instrument().fSlots[0]; }
 
     static void Place(CPanel* panel, s16 x, s16 y)
     {
@@ -293,12 +302,12 @@ protected:
     std::unique_ptr<NSTestSupport::CEditorTestApplication> fApp;
     CPanelWindow* fWindow = nullptr;
     std::unique_ptr<CModuleFactory> fFactory;
-    // The patch leaves them in the tear-down.
-    CSynth fSynth;
+    // The patch leaves it in the tear-down.
     CPerformance fPerformance;
     std::unique_ptr<CSolidColorGroupView> fBackdrop;
     std::unique_ptr<CPatchBackground> fCanvas;
     std::unique_ptr<CPatch> fPatch;
+    std::unique_ptr<NSTestSupport::CSynthSlotRig> fSlotRig;
 };
 
 } // namespace NSPanelTest

@@ -255,9 +255,10 @@ TEST_F(PanelTest, OnACanvasThePanelReadsThePatchAndShowsHints)
     fEnv.GetParamText(1, 77, module, expected);
     EXPECT_EQ(text, expected);
 
-    // Clicks ask for the patch's focus, by a focus dump to the synth, and
-    // run the control edit; hints follow: delayed on entering, static while
-    // held, timed after the release, gone on leaving.
+    // Clicks move the patch's focus to the control's parameter, by a focus
+    // dump the instrument takes too, and run the control edit; hints follow:
+    // delayed on entering, static while held, timed after the release, gone
+    // on leaving.
     EXPECT_FALSE(panel->CtrlGetFocus(attack));
     const CParamSpec attackSpec(NSFile_V7::kVoiceArea, 4, 1);
     CHintViewList const& hints = fCanvas->GetHintList();
@@ -279,9 +280,13 @@ TEST_F(PanelTest, OnACanvasThePanelReadsThePatchAndShowsHints)
     EXPECT_EQ(hintState(), "static");
     EXPECT_EQ(CPanel::gUndoControl, attack);
     EXPECT_EQ(CPanel::gUndoParamValue, 77);
-    EXPECT_EQ(Sent(NSSynthFake::EOp::kSendPatchRealTimeBubble),
-              (std::vector<std::vector<std::type_index>>{{typeid(CMParamFocusDump)}}));
+    EXPECT_EQ(Sent(true), (std::vector<std::vector<std::uint8_t>>{{CMParamFocusDump::kCommand}}));
+    EXPECT_EQ(fPatch->GetParamFocus(), CParamSpec(NSFile_V7::kVoiceArea, 4, 1));
+    EXPECT_TRUE(panel->CtrlGetFocus(attack));
     EXPECT_FALSE(panel->CtrlGetFocus(shape));
+    EXPECT_EQ(Instrument().fParamFocus.fContext, NSFile_V7::kVoiceArea);
+    EXPECT_EQ(Instrument().fParamFocus.fModule, 4);
+    EXPECT_EQ(Instrument().fParamFocus.fParam, 1);
     panel->CtrlRelease(attack);
     EXPECT_EQ(hintState(), "timed");
     panel->CtrlMouseExited(attack);
@@ -289,7 +294,7 @@ TEST_F(PanelTest, OnACanvasThePanelReadsThePatchAndShowsHints)
     EXPECT_EQ(CPanel::gUndoControl, nullptr);
     // The click asked for the focus only: nothing else was sent, and no
     // edit was made.
-    EXPECT_EQ(NSSynthFake::gFake.fCalls.size(), 1u);
+    EXPECT_EQ(fSlotRig->Received().size(), 1u);
     EXPECT_TRUE(fPatch->IsSelectionEmpty());
     EXPECT_FALSE(fPatch->AnyUndo());
     EXPECT_EQ(module->GetParamValue(1, 3), 77);

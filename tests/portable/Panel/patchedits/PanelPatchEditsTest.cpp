@@ -1,5 +1,6 @@
 // A panel on the test canvas edits its real patch, bound to a slot of the
-// recording synth: a scripted knob drag changes the model on every idle,
+// real synth of the simulated instrument, which receives what is sent: a
+// scripted knob drag changes the model on every idle,
 // streams each change in real time and files one pair on mouse-up; morph
 // requests keep the 25-morph limit against morphs made with explicit groups;
 // a momentary control springs back in real time and files nothing; part
@@ -26,13 +27,11 @@
 #include "portable/Panel/CSelectorView.h"
 #include "portable/Patch/CMorphMap.h"
 #include "portable/Patch/CPerformance.h"
-#include "portable/Port/CSynth.h"
 #include "portable/Utility/NamedRanges.h"
-#include "tests/fakes/CSynthFake.h"
 #include "tests/support/CTestModuleBuilder.h"
 
+#include <cstdint>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 namespace NSPanelTest
@@ -40,8 +39,8 @@ namespace NSPanelTest
 namespace
 {
 
-using NSSynthFake::EOp;
-using TTypes = std::vector<std::type_index>;
+// The command bytes of the molecules of one frame.
+using TCommands = std::vector<std::uint8_t>;
 
 // Parameter 0 a full-range knob, 1 a morphable switch, 2 a momentary button.
 constexpr SParamInfo kParams[] = {
@@ -95,8 +94,7 @@ private:
     unsigned char fWish;
 };
 
-const std::type_index kParam = typeid(CMParamChange);
-const std::type_index kMorph = typeid(CMMorphChange);
+constexpr std::uint8_t kParam = CMParamChange::kCommand;
 
 class PanelPatchEditsTest : public PanelFixture
 {
@@ -137,15 +135,22 @@ protected:
     }
 
     // The pairs the history holds: each is undone, then all are redone,
-    // which leaves the model as it was; the synth's record is cleared.
+    // which leaves the model as it was; the instrument takes each step
+    // before the next, and what it received is forgotten.
     std::size_t FiledPairs()
     {
         std::size_t pairs = 0;
         for (; fPatch->AnyUndo(); ++pairs)
+        {
             fPatch->Undo();
+            fSlotRig->Settle();
+        }
         for (std::size_t i = 0; i < pairs; ++i)
+        {
             fPatch->Redo();
-        NSSynthFake::gFake.fCalls.clear();
+            fSlotRig->Settle();
+        }
+        Forget();
         return pairs;
     }
 
@@ -171,6 +176,13 @@ protected:
     NSFile_V7::CParamSpec Spec(NSVostrane::u8 param) const
     {
         return NSFile_V7::CParamSpec(NSFile_V7::kVoiceArea, kId, param);
+    }
+
+    // The instrument's value of the module's parameter in the variation.
+    int InstrumentValue(NSVostrane::u8 param) const
+    {
+        return Instrument().fDocument.fModuleParamData[NSFile_V7::kVoiceArea].GetParamValue(
+            kId, kVariation, param);
     }
 
     std::vector<unsigned char> PanelCustomData() const
@@ -216,7 +228,7 @@ TEST_F(PanelPatchEditsTest, AKnobDragChangesTheModelOnEveryIdleAndFilesOnePairOn
                      static_cast<short>(fKnob->GetRect().fTop + 5));
         ASSERT_EQ(CPanel::gUndoControl, fKnob);
         // The click asked for the focus first.
-        NSSynthFake::gFake.fCalls.clear();
+        Forget();
         std::size_t streamed = 0;
         for (std::int16_t dy : t.moves)
         {
@@ -226,16 +238,18 @@ TEST_F(PanelPatchEditsTest, AKnobDragChangesTheModelOnEveryIdleAndFilesOnePairOn
             // parameter change per bubble.
             if (fModule->GetParamValue(0, kVariation) != before)
                 ++streamed;
-            ASSERT_EQ(Sent(EOp::kSendPatchRealTimeBubble), std::vector<TTypes>(streamed, {kParam}));
+            ASSERT_EQ(Sent(true), std::vector<TCommands>(streamed, {kParam}));
         }
         EXPECT_EQ(streamed, t.moves.size());
-        EXPECT_TRUE(Sent(EOp::kSendPatchUserBubble).empty());
+        EXPECT_TRUE(Sent(false).empty());
+        // The instrument's copy followed the drag.
+        EXPECT_EQ(InstrumentValue(0), fModule->GetParamValue(0, kVariation));
         const NSVostrane::u8 last = fModule->GetParamValue(0, kVariation);
         EXPECT_EQ(FiledPairs(), pairsBefore);
         ReleaseButton();
 
         // The mouse-up sends nothing more.
-        EXPECT_TRUE(NSSynthFake::gFake.fCalls.empty());
+        EXPECT_TRUE(fSlotRig->Received().empty());
         EXPECT_EQ(CPanel::gUndoControl, nullptr);
         EXPECT_EQ(fModule->GetParamValue(0, kVariation), last);
         if (!t.filed)
@@ -250,22 +264,24 @@ TEST_F(PanelPatchEditsTest, AKnobDragChangesTheModelOnEveryIdleAndFilesOnePairOn
         // parameter change.
         fPatch->Undo();
         EXPECT_EQ(fModule->GetParamValue(0, kVariation), start);
+        EXPECT_EQ(InstrumentValue(0), start);
         fPatch->Redo();
         EXPECT_EQ(fModule->GetParamValue(0, kVariation), last);
-        EXPECT_EQ(Sent(EOp::kSendPatchRealTimeBubble), (std::vector<TTypes>{{kParam}, {kParam}}));
-        EXPECT_TRUE(Sent(EOp::kSendPatchUserBubble).empty());
+        EXPECT_EQ(InstrumentValue(0), last);
+        EXPECT_EQ(Sent(true), (std::vector<TCommands>{{kParam}, {kParam}}));
+        EXPECT_TRUE(Sent(false).empty());
     }
 }
 
 TEST_F(PanelPatchEditsTest, WithoutAFocusedGroupAMorphDragChangesNoMorphAndFilesNothing)
 {
     fPanel->CtrlClick(fKnob);
-    NSSynthFake::gFake.fCalls.clear();
+    Forget();
     for (char amount : {10, 25, 40})
         fPanel->CtrlRequestMorphChange(fKnob, amount);
     // Without a focused group no step reaches the instrument, which would
     // read group "none" as a group of its own.
-    EXPECT_TRUE(Sent(EOp::kSendPatchRealTimeBubble).empty());
+    EXPECT_TRUE(Sent(true).empty());
     EXPECT_EQ(fPanel->CtrlGetMorphDelta(fKnob), 0);
     EXPECT_FALSE(Morphs().IsParamMorphed(kVariation, Spec(0)));
     for (unsigned char g = 0; g < CModule::kNoOfMorphGroups; ++g)
@@ -293,7 +309,7 @@ TEST_F(PanelPatchEditsTest, MorphRequestsKeepTwentyFiveMorphedParametersPerVaria
         char const* name;
         CPnlControl* ctrl;
         char amount;
-        std::vector<TTypes> streamed;
+        std::vector<TCommands> streamed;
     };
     const SCase cases[] = {
         // A 26th parameter: nothing is sent, and no morph drag may start.
@@ -306,9 +322,9 @@ TEST_F(PanelPatchEditsTest, MorphRequestsKeepTwentyFiveMorphedParametersPerVaria
     for (SCase const& t : cases)
     {
         SCOPED_TRACE(t.name);
-        NSSynthFake::gFake.fCalls.clear();
+        Forget();
         fPanel->CtrlRequestMorphChange(t.ctrl, t.amount);
-        EXPECT_EQ(Sent(EOp::kSendPatchRealTimeBubble), t.streamed);
+        EXPECT_EQ(Sent(true), t.streamed);
     }
     // The map is as it was: the knob is not morphed, the switch keeps its
     // morph in its own group.
@@ -326,9 +342,10 @@ TEST_F(PanelPatchEditsTest, AMorphedSmallRangeParameterIgnoresValueRequests)
     fModule->SetParamValue(1, kVariation, 0);
     fPanel->CtrlRequestParamChange(fSwitch, 1);
     fPanel->CtrlRequestParamChange(fKnob, 90);
-    EXPECT_EQ(Sent(EOp::kSendPatchRealTimeBubble), (std::vector<TTypes>{{kParam}}));
+    EXPECT_EQ(Sent(true), (std::vector<TCommands>{{kParam}}));
     EXPECT_EQ(fModule->GetParamValue(1, kVariation), 0);
     EXPECT_EQ(fModule->GetParamValue(0, kVariation), 90);
+    EXPECT_EQ(InstrumentValue(0), 90);
 }
 
 TEST_F(PanelPatchEditsTest, AMomentaryReleaseSpringsBackAndFilesNothing)
@@ -336,15 +353,16 @@ TEST_F(PanelPatchEditsTest, AMomentaryReleaseSpringsBackAndFilesNothing)
     fModule->SetParamValue(2, kVariation, 1);
     fPanel->CtrlClick(fClear);
     ASSERT_EQ(CPanel::gUndoControl, fClear);
-    EXPECT_EQ(Sent(EOp::kSendPatchRealTimeBubble),
-              (std::vector<TTypes>{{typeid(CMParamFocusDump)}}));
-    NSSynthFake::gFake.fCalls.clear();
+    EXPECT_EQ(Sent(true), (std::vector<TCommands>{{CMParamFocusDump::kCommand}}));
+    EXPECT_EQ(fPatch->GetParamFocus(), Spec(2));
+    Forget();
     fPanel->CtrlRelease(fClear);
 
     EXPECT_EQ(CPanel::gUndoControl, nullptr);
-    EXPECT_EQ(Sent(EOp::kSendPatchRealTimeBubble), (std::vector<TTypes>{{kParam}}));
+    EXPECT_EQ(Sent(true), (std::vector<TCommands>{{kParam}}));
     EXPECT_EQ(fModule->GetParamValue(2, kVariation), 0);
-    EXPECT_EQ(NSSynthFake::gFake.fCalls.size(), 1u);
+    EXPECT_EQ(InstrumentValue(2), 0);
+    EXPECT_EQ(fSlotRig->Received().size(), 1u);
     EXPECT_EQ(FiledPairs(), 0u);
 }
 
@@ -354,13 +372,16 @@ TEST_F(PanelPatchEditsTest, PartSelectorsAndCustomDataAreUserPairs)
     fModule->SetPartSelectorValue(0, 2);
     fPanel->AddCustomDataItem(&fFirst);
     fPanel->AddCustomDataItem(&fSecond);
+    // The instrument answers each edit before the next may go.
     fPanel->SelectorRequestChange(selector, 1);
+    fSlotRig->Settle();
     fPanel->CustomDataItemRequestChange();
+    fSlotRig->Settle();
 
     // Each edit was sent on the user queue and applied at once.
-    EXPECT_EQ(Sent(EOp::kSendPatchUserBubble),
-              (std::vector<TTypes>{{typeid(CMDSPPartChange)}, {typeid(CMCustomData)}}));
-    EXPECT_TRUE(Sent(EOp::kSendPatchRealTimeBubble).empty());
+    EXPECT_EQ(Sent(false),
+              (std::vector<TCommands>{{CMDSPPartChange::kCommand}, {CMCustomData::kCommand}}));
+    EXPECT_TRUE(Sent(true).empty());
     EXPECT_EQ(fModule->GetPartSelectorValue(0), 1);
     // The whole custom data travels, every item's part in order.
     EXPECT_EQ(PanelCustomData(), (std::vector<unsigned char>{7, 4}));
@@ -372,13 +393,15 @@ TEST_F(PanelPatchEditsTest, PartSelectorsAndCustomDataAreUserPairs)
     EXPECT_EQ(fModule->GetPartSelectorValue(0), 1);
     fPatch->Undo();
     EXPECT_EQ(fModule->GetPartSelectorValue(0), 2);
-    EXPECT_EQ(Sent(EOp::kSendPatchUserBubble),
-              (std::vector<TTypes>{{typeid(CMCustomData)}, {typeid(CMDSPPartChange)}}));
+    fSlotRig->Settle();
+    EXPECT_EQ(Sent(false),
+              (std::vector<TCommands>{{CMCustomData::kCommand}, {CMDSPPartChange::kCommand}}));
     fPatch->Redo();
     fPatch->Redo();
     EXPECT_EQ(fModule->GetPartSelectorValue(0), 1);
     EXPECT_EQ(PanelCustomData(), (std::vector<unsigned char>{7, 4}));
-    EXPECT_TRUE(Sent(EOp::kSendPatchRealTimeBubble).empty());
+    fSlotRig->Settle();
+    EXPECT_TRUE(Sent(true).empty());
 }
 
 } // namespace
