@@ -10,6 +10,7 @@
 
 #include "Vostrane/Core/geometry/CLocalPoint.h"
 #include "Vostrane/Core/support/FrameworkLog.h"
+#include "gui/CCableDragDropManager.h"
 #include "gui/CHintInterface.h"
 #include "gui/CPatchBackground.h"
 #include "gui/Utils.h"
@@ -464,13 +465,21 @@ bool CPanel::SelectorHasWindow() const
     return fBackground != nullptr;
 }
 
-// ---- Connectors: cable drags and highlights belong to the canvas's cable
-// handling, which the panel does not reach yet; the cable trees are the
-// patch's.
+// ---- Connectors: cable drags belong to the drag manager of the canvas the
+// panel lies on, highlights to that canvas's cable handling; a panel on no
+// canvas does neither. The cable trees are the patch's.
 
-void CPanel::HoleBeginCableMove(CPnlHole*) const {}
+void CPanel::HoleBeginCableMove(CPnlHole* hole) const
+{
+    if (fBackground != nullptr)
+        fBackground->GetCDDManager().BeginCableMove(hole);
+}
 
-void CPanel::HoleBeginCableDrag(CPnlHole*) const {}
+void CPanel::HoleBeginCableDrag(CPnlHole* hole) const
+{
+    if (fBackground != nullptr)
+        fBackground->GetCDDManager().BeginCableDrag(hole);
+}
 
 void CPanel::HoleClick(CPnlHole const* hole, short, short) const
 {
