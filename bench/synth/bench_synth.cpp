@@ -1,10 +1,10 @@
 // The editor brought into step with an instrument whose four slots hold
 // patches of 30 modules, the instrument answering at once. Counters: the
 // editor's processor time per slot (the process's time less what the
-// instrument's editor side spent on its frames, instrument_ms per
-// synchronisation), the frames and bytes each way, and the wire time of the
-// same exchange at 12 Mbit/s, each transfer taking at least one 1 ms USB
-// frame; wire_ratio is the editor's time over the wire time.
+// instrument spent on the host's writes, decoding, answering and queueing:
+// instrument_ms per synchronisation), the frames and bytes each way, and the
+// wire time of the same exchange at 12 Mbit/s, each transfer taking at least
+// one 1 ms USB frame; wire_ratio is the editor's time over the wire time.
 
 #include "bench/support/CBenchEditor.h"
 #include "platform/clock/CHeadlessClock.h"
@@ -98,7 +98,7 @@ void BM_SynchroniseFourSlots(benchmark::State& state)
         const double process = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 
         state.PauseTiming();
-        const CSimSynthRig::SStats& stats = rig->Stats();
+        const CSimSynthRig::SStats stats = rig->Stats();
         editorSeconds += process - stats.fInstrumentSeconds;
         instrumentSeconds += stats.fInstrumentSeconds;
         for (const std::size_t bytes : stats.fTransfers)
