@@ -1,24 +1,18 @@
 // The editor brought into step with an instrument whose four slots hold
 // patches of 30 modules, the instrument answering at once. Counters: the
 // editor's processor time per slot (the process's time less what the
-// instrument's editor side spent on its frames), the frames and bytes each
-// way, and the wire time of the same exchange at 12 Mbit/s, each transfer
-// taking at least one 1 ms USB frame; wire_ratio is the editor's time over
-// the wire time.
+// instrument spent on the host's writes, decoding, answering and queueing:
+// instrument_ms per synchronisation), the frames and bytes each way, and the
+// wire time of the same exchange at 12 Mbit/s, each transfer taking at least
+// one 1 ms USB frame; wire_ratio is the editor's time over the wire time.
 
-#include "Vostrane/Core/files/CFileSpec.h"
-#include "messages/CMoleculeFactory.h"
-#include "messages/CRC.h"
+#include "bench/support/CBenchEditor.h"
 #include "platform/clock/CHeadlessClock.h"
-#include "platform/files/SFileSpec.h"
-#include "portable/Modules/CModuleFactory.h"
 #include "portable/Patch/CPatchManager.h"
 #include "portable/Patch/CPerformanceManager.h"
 #include "portable/Port/CPortManager.h"
 #include "tests/sim/CSimSynthRig.h"
 #include "tests/sim/SimDocuments.h"
-#include "tests/support/CHeadlessEditorRig.h"
-#include "tests/support/CTempFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,21 +30,19 @@ constexpr int kModules = 30;
 constexpr double kWireBitsPerSecond = 12e6;
 constexpr double kUsbFrameSeconds = 0.001;
 
-// The editor as far as a connected synth needs it.
+// The editor as far as a connected synth needs it: the benchmarks' editor,
+// the patch manager, documents for the instrument's slots, and the port
+// manager idled by the application's idle.
 class CEditor
 {
 public:
-    CEditor() : fRig(1024, 768)
+    CEditor()
     {
-        CRC_Init();
-        fModules = std::make_unique<CModuleFactory>();
-        CModuleFactory::gFactory = fModules.get();
-        CMoleculeFactory::gFactory = std::make_unique<CMoleculeFactory>();
         fPatches = std::make_unique<CPatchManager>();
         CPatchManager::gManager = fPatches.get();
         for (int slot = 0; slot < kSlots; ++slot)
             NSSimDocuments::WritePatchDocument(Spec(slot), kModules, slot);
-        fRig.Application().fOnIdle = []
+        fBase.Application().fOnIdle = []
         {
             if (CPortManager::gManager != nullptr)
                 CPortManager::gManager->Idle();
@@ -58,23 +50,17 @@ public:
     }
     ~CEditor()
     {
-        fPatches->DeleteAll();
-        CPerformanceManager::DeleteAll();
+        Forget();
         fPatches.reset();
-        CMoleculeFactory::gFactory.reset();
-        CModuleFactory::gFactory = nullptr;
-        fModules.reset();
     }
     CEditor(const CEditor&) = delete;
     CEditor& operator=(const CEditor&) = delete;
 
     NSVostrane::CFileSpec Spec(int slot) const
     {
-        const NSPlatform::SFileSpec spec =
-            NSPlatform::FileSpecFromPath(fFolder.File("slot" + std::to_string(slot) + ".vxp"));
-        return NSVostrane::CFileSpec(&spec);
+        return fBase.Spec("slot" + std::to_string(slot) + ".vxp");
     }
-    NSTestSupport::CEditorTestApplication& Application() { return fRig.Application(); }
+    NSTestSupport::CEditorTestApplication& Application() { return fBase.Application(); }
     // Every patch and performance of the last connection goes.
     void Forget()
     {
@@ -83,10 +69,8 @@ public:
     }
 
 private:
-    NSTestSupport::CHeadlessEditorRig fRig;
-    std::unique_ptr<CModuleFactory> fModules;
+    NSBenchSupport::CBenchEditor fBase;
     std::unique_ptr<CPatchManager> fPatches;
-    CTempFolder fFolder;
 };
 
 void BM_SynchroniseFourSlots(benchmark::State& state)
@@ -94,6 +78,7 @@ void BM_SynchroniseFourSlots(benchmark::State& state)
     CEditor editor;
     auto& clock = dynamic_cast<NSPlatform::CHeadlessClock&>(NSPlatform::CClock::Current());
     double editorSeconds = 0;
+    double instrumentSeconds = 0;
     double wireSeconds = 0;
     CSimSynthRig::SStats total;
     for (auto _ : state)
@@ -113,8 +98,9 @@ void BM_SynchroniseFourSlots(benchmark::State& state)
         const double process = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 
         state.PauseTiming();
-        const CSimSynthRig::SStats& stats = rig->Stats();
+        const CSimSynthRig::SStats stats = rig->Stats();
         editorSeconds += process - stats.fInstrumentSeconds;
+        instrumentSeconds += stats.fInstrumentSeconds;
         for (const std::size_t bytes : stats.fTransfers)
             wireSeconds +=
                 std::max(kUsbFrameSeconds, static_cast<double>(bytes) * 8 / kWireBitsPerSecond);
@@ -128,6 +114,7 @@ void BM_SynchroniseFourSlots(benchmark::State& state)
     }
     const auto runs = static_cast<double>(state.iterations());
     state.counters["editor_ms_per_slot"] = editorSeconds * 1000 / runs / kSlots;
+    state.counters["instrument_ms"] = instrumentSeconds * 1000 / runs;
     state.counters["frames_to_synth"] = static_cast<double>(total.fFramesIn) / runs;
     state.counters["bytes_to_synth"] = static_cast<double>(total.fBytesIn) / runs;
     state.counters["messages_from_synth"] = static_cast<double>(total.fMessagesOut) / runs;

@@ -2,6 +2,7 @@
 
 #include "platform/usb/UsbTypes.h"
 
+#include <ctime>
 #include <utility>
 
 using NSPlatform::CFakeUsbLine;
@@ -280,6 +281,12 @@ std::vector<NSSim::SHostFrame> CSimInstrument::GetFrames() const
     return fFrames;
 }
 
+double CSimInstrument::GetFrameSeconds() const
+{
+    std::lock_guard lock(fLock);
+    return fFrameSeconds;
+}
+
 int CSimInstrument::GetOpenAttempts() const
 {
     std::lock_guard lock(fLock);
@@ -307,6 +314,13 @@ EUsbOpenResult CSimInstrument::Opening(CFakeUsbLine&)
 EUsbResult CSimInstrument::BulkOut(CFakeUsbLine&, std::span<const std::uint8_t> bytes)
 {
     std::lock_guard lock(fLock);
+    // Ends before the lock is released, whichever way the write ends.
+    struct SFrameTime
+    {
+        double& fTotal;
+        const std::clock_t fStart = std::clock();
+        ~SFrameTime() { fTotal += static_cast<double>(std::clock() - fStart) / CLOCKS_PER_SEC; }
+    } frameTime{fFrameSeconds};
     if (fFailWrites > 0)
     {
         --fFailWrites;

@@ -101,6 +101,10 @@ public:
     // What the host did.
     std::vector<NSSim::SHostFrame> GetFrames() const;
     int GetOpenAttempts() const;
+    // The processor time (process time, std::clock) spent on the host's
+    // writes since the instrument was made: decoding each frame, answering
+    // it and queueing the answers, the far end's whole share of an exchange.
+    double GetFrameSeconds() const;
     int GetCloses() const;
 
     // CFakeUsbPeer
@@ -141,6 +145,7 @@ private:
     TResponder fResponder;
     TEditorSide fEditorSide;
     std::vector<NSSim::SHostFrame> fFrames;
+    double fFrameSeconds = 0;
     std::deque<std::vector<std::uint8_t>> fHeldBulk; // bulk data waiting for its delay
     int fBulkDelay = 0;
     int fRefuseOpens = 0;

@@ -6,8 +6,6 @@
 #include "portable/Utility/NamedRanges.h"
 #include "usb/CUSBManager.h"
 
-#include <ctime>
-
 CSimSynthRig::CSimSynthRig(NSPlatform::CHeadlessClock& clock)
     : fPlatformClock(clock), fClock(clock), fInstrument(fClock)
 {
@@ -20,9 +18,7 @@ CSimSynthRig::CSimSynthRig(NSPlatform::CHeadlessClock& clock)
     fInstrument.SetEditorSide(
         [this](const NSSim::SHostFrame& frame)
         {
-            const std::clock_t start = std::clock();
             std::vector<TBytes> messages = fProtocol.Frame(frame);
-            fStats.fInstrumentSeconds += static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
             ++fStats.fFramesIn;
             fStats.fBytesIn += frame.fData.size() + 7;
             fStats.fTransfers.push_back(frame.fData.size() + 7);
@@ -90,6 +86,19 @@ void CSimSynthRig::Pass(bool waitForInstrument)
     // Only an open port has a receive thread parked in its interrupt read.
     if (waitForInstrument && fPlugged && IsPortOpen())
         fInstrument.WaitForBlockedInterruptRead();
+}
+
+CSimSynthRig::SStats CSimSynthRig::Stats() const
+{
+    SStats stats = fStats;
+    stats.fInstrumentSeconds = fInstrument.GetFrameSeconds() - fFrameSecondsAtReset;
+    return stats;
+}
+
+void CSimSynthRig::ResetStats()
+{
+    fStats = SStats();
+    fFrameSecondsAtReset = fInstrument.GetFrameSeconds();
 }
 
 bool CSimSynthRig::IdleUntil(const std::function<bool()>& condition, int maxPasses)

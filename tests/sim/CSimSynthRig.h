@@ -100,8 +100,10 @@ public:
 
     // The traffic through the instrument's editor side since the last
     // ResetStats: frames the host wrote (the frame's bytes: data + 7),
-    // messages the instrument sent (answers and its own, whole), and the
-    // processor time (process time, std::clock) spent in the editor side.
+    // messages the instrument sent (answers and its own, whole); and the
+    // processor time (process time, std::clock) the far end spent on the
+    // host's writes (CSimInstrument::GetFrameSeconds): time that is not the
+    // editor's.
     struct SStats
     {
         std::size_t fFramesIn = 0;
@@ -113,8 +115,8 @@ public:
         std::vector<std::size_t> fTransfers;
         double fInstrumentSeconds = 0;
     };
-    const SStats& Stats() const { return fStats; }
-    void ResetStats() { fStats = SStats(); }
+    SStats Stats() const;
+    void ResetStats();
 
 private:
     NSPlatform::CHeadlessClock& fPlatformClock;
@@ -126,4 +128,5 @@ private:
     std::unique_ptr<CPortManager> fManager;
     bool fPlugged = false;
     SStats fStats;
+    double fFrameSecondsAtReset = 0; // the instrument's at the last ResetStats
 };
