@@ -40,6 +40,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace NSTestSupport
@@ -141,7 +142,8 @@ public:
         fRig->Pass();
     }
 
-    // Passes until one sends nothing and no user bubble awaits its answer.
+    // Passes until one sends nothing and no user bubble awaits its answer:
+    // editor and instrument are in step.
     void Settle()
     {
         for (int pass = 0; pass < kMaxPasses; ++pass)
@@ -151,14 +153,39 @@ public:
             if (fRig->Received().size() == before && !Synth().IsSynthLocked())
                 return;
         }
-        ADD_FAILURE() << "the editor did not stop sending";
+        std::string last;
+        auto const& received = fRig->Received();
+        for (std::size_t i = received.size() > 12 ? received.size() - 12 : 0; i < received.size();
+             ++i)
+            last += " " + std::to_string(received[i].Slot()) + ":" +
+                    std::to_string(received[i].Command());
+        ADD_FAILURE() << "the editor did not stop sending; last frames (slot:command):" << last;
+    }
+
+    // Passes until no user bubble awaits its answer and a pass sent nothing
+    // but the clean-up's requests: every edit has reached the instrument and
+    // been answered, while a patch may still be asking for what it lacks.
+    void SettleEdits()
+    {
+        auto const& received = fRig->Received();
+        for (int pass = 0; pass < kMaxPasses; ++pass)
+        {
+            const std::size_t before = received.size();
+            Pass();
+            const bool edits =
+                std::any_of(received.begin() + static_cast<std::ptrdiff_t>(before), received.end(),
+                            [](SReceived const& r) { return !IsCleanUp(r); });
+            if (!edits && !Synth().IsSynthLocked())
+                return;
+        }
+        ADD_FAILURE() << "the editor did not stop sending edits";
     }
 
     // Every frame the instrument received since Bind or the last Forget,
-    // once settled.
+    // once the edits are settled.
     std::vector<SReceived> Received()
     {
-        Settle();
+        SettleEdits();
         auto const& received = fRig->Received();
         return std::vector<SReceived>(received.begin() + static_cast<std::ptrdiff_t>(fMark),
                                       received.end());
@@ -185,13 +212,13 @@ public:
         std::erase_if(sent, [](SReceived const& r) { return !r.IsRealtime(); });
         return sent;
     }
-    // What was received so far is forgotten, once settled (with nothing
-    // received since the last mark and no user bubble waiting, there is
-    // nothing to wait for).
+    // What was received so far is forgotten, once the edits are settled
+    // (with nothing received since the last mark and no user bubble
+    // waiting, there is nothing to wait for).
     void Forget()
     {
         if (fRig->Received().size() != fMark || Synth().IsSynthLocked())
-            Settle();
+            SettleEdits();
         fMark = fRig->Received().size();
     }
 
