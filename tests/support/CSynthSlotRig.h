@@ -17,7 +17,8 @@
 // Waiting: a pass is one idle of the port manager after the receive thread
 // has taken what the instrument sent. Settle makes passes until the editor
 // has nothing more to send and every user bubble is answered (at most a
-// bounded number): no real time is waited for. Main thread only.
+// bounded number): no real time is waited for. What does not come about
+// within those passes throws std::runtime_error. Main thread only.
 
 #include "messages/CBubble.h"
 #include "messages/CMIDIInStream.h"
@@ -32,8 +33,6 @@
 #include "portable/Port/CSynth.h"
 #include "tests/sim/CSimSynthRig.h"
 #include "tests/sim/SimFrames.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -61,24 +60,22 @@ public:
             fPatchManager = std::make_unique<CPatchManager>();
             CPatchManager::gManager = fPatchManager.get();
         }
-        fRig = std::make_unique<CSimSynthRig>(clock);
-        fRig->Plug();
-        EXPECT_TRUE(fRig->Synchronise()) << "the instrument was not synchronised";
-    }
-
-    // The port and its synth go (the bound performance is let go of), then
-    // the filling patches, then what the synth made in the managers.
-    ~CSynthSlotRig()
-    {
-        fRig.reset();
-        fFillers.clear();
-        if (fPatchManager != nullptr)
+        try
         {
-            CPerformanceManager::DeleteAll();
-            fPatchManager->DeleteAll();
-            CPatchManager::gManager = nullptr;
+            fRig = std::make_unique<CSimSynthRig>(clock);
+            fRig->Plug();
+            if (!fRig->Synchronise())
+                throw std::runtime_error("the instrument was not synchronised");
+        }
+        catch (...)
+        {
+            // No manager may point at what goes with this rig.
+            Release();
+            throw;
         }
     }
+
+    ~CSynthSlotRig() { Release(); }
 
     CSynthSlotRig(CSynthSlotRig const&) = delete;
     CSynthSlotRig& operator=(CSynthSlotRig const&) = delete;
@@ -129,8 +126,8 @@ public:
             performance.ConnectSynth(&synth, true);
         }
         Settle();
-        EXPECT_TRUE(patch.IsConnected());
-        EXPECT_FALSE(patch.IsLocked()) << "the slot is still out of step";
+        if (!patch.IsConnected() || patch.IsLocked())
+            throw std::runtime_error("the slot's patch is not connected in step");
         fMark = fRig->Received().size();
     }
 
@@ -159,7 +156,8 @@ public:
              ++i)
             last += " " + std::to_string(received[i].Slot()) + ":" +
                     std::to_string(received[i].Command());
-        ADD_FAILURE() << "the editor did not stop sending; last frames (slot:command):" << last;
+        throw std::runtime_error("the editor did not stop sending; last frames (slot:command):" +
+                                 last);
     }
 
     // Passes until no user bubble awaits its answer and a pass sent nothing
@@ -178,7 +176,7 @@ public:
             if (!edits && !Synth().IsSynthLocked())
                 return;
         }
-        ADD_FAILURE() << "the editor did not stop sending edits";
+        throw std::runtime_error("the editor did not stop sending edits");
     }
 
     // Every frame the instrument received since Bind or the last Forget,
@@ -212,6 +210,14 @@ public:
         std::erase_if(sent, [](SReceived const& r) { return !r.IsRealtime(); });
         return sent;
     }
+    // The instrument's record of what it received is emptied, as a long run
+    // needs (the frames it received are forgotten with it).
+    void DropReceived()
+    {
+        fRig->Protocol().ClearReceived();
+        fMark = 0;
+    }
+
     // What was received so far is forgotten, once the edits are settled
     // (with nothing received since the last mark and no user bubble
     // waiting, there is nothing to wait for).
@@ -326,6 +332,21 @@ public:
     }
 
 private:
+    // The port and its synth go (the bound performance is let go of), then
+    // the filling patches, then what the synth made in the managers.
+    void Release()
+    {
+        fRig.reset();
+        fFillers.clear();
+        if (fPatchManager != nullptr)
+        {
+            CPerformanceManager::DeleteAll();
+            fPatchManager->DeleteAll();
+            fPatchManager.reset();
+            CPatchManager::gManager = nullptr;
+        }
+    }
+
     std::unique_ptr<CPatchManager> fPatchManager; // made here when none existed
     std::unique_ptr<CSimSynthRig> fRig;
     std::vector<std::unique_ptr<CPatch>> fFillers;
