@@ -150,14 +150,15 @@ public:
             if (fRig->Received().size() == before && !Synth().IsSynthLocked())
                 return;
         }
-        std::string last;
+        std::string message = "the editor did not stop sending; last frames (slot:command):";
         auto const& received = fRig->Received();
         for (std::size_t i = received.size() > 12 ? received.size() - 12 : 0; i < received.size();
              ++i)
-            last += " " + std::to_string(received[i].Slot()) + ":" +
-                    std::to_string(received[i].Command());
-        throw std::runtime_error("the editor did not stop sending; last frames (slot:command):" +
-                                 last);
+        {
+            message.append(1, ' ').append(std::to_string(received[i].Slot()));
+            message.append(1, ':').append(std::to_string(received[i].Command()));
+        }
+        throw std::runtime_error(message);
     }
 
     // Passes until no user bubble awaits its answer and a pass sent nothing
