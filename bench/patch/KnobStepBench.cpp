@@ -7,9 +7,10 @@
 // bubble applied without the set-up pass) and the application's set-up pass
 // alone, which the patch runs after every bubble it applies.
 //
-// The canvas is the test canvas; the performance and the synth are the
-// recording stand-ins: the connected step hands its bubble to the synth's
-// real-time queue stand-in, which records it.
+// The canvas is the test canvas; the synth is the real one on the simulated
+// instrument (tests/sim) behind the fake USB transport: the connected step's
+// bubble goes out as a real-time frame, which the instrument takes on this
+// thread; its own share of the step is counted apart (instrument_us).
 
 #include "Vostrane/Core/views/CSolidColorGroupView.h"
 #include "Vostrane/Core/views/CWindowRootGroupView.h"
@@ -29,9 +30,9 @@
 #include "portable/Patch/CPatch.h"
 #include "portable/Patch/CPerformance.h"
 #include "portable/Port/CSynth.h"
-#include "tests/fakes/CSynthFake.h"
 
 #include "tests/support/CHeadlessEditorRig.h"
+#include "tests/support/CSynthSlotRig.h"
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -76,8 +77,6 @@ public:
         Graph::InitBitmaps();
         fFactory = std::make_unique<CModuleFactory>();
         CModuleFactory::gFactory = fFactory.get();
-        NSSynthFake::Reset();
-        NSSynthFake::ResetPerformanceSide();
 
         fWindow = NSVostrane::CABCWindow::Adopt(std::make_unique<CDocument>());
         NSVostrane::CGlobalRect client(10, 30, 10 + kWidth, 30 + kHeight);
@@ -102,6 +101,7 @@ public:
 
     ~CPatchWindow()
     {
+        fSlotRig.reset();
         fPatch.reset();
         fFx.reset();
         fVoice.reset();
@@ -115,14 +115,15 @@ public:
     CPatchWindow(CPatchWindow const&) = delete;
     CPatchWindow& operator=(CPatchWindow const&) = delete;
 
-    // Binds the patch to slot A of a performance on the recording synth.
+    // Binds the patch to slot A of a performance on the simulated
+    // instrument, which takes both whole.
     void Connect()
     {
-        fPerformance.ConnectSynth(&fSynth, false);
-        fPatch->ConnectSynth(&fSynth, CPatch::TSlot{0}, false);
-        if (!fPatch->IsConnected())
-            throw std::runtime_error("the patch is not connected");
+        fSlotRig = std::make_unique<NSTestSupport::CSynthSlotRig>(fRig.Clock());
+        fSlotRig->Bind(fPerformance, *fPatch, CPatch::TSlot{0});
     }
+    // The instrument; none before Connect.
+    NSTestSupport::CSynthSlotRig* Instrument() { return fSlotRig.get(); }
 
     CPatch& Patch() { return *fPatch; }
     NSVostrane::CApplication& Application() { return fRig.Application(); }
@@ -171,19 +172,19 @@ private:
     std::unique_ptr<CModuleFactory> fFactory;
     NSVostrane::CABCWindow* fWindow = nullptr;
     std::unique_ptr<NSVostrane::CSolidColorGroupView> fBackdrop;
-    CSynth fSynth;
     CPerformance fPerformance;
+    std::unique_ptr<NSTestSupport::CSynthSlotRig> fSlotRig;
     std::unique_ptr<CPatch> fPatch;
     std::unique_ptr<CPatchBackground> fVoice;
     std::unique_ptr<CPatchBackground> fFx;
 };
 
-// The recording synth keeps every bubble: forget them now and then, so that
-// its memory does not grow with the iterations.
-void ForgetRecordedBubbles(std::size_t step)
+// The instrument keeps every frame it received: forget them now and then, so
+// that its memory does not grow with the iterations.
+void ForgetReceivedFrames(CPatchWindow& window, std::size_t step)
 {
-    if (step % 4096 == 0)
-        NSSynthFake::gFake.fCalls.clear();
+    if (step % 4096 == 0 && window.Instrument() != nullptr)
+        window.Instrument()->DropReceived();
 }
 
 // The whole step: the knob's request, two values in turn so that each step
@@ -192,7 +193,10 @@ void KnobStep(benchmark::State& state, bool connected)
 {
     CPatchWindow window;
     if (connected)
+    {
         window.Connect();
+        window.Instrument()->Rig().ResetStats();
+    }
     CModule& module = window.Module();
     CPnlControl& knob = window.Knob();
     CPanel& panel = *module.GetPanel();
@@ -204,9 +208,13 @@ void KnobStep(benchmark::State& state, bool connected)
         panel.CtrlRequestParamChange(&knob, value);
         if (module.GetParamValue(0, variation) != value)
             state.SkipWithError("the model did not change");
-        ForgetRecordedBubbles(++step);
+        ForgetReceivedFrames(window, ++step);
     }
     state.counters["modules"] = kVoiceModules + kFxModules;
+    if (window.Instrument() != nullptr)
+        state.counters["instrument_us"] =
+            benchmark::Counter(window.Instrument()->Rig().Stats().fInstrumentSeconds * 1e6,
+                               benchmark::Counter::kAvgIterations);
 }
 
 void KnobStepLocal(benchmark::State& state)

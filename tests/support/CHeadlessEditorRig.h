@@ -57,6 +57,8 @@ public:
     CHeadlessEditorRig& operator=(CHeadlessEditorRig const&) = delete;
 
     CEditorTestApplication& Application() { return *fApp; }
+    // The program's clock, installed.
+    NSPlatform::CHeadlessClock& Clock() { return fClock; }
 
 private:
     NSPlatform::CHeadlessClock fClock;

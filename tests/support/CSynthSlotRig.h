@@ -17,7 +17,8 @@
 // Waiting: a pass is one idle of the port manager after the receive thread
 // has taken what the instrument sent. Settle makes passes until the editor
 // has nothing more to send and every user bubble is answered (at most a
-// bounded number): no real time is waited for. Main thread only.
+// bounded number): no real time is waited for. What does not come about
+// within those passes throws std::runtime_error. Main thread only.
 
 #include "messages/CBubble.h"
 #include "messages/CMIDIInStream.h"
@@ -33,13 +34,12 @@
 #include "tests/sim/CSimSynthRig.h"
 #include "tests/sim/SimFrames.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace NSTestSupport
@@ -60,24 +60,22 @@ public:
             fPatchManager = std::make_unique<CPatchManager>();
             CPatchManager::gManager = fPatchManager.get();
         }
-        fRig = std::make_unique<CSimSynthRig>(clock);
-        fRig->Plug();
-        EXPECT_TRUE(fRig->Synchronise()) << "the instrument was not synchronised";
-    }
-
-    // The port and its synth go (the bound performance is let go of), then
-    // the filling patches, then what the synth made in the managers.
-    ~CSynthSlotRig()
-    {
-        fRig.reset();
-        fFillers.clear();
-        if (fPatchManager != nullptr)
+        try
         {
-            CPerformanceManager::DeleteAll();
-            fPatchManager->DeleteAll();
-            CPatchManager::gManager = nullptr;
+            fRig = std::make_unique<CSimSynthRig>(clock);
+            fRig->Plug();
+            if (!fRig->Synchronise())
+                throw std::runtime_error("the instrument was not synchronised");
+        }
+        catch (...)
+        {
+            // No manager may point at what goes with this rig.
+            Release();
+            throw;
         }
     }
+
+    ~CSynthSlotRig() { Release(); }
 
     CSynthSlotRig(CSynthSlotRig const&) = delete;
     CSynthSlotRig& operator=(CSynthSlotRig const&) = delete;
@@ -128,8 +126,8 @@ public:
             performance.ConnectSynth(&synth, true);
         }
         Settle();
-        EXPECT_TRUE(patch.IsConnected());
-        EXPECT_FALSE(patch.IsLocked()) << "the slot is still out of step";
+        if (!patch.IsConnected() || patch.IsLocked())
+            throw std::runtime_error("the slot's patch is not connected in step");
         fMark = fRig->Received().size();
     }
 
@@ -141,7 +139,8 @@ public:
         fRig->Pass();
     }
 
-    // Passes until one sends nothing and no user bubble awaits its answer.
+    // Passes until one sends nothing and no user bubble awaits its answer:
+    // editor and instrument are in step.
     void Settle()
     {
         for (int pass = 0; pass < kMaxPasses; ++pass)
@@ -151,14 +150,41 @@ public:
             if (fRig->Received().size() == before && !Synth().IsSynthLocked())
                 return;
         }
-        ADD_FAILURE() << "the editor did not stop sending";
+        std::string message = "the editor did not stop sending; last frames (slot:command):";
+        auto const& received = fRig->Received();
+        for (std::size_t i = received.size() > 12 ? received.size() - 12 : 0; i < received.size();
+             ++i)
+        {
+            message.append(1, ' ').append(std::to_string(received[i].Slot()));
+            message.append(1, ':').append(std::to_string(received[i].Command()));
+        }
+        throw std::runtime_error(message);
+    }
+
+    // Passes until no user bubble awaits its answer and a pass sent nothing
+    // but the clean-up's requests: every edit has reached the instrument and
+    // been answered, while a patch may still be asking for what it lacks.
+    void SettleEdits()
+    {
+        auto const& received = fRig->Received();
+        for (int pass = 0; pass < kMaxPasses; ++pass)
+        {
+            const std::size_t before = received.size();
+            Pass();
+            const bool edits =
+                std::any_of(received.begin() + static_cast<std::ptrdiff_t>(before), received.end(),
+                            [](SReceived const& r) { return !IsCleanUp(r); });
+            if (!edits && !Synth().IsSynthLocked())
+                return;
+        }
+        throw std::runtime_error("the editor did not stop sending edits");
     }
 
     // Every frame the instrument received since Bind or the last Forget,
-    // once settled.
+    // once the edits are settled.
     std::vector<SReceived> Received()
     {
-        Settle();
+        SettleEdits();
         auto const& received = fRig->Received();
         return std::vector<SReceived>(received.begin() + static_cast<std::ptrdiff_t>(fMark),
                                       received.end());
@@ -185,13 +211,21 @@ public:
         std::erase_if(sent, [](SReceived const& r) { return !r.IsRealtime(); });
         return sent;
     }
-    // What was received so far is forgotten, once settled (with nothing
-    // received since the last mark and no user bubble waiting, there is
-    // nothing to wait for).
+    // The instrument's record of what it received is emptied, as a long run
+    // needs (the frames it received are forgotten with it).
+    void DropReceived()
+    {
+        fRig->Protocol().ClearReceived();
+        fMark = 0;
+    }
+
+    // What was received so far is forgotten, once the edits are settled
+    // (with nothing received since the last mark and no user bubble
+    // waiting, there is nothing to wait for).
     void Forget()
     {
         if (fRig->Received().size() != fMark || Synth().IsSynthLocked())
-            Settle();
+            SettleEdits();
         fMark = fRig->Received().size();
     }
 
@@ -299,6 +333,21 @@ public:
     }
 
 private:
+    // The port and its synth go (the bound performance is let go of), then
+    // the filling patches, then what the synth made in the managers.
+    void Release()
+    {
+        fRig.reset();
+        fFillers.clear();
+        if (fPatchManager != nullptr)
+        {
+            CPerformanceManager::DeleteAll();
+            fPatchManager->DeleteAll();
+            fPatchManager.reset();
+            CPatchManager::gManager = nullptr;
+        }
+    }
+
     std::unique_ptr<CPatchManager> fPatchManager; // made here when none existed
     std::unique_ptr<CSimSynthRig> fRig;
     std::vector<std::unique_ptr<CPatch>> fFillers;

@@ -107,7 +107,9 @@ TEST_F(ModuleEditTest, EditsWithNothingToDoRecordAndSendNothing)
     for (SNothingCase const& c : cases)
     {
         SCOPED_TRACE(c.fName);
-        // The slot's session awaited: locked until the next passes.
+        // In step again after a locked case; else the slot's session
+        // awaited: locked until the next passes.
+        SlotRig().Settle();
         if (c.fLocked)
             Synth().RequestEditorSyncLock(CSynth::TSlot(0));
         ASSERT_EQ(fPatch->IsLocked(), c.fLocked);

@@ -2,7 +2,8 @@
 // parameter or morph molecules, then undone to the start and redone to the
 // end: after every step the patch equals the snapshot taken when the history
 // last stood there. Fixed seeds; a failure names its seed and step. Bound to
-// the recording synth, the patch sends each bubble it applies.
+// a slot of the simulated instrument through the real synth object, the
+// patch sends each bubble it applies.
 
 #include "messages/CBubble.h"
 #include "messages/CMCableConnect.h"
@@ -14,9 +15,8 @@
 #include "portable/Patch/CPatchDataCableIterators.h"
 #include "portable/Patch/CPerformance.h"
 #include "portable/Patch/CUndoRedoPair.h"
-#include "portable/Port/CSynth.h"
-#include "tests/fakes/CSynthFake.h"
 #include "tests/portable/Patch/dumps/PatchTestFixture.h"
+#include "tests/support/CSynthSlotRig.h"
 #include "tests/support/PatchSnapshot.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,6 @@
 #include <memory>
 #include <random>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 using NSFile_V7::CConnector;
@@ -43,6 +42,15 @@ constexpr unsigned kSteps = 60;
 class RandomUndoTest : public NSPatchTest::PatchTestFixture
 {
 protected:
+    using TBytes = std::vector<std::uint8_t>;
+
+    // The instrument goes before the patches and the editor.
+    void TearDown() override
+    {
+        fSlotRig.reset();
+        PatchTestFixture::TearDown();
+    }
+
     unsigned Pick(unsigned n) { return n == 0 ? 0 : unsigned(fRandom() % n); }
 
     NSFile_V7::EContext PickArea()
@@ -162,41 +170,39 @@ protected:
         }
         if (!made || pair->GetRedoBubble().fMolecules.empty())
             return false;
-        fRedoSent.push_back(Types(pair->GetRedoBubble()));
-        fUndoSent.push_back(Types(pair->GetUndoBubble()));
+        fRedoSent.push_back(NSTestSupport::CSynthSlotRig::Data(pair->GetRedoBubble()));
+        fUndoSent.push_back(NSTestSupport::CSynthSlotRig::Data(pair->GetUndoBubble()));
         patch.UndoUserBubbleOutput(std::move(pair));
         return true;
     }
 
-    static std::vector<std::type_index> Types(CBubble const& bubble)
-    {
-        std::vector<std::type_index> types;
-        for (auto const& molecule : bubble.fMolecules)
-            types.emplace_back(typeid(*molecule));
-        return types;
-    }
-
-    // Binds the patch to slot B of a performance on the recording synth.
+    // Binds the patch to slot B of the instrument (connected at the first
+    // call) through the test's performance; the instrument takes it whole.
     void Connect(CPatch& patch)
     {
-        fPerformance.ConnectSynth(&fSynth, false);
-        patch.ConnectSynth(&fSynth, CPatch::TSlot{1}, false);
+        if (fSlotRig == nullptr)
+            fSlotRig = std::make_unique<NSTestSupport::CSynthSlotRig>(fClock);
+        fSlotRig->Bind(fPerformance, patch, kSlotB);
         ASSERT_TRUE(patch.IsConnected());
     }
 
-    // What the synth got since the last call: the molecules of each user
-    // bubble, which must all be stamped with slot B; nothing on its other
-    // queues.
-    static std::vector<std::vector<std::type_index>> TakeSent()
+    // What the instrument received since the last call: the data of each
+    // edit, which must all be stamped with slot B; nothing in real time,
+    // nothing else but the clean-up's requests.
+    std::vector<TBytes> TakeSent()
     {
-        std::vector<std::vector<std::type_index>> sent;
-        for (NSSynthFake::SCall const& call : NSSynthFake::gFake.fCalls)
+        std::vector<TBytes> sent;
+        if (fSlotRig == nullptr)
+            return sent;
+        for (auto const& frame : fSlotRig->Received())
         {
-            EXPECT_EQ(call.fOp, NSSynthFake::EOp::kSendPatchUserBubble);
-            EXPECT_EQ(call.fSlot, 1);
-            sent.push_back(call.fMolecules);
+            EXPECT_FALSE(frame.IsRealtime());
+            if (NSTestSupport::CSynthSlotRig::IsCleanUp(frame))
+                continue;
+            EXPECT_EQ(frame.Slot(), kSlotB.fValue);
+            sent.push_back(frame.fFrame.fData);
         }
-        NSSynthFake::gFake.fCalls.clear();
+        fSlotRig->Forget();
         return sent;
     }
 
@@ -208,8 +214,7 @@ protected:
         fValuesChanged = 0;
         fRedoSent.clear();
         fUndoSent.clear();
-        NSSynthFake::Reset();
-        NSSynthFake::ResetPerformanceSide();
+        TakeSent();
         CPatch& patch = NewPatch();
         if (connected)
             Connect(patch);
@@ -262,13 +267,15 @@ protected:
                                          { return line.find(fact) != std::string::npos; }));
     }
 
+    static constexpr CPatch::TSlot kSlotB{1};
+
     std::minstd_rand fRandom;
     unsigned fValuesChanged = 0;
-    // The molecules of each step's redo and undo bubble, in step order.
-    std::vector<std::vector<std::type_index>> fRedoSent;
-    std::vector<std::vector<std::type_index>> fUndoSent;
-    CSynth fSynth;
+    // The data each step's redo and undo bubble sends, in step order.
+    std::vector<TBytes> fRedoSent;
+    std::vector<TBytes> fUndoSent;
     CPerformance fPerformance;
+    std::unique_ptr<NSTestSupport::CSynthSlotRig> fSlotRig;
 };
 
 TEST_F(RandomUndoTest, UndoAndRedoRetraceEveryStep)
