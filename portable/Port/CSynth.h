@@ -85,10 +85,6 @@ public:
     // on. The application's patch manager must exist.
     CSynth(CSynthPort& port, NSVostrane::u8 slots, NSVostrane::u8 patchBanks,
            NSVostrane::u8 performanceBanks);
-    // A synth without a port, bound to nothing: defined only by the recording
-    // stand-in in tests/fakes, for the tests that bind documents to a synth
-    // object without an instrument. It goes with the stand-in.
-    CSynth();
     CSynth(CSynth const&) = delete;
     CSynth& operator=(CSynth const&) = delete;
     // Dispose.
