@@ -174,7 +174,7 @@ TEST_P(CanvasContextMenuChoiceTest, EachInstrumentItemCarriesOutItsEdit)
     ASSERT_GT(picker->Shown()->fItems.size(), GetParam().fIndex);
     EXPECT_EQ(picker->Shown()->Names()[GetParam().fIndex], GetParam().fItem);
     GetParam().fCheck(*patch, performance, *Synth(), *this);
-    EXPECT_TRUE(fAlerts.empty());
+    EXPECT_TRUE(Alerts().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -385,8 +385,8 @@ TEST_F(CanvasContextMenuTwoInstrumentsTest, ASecondInstrumentOfOneSlotIsRefusedA
     Connect();
     ConnectSecond(4);
     EXPECT_EQ(fRig->Manager().GetActivePortCount(), 1);
-    ASSERT_EQ(fAlerts.size(), 1u);
-    EXPECT_EQ(fAlerts[0].rfind("[STOP]", 0), 0u) << fAlerts[0];
+    ASSERT_EQ(Alerts().size(), 1u);
+    EXPECT_EQ(Alerts()[0].rfind("[STOP]", 0), 0u) << Alerts()[0];
     const Menu menu(Patch(1));
     std::vector<std::string> items = ClipboardAndInsert();
     for (const char* more :
@@ -438,7 +438,7 @@ TEST_F(CanvasContextMenuTwoInstrumentsTest, DownloadPerformanceMovesThePerforman
     };
     EXPECT_TRUE(fRig->IdleUntil(inStep));
     EXPECT_EQ(fSecondProtocol.fSlots[1].fName, "Sim B");
-    EXPECT_TRUE(fAlerts.empty());
+    EXPECT_TRUE(Alerts().empty());
 }
 
 } // namespace

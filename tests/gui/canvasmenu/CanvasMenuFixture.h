@@ -17,8 +17,8 @@
 #include "Vostrane/Core/views/CWindowRootGroupView.h"
 #include "Vostrane/Core/windows/CDocumentWindow.h"
 #include "gui/CClipboard.h"
-#include "gui/CPatchBackground.h"
-#include "gui/CPatchBkgContextMenu.h"
+#include "gui/PatchWindow/CPatchBackground.h"
+#include "gui/PatchWindow/CPatchBkgContextMenu.h"
 #include "platform/window/EEventKind.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Utility/NamedRanges.h"
@@ -147,8 +147,9 @@ protected:
             return !received.empty() && received.back().fFrame.fData == TBytes{0x7D, 0x00};
         };
         ASSERT_TRUE(fRig->IdleUntil(
-            [&]
-            { return fRig->Manager().IsPortActive(kSecondPort) ? unlocked() : !fAlerts.empty(); }));
+            [&] {
+                return fRig->Manager().IsPortActive(kSecondPort) ? unlocked() : !Alerts().empty();
+            }));
         fRig->Pass();
     }
 

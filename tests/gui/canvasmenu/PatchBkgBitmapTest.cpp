@@ -1,7 +1,7 @@
 // The canvases' shared drawing buffer: made once by its instance, published
 // in gBitmap while that instance lives.
 
-#include "gui/CPatchBkgBitmap.h"
+#include "gui/PatchWindow/CPatchBkgBitmap.h"
 
 #include "Vostrane/Core/images/CBitmap32.h"
 
