@@ -1,6 +1,6 @@
 #include "messages/CMCableDump.h"
 
-#include "gui/CPatchBackground.h"
+#include "gui/PatchWindow/CPatchBackground.h"
 #include "portable/Patch/CPatch.h"
 
 #include "portable/Patch/CCableTree.h"

@@ -1,6 +1,6 @@
 #include "messages/CMModuleCustomDataDump.h"
 
-#include "gui/CPatchBackground.h"
+#include "gui/PatchWindow/CPatchBackground.h"
 #include "portable/Patch/CPatch.h"
 
 #include "messages/NSFile_V7/CCustomData.h"

@@ -1,6 +1,6 @@
 #include "messages/CMModuleNameDump.h"
 
-#include "gui/CPatchBackground.h"
+#include "gui/PatchWindow/CPatchBackground.h"
 #include "portable/Patch/CPatch.h"
 
 #include "portable/Modules/CModule.h"

@@ -16,7 +16,7 @@
 #include "Vostrane/Core/views/CWindowRootGroupView.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
 #include "Vostrane/Core/windows/CDocumentWindow.h"
-#include "gui/CPatchBackground.h"
+#include "gui/PatchWindow/CPatchBackground.h"
 #include "messages/CBubble.h"
 #include "messages/CMParamChange.h"
 #include "portable/Modules/CModule.h"

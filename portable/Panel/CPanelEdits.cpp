@@ -10,9 +10,9 @@
 
 #include "Vostrane/Core/geometry/CLocalPoint.h"
 #include "Vostrane/Core/support/FrameworkLog.h"
-#include "gui/CCableDragDropManager.h"
 #include "gui/CHintInterface.h"
-#include "gui/CPatchBackground.h"
+#include "gui/PatchWindow/CCableDragDropManager.h"
+#include "gui/PatchWindow/CPatchBackground.h"
 #include "gui/Utils.h"
 #include "messages/CBubble.h"
 #include "messages/CMCustomData.h"

@@ -1,7 +1,7 @@
 #include "portable/Patch/CPatchSelection.h"
 
 #include "Vostrane/Core/support/CScopeExit.h"
-#include "gui/CPatchBackground.h"
+#include "gui/PatchWindow/CPatchBackground.h"
 #include "messages/CMCustomData.h"
 #include "messages/CMModuleDelete.h"
 #include "messages/CMModuleName.h"

@@ -4,7 +4,7 @@
 #include "Vostrane/Core/windows/CDocumentWindow.h"
 #include "gui/CHintView.h"
 #include "gui/CHintViewList.h"
-#include "gui/CPatchBackground.h"
+#include "gui/PatchWindow/CPatchBackground.h"
 #include "messages/CMCableDump.h"
 #include "messages/CMModuleCustomDataDump.h"
 #include "messages/CMModuleNameDump.h"

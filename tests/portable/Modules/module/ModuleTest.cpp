@@ -1,4 +1,4 @@
-#include "gui/CPatchBackground.h"
+#include "gui/PatchWindow/CPatchBackground.h"
 #include "messages/NSFile_V7/CCustomData.h"
 #include "portable/Modules/CBuildModule.h"
 #include "portable/Modules/CModule.h"

@@ -18,7 +18,7 @@
 #include "Vostrane/Core/views/CWindowRootGroupView.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
 #include "Vostrane/Core/windows/CDocumentWindow.h"
-#include "gui/CPatchBackground.h"
+#include "gui/PatchWindow/CPatchBackground.h"
 #include "platform/draw/CSurface.h"
 #include "platform/window/CNativeWindow.h"
 #include "platform/window/SInputEvent.h"

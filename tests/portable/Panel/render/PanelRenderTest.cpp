@@ -6,9 +6,9 @@
 
 #include "Vostrane/Core/images/CABCBitmap.h"
 #include "gui/CMorphContainer.h"
-#include "gui/CPatchBackground.h"
 #include "gui/CPnlMorphName.h"
 #include "gui/Color.h"
+#include "gui/PatchWindow/CPatchBackground.h"
 #include "messages/NSFile_V11/CConnectorSpec.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/CModuleFactory.h"

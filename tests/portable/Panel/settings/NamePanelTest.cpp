@@ -2,7 +2,7 @@
 // on the background picture, a light grey box behind it while selected.
 
 #include "Vostrane/Core/images/CABCBitmap.h"
-#include "gui/CPatchBackground.h"
+#include "gui/PatchWindow/CPatchBackground.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/CModuleFactory.h"
 #include "portable/Panel/CBModuleName.h"

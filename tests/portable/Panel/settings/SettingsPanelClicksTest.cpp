@@ -4,7 +4,7 @@
 // settings are made through the module catalogue, published here.
 
 #include "gui/CHintViewList.h"
-#include "gui/CPatchBackground.h"
+#include "gui/PatchWindow/CPatchBackground.h"
 #include "messages/NSFile_V7/EContext.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/CModuleFactory.h"

@@ -1,7 +1,7 @@
 #include "portable/Patch/CPatchData.h"
 
 #include "Vostrane/Core/draw/CRGBColor.h"
-#include "gui/CPatchBackground.h"
+#include "gui/PatchWindow/CPatchBackground.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Patch/CPatchDataCableIterators.h"

@@ -1,9 +1,9 @@
-#include "gui/CPatchBackground.h"
+#include "gui/PatchWindow/CPatchBackground.h"
 
 #include "Vostrane/Core/menus/CMenu.h"
 #include "Vostrane/Core/menus/CMenuItemInfo.h"
 #include "gui/CClipboard.h"
-#include "gui/CPatchBkgContextMenu.h"
+#include "gui/PatchWindow/CPatchBkgContextMenu.h"
 #include "portable/Patch/CPatch.h"
 #include "portable/Patch/CPatchManager.h"
 #include "portable/Patch/CPatchSelection.h"

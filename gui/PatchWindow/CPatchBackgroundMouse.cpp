@@ -1,4 +1,4 @@
-#include "gui/CPatchBackground.h"
+#include "gui/PatchWindow/CPatchBackground.h"
 
 #include "Vostrane/Core/app/CClickSpec.h"
 #include "Vostrane/Core/app/CMouse.h"

@@ -1,4 +1,4 @@
-#include "gui/CCableDragDropManager.h"
+#include "gui/PatchWindow/CCableDragDropManager.h"
 
 #include "Vostrane/Core/app/CModifierKeyStatus.h"
 #include "Vostrane/Core/app/CMouse.h"
@@ -6,7 +6,7 @@
 #include "Vostrane/Core/draw/CClipRect.h"
 #include "Vostrane/Core/draw/CRGBColor.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
-#include "gui/CPatchBackground.h"
+#include "gui/PatchWindow/CPatchBackground.h"
 #include "messages/NSFile_V11/CCableSegmentSpec.h"
 #include "messages/NSFile_V11/CConnectorSpec.h"
 #include "portable/Panel/CPnlHole.h"

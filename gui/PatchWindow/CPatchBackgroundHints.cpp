@@ -1,4 +1,4 @@
-#include "gui/CPatchBackground.h"
+#include "gui/PatchWindow/CPatchBackground.h"
 
 #include "Vostrane/Core/draw/CClipRect.h"
 #include "Vostrane/Core/windows/CABCWindow.h"

@@ -1,4 +1,4 @@
-#include "gui/CPatchBackground.h"
+#include "gui/PatchWindow/CPatchBackground.h"
 
 #include "Vostrane/Core/draw/CCanvas.h"
 #include "Vostrane/Core/draw/CClipRect.h"
@@ -8,7 +8,7 @@
 #include "Vostrane/Core/windows/CABCWindow.h"
 #include "gui/CClipboard.h"
 #include "gui/CHintViewList.h"
-#include "gui/CPatchBkgBitmap.h"
+#include "gui/PatchWindow/CPatchBkgBitmap.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "Vostrane/Core/draw/CRGBColor.h"
 #include "Vostrane/Core/geometry/CLocalRect.h"
 #include "Vostrane/Core/support/IntTypes.h"
-#include "gui/CCableDragDropManager.h"
+#include "gui/PatchWindow/CCableDragDropManager.h"
 #include "gui/CHintInterface.h"
 #include "gui/CScrollViewEx.h"
 #include "gui/PatchWindow/CCableRenderer.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Vostrane/Core/support/IntTypes.h"
-#include "gui/CPatchBackground.h"
+#include "gui/PatchWindow/CPatchBackground.h"
 
 #include <memory>
 #include <string>

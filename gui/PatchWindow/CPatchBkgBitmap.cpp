@@ -1,4 +1,4 @@
-#include "gui/CPatchBkgBitmap.h"
+#include "gui/PatchWindow/CPatchBkgBitmap.h"
 
 #include "Vostrane/Core/images/CBitmap32.h"
 #include "portable/Panel/CPanel.h"

@@ -1,4 +1,4 @@
-#include "gui/CPatchBackground.h"
+#include "gui/PatchWindow/CPatchBackground.h"
 
 #include "gui/CHintViewList.h"
 #include "portable/File/CPrefManager.h"

@@ -1,4 +1,4 @@
-#include "gui/CPatchBkgContextMenu.h"
+#include "gui/PatchWindow/CPatchBkgContextMenu.h"
 
 #include "Vostrane/Core/menus/CMenu.h"
 #include "Vostrane/Core/menus/CMenuItemInfo.h"
