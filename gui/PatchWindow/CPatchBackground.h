@@ -3,9 +3,9 @@
 #include "Vostrane/Core/draw/CRGBColor.h"
 #include "Vostrane/Core/geometry/CLocalRect.h"
 #include "Vostrane/Core/support/IntTypes.h"
-#include "gui/PatchWindow/CCableDragDropManager.h"
 #include "gui/CHintInterface.h"
 #include "gui/CScrollViewEx.h"
+#include "gui/PatchWindow/CCableDragDropManager.h"
 #include "gui/PatchWindow/CCableRenderer.h"
 #include "messages/NSFile_V11/CCableSegmentSpec.h"
 #include "messages/NSFile_V11/CConnectorSpec.h"
@@ -21,6 +21,7 @@
 
 class CHintViewList;
 class CLedBlinkData;
+class CModule;
 class CPanel;
 class CPatch;
 class CPatchData;
@@ -219,6 +220,10 @@ protected:
     NSVostrane::CLocalPoint MousePosition() const;
 
 private:
+    // One static hint per parameter of this context's modules, with the text
+    // the function gives.
+    void HintViewParams(std::string (*text)(CModule const& module, unsigned char param));
+
     void StartRubberBand(NSVostrane::CLocalPoint const& point);
     // The band's two exclusive-or frames, cut to the view.
     void DrawRubberBand();

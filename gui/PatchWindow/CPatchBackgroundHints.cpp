@@ -179,9 +179,21 @@ bool ControlCenter(CPanel const& panel, unsigned char param, TPixel& centre)
     control->GetItemCenter(centre);
     return true;
 }
+
+// The text as a static hint at the parameter's control, when the panel is on
+// this canvas, has the control and shows hints.
+void HintAtControl(CPanel* panel, unsigned char param, std::string const& text,
+                   CParamSpec const& spec)
+{
+    TPixel centre;
+    if (panel == nullptr || panel->GetHintSink() == nullptr ||
+        !ControlCenter(*panel, param, centre))
+        return;
+    panel->GetHintSink()->InsertStaticHint(text, centre.x, centre.y, spec);
+}
 } // namespace
 
-void CPatchBackground::HintViewParamValues()
+void CPatchBackground::HintViewParams(std::string (*text)(CModule const&, unsigned char param))
 {
     CPatchData* content = GetModuleList();
     if (content == nullptr)
@@ -190,35 +202,33 @@ void CPatchBackground::HintViewParamValues()
     {
         CModule const* module = it.GetModule();
         CPanel* panel = GetPanel(module->GetModuleID());
-        TPixel centre;
-        if (panel == nullptr || panel->GetHintSink() == nullptr ||
-            !ControlCenter(*panel, it.GetParamNo(), centre))
+        if (panel == nullptr || panel->GetHintSink() == nullptr)
             continue;
-        std::string text;
-        module->GetHintTextWithMorph(it.GetParamNo(), text, false);
-        panel->GetHintSink()->InsertStaticHint(text, centre.x, centre.y, it.GetParamSpec());
+        HintAtControl(panel, it.GetParamNo(), text(*module, it.GetParamNo()), it.GetParamSpec());
     }
     DrawHints();
 }
 
+void CPatchBackground::HintViewParamValues()
+{
+    HintViewParams(
+        [](CModule const& module, unsigned char param)
+        {
+            std::string text;
+            module.GetHintTextWithMorph(param, text, false);
+            return text;
+        });
+}
+
 void CPatchBackground::HintViewParamControllerValue()
 {
-    CPatchData* content = GetModuleList();
-    if (content == nullptr)
-        return;
-    for (CPatchData::CParameterIterator it(*content, 0, 0); !it.IsAtEnd(); ++it)
-    {
-        CModule const* module = it.GetModule();
-        CPanel* panel = GetPanel(module->GetModuleID());
-        TPixel centre;
-        if (panel == nullptr || panel->GetHintSink() == nullptr ||
-            !ControlCenter(*panel, it.GetParamNo(), centre))
-            continue;
-        std::string text;
-        module->GetHintTextForParamControllerValue(it.GetParamNo(), text);
-        panel->GetHintSink()->InsertStaticHint(text, centre.x, centre.y, it.GetParamSpec());
-    }
-    DrawHints();
+    HintViewParams(
+        [](CModule const& module, unsigned char param)
+        {
+            std::string text;
+            module.GetHintTextForParamControllerValue(param, text);
+            return text;
+        });
 }
 
 void CPatchBackground::HintViewMIDICtrlAssignment()
@@ -229,14 +239,10 @@ void CPatchBackground::HintViewMIDICtrlAssignment()
     for (NSFile_V11::CCtrlMapData_11::CParamIterator it(patch->GetCtrlMap()); !it.IsAtEnd(); ++it)
     {
         CParamSpec const& spec = *it;
-        CPanel* panel = spec.fContext == fContext ? GetPanel(spec.fModuleId) : nullptr;
-        TPixel centre;
-        if (panel == nullptr || panel->GetHintSink() == nullptr ||
-            !ControlCenter(*panel, spec.fParamNumber, centre))
-            continue;
-        panel->GetHintSink()->InsertStaticHint(
-            MIDICtrl::GetNonDescriptiveName(MIDICtrl::TCtrl(it.GetAssignment())), centre.x,
-            centre.y, spec);
+        if (spec.fContext == fContext)
+            HintAtControl(GetPanel(spec.fModuleId), spec.fParamNumber,
+                          MIDICtrl::GetNonDescriptiveName(MIDICtrl::TCtrl(it.GetAssignment())),
+                          spec);
     }
     DrawHints();
 }
@@ -249,13 +255,9 @@ void CPatchBackground::HintViewKnobAssignment()
     for (NSFile_V11::CKnobMapData_11::CParamIterator it(patch->GetKnobMap()); !it.IsAtEnd(); ++it)
     {
         CParamSpec const& spec = (*it).fParamSpec;
-        CPanel* panel = spec.fContext == fContext ? GetPanel(spec.fModuleId) : nullptr;
-        TPixel centre;
-        if (panel == nullptr || panel->GetHintSink() == nullptr ||
-            !ControlCenter(*panel, spec.fParamNumber, centre))
-            continue;
-        panel->GetHintSink()->InsertStaticHint(KnobName(it.GetAssignment().fValue), centre.x,
-                                               centre.y, spec);
+        if (spec.fContext == fContext)
+            HintAtControl(GetPanel(spec.fModuleId), spec.fParamNumber,
+                          KnobName(it.GetAssignment().fValue), spec);
     }
     DrawHints();
 }
