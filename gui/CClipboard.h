@@ -9,9 +9,11 @@ class CView;
 
 // The editor's module clipboard: the copied modules and every way of putting
 // modules onto a patch area (paste, placing a module chosen from a menu,
-// moving or drag-copying a selection). Declared here is what the area
-// canvases and their context menu call. There is one, made and deleted by
-// the application; none before and after. Main thread only.
+// moving or drag-copying a selection). Declared here is only what the area
+// canvases and their context menu call; the class's bodies are not built
+// yet, so a program that links the canvas links a clipboard of its own (the
+// tests, their recording one). The application makes and deletes the one
+// instance; none before and after. Main thread only.
 class CClipboard
 {
 public:
