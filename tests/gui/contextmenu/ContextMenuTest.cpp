@@ -6,6 +6,7 @@
 #include "portable/Port/CFlashData.h"
 #include "portable/Port/CSynth.h"
 #include "portable/Utility/NamedRanges.h"
+#include "tests/portable/Modules/factory/ModuleFactoryFixture.h"
 #include "tests/support/CHeadlessDesktopTest.h"
 
 #include <gtest/gtest.h>
@@ -261,7 +262,12 @@ TEST_F(ContextMenuTest, TheSlotsMenuNamesEachSlot)
     }
 }
 
-TEST_F(ContextMenuTest, TheBankMenuNamesEveryLocation)
+// The synth and its port read the editor's texts, and its first performance
+// is made of catalogue modules: the editor's resource file as built and the
+// module factory.
+using ContextMenuSynthTest = NSModuleFactoryTest::ModuleFactoryFixture;
+
+TEST_F(ContextMenuSynthTest, TheBankMenuNamesEveryLocation)
 {
     // The synth of a four-slot model, whose performance and patches the
     // patch manager keeps.
