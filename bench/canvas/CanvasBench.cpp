@@ -13,7 +13,7 @@
 #include "Vostrane/Core/views/CWindowRootGroupView.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
 #include "Vostrane/Core/windows/CDocumentWindow.h"
-#include "gui/CPatchView.h"
+#include "gui/PatchWindow/CPatchView.h"
 #include "gui/PatchWindow/CCableDragDropManager.h"
 #include "gui/PatchWindow/CCableRenderer.h"
 #include "gui/PatchWindow/CPatchBackground.h"

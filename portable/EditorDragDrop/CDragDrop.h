@@ -6,7 +6,7 @@
 #include "Vostrane/Core/views/CView.h"
 #include "Vostrane/Core/views/CWindowRootGroupView.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
-#include "gui/CPatchView.h"
+#include "gui/PatchWindow/CPatchView.h"
 #include "portable/Patch/CPatch.h"
 #include "portable/Patch/CPatchManager.h"
 

@@ -4,7 +4,7 @@
 #include "portable/Patch/CPatchManager.h"
 
 #include "Vostrane/Core/alerts/CAlertBox.h"
-#include "gui/CPatchView.h"
+#include "gui/PatchWindow/CPatchView.h"
 #include "portable/File/XFileBase.h"
 #include "portable/Patch/CPerformance.h"
 #include "portable/Port/CSynth.h"

@@ -20,7 +20,7 @@
 // Call Reset() before each test, with no fake window alive. A test closes
 // the windows before their patches go.
 
-#include "gui/CPatchView.h"
+#include "gui/PatchWindow/CPatchView.h"
 
 #include <deque>
 #include <functional>

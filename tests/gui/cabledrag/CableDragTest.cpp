@@ -10,7 +10,7 @@
 #include "Vostrane/Core/views/CView.h"
 #include "Vostrane/Core/views/CWindowRootGroupView.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
-#include "gui/CPatchView.h"
+#include "gui/PatchWindow/CPatchView.h"
 #include "gui/PatchWindow/CCableDragDropManager.h"
 #include "gui/PatchWindow/CPatchBackground.h"
 #include "gui/PatchWindow/CPatchBkgBitmap.h"

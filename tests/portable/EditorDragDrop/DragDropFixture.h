@@ -25,7 +25,7 @@
 #include "Vostrane/Core/views/CWindowRootGroupView.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
 #include "Vostrane/Core/windows/CDocumentWindow.h"
-#include "gui/CPatchView.h"
+#include "gui/PatchWindow/CPatchView.h"
 #include "platform/window/SInputEvent.h"
 #include "portable/EditorDragDrop/CDragDrop.h"
 #include "portable/Modules/CModuleFactory.h"

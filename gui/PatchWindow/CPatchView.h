@@ -23,4 +23,8 @@ public:
     // Answers 0 save, 1 do not save, 2 the fourth button (enabled only when
     // allowFourth holds), 3 cancel, 4 another save alert is already open.
     static NSVostrane::s16 SaveAlert(std::string const& name, bool allowFourth);
+
+    // ---- Menu commands and name dialogs
+
+    // ---- Shortcut keys
 };
