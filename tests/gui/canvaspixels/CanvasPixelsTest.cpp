@@ -17,6 +17,7 @@
 #include "portable/Patch/CPatchData.h"
 #include "tests/fakes/CClipboardFake.h"
 #include "tests/support/CPanelWindowFixture.h"
+#include "tests/support/ScriptedMouse.h"
 
 #include <gtest/gtest.h>
 
@@ -123,12 +124,8 @@ protected:
     // The pointer at the window-local point, taken in without a loop pass.
     void PointAt(int x, int y)
     {
-        std::int16_t h = 0, v = 0;
-        fWindow->MacLocalToGlobal(static_cast<s16>(x), static_cast<s16>(y), &h, &v);
-        NSPlatform::SInputEvent in;
-        in.type = NSPlatform::SInputEvent::EType::kMouseMotion;
-        in.position = NSPlatform::SPoint{v, h};
-        fSystem->Script(in);
+        fSystem->Script(
+            NSTestSupport::MotionEventAt(*fWindow, static_cast<s16>(x), static_cast<s16>(y)));
         NSPlatform::SEventRecord ignored;
         fSystem->EventAvail(NSPlatform::kEveryEventMask, ignored);
     }

@@ -4,6 +4,7 @@
 #include "gui/CScrollViewContainer.h"
 #include "gui/CScrollViewEx.h"
 #include "tests/gui/widgets/WidgetWindowFixture.h"
+#include "tests/support/ScriptedMouse.h"
 
 #include <functional>
 #include <memory>
@@ -73,12 +74,8 @@ protected:
     // The pointer at the window-local point, taken in without a loop pass.
     void PointAt(int x, int y)
     {
-        std::int16_t h = 0, v = 0;
-        fWindow->MacLocalToGlobal(static_cast<s16>(x), static_cast<s16>(y), &h, &v);
-        NSPlatform::SInputEvent in;
-        in.type = NSPlatform::SInputEvent::EType::kMouseMotion;
-        in.position = NSPlatform::SPoint{v, h};
-        fSystem->Script(in);
+        fSystem->Script(
+            NSTestSupport::MotionEventAt(*fWindow, static_cast<s16>(x), static_cast<s16>(y)));
         NSPlatform::SEventRecord ignored;
         fSystem->EventAvail(NSPlatform::kEveryEventMask, ignored);
     }
