@@ -3,10 +3,23 @@
 #include <X11/Xutil.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace
 {
+
+int TolerateVanishedWindows(Display* display, XErrorEvent* error)
+{
+    if (error->error_code == BadWindow || error->error_code == BadDrawable ||
+        error->error_code == BadMatch)
+        return 0;
+    char text[256] = {};
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    std::fprintf(stderr, "X error: %s (request %d)\n", text, error->request_code);
+    std::exit(1);
+}
 
 Window FindBelow(Display* display, Window window, const char* title)
 {
@@ -44,6 +57,14 @@ int Shift(unsigned long mask)
 }
 
 } // namespace
+
+Display* CProbeWindow::OpenDisplay()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (display != nullptr)
+        XSetErrorHandler(TolerateVanishedWindows);
+    return display;
+}
 
 Window CProbeWindow::FindByTitle(Display* display, const char* title)
 {

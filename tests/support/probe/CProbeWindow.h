@@ -12,6 +12,13 @@
 class CProbeWindow
 {
 public:
+    // Opens the current display for probing; nothing when there is none.
+    // The probed program's windows come and go while the probe walks them,
+    // so a request naming a window that has just gone (BadWindow,
+    // BadDrawable, BadMatch) is not fatal: the call that made it reports
+    // nothing found. Any other protocol error still ends the probe.
+    static Display* OpenDisplay();
+
     // The first window below the root (depth first) whose name is exactly
     // the title; 0 when there is none.
     static Window FindByTitle(Display* display, const char* title);

@@ -267,7 +267,7 @@ int main(int argc, char** argv)
     }
     const char* controlsPng = argc == 3 ? argv[2] : nullptr;
     CProbedProgram program("fwdemo_probe", "fwdemo");
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = CProbeWindow::OpenDisplay();
     if (display == nullptr)
         return program.Fail("no display");
     if (!program.Start(argv[1]))

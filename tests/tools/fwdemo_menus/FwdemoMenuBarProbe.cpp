@@ -78,7 +78,7 @@ int main(int argc, char** argv)
         return 2;
     }
     CProbedProgram program("fwdemo_menubar_probe", "fwdemo");
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = CProbeWindow::OpenDisplay();
     if (display == nullptr)
         return program.Fail("no display");
     const std::string outDir = argv[2];

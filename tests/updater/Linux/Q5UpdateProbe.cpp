@@ -142,7 +142,7 @@ int main(int argc, char** argv)
         return 2;
     }
     CProbedProgram program("q5update_probe", "Q5Update");
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = CProbeWindow::OpenDisplay();
     if (display == nullptr)
         return program.Fail("no display");
     const std::string outDir = argv[2];
