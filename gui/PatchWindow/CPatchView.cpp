@@ -5,6 +5,7 @@
 #include "Vostrane/Core/views/CView.h"
 #include "gui/CScrollViewContainer.h"
 #include "gui/PatchWindow/CPatchBackground.h"
+#include "gui/PatchWindow/CPatchToolbar.h"
 #include "gui/PatchWindow/CPatchViewSplitterView.h"
 #include "portable/File/CPrefManager.h"
 #include "portable/Patch/CPatch.h"
@@ -14,6 +15,8 @@
 
 using NSVostrane::CGlobalRect;
 
+static_assert(CPatchView::kToolbarBand == CPatchToolbar::kToolbarHeight);
+
 CPatchView::CPatchView(CPatch* patch, CGlobalRect const* frame)
     : NSVostrane::CDocumentWindow(kGrowZoomDocumentStyle, "Patch"), fPatch(patch)
 {
@@ -22,6 +25,7 @@ CPatchView::CPatchView(CPatch* patch, CGlobalRect const* frame)
     fUpperContainer =
         std::make_unique<CScrollViewContainer>(GetRootView(), CScrollViewContainer::kUpper);
     fSplitter = std::make_unique<CSplitterView>(GetGroupView());
+    fToolbar = std::make_unique<CPatchToolbar>(GetGroupView(), patch);
 
     auto voice = std::make_unique<CPatchBackground>(
         patch, NSFile_V7::kVoiceArea, CPatchBackground::kVoiceCornerBitmap,
@@ -65,6 +69,7 @@ CPatchView::~CPatchView()
 
     fPatch->ClearSelection();
     DeleteCanvases();
+    fToolbar.reset();
     fPatch->HandlePatchViewDestruction();
 }
 

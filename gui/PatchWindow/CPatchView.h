@@ -15,6 +15,7 @@ class CNameDialog;
 class CPatch;
 class CPatchBackground;
 class CPatchHeader;
+class CPatchToolbar;
 class CScrollViewContainer;
 
 // The document window of one patch. From top to bottom: the patch toolbar
@@ -39,6 +40,7 @@ public:
     class CSavePatchAlert;
 
     // The height of the patch toolbar band and of the splitter band.
+    // (The band is CPatchToolbar::kToolbarHeight high.)
     static constexpr NSVostrane::s16 kToolbarBand = 25;
     static constexpr NSVostrane::s16 kSplitterHeight = 11;
     // The client size a window without a frame asks a stacked place for.
@@ -82,9 +84,8 @@ public:
     void RequestPatchHeaderChange(CPatchHeader const& header);
 
     // ---- Canvases and display settings
-    // 0 the FX canvas, 1 the voice canvas, 2 the toolbar (none while the
-    // window has none); any other value the voice canvas. The second
-    // argument is not used.
+    // 0 the FX canvas, 1 the voice canvas, 2 the toolbar; any other value
+    // the voice canvas. The second argument is not used.
     CPatchBackground* GetBkg(NSFile_V7::EContext context, unsigned char unused = 0) const;
     // Each goes to the FX canvas, then the voice canvas.
     void SetCableStyle(CCableRenderer::ERenderStyle style);
@@ -116,6 +117,7 @@ public:
 
     // ---- Parts
     CSplitterView* GetSplitter() const { return fSplitter.get(); }
+    CPatchToolbar* GetToolbar() const { return fToolbar.get(); }
     CScrollViewContainer* GetUpperContainer() const { return fUpperContainer.get(); }
     CScrollViewContainer* GetLowerContainer() const { return fLowerContainer.get(); }
     // The window's place in the patch manager's stacking order, 0 in front.
@@ -138,6 +140,7 @@ private:
     std::unique_ptr<CScrollViewContainer> fLowerContainer;
     std::unique_ptr<CScrollViewContainer> fUpperContainer;
     std::unique_ptr<CSplitterView> fSplitter;
+    std::unique_ptr<CPatchToolbar> fToolbar;
     CPatch* fPatch;
     std::string fWindowTitle;
     // The edited flag last shown; -1 until the first set-up pass.

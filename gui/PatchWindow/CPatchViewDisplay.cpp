@@ -1,6 +1,7 @@
 #include "gui/PatchWindow/CPatchView.h"
 
 #include "gui/PatchWindow/CPatchBackground.h"
+#include "gui/PatchWindow/CPatchToolbar.h"
 #include "gui/PatchWindow/CPatchViewSplitterView.h"
 
 CPatchBackground* CPatchView::GetBkg(NSFile_V7::EContext context, unsigned char) const
@@ -10,7 +11,7 @@ CPatchBackground* CPatchView::GetBkg(NSFile_V7::EContext context, unsigned char)
     case NSFile_V7::kFXArea:
         return fFxBkg;
     case NSFile_V7::kPatchSettings:
-        return nullptr;
+        return fToolbar.get();
     case NSFile_V7::kVoiceArea:
         break;
     }
@@ -55,6 +56,8 @@ void CPatchView::UpdateVelorixGraphics()
         fFxBkg->UpdateVelorixGraphics();
     if (fVoiceBkg != nullptr)
         fVoiceBkg->UpdateVelorixGraphics();
+    if (fToolbar != nullptr)
+        fToolbar->UpdateVelorixGraphics();
 }
 
 void CPatchView::HintViewParamMorphValues(unsigned char group)
@@ -72,6 +75,8 @@ void CPatchView::DelegateHint(void (CPatchBackground::*hint)())
         (fVoiceBkg->*hint)();
     if (fFxBkg != nullptr)
         (fFxBkg->*hint)();
+    if (fToolbar != nullptr)
+        (fToolbar.get()->*hint)();
     ForceSetupPass();
 }
 

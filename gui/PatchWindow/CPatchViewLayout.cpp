@@ -5,6 +5,7 @@
 #include "Vostrane/Core/windows/CScreenInfo.h"
 #include "gui/CScrollViewContainer.h"
 #include "gui/PatchWindow/CPatchBackground.h"
+#include "gui/PatchWindow/CPatchToolbar.h"
 #include "gui/PatchWindow/CPatchViewSplitterView.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Patch/CPatch.h"
@@ -47,6 +48,8 @@ bool CPatchView::SplitterMoved() const
 void CPatchView::PositionSubViews()
 {
     const CLocalRect r = GetInnerRect();
+    const CLocalRect band(r.fLeft, r.fTop, r.fRight, static_cast<s16>(r.fTop + kToolbarBand));
+    fToolbar->Position(&band);
     const s16 y = LayoutSplitterTop(r, fPatch->GetRequestedPatchHeader().GetSplitterPos());
     const CLocalRect upper(r.fLeft, kToolbarBand, r.fRight, y);
     fUpperContainer->Position(&upper);

@@ -127,8 +127,8 @@ TEST_F(PatchViewSplitterTest, EachKeyGoesToItsEdgeAndThenBackToThePlaceBeforeOrS
 
         press();
         EXPECT_EQ(SplitterRect().fTop, c.startsAtEdge ? edgeTop : startTop);
-        if (!c.startsAtEdge)
-            EXPECT_EQ(StoredPosition(), c.start);
+        EXPECT_EQ(StoredPosition(), c.startsAtEdge ? (fx ? 0 : VoiceEdgeTop() - kBand + kBar)
+                                                   : c.start);
     }
 }
 

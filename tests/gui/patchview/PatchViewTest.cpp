@@ -171,13 +171,14 @@ TEST_F(PatchViewTest, TheTitleIsThePatchsWindowNameAndAnEditedPatchIsMarkedOnThe
     EXPECT_EQ(native.Title(), name);
     EXPECT_EQ(native.ShownTitle(), name);
 
+    // An edit ends in a set-up pass.
     fPatch->SetEdited();
-    Pump();
+    fApp->ForceSetup();
     EXPECT_EQ(native.Title(), name);
     EXPECT_EQ(native.ShownTitle(), "* " + name);
 
     fPatch->ClearEditedFlag();
-    Pump();
+    fApp->ForceSetup();
     EXPECT_EQ(native.ShownTitle(), name);
 }
 
