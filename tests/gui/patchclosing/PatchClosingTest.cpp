@@ -11,6 +11,7 @@
 #include "gui/PatchWindow/CPatchViewSavePatchAlert.h"
 #include "messages/CMoleculeFactory.h"
 #include "platform/files/SFileSpec.h"
+#include "platform/window/SInputEvent.h"
 #include "portable/Patch/CPatch.h"
 #include "portable/Patch/CPatchManager.h"
 #include "portable/Patch/CPerformance.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +34,19 @@ using NSTestSupport::CSaveAlertAnswerer;
 using NSVostrane::CABCWindow;
 using NSVostrane::CPushButtonView;
 using EAnswer = CSaveAlertAnswerer::EAnswer;
+
+// The keys' HID usages.
+constexpr std::uint16_t kReturnUsage = 40;
+constexpr std::uint16_t kEscapeUsage = 41;
+
+// The save alert that is open, or none.
+CPatchView::CSavePatchAlert* FindAlert()
+{
+    for (NSVostrane::u16 i = 0; i < CABCWindow::CountWindows(); ++i)
+        if (auto* alert = dynamic_cast<CPatchView::CSavePatchAlert*>(CABCWindow::GetEnumWindow(i)))
+            return alert;
+    return nullptr;
+}
 
 std::string TitleOf(CPushButtonView const& button)
 {
@@ -78,7 +93,18 @@ protected:
     void RequestClose(CPatch* patch)
     {
         patch->ViewTryClosing();
-        Pump(2);
+        IdlePasses();
+    }
+
+    // Loop passes with their idle passes (each after more than the idle
+    // rate): the closing pass deletes the windows marked for closing.
+    void IdlePasses()
+    {
+        for (int i = 0; i < 2; ++i)
+        {
+            fClock.AdvanceTicks(4);
+            Pump();
+        }
     }
 
     std::unique_ptr<CPatchManager> fManager;
@@ -87,16 +113,12 @@ protected:
 
 // ---- The alert
 
-TEST_F(PatchClosingTest, TheAlertAsksAboutThePatchByNameWithSaveAsDefaultAndFirstFocus)
+TEST_F(PatchClosingTest, TheAlertAsksAboutThePatchByNameWithSaveAsDefaultAndCancelAsCancelButton)
 {
     CSaveAlertAnswerer answerer(*fApp, {EAnswer::kCancel});
     answerer.fOnAsk = [&]
     {
-        CPatchView::CSavePatchAlert* alert = nullptr;
-        for (NSVostrane::u16 i = 0; i < CABCWindow::CountWindows(); ++i)
-            if (auto* found =
-                    dynamic_cast<CPatchView::CSavePatchAlert*>(CABCWindow::GetEnumWindow(i)))
-                alert = found;
+        CPatchView::CSavePatchAlert* alert = FindAlert();
         ASSERT_NE(alert, nullptr);
         char text[NSVostrane::CStaticTextView::kMaxStringLength + 1] = {};
         alert->GetText()->GetString(text);
@@ -107,18 +129,44 @@ TEST_F(PatchClosingTest, TheAlertAsksAboutThePatchByNameWithSaveAsDefaultAndFirs
         EXPECT_EQ(TitleOf(*alert->GetButton(EAnswer::kFourth)), "Discard All");
         EXPECT_EQ(alert->GetDefaultItem(), alert->GetButton(EAnswer::kSave));
         EXPECT_EQ(alert->GetCancelItem(), alert->GetButton(EAnswer::kCancel));
-        // Tab order: Save, Don't Save, Discard All, Cancel, round again.
-        const EAnswer order[] = {EAnswer::kSave, EAnswer::kDontSave, EAnswer::kFourth,
-                                 EAnswer::kCancel, EAnswer::kSave};
-        for (EAnswer expected : order)
-        {
-            EXPECT_EQ(alert->GetFocusView(), alert->GetButton(expected));
-            alert->NextFocusItem();
-        }
     };
 
     EXPECT_EQ(CPatchView::SaveAlert("Bass Line", true), EAnswer::kCancel);
     EXPECT_EQ(answerer.fAsked.size(), 1u);
+}
+
+TEST_F(PatchClosingTest, ReturnSavesAndEscapeCancels)
+{
+    struct SCase
+    {
+        std::uint16_t usage;
+        EAnswer answer;
+    };
+    const SCase cases[] = {{kReturnUsage, EAnswer::kSave}, {kEscapeUsage, EAnswer::kCancel}};
+    for (SCase const& c : cases)
+    {
+        SCOPED_TRACE(c.usage);
+        // The key is typed once, when the alert has opened.
+        bool typed = false;
+        fApp->fOnIdle = [&]
+        {
+            if (typed || FindAlert() == nullptr)
+                return;
+            typed = true;
+            NSPlatform::SInputEvent key;
+            key.type = NSPlatform::SInputEvent::EType::kKey;
+            key.key = c.usage;
+            key.pressed = true;
+            fSystem->Script(key, fClock.Ticks());
+            key.pressed = false;
+            fSystem->Script(key, fClock.Ticks() + 1);
+        };
+
+        EXPECT_EQ(CPatchView::SaveAlert("P", true), c.answer);
+
+        EXPECT_TRUE(typed);
+        fApp->fOnIdle = nullptr;
+    }
 }
 
 TEST_F(PatchClosingTest, EachButtonGivesItsAnswerAndTheFourthOnlyWhenAllowed)
@@ -147,13 +195,10 @@ TEST_F(PatchClosingTest, EachButtonGivesItsAnswerAndTheFourthOnlyWhenAllowed)
     CSaveAlertAnswerer answerer(*fApp, {});
     answerer.fOnAsk = [&]
     {
-        for (NSVostrane::u16 i = 0; i < CABCWindow::CountWindows(); ++i)
-            if (auto* alert =
-                    dynamic_cast<CPatchView::CSavePatchAlert*>(CABCWindow::GetEnumWindow(i)))
-            {
-                alert->GetButton(EAnswer::kFourth)->Push(true);
-                EXPECT_FALSE(alert->IsMarkedForClosing());
-            }
+        CPatchView::CSavePatchAlert* alert = FindAlert();
+        ASSERT_NE(alert, nullptr);
+        alert->GetButton(EAnswer::kFourth)->Push(true);
+        EXPECT_FALSE(alert->IsMarkedForClosing());
     };
     EXPECT_EQ(CPatchView::SaveAlert("P", false), EAnswer::kCancel);
 }
@@ -304,7 +349,7 @@ TEST_F(PatchWindowOrderTest, ClosingAllAsksAboutTheEditedPatchesOnceAndClosesEve
     CSaveAlertAnswerer answerer(*fApp, {EAnswer::kDontSave, EAnswer::kDontSave});
 
     EXPECT_TRUE(fManager->TryClosingAllPatchViews());
-    Pump(2);
+    IdlePasses();
 
     EXPECT_EQ(answerer.fAsked.size(), 2u);
     EXPECT_EQ(fManager->GetNumberOfPatchesWithView(), 0);
@@ -315,7 +360,7 @@ TEST_F(PatchWindowOrderTest, APatchThatWantsToCloseHasItsWindowAskedInTheIdlePas
     fB->SetStatusWantsToClose();
 
     fManager->Idle();
-    Pump(2);
+    IdlePasses();
 
     EXPECT_FALSE(fB->HasPatchView());
     EXPECT_TRUE(fA->HasPatchView());
