@@ -5,6 +5,7 @@
 #include "Vostrane/Core/views/CView.h"
 #include "Vostrane/Core/views/CWindowRootGroupView.h"
 #include "Vostrane/Core/views/CWindowSizeBoxView.h"
+#include "gui/CClipboard.h"
 #include "gui/CScrollViewContainer.h"
 #include "gui/PatchWindow/CPatchBackground.h"
 #include "gui/PatchWindow/CPatchToolbar.h"
@@ -36,11 +37,15 @@ CPatchView::CPatchView(CPatch* patch, CGlobalRect const* frame)
         CPatchBackground::kVoiceTileBitmap, nullptr, NSVostrane::CRGBColor::kDarkGray);
     fVoiceBkg = voice.get();
     fUpperContainer->AddScrollView(std::move(voice));
+    if (CClipboard::gClipboard != nullptr)
+        CClipboard::gClipboard->AddTarget(fVoiceBkg);
     auto fx = std::make_unique<CPatchBackground>(
         patch, NSFile_V7::kFXArea, CPatchBackground::kFxCornerBitmap,
         CPatchBackground::kFxTileBitmap, nullptr, NSVostrane::CRGBColor::kDarkGray);
     fFxBkg = fx.get();
     fLowerContainer->AddScrollView(std::move(fx));
+    if (CClipboard::gClipboard != nullptr)
+        CClipboard::gClipboard->AddTarget(fFxBkg);
 
     CPatchHeader const& header = patch->GetPatchHeader();
     for (int colour = NSFile_V11::kCableColor0; colour <= NSFile_V11::kCableColor6; ++colour)
@@ -95,7 +100,11 @@ void CPatchView::LetGoOfOtherViews()
 void CPatchView::DeleteCanvases()
 {
     std::unique_ptr<CScrollViewEx> fx = fLowerContainer->RemoveScrollView();
+    if (CClipboard::gClipboard != nullptr)
+        CClipboard::gClipboard->RemoveTarget(fFxBkg);
     std::unique_ptr<CScrollViewEx> voice = fUpperContainer->RemoveScrollView();
+    if (CClipboard::gClipboard != nullptr)
+        CClipboard::gClipboard->RemoveTarget(fVoiceBkg);
     fFxBkg = nullptr;
     fVoiceBkg = nullptr;
     fx.reset();
