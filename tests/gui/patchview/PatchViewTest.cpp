@@ -7,6 +7,8 @@
 #include "Vostrane/Core/app/CMouse.h"
 #include "Vostrane/Core/views/CWindowRootGroupView.h"
 #include "platform/window/CNativeWindow.h"
+#include "Vostrane/Core/draw/CGraphicManager.h"
+#include "portable/File/CPrefManager.h"
 #include "portable/Panel/CPanel.h"
 
 #include <algorithm>
@@ -142,6 +144,47 @@ TEST_F(PatchViewTest, TheAreasLieUnderTheToolbarBandAroundTheSplitterAndTheFxAre
         EXPECT_EQ(Text(lower),
                   Text(CLocalRect(0, static_cast<s16>(c.splitterTop + kSplit), right, bottom)));
         EXPECT_GE(lower.GetHeight(), kBar);
+    }
+}
+
+TEST_F(PatchViewTest, WithThePreferenceSetTheWindowOpensOverTheScreenFromOnePixelBelowTheTopOfTheAreaForWindows)
+{
+    struct SCase
+    {
+        char const* name;
+        bool maximise;
+    };
+    const SCase cases[] = {{"maximised", true}, {"stacked", false}};
+    for (SCase const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CPrefManager preferences;
+        preferences.fData.fMaximizePatchWindows = c.maximise;
+        CPrefManager::gPrefManager = &preferences;
+        CPatch& patch = fHost->NewPatch();
+        // As the window is made: before the patch primes it at its place.
+        CPatchView window(&patch, nullptr);
+        CPrefManager::gPrefManager = nullptr;
+        const NSVostrane::CScreenInfo screen = NSVostrane::CGraphicManager::GetScreenInfo(
+            NSVostrane::CGraphicManager::GetMainScreenIndex());
+        NSVostrane::CGlobalRect frame;
+        window.GetFrameRect(&frame);
+        if (c.maximise)
+        {
+            EXPECT_EQ(frame.fTop, screen.fUsableRect.fTop + 1);
+            EXPECT_EQ(frame.fLeft, screen.fScreenRect.fLeft);
+            EXPECT_EQ(frame.fRight, screen.fScreenRect.fRight);
+            EXPECT_EQ(frame.fBottom, screen.fScreenRect.fBottom);
+            // The layout followed the new size.
+            EXPECT_EQ(window.GetLowerContainer()->GetRect().fBottom, window.GetInnerRect().fBottom);
+        }
+        else
+        {
+            NSVostrane::CGlobalRect client;
+            window.GetClientRect(&client);
+            EXPECT_EQ(client.GetWidth(), CPatchView::kDefaultClientWidth);
+            EXPECT_EQ(client.GetHeight(), CPatchView::kDefaultClientHeight);
+        }
     }
 }
 
