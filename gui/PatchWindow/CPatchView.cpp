@@ -54,8 +54,8 @@ CPatchView::CPatchView(CPatch* patch, CGlobalRect const* frame)
                                     header.IsCabelColorVisible(static_cast<unsigned char>(colour)));
 
     const CGlobalRect place =
-        frame != nullptr ? *frame : SuggestStackedPositionClient(kDefaultClientWidth,
-                                                                 kDefaultClientHeight);
+        frame != nullptr ? *frame
+                         : SuggestStackedPositionClient(kDefaultClientWidth, kDefaultClientHeight);
     SetPositionRecommendedByClass(&place);
     if (CPrefManager::gPrefManager != nullptr &&
         CPrefManager::gPrefManager->fData.fMaximizePatchWindows)

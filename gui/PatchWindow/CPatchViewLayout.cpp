@@ -40,8 +40,8 @@ s16 CPatchView::RequestedSplitterTop() const
 
 bool CPatchView::SplitterMoved() const
 {
-    const s16 y = LayoutSplitterTop(GetInnerRect(),
-                                    fPatch->GetRequestedPatchHeader().GetSplitterPos());
+    const s16 y =
+        LayoutSplitterTop(GetInnerRect(), fPatch->GetRequestedPatchHeader().GetSplitterPos());
     return fSplitter->GetRect().fTop != y;
 }
 
@@ -100,8 +100,8 @@ void CPatchView::GetApplicationRecommendedSize(s16* width, s16* height)
 
 void CPatchView::MaximizeWindow()
 {
-    const NSVostrane::CScreenInfo screen =
-        NSVostrane::CGraphicManager::GetScreenInfo(NSVostrane::CGraphicManager::GetMainScreenIndex());
+    const NSVostrane::CScreenInfo screen = NSVostrane::CGraphicManager::GetScreenInfo(
+        NSVostrane::CGraphicManager::GetMainScreenIndex());
     NSVostrane::CGlobalRect frame = screen.fScreenRect;
     frame.fTop = static_cast<s16>(screen.fUsableRect.fTop + 1);
     Position(&frame);

@@ -175,7 +175,8 @@ private:
         patch->ClearAllDirtyFlags();
         FillFixture(*patch);
         patch->ClearAllDirtyFlags();
-        NSPlatform::SFileSpec const file = NSPlatform::FileSpecFromPath(fFolder.File("Fixture.vxp"));
+        NSPlatform::SFileSpec const file =
+            NSPlatform::FileSpecFromPath(fFolder.File("Fixture.vxp"));
         fFixtureSpec = std::make_unique<NSVostrane::CFileSpec>(&file);
         if (!patch->SaveToFile(*fFixtureSpec))
             throw std::runtime_error("the fixture document is not written");

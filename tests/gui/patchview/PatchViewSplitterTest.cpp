@@ -85,7 +85,8 @@ TEST_F(PatchViewSplitterTest, InAWindowLowerThanTheBandAndTheSplitterTheStoredPl
     EXPECT_EQ(StoredPosition(), 0);
 }
 
-TEST_F(PatchViewSplitterTest, EachKeyGoesToItsEdgeAndThenBackToThePlaceBeforeOrStaysWithNoneRemembered)
+TEST_F(PatchViewSplitterTest,
+       EachKeyGoesToItsEdgeAndThenBackToThePlaceBeforeOrStaysWithNoneRemembered)
 {
     enum class EKey
     {
@@ -127,8 +128,8 @@ TEST_F(PatchViewSplitterTest, EachKeyGoesToItsEdgeAndThenBackToThePlaceBeforeOrS
 
         press();
         EXPECT_EQ(SplitterRect().fTop, c.startsAtEdge ? edgeTop : startTop);
-        EXPECT_EQ(StoredPosition(), c.startsAtEdge ? (fx ? 0 : VoiceEdgeTop() - kBand + kBar)
-                                                   : c.start);
+        EXPECT_EQ(StoredPosition(),
+                  c.startsAtEdge ? (fx ? 0 : VoiceEdgeTop() - kBand + kBar) : c.start);
     }
 }
 
@@ -140,8 +141,10 @@ TEST_F(PatchViewSplitterTest, TheUpDownAndRestoreButtonsMoveTheSplitterWhenRelea
     CPatchView::CDirectionButton& restore = splitter.GetRestoreButton();
     // Side by side at the splitter's left end, 11 by 11 each.
     const CLocalRect bar = SplitterRect();
-    EXPECT_EQ(Text(up.GetRect()), Text(CLocalRect(0, bar.fTop, 11, static_cast<s16>(bar.fTop + 11))));
-    EXPECT_EQ(Text(down.GetRect()), Text(CLocalRect(11, bar.fTop, 22, static_cast<s16>(bar.fTop + 11))));
+    EXPECT_EQ(Text(up.GetRect()),
+              Text(CLocalRect(0, bar.fTop, 11, static_cast<s16>(bar.fTop + 11))));
+    EXPECT_EQ(Text(down.GetRect()),
+              Text(CLocalRect(11, bar.fTop, 22, static_cast<s16>(bar.fTop + 11))));
     EXPECT_EQ(Text(restore.GetRect()),
               Text(CLocalRect(22, bar.fTop, 33, static_cast<s16>(bar.fTop + 11))));
 

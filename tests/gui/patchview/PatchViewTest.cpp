@@ -5,10 +5,12 @@
 #include "tests/gui/patchview/PatchViewFixture.h"
 
 #include "Vostrane/Core/app/CMouse.h"
+#include "Vostrane/Core/draw/CGraphicManager.h"
 #include "Vostrane/Core/views/CWindowRootGroupView.h"
 #include "platform/window/CNativeWindow.h"
-#include "Vostrane/Core/draw/CGraphicManager.h"
 #include "portable/File/CPrefManager.h"
+#include "gui/CHintViewList.h"
+#include "gui/PatchWindow/CPatchToolbar.h"
 #include "portable/Panel/CPanel.h"
 
 #include <algorithm>
@@ -147,7 +149,8 @@ TEST_F(PatchViewTest, TheAreasLieUnderTheToolbarBandAroundTheSplitterAndTheFxAre
     }
 }
 
-TEST_F(PatchViewTest, WithThePreferenceSetTheWindowOpensOverTheScreenFromOnePixelBelowTheTopOfTheAreaForWindows)
+TEST_F(PatchViewTest,
+       WithThePreferenceSetTheWindowOpensOverTheScreenFromOnePixelBelowTheTopOfTheAreaForWindows)
 {
     struct SCase
     {
@@ -237,6 +240,52 @@ TEST_F(PatchViewTest, TheSplitterBarShowsItsOwnCursorAndItsButtonsTheArrow)
     const CLocalRect up = window.GetSplitter()->GetUpButton().GetRect();
     MoveTo(CLocalPoint(static_cast<s16>(up.fLeft + 5), static_cast<s16>(up.fTop + 5)));
     EXPECT_EQ(NSVostrane::CMouse::GetCurrentCursorID(), NSVostrane::CMouse::kNoCursor);
+}
+
+TEST_F(PatchViewTest, AHintOperationReachesTheVoiceAreaTheFxAreaAndTheBand)
+{
+    CPatchView& window = OpenFixture();
+    CPatchBackground* canvases[] = {window.GetBkg(NSFile_V7::kVoiceArea),
+                                    window.GetBkg(NSFile_V7::kFXArea),
+                                    window.GetBkg(NSFile_V7::kPatchSettings)};
+    ASSERT_EQ(canvases[2], window.GetToolbar());
+    window.DelegateHint(&CPatchBackground::HintViewParamValues);
+    // Both areas hold modules with parameters; each shows their values.
+    EXPECT_GT(canvases[0]->GetHintList().CountHints(), 0u);
+    EXPECT_GT(canvases[1]->GetHintList().CountHints(), 0u);
+
+    window.DelegateHint(&CPatchBackground::BringDownHintViews);
+    for (CPatchBackground* canvas : canvases)
+        EXPECT_EQ(canvas->GetHintList().CountHints(), 0u);
+}
+
+TEST_F(PatchViewTest, WhileThePatchIsLockedAClickInTheWindowDoesNothing)
+{
+    struct SCase
+    {
+        char const* name;
+        bool locked;
+    };
+    const SCase cases[] = {{"locked", true}, {"unlocked", false}};
+    for (SCase const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        // A new patch is locked until it is in step.
+        fPatch = fHost->Manager().CreateEmptyPatch(false);
+        if (!c.locked)
+            fPatch->ClearAllDirtyFlags();
+        ASSERT_EQ(fPatch->IsLocked(), c.locked);
+        fWindow = &fHost->OpenAtClient(*fPatch, kClient);
+        Pump(2);
+        RequestPosition(200);
+        const CLocalPoint grip(300, static_cast<s16>(SplitterRect().fTop + 5));
+        MoveTo(grip);
+        Button(true, grip);
+        EXPECT_EQ(fWindow->GetSplitter()->IsDragging(), !c.locked);
+        Button(false, grip);
+        fWindow->MarkForClosing();
+        NSVostrane::CABCWindow::CloseAllMarkedForClosing();
+    }
 }
 
 } // namespace
