@@ -92,7 +92,8 @@ public:
     void SetCableColorVisibility(NSFile_V11::ECableColor colour, bool visible);
     void ShakeCables();
     void SetMutaLockVisible(bool visible);
-    // The module graphics of both canvases and the toolbar.
+    // The module graphics of both canvases, the toolbar and, while it is
+    // open, the patch settings floater.
     void UpdateVelorixGraphics();
     // The morph values of the group as hints on the voice canvas, then the
     // FX canvas; then a set-up pass.

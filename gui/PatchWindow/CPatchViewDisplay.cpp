@@ -3,6 +3,7 @@
 #include "gui/PatchWindow/CPatchBackground.h"
 #include "gui/PatchWindow/CPatchToolbar.h"
 #include "gui/PatchWindow/CPatchViewSplitterView.h"
+#include "portable/Patch/CPatchManager.h"
 
 CPatchBackground* CPatchView::GetBkg(NSFile_V7::EContext context, unsigned char) const
 {
@@ -58,6 +59,8 @@ void CPatchView::UpdateVelorixGraphics()
         fVoiceBkg->UpdateVelorixGraphics();
     if (fToolbar != nullptr)
         fToolbar->UpdateVelorixGraphics();
+    if (CPatchManager::gPatchFloater != nullptr)
+        CPatchManager::gPatchFloater->UpdateVelorixGraphics();
 }
 
 void CPatchView::HintViewParamMorphValues(unsigned char group)
