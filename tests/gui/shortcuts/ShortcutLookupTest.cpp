@@ -6,6 +6,7 @@
 #include "Vostrane/Core/app/CModifierKeyStatus.h"
 #include "gui/CKey.h"
 #include "gui/PatchWindow/CShortcutKeys.h"
+#include "tests/gui/shortcuts/KeyEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -14,23 +15,14 @@
 namespace
 {
 
+using NSShortcutTest::kCommand;
+using NSShortcutTest::kControl;
+using NSShortcutTest::Key;
+using NSShortcutTest::kOption;
+using NSShortcutTest::kShift;
 using NSVostrane::CKeySpec;
 using NSVostrane::CModifierKeyStatus;
 using NSVostrane::u16;
-
-constexpr u16 kControl = CModifierKeyStatus::kControlBit;
-constexpr u16 kCommand = CModifierKeyStatus::kCommandBit;
-constexpr u16 kShift = CModifierKeyStatus::kShiftBit;
-constexpr u16 kOption = CModifierKeyStatus::kOptionBit;
-
-CKeySpec Key(CKeySpec::EVirtualKey key, CKeySpec::EState state, u16 modifiers)
-{
-    CKeySpec spec;
-    spec.fVirtualKey = key;
-    spec.fState = state;
-    spec.fModifiers = CModifierKeyStatus(static_cast<NSVostrane::s16>(modifiers));
-    return spec;
-}
 
 // A window class of its own, with the rows its table is made of.
 class CProbeWindow
