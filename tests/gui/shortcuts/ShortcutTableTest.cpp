@@ -504,6 +504,45 @@ TEST_F(ShortcutTableTest, RStartsAndStopsTheMasterClockOnTheInstrument)
     }
 }
 
+TEST_F(ShortcutTableTest, LAssignsTheControllerLastMovedOnTheInstrument)
+{
+    ConnectToInstrument();
+    CCtrlMap const& controllers = std::as_const(*fPatch).GetCtrlMap();
+    const auto controllerOf = [&](CParamSpec const& spec)
+    {
+        unsigned char ctrl = MIDICtrl::kOff.fValue;
+        controllers.FindCtrlFromParam(spec, ctrl);
+        return static_cast<int>(ctrl);
+    };
+    const CParamSpec knob = Voice(kEnv, 1);
+    const CParamSpec volume = Voice(kEnv, 3);
+    auto pair = std::make_unique<CUndoRedoPair>(false);
+    controllers.GetAssignCtrlToParamMolecules(*pair, volume, MIDICtrl::kVolume);
+    fPatch->UndoUserBubbleOutput(std::move(pair));
+    fSlotRig->SettleEdits();
+    ASSERT_EQ(controllerOf(volume), MIDICtrl::kVolume.fValue);
+
+    // Nothing was moved yet.
+    Focus(knob);
+    Press(K::kL);
+    fSlotRig->SettleEdits();
+    EXPECT_EQ(controllerOf(knob), MIDICtrl::kOff.fValue);
+
+    fSlotRig->SendFromInstrument({0x80, 0, 22}, 4, CSimEditorProtocol::kVoidSession);
+    ASSERT_EQ(fPatch->GetLastUsedMidiController(), 22);
+    Press(K::kL);
+    fSlotRig->SettleEdits();
+    EXPECT_EQ(controllerOf(knob), 22);
+    EXPECT_TRUE(fPatch->AnyUndo());
+
+    // A parameter on a controller the instrument assigns itself keeps it.
+    Focus(volume);
+    Press(K::kL);
+    fSlotRig->SettleEdits();
+    EXPECT_EQ(controllerOf(volume), MIDICtrl::kVolume.fValue);
+    EXPECT_EQ(controllerOf(knob), 22);
+}
+
 TEST_F(ShortcutTableTest, ZPlaysTheLastVirtualKeyboardNoteOnTheInstrument)
 {
     ConnectToInstrument();
