@@ -18,7 +18,7 @@ void CPatchView::HandleKeyDownUp(CKeySpec const* key)
         return;
     }
     // No main toolbar window exists to take keys first.
-    if (GetPatch()->IsLocked())
+    if (IsLocked())
         return;
     TKeyHandler handler = nullptr;
     if (fKeys.GetMethod(key, handler))
