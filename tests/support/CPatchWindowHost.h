@@ -11,8 +11,8 @@
 // Make the host once the editor runs (CEditorDesktopTest::StartEditor, or a
 // CHeadlessEditorRig) and let it go before the editor stops: its destructor
 // closes every window, then deletes every patch, then undoes the globals.
-// Tests link the patch's window operations and the module clipboard as the
-// rest of the tests do (tests/fakes).
+// Tests link the module clipboard as the rest of the tests do
+// (tests/fakes).
 
 #include "Vostrane/Core/files/CFileSpec.h"
 #include "Vostrane/Core/geometry/CGlobalRect.h"
