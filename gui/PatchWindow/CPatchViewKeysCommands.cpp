@@ -54,7 +54,7 @@ void CPatchView::KeyToggleShowCables()
 
 void CPatchView::KeyShakeCables()
 {
-    ShakeCables();
+    GetPatch()->ShakeCables();
 }
 
 void CPatchView::KeySelectSlotA()
