@@ -19,6 +19,7 @@
 #include "portable/Patch/CKnobMap.h"
 #include "portable/Patch/CMorphMap.h"
 #include "portable/Patch/CPatch.h"
+#include "portable/Patch/CPatchData.h"
 #include "portable/Patch/CPatchHeader.h"
 #include "portable/Patch/CPerformance.h"
 #include "portable/Patch/CUndoRedoPair.h"
@@ -356,6 +357,21 @@ TEST_F(ShortcutTableTest, ArrowsMoveTheFocusWithTheMutatorClosed)
         Focus(c.from);
         Send(c.key, c.state, c.modifiers);
         EXPECT_EQ(fPatch->GetParamFocus(), c.to);
+    }
+}
+
+TEST_F(ShortcutTableTest, EachDeleteKeyDeletesTheSelectedModules)
+{
+    const std::pair<K::EVirtualKey, u8> cases[] = {
+        {K::kBackspace, kEnvRight}, {K::kDelete, kSeq}, {K::kNumberPadDelete, kEnv}};
+    CPatchData const& voice = fPatch->GetPatchData(NSFile_V7::kVoiceArea);
+    for (auto const& [key, module] : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "key " << key);
+        fPatch->AddToSelection(CPatchWindowHost::Voice(*fWindow).GetPanel(module));
+        Press(key);
+        EXPECT_EQ(voice.GetModule(module), nullptr);
+        EXPECT_TRUE(fPatch->IsSelectionEmpty());
     }
 }
 
