@@ -4,6 +4,7 @@
 #include "Vostrane/Core/support/IntTypes.h"
 #include "Vostrane/Core/windows/CDocumentWindow.h"
 #include "gui/PatchWindow/CCableRenderer.h"
+#include "gui/PatchWindow/CShortcutKeys.h"
 #include "messages/NSFile_V11/ECableColor.h"
 #include "messages/NSFile_V7/EContext.h"
 #include "portable/Panel/TPixel.h"
@@ -171,7 +172,69 @@ private:
 
 public:
     // ---- Shortcut keys
+    using TKeyHandler = void (CPatchView::*)();
+
+    // Escape (with any modifiers) aborts every drag in the window, even while
+    // the patch is locked. Otherwise a locked patch swallows the key; an
+    // unlocked one calls the key's handler in fKeys, else the base class
+    // passes the key on to the application.
     void HandleKeyDownUp(NSVostrane::CKeySpec const* key) override;
+    // Adds the rows of the shortcut table to fKeys, in their order; run once,
+    // by the table's constructor.
+    static void InitializeShortcutKeys();
+
+    // The handlers of the shortcut table. Each acts on this window's patch.
+    void KeyAbortDragOperations();
+    void KeyDeleteSelection();
+    void KeySelectVariation1();
+    void KeySelectVariation2();
+    void KeySelectVariation3();
+    void KeySelectVariation4();
+    void KeySelectVariation5();
+    void KeySelectVariation6();
+    void KeySelectVariation7();
+    void KeySelectVariation8();
+    void KeyShowMonoPart();
+    void KeyShowPolyPart();
+    void KeyIncParamValue();
+    void KeyDecParamValue();
+    void KeyRelParamValue();
+    void KeyNavPrevParam();
+    void KeyNavNextParam();
+    void KeyIncMorphDelta();
+    void KeyDecMorphDelta();
+    void KeyNavModuleUp();
+    void KeyNavModuleDown();
+    void KeyNavModuleLeft();
+    void KeyNavModuleRight();
+    void KeyToggleShowCables();
+    void KeyShakeCables();
+    void KeySelectSlotA();
+    void KeySelectSlotB();
+    void KeySelectSlotC();
+    void KeySelectSlotD();
+    void KeyAssignMidi();
+    void KeyLearnMidi();
+    void KeyToggleMasterClock();
+    void KeyHintViewParamValues();
+    void KeyHintViewParamMorphGroupes();
+    void KeyHintViewKnobAssignment();
+    void KeyHintViewMIDICtrlAssignment();
+    void KeyHintViewParamCtrlValues();
+    void KeyBringDownHintViews();
+    void KeyMutaMutate();
+    void KeyMutaRandomize();
+    void KeyMutaInterpolate();
+    void KeyMutaCross();
+    void KeyMutaStoreChild();
+    void KeyMutaAssignMother();
+    void KeyMutaAssignFather();
+    void KeyMutaMutateCurrent();
+    void KeyPlayNote();
+    void KeyStopNote();
+
+    // The shortcuts of every patch window, made during static initialisation.
+    static CShortcutKeys<CPatchView, TKeyHandler> fKeys;
 
     // ---- Save alert and closing
     // The modal save alert for the named patch; one is open at a time.

@@ -304,6 +304,8 @@ public:
     void VirtualKeyboardStopNote();
     // A note sounds or is requested.
     bool VirtualKeyboardIsNoteOn() const;
+    // The note the virtual keyboard last stored to start (middle C before any).
+    NSVostrane::u8 VirtualKeyboardGetNote() const { return fNote; }
 
 private:
     // What one slot (or the instrument as a whole) knows of the instrument.

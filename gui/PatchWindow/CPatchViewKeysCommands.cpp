@@ -1,0 +1,178 @@
+// The patch window's keys that command more than the parameter focus: the
+// splitter, cables, slot windows, MIDI controllers, the master clock, hints,
+// the patch mutator and the test note.
+
+#include "gui/MIDICtrl.h"
+#include "gui/PatchWindow/CPatchBackground.h"
+#include "gui/PatchWindow/CPatchView.h"
+#include "gui/PatchWindow/CPatchViewSplitterView.h"
+
+#include "messages/NSFile_V11/EMIDIClockState.h"
+#include "portable/Patch/CCtrlMap.h"
+#include "portable/Patch/CPatch.h"
+#include "portable/Patch/CPerformance.h"
+#include "portable/Patch/CPerformanceHeader.h"
+#include "portable/Patch/CUndoRedoPair.h"
+#include "portable/Port/CSynth.h"
+
+#include <memory>
+#include <utility>
+
+namespace
+{
+
+// Brings forward (or opens) the window of a slot's patch of the patch's
+// performance, while the performance's header enables the slot.
+void ShowSlot(CPatch& patch, unsigned char slot)
+{
+    CPerformance* performance = patch.GetPerformance();
+    if (performance == nullptr)
+        return;
+    if (!performance->GetPerformanceHeader().IsSlotEnabled(
+            NSFile_V11::CPerformanceHeader_11::TSlot(slot)))
+        return;
+    if (CPatch* slotPatch = performance->GetPatch(CPerformance::TSlot(slot)))
+        slotPatch->OpenPatchView(nullptr);
+}
+
+} // namespace
+
+void CPatchView::KeyShowMonoPart()
+{
+    GetSplitter()->VirtualPushShowMono();
+}
+
+void CPatchView::KeyShowPolyPart()
+{
+    GetSplitter()->VirtualPushShowPoly();
+}
+
+void CPatchView::KeyToggleShowCables()
+{
+    GetPatch()->ToggleShowCables();
+}
+
+void CPatchView::KeyShakeCables()
+{
+    GetPatch()->ShakeCables();
+}
+
+void CPatchView::KeySelectSlotA()
+{
+    ShowSlot(*GetPatch(), 0);
+}
+
+void CPatchView::KeySelectSlotB()
+{
+    ShowSlot(*GetPatch(), 1);
+}
+
+void CPatchView::KeySelectSlotC()
+{
+    ShowSlot(*GetPatch(), 2);
+}
+
+void CPatchView::KeySelectSlotD()
+{
+    ShowSlot(*GetPatch(), 3);
+}
+
+void CPatchView::KeyAssignMidi()
+{
+    // The MIDI controller dialog this key runs is not built: the key does
+    // nothing for now.
+}
+
+void CPatchView::KeyLearnMidi()
+{
+    CPatch& patch = *GetPatch();
+    const NSFile_V7::CParamSpec focus = patch.GetParamFocus();
+    CCtrlMap const& controllers = std::as_const(patch).GetCtrlMap();
+    unsigned char assigned = MIDICtrl::kOff.fValue;
+    if (controllers.FindCtrlFromParam(focus, assigned) &&
+        MIDICtrl::IsPreAssigned(MIDICtrl::TCtrl(assigned)))
+        return;
+    const MIDICtrl::TCtrl learned(patch.GetLastUsedMidiController());
+    if (learned == MIDICtrl::kOff)
+        return;
+    auto pair = std::make_unique<CUndoRedoPair>(false);
+    controllers.GetAssignCtrlToParamMolecules(*pair, focus, learned);
+    patch.UndoUserBubbleOutput(std::move(pair));
+}
+
+void CPatchView::KeyToggleMasterClock()
+{
+    CPerformance* performance = GetPatch()->GetPerformance();
+    if (performance == nullptr)
+        return;
+    CPerformanceHeader header = performance->GetPerformanceHeader();
+    header.fMasterClockState = header.fMasterClockState == NSFile_V11::kMIDIClockRunning
+                                   ? NSFile_V11::kMIDIClockStopped
+                                   : NSFile_V11::kMIDIClockRunning;
+    performance->SetPerformanceHeaderWhenPossible(header);
+}
+
+void CPatchView::KeyHintViewParamValues()
+{
+    DelegateHint(&CPatchBackground::HintViewParamValues);
+}
+
+void CPatchView::KeyHintViewParamMorphGroupes()
+{
+    DelegateHint(&CPatchBackground::HintViewParamMorphGroupes);
+}
+
+void CPatchView::KeyHintViewKnobAssignment()
+{
+    DelegateHint(&CPatchBackground::HintViewKnobAssignment);
+}
+
+void CPatchView::KeyHintViewMIDICtrlAssignment()
+{
+    DelegateHint(&CPatchBackground::HintViewMIDICtrlAssignment);
+}
+
+void CPatchView::KeyHintViewParamCtrlValues()
+{
+    DelegateHint(&CPatchBackground::HintViewParamControllerValue);
+}
+
+void CPatchView::KeyBringDownHintViews()
+{
+    DelegateHint(&CPatchBackground::BringDownHintViews);
+}
+
+// The mutator keys act only while the patch mutator's window is open; that
+// window is not built, so they do nothing.
+void CPatchView::KeyMutaMutate() {}
+
+void CPatchView::KeyMutaRandomize() {}
+
+void CPatchView::KeyMutaInterpolate() {}
+
+void CPatchView::KeyMutaCross() {}
+
+void CPatchView::KeyMutaStoreChild() {}
+
+void CPatchView::KeyMutaAssignMother() {}
+
+void CPatchView::KeyMutaAssignFather() {}
+
+void CPatchView::KeyMutaMutateCurrent() {}
+
+// Z repeats the note last played on the virtual keyboard.
+void CPatchView::KeyPlayNote()
+{
+    CPatch& patch = *GetPatch();
+    if (!patch.IsConnected())
+        return;
+    CSynth* synth = patch.GetSynth();
+    synth->VirtualKeyboardStartNote(synth->VirtualKeyboardGetNote());
+}
+
+void CPatchView::KeyStopNote()
+{
+    CPatch& patch = *GetPatch();
+    if (patch.IsConnected())
+        patch.GetSynth()->VirtualKeyboardStopNote();
+}
