@@ -1,19 +1,18 @@
 // Cables drawn, moved and pulled off by dragging from connectors, with a
 // scripted mouse on the headless desktop: the voice area of a real patch on
-// its canvas, in the patch's window (the recording stand-in), the patch the
-// patch manager's top patch. Each drop acts through the patch's cable edits
-// as one undo step; the canvas learns of the edits only through its window,
-// which is not there, so the tests read the patch's cables.
+// a canvas of its own laid over the patch's window, the patch the patch
+// manager's top patch. Each drop acts through the patch's cable edits as one
+// undo step; the tests read the patch's cables.
 
 #include "Vostrane/Core/app/CMouse.h"
 #include "Vostrane/Core/draw/CRGBColor.h"
 #include "Vostrane/Core/views/CView.h"
 #include "Vostrane/Core/views/CWindowRootGroupView.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
-#include "gui/PatchWindow/CPatchView.h"
 #include "gui/PatchWindow/CCableDragDropManager.h"
 #include "gui/PatchWindow/CPatchBackground.h"
 #include "gui/PatchWindow/CPatchBkgBitmap.h"
+#include "gui/PatchWindow/CPatchView.h"
 #include "messages/CBubble.h"
 #include "messages/CMCableConnect.h"
 #include "messages/NSFile_V11/CConnectorSpec.h"
