@@ -130,6 +130,14 @@ protected:
         Pump();
     }
 
+    // The whole window drawn afresh.
+    void Paint()
+    {
+        fApp->ForceInvalidate();
+        fWindow->Invalidate();
+        fWindow->ForcePaint();
+    }
+
     NSPlatform::SColor Pixel(int x, int y) const
     {
         return fWindow->GetNative()->Surface().GetPixel(x, y);
@@ -416,9 +424,7 @@ TEST_F(PatchToolbarTest, TheMorphAndFloaterModulesAreNotShownHere)
 
 TEST_F(PatchToolbarTest, TheBandIsDrawnWithItsEdgesAndCaptions)
 {
-    fApp->ForceInvalidate();
-    fWindow->Invalidate();
-    fWindow->ForcePaint();
+    Paint();
     const std::string path = std::string(Q5_BINARY_DIR) + "/patch-toolbar.png";
     NSPlatform::CPngWriter::Write(fWindow->GetNative()->Surface(), path);
 
@@ -447,6 +453,30 @@ TEST_F(PatchToolbarTest, TheBandIsDrawnWithItsEdgesAndCaptions)
                 inked += dark(Pixel(x, y)) ? 1 : 0;
         EXPECT_GT(inked, 10) << b.caption;
     }
+}
+
+TEST_F(PatchToolbarTest, ConnectedTheVoicesViewShowsTheInstrumentsCountBesideTheRequested)
+{
+    Connect(CPatch::TSlot(0));
+    Request(
+        [](CPatchHeader& h)
+        {
+            h.fVoiceMode = kPoly;
+            h.SetVoiceCount(4);
+        });
+    SlotRig().Settle();
+    fApp->ForceInvalidate();
+    EXPECT_EQ(fToolbar->GetVoicesView().GetString(), "1 (4)");
+
+    // The instrument finds no voice for the slot: the count turns red.
+    SlotRig().Instrument().fSlots[0].fVoices = 0;
+    SlotRig().SendFromInstrument(SlotRig().Instrument().VoicesData(), 4,
+                                 CSimEditorProtocol::kVoidSession);
+    fApp->ForceInvalidate();
+    EXPECT_EQ(fToolbar->GetVoicesView().GetString(), "0 (4)");
+    Paint();
+    const CLocalRect r = fToolbar->GetVoicesView().GetRect();
+    EXPECT_EQ(Pixel(r.fRight - 3, r.fTop + 2), Of(CRGBColor::kRed));
 }
 
 } // namespace
