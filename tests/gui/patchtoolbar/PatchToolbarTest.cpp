@@ -217,6 +217,13 @@ TEST_F(PatchToolbarTest, TheBandPlacesItsControlsAndHoldsTheLevelPanel)
     EXPECT_TRUE(fToolbar->GetHideAllButton().GetRect().IsEqual(CLocalRect(683, 5, 698, 19)));
     EXPECT_TRUE(fToolbar->GetShakeButton().GetRect().IsEqual(CLocalRect(697, 5, 712, 19)));
     EXPECT_EQ(fToolbar->GetCategoryBox().GetShownText(), ParamText::PatchCategory(0));
+    const auto tip = [](CView const& v)
+    { return std::string(v.GetToolTipText() != nullptr ? v.GetToolTipText() : ""); };
+    EXPECT_EQ(tip(*fToolbar->GetVariationButtons()), "Variation");
+    EXPECT_EQ(tip(fToolbar->GetInitButton()), "recall variation init");
+    EXPECT_EQ(tip(fToolbar->GetColorButton(4)), "show/hide cables");
+    EXPECT_EQ(tip(fToolbar->GetHideAllButton()), "hide/show all cables");
+    EXPECT_EQ(tip(fToolbar->GetShakeButton()), "shake cables");
 
     CPanel* level =
         fPatch->GetPatchData(kPatchSettings).GetModule(CPatchToolbar::kLevelModule)->GetPanel();
