@@ -29,9 +29,10 @@ class CPatchHeader;
 // The band is kToolbarHeight pixels high; its controls lie at fixed window
 // coordinates, the band itself at the window's top-left corner. Every edit
 // goes to the patch: header changes as a changed copy of the requested
-// header (CPatch::RequestPatchHeaderChange), variation copies as a bubble
-// through the user output, refused while the patch is locked; the voices
-// menu works while locked too.
+// header (CPatch::RequestPatchHeaderChange, which holds them back while a
+// connected patch is locked), variation copies as a bubble through the user
+// output, refused while the patch is locked, and the shake to the patch's
+// window (CPatch::ShakeCables).
 //
 // Ownership: the band owns its controls and the variation buttons; the
 // level panel belongs to its module and is only lent to the band until

@@ -94,9 +94,10 @@ void CPatchToolbar::HandleChangeRequests()
         CopyVariation(*patch, kInitVariation, patch->GetFocusedParamSetting());
     HandleVoicesButtons(*patch);
     HandleCableButtons(*patch);
-    // Shaking the cables and the patch name dialog are the patch window's,
-    // which the band cannot call yet: both clicks are taken and do nothing.
-    fShakeButton.GetRequestedChange();
+    if (fShakeButton.GetRequestedChange())
+        patch->ShakeCables();
+    // The patch name dialog is the patch window's, which the band cannot open
+    // yet: the click is taken and does nothing.
     fNameView.IsClicked();
     HandleCategory(*patch);
 }
