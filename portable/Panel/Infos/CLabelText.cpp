@@ -1,6 +1,7 @@
 #include "portable/Panel/Infos/CLabelText.h"
 
 #include "gui/Color.h"
+#include "gui/PatchWindow/CPatchView.h"
 #include "messages/NSFile_V7/CCustomData.h"
 #include "portable/Utility/XPIncompleteData.h"
 
@@ -43,6 +44,18 @@ void CLabelText::SetCustomData(NSFile_V7::CCustomData const& data)
 
 bool CLabelText::OnSecondClick(short, short)
 {
+    auto* window = dynamic_cast<CPatchView*>(GetMotherWindow());
+    if (window == nullptr)
+        return true;
+    const NSVostrane::CLocalRect r = GetRect();
+    TPixel position;
+    window->MacLocalToGlobal(r.fLeft, r.fTop, &position.x, &position.y);
+    std::string label = fLabel;
+    if (!window->OpenLabelNameDlg(label, position) || label == fLabel)
+        return true;
+    fLabel = label.substr(0, kLabelLength);
+    fUpdateRequest = true;
+    UpdateGraphics();
     return true;
 }
 
