@@ -14,36 +14,7 @@ void Reset()
     gFake = SFake{};
 }
 
-namespace
-{
-
-SWindow* RecordOf(CPatchView const* window)
-{
-    for (SWindow& record : gFake.fWindows)
-        if (record.fWindow == window && !record.fDestroyed)
-            return &record;
-    return nullptr;
-}
-
-} // namespace
-
 } // namespace NSPatchViewFake
-
-CPatchView::CPatchView(CPatch* patch, NSVostrane::CGlobalRect const* frame)
-    : NSVostrane::CDocumentWindow(NSVostrane::CDocumentWindow::kGrowZoomDocumentStyle, "Patch")
-{
-    NSPatchViewFake::gFake.fWindows.push_back({this, patch, frame != nullptr, false});
-}
-
-CPatchView::~CPatchView()
-{
-    NSPatchViewFake::SWindow* record = NSPatchViewFake::RecordOf(this);
-    if (record == nullptr)
-        return;
-    record->fDestroyed = true;
-    if (record->fPatch != nullptr)
-        record->fPatch->HandlePatchViewDestruction();
-}
 
 NSVostrane::s16 CPatchView::SaveAlert(std::string const& name, bool allowFourth)
 {

@@ -1,0 +1,6 @@
+#include "gui/PatchWindow/CPatchView.h"
+
+bool CPatchView::IsCloseOK()
+{
+    return NSVostrane::CDocumentWindow::IsCloseOK();
+}
