@@ -7,13 +7,13 @@
 #include "Vostrane/Core/menus/CMenuBar.h"
 #include "Vostrane/Core/views/CStaticTextView.h"
 #include "gui/PatchWindow/CPatchView.h"
-#include "portable/Panel/CPanel.h"
-#include "portable/Port/CSynthMap.h"
-#include "tests/fakes/CClipboardFake.h"
 #include "portable/Modules/CModule.h"
+#include "portable/Panel/CPanel.h"
 #include "portable/Patch/CPatch.h"
 #include "portable/Patch/CPerformance.h"
 #include "portable/Port/CSynth.h"
+#include "portable/Port/CSynthMap.h"
+#include "tests/fakes/CClipboardFake.h"
 #include "tests/support/CEditorDesktopTest.h"
 #include "tests/support/CPatchWindowHost.h"
 #include "tests/support/CSynthSlotRig.h"
@@ -35,15 +35,21 @@ namespace
 using Cmd = unsigned long;
 
 // Every command the window enables, in menu order.
-const std::vector<Cmd> kCommands = {
-    CPatchView::kCmdUndo,           CPatchView::kCmdRedo,
-    CPatchView::kCmdCut,            CPatchView::kCmdCopy,
-    CPatchView::kCmdPaste,          CPatchView::kCmdDelete,
-    CPatchView::kCmdSelectAll,      CPatchView::kCmdPasteParams,
-    CPatchView::kCmdPatchDownload,  CPatchView::kCmdDeleteUnused,
-    CPatchView::kCmdControllerSnapshot, CPatchView::kCmdSaveInSynth,
-    CPatchView::kCmdAutoAssignCtrl, CPatchView::kCmdDeassignCtrl,
-    CPatchView::kCmdDeassignAllCtrl};
+const std::vector<Cmd> kCommands = {CPatchView::kCmdUndo,
+                                    CPatchView::kCmdRedo,
+                                    CPatchView::kCmdCut,
+                                    CPatchView::kCmdCopy,
+                                    CPatchView::kCmdPaste,
+                                    CPatchView::kCmdDelete,
+                                    CPatchView::kCmdSelectAll,
+                                    CPatchView::kCmdPasteParams,
+                                    CPatchView::kCmdPatchDownload,
+                                    CPatchView::kCmdDeleteUnused,
+                                    CPatchView::kCmdControllerSnapshot,
+                                    CPatchView::kCmdSaveInSynth,
+                                    CPatchView::kCmdAutoAssignCtrl,
+                                    CPatchView::kCmdDeassignCtrl,
+                                    CPatchView::kCmdDeassignAllCtrl};
 
 class PatchViewMenuTest : public NSTestSupport::CEditorDesktopTest
 {
@@ -139,8 +145,8 @@ protected:
         {
             for (NSVostrane::u16 i = 0; i < NSVostrane::CABCWindow::CountWindows(); ++i)
             {
-                auto* box = dynamic_cast<NSVostrane::CAlertBox*>(
-                    NSVostrane::CABCWindow::GetEnumWindow(i));
+                auto* box =
+                    dynamic_cast<NSVostrane::CAlertBox*>(NSVostrane::CABCWindow::GetEnumWindow(i));
                 if (box == nullptr || box->IsMarkedForClosing() || fAnswered.count(box) != 0)
                     continue;
                 fAnswered.insert(box);
@@ -171,7 +177,7 @@ protected:
     CPerformance fPerformance;
     std::unique_ptr<NSTestSupport::CPatchWindowHost> fHost;
     std::unique_ptr<NSTestSupport::CSynthSlotRig> fSlotRig;
-    CPatch* fPatch = nullptr;     // owned by the host's patch manager
+    CPatch* fPatch = nullptr;      // owned by the host's patch manager
     CPatchView* fWindow = nullptr; // owned by the window list
     std::unique_ptr<CClipboard> fClipboard;
     std::unique_ptr<NSVostrane::CMenu> fMenu;
@@ -198,17 +204,37 @@ TEST_F(PatchViewMenuTest, EnablingFollowsTheSelectionTheHistoryAndTheClipboard)
         std::set<Cmd> fEnabled;
     };
     const SCase cases[] = {
-        {"empty selection", false, false, false, false,
+        {"empty selection",
+         false,
+         false,
+         false,
+         false,
          {V::kCmdSelectAll, V::kCmdDeleteUnused, V::kCmdDeassignAllCtrl}},
-        {"selection", true, false, false, false,
+        {"selection",
+         true,
+         false,
+         false,
+         false,
          {V::kCmdCut, V::kCmdCopy, V::kCmdDelete, V::kCmdSelectAll, V::kCmdDeleteUnused,
           V::kCmdAutoAssignCtrl, V::kCmdDeassignCtrl, V::kCmdDeassignAllCtrl}},
-        {"copied, parameters do not match", false, false, true, false,
+        {"copied, parameters do not match",
+         false,
+         false,
+         true,
+         false,
          {V::kCmdPaste, V::kCmdSelectAll, V::kCmdDeleteUnused, V::kCmdDeassignAllCtrl}},
-        {"copied, parameters match", false, false, true, true,
+        {"copied, parameters match",
+         false,
+         false,
+         true,
+         true,
          {V::kCmdPaste, V::kCmdPasteParams, V::kCmdSelectAll, V::kCmdDeleteUnused,
           V::kCmdDeassignAllCtrl}},
-        {"undo step", false, true, false, false,
+        {"undo step",
+         false,
+         true,
+         false,
+         false,
          {V::kCmdUndo, V::kCmdSelectAll, V::kCmdDeleteUnused, V::kCmdDeassignAllCtrl}},
     };
     for (SCase const& c : cases)
@@ -346,8 +372,7 @@ TEST_F(PatchViewMenuTest, CopyCutAndPasteGoThroughTheClipboard)
         EXPECT_EQ(copy.fSelection, &fPatch->GetSelection());
         EXPECT_EQ(copy.fVariation, fPatch->GetFocusedParamSetting());
     }
-    EXPECT_EQ(fake.fKeyboardPastes,
-              std::vector<NSVostrane::CView*>{Window().GetRootView()});
+    EXPECT_EQ(fake.fKeyboardPastes, std::vector<NSVostrane::CView*>{Window().GetRootView()});
 }
 
 TEST_F(PatchViewMenuTest, PastingParametersIsRefusedWithAnAlertWhenTheyDoNotMatch)
@@ -374,8 +399,7 @@ TEST_F(PatchViewMenuTest, PastingParametersIsRefusedWithAnAlertWhenTheyDoNotMatc
         NSClipboardFake::gFake.fParamsMatch = c.fMatch;
         Command(CPatchView::kCmdPasteParams);
         EXPECT_EQ(fAlerts, c.fAlerts);
-        EXPECT_EQ(NSClipboardFake::gFake.fParamPastes,
-                  std::vector<CPatch*>(c.fPastes, fPatch));
+        EXPECT_EQ(NSClipboardFake::gFake.fParamPastes, std::vector<CPatch*>(c.fPastes, fPatch));
     }
 }
 
