@@ -200,7 +200,7 @@ TEST_F(PatchViewMenuTest, EnablingFollowsTheSelectionTheHistoryAndTheClipboard)
         bool fSelectAll;
         bool fHistory;
         bool fCopied;
-        bool fParamsMatch;
+        bool fValid;
         std::set<Cmd> fEnabled;
     };
     const SCase cases[] = {
@@ -250,7 +250,7 @@ TEST_F(PatchViewMenuTest, EnablingFollowsTheSelectionTheHistoryAndTheClipboard)
             ASSERT_TRUE(fPatch->AnyUndo());
         }
         NSClipboardFake::gFake.fEmpty = !c.fCopied;
-        NSClipboardFake::gFake.fParamsMatch = c.fParamsMatch;
+        NSClipboardFake::gFake.fValid = c.fValid;
         EXPECT_EQ(Enabled(), c.fEnabled);
     }
 }
@@ -295,7 +295,7 @@ TEST_F(PatchViewMenuTest, ALockedPatchPassesEveryCommandOnAndOffersOnlyTheContro
     AddTwoModules();
     fPatch->SelectAll();
     NSClipboardFake::gFake.fEmpty = false;
-    NSClipboardFake::gFake.fParamsMatch = true;
+    NSClipboardFake::gFake.fValid = true;
     fPatch->MarkCurrentNotesAsDirty();
     ASSERT_TRUE(fPatch->IsLocked());
 
@@ -317,7 +317,7 @@ TEST_F(PatchViewMenuTest, ALockedPatchPassesEveryCommandOnAndOffersOnlyTheContro
     }
     EXPECT_TRUE(fAlerts.empty());
     EXPECT_TRUE(NSClipboardFake::gFake.fCopies.empty());
-    EXPECT_TRUE(NSClipboardFake::gFake.fKeyboardPastes.empty());
+    EXPECT_TRUE(NSClipboardFake::gFake.fKeybPastes.empty());
     EXPECT_TRUE(NSClipboardFake::gFake.fParamPastes.empty());
 }
 
@@ -372,7 +372,7 @@ TEST_F(PatchViewMenuTest, CopyCutAndPasteGoThroughTheClipboard)
         EXPECT_EQ(copy.fSelection, &fPatch->GetSelection());
         EXPECT_EQ(copy.fVariation, fPatch->GetFocusedParamSetting());
     }
-    EXPECT_EQ(fake.fKeyboardPastes, std::vector<NSVostrane::CView*>{Window().GetRootView()});
+    EXPECT_EQ(fake.fKeybPastes, std::vector<NSVostrane::CView*>{Window().GetRootView()});
 }
 
 TEST_F(PatchViewMenuTest, PastingParametersIsRefusedWithAnAlertWhenTheyDoNotMatch)
@@ -396,7 +396,7 @@ TEST_F(PatchViewMenuTest, PastingParametersIsRefusedWithAnAlertWhenTheyDoNotMatc
         fAlerts.clear();
         NSClipboardFake::Reset();
         NSClipboardFake::gFake.fEmpty = false;
-        NSClipboardFake::gFake.fParamsMatch = c.fMatch;
+        NSClipboardFake::gFake.fValid = c.fMatch;
         Command(CPatchView::kCmdPasteParams);
         EXPECT_EQ(fAlerts, c.fAlerts);
         EXPECT_EQ(NSClipboardFake::gFake.fParamPastes, std::vector<CPatch*>(c.fPastes, fPatch));
