@@ -265,11 +265,21 @@ void CPanel::ShowModuleNameHint()
         NSFile_V7::CParamSpec(NSFile_V7::kVoiceArea, 0, 0));
 }
 
+CPatchView* CPanel::GetPatchWindow() const
+{
+    CPatch const* patch = GetPatch();
+    CPatchView* window = patch != nullptr ? patch->GetPatchView() : nullptr;
+    // A canvas may also lie in another window (a test's, a floater's).
+    if (window == nullptr || static_cast<NSVostrane::CABCWindow*>(window) != GetMotherWindow())
+        return nullptr;
+    return window;
+}
+
 void CPanel::ChangePanelNameDialog()
 {
     CModule const* module = GetModule();
     CPatch* patch = GetPatch();
-    auto* window = dynamic_cast<CPatchView*>(GetMotherWindow());
+    CPatchView* window = GetPatchWindow();
     if (module == nullptr || patch == nullptr || window == nullptr)
         return;
     try

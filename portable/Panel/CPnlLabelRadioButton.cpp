@@ -5,6 +5,7 @@
 #include "gui/StringFields.h"
 #include "messages/NSFile_V7/CCustomData.h"
 #include "portable/Panel/CControlContainerInterface.h"
+#include "portable/Panel/CPanel.h"
 #include "portable/Utility/XPIncompleteData.h"
 
 #include <algorithm>
@@ -96,7 +97,8 @@ u8 CPnlLabelRadioButton::MapToButton(short x, short y) const
 
 void CPnlLabelRadioButton::DoChangeName(NSVostrane::CLocalPoint const& point)
 {
-    auto* window = dynamic_cast<CPatchView*>(GetMotherWindow());
+    auto const* panel = dynamic_cast<CPanel const*>(GetContainer());
+    CPatchView* window = panel != nullptr ? panel->GetPatchWindow() : nullptr;
     const u8 n = MapToButton(point.fX, point.fY);
     if (window == nullptr || n >= CellCount())
         return;

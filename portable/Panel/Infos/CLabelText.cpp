@@ -3,6 +3,7 @@
 #include "gui/Color.h"
 #include "gui/PatchWindow/CPatchView.h"
 #include "messages/NSFile_V7/CCustomData.h"
+#include "portable/Panel/CPanel.h"
 #include "portable/Utility/XPIncompleteData.h"
 
 namespace Infos
@@ -44,7 +45,8 @@ void CLabelText::SetCustomData(NSFile_V7::CCustomData const& data)
 
 bool CLabelText::OnSecondClick(short, short)
 {
-    auto* window = dynamic_cast<CPatchView*>(GetMotherWindow());
+    auto const* panel = dynamic_cast<CPanel const*>(GetContainer());
+    CPatchView* window = panel != nullptr ? panel->GetPatchWindow() : nullptr;
     if (window == nullptr)
         return true;
     const NSVostrane::CLocalRect r = GetRect();
