@@ -67,7 +67,6 @@ protected:
         fBar = std::make_unique<NSVostrane::CMenuBar>();
         fBar->AppendMenu(fMenu.get());
         fPatch = &fHost->NewPatch();
-        fWindow = &fHost->Open(*fPatch);
     }
 
     void TearDown() override
@@ -83,9 +82,16 @@ protected:
         StopEditor();
     }
 
-    CPatchView& Window() { return *fWindow; }
+    // The patch's window, opened at the first call; its canvases place the
+    // panels of the modules the patch holds then.
+    CPatchView& Window()
+    {
+        if (fWindow == nullptr)
+            fWindow = &fHost->Open(*fPatch);
+        return *fWindow;
+    }
 
-    // Two modules in the voice area, each with its panel in the window.
+    // Two modules in the voice area, which becomes the focused one.
     void AddTwoModules()
     {
         using Host = NSTestSupport::CPatchWindowHost;
@@ -193,6 +199,9 @@ protected:
 TEST_F(PatchViewMenuTest, EnablingFollowsTheSelectionTheHistoryAndTheClipboard)
 {
     using V = CPatchView;
+    // The window opens before the modules come: these steps use the
+    // selection and the patch, not the panels on the canvases.
+    Window();
     AddTwoModules();
     struct SCase
     {
@@ -325,6 +334,9 @@ TEST_F(PatchViewMenuTest, ALockedPatchPassesEveryCommandOnAndOffersOnlyTheContro
 
 TEST_F(PatchViewMenuTest, SelectDeleteUndoAndRedoActOnThePatch)
 {
+    // The window opens before the modules come: these steps use the
+    // selection and the patch, not the panels on the canvases.
+    Window();
     AddTwoModules();
     struct SStep
     {
@@ -357,6 +369,9 @@ TEST_F(PatchViewMenuTest, SelectDeleteUndoAndRedoActOnThePatch)
 
 TEST_F(PatchViewMenuTest, CopyCutAndPasteGoThroughTheClipboard)
 {
+    // The window opens before the modules come: these steps use the
+    // selection and the patch, not the panels on the canvases.
+    Window();
     AddTwoModules();
     fPatch->SelectAll();
     Command(CPatchView::kCmdCopy);
@@ -408,6 +423,7 @@ TEST_F(PatchViewMenuTest, PastingParametersIsRefusedWithAnAlertWhenTheyDoNotMatc
 TEST_F(PatchViewMenuTest, NameDialogsConfirmNothingWhileNoNameDialogExists)
 {
     AddTwoModules();
+    Window();
     CPanel* panel = Module(kVoiceArea, 1)->GetPanel();
     ASSERT_NE(panel, nullptr);
     const std::string flashName = fPatch->GetFlashName();
@@ -422,7 +438,8 @@ TEST_F(PatchViewMenuTest, NameDialogsConfirmNothingWhileNoNameDialogExists)
     EXPECT_EQ(name, "Renamed");
     EXPECT_FALSE(Window().OpenNameDlg("Title", name, 16, at));
     EXPECT_EQ(name, "Renamed");
-    // The panel's rename asks the window and changes nothing.
+    // The panel's rename asks its window and changes nothing.
+    EXPECT_EQ(panel->GetPatchWindow(), &Window());
     panel->ChangePanelNameDialog();
 
     EXPECT_EQ(Window().GetNameDialog(), nullptr);
