@@ -2,6 +2,7 @@
 
 #include "platform/window/CNativeWindow.h"
 #include "portable/Patch/CPatch.h"
+#include "portable/Patch/CPatchManager.h"
 
 void CPatchView::SetupState()
 {
@@ -25,6 +26,8 @@ void CPatchView::SetupState()
 
 void CPatchView::Activate()
 {
+    if (CPatchManager::gManager != nullptr)
+        CPatchManager::gManager->ZMoveToTop(this);
     NSVostrane::CDocumentWindow::Activate();
     if (!fPatch->IsTrulyFocused() && fPatch->IsSlotEnabled())
         fPatch->SetTrulyFocused();

@@ -4,6 +4,8 @@
 
 #include "portable/Patch/CPatch.h"
 
+#include "Vostrane/Core/windows/CABCWindow.h"
+#include "gui/PatchWindow/CPatchView.h"
 #include "gui/Utils.h"
 #include "portable/Patch/CCtrlMap.h"
 #include "portable/Patch/CKnobMap.h"
@@ -26,7 +28,7 @@ constexpr long kTextNewPatchName = 400128041;
 constexpr std::size_t kWindowNameCapacity = 100;
 } // namespace
 
-CPatch::CPatch(bool /*openView*/, NSVostrane::CGlobalRect const* /*frame*/)
+CPatch::CPatch(bool openView, NSVostrane::CGlobalRect const* frame)
     : fPatchLoad(std::make_unique<CPatchLoad>()),
       fParamSettings(std::make_unique<CPatchParamSetting>()),
       fCtrlMap(std::make_unique<CCtrlMap>()),
@@ -45,11 +47,16 @@ CPatch::CPatch(bool /*openView*/, NSVostrane::CGlobalRect const* /*frame*/)
     fPatchSettings.Initiate();
     fWindowName.reserve(kWindowNameCapacity);
     SetWindowName();
-    // The patch window is not built yet: the open-view request waits for it.
+    if (openView)
+        OpenPatchView(frame);
 }
 
 CPatch::~CPatch()
 {
+    // A window left open would call back into the freed patch as it goes:
+    // it goes first (its destructor makes the patch forget it).
+    if (fPatchView != nullptr)
+        NSVostrane::CABCWindow::Take(fPatchView).reset();
     Disconnect();
 }
 
@@ -99,7 +106,11 @@ void CPatch::Disconnect()
         fPerformance = nullptr;
         fSlot = TSlot{TSlot::kNone};
         if (IsPatchDirty())
+        {
             ClearAllDirtyFlags();
+            if (fPatchView != nullptr)
+                fPatchView->UpdateVelorixGraphics();
+        }
     }
     ZeroLedBlinkData();
     SetWindowName();
@@ -273,7 +284,8 @@ void CPatch::UpdateParamSettingFocus(NSVostrane::u8 variation)
         fPatchHeader->fFocusedVariation == variation)
         return;
     fPatchHeader->fFocusedVariation = variation;
-    // The window redraws its module graphics here once there is one.
+    if (fPatchView != nullptr)
+        fPatchView->UpdateVelorixGraphics();
 }
 
 NSVostrane::u8 CPatch::GetNumberOfParamSettings() const

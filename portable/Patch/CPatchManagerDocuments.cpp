@@ -90,7 +90,7 @@ CPatch* CPatchManager::LocalPatchFromFile(CPatchFileCurrent const& file, TSource
     // After a stop the patch is left to the idle pass.
     if (!LoadWithAlerts([&] { patch->LoadFromFile(file, source); }, EDontExist::kAlert, warning))
         return nullptr;
-    // Its window opens with the patch window, which is not built yet.
+    patch->OpenPatchView(nullptr);
     ShowWarning(warning);
     return patch;
 }
@@ -227,7 +227,9 @@ bool CPatchManager::TryClosingAllPatchViews()
     if (!SaveAllPatchesWithAlert())
         return false;
     MarkAllPatchesAsNotEdited();
-    // Every patch window would be asked to close here; the patch window is
-    // not built yet, so no patch has one.
+    // A window's closing may run idle passes: the list is walked by a copy.
+    for (CPatch* patch : Snapshot())
+        if (Contains(patch))
+            patch->ViewTryClosing();
     return true;
 }

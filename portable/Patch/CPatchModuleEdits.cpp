@@ -4,6 +4,7 @@
 // molecules do when they are applied.
 
 #include "Vostrane/Core/support/FrameworkLog.h"
+#include "gui/PatchWindow/CPatchView.h"
 #include "messages/CMModuleRecolor.h"
 #include "messages/CMParamSettingFocus.h"
 #include "portable/Modules/CBuildModule.h"
@@ -176,6 +177,6 @@ void CPatch::InternalSetFocusedParamSetting(u8 variation)
 
 void CPatch::AbortUserActions()
 {
-    // Drags run in the patch window and through the clipboard, which are not
-    // built yet: no patch has a drag in progress to end.
+    if (fPatchView != nullptr)
+        fPatchView->ReleaseAllDragOperations();
 }

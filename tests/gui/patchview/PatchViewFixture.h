@@ -15,7 +15,6 @@
 #include "platform/window/SInputEvent.h"
 #include "portable/Patch/CPatch.h"
 #include "portable/Patch/CPatchHeader.h"
-#include "tests/fakes/CPatchViewFake.h"
 #include "tests/support/CEditorDesktopTest.h"
 #include "tests/support/CPatchWindowHost.h"
 #include "tests/support/ScriptedMouse.h"
@@ -52,7 +51,6 @@ protected:
     void SetUp() override
     {
         StartEditor();
-        NSPatchViewFake::Reset();
         fHost = std::make_unique<NSTestSupport::CPatchWindowHost>();
     }
 
