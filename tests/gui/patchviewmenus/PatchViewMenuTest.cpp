@@ -199,10 +199,8 @@ protected:
 TEST_F(PatchViewMenuTest, EnablingFollowsTheSelectionTheHistoryAndTheClipboard)
 {
     using V = CPatchView;
-    // The window opens before the modules come: these steps use the
-    // selection and the patch, not the panels on the canvases.
-    Window();
     AddTwoModules();
+    Window();
     struct SCase
     {
         const char* fName;
@@ -334,10 +332,8 @@ TEST_F(PatchViewMenuTest, ALockedPatchPassesEveryCommandOnAndOffersOnlyTheContro
 
 TEST_F(PatchViewMenuTest, SelectDeleteUndoAndRedoActOnThePatch)
 {
-    // The window opens before the modules come: these steps use the
-    // selection and the patch, not the panels on the canvases.
-    Window();
     AddTwoModules();
+    Window();
     struct SStep
     {
         Cmd fCommand;
@@ -369,10 +365,8 @@ TEST_F(PatchViewMenuTest, SelectDeleteUndoAndRedoActOnThePatch)
 
 TEST_F(PatchViewMenuTest, CopyCutAndPasteGoThroughTheClipboard)
 {
-    // The window opens before the modules come: these steps use the
-    // selection and the patch, not the panels on the canvases.
-    Window();
     AddTwoModules();
+    Window();
     fPatch->SelectAll();
     Command(CPatchView::kCmdCopy);
     EXPECT_EQ(Modules(), 2u);
