@@ -9,6 +9,7 @@
 #include "gui/PatchWindow/CPatchView.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Panel/CPanel.h"
+#include "portable/Patch/CCtrlMap.h"
 #include "portable/Patch/CPatch.h"
 #include "portable/Patch/CPerformance.h"
 #include "portable/Port/CSynth.h"
@@ -139,6 +140,16 @@ protected:
     }
 
     void Command(Cmd command) { Window().HandleMenuSelection(fBar.get(), command); }
+
+    // The controller assignments of the patch.
+    std::size_t Assignments() const
+    {
+        std::size_t count = 0;
+        for (NSFile_V11::CCtrlMapData_11::CParamIterator it(fPatch->GetCtrlMap()); !it.IsAtEnd();
+             ++it)
+            ++count;
+        return count;
+    }
 
     std::size_t Modules() const { return fPatch->GetPatchData(kVoiceArea).size(); }
     std::size_t Selected() const { return fPatch->GetSelection().GetPanels().size(); }
@@ -330,7 +341,7 @@ TEST_F(PatchViewMenuTest, ALockedPatchPassesEveryCommandOnAndOffersOnlyTheContro
 
 // ---- Commands on the patch
 
-TEST_F(PatchViewMenuTest, SelectDeleteUndoAndRedoActOnThePatch)
+TEST_F(PatchViewMenuTest, EditCommandsActOnThePatchAndItsHistory)
 {
     AddTwoModules();
     Window();
@@ -361,6 +372,21 @@ TEST_F(PatchViewMenuTest, SelectDeleteUndoAndRedoActOnThePatch)
         EXPECT_EQ(fPatch->AnyUndo(), step.fUndo);
         EXPECT_EQ(fPatch->AnyRedo(), step.fRedo);
     }
+
+    // The controller commands edit the controller map: of the selected
+    // modules, or of the whole patch.
+    const std::size_t before = Assignments();
+    Command(CPatchView::kCmdAutoAssignCtrl);
+    const std::size_t assigned = Assignments();
+    EXPECT_GT(assigned, before);
+    Command(CPatchView::kCmdDeassignCtrl);
+    EXPECT_EQ(Assignments(), before);
+    Command(CPatchView::kCmdUndo);
+    EXPECT_EQ(Assignments(), assigned);
+    // All but the controllers the instrument assigns itself.
+    Command(CPatchView::kCmdDeassignAllCtrl);
+    EXPECT_EQ(Assignments(), before);
+    EXPECT_TRUE(fPatch->AnyUndo());
 }
 
 TEST_F(PatchViewMenuTest, CopyCutAndPasteGoThroughTheClipboard)
