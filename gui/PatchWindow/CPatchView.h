@@ -154,20 +154,57 @@ private:
 
 public:
     // ---- Menu commands and name dialogs
+    // The Edit and Patch menu commands the window carries out.
+    static constexpr unsigned long kCmdUndo = 200;
+    static constexpr unsigned long kCmdRedo = 201;
+    static constexpr unsigned long kCmdCut = 202;
+    static constexpr unsigned long kCmdCopy = 203;
+    static constexpr unsigned long kCmdPaste = 204;
+    static constexpr unsigned long kCmdDelete = 205;
+    static constexpr unsigned long kCmdSelectAll = 206;
+    static constexpr unsigned long kCmdPasteParams = 207;
+    static constexpr unsigned long kCmdPatchDownload = 304;
+    static constexpr unsigned long kCmdDeleteUnused = 305;
+    static constexpr unsigned long kCmdControllerSnapshot = 404;
+    static constexpr unsigned long kCmdSaveInSynth = 405;
+    static constexpr unsigned long kCmdAutoAssignCtrl = 1086;
+    static constexpr unsigned long kCmdDeassignCtrl = 1087;
+    static constexpr unsigned long kCmdDeassignAllCtrl = 1088;
+
+    // Carries out the window's commands on the patch. While the patch is
+    // locked, and for any other command, the base class handles it (Close,
+    // then the application).
     void HandleMenuSelection(NSVostrane::CMenuBar* bar, unsigned long command) override;
+    // Enables the window's commands for the patch's state, then the base
+    // class. While the patch is locked only the three MIDI controller
+    // commands are enabled here.
     void SetupMenus(NSVostrane::CMenuBar* bar) override;
-    // The name dialog over the window, editing the name in place; false
-    // without opening anything while one is open, and when not confirmed.
-    bool OpenNameDlg(std::string const& title, std::string& name, NSVostrane::s16 maxLength,
+
+    // The modal name dialog over this window at the screen position, editing
+    // name in place (at most maxLength characters): whether the user
+    // confirmed. No name dialog is part of the program yet: it answers false
+    // and leaves the name as it is.
+    bool OpenNameDlg(std::string const& title, std::string& name, NSVostrane::u8 maxLength,
                      TPixel position);
+    // "Patch name", 16 characters: a confirmed new name is sent as the
+    // patch's flash name.
     bool OpenPatchNameDlg(TPixel position);
+    // "Panel name", 16 characters, and "Param name", 7 characters: the
+    // caller uses the confirmed name.
     bool OpenPanelNameDlg(std::string& name, TPixel position);
     bool OpenLabelNameDlg(std::string& name, TPixel position);
-    void HandleMenuPatchDownLoad();
-    // The name dialog open from this window, or none.
+    // The name dialog open from this window, or none; while one is open the
+    // window refuses to close.
     CNameDialog* GetNameDialog() const { return fNameDialog; }
 
 private:
+    // The copy of the selection and its focused variation into the module
+    // clipboard, when the application has one.
+    void CopySelectionToClipboard();
+    // The patch is connected through a port that is not of the Turvik type
+    // to a synth whose file protection is off.
+    bool CanSaveInSynth() const;
+
     CNameDialog* fNameDialog = nullptr;
 
 public:

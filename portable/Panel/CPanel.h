@@ -25,6 +25,7 @@ class CModule;
 class CNameBar;
 class CPatch;
 class CPatchBackground;
+class CPatchView;
 class CPnlCustom;
 class CPnlHole;
 class CPnlInHole;
@@ -280,7 +281,13 @@ public:
     // The centre of the hint box of the parameter's control, window-local.
     void GetParamHintCenter(NSVostrane::u8 param, TPixel& point) const;
     void ShowModuleNameHint();
-    // Renames the module through the window's name dialog (not reachable yet).
+    // The patch window the panel lies in: its patch's window, when that is
+    // the panel's own window; else none.
+    CPatchView* GetPatchWindow() const;
+    // Renames the module through the patch window's panel name dialog, at
+    // the panel's top-left corner: a confirmed new name is one undoable
+    // module rename sent through the patch. Nothing without a module, a
+    // patch, or a patch window; any failure leaves the name as it was.
     void ChangePanelNameDialog();
 
     // ---- Appearance and selection

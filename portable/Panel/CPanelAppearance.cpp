@@ -1,5 +1,5 @@
 // The panel's colour and background picture, its drawing, the selection of
-// panels by clicks, and its LED groups.
+// panels by clicks, its rename through the patch window, and its LED groups.
 
 #include "portable/Panel/CPanel.h"
 
@@ -16,6 +16,8 @@
 #include "gui/CCanvasEx.h"
 #include "gui/CHintInterface.h"
 #include "gui/Color.h"
+#include "gui/PatchWindow/CPatchView.h"
+#include "messages/CMModuleName.h"
 #include "portable/Modules/CBuildModule.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/SLedInfo.h"
@@ -23,9 +25,12 @@
 #include "portable/Panel/CPnlLed.h"
 #include "portable/Panel/CReplaceView.h"
 #include "portable/Patch/CPatch.h"
+#include "portable/Patch/CUndoRedoPair.h"
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <string>
 #include <vector>
 
 using NSVostrane::s16;
@@ -260,10 +265,44 @@ void CPanel::ShowModuleNameHint()
         NSFile_V7::CParamSpec(NSFile_V7::kVoiceArea, 0, 0));
 }
 
+CPatchView* CPanel::GetPatchWindow() const
+{
+    CPatch const* patch = GetPatch();
+    CPatchView* window = patch != nullptr ? patch->GetPatchView() : nullptr;
+    // A canvas may also lie in another window (a test's, a floater's).
+    if (window == nullptr || static_cast<NSVostrane::CABCWindow*>(window) != GetMotherWindow())
+        return nullptr;
+    return window;
+}
+
 void CPanel::ChangePanelNameDialog()
 {
-    // Renaming needs the patch window's name dialog, which the panel does not
-    // reach yet.
+    CModule const* module = GetModule();
+    CPatch* patch = GetPatch();
+    CPatchView* window = GetPatchWindow();
+    if (module == nullptr || patch == nullptr || window == nullptr)
+        return;
+    try
+    {
+        const std::string oldName = module->GetName();
+        std::string name = oldName;
+        const NSVostrane::CLocalRect r = GetRect();
+        TPixel position;
+        window->MacLocalToGlobal(r.fLeft, r.fTop, &position.x, &position.y);
+        if (!window->OpenPanelNameDlg(name, position) || name == oldName)
+            return;
+        auto pair = std::make_unique<CUndoRedoPair>(false);
+        pair->PushRedoMolecule(
+            std::make_unique<CMModuleName>(module->GetContext(), module->GetModuleID(), name));
+        pair->PushUndoMolecule(
+            std::make_unique<CMModuleName>(module->GetContext(), module->GetModuleID(), oldName));
+        patch->UndoUserBubbleOutput(std::move(pair));
+    }
+    catch (...)
+    {
+        // Any failure of the dialog or of the edit (patch errors included)
+        // leaves the name as it was; the rename is the user's to try again.
+    }
 }
 
 // ---- LED groups

@@ -1,9 +1,11 @@
 #include "portable/Panel/CPnlLabelRadioButton.h"
 
 #include "Vostrane/Core/app/CModifierKeyStatus.h"
+#include "gui/PatchWindow/CPatchView.h"
 #include "gui/StringFields.h"
 #include "messages/NSFile_V7/CCustomData.h"
 #include "portable/Panel/CControlContainerInterface.h"
+#include "portable/Panel/CPanel.h"
 #include "portable/Utility/XPIncompleteData.h"
 
 #include <algorithm>
@@ -91,6 +93,28 @@ void CPnlLabelRadioButton::GetText(std::string& text) const
 u8 CPnlLabelRadioButton::MapToButton(short x, short y) const
 {
     return fGui->MapToButton(x, y, GetRect());
+}
+
+void CPnlLabelRadioButton::DoChangeName(NSVostrane::CLocalPoint const& point)
+{
+    auto const* panel = dynamic_cast<CPanel const*>(GetContainer());
+    CPatchView* window = panel != nullptr ? panel->GetPatchWindow() : nullptr;
+    const u8 n = MapToButton(point.fX, point.fY);
+    if (window == nullptr || n >= CellCount())
+        return;
+    const NSVostrane::CLocalRect r = GetRect();
+    TPixel position;
+    window->MacLocalToGlobal(r.fLeft, r.fTop, &position.x, &position.y);
+    position.x = static_cast<NSVostrane::s16>(position.x + (n % fColumns) * kCellWidth);
+    position.y = static_cast<NSVostrane::s16>(position.y + (n / fColumns) * kCellHeight);
+    std::string label = fLabels[n];
+    if (!window->OpenLabelNameDlg(label, position) || label == fLabels[n])
+        return;
+    fLabels[n] = label.substr(0, kLabelLength);
+    fGui->SetCaption(implode(fLabels, ","));
+    if (CControlContainerInterface* c = GetContainer())
+        c->CustomDataItemRequestChange();
+    Invalidate(true);
 }
 
 bool CPnlLabelRadioButton::OnClick(short x, short y)

@@ -37,9 +37,11 @@ public:
     virtual NSVostrane::u8 MapToButton(short x, short y) const;
 
     bool CanChangeName() const override { return true; }
-    // The label dialog is not part of the program yet: renaming does
-    // nothing.
-    void DoChangeName(NSVostrane::CLocalPoint const&) override {}
+    // Renames the cell under the window-local point in the patch window's
+    // label dialog, opened on that cell: a confirmed, different label is
+    // stored, shown and sent as the module's custom data. Nothing off a
+    // patch window.
+    void DoChangeName(NSVostrane::CLocalPoint const& point) override;
 
     bool OnClick(short x, short y) override;
     bool OnSecondClick(short x, short y) override;

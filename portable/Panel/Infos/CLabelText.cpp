@@ -1,7 +1,9 @@
 #include "portable/Panel/Infos/CLabelText.h"
 
 #include "gui/Color.h"
+#include "gui/PatchWindow/CPatchView.h"
 #include "messages/NSFile_V7/CCustomData.h"
+#include "portable/Panel/CPanel.h"
 #include "portable/Utility/XPIncompleteData.h"
 
 namespace Infos
@@ -43,6 +45,19 @@ void CLabelText::SetCustomData(NSFile_V7::CCustomData const& data)
 
 bool CLabelText::OnSecondClick(short, short)
 {
+    auto const* panel = dynamic_cast<CPanel const*>(GetContainer());
+    CPatchView* window = panel != nullptr ? panel->GetPatchWindow() : nullptr;
+    if (window == nullptr)
+        return true;
+    const NSVostrane::CLocalRect r = GetRect();
+    TPixel position;
+    window->MacLocalToGlobal(r.fLeft, r.fTop, &position.x, &position.y);
+    std::string label = fLabel;
+    if (!window->OpenLabelNameDlg(label, position) || label == fLabel)
+        return true;
+    fLabel = label.substr(0, kLabelLength);
+    fUpdateRequest = true;
+    UpdateGraphics();
     return true;
 }
 

@@ -24,8 +24,9 @@ public:
     // The next kLabelLength bytes, up to the first zero byte; a record too
     // short for them leaves the label as it is.
     void SetCustomData(NSFile_V7::CCustomData const& data) override;
-    // Would rename the label in the patch window's name dialog, which does
-    // not exist yet: nothing changes. Takes the click.
+    // Renames the label in the patch window's label dialog, opened at the
+    // field's top-left corner: a confirmed, different text becomes the label
+    // and is shown. Takes the click, also off a patch window.
     bool OnSecondClick(short x, short y) override;
 
     std::string const& GetLabel() const { return fLabel; }

@@ -1,0 +1,470 @@
+// The patch window's menu commands and their enabling, on a real patch of
+// catalogue modules in its real window; the name dialogs while no name
+// dialog is part of the program.
+
+#include "Vostrane/Core/alerts/CAlertBox.h"
+#include "Vostrane/Core/menus/CMenu.h"
+#include "Vostrane/Core/menus/CMenuBar.h"
+#include "Vostrane/Core/views/CStaticTextView.h"
+#include "gui/PatchWindow/CPatchView.h"
+#include "portable/Modules/CModule.h"
+#include "portable/Panel/CPanel.h"
+#include "portable/Patch/CCtrlMap.h"
+#include "portable/Patch/CPatch.h"
+#include "portable/Patch/CPerformance.h"
+#include "portable/Port/CSynth.h"
+#include "portable/Port/CSynthMap.h"
+#include "tests/fakes/CClipboardFake.h"
+#include "tests/support/CEditorDesktopTest.h"
+#include "tests/support/CPatchWindowHost.h"
+#include "tests/support/CSynthSlotRig.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+using NSFile_V7::kVoiceArea;
+using NSVostrane::u8;
+
+namespace
+{
+
+using Cmd = unsigned long;
+
+// Every command the window enables, in menu order.
+const std::vector<Cmd> kCommands = {CPatchView::kCmdUndo,
+                                    CPatchView::kCmdRedo,
+                                    CPatchView::kCmdCut,
+                                    CPatchView::kCmdCopy,
+                                    CPatchView::kCmdPaste,
+                                    CPatchView::kCmdDelete,
+                                    CPatchView::kCmdSelectAll,
+                                    CPatchView::kCmdPasteParams,
+                                    CPatchView::kCmdPatchDownload,
+                                    CPatchView::kCmdDeleteUnused,
+                                    CPatchView::kCmdControllerSnapshot,
+                                    CPatchView::kCmdSaveInSynth,
+                                    CPatchView::kCmdAutoAssignCtrl,
+                                    CPatchView::kCmdDeassignCtrl,
+                                    CPatchView::kCmdDeassignAllCtrl};
+
+class PatchViewMenuTest : public NSTestSupport::CEditorDesktopTest
+{
+protected:
+    void SetUp() override
+    {
+        StartEditor();
+        fHost = std::make_unique<NSTestSupport::CPatchWindowHost>();
+        NSClipboardFake::Reset();
+        fClipboard = std::make_unique<CClipboard>();
+        CClipboard::gClipboard = fClipboard.get();
+        fMenu = std::make_unique<NSVostrane::CMenu>("Edit", 0, '\0');
+        for (Cmd command : kCommands)
+            fMenu->AppendItem(std::to_string(command).c_str(), command);
+        fBar = std::make_unique<NSVostrane::CMenuBar>();
+        fBar->AppendMenu(fMenu.get());
+        fPatch = &fHost->NewPatch();
+    }
+
+    void TearDown() override
+    {
+        fApp->fOnIdle = nullptr;
+        NSVostrane::CABCWindow::CloseAll();
+        fSlotRig.reset();
+        fHost.reset();
+        fBar.reset();
+        fMenu.reset();
+        CClipboard::gClipboard = nullptr;
+        fClipboard.reset();
+        StopEditor();
+    }
+
+    // The patch's window, opened at the first call; its canvases place the
+    // panels of the modules the patch holds then.
+    CPatchView& Window()
+    {
+        if (fWindow == nullptr)
+            fWindow = &fHost->Open(*fPatch);
+        return *fWindow;
+    }
+
+    // Two modules in the voice area, which becomes the focused one.
+    void AddTwoModules()
+    {
+        using Host = NSTestSupport::CPatchWindowHost;
+        Host::AddModule(*fPatch, kVoiceArea, Host::kOscType, 1, 0, 0);
+        Host::AddModule(*fPatch, kVoiceArea, Host::kLfoType, 2, 0, 8);
+        fPatch->SetContextFocus(kVoiceArea);
+    }
+
+    CModule* Module(NSFile_V7::EContext context, u8 id) const
+    {
+        return fPatch->GetPatchData(context).GetModule(id);
+    }
+
+    // Binds the patch to the slot of the simulated instrument (plugged in at
+    // the first call) through fPerformance, which enables the slot; in step
+    // and unlocked.
+    void Connect(CPatch::TSlot slot)
+    {
+        fPerformance.GetPerformanceHeader().EnableSlot(
+            NSFile_V11::CPerformanceHeader_11::TSlot(slot.fValue), true);
+        if (fSlotRig == nullptr)
+            fSlotRig = std::make_unique<NSTestSupport::CSynthSlotRig>(fClock);
+        fSlotRig->Bind(fPerformance, *fPatch, slot);
+    }
+    CSynth& Synth() const { return fSlotRig->Synth(); }
+
+    // The commands the window enables after a menu reset.
+    std::set<Cmd> Enabled()
+    {
+        fBar->ResetAllMenuItems();
+        Window().SetupMenus(fBar.get());
+        std::set<Cmd> enabled;
+        for (Cmd command : kCommands)
+        {
+            NSVostrane::CMenu* menu = nullptr;
+            NSVostrane::u16 index = 0;
+            if (!fBar->CommandIDToMenu(command, &menu, &index))
+                continue;
+            NSVostrane::CMenuItemInfo info;
+            menu->GetItemInfo(index, &info);
+            if (!info.fDisabledFlag)
+                enabled.insert(command);
+        }
+        return enabled;
+    }
+
+    void Command(Cmd command) { Window().HandleMenuSelection(fBar.get(), command); }
+
+    // The controller assignments of the patch.
+    std::size_t Assignments() const
+    {
+        std::size_t count = 0;
+        for (NSFile_V11::CCtrlMapData_11::CParamIterator it(fPatch->GetCtrlMap()); !it.IsAtEnd();
+             ++it)
+            ++count;
+        return count;
+    }
+
+    std::size_t Modules() const { return fPatch->GetPatchData(kVoiceArea).size(); }
+    std::size_t Selected() const { return fPatch->GetSelection().GetPanels().size(); }
+
+    // Answers every alert box the next idle passes find, recording its
+    // texts, with its default button (Return).
+    void AnswerAlerts()
+    {
+        fApp->fOnIdle = [this]
+        {
+            for (NSVostrane::u16 i = 0; i < NSVostrane::CABCWindow::CountWindows(); ++i)
+            {
+                auto* box =
+                    dynamic_cast<NSVostrane::CAlertBox*>(NSVostrane::CABCWindow::GetEnumWindow(i));
+                if (box == nullptr || box->IsMarkedForClosing() || fAnswered.count(box) != 0)
+                    continue;
+                fAnswered.insert(box);
+                std::string shown;
+                for (int t = 0; t < 2; ++t)
+                {
+                    if (box->GetText(t) == nullptr)
+                        continue;
+                    char text[NSVostrane::CStaticTextView::kMaxStringLength + 1] = {};
+                    box->GetText(t)->GetString(text);
+                    std::string part = text;
+                    part.erase(part.find_last_not_of(' ') + 1);
+                    shown += "[" + part + "]";
+                }
+                fAlerts.push_back(shown);
+                NSPlatform::SInputEvent key;
+                key.type = NSPlatform::SInputEvent::EType::kKey;
+                key.key = 40;
+                key.pressed = true;
+                fSystem->Script(key, fClock.Ticks());
+                key.pressed = false;
+                fSystem->Script(key, fClock.Ticks() + 1);
+            }
+        };
+    }
+
+    // Declared before the host, whose patches it outlives.
+    CPerformance fPerformance;
+    std::unique_ptr<NSTestSupport::CPatchWindowHost> fHost;
+    std::unique_ptr<NSTestSupport::CSynthSlotRig> fSlotRig;
+    CPatch* fPatch = nullptr;      // owned by the host's patch manager
+    CPatchView* fWindow = nullptr; // owned by the window list
+    std::unique_ptr<CClipboard> fClipboard;
+    std::unique_ptr<NSVostrane::CMenu> fMenu;
+    std::unique_ptr<NSVostrane::CMenuBar> fBar;
+    std::set<void const*> fAnswered;
+    std::vector<std::string> fAlerts;
+};
+
+} // namespace
+
+// ---- Enabling
+
+TEST_F(PatchViewMenuTest, EnablingFollowsTheSelectionTheHistoryAndTheClipboard)
+{
+    using V = CPatchView;
+    AddTwoModules();
+    Window();
+    struct SCase
+    {
+        const char* fName;
+        bool fSelectAll;
+        bool fHistory;
+        bool fCopied;
+        bool fValid;
+        std::set<Cmd> fEnabled;
+    };
+    const SCase cases[] = {
+        {"empty selection",
+         false,
+         false,
+         false,
+         false,
+         {V::kCmdSelectAll, V::kCmdDeleteUnused, V::kCmdDeassignAllCtrl}},
+        {"selection",
+         true,
+         false,
+         false,
+         false,
+         {V::kCmdCut, V::kCmdCopy, V::kCmdDelete, V::kCmdSelectAll, V::kCmdDeleteUnused,
+          V::kCmdAutoAssignCtrl, V::kCmdDeassignCtrl, V::kCmdDeassignAllCtrl}},
+        {"copied, parameters do not match",
+         false,
+         false,
+         true,
+         false,
+         {V::kCmdPaste, V::kCmdSelectAll, V::kCmdDeleteUnused, V::kCmdDeassignAllCtrl}},
+        {"copied, parameters match",
+         false,
+         false,
+         true,
+         true,
+         {V::kCmdPaste, V::kCmdPasteParams, V::kCmdSelectAll, V::kCmdDeleteUnused,
+          V::kCmdDeassignAllCtrl}},
+        {"undo step",
+         false,
+         true,
+         false,
+         false,
+         {V::kCmdUndo, V::kCmdSelectAll, V::kCmdDeleteUnused, V::kCmdDeassignAllCtrl}},
+    };
+    for (SCase const& c : cases)
+    {
+        SCOPED_TRACE(c.fName);
+        fPatch->ClearSelection();
+        if (c.fSelectAll)
+            fPatch->SelectAll();
+        if (c.fHistory && !fPatch->AnyUndo())
+        {
+            fPatch->SelectAll();
+            Command(CPatchView::kCmdDelete);
+            ASSERT_TRUE(fPatch->AnyUndo());
+        }
+        NSClipboardFake::gFake.fEmpty = !c.fCopied;
+        NSClipboardFake::gFake.fValid = c.fValid;
+        EXPECT_EQ(Enabled(), c.fEnabled);
+    }
+}
+
+TEST_F(PatchViewMenuTest, InstrumentCommandsFollowTheConnectionAndTheFileProtection)
+{
+    using V = CPatchView;
+    // Unconnected: no instrument, nothing of the instrument is offered.
+    for (Cmd command : {V::kCmdPatchDownload, V::kCmdControllerSnapshot, V::kCmdSaveInSynth})
+        EXPECT_EQ(Enabled().count(command), 0u) << command;
+
+    Connect(CPatch::TSlot(0));
+    // The instrument's file protection is switched from the editor: the
+    // settings go out and are taken locally.
+    for (bool protect : {false, true, false})
+    {
+        SCOPED_TRACE(protect);
+        CSynthMap settings = Synth().GetSynthDataSystemInfo();
+        settings.EnableFileProtect(protect);
+        ASSERT_TRUE(Synth().TrySendingSynthDataSystemInfo(settings));
+        fSlotRig->SettleEdits();
+        ASSERT_EQ(Synth().GetSynthDataSystemInfo().IsFileProtected(), protect);
+        const std::set<Cmd> enabled = Enabled();
+        EXPECT_EQ(enabled.count(V::kCmdSaveInSynth), protect ? 0u : 1u);
+        EXPECT_EQ(enabled.count(V::kCmdPatchDownload), 1u);
+        EXPECT_EQ(enabled.count(V::kCmdControllerSnapshot), 1u);
+    }
+
+    // The controller snapshot is asked of the slot.
+    fSlotRig->Forget();
+    Command(V::kCmdControllerSnapshot);
+    const auto edits = fSlotRig->Edits(CPatch::TSlot(0));
+    ASSERT_EQ(edits.size(), 1u);
+    EXPECT_EQ(NSTestSupport::CSynthSlotRig::Commands(edits[0]), std::vector<std::uint8_t>{0x55});
+}
+
+// ---- A locked patch
+
+TEST_F(PatchViewMenuTest, ALockedPatchPassesEveryCommandOnAndOffersOnlyTheControllerCommands)
+{
+    using V = CPatchView;
+    AddTwoModules();
+    fPatch->SelectAll();
+    NSClipboardFake::gFake.fEmpty = false;
+    NSClipboardFake::gFake.fValid = true;
+    fPatch->MarkCurrentNotesAsDirty();
+    ASSERT_TRUE(fPatch->IsLocked());
+
+    EXPECT_EQ(Enabled(),
+              (std::set<Cmd>{V::kCmdAutoAssignCtrl, V::kCmdDeassignCtrl, V::kCmdDeassignAllCtrl}));
+    fPatch->ClearSelection();
+    EXPECT_EQ(Enabled(), std::set<Cmd>{V::kCmdDeassignAllCtrl});
+
+    // Every command reaches the base class, which carries out none of them.
+    AnswerAlerts();
+    fPatch->SelectAll();
+    for (Cmd command : kCommands)
+    {
+        SCOPED_TRACE(command);
+        Command(command);
+        EXPECT_EQ(Modules(), 2u);
+        EXPECT_EQ(Selected(), 2u);
+        EXPECT_FALSE(fPatch->AnyUndo());
+    }
+    EXPECT_TRUE(fAlerts.empty());
+    EXPECT_TRUE(NSClipboardFake::gFake.fCopies.empty());
+    EXPECT_TRUE(NSClipboardFake::gFake.fKeybPastes.empty());
+    EXPECT_TRUE(NSClipboardFake::gFake.fParamPastes.empty());
+}
+
+// ---- Commands on the patch
+
+TEST_F(PatchViewMenuTest, EditCommandsActOnThePatchAndItsHistory)
+{
+    AddTwoModules();
+    Window();
+    struct SStep
+    {
+        Cmd fCommand;
+        std::size_t fModules;
+        std::size_t fSelected;
+        bool fUndo;
+        bool fRedo;
+    };
+    const SStep steps[] = {
+        {CPatchView::kCmdSelectAll, 2, 2, false, false},
+        {CPatchView::kCmdDelete, 0, 0, true, false},
+        // The modules come back selected.
+        {CPatchView::kCmdUndo, 2, 2, false, true},
+        {CPatchView::kCmdRedo, 0, 0, true, false},
+        {CPatchView::kCmdUndo, 2, 2, false, true},
+        {CPatchView::kCmdDeleteUnused, 0, 0, true, false},
+        {CPatchView::kCmdUndo, 2, 2, false, true},
+    };
+    for (SStep const& step : steps)
+    {
+        SCOPED_TRACE(step.fCommand);
+        Command(step.fCommand);
+        EXPECT_EQ(Modules(), step.fModules);
+        EXPECT_EQ(Selected(), step.fSelected);
+        EXPECT_EQ(fPatch->AnyUndo(), step.fUndo);
+        EXPECT_EQ(fPatch->AnyRedo(), step.fRedo);
+    }
+
+    // The controller commands edit the controller map: of the selected
+    // modules, or of the whole patch.
+    const std::size_t before = Assignments();
+    Command(CPatchView::kCmdAutoAssignCtrl);
+    const std::size_t assigned = Assignments();
+    EXPECT_GT(assigned, before);
+    Command(CPatchView::kCmdDeassignCtrl);
+    EXPECT_EQ(Assignments(), before);
+    Command(CPatchView::kCmdUndo);
+    EXPECT_EQ(Assignments(), assigned);
+    // All but the controllers the instrument assigns itself.
+    Command(CPatchView::kCmdDeassignAllCtrl);
+    EXPECT_EQ(Assignments(), before);
+    EXPECT_TRUE(fPatch->AnyUndo());
+}
+
+TEST_F(PatchViewMenuTest, CopyCutAndPasteGoThroughTheClipboard)
+{
+    AddTwoModules();
+    Window();
+    fPatch->SelectAll();
+    Command(CPatchView::kCmdCopy);
+    EXPECT_EQ(Modules(), 2u);
+    Command(CPatchView::kCmdCut);
+    EXPECT_EQ(Modules(), 0u);
+    Command(CPatchView::kCmdPaste);
+
+    auto const& fake = NSClipboardFake::gFake;
+    ASSERT_EQ(fake.fCopies.size(), 2u);
+    for (auto const& copy : fake.fCopies)
+    {
+        EXPECT_EQ(copy.fSelection, &fPatch->GetSelection());
+        EXPECT_EQ(copy.fVariation, fPatch->GetFocusedParamSetting());
+    }
+    EXPECT_EQ(fake.fKeybPastes, std::vector<NSVostrane::CView*>{Window().GetRootView()});
+}
+
+TEST_F(PatchViewMenuTest, PastingParametersIsRefusedWithAnAlertWhenTheyDoNotMatch)
+{
+    AddTwoModules();
+    fPatch->SelectAll();
+    AnswerAlerts();
+    struct SCase
+    {
+        bool fMatch;
+        std::vector<std::string> fAlerts;
+        std::size_t fPastes;
+    };
+    const SCase cases[] = {
+        {false, {"[Copy Failed][Selection does not match the original data.]"}, 0},
+        {true, {}, 1},
+    };
+    for (SCase const& c : cases)
+    {
+        SCOPED_TRACE(c.fMatch);
+        fAlerts.clear();
+        NSClipboardFake::Reset();
+        NSClipboardFake::gFake.fEmpty = false;
+        NSClipboardFake::gFake.fValid = c.fMatch;
+        Command(CPatchView::kCmdPasteParams);
+        EXPECT_EQ(fAlerts, c.fAlerts);
+        EXPECT_EQ(NSClipboardFake::gFake.fParamPastes, std::vector<CPatch*>(c.fPastes, fPatch));
+    }
+}
+
+// ---- Name dialogs
+
+TEST_F(PatchViewMenuTest, NameDialogsConfirmNothingWhileNoNameDialogExists)
+{
+    AddTwoModules();
+    Window();
+    CPanel* panel = Module(kVoiceArea, 1)->GetPanel();
+    ASSERT_NE(panel, nullptr);
+    const std::string flashName = fPatch->GetFlashName();
+    const std::string moduleName = Module(kVoiceArea, 1)->GetName();
+    std::string name = "Renamed";
+    const TPixel at{40, 60};
+
+    EXPECT_FALSE(Window().OpenPatchNameDlg(at));
+    EXPECT_FALSE(Window().OpenPanelNameDlg(name, at));
+    EXPECT_EQ(name, "Renamed");
+    EXPECT_FALSE(Window().OpenLabelNameDlg(name, at));
+    EXPECT_EQ(name, "Renamed");
+    EXPECT_FALSE(Window().OpenNameDlg("Title", name, 16, at));
+    EXPECT_EQ(name, "Renamed");
+    // The panel's rename asks its window and changes nothing.
+    EXPECT_EQ(panel->GetPatchWindow(), &Window());
+    panel->ChangePanelNameDialog();
+
+    EXPECT_EQ(Window().GetNameDialog(), nullptr);
+    EXPECT_EQ(fPatch->GetFlashName(), flashName);
+    EXPECT_EQ(Module(kVoiceArea, 1)->GetName(), moduleName);
+    EXPECT_FALSE(fPatch->AnyUndo());
+    EXPECT_FALSE(fPatch->IsEdited());
+}
