@@ -12,7 +12,6 @@
 #include "portable/Patch/CPatchManager.h"
 #include "portable/Patch/CPerformanceManager.h"
 
-
 namespace
 {
 
@@ -77,7 +76,8 @@ void CEditorApp::HandleMenuSelection(NSVostrane::CMenuBar* bar, TMenuCommandID c
             CPatchManager::gManager->TryClosingAllPatchViews();
         return;
     case kSaveAll:
-        if (CPerformanceManager::SaveAll() && CPatchManager::gManager != nullptr)
+        CPerformanceManager::SaveAll();
+        if (CPatchManager::gManager != nullptr)
             CPatchManager::gManager->SaveAllPatches();
         return;
     case kSaveDefaultPatch1:

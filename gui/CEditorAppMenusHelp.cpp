@@ -4,8 +4,8 @@
 #include "gui/CEditorApp.h"
 
 #include "Vostrane/Core/alerts/CAlertBox.h"
-#include "Vostrane/Core/windows/CApplicationToolbar.h"
 #include "Vostrane/Core/services/CMacHelp.h"
+#include "Vostrane/Core/windows/CApplicationToolbar.h"
 #include "gui/EditorMenuCommands.h"
 #include "gui/Q5WebPage.h"
 #include "platform/process/CDesktopOpener.h"

@@ -77,7 +77,8 @@ void SetupRecentFiles(CMenuBar& bar)
     recent->DeleteAllItems();
     for (NSVostrane::u16 n = 0; n < count && n < kMaxRecentItems; ++n)
     {
-        const std::string shown = ShortenRecentFileName(prefs->GetRecentFileName(n, nullptr, nullptr));
+        const std::string shown =
+            ShortenRecentFileName(prefs->GetRecentFileName(n, nullptr, nullptr));
         recent->AppendItem(shown.c_str(), kRecentFile + n);
     }
 }
@@ -127,9 +128,9 @@ void SetupWindowItems(CMenuBar& bar)
 {
     // None of the floating windows is open while the program has none of
     // them; each item stays enabled. The toolbar's item shows its size.
-    for (TMenuCommandID command : {kParameterPages, kParameterOverview, kPatchSettings,
-                                   kVirtualKeyboard, kNotes, kBrowser, kPatchMutator,
-                                   kPatchAdjuster})
+    for (TMenuCommandID command :
+         {kParameterPages, kParameterOverview, kPatchSettings, kVirtualKeyboard, kNotes, kBrowser,
+          kPatchMutator, kPatchAdjuster})
         bar.SetMenuItem(command, true, false);
     bar.SetMenuItem(kToolbarSize, true, CEditorApp::IsToolbarExtended());
 }
@@ -187,8 +188,8 @@ void CEditorApp::SetupMenus(NSVostrane::CMenuBar* bar)
     SetupSlotItems(*bar, facts);
     const bool anyWindow = CPatchManager::gManager != nullptr &&
                            CPatchManager::gManager->GetNumberOfPatchesWithView() > 0;
-    for (TMenuCommandID command : {kCloseAllPatchWindows, kSave, kSaveAs, kSaveAll,
-                                   kSaveDefaultPatch1, kSaveDefaultPatch2})
+    for (TMenuCommandID command :
+         {kCloseAllPatchWindows, kSave, kSaveAs, kSaveAll, kSaveDefaultPatch1, kSaveDefaultPatch2})
         bar->SetMenuItemEnable(command, anyWindow);
     SetupRecentFiles(*bar);
     SetupPerformanceItems(*bar, facts);

@@ -70,8 +70,8 @@ void CEditorApp::HandleMenuFileOpenTo(unsigned char slot)
     CPerformance* performance = CPerformanceManager::GetTopPerformance();
     if (performance != nullptr && loaded->GetFileType() == CFileData::kFileTypePatch &&
         CPatchManager::gManager != nullptr)
-        CPatchManager::gManager->CreatePerformancePatchFromFile(
-            *performance, CPatch::TSlot(slot), CPatchFileCurrent(*loaded), *file);
+        CPatchManager::gManager->CreatePerformancePatchFromFile(*performance, CPatch::TSlot(slot),
+                                                                CPatchFileCurrent(*loaded), *file);
     // The recent files name a document by its absolute path, in the
     // editor's own text.
     if (CPrefManager::gPrefManager != nullptr)
@@ -100,8 +100,8 @@ namespace NSEditorMenuCommands
 
 void ConnectTopPerformance()
 {
-    CPatch* top = CPatchManager::gManager != nullptr ? CPatchManager::gManager->GetTopPatch()
-                                                     : nullptr;
+    CPatch* top =
+        CPatchManager::gManager != nullptr ? CPatchManager::gManager->GetTopPatch() : nullptr;
     CPerformance* performance = top != nullptr ? top->GetPerformance() : nullptr;
     CSynth* synth = FocusedSynth();
     if (performance == nullptr || synth == nullptr)

@@ -68,7 +68,8 @@ template <class TCommand> void Opening(TCommand command, EOtherFailure other)
     }
     // Shown once the failure is handled, outside the handler.
     if (fileError)
-        NSVostrane::CAlertBox::DoDefaultAlert(NSEditorMenuCommands::kFileErrorAlertID, fileError->c_str());
+        NSVostrane::CAlertBox::DoDefaultAlert(NSEditorMenuCommands::kFileErrorAlertID,
+                                              fileError->c_str());
 }
 
 // A command that saves to a file the user chose: a file error shows the
@@ -114,7 +115,8 @@ template <class TCommand> void SavingDefault(TCommand command)
         CEditorApp::ActivateAlertBox(NSEditorMenuCommands::kCommandFailedAlertID);
     }
     if (fileError)
-        NSVostrane::CAlertBox::DoDefaultAlert(NSEditorMenuCommands::kDefaultPatchSaveAlertID, fileError->c_str());
+        NSVostrane::CAlertBox::DoDefaultAlert(NSEditorMenuCommands::kDefaultPatchSaveAlertID,
+                                              fileError->c_str());
 }
 
 // Commands whose failures the design drops: the save command has told the

@@ -5,10 +5,10 @@
 #include "Vostrane/Core/files/FileResultHelpers.h"
 #include "Vostrane/Core/files/FileSpecPacking.h"
 #include "Vostrane/Core/support/Exceptions.h"
+#include "platform/draw/CMacRoman.h"
 #include "platform/files/CFileSystem.h"
 #include "platform/files/CFileTypeTable.h"
 #include "platform/files/CPosixFile.h"
-#include "platform/draw/CMacRoman.h"
 
 #include <cerrno>
 #include <cstring>

@@ -56,10 +56,9 @@ struct SItemCase
     bool fEnabled;
 };
 
-void ExpectItems(EditorMenuTest* test, std::function<bool(TMenuCommandID)> const& enabled,
+void ExpectItems(std::function<bool(TMenuCommandID)> const& enabled,
                  std::vector<SItemCase> const& cases)
 {
-    (void)test;
     for (SItemCase const& c : cases)
         EXPECT_EQ(enabled(c.fCommand), c.fEnabled) << "item " << c.fCommand;
 }
@@ -68,17 +67,44 @@ TEST_F(EditorMenuTest, WithoutInstrumentOrWindowOnlyLocalDocumentsAndThePrograms
 {
     Prepare();
 
-    std::vector<SItemCase> cases = {
-        {100, true},  {112, true},  {101, true},  {115, true},  {500, true},  {910, true},
-        {904, true},  {906, true},  {1000, true}, {1001, true}, {1002, true}, {1003, true},
-        {1004, true}, {1005, true}, {1006, true}, {1090, true}, {1091, true},
-        // Slots, documents, recent files, performance and synth items.
-        {110, false}, {107, false}, {113, false}, {105, false}, {103, false}, {104, false},
-        {106, false}, {108, false}, {109, false}, {111, false}, {350, false}, {360, false},
-        {400, false}, {402, false}, {403, false}, {406, false}, {407, false}};
+    std::vector<SItemCase> cases = {{100, true},
+                                    {112, true},
+                                    {101, true},
+                                    {115, true},
+                                    {500, true},
+                                    {910, true},
+                                    {904, true},
+                                    {906, true},
+                                    {1000, true},
+                                    {1001, true},
+                                    {1002, true},
+                                    {1003, true},
+                                    {1004, true},
+                                    {1005, true},
+                                    {1006, true},
+                                    {1090, true},
+                                    {1091, true},
+                                    // Slots, documents, recent files, performance and synth items.
+                                    {110, false},
+                                    {107, false},
+                                    {113, false},
+                                    {105, false},
+                                    {103, false},
+                                    {104, false},
+                                    {106, false},
+                                    {108, false},
+                                    {109, false},
+                                    {111, false},
+                                    {350, false},
+                                    {360, false},
+                                    {400, false},
+                                    {402, false},
+                                    {403, false},
+                                    {406, false},
+                                    {407, false}};
     for (TMenuCommandID slot = 121; slot <= 132; ++slot)
         cases.push_back({slot, false});
-    ExpectItems(this, [this](TMenuCommandID c) { return Enabled(c); }, cases);
+    ExpectItems([this](TMenuCommandID c) { return Enabled(c); }, cases);
     EXPECT_TRUE(Checked(1004));
     for (TMenuCommandID floater : {1000, 1001, 1002, 1003, 1005, 1006, 1090, 1091})
         EXPECT_FALSE(Checked(floater)) << floater;
@@ -93,8 +119,7 @@ TEST_F(EditorMenuTest, APerformancePatchInFrontEnablesTheSlotMenusAPlainPatchDoe
         bool fSlotItems;
     };
     const SCase cases[] = {
-        {"a local patch", [] { InFront(CPatchManager::gManager->CreateEmptyLocalPatch()); },
-         false},
+        {"a local patch", [] { InFront(CPatchManager::gManager->CreateEmptyLocalPatch()); }, false},
         {"a local performance", [] { InFront(CPerformanceManager::CreateLocalPerformance()); },
          true},
     };
@@ -138,8 +163,7 @@ TEST_F(EditorMenuTest, SixDocumentsOpenedLeaveTheFiveNewestFirstInTheRecentMenu)
     ASSERT_EQ(items.size(), 5u);
     for (std::size_t i = 0; i < items.size(); ++i)
     {
-        EXPECT_EQ(items[i].first,
-                  NSEditorMenuCommands::ShortenRecentFileName(paths[5 - i]));
+        EXPECT_EQ(items[i].first, NSEditorMenuCommands::ShortenRecentFileName(paths[5 - i]));
         EXPECT_EQ(items[i].second, 116 + i);
         EXPECT_TRUE(Enabled(116 + static_cast<TMenuCommandID>(i)));
     }
@@ -369,8 +393,7 @@ TEST_F(EditorMenuTest, FailuresAreToldAsTheirKindAsks)
             ASSERT_EQ(fAlertTexts.size(), 1u);
             EXPECT_EQ(fAnswerer->Shown().back().rfind("[STOP]", 0), 0u);
             for (std::string const& part : c.fAlertParts)
-                EXPECT_NE(fAlertTexts.front().find(part), std::string::npos)
-                    << fAlertTexts.front();
+                EXPECT_NE(fAlertTexts.front().find(part), std::string::npos) << fAlertTexts.front();
         }
         EXPECT_EQ(CEditorApp::gAlertID, c.fDeferred);
         NSVostrane::CABCWindow::CloseAll();

@@ -36,20 +36,34 @@ std::string KeyName(CKeySpec::EVirtualKey key)
 {
     switch (key)
     {
-    case CKeySpec::kEscape: return "Escape";
-    case CKeySpec::kNumberPadDelete: return "Keypad Delete";
-    case CKeySpec::kDelete: return "Delete";
-    case CKeySpec::kBackspace: return "Backspace";
-    case CKeySpec::kSpace: return "Space";
-    case CKeySpec::kArrowUp: return "Up";
-    case CKeySpec::kArrowDown: return "Down";
-    case CKeySpec::kArrowLeft: return "Left";
-    case CKeySpec::kArrowRight: return "Right";
-    case CKeySpec::kF5: return "F5";
-    case CKeySpec::kF6: return "F6";
-    case CKeySpec::kF7: return "F7";
-    case CKeySpec::kF8: return "F8";
-    default: break;
+    case CKeySpec::kEscape:
+        return "Escape";
+    case CKeySpec::kNumberPadDelete:
+        return "Keypad Delete";
+    case CKeySpec::kDelete:
+        return "Delete";
+    case CKeySpec::kBackspace:
+        return "Backspace";
+    case CKeySpec::kSpace:
+        return "Space";
+    case CKeySpec::kArrowUp:
+        return "Up";
+    case CKeySpec::kArrowDown:
+        return "Down";
+    case CKeySpec::kArrowLeft:
+        return "Left";
+    case CKeySpec::kArrowRight:
+        return "Right";
+    case CKeySpec::kF5:
+        return "F5";
+    case CKeySpec::kF6:
+        return "F6";
+    case CKeySpec::kF7:
+        return "F7";
+    case CKeySpec::kF8:
+        return "F8";
+    default:
+        break;
     }
     if (key >= CKeySpec::k1 && key <= CKeySpec::k8)
         return std::to_string(key - CKeySpec::k1 + 1);
@@ -72,12 +86,18 @@ std::string ModifierName(CKey::EModifier modifier)
 {
     switch (modifier)
     {
-    case CKey::kNone: return "";
-    case CKey::kControl: return "Super";
-    case CKey::kOption: return "Alt";
-    case CKey::kCommand: return "Ctrl";
-    case CKey::kShift: return "Shift";
-    case CKey::kAny: return "any";
+    case CKey::kNone:
+        return "";
+    case CKey::kControl:
+        return "Super";
+    case CKey::kOption:
+        return "Alt";
+    case CKey::kCommand:
+        return "Ctrl";
+    case CKey::kShift:
+        return "Shift";
+    case CKey::kAny:
+        return "any";
     }
     return "?";
 }
@@ -86,9 +106,12 @@ std::string StateName(CKeySpec::EState state)
 {
     switch (state)
     {
-    case CKeySpec::kDown: return "down";
-    case CKeySpec::kRepeat: return "repeat";
-    case CKeySpec::kUp: return "up";
+    case CKeySpec::kDown:
+        return "down";
+    case CKeySpec::kRepeat:
+        return "repeat";
+    case CKeySpec::kUp:
+        return "up";
     }
     return "?";
 }
@@ -130,8 +153,8 @@ std::vector<CKey> PatchWindowShortcuts()
         add(arrow, down, CKey::kShift);
     add(K::kSpace, down, CKey::kNone);
     add(K::kSpace, down, CKey::kControl);
-    for (K::EVirtualKey key : {K::kA, K::kB, K::kC, K::kD, K::kM, K::kL, K::kR, K::kF5, K::kF6,
-                               K::kF7, K::kF8})
+    for (K::EVirtualKey key :
+         {K::kA, K::kB, K::kC, K::kD, K::kM, K::kL, K::kR, K::kF5, K::kF6, K::kF7, K::kF8})
         add(key, down, CKey::kNone);
     add(K::kF8, down, CKey::kControl);
     for (K::EVirtualKey key : {K::kF5, K::kF6, K::kF7, K::kF8})

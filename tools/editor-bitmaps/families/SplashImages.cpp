@@ -108,8 +108,9 @@ CImage Splash()
     {
         const auto mix = [y](std::uint8_t a, std::uint8_t b)
         { return static_cast<std::uint8_t>(a + (b - a) * y / (kHeight - 1)); };
-        image.FillRect(0, y, kWidth, y + 1,
-                       SRgb{mix(kTop.r, kBottom.r), mix(kTop.g, kBottom.g), mix(kTop.b, kBottom.b)});
+        image.FillRect(
+            0, y, kWidth, y + 1,
+            SRgb{mix(kTop.r, kBottom.r), mix(kTop.g, kBottom.g), mix(kTop.b, kBottom.b)});
     }
     image.FrameRect(0, 0, kWidth, kHeight, SRgb{120, 124, 140});
 

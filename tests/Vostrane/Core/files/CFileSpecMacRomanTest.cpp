@@ -27,7 +27,10 @@ struct SNameCase
 const SNameCase kNames[] = {
     {"song.vxp", "song.vxp"},
     {"B\xC3\xA4sse.vxp", "B\x8Asse.vxp"},
-    {"Caf\xC3\xA9 Stra\xC3\x9F" "e\xE2\x80\xA6.vxf", "Caf\x8E Stra\xA7" "e\xC9.vxf"},
+    {"Caf\xC3\xA9 Stra\xC3\x9F"
+     "e\xE2\x80\xA6.vxf",
+     "Caf\x8E Stra\xA7"
+     "e\xC9.vxf"},
     {"\xD0\x96\xD1\x83\xD0\xBA.vxp", "???.vxp"},
     {"\xE9\x9F\xB3 1.vxp", "? 1.vxp"},
 };
