@@ -7,6 +7,7 @@
 #include "Vostrane/Core/support/FrameworkLog.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
 #include "gui/CCanvasEx.h"
+#include "gui/CEditorApp.h"
 #include "gui/CMorphControlMenu.h"
 #include "gui/CPnlMorphName.h"
 #include "gui/Color.h"
@@ -191,9 +192,10 @@ void CMorphContainer::CtrlDoContextMenu(CPnlControl const* ctrl, short x, short 
     catch (...)
     {
         // A menu that cannot be built (its scripts missing from the
-        // resources) is not shown; the application's alert 500128006 does
-        // not stand yet, so the failure goes to the log.
+        // resources) is not shown; the failure is logged and the
+        // application's alert 500128006 follows on the next idle pass.
         NSVostrane::LogException(std::current_exception());
+        CEditorApp::ActivateAlertBox(CEditorApp::kGeneralErrorAlertID);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "Vostrane/Core/geometry/CLocalPoint.h"
 #include "Vostrane/Core/images/CABCBitmap.h"
 #include "Vostrane/Core/support/FrameworkLog.h"
+#include "gui/CEditorApp.h"
 #include "gui/CModuleReplaceMenu.h"
 #include "gui/Color.h"
 #include "gui/PatchWindow/CCableDragDropManager.h"
@@ -425,11 +426,15 @@ void CPanel::HandleChangeRequests()
                 {
                     patch->InternalReplaceModule(context, oldType, id, newType);
                 }
+                catch (std::bad_alloc const&)
+                {
+                    NSVostrane::LogException(std::current_exception());
+                    CEditorApp::ActivateAlertBox(CEditorApp::kGeneralErrorAlertID);
+                }
                 catch (...)
                 {
                     // A stale choice (the module or its area changed while
-                    // the menu was open) records nothing; the out-of-memory
-                    // alert is the application's, which does not stand yet.
+                    // the menu was open) records nothing.
                     NSVostrane::LogException(std::current_exception());
                 }
                 // After a replacement the module and this panel are gone:

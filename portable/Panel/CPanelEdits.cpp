@@ -10,6 +10,7 @@
 
 #include "Vostrane/Core/geometry/CLocalPoint.h"
 #include "Vostrane/Core/support/FrameworkLog.h"
+#include "gui/CEditorApp.h"
 #include "gui/CHintInterface.h"
 #include "gui/PatchWindow/CCableDragDropManager.h"
 #include "gui/PatchWindow/CPatchBackground.h"
@@ -48,12 +49,12 @@ namespace
 constexpr u8 kFullRange = 127;
 
 // An edit that failed while its pair was being built or handed on: the pair
-// is dropped, what was streamed in real time stays. The out-of-memory alert
-// (500128006) is the application's, which does not stand yet: until then the
-// failure goes to the log.
+// is dropped, what was streamed in real time stays. The failure goes to the
+// log and the application's alert 500128006 is shown on the next idle pass.
 void ReportFailedEdit() noexcept
 {
     NSVostrane::LogException(std::current_exception());
+    CEditorApp::ActivateAlertBox(CEditorApp::kGeneralErrorAlertID);
 }
 
 } // namespace

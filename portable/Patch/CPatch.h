@@ -490,8 +490,8 @@ public:
     // (UndoUserBubbleOutput). A pair without redo molecules is dropped and
     // nothing is sent, applied or recorded; so an edit for a connector that
     // is in no chain records nothing. Out of memory while the pair is filled
-    // or committed drops the pair and is logged (the application's alert
-    // 500128006 does not stand yet); every other failure, such as the
+    // or committed drops the pair, is logged and asks for the application's
+    // deferred alert 500128006; every other failure, such as the
     // content's patch errors, passes on with the pair dropped. None tests
     // the lock: callers that must not edit a locked patch test it first.
     void InternalCableConnect(NSFile_V7::EContext context,
@@ -591,8 +591,8 @@ public:
     // and the map side above) fill one pair, which is committed
     // (UndoUserBubbleOutput); the patch changes only as the pair is applied,
     // and a pair without redo molecules records nothing. Out of memory while
-    // the pair is filled or committed drops the pair and is logged (the
-    // application's alert 500128006 does not stand yet); every other
+    // the pair is filled or committed drops the pair, is logged and asks for
+    // the application's deferred alert 500128006; every other
     // failure passes on with the pair dropped. Only the variation focus
     // tests the lock; callers test it before the others.
     //

@@ -4,6 +4,7 @@
 // they are applied.
 
 #include "Vostrane/Core/support/FrameworkLog.h"
+#include "gui/CEditorApp.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Patch/CPatch.h"
 #include "portable/Patch/CUndoRedoPair.h"
@@ -22,9 +23,8 @@ namespace
 {
 
 // Fills a new user pair with fill and commits it. Running out of memory drops
-// the pair; its alert (500128006) is the application's, which does not stand
-// yet, so until then the failure goes to the log. Every other failure passes
-// on, the pair dropped.
+// the pair, is logged and asks for the application's deferred alert
+// 500128006. Every other failure passes on, the pair dropped.
 template <class TFill> void CommitCableEdit(CPatch& patch, TFill&& fill)
 {
     try
@@ -36,6 +36,7 @@ template <class TFill> void CommitCableEdit(CPatch& patch, TFill&& fill)
     catch (std::bad_alloc const&)
     {
         NSVostrane::LogException(std::current_exception());
+        CEditorApp::ActivateAlertBox(CEditorApp::kGeneralErrorAlertID);
     }
 }
 

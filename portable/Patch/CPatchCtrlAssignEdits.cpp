@@ -5,6 +5,7 @@
 #include "portable/Patch/CPatch.h"
 
 #include "Vostrane/Core/support/FrameworkLog.h"
+#include "gui/CEditorApp.h"
 #include "gui/MIDICtrl.h"
 #include "messages/NSFile_V11/CBarbTargetSpec.h"
 #include "messages/NSFile_V11/EDeviceAssignType.h"
@@ -37,9 +38,8 @@ constexpr u8 kNoCompanion = 255;
 
 // Makes a user pair, lets `fill` add to it and commits it when `fill`
 // answers true (the commit itself drops a pair with an empty redo bubble).
-// Out of memory drops the pair; the out-of-memory alert (500128006) is the
-// application's, which does not stand yet: until then the failure goes to
-// the log.
+// Out of memory drops the pair, is logged and asks for the application's
+// deferred alert 500128006.
 template <class TFill> void RunEdit(CPatch& patch, TFill fill)
 {
     try
@@ -51,6 +51,7 @@ template <class TFill> void RunEdit(CPatch& patch, TFill fill)
     catch (std::bad_alloc const&)
     {
         NSVostrane::LogException(std::current_exception());
+        CEditorApp::ActivateAlertBox(CEditorApp::kGeneralErrorAlertID);
     }
 }
 

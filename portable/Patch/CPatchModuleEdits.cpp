@@ -4,6 +4,7 @@
 // molecules do when they are applied.
 
 #include "Vostrane/Core/support/FrameworkLog.h"
+#include "gui/CEditorApp.h"
 #include "gui/PatchWindow/CPatchView.h"
 #include "messages/CMModuleRecolor.h"
 #include "messages/CMParamSettingFocus.h"
@@ -32,9 +33,9 @@ namespace
 {
 
 // Fills a new user pair with fill and commits it; fill answers false to
-// drop the pair. Running out of memory drops the pair; its alert (500128006)
-// is the application's, which does not stand yet, so until then the failure
-// goes to the log. Every other failure passes on, the pair dropped.
+// drop the pair. Running out of memory drops the pair, is logged and asks
+// for the application's deferred alert 500128006. Every other failure passes
+// on, the pair dropped.
 template <class TFill> void CommitModuleEdit(CPatch& patch, TFill&& fill)
 {
     try
@@ -46,6 +47,7 @@ template <class TFill> void CommitModuleEdit(CPatch& patch, TFill&& fill)
     catch (std::bad_alloc const&)
     {
         NSVostrane::LogException(std::current_exception());
+        CEditorApp::ActivateAlertBox(CEditorApp::kGeneralErrorAlertID);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Vostrane/Core/files/FileResultHelpers.h"
 #include "Vostrane/Core/files/FileSpecPacking.h"
 #include "Vostrane/Core/support/Exceptions.h"
+#include "platform/draw/CMacRoman.h"
 #include "platform/files/CFileSystem.h"
 #include "platform/files/CFileTypeTable.h"
 #include "platform/files/CPosixFile.h"
@@ -76,24 +77,27 @@ void CFileSpec::Write(CMedia* media) const
 
 void CFileSpec::GetFileNameWithExtension(char* out) const
 {
-    CopyName(fMacFSSpec.fName, out);
+    CopyName(NSPlatform::CMacRoman::FromUtf8(fMacFSSpec.fName), out);
 }
 
 void CFileSpec::GetFileNameOnly(char* out) const
 {
-    CopyName(fMacFSSpec.fName, out);
+    CopyName(NSPlatform::CMacRoman::FromUtf8(fMacFSSpec.fName), out);
 }
 
 void CFileSpec::GetUserFriendlyFileName(char* out) const
 {
-    CopyName(fMacFSSpec.fName, out);
+    CopyName(NSPlatform::CMacRoman::FromUtf8(fMacFSSpec.fName), out);
 }
 
 int CFileSpec::SetFileNameWithExtension(const char* name)
 {
-    if (name == nullptr || !NSPlatform::IsValidLeafName(name))
+    if (name == nullptr)
         return EINVAL;
-    fMacFSSpec.fName = name;
+    std::string native = NSPlatform::CMacRoman::ToUtf8(name);
+    if (!NSPlatform::IsValidLeafName(native))
+        return EINVAL;
+    fMacFSSpec.fName = std::move(native);
     return 0;
 }
 

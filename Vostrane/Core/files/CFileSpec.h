@@ -44,12 +44,16 @@ public:
     void Write(CMedia* media) const;
 
     // Each copies the whole leaf name, extension included, terminated
-    // (kMaxNameLength + 1 bytes suffice).
+    // (kMaxNameLength + 1 bytes suffice), as Mac Roman text: the file
+    // system's UTF-8 name converted, '?' for each letter Mac Roman lacks.
+    // The spec itself keeps the file system's name, so such a file still
+    // opens and saves under its own name.
     void GetFileNameWithExtension(char* out) const;
     void GetFileNameOnly(char* out) const;
     void GetUserFriendlyFileName(char* out) const;
-    // Names another item of the same folder. Answers 0, or a non-zero error
-    // code (and leaves the file spec) for a name that is refused.
+    // Names another item of the same folder by a Mac Roman name, stored as
+    // its UTF-8 form. Answers 0, or a non-zero error code (and leaves the
+    // file spec) for a name that is refused.
     int SetFileNameWithExtension(const char* name);
 
     static void ExtractExtension(const char* name, char* extension);

@@ -5,6 +5,7 @@
 #include "Vostrane/Core/menus/CMenuItemInfo.h"
 #include "Vostrane/Core/support/FrameworkLog.h"
 #include "Vostrane/Core/views/CView.h"
+#include "gui/CEditorApp.h"
 #include "gui/MIDICtrl.h"
 #include "messages/CMParamChange.h"
 #include "messages/NSFile_V11/CBarbTargetSpec.h"
@@ -38,11 +39,13 @@ constexpr unsigned kNoKnob = 120;
 constexpr int kNoOfKnobs = CControlMenu::kKnobPages * CControlMenu::kKnobsPerPage;
 
 // The edit failed on its way: its pair is dropped, what was sent in real
-// time stays. The application's alert 500128006 does not stand yet: until
-// then the failure goes to the log.
+// time stays. The failure goes to the log and the user sees the
+// application's alert on the next idle pass (a menu's handling must not
+// open an alert box itself).
 void ReportFailedEdit() noexcept
 {
     NSVostrane::LogException(std::current_exception());
+    CEditorApp::ActivateAlertBox(CEditorApp::kGeneralErrorAlertID);
 }
 
 std::string KnobItemName(int position, bool used)

@@ -34,8 +34,8 @@ class CView;
 //
 // Edits: reset and morph commit real-time pairs of their own; knob and
 // controller choices fill the pair that DoContextMenu makes and commits as a
-// user pair. A failed edit leaves the patch unchanged and is logged (the
-// application's deferred alert 500128006 does not stand yet).
+// user pair. A failed edit leaves the patch unchanged, is logged and asks
+// for the application's deferred alert 500128006.
 //
 // Ownership: the patch and the control are observed; both outlive the menu.
 // The submenus are members: the menu that pops up is declared last, so it

@@ -113,7 +113,8 @@ TEST(Utils, MakesNamesFromFileNames)
         {"Split.vxf", "Split.vxf", "Split"},
         {"ABCDEFGHIJKLMNOPQRST.vxp", "ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOP"},
         {"a.vxp.b.vxf", "a.vxp.b.vxf", "a.vxp.b"},
-        {"Caf\x8e~.vxp", "Caf  ", "Caf  .vxp"},
+        // The file system names it in UTF-8; the name is read as Mac Roman.
+        {"Caf\xc3\xa9~.vxp", "Caf  ", "Caf  .vxp"},
     };
     for (auto const& c : cases)
     {

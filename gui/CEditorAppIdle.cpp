@@ -1,0 +1,41 @@
+// The editor's idle chain, its deferred alert and the keys it looks at.
+
+#include "gui/CEditorApp.h"
+
+#include "Vostrane/Core/alerts/CAlertBox.h"
+#include "Vostrane/Core/app/CKeySpec.h"
+#include "portable/Patch/CPatchManager.h"
+#include "portable/Patch/CPerformanceManager.h"
+
+using namespace NSVostrane;
+
+void CEditorApp::Idle()
+{
+    CApplication::Idle();
+    if (CPortManager::gManager != nullptr)
+        CPortManager::gManager->Idle();
+    // Performances first: a deleted performance's slot patches are then
+    // deleted by the patch manager in the same pass.
+    if (CPatchManager::gManager != nullptr)
+    {
+        CPerformanceManager::Idle();
+        CPatchManager::gManager->Idle();
+    }
+    ShowDeferredAlert();
+}
+
+void CEditorApp::ShowDeferredAlert()
+{
+    if (gAlertID == 0)
+        return;
+    // Cleared before it is shown: an alert that fails is not shown again,
+    // and the alert's own loop (which idles) does not show it twice.
+    const s32 id = gAlertID;
+    gAlertID = 0;
+    CAlertBox::DoDefaultAlert(id);
+}
+
+void CEditorApp::HandleKeyDownUp(const CKeySpec* key)
+{
+    CApplication::HandleKeyDownUp(key);
+}

@@ -1,0 +1,134 @@
+// The quit sequence through the real event loop: by the menu, by the
+// desktop's quit signal, by the menu's key; the question about edited
+// patches, cancelled and answered; the preferences written at the end.
+#include "tests/gui/editorapp/EditorAppFixture.h"
+
+#include "Vostrane/Core/menus/CMenuBar.h"
+#include "platform/window/CQuitSignal.h"
+#include "platform/window/SInputEvent.h"
+#include "portable/Patch/CPatchManager.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+namespace NSEditorAppTest
+{
+namespace
+{
+
+class EditorAppQuitTest : public EditorAppFixture
+{
+protected:
+    enum class ETrigger
+    {
+        kMenu,
+        kSignal,
+        kKey
+    };
+
+    void Trigger(ETrigger trigger)
+    {
+        switch (trigger)
+        {
+        case ETrigger::kMenu:
+            fEditor->DispatchHandleMenuSelection(fEditor->GetMenuBar(), CEditorApp::kQuitCommand);
+            return;
+        case ETrigger::kSignal:
+            NSPlatform::CQuitSignal::Install();
+            std::raise(SIGTERM);
+            return;
+        case ETrigger::kKey:
+        {
+            // Ctrl+Q: the Q key is usage 20.
+            NSPlatform::SInputEvent key;
+            key.type = NSPlatform::SInputEvent::EType::kKey;
+            key.key = 20;
+            key.modifiers = NSPlatform::kInputCtrl;
+            key.pressed = true;
+            fSystem->Script(key, fClock.Ticks());
+            key.pressed = false;
+            fSystem->Script(key, fClock.Ticks() + 1);
+            return;
+        }
+        }
+    }
+};
+
+// Save alert answers.
+constexpr NSVostrane::s16 kDontSave = 1;
+constexpr NSVostrane::s16 kCancel = 3;
+
+TEST_F(EditorAppQuitTest, AnEditedPatchIsAskedAboutCancelKeepsRunningDontSaveQuits)
+{
+    struct SCase
+    {
+        const char* name;
+        ETrigger trigger;
+    };
+    const SCase cases[] = {
+        {"the Quit command", ETrigger::kMenu},
+        {"SIGTERM", ETrigger::kSignal},
+        {"Ctrl+Q", ETrigger::kKey},
+    };
+    for (SCase const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        NSPatchViewFake::Reset();
+        CTestEditorApp& app = MakeApp();
+        CPatch* patch = nullptr;
+        // The state after the cancelled quit: still running, the patch
+        // still there and in its window, no preferences written yet.
+        bool keptRunning = false;
+        bool keptPatch = false;
+        bool prefsBeforeQuit = true;
+        app.fOnIdle = [&]
+        {
+            fAnswerer->Pass();
+            if (app.fIdleCount == 1)
+            {
+                patch = CPatchManager::gManager->CreateEmptyLocalPatch();
+                patch->OpenPatchView(nullptr);
+                patch->SetEdited();
+                NSPatchViewFake::gFake.fAnswers = {kCancel, kDontSave};
+                Trigger(c.trigger);
+            }
+            else if (NSPatchViewFake::gFake.fAsked.size() == 1 && !keptRunning)
+            {
+                keptRunning = app.IsRunningEventLoop();
+                keptPatch = CPatchManager::gManager->GetNumberOfPatchesWithView() == 1 &&
+                            patch->IsEdited();
+                prefsBeforeQuit = PreferencesFile().has_value();
+                Trigger(c.trigger);
+            }
+            else if (app.fIdleCount > 300)
+            {
+                // Not quit by now: end the run; the expectations fail.
+                NSPatchViewFake::gFake.fAnswers = {kDontSave};
+                app.RequestQuit();
+            }
+        };
+
+        app.Run();
+
+        EXPECT_TRUE(keptRunning);
+        EXPECT_TRUE(keptPatch);
+        EXPECT_FALSE(prefsBeforeQuit);
+        ASSERT_EQ(NSPatchViewFake::gFake.fAsked.size(), 2u);
+        EXPECT_TRUE(NSPatchViewFake::gFake.fAsked[1].fAllowFourth);
+        EXPECT_LT(app.fIdleCount, 300);
+        EXPECT_TRUE(PreferencesFile().has_value());
+        EXPECT_EQ(CPatchManager::gManager->GetNumberOfPatches(), 0);
+
+        fEditor.reset();
+        NSVostrane::CABCWindow::CloseAll();
+        fResources.Close();
+        if (auto file = PreferencesFile())
+            std::filesystem::remove(*file);
+    }
+}
+
+} // namespace
+} // namespace NSEditorAppTest
