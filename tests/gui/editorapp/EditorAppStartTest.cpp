@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -163,16 +165,23 @@ TEST_F(EditorAppStartTest, AStartThatFailsLeavesNothingMadeAndPassesTheFailureOn
     struct SCase
     {
         const char* name;
-        NSTestSupport::SResource removed;
+        std::vector<NSTestSupport::SResource> removed;
+        bool usbFails;
     };
     const SCase cases[] = {
-        {"no splash picture", {"VMTB", 317, ""}},
-        {"no knob strip", {"CBMP", 200, ""}},
+        {"no splash picture", {{"VMTB", 317, ""}}, false},
+        {"no knob strip", {{"CBMP", 200, ""}}, false},
+        // After the menus, the main window and the first singletons.
+        {"no USB service", {}, true},
     };
     for (SCase const& c : cases)
     {
         SCOPED_TRACE(c.name);
-        CTestEditorApp& app = MakeApp(EditorResources({}, {c.removed}));
+        if (c.usbFails)
+            CUSBManager::InstallServiceMaker(
+                [](std::uint16_t, std::uint16_t) -> std::unique_ptr<NSPlatform::CUsbService>
+                { throw std::runtime_error("no USB"); });
+        CTestEditorApp& app = MakeApp(EditorResources({}, c.removed));
 
         EXPECT_ANY_THROW(app.StartRunning());
         fEditor.reset();
