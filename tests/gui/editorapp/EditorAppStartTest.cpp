@@ -2,6 +2,7 @@
 // undoing of everything it made.
 #include "tests/gui/editorapp/EditorAppFixture.h"
 
+#include "Vostrane/Core/images/CABCBitmap.h"
 #include "Vostrane/Core/menus/CMenu.h"
 #include "Vostrane/Core/menus/CMenuBar.h"
 #include "Vostrane/Core/menus/CMenuItemInfo.h"
@@ -158,6 +159,20 @@ TEST_F(EditorAppStartTest, TheMenuBarHoldsTheEditorsMenusWithSlotAndRecentSubmen
     ASSERT_NE(recent, nullptr);
     EXPECT_EQ(recent, app.GetRecentFilesMenu());
     EXPECT_EQ(recent->CountItems(), 0);
+}
+
+TEST_F(EditorAppStartTest, AnOwnBitmapIsReadFromItsResourceOnceThenComesFromTheCache)
+{
+    CTestEditorApp& app = MakeApp();
+    app.StartRunning();
+    const NSVostrane::TBitmapID splash(CEditorApp::kSplashBitmapID, 1);
+
+    NSVostrane::CABCBitmap* first = app.GetBitmap(nullptr, splash);
+    ASSERT_NE(first, nullptr);
+    EXPECT_GT(first->GetWidth(), 0);
+    // Without a resource file, only the cache can answer.
+    fResources.Close();
+    EXPECT_EQ(app.GetBitmap(nullptr, splash), first);
 }
 
 TEST_F(EditorAppStartTest, AStartThatFailsLeavesNothingMadeAndPassesTheFailureOn)
