@@ -5,6 +5,7 @@
 
 #include "Vostrane/Core/support/FrameworkLog.h"
 #include "gui/CEditorApp.h"
+#include "gui/PatchWindow/CPatchView.h"
 #include "messages/CMModuleRecolor.h"
 #include "messages/CMParamSettingFocus.h"
 #include "portable/Modules/CBuildModule.h"
@@ -178,6 +179,6 @@ void CPatch::InternalSetFocusedParamSetting(u8 variation)
 
 void CPatch::AbortUserActions()
 {
-    // Drags run in the patch window and through the clipboard, which are not
-    // built yet: no patch has a drag in progress to end.
+    if (fPatchView != nullptr)
+        fPatchView->ReleaseAllDragOperations();
 }
