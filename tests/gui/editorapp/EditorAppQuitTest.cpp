@@ -76,6 +76,7 @@ TEST_F(EditorAppQuitTest, AnEditedPatchIsAskedAboutCancelKeepsRunningDontSaveQui
     {
         SCOPED_TRACE(c.name);
         fSaveAsked.clear();
+        NSClipboardFake::Reset();
         CTestEditorApp& app = MakeApp();
         CPatch* patch = nullptr;
         // The state after the cancelled quit: still running, the patch
@@ -122,6 +123,7 @@ TEST_F(EditorAppQuitTest, AnEditedPatchIsAskedAboutCancelKeepsRunningDontSaveQui
         EXPECT_LT(app.fIdleCount, 300);
         EXPECT_TRUE(PreferencesFile().has_value());
         EXPECT_EQ(CPatchManager::gManager->GetNumberOfPatches(), 0);
+        EXPECT_EQ(NSClipboardFake::gFake.fClears, 1);
 
         fEditor.reset();
         NSVostrane::CABCWindow::CloseAll();
