@@ -106,7 +106,8 @@ public:
     // user cancels. Otherwise every patch counts as not edited.
     bool SaveAllPriorToCloseAll() override;
     NSVostrane::CMenuBar* GetMenuBar() override;
-    // Every key goes on to the framework.
+    // Control+Tab selects the next patch window, with Shift the previous
+    // one; every key then goes on to the framework.
     void HandleKeyDownUp(const NSVostrane::CKeySpec* key) override;
     // The cached bitmap; else, for one of the application's own ids, its
     // "VMTB" resource unpacked as a BMP into a 32-bit bitmap and cached;

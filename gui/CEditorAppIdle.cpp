@@ -37,5 +37,15 @@ void CEditorApp::ShowDeferredAlert()
 
 void CEditorApp::HandleKeyDownUp(const CKeySpec* key)
 {
+    // Control+Tab (the desktop's Ctrl+Tab) selects the next patch window,
+    // with Shift the previous one.
+    if (key->fState == CKeySpec::kDown && key->fVirtualKey == CKeySpec::kTab &&
+        key->fModifiers.MacIsControlKeyDown() && CPatchManager::gManager != nullptr)
+    {
+        if (key->fModifiers.IsShiftKeyDown())
+            CPatchManager::gManager->SelectPrevPatchView();
+        else
+            CPatchManager::gManager->SelectNextPatchView();
+    }
     CApplication::HandleKeyDownUp(key);
 }

@@ -47,6 +47,8 @@ void CEditorApp::CleanUp()
         fPrefManager->SaveFile();
     if (fPatchManager != nullptr)
         fPatchManager->DeleteAll();
+    if (fClipboard != nullptr)
+        fClipboard->Clear();
 }
 
 void CEditorApp::Dispose()

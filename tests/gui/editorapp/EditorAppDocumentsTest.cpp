@@ -60,7 +60,7 @@ TEST_F(EditorAppDocumentsTest, TwoDocumentsOfTheCommandLineBothOpenThoughTheFirs
     std::vector<std::string> recent;
     app.fOnIdle = [&]
     {
-        fAnswerer->Pass();
+        AnswerAlerts();
         if (app.fIdleCount == 1)
         {
             asking = WriteDocument("Asking.vxp", true);

@@ -6,6 +6,7 @@
 #include "Vostrane/Core/menus/CMenuBar.h"
 #include "platform/window/CQuitSignal.h"
 #include "platform/window/SInputEvent.h"
+#include "gui/PatchWindow/CPatchViewSavePatchAlert.h"
 #include "portable/Patch/CPatchManager.h"
 
 #include <gtest/gtest.h>
@@ -57,9 +58,7 @@ protected:
     }
 };
 
-// Save alert answers.
-constexpr NSVostrane::s16 kDontSave = 1;
-constexpr NSVostrane::s16 kCancel = 3;
+using EAnswer = CPatchView::CSavePatchAlert::EAnswer;
 
 TEST_F(EditorAppQuitTest, AnEditedPatchIsAskedAboutCancelKeepsRunningDontSaveQuits)
 {
@@ -76,7 +75,8 @@ TEST_F(EditorAppQuitTest, AnEditedPatchIsAskedAboutCancelKeepsRunningDontSaveQui
     for (SCase const& c : cases)
     {
         SCOPED_TRACE(c.name);
-        NSPatchViewFake::Reset();
+        fSaveAsked.clear();
+        NSClipboardFake::Reset();
         CTestEditorApp& app = MakeApp();
         CPatch* patch = nullptr;
         // The state after the cancelled quit: still running, the patch
@@ -86,16 +86,18 @@ TEST_F(EditorAppQuitTest, AnEditedPatchIsAskedAboutCancelKeepsRunningDontSaveQui
         bool prefsBeforeQuit = true;
         app.fOnIdle = [&]
         {
-            fAnswerer->Pass();
+            AnswerAlerts();
             if (app.fIdleCount == 1)
             {
                 patch = CPatchManager::gManager->CreateEmptyLocalPatch();
                 patch->OpenPatchView(nullptr);
                 patch->SetEdited();
-                NSPatchViewFake::gFake.fAnswers = {kCancel, kDontSave};
+                fSaveAnswers = {EAnswer::kCancel, EAnswer::kDontSave};
                 Trigger(c.trigger);
             }
-            else if (NSPatchViewFake::gFake.fAsked.size() == 1 && !keptRunning)
+            // Once the refused quit has ended (its alert's own passes come
+            // while it runs).
+            else if (fSaveAsked.size() == 1 && !app.IsClosing() && !keptRunning)
             {
                 keptRunning = app.IsRunningEventLoop();
                 keptPatch = CPatchManager::gManager->GetNumberOfPatchesWithView() == 1 &&
@@ -106,7 +108,7 @@ TEST_F(EditorAppQuitTest, AnEditedPatchIsAskedAboutCancelKeepsRunningDontSaveQui
             else if (app.fIdleCount > 300)
             {
                 // Not quit by now: end the run; the expectations fail.
-                NSPatchViewFake::gFake.fAnswers = {kDontSave};
+                fSaveAnswers = {EAnswer::kDontSave};
                 app.RequestQuit();
             }
         };
@@ -116,11 +118,12 @@ TEST_F(EditorAppQuitTest, AnEditedPatchIsAskedAboutCancelKeepsRunningDontSaveQui
         EXPECT_TRUE(keptRunning);
         EXPECT_TRUE(keptPatch);
         EXPECT_FALSE(prefsBeforeQuit);
-        ASSERT_EQ(NSPatchViewFake::gFake.fAsked.size(), 2u);
-        EXPECT_TRUE(NSPatchViewFake::gFake.fAsked[1].fAllowFourth);
+        ASSERT_EQ(fSaveAsked.size(), 2u);
+        EXPECT_TRUE(fSaveAsked[1].fFourthEnabled);
         EXPECT_LT(app.fIdleCount, 300);
         EXPECT_TRUE(PreferencesFile().has_value());
         EXPECT_EQ(CPatchManager::gManager->GetNumberOfPatches(), 0);
+        EXPECT_EQ(NSClipboardFake::gFake.fClears, 1);
 
         fEditor.reset();
         NSVostrane::CABCWindow::CloseAll();

@@ -2,6 +2,7 @@
 // undoing of everything it made.
 #include "tests/gui/editorapp/EditorAppFixture.h"
 
+#include "Vostrane/Core/images/CABCBitmap.h"
 #include "Vostrane/Core/menus/CMenu.h"
 #include "Vostrane/Core/menus/CMenuBar.h"
 #include "Vostrane/Core/menus/CMenuItemInfo.h"
@@ -19,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -158,21 +161,42 @@ TEST_F(EditorAppStartTest, TheMenuBarHoldsTheEditorsMenusWithSlotAndRecentSubmen
     EXPECT_EQ(recent->CountItems(), 0);
 }
 
+TEST_F(EditorAppStartTest, AnOwnBitmapIsReadFromItsResourceOnceThenComesFromTheCache)
+{
+    CTestEditorApp& app = MakeApp();
+    app.StartRunning();
+    const NSVostrane::TBitmapID splash(CEditorApp::kSplashBitmapID, 1);
+
+    NSVostrane::CABCBitmap* first = app.GetBitmap(nullptr, splash);
+    ASSERT_NE(first, nullptr);
+    EXPECT_GT(first->GetWidth(), 0);
+    // Without a resource file, only the cache can answer.
+    fResources.Close();
+    EXPECT_EQ(app.GetBitmap(nullptr, splash), first);
+}
+
 TEST_F(EditorAppStartTest, AStartThatFailsLeavesNothingMadeAndPassesTheFailureOn)
 {
     struct SCase
     {
         const char* name;
-        NSTestSupport::SResource removed;
+        std::vector<NSTestSupport::SResource> removed;
+        bool usbFails;
     };
     const SCase cases[] = {
-        {"no splash picture", {"VMTB", 317, ""}},
-        {"no knob strip", {"CBMP", 200, ""}},
+        {"no splash picture", {{"VMTB", 317, ""}}, false},
+        {"no knob strip", {{"CBMP", 200, ""}}, false},
+        // After the menus, the main window and the first singletons.
+        {"no USB service", {}, true},
     };
     for (SCase const& c : cases)
     {
         SCOPED_TRACE(c.name);
-        CTestEditorApp& app = MakeApp(EditorResources({}, {c.removed}));
+        if (c.usbFails)
+            CUSBManager::InstallServiceMaker(
+                [](std::uint16_t, std::uint16_t) -> std::unique_ptr<NSPlatform::CUsbService>
+                { throw std::runtime_error("no USB"); });
+        CTestEditorApp& app = MakeApp(EditorResources({}, c.removed));
 
         EXPECT_ANY_THROW(app.StartRunning());
         fEditor.reset();

@@ -7,6 +7,7 @@
 // allocation from then on fail with std::bad_alloc, and an observer may look
 // at the patch at every allocation (it must not allocate itself).
 
+#include "gui/CEditorApp.h"
 #include "messages/CMCableDelete.h"
 #include "portable/Patch/CPatchDataCableIterators.h"
 #include "portable/Patch/CUndoRedoPair.h"
@@ -472,6 +473,7 @@ TEST_F(CableEditTest, RunningOutOfMemoryWhileAnEditIsBuiltLeavesPatchAndHistoryU
             SlotRig().Forget();
             testing::internal::CaptureStderr();
             NSAllocationHook::gFailed = false;
+            CEditorApp::gAlertID = 0;
             NSAllocationHook::gFailIn = n;
             c.fEdit(*fPatch);
             NSAllocationHook::gFailIn = 0;
@@ -481,12 +483,15 @@ TEST_F(CableEditTest, RunningOutOfMemoryWhileAnEditIsBuiltLeavesPatchAndHistoryU
             {
                 EXPECT_EQ(PatchSnapshot(*fPatch), after);
                 EXPECT_EQ(UserBubblesSent(), 1u);
+                EXPECT_EQ(CEditorApp::gAlertID, 0);
                 fPatch->Undo();
                 fPatch->ClearEditedFlag();
                 continue;
             }
             ++dropped;
             EXPECT_NE(log.find("bad_alloc"), std::string::npos) << log;
+            // The user hears of it from the next idle pass.
+            EXPECT_EQ(CEditorApp::gAlertID, CEditorApp::kGeneralErrorAlertID);
             EXPECT_EQ(PatchSnapshot(*fPatch), before);
             EXPECT_FALSE(fPatch->IsEdited());
             EXPECT_EQ(UserBubblesSent(), 0u);
