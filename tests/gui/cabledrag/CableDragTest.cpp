@@ -1,8 +1,8 @@
 // Cables drawn, moved and pulled off by dragging from connectors, with a
 // scripted mouse on the headless desktop: the voice area of a real patch on
-// a canvas of its own laid over the patch's window, the patch the patch
-// manager's top patch. Each drop acts through the patch's cable edits as one
-// undo step; the tests read the patch's cables.
+// the voice canvas of the patch's window, the patch the patch manager's top
+// patch. Each drop acts through the patch's cable edits as one undo step; the
+// tests read the patch's cables.
 
 #include "Vostrane/Core/app/CMouse.h"
 #include "Vostrane/Core/draw/CRGBColor.h"
@@ -65,8 +65,9 @@ constexpr u8 kLfoType = 26;
 constexpr u8 kAmpType = 81;
 constexpr u8 kOut4Type = 3;
 
-// The canvas covers the top 600 x 600 pixels of the window's client area;
-// nothing lies at this point of it.
+// In the window's 600 x 650 client area, the toolbar band and the voice
+// canvas cover the top 600 x 600 pixels; nothing lies at this point of the
+// canvas.
 constexpr s16 kSide = 600;
 const CLocalPoint kEmpty(400, 400);
 
@@ -115,17 +116,15 @@ protected:
         fPatch->OpenPatchView(nullptr);
         fWindow = fPatch->GetPatchView();
         ASSERT_NE(fWindow, nullptr);
-        fCanvas = std::make_unique<CPatchBackground>(fPatch, kVoiceArea, 2021, 2022,
-                                                     fWindow->GetRootView(), CRGBColor::kWhite);
-        const CLocalRect all(0, 0, kSide, kSide);
-        fCanvas->Position(&all);
+        fCanvas = fWindow->GetBkg(kVoiceArea);
+        ASSERT_NE(fCanvas, nullptr);
         Pump(3);
         ASSERT_EQ(fManager->GetTopPatch(), fPatch);
     }
 
     void TearDown() override
     {
-        fCanvas.reset();
+        fCanvas = nullptr;
         CABCWindow::CloseAll();
         CPatchManager::gManager = nullptr;
         fManager.reset();
@@ -236,7 +235,7 @@ protected:
     std::unique_ptr<CPatchManager> fManager;
     CPatch* fPatch = nullptr;
     CPatchView* fWindow = nullptr;
-    std::unique_ptr<CPatchBackground> fCanvas;
+    CPatchBackground* fCanvas = nullptr; // the window's voice canvas
     std::vector<std::string> fStart;
 };
 

@@ -38,7 +38,8 @@ TEST_F(PatchViewTest, TheWindowStacksTheLowerContainerTheUpperContainerAndTheSpl
     EXPECT_EQ(window.GetUpperContainer()->GetWindowPosition(), CScrollViewContainer::kUpper);
     EXPECT_EQ(window.GetPatch(), fPatch);
     EXPECT_EQ(fPatch->GetPatchView(), &window);
-    EXPECT_EQ(window.GetWindowOrder(), CPatchView::kNewWindowOrder);
+    // Made at the back of the order, the opened window came to the front.
+    EXPECT_EQ(window.GetWindowOrder(), 0);
 }
 
 TEST_F(PatchViewTest, EachAreaCanvasLiesInItsContainerWithThePanelsOfItsArea)
@@ -123,7 +124,8 @@ TEST_F(PatchViewTest, TheAreasLieUnderTheToolbarBandAroundTheSplitterAndTheFxAre
         {0, kBand + kBar},
         {200, kBand + 200 + kBar},
         // Where the FX area would lose its scroll bar the splitter stops.
-        {static_cast<s16>(bottom - kBand - 2 * kBar - kSplit), static_cast<s16>(bottom - kBar - kSplit)},
+        {static_cast<s16>(bottom - kBand - 2 * kBar - kSplit),
+         static_cast<s16>(bottom - kBar - kSplit)},
         {5000, static_cast<s16>(bottom - kBar - kSplit)},
     };
     for (SCase const& c : cases)
@@ -135,8 +137,8 @@ TEST_F(PatchViewTest, TheAreasLieUnderTheToolbarBandAroundTheSplitterAndTheFxAre
         const CLocalRect lower = window.GetLowerContainer()->GetRect();
         const s16 right = Inner().fRight;
         EXPECT_EQ(Text(upper), Text(CLocalRect(0, kBand, right, c.splitterTop)));
-        EXPECT_EQ(Text(SplitterRect()),
-                  Text(CLocalRect(0, c.splitterTop, right, static_cast<s16>(c.splitterTop + kSplit))));
+        EXPECT_EQ(Text(SplitterRect()), Text(CLocalRect(0, c.splitterTop, right,
+                                                        static_cast<s16>(c.splitterTop + kSplit))));
         EXPECT_EQ(Text(lower),
                   Text(CLocalRect(0, static_cast<s16>(c.splitterTop + kSplit), right, bottom)));
         EXPECT_GE(lower.GetHeight(), kBar);
