@@ -4,6 +4,7 @@
 // molecules do when they are applied.
 
 #include "Vostrane/Core/support/FrameworkLog.h"
+#include "gui/CClipboard.h"
 #include "messages/CMModuleRecolor.h"
 #include "messages/CMParamSettingFocus.h"
 #include "portable/Modules/CBuildModule.h"
@@ -176,6 +177,7 @@ void CPatch::InternalSetFocusedParamSetting(u8 variation)
 
 void CPatch::AbortUserActions()
 {
-    // Drags run in the patch window and through the clipboard, which are not
-    // built yet: no patch has a drag in progress to end.
+    // The clipboard's drag first: it may hang in this patch's window.
+    if (CClipboard::gClipboard != nullptr)
+        CClipboard::gClipboard->Abort();
 }
