@@ -3,28 +3,183 @@
 #include "Vostrane/Core/geometry/CGlobalRect.h"
 #include "Vostrane/Core/support/IntTypes.h"
 #include "Vostrane/Core/windows/CDocumentWindow.h"
+#include "gui/PatchWindow/CCableRenderer.h"
+#include "messages/NSFile_V11/ECableColor.h"
+#include "messages/NSFile_V7/EContext.h"
+#include "portable/Panel/TPixel.h"
 
+#include <memory>
 #include <string>
 
+class CNameDialog;
 class CPatch;
+class CPatchBackground;
+class CPatchHeader;
+class CPatchToolbar;
+class CScrollViewContainer;
 
-// The document window of one patch. Declared here is what the patch model
-// and the drag view call. The patch makes its window (CPatch::OpenPatchView)
-// and the window list owns it; the window's destructor tells the patch
-// (CPatch::HandlePatchViewDestruction). Main thread only.
+// The document window of one patch. From top to bottom: the patch toolbar
+// band, the voice area canvas in the upper scroll container, the splitter
+// with its three direction buttons, and the FX area canvas in the lower
+// scroll container, which always keeps at least its scroll bar. The
+// splitter's place lives in the patch's requested header (so it is saved
+// and sent with the patch): dragging it and its buttons only request header
+// changes, and the layout follows the header.
+//
+// The patch makes its window (CPatch::OpenPatchView) and the window list
+// owns it; the window observes the patch, which outlives it, and its
+// destructor tells the patch (CPatch::HandlePatchViewDestruction). The
+// canvases are made by the window and owned by their scroll containers while
+// they lie there; the destructor takes them out and deletes them. Model
+// changes reach the window through its canvases (GetBkg). Main thread only.
 class CPatchView : public NSVostrane::CDocumentWindow
 {
 public:
-    // The window of the patch at the frame (none: the window places itself).
+    class CSplitterView;
+    class CDirectionButton;
+    class CSavePatchAlert;
+
+    // The height of the patch toolbar band and of the splitter band.
+    // (The band is CPatchToolbar::kToolbarHeight high.)
+    static constexpr NSVostrane::s16 kToolbarBand = 25;
+    static constexpr NSVostrane::s16 kSplitterHeight = 11;
+    // The client size a window without a frame asks a stacked place for.
+    static constexpr NSVostrane::s16 kDefaultClientWidth = 600;
+    static constexpr NSVostrane::s16 kDefaultClientHeight = 650;
+    // The window order of a new window (the patch manager renumbers it).
+    static constexpr NSVostrane::u16 kNewWindowOrder = 10000;
+
+    // The window of the patch (observed, not null) at the frame (none: a
+    // stacked place for a 600 x 650 client area); maximised when the
+    // preferences ask for it.
     CPatchView(CPatch* patch, NSVostrane::CGlobalRect const* frame);
+    // Ends every drag attached to the window before its views go.
     ~CPatchView() override;
 
+    // ---- Operations of a window
+    // The patch's help context for its focus.
+    NSVostrane::u32 GetContextHelpID() override;
+    // Idle, Click and DoContextMenu do nothing while the patch is locked.
+    void Click(NSVostrane::CClickSpec const& spec) override;
+    void Draw() override;
+    // Carries out the splitter's drag and button requests as header changes.
+    void HandleChangeRequests() override;
+    // Title, modified mark, and the layout when the header's splitter place
+    // moved.
+    void SetupState() override;
+    void UpdateGraphics() override;
+    void DoContextMenu(NSVostrane::CLocalPoint const& point) override;
+    void Idle() override;
+    void Activate() override;
+    void Deactivate() override;
+    // The ideal size (MacGetZoomSize).
+    void GetApplicationRecommendedSize(NSVostrane::s16* width, NSVostrane::s16* height) override;
+    void PositionSubViews() override;
+
+    // ---- The patch
+    CPatch* GetPatch() const { return fPatch; }
+    bool IsLocked() const;
+    bool IsPatchConnected() const;
+    bool IsSlotEnabled() const;
+    void RequestPatchHeaderChange(CPatchHeader const& header);
+
+    // ---- Canvases and display settings
+    // 0 the FX canvas, 1 the voice canvas, 2 the toolbar; any other value
+    // the voice canvas. The second argument is not used.
+    CPatchBackground* GetBkg(NSFile_V7::EContext context, unsigned char unused = 0) const;
+    // Each goes to the FX canvas, then the voice canvas.
+    void SetCableStyle(CCableRenderer::ERenderStyle style);
+    void SetCableColorVisibility(NSFile_V11::ECableColor colour, bool visible);
+    void ShakeCables();
+    void SetMutaLockVisible(bool visible);
+    // The module graphics of both canvases and the toolbar.
+    void UpdateVelorixGraphics();
+    // The morph values of the group as hints on the voice canvas, then the
+    // FX canvas; then a set-up pass.
+    void HintViewParamMorphValues(unsigned char group);
+    // One hint operation on the voice canvas, the FX canvas and the toolbar,
+    // in that order; then a set-up pass.
+    void DelegateHint(void (CPatchBackground::*hint)());
+    // Releases the splitter, then aborts the drags of both canvases.
+    void ReleaseAllDragOperations();
+
+    // ---- Geometry
+    // The main screen from one pixel below the top of the area the framework
+    // gives windows (it leaves out the menu bar).
+    void MaximizeWindow();
+    // The widest canvas content plus a vertical scroll bar by both contents,
+    // two horizontal scroll bars and the splitter band, at least one panel
+    // column wide and ten panel rows high; the toolbar band is not counted.
+    void MacGetZoomSize(NSVostrane::s16* width, NSVostrane::s16* height) const;
+    // The splitter top the patch's requested header asks for, before the
+    // layout keeps the FX area's scroll bar.
+    NSVostrane::s16 RequestedSplitterTop() const;
+
+    // ---- Parts
+    CSplitterView* GetSplitter() const { return fSplitter.get(); }
+    CPatchToolbar* GetToolbar() const { return fToolbar.get(); }
+    CScrollViewContainer* GetUpperContainer() const { return fUpperContainer.get(); }
+    CScrollViewContainer* GetLowerContainer() const { return fLowerContainer.get(); }
+    // The window's place in the patch manager's stacking order, 0 in front.
+    NSVostrane::u16 GetWindowOrder() const { return fWindowOrder; }
+    void SetWindowOrder(NSVostrane::u16 order) { fWindowOrder = order; }
+
+private:
+    // The application's set-up pass, when there is an application.
+    static void ForceSetupPass();
+    // Takes the views of other owners (a drag view of another window or of
+    // the clipboard) off the root view.
+    void LetGoOfOtherViews();
+    // Out of the containers and deleted, FX canvas first.
+    void DeleteCanvases();
+    // The splitter does not stand where the layout of the header puts it.
+    bool SplitterMoved() const;
+    // The splitter's top for an inner rectangle and the header's position.
+    static NSVostrane::s16 LayoutSplitterTop(NSVostrane::CLocalRect const& inner,
+                                             NSVostrane::s16 position);
+
+    CPatchBackground* fFxBkg = nullptr;    // owned by the lower container
+    CPatchBackground* fVoiceBkg = nullptr; // owned by the upper container
+    std::unique_ptr<CScrollViewContainer> fLowerContainer;
+    std::unique_ptr<CScrollViewContainer> fUpperContainer;
+    std::unique_ptr<CSplitterView> fSplitter;
+    std::unique_ptr<CPatchToolbar> fToolbar;
+    CPatch* fPatch;
+    std::string fWindowTitle;
+    // The edited flag last shown; -1 until the first set-up pass.
+    NSVostrane::s32 fShownEdited = -1;
+    NSVostrane::u16 fWindowOrder = kNewWindowOrder;
+
+public:
+    // ---- Menu commands and name dialogs
+    void HandleMenuSelection(NSVostrane::CMenuBar* bar, unsigned long command) override;
+    void SetupMenus(NSVostrane::CMenuBar* bar) override;
+    // The name dialog over the window, editing the name in place; false
+    // without opening anything while one is open, and when not confirmed.
+    bool OpenNameDlg(std::string const& title, std::string& name, NSVostrane::s16 maxLength,
+                     TPixel position);
+    bool OpenPatchNameDlg(TPixel position);
+    bool OpenPanelNameDlg(std::string& name, TPixel position);
+    bool OpenLabelNameDlg(std::string& name, TPixel position);
+    void HandleMenuPatchDownLoad();
+    // The name dialog open from this window, or none.
+    CNameDialog* GetNameDialog() const { return fNameDialog; }
+
+private:
+    CNameDialog* fNameDialog = nullptr;
+
+public:
+    // ---- Shortcut keys
+    void HandleKeyDownUp(NSVostrane::CKeySpec const* key) override;
+
+    // ---- Save alert and closing
     // The modal save alert for the named patch; one is open at a time.
     // Answers 0 save, 1 do not save, 2 the fourth button (enabled only when
     // allowFourth holds), 3 cancel, 4 another save alert is already open.
     static NSVostrane::s16 SaveAlert(std::string const& name, bool allowFourth);
+    bool IsCloseOK() override;
 
-    // ---- Menu commands and name dialogs
-
-    // ---- Shortcut keys
+private:
+    // The save alert open in the whole program, or none.
+    static inline CSavePatchAlert* fSaveAlert = nullptr;
 };

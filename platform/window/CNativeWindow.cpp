@@ -93,7 +93,21 @@ bool CNativeWindow::IsFloating() const
 void CNativeWindow::SetTitle(std::string_view macRoman)
 {
     fTitle = std::string(macRoman);
-    PlatformSetTitle(CMacRoman::ToUtf8(fTitle));
+    PlatformSetTitle(ShownTitle());
+}
+
+void CNativeWindow::SetModified(bool modified)
+{
+    if (modified == fModified)
+        return;
+    fModified = modified;
+    PlatformSetTitle(ShownTitle());
+}
+
+std::string CNativeWindow::ShownTitle() const
+{
+    const std::string utf8 = CMacRoman::ToUtf8(fTitle);
+    return fModified ? "* " + utf8 : utf8;
 }
 
 void CNativeWindow::Show()

@@ -73,6 +73,12 @@ public:
     // The title in Mac Roman, exactly as last set.
     const std::string& Title() const { return fTitle; }
     void SetTitle(std::string_view macRoman);
+    // A document with unsaved changes: the desktop shows its title with a
+    // leading "* ". Title() stays as set.
+    void SetModified(bool modified);
+    bool IsModified() const { return fModified; }
+    // The title as the desktop shows it, in UTF-8.
+    std::string ShownTitle() const;
 
     // Showing a window puts it at the front of its layer; hiding it keeps its
     // place in the window order.
@@ -157,6 +163,7 @@ private:
     bool fResizable;
     bool fShown = false;
     std::string fTitle;
+    bool fModified = false;
     SRect fBounds;
     int fMinWidth = 1;
     int fMinHeight = 1;

@@ -4,6 +4,8 @@
 
 #include "portable/Patch/CPatch.h"
 
+#include "Vostrane/Core/windows/CABCWindow.h"
+#include "gui/PatchWindow/CPatchView.h"
 #include "gui/Utils.h"
 #include "portable/Patch/CCtrlMap.h"
 #include "portable/Patch/CKnobMap.h"
@@ -50,6 +52,10 @@ CPatch::CPatch(bool /*openView*/, NSVostrane::CGlobalRect const* /*frame*/)
 
 CPatch::~CPatch()
 {
+    // A window left open would call back into the freed patch as it goes:
+    // it goes first (its destructor makes the patch forget it).
+    if (fPatchView != nullptr)
+        NSVostrane::CABCWindow::Take(fPatchView).reset();
     Disconnect();
 }
 
@@ -99,7 +105,11 @@ void CPatch::Disconnect()
         fPerformance = nullptr;
         fSlot = TSlot{TSlot::kNone};
         if (IsPatchDirty())
+        {
             ClearAllDirtyFlags();
+            if (fPatchView != nullptr)
+                fPatchView->UpdateVelorixGraphics();
+        }
     }
     ZeroLedBlinkData();
     SetWindowName();
@@ -273,7 +283,8 @@ void CPatch::UpdateParamSettingFocus(NSVostrane::u8 variation)
         fPatchHeader->fFocusedVariation == variation)
         return;
     fPatchHeader->fFocusedVariation = variation;
-    // The window redraws its module graphics here once there is one.
+    if (fPatchView != nullptr)
+        fPatchView->UpdateVelorixGraphics();
 }
 
 NSVostrane::u8 CPatch::GetNumberOfParamSettings() const

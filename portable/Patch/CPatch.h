@@ -3,6 +3,7 @@
 #include "Vostrane/Core/files/CFileSpec.h"
 #include "Vostrane/Core/geometry/CGlobalRect.h"
 #include "Vostrane/Core/support/IntTypes.h"
+#include "gui/PatchWindow/CCableRenderer.h"
 #include "messages/NSFile_V11/EModuleBandWidth.h"
 #include "messages/NSFile_V11/EModuleColor.h"
 #include "messages/NSFile_V7/CParamSpec.h"
@@ -30,6 +31,7 @@ class CKnobMap;
 class CModule;
 class CMorphMap;
 class CPanel;
+class CPatchBackground;
 class CPatchHeader;
 class CPatchLoad;
 class CPatchParamSetting;
@@ -241,7 +243,11 @@ public:
     // The indicator byte of a morph group 0..7; other groups are ignored (0).
     void SetMorphIndicator(TMorphGroup group, NSVostrane::u8 value);
     NSVostrane::u8 GetMorphIndicator(TMorphGroup group) const;
+    // The patch has lost its place to another: the patch manager's next
+    // idle pass asks its window to close.
     void SetStatusWantsToClose() { fWantsToClose = true; }
+    bool WantsToClose() const { return fWantsToClose; }
+    void ClearStatusWantsToClose() { fWantsToClose = false; }
     // Marks the performance edited when it is not, then the patch.
     void SetEdited();
     void ClearEditedFlag();
@@ -625,10 +631,26 @@ public:
     // The window of the patch, made by the patch and owned by the window
     // list; a window already open is brought to the front instead. frame:
     // where it opens (none: the remembered frame, else the window places
-    // itself).
+    // itself). A new window clears the edited flag, is primed and moves to
+    // the front of the patch manager's window order. A failure to make or
+    // show it deletes the window again and passes on.
     void OpenPatchView(NSVostrane::CGlobalRect const* frame);
-    // Called by the window while it is destroyed: the patch forgets it.
+    // Called by the window while it is destroyed: the patch remembers its
+    // frame for the next opening, forgets it and is no longer edited.
     void HandlePatchViewDestruction();
+    // Brings the window to the front; nothing without one.
+    void PatchViewSelect();
+    // Asks the window to close (it may refuse); nothing without one.
+    void ViewTryClosing();
+    // The canvas of an area while the window is open: 0 the FX area, 2 the
+    // patch settings (the window's toolbar, when it has one), any other
+    // value the voice area. None without a window.
+    CPatchBackground* GetBkg(NSFile_V7::EContext context) const;
+    // Passed to both area canvases of the window; nothing without one.
+    void SetCableStyle(CCableRenderer::ERenderStyle style);
+    void SetMutaLockVisible(bool visible);
+    // The window redraws its cables shaken; nothing without one.
+    void ShakeCables();
 
     // ---- Synchronisation requests, header changes, LEDs and slot focus
     // Sends the next request the patch needs to be in step with its synth

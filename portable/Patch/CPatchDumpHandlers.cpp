@@ -4,6 +4,8 @@
 // XPatchError of its dump type, applies every entry it can and throws the
 // collection at the end; any other exception passes at once.
 
+#include "gui/PatchWindow/CPatchBackground.h"
+#include "gui/PatchWindow/CPatchView.h"
 #include "messages/CMCableDump.h"
 #include "messages/CMCtrlMapDump.h"
 #include "messages/CMCurrentNotesDump.h"
@@ -19,6 +21,7 @@
 #include "messages/CMPatchNameDump.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/SModuleResourceSpec.h"
+#include "portable/Panel/CPanel.h"
 #include "portable/Patch/CCtrlMap.h"
 #include "portable/Patch/CKnobMap.h"
 #include "portable/Patch/CMorphMap.h"
@@ -84,7 +87,23 @@ void CPatch::HandleParamFocusDump(CMParamFocusDump const& molecule)
                                      molecule.GetParam());
     if (!IsParamValid(spec))
         return;
+    const NSFile_V7::CParamSpec old = fParamFocus;
     fParamFocus = spec;
+    if (fPatchView == nullptr)
+        return;
+    if (IsParamValid(old))
+        if (CPatchBackground* canvas = GetBkg(old.fContext))
+            canvas->PrfSetFocus(old.fModuleId, old.fParamNumber, false);
+    if (CPatchBackground* canvas = GetBkg(spec.fContext))
+        canvas->PrfSetFocus(spec.fModuleId, spec.fParamNumber, true);
+    // The focused module becomes the selection unless it is part of it.
+    if (spec.fContext != NSFile_V7::kPatchSettings && !fSelection->IsModulePresent(spec.fModuleId))
+    {
+        ClearSelection();
+        CModule const* module = GetPatchData(spec.fContext).GetModule(spec.fModuleId);
+        if (module != nullptr && module->GetPanel() != nullptr)
+            AddToSelection(module->GetPanel());
+    }
 }
 
 void CPatch::HandlePatchHeaderDump(CMPatchHeaderDump const& molecule)
@@ -100,6 +119,8 @@ void CPatch::HandlePatchHeaderDump(CMPatchHeaderDump const& molecule)
         received.fFocusedVariation = current.fFocusedVariation;
     }
     const bool edited = current.HasChangesEditedStatus(received);
+    const short splitter = current.GetSplitterPos();
+    const unsigned char focused = current.fFocusedVariation;
     current = received;
     fHeaderDirty = false;
     CPatchHeader& requested = GetRequestedPatchHeader();
@@ -112,8 +133,23 @@ void CPatch::HandlePatchHeaderDump(CMPatchHeaderDump const& molecule)
     {
         requested = received;
     }
+    if (fPatchView != nullptr)
+    {
+        for (unsigned char colour = 0;
+             colour < NSFile_V11::CPatchHeaderData_11::kNumberOfCableColors; ++colour)
+            fPatchView->SetCableColorVisibility(static_cast<NSFile_V11::ECableColor>(colour),
+                                                current.AreCablesVisible() &&
+                                                    current.IsCabelColorVisible(colour));
+    }
     if (!IsPatchDirty() && edited)
         SetEdited();
+    if (fPatchView != nullptr)
+    {
+        if (current.GetSplitterPos() != splitter)
+            fPatchView->PositionSubViews();
+        if (current.fFocusedVariation != focused)
+            fPatchView->UpdateVelorixGraphics();
+    }
     ThrowCollected(collected);
 }
 
@@ -227,6 +263,8 @@ void CPatch::HandleCableDump(CMCableDump const& molecule)
                 {
                     content.ConnectCable(*it);
                     AddCableToPatchLoad(context);
+                    if (CPatchBackground* canvas = GetBkg(context))
+                        canvas->PrfAddCable(*it);
                 });
     }
     content.ClearDirtyCablesFlag();
@@ -237,6 +275,8 @@ void CPatch::HandleModuleParamDump(CMModuleParamDump const& molecule)
 {
     XPatchError collected(XPatchError::kModuleParams);
     CPatchData& content = GetPatchData(molecule.GetContext());
+    CPatchBackground* canvas = GetBkg(molecule.GetContext());
+    const NSVostrane::u8 focused = GetFocusedParamSetting();
 
     // A variation the modules lack is counted once and never applied.
     for (NSFile_V11::CModuleParamData_11::CParamSettingIdIterator v(molecule); !v.IsAtEnd(); ++v)
@@ -265,7 +305,12 @@ void CPatch::HandleModuleParamDump(CMModuleParamDump const& molecule)
                 if (count > module.GetNoOfParams())
                     throw XPIncompleteData(XPIncompleteData::kParamData);
                 for (NSVostrane::u8 p = 0; p < count; ++p)
-                    module.SetParamValue(p, variation, molecule.GetParamValue(id, variation, p));
+                {
+                    const NSVostrane::u8 value = molecule.GetParamValue(id, variation, p);
+                    module.SetParamValue(p, variation, value);
+                    if (canvas != nullptr && variation == focused)
+                        canvas->PrfSetParam(id, p, value);
+                }
             }
         }
         catch (XPDontExist const& error)
@@ -293,6 +338,8 @@ void CPatch::HandleModuleNameDump(CMModuleNameDump const& molecule)
                 {
                     content.ClearDirtyModuleNameFlag(it.GetModuleID());
                     content.SetModuleName(it.GetModuleID(), it.GetModuleName());
+                    if (CPatchBackground* canvas = GetBkg(molecule.GetContext()))
+                        canvas->PrfSetModuleName(it.GetModuleID(), it.GetModuleName());
                 });
     }
     ThrowCollected(collected);
@@ -317,6 +364,8 @@ void CPatch::HandleModuleCustomDataDump(CMModuleCustomDataDump const& molecule)
                     if (it.GetCustomDataSize() != expected)
                         throw XPIncompleteData(XPIncompleteData::kCustomData);
                     content.SetCustomData(it.GetModuleID(), it.GetCustomData());
+                    if (CPatchBackground* canvas = GetBkg(molecule.GetContext()))
+                        canvas->PrfSetCustomData(it.GetModuleID(), it.GetCustomData());
                 });
     }
     content.ClearDirtyCustomDataFlag();

@@ -161,10 +161,3 @@ void CPatch::SelectAll()
         if (CPanel* panel = module->GetPanel())
             AddToSelection(panel);
 }
-
-void CPatch::SetFocusedMorphGroup(TMorphGroup)
-{
-    // The group itself lives in the main toolbar; the patch's part is to
-    // redraw the module graphics of its window, and a patch has no window
-    // yet.
-}

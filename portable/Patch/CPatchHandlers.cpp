@@ -1,3 +1,5 @@
+#include "gui/PatchWindow/CPatchBackground.h"
+#include "gui/PatchWindow/CPatchView.h"
 #include "messages/CMCableConnect.h"
 #include "messages/CMCableDelete.h"
 #include "messages/CMCableRecolor.h"
@@ -90,6 +92,28 @@ void CheckKnobTarget(CPatchData const& content, NSFile_V11::CBarbTargetSpec cons
     }
     throw XPDontExist(XPDontExist::kParameter);
 }
+// With the patch's window, for the focused variation or all of them: the
+// canvas of the parameter's area shows the change, and the focus hint follows
+// when the parameter holds the focus.
+template <class TShow>
+void ShowParamChange(CPatch const& patch, NSFile_V7::CParamSpec const& spec, u8 variation,
+                     TShow show)
+{
+    if (variation != kAllVariations && variation != patch.GetFocusedParamSetting())
+    {
+        return;
+    }
+    CPatchBackground* canvas = patch.GetBkg(spec.fContext);
+    if (canvas == nullptr)
+    {
+        return;
+    }
+    show(*canvas, spec.fModuleId, spec.fParamNumber);
+    if (patch.GetParamFocus() == spec)
+    {
+        canvas->UpdateParamHint(spec.fModuleId, spec.fParamNumber);
+    }
+}
 } // namespace
 
 void CPatch::HandleModuleNew(CMModuleNew const& molecule)
@@ -122,13 +146,17 @@ void CPatch::HandleModuleDelete(CMModuleDelete const& molecule)
         CPatchData& content = GetPatchData(context);
         // Checked first: a module the area lacks must not touch the DSP load.
         CModule& module = ModuleOrThrow(content, id);
-        // The selection's panels share one canvas and so one context; without
-        // a window they have no canvas to ask.
+        // The selection's panels share one canvas and so one context.
         if (!fSelection->IsEmpty() && fSelection->GetPanels().front()->GetContext() == context)
         {
             fSelection->RemoveFromSelection(id);
         }
         RemoveModuleFromPatchLoad(module);
+        if (CPatchBackground* canvas = GetBkg(context))
+        {
+            canvas->PrfDeleteModule(id);
+            RemoveFocusFrom(context, id);
+        }
         if (context == NSFile_V7::kFXArea)
         {
             fUntouchedFx.RemoveModule(id);
@@ -151,6 +179,10 @@ void CPatch::HandleModuleName(CMModuleName const& molecule)
     {
         GetPatchData(molecule.GetContext())
             .SetModuleName(molecule.GetModuleId(), molecule.GetName());
+        if (CPatchBackground* canvas = GetBkg(molecule.GetContext()))
+        {
+            canvas->PrfSetModuleName(molecule.GetModuleId(), molecule.GetName());
+        }
         SetEdited();
     }
     catch (XPatchError const&)
@@ -164,6 +196,10 @@ void CPatch::HandleModuleMove(CMModuleMove const& molecule)
     {
         GetPatchData(molecule.GetContext())
             .MoveModule(molecule.GetModuleId(), molecule.GetColumn(), molecule.GetRow());
+        if (CPatchBackground* canvas = GetBkg(molecule.GetContext()))
+        {
+            canvas->PrfMoveModule(molecule.GetModuleId(), molecule.GetColumn(), molecule.GetRow());
+        }
         SetEdited();
     }
     catch (XPatchError const&)
@@ -177,6 +213,10 @@ void CPatch::HandleCustomData(CMCustomData const& molecule)
     {
         GetPatchData(molecule.GetContext())
             .SetCustomData(molecule.GetModuleId(), molecule.GetCustomData());
+        if (CPatchBackground* canvas = GetBkg(molecule.GetContext()))
+        {
+            canvas->PrfSetCustomData(molecule.GetModuleId(), molecule.GetCustomData());
+        }
         SetEdited();
     }
     catch (XPatchError const&)
@@ -187,6 +227,10 @@ void CPatch::HandleCustomData(CMCustomData const& molecule)
 void CPatch::HandleModuleRecolor(CMModuleRecolor const& molecule)
 {
     GetPatchData(molecule.GetContext()).SetColor(molecule.GetModuleId(), molecule.GetColor());
+    if (CPatchBackground* canvas = GetBkg(molecule.GetContext()))
+    {
+        canvas->PrfModuleRecolor(molecule.GetModuleId(), molecule.GetColor());
+    }
     SetEdited();
 }
 
@@ -196,6 +240,10 @@ void CPatch::HandleCableConnect(CMCableConnect const& molecule)
     {
         GetPatchData(molecule.GetContext()).ConnectCable(molecule.GetSegment());
         AddCableToPatchLoad(molecule.GetContext());
+        if (CPatchBackground* canvas = GetBkg(molecule.GetContext()))
+        {
+            canvas->PrfAddCable(molecule.GetSegment());
+        }
         SetEdited();
     }
     catch (XPatchError const&)
@@ -209,6 +257,10 @@ void CPatch::HandleCableDelete(CMCableDelete const& molecule)
     {
         GetPatchData(molecule.GetContext()).DeleteCable(molecule.GetSegment());
         RemoveCableFromPatchLoad(molecule.GetContext());
+        if (CPatchBackground* canvas = GetBkg(molecule.GetContext()))
+        {
+            canvas->PrfCableDelete(molecule.GetSegment());
+        }
         SetEdited();
     }
     catch (XPatchError const&)
@@ -221,6 +273,10 @@ void CPatch::HandleCableRecolor(CMCableRecolor const& molecule)
     try
     {
         GetPatchData(molecule.GetContext()).RecolorCable(molecule.GetSegment());
+        if (CPatchBackground* canvas = GetBkg(molecule.GetContext()))
+        {
+            canvas->PrfCableRecolor(molecule.GetSegment());
+        }
         SetEdited();
     }
     catch (XPatchError const&)
@@ -241,6 +297,10 @@ void CPatch::HandleModuleABCode(CMModuleABCode const& molecule)
     RemoveModuleFromPatchLoad(*module);
     content.SetABCode(molecule.GetModuleId(), molecule.GetBandWidth());
     AddModuleToPatchLoad(*module);
+    if (CPatchBackground* canvas = GetBkg(molecule.GetContext()))
+    {
+        canvas->PrfModuleABCode(molecule.GetModuleId(), molecule.GetBandWidth());
+    }
     SetEdited();
 }
 
@@ -248,6 +308,12 @@ void CPatch::HandleModuleDSPGroup(CMDSPPartChange const& molecule)
 {
     GetPatchData(molecule.GetContext())
         .SetDSPCodeGroup(molecule.GetModuleId(), molecule.GetSelector(), molecule.GetValue());
+    // Told before the load follows the module's new code.
+    if (CPatchBackground* canvas = GetBkg(molecule.GetContext()))
+    {
+        canvas->PrfModuleDSPGroup(molecule.GetModuleId(), molecule.GetSelector(),
+                                  molecule.GetValue());
+    }
     DspGroupChanged(molecule.GetContext());
     SetEdited();
 }
@@ -291,6 +357,9 @@ void CPatch::HandleParamChange(CMParamChange const& molecule)
                 }
             }
         }
+        ShowParamChange(*this, NSFile_V7::CParamSpec(context, id, p), variation,
+                        [value](CPatchBackground& canvas, u8 module, u8 param)
+                        { canvas.PrfSetParam(module, param, value); });
         if (context != NSFile_V7::kPatchSettings || id != kMorphModuleId)
         {
             SetEdited();
@@ -342,6 +411,13 @@ void CPatch::HandleMorphChange(CMMorphChange const& molecule)
             }
             module.SetMorphDelta(spec.fParamNumber, variation, group, amount);
         }
+        const auto amount = static_cast<char>(molecule.GetAmount());
+        ShowParamChange(*this,
+                        NSFile_V7::CParamSpec(molecule.GetContext(), molecule.GetModuleId(),
+                                              molecule.GetParam()),
+                        variation,
+                        [amount](CPatchBackground& canvas, u8 module, u8 param)
+                        { canvas.PrfSetMorph(module, param, amount); });
         SetEdited();
     }
     catch (XPatchError const&)
@@ -419,6 +495,10 @@ void CPatch::HandleParamSettingCopy(CMParamSettingCopy const& molecule)
         GetPatchData(context).CopyParamSetting(source, target);
     }
     GetMorphMap().CopyParamSetting(source, target);
+    if (fPatchView != nullptr)
+    {
+        fPatchView->UpdateVelorixGraphics();
+    }
 }
 
 void CPatch::HandleParamSettingFocus(CMParamSettingFocus const& molecule)

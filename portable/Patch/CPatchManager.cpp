@@ -72,11 +72,8 @@ void CPatchManager::Idle()
 {
     if (fTopPatch != nullptr && (fTopPatch->IsDeletable() || !fTopPatch->HasPatchView()))
     {
-        fTopPatch = nullptr;
-        // The election among open windows goes by the order numbers the
-        // windows carry; the patch window is not built yet, so no patch has
-        // one to elect.
-        if (GetNumberOfPatchesWithView() == 0)
+        fTopPatch = FrontPatchWithView();
+        if (fTopPatch == nullptr)
             ForceSetup();
     }
 
@@ -84,18 +81,28 @@ void CPatchManager::Idle()
     // that neighbours are examined alike and a destructor never meets a
     // half-walked list.
     std::vector<std::unique_ptr<CPatch>> deletable;
+    std::vector<CPatch*> closing;
     for (auto held = fPatchList.begin(); held != fPatchList.end();)
     {
         if ((*held)->IsDeletable())
         {
             deletable.push_back(std::move(*held));
             held = fPatchList.erase(held);
+            continue;
         }
-        else
-            ++held;
+        if ((*held)->WantsToClose())
+        {
+            (*held)->ClearStatusWantsToClose();
+            closing.push_back(held->get());
+        }
+        ++held;
     }
-    // A patch asked to close would have its window asked here; with no
-    // patch window built yet, no patch is ever marked so.
+    deletable.clear();
+    // Asked once the walk is done: a window's save alert runs idle passes
+    // that may change the list. A patch deleted meanwhile is passed over.
+    for (CPatch* patch : closing)
+        if (Contains(patch))
+            patch->ViewTryClosing();
 }
 
 // ---- Every patch
@@ -115,6 +122,8 @@ void CPatchManager::SetFocusedMorphGroup(CPatch::TMorphGroup group) const
 void CPatchManager::SetCableStyle(CCableRenderer::ERenderStyle style)
 {
     fCableStyle = style;
+    for (auto const& patch : fPatchList)
+        patch->SetCableStyle(style);
 }
 
 void CPatchManager::DeleteAll()

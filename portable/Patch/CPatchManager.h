@@ -11,6 +11,7 @@
 
 class CPatchBackground;
 class CPatchFileCurrent;
+class CPatchView;
 class CPerformance;
 class CSynth;
 
@@ -127,22 +128,45 @@ public:
     // more (true at once), or cancel (false; also when another save alert is
     // open). True at the end.
     bool SaveAllPatchesWithAlert();
-    // SaveAllPatchesWithAlert, then every patch counts as not edited.
+    // SaveAllPatchesWithAlert, then every patch counts as not edited and
+    // every patch window is asked to close (none asks again). False, with
+    // nothing closed, when the user cancelled or a save failed.
     bool TryClosingAllPatchViews();
 
     // ---- Every patch
-    // Top-patch election, then deletion of every deletable patch.
+    // Top-patch election among the patches with windows (the lowest order
+    // number; the first in the list on a tie), then deletion of every
+    // deletable patch, and the windows of the patches that want to close are
+    // asked to close.
     void Idle();
     void MarkAllPatchesAsNotEdited();
     void SetFocusedMorphGroup(CPatch::TMorphGroup group) const;
     // The top patch is none; every patch is deleted.
     void DeleteAll();
 
-    // ---- Cable style
+    // ---- Cable style and mutator-lock display
     // The style the cables of the patches are drawn in, as the preferences
-    // set it (0..3); kept for the patch windows, which draw with it.
+    // set it (0..3): kept, and passed to every patch's window.
     void SetCableStyle(CCableRenderer::ERenderStyle style);
     CCableRenderer::ERenderStyle GetCableStyle() const { return fCableStyle; }
+    // Shows or hides the mutator-lock mark on every panel of every patch
+    // window.
+    void SetMutaLockVisible(bool visible) const;
+
+    // ---- Window order
+    // Each patch window carries an order number: 0 the front window, larger
+    // further back, 10000 for a new one; the numbers need not be contiguous.
+    // A window opened or activated moves to the front: every other window
+    // numbered below it moves one step back, it gets 0 and its patch becomes
+    // the top patch. Nothing while the manager itself cycles the windows
+    // (their activations would move the order a second time).
+    void ZMoveToTop(CPatchView* view);
+    // Cycles the front window (Ctrl+Tab, Ctrl+Shift+Tab): next sends the
+    // front window to the back and brings forward the one behind it;
+    // previous brings forward the rearmost. Nothing with fewer than two
+    // windows or while the top patch has none.
+    void SelectNextPatchView();
+    void SelectPrevPatchView();
 
 private:
     template <class TSource>
@@ -169,8 +193,14 @@ private:
     void BindToPerformance(CPatch* patch, CPerformance& performance, TSlot slot);
     static void ForceSetup();
 
+    // The patch with a window first in the window order; the first in the
+    // list on a tie. None when no patch has a window.
+    CPatch* FrontPatchWithView() const;
+
     std::vector<std::unique_ptr<CPatch>> fPatchList;
     CPatch* fTopPatch = nullptr;
+    // Set while SelectNextPatchView or SelectPrevPatchView selects a window.
+    bool fSwitching = false;
     CCableRenderer::ERenderStyle fCableStyle = CCableRenderer::kSnake3DStyle;
 };
 

@@ -227,7 +227,9 @@ bool CPatchManager::TryClosingAllPatchViews()
     if (!SaveAllPatchesWithAlert())
         return false;
     MarkAllPatchesAsNotEdited();
-    // Every patch window would be asked to close here; the patch window is
-    // not built yet, so no patch has one.
+    // A window's closing may run idle passes: the list is walked by a copy.
+    for (CPatch* patch : Snapshot())
+        if (Contains(patch))
+            patch->ViewTryClosing();
     return true;
 }

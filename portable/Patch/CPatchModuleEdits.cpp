@@ -5,6 +5,7 @@
 
 #include "Vostrane/Core/support/FrameworkLog.h"
 #include "gui/CClipboard.h"
+#include "gui/PatchWindow/CPatchView.h"
 #include "messages/CMModuleRecolor.h"
 #include "messages/CMParamSettingFocus.h"
 #include "portable/Modules/CBuildModule.h"
@@ -180,4 +181,6 @@ void CPatch::AbortUserActions()
     // The clipboard's drag first: it may hang in this patch's window.
     if (CClipboard::gClipboard != nullptr)
         CClipboard::gClipboard->Abort();
+    if (fPatchView != nullptr)
+        fPatchView->ReleaseAllDragOperations();
 }

@@ -1,5 +1,7 @@
+#include "gui/PatchWindow/CPatchBackground.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/CModuleFactory.h"
+#include "portable/Panel/CPanel.h"
 #include "portable/Patch/CPatch.h"
 #include "portable/Utility/XPDoubleAssignment.h"
 #include "portable/Utility/XPOutOfRange.h"
@@ -82,6 +84,13 @@ CModule& CPatch::InternalNewModule(NSFile_V7::EContext context, u8 type, u8 id, 
         for (u8 p = 0; p < module.GetNoOfParams(); ++p)
         {
             store.SetParamValue(id, 0, p, module.GetParamValue(p, variation));
+        }
+    }
+    if (CPatchBackground* canvas = GetBkg(context))
+    {
+        if (CPanel* panel = module.GetPanel())
+        {
+            canvas->PrfAddModule(panel);
         }
     }
     return module;

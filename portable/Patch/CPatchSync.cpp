@@ -283,22 +283,6 @@ bool CPatch::IsAcceptingLEDBlink() const
            manager->GetFocusedPort().fValue == GetPortNumber();
 }
 
-void CPatch::UpdateBlink()
-{
-    if (!IsAcceptingLEDBlink())
-        return;
-    // The window's two area canvases deal the slot's changed LED values out
-    // over their LED panels, the voice area's first. The window shows no
-    // canvases yet: there is nothing to deal them to.
-}
-
-void CPatch::ZeroLedBlinkData()
-{
-    // With a window, a record of zeros marked changed goes to the voice area
-    // canvas, then the FX area canvas. The window shows no canvases yet, so
-    // there is no LED to switch off.
-}
-
 void CPatch::UpdatePortBlinkAccepted()
 {
     if (!IsConnected())

@@ -1,19 +1,18 @@
 // Cables drawn, moved and pulled off by dragging from connectors, with a
 // scripted mouse on the headless desktop: the voice area of a real patch on
-// its canvas, in the patch's window (the recording stand-in), the patch the
-// patch manager's top patch. Each drop acts through the patch's cable edits
-// as one undo step; the canvas learns of the edits only through its window,
-// which is not there, so the tests read the patch's cables.
+// the voice canvas of the patch's window, the patch the patch manager's top
+// patch. Each drop acts through the patch's cable edits as one undo step; the
+// tests read the patch's cables.
 
 #include "Vostrane/Core/app/CMouse.h"
 #include "Vostrane/Core/draw/CRGBColor.h"
 #include "Vostrane/Core/views/CView.h"
 #include "Vostrane/Core/views/CWindowRootGroupView.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
-#include "gui/PatchWindow/CPatchView.h"
 #include "gui/PatchWindow/CCableDragDropManager.h"
 #include "gui/PatchWindow/CPatchBackground.h"
 #include "gui/PatchWindow/CPatchBkgBitmap.h"
+#include "gui/PatchWindow/CPatchView.h"
 #include "messages/CBubble.h"
 #include "messages/CMCableConnect.h"
 #include "messages/NSFile_V11/CConnectorSpec.h"
@@ -66,8 +65,9 @@ constexpr u8 kLfoType = 26;
 constexpr u8 kAmpType = 81;
 constexpr u8 kOut4Type = 3;
 
-// The canvas covers the top 600 x 600 pixels of the window's client area;
-// nothing lies at this point of it.
+// In the window's 600 x 650 client area, the toolbar band and the voice
+// canvas cover the top 600 x 600 pixels; nothing lies at this point of the
+// canvas.
 constexpr s16 kSide = 600;
 const CLocalPoint kEmpty(400, 400);
 
@@ -116,17 +116,15 @@ protected:
         fPatch->OpenPatchView(nullptr);
         fWindow = fPatch->GetPatchView();
         ASSERT_NE(fWindow, nullptr);
-        fCanvas = std::make_unique<CPatchBackground>(fPatch, kVoiceArea, 2021, 2022,
-                                                     fWindow->GetRootView(), CRGBColor::kWhite);
-        const CLocalRect all(0, 0, kSide, kSide);
-        fCanvas->Position(&all);
+        fCanvas = fWindow->GetBkg(kVoiceArea);
+        ASSERT_NE(fCanvas, nullptr);
         Pump(3);
         ASSERT_EQ(fManager->GetTopPatch(), fPatch);
     }
 
     void TearDown() override
     {
-        fCanvas.reset();
+        fCanvas = nullptr;
         CABCWindow::CloseAll();
         CPatchManager::gManager = nullptr;
         fManager.reset();
@@ -237,7 +235,7 @@ protected:
     std::unique_ptr<CPatchManager> fManager;
     CPatch* fPatch = nullptr;
     CPatchView* fWindow = nullptr;
-    std::unique_ptr<CPatchBackground> fCanvas;
+    CPatchBackground* fCanvas = nullptr; // the window's voice canvas
     std::vector<std::string> fStart;
 };
 

@@ -19,7 +19,6 @@
 #include "portable/Port/CLedBlinkData.h"
 #include "portable/Utility/XPDontExist.h"
 #include "portable/Utility/XPOutOfRange.h"
-#include "tests/fakes/CPatchViewFake.h"
 #include "tests/portable/Modules/factory/ModuleFactoryFixture.h"
 #include "tests/support/ScriptedMouse.h"
 
@@ -68,7 +67,6 @@ protected:
     void SetUp() override
     {
         ModuleFactoryFixture::SetUp();
-        NSPatchViewFake::Reset();
         fWindow = CABCWindow::Adopt(std::make_unique<CCanvasWindow>());
         CGlobalRect client(50, 60, 50 + 900, 60 + 560);
         CGlobalRect frame;

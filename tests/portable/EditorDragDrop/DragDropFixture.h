@@ -1,9 +1,8 @@
 #pragma once
 
 // The drag view on the headless desktop of the editor's resource file as
-// built, with a patch manager whose top patch has a (recording stand-in)
-// patch window, and a second document window behind it that it partly
-// covers. Global layout (client areas):
+// built, with a patch manager whose top patch has its patch window, and a
+// second document window behind it that it partly covers. Global layout (client areas):
 //
 //   other window  (400, 150)-(800, 450), behind
 //   patch window  (100, 100)-(500, 400), in front
@@ -31,7 +30,6 @@
 #include "portable/Modules/CModuleFactory.h"
 #include "portable/Patch/CPatch.h"
 #include "portable/Patch/CPatchManager.h"
-#include "tests/fakes/CPatchViewFake.h"
 #include "tests/support/CEditorDesktopTest.h"
 #include "tests/support/ScriptedMouse.h"
 
@@ -127,7 +125,6 @@ protected:
 
     void SetUp() override
     {
-        NSPatchViewFake::Reset();
         StartEditor();
         fFactory = std::make_unique<CModuleFactory>();
         CModuleFactory::gFactory = fFactory.get();
@@ -136,7 +133,9 @@ protected:
 
         fOther = CABCWindow::Adopt(std::make_unique<COtherWindow>());
         fOther->PrimeAtPos(FrameOf(CGlobalRect(400, 150, 800, 450)).get());
-        fPatch = fManager->CreateEmptyPatch(false);
+        // A patch with nothing to fetch: a locked patch's window runs no idle
+        // pass of its views, the drag's among them.
+        fPatch = fManager->CreateEmptyLocalPatch();
         fPatch->OpenPatchView(FrameOf(CGlobalRect(100, 100, 500, 400)).get());
         fWindow = fPatch->GetPatchView();
         Pump(3);

@@ -1,7 +1,7 @@
 // The patch and performance managers on real patches and performances: idle
 // deletion while the lists are walked, the performance manager first; the
 // top patch; the patches that need saving, and the save-before-quit step over
-// a scripted save alert.
+// the save alert, answered from its modal loop.
 #include "portable/Patch/CPatchManager.h"
 
 #include "Vostrane/Core/alerts/CAlertBox.h"
@@ -21,17 +21,18 @@
 #include "portable/Port/CPortManager.h"
 #include "portable/Port/CSynth.h"
 #include "portable/Utility/XPatchError.h"
-#include "tests/fakes/CPatchViewFake.h"
 #include "tests/portable/Modules/factory/ModuleFactoryFixture.h"
 #include "tests/portable/Port/synthobject/SynthObjectFixture.h"
 #include "tests/sim/CSimSynthRig.h"
 
+#include "tests/support/CSaveAlertAnswerer.h"
 #include "tests/support/CTempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -41,13 +42,15 @@
 namespace
 {
 
+using NSTestSupport::CSaveAlertAnswerer;
+using EAnswer = CSaveAlertAnswerer::EAnswer;
+
 class DocumentManagerTest : public NSModuleFactoryTest::ModuleFactoryFixture
 {
 protected:
     void SetUp() override
     {
         ModuleFactoryFixture::SetUp();
-        NSPatchViewFake::Reset();
         fManager = std::make_unique<CPatchManager>();
         CPatchManager::gManager = fManager.get();
         CMoleculeFactory::gFactory = std::make_unique<CMoleculeFactory>();
@@ -479,20 +482,28 @@ TEST_F(DocumentManagerTest, SaveAllPatchesWithAlertAsksAboutEachEditedLocalPatch
     struct SCase
     {
         char const* name;
-        std::vector<NSVostrane::s16> answers;
+        std::deque<EAnswer> answers;
         bool result;
         std::vector<std::string> asked;
         bool firstSaved;
         bool secondSaved;
     };
     const SCase cases[] = {
-        {"save both", {0, 0}, true, {"one", "two"}, true, true},
-        {"save neither", {1, 1}, true, {"one", "two"}, false, false},
-        {"the fourth button asks no further", {2}, true, {"one"}, false, false},
-        {"cancel", {3}, false, {"one"}, false, false},
-        {"another save alert is open", {4}, false, {"one"}, false, false},
-        {"pass over the first, save the second", {1, 0}, true, {"one", "two"}, false, true},
-        {"an answer the alert does not give goes on", {9, 0}, true, {"one", "two"}, false, true},
+        {"save both", {EAnswer::kSave, EAnswer::kSave}, true, {"one", "two"}, true, true},
+        {"save neither",
+         {EAnswer::kDontSave, EAnswer::kDontSave},
+         true,
+         {"one", "two"},
+         false,
+         false},
+        {"the fourth button asks no further", {EAnswer::kFourth}, true, {"one"}, false, false},
+        {"cancel", {EAnswer::kCancel}, false, {"one"}, false, false},
+        {"pass over the first, save the second",
+         {EAnswer::kDontSave, EAnswer::kSave},
+         true,
+         {"one", "two"},
+         false,
+         true},
     };
     for (SCase const& c : cases)
     {
@@ -501,16 +512,15 @@ TEST_F(DocumentManagerTest, SaveAllPatchesWithAlertAsksAboutEachEditedLocalPatch
         CPatch* slotPatch = LocalPerformance()->GetPatch(CPerformance::TSlot{0});
         slotPatch->SetEdited();
         CPatch* second = EditedPatchWithDocument("two");
-        NSPatchViewFake::Reset();
-        NSPatchViewFake::gFake.fAnswers.assign(c.answers.begin(), c.answers.end());
+        CSaveAlertAnswerer answerer(*fApp, c.answers);
 
         EXPECT_EQ(fManager->SaveAllPatchesWithAlert(), c.result);
 
         std::vector<std::string> asked;
-        for (auto const& question : NSPatchViewFake::gFake.fAsked)
+        for (auto const& question : answerer.fAsked)
         {
             asked.push_back(question.fName);
-            EXPECT_TRUE(question.fAllowFourth);
+            EXPECT_TRUE(question.fFourthEnabled);
         }
         // The slot patch is never asked about.
         EXPECT_EQ(asked, c.asked);
@@ -522,6 +532,22 @@ TEST_F(DocumentManagerTest, SaveAllPatchesWithAlertAsksAboutEachEditedLocalPatch
     }
 }
 
+TEST_F(DocumentManagerTest, SaveAllPatchesWithAlertIsFalseWhileAnotherSaveAlertIsOpen)
+{
+    CPatch* patch = EditedPatchWithDocument("one");
+    CSaveAlertAnswerer answerer(*fApp, {EAnswer::kCancel});
+    bool nested = true;
+    answerer.fOnAsk = [this, &nested] { nested = fManager->SaveAllPatchesWithAlert(); };
+
+    EXPECT_EQ(CPatchView::SaveAlert("outer", false), EAnswer::kCancel);
+
+    EXPECT_FALSE(nested);
+    // Only the outer alert was shown.
+    ASSERT_EQ(answerer.fAsked.size(), 1u);
+    EXPECT_EQ(answerer.fAsked[0].fName, "outer");
+    EXPECT_TRUE(patch->IsEdited());
+}
+
 TEST_F(DocumentManagerTest, AFailedSaveEndsTheStepWithFalseAfterItsAlert)
 {
     CPatch* first = EditedPatchWithDocument("one");
@@ -529,12 +555,12 @@ TEST_F(DocumentManagerTest, AFailedSaveEndsTheStepWithFalseAfterItsAlert)
     // The knob map is to be fetched again: the patch is out of step and
     // cannot be saved.
     first->HandleBarbMapChangeNotify();
-    NSPatchViewFake::gFake.fAnswers = {0, 0};
     AnswerAlerts();
+    CSaveAlertAnswerer answerer(*fApp, {EAnswer::kSave, EAnswer::kSave});
 
     EXPECT_FALSE(fManager->SaveAllPatchesWithAlert());
 
-    EXPECT_EQ(NSPatchViewFake::gFake.fAsked.size(), 1u);
+    EXPECT_EQ(answerer.fAsked.size(), 1u);
     ASSERT_EQ(fShown.size(), 1u);
     EXPECT_EQ(fShown[0].fHeadline, "File Save Error");
     EXPECT_TRUE(first->IsEdited());
@@ -569,14 +595,14 @@ TEST_F(DocumentManagerTest, PatchesDeletedWhileTheSaveAlertIsOpenArePassedOver)
 {
     EditedPatchWithDocument("one");
     EditedPatchWithDocument("two");
-    NSPatchViewFake::gFake.fAnswers = {0, 0};
-    NSPatchViewFake::gFake.fOnAsk = [this] { fManager->Idle(); };
+    CSaveAlertAnswerer answerer(*fApp, {EAnswer::kSave, EAnswer::kSave});
+    answerer.fOnAsk = [this] { fManager->Idle(); };
 
     EXPECT_TRUE(fManager->SaveAllPatchesWithAlert());
 
     // Both went while the first was asked about: nothing more is asked or
     // saved.
-    EXPECT_EQ(NSPatchViewFake::gFake.fAsked.size(), 1u);
+    EXPECT_EQ(answerer.fAsked.size(), 1u);
     EXPECT_EQ(fManager->GetNumberOfPatches(), 0);
 }
 
@@ -585,11 +611,11 @@ TEST_F(DocumentManagerTest, ClosingAllViewsSavesWithAlertThenLeavesNoPatchEdited
     CPatch* first = EditedPatchWithDocument("one");
     CPatch* second = EditedPatchWithDocument("two");
 
-    NSPatchViewFake::gFake.fAnswers = {3};
+    CSaveAlertAnswerer answerer(*fApp, {EAnswer::kCancel});
     EXPECT_FALSE(fManager->TryClosingAllPatchViews());
     EXPECT_TRUE(first->IsEdited());
 
-    NSPatchViewFake::gFake.fAnswers = {1, 1};
+    answerer.fAnswers = {EAnswer::kDontSave, EAnswer::kDontSave};
     EXPECT_TRUE(fManager->TryClosingAllPatchViews());
     EXPECT_FALSE(first->IsEdited());
     EXPECT_FALSE(second->IsEdited());

@@ -3,7 +3,6 @@
 // into a new performance and sent; with no window to take one from, a new
 // initial performance that is filled from the instrument.
 
-#include "tests/fakes/CPatchViewFake.h"
 #include "tests/portable/Port/synthobject/SynthObjectFixture.h"
 
 namespace NSSynthObjectTest
@@ -46,15 +45,10 @@ TEST_F(SynthObjectTest, WithoutAWindowANewPerformanceIsFetchedFromTheInstrument)
     }
 }
 
-// The windows the stand-in made close before their patches go.
+// The patches' windows close before their patches go.
 class SynthBindingTest : public SynthObjectTest
 {
 protected:
-    void SetUp() override
-    {
-        SynthObjectTest::SetUp();
-        NSPatchViewFake::Reset();
-    }
     void TearDown() override
     {
         NSVostrane::CABCWindow::CloseAll();
