@@ -1,8 +1,9 @@
 #pragma once
 
-// Two real patches in their windows on the headless desktop, with the
-// application's clipboard: each window's voice and FX canvases are the
-// clipboard's drop targets, the left patch is the top patch. The left voice
+// Two real patches in their real windows on the headless desktop, with the
+// application's clipboard: each window registers its voice and FX canvases
+// as the clipboard's drop targets, and the left patch, opened last, is the
+// top patch. The left voice
 // area holds oscillators 1 and 4 and LFO 2 in column 0, its FX area an
 // output module 5; the right voice area an oscillator 1. Column 1 of every
 // area is empty. The scripted mouse moves through window-local points
@@ -32,6 +33,7 @@
 #include "portable/Patch/CPatchManager.h"
 #include "portable/Patch/CPatchSelection.h"
 #include "tests/support/CEditorDesktopTest.h"
+#include "tests/support/CPatchWindowHost.h"
 #include "tests/support/CTestModuleBuilder.h"
 #include "tests/support/ScriptedMouse.h"
 
@@ -73,20 +75,16 @@ protected:
     void SetUp() override
     {
         StartEditor();
-        CPatchBkgBitmap::gPatchBkgBitmap = std::make_unique<CPatchBkgBitmap>();
-        fFactory = std::make_unique<CModuleFactory>();
-        fFactory->RegisterModuleBuilder(std::make_unique<CHeavyModuleBuilder>(),
-                                        CModuleFactory::kByTypeOnly);
-        CModuleFactory::gFactory = fFactory.get();
-        fManager = std::make_unique<CPatchManager>();
-        CPatchManager::gManager = fManager.get();
+        // The clipboard comes before the windows, which register their
+        // canvases with it, and goes after them.
         fClipboard = std::make_unique<CClipboard>();
         CClipboard::gClipboard = fClipboard.get();
+        fHost = std::make_unique<CPatchWindowHost>();
+        CModuleFactory::gFactory->RegisterModuleBuilder(std::make_unique<CHeavyModuleBuilder>(),
+                                                        CModuleFactory::kByTypeOnly);
 
-        fLeftPatch = fManager->CreateEmptyPatch(false);
-        fRightPatch = fManager->CreateEmptyPatch(false);
-        ASSERT_NE(fRightPatch, nullptr);
-        ASSERT_NE(fLeftPatch, nullptr);
+        fLeftPatch = &fHost->NewPatch();
+        fRightPatch = &fHost->NewPatch();
         AddModule(*fLeftPatch, NSFile_V7::kVoiceArea, kOscType, 1, 0, 0);
         AddModule(*fLeftPatch, NSFile_V7::kVoiceArea, kLfoType, 2, 0, 8);
         AddModule(*fLeftPatch, NSFile_V7::kVoiceArea, kOscType, 4, 0, 16);
@@ -99,26 +97,19 @@ protected:
             ASSERT_FALSE(patch->IsLocked());
         }
 
-        OpenWindow(*fRightPatch, 520);
-        OpenWindow(*fLeftPatch, 10);
-        Pump(3);
+        fHost->OpenAtClient(*fRightPatch, NSVostrane::CGlobalRect(530, 60, 1010, 660));
+        fHost->OpenAtClient(*fLeftPatch, NSVostrane::CGlobalRect(10, 60, 490, 660));
+        Passes(3);
+        ASSERT_EQ(fHost->Manager().GetTopPatch(), fLeftPatch);
         for (CPatchBackground* canvas : AllCanvases())
             Redraw(*canvas);
-        ASSERT_EQ(fManager->GetTopPatch(), fLeftPatch);
     }
 
     void TearDown() override
     {
-        CloseWindowOf(fRightPatch);
-        CloseWindowOf(fLeftPatch);
-        NSVostrane::CABCWindow::CloseAll();
+        fHost.reset();
         CClipboard::gClipboard = nullptr;
         fClipboard.reset();
-        CPatchManager::gManager = nullptr;
-        fManager.reset();
-        CModuleFactory::gFactory = nullptr;
-        fFactory.reset();
-        CPatchBkgBitmap::gPatchBkgBitmap.reset();
         StopEditor();
     }
 
@@ -127,35 +118,28 @@ protected:
     CPatch& Right() const { return *fRightPatch; }
     CClipboard& Clipboard() const { return *fClipboard; }
 
-    CPatchBackground* Canvas(CPatch const& patch, NSFile_V7::EContext area) const
+    // The canvas of the area in the patch's window; none without a window.
+    static CPatchBackground* Canvas(CPatch const& patch, NSFile_V7::EContext area)
     {
-        for (SWindow const& w : fWindows)
-            if (w.fPatch == &patch)
-                return area == NSFile_V7::kVoiceArea ? w.fVoice.get() : w.fFx.get();
-        return nullptr;
+        CPatchView* window = patch.GetPatchView();
+        return window != nullptr ? window->GetBkg(area) : nullptr;
     }
     std::vector<CPatchBackground*> AllCanvases() const
     {
         std::vector<CPatchBackground*> all;
-        for (SWindow const& w : fWindows)
-            for (CPatchBackground* c : {w.fVoice.get(), w.fFx.get()})
-                if (c != nullptr)
-                    all.push_back(c);
+        for (CPatch const* patch : {fLeftPatch, fRightPatch})
+            for (NSFile_V7::EContext area : {NSFile_V7::kVoiceArea, NSFile_V7::kFXArea})
+                if (CPatchBackground* canvas = Canvas(*patch, area))
+                    all.push_back(canvas);
         return all;
     }
 
-    // A module of the catalogue type at the grid place, clean; its panel
-    // joins the area's canvas when the patch's window is open.
-    void AddModule(CPatch& patch, NSFile_V7::EContext area, NSVostrane::u8 type, NSVostrane::u8 id,
-                   NSVostrane::u8 column, NSVostrane::u8 row)
+    // A module of the type at the grid place, clean; the patch puts its
+    // panel on the area's canvas when the window is open.
+    static void AddModule(CPatch& patch, NSFile_V7::EContext area, NSVostrane::u8 type,
+                          NSVostrane::u8 id, NSVostrane::u8 column, NSVostrane::u8 row)
     {
-        CModule& module =
-            patch.InternalNewModule(area, type, id, column, row, NSFile_V11::kModuleColor0,
-                                    NSFile_V11::kControlRate, {}, false);
-        module.CleanAllDirtyFlags();
-        if (CPatchBackground* canvas = Canvas(patch, area))
-            if (module.GetPanel() != nullptr && module.GetPanel()->GetBkg() == nullptr)
-                canvas->PrfAddModule(module.GetPanel());
+        CPatchWindowHost::AddModule(patch, area, type, id, column, row);
     }
     void AddHeavyModule(CPatch& patch, NSVostrane::u8 id, NSVostrane::u8 column, NSVostrane::u8 row)
     {
@@ -218,12 +202,16 @@ protected:
         return NSVostrane::CLocalPoint(static_cast<NSVostrane::s16>(p.fX + dx),
                                        static_cast<NSVostrane::s16>(p.fY + dy));
     }
-    // A point of the canvas's column 1, near its top, where no panel lies.
+    // A point of the canvas's column 1, halfway down its visible part,
+    // where no panel lies.
     static NSVostrane::CLocalPoint EmptyPointOf(CPatchBackground const& canvas)
     {
         const NSVostrane::CLocalRect inner = canvas.GetInnerRect();
-        return NSVostrane::CLocalPoint(static_cast<NSVostrane::s16>(inner.fLeft + 256 + 100),
-                                       static_cast<NSVostrane::s16>(inner.fTop + 40));
+        const NSVostrane::CLocalRect outer = canvas.GetOuterRect();
+        EXPECT_GT(outer.fRight, inner.fLeft + 256 + 100) << "column 1 is visible";
+        return NSVostrane::CLocalPoint(
+            static_cast<NSVostrane::s16>(inner.fLeft + 256 + 100),
+            static_cast<NSVostrane::s16>(outer.fTop + outer.GetHeight() / 2));
     }
     // The middle of the module's name bar: a press there is the panel's.
     NSVostrane::CLocalPoint PanelPoint(CPatch const& patch, NSFile_V7::EContext area,
@@ -320,9 +308,9 @@ protected:
                                       std::string(Q5_BINARY_DIR) + "/" + leaf);
     }
 
-    // ---- Windows
-    void CloseRight() { CloseWindowOf(fRightPatch); }
-    void CloseLeft() { CloseWindowOf(fLeftPatch); }
+    // ---- Windows: closed as the patch closes them, on the next pass.
+    void CloseRight() { CloseWindowOf(*fRightPatch); }
+    void CloseLeft() { CloseWindowOf(*fLeftPatch); }
 
 private:
     class CHeavyModuleBuilder : public CTestModuleBuilder
@@ -340,66 +328,17 @@ private:
         SModuleResourceSpec fSpec{};
     };
 
-    struct SWindow
+    void CloseWindowOf(CPatch& patch)
     {
-        CPatch* fPatch = nullptr;
-        std::unique_ptr<CPatchBackground> fVoice;
-        std::unique_ptr<CPatchBackground> fFx;
-    };
-
-    // The window of the patch, 480 x 560, its left edge at x; the voice
-    // canvas over its upper half, the FX canvas over the lower one, both
-    // targets of the clipboard as a patch window registers them.
-    void OpenWindow(CPatch& patch, NSVostrane::s16 x)
-    {
-        const NSVostrane::CGlobalRect frame(x, 60, static_cast<NSVostrane::s16>(x + 480), 620);
-        patch.OpenPatchView(&frame);
-        CPatchView* window = patch.GetPatchView();
-        ASSERT_NE(window, nullptr);
-        SWindow w;
-        w.fPatch = &patch;
-        w.fVoice = std::make_unique<CPatchBackground>(&patch, NSFile_V7::kVoiceArea, 2021, 2022,
-                                                      window->GetRootView(),
-                                                      NSVostrane::CRGBColor::kDarkGray);
-        w.fFx = std::make_unique<CPatchBackground>(&patch, NSFile_V7::kFXArea, 2023, 2024,
-                                                   window->GetRootView(),
-                                                   NSVostrane::CRGBColor::kDarkGray);
-        const NSVostrane::CLocalRect all = window->GetRootView()->GetRect();
-        const auto middle = static_cast<NSVostrane::s16>(all.fTop + all.GetHeight() / 2);
-        const NSVostrane::CLocalRect upper(all.fLeft, all.fTop, all.fRight, middle);
-        const NSVostrane::CLocalRect lower(all.fLeft, middle, all.fRight, all.fBottom);
-        w.fVoice->Position(&upper);
-        w.fFx->Position(&lower);
-        fClipboard->AddTarget(w.fVoice.get());
-        fClipboard->AddTarget(w.fFx.get());
-        fWindows.push_back(std::move(w));
-    }
-    // As the window's destruction does: the canvases leave the target list
-    // and go, then the window.
-    void CloseWindowOf(CPatch* patch)
-    {
-        for (auto it = fWindows.begin(); it != fWindows.end(); ++it)
-        {
-            if (it->fPatch != patch)
-                continue;
-            fClipboard->RemoveTarget(it->fFx.get());
-            fClipboard->RemoveTarget(it->fVoice.get());
-            it->fFx.reset();
-            it->fVoice.reset();
-            fWindows.erase(it);
-            if (patch->GetPatchView() != nullptr)
-                patch->GetPatchView()->MarkForClosing();
-            Pump(1);
-            return;
-        }
+        ASSERT_NE(patch.GetPatchView(), nullptr);
+        patch.GetPatchView()->MarkForClosing();
+        Passes(1);
     }
 
-    std::unique_ptr<CModuleFactory> fFactory;
-    std::unique_ptr<CPatchManager> fManager;
     std::unique_ptr<CClipboard> fClipboard;
+    std::unique_ptr<CPatchWindowHost> fHost;
     CPatch* fLeftPatch = nullptr;
     CPatch* fRightPatch = nullptr;
-    std::vector<SWindow> fWindows;
 };
 
 } // namespace NSTestSupport
