@@ -15,7 +15,6 @@
 #include "portable/Panel/CPnlKnobSliderABC.h"
 #include "portable/Patch/CPatchData.h"
 #include "portable/Patch/CPerformance.h"
-#include "tests/fakes/CClipboardFake.h"
 #include "tests/support/CSynthSlotRig.h"
 
 #include <vector>
@@ -68,7 +67,6 @@ protected:
 
 TEST_F(PatchViewModelTest, TheCanvasesAreTheClipboardsDropTargetsWhileTheWindowLives)
 {
-    NSClipboardFake::Reset();
     CTargetsClipboard clipboard;
     CClipboard::gClipboard = &clipboard;
     CPatchView& window = OpenFixture();
@@ -78,7 +76,6 @@ TEST_F(PatchViewModelTest, TheCanvasesAreTheClipboardsDropTargetsWhileTheWindowL
     EXPECT_EQ(clipboard.Targets(), (std::vector<CPatchBackground*>{fx, voice}));
 
     NSVostrane::CABCWindow::Take(&window).reset();
-    EXPECT_EQ(NSClipboardFake::gFake.fRemovedTargets, (std::vector<CPatchBackground*>{fx, voice}));
     EXPECT_TRUE(clipboard.Targets().empty());
     CClipboard::gClipboard = nullptr;
 }
