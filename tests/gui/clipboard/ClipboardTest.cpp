@@ -219,13 +219,26 @@ TEST_F(ClipboardFixture, AToolbarInsertWaitsForMovementAContextMenuInsertIsLiveA
     Escape();
     EXPECT_FALSE(Clipboard().IsDragging());
 
-    const std::size_t count = Modules(Left(), kVoiceArea).size();
+    const Snapshot before = Modules(Left(), kVoiceArea);
     Clipboard().BeginContextMenuPasteOperation(canvas, kOscType);
     Pump(2);
     EXPECT_EQ(Clipboard().GetCurrentTarget(), canvas) << "live without any movement";
     ReleaseAt(*canvas, Offset(at, 6, 0), 0);
-    EXPECT_EQ(Modules(Left(), kVoiceArea).size(), count + 1);
+    const Snapshot after = Modules(Left(), kVoiceArea);
+    ASSERT_EQ(after.size(), before.size() + 1);
     EXPECT_TRUE(Left().AnyUndo());
+    // The new oscillator has an id and a name of its own.
+    for (SModuleState const& m : after)
+    {
+        if (Contains(before, m))
+            continue;
+        EXPECT_EQ(m.fType, kOscType);
+        EXPECT_FALSE(HasId(before, m.fId));
+        for (SModuleState const& old : before)
+        {
+            EXPECT_NE(m.fName, old.fName);
+        }
+    }
 }
 
 // ---- Frames
