@@ -28,7 +28,7 @@ constexpr long kTextNewPatchName = 400128041;
 constexpr std::size_t kWindowNameCapacity = 100;
 } // namespace
 
-CPatch::CPatch(bool /*openView*/, NSVostrane::CGlobalRect const* /*frame*/)
+CPatch::CPatch(bool openView, NSVostrane::CGlobalRect const* frame)
     : fPatchLoad(std::make_unique<CPatchLoad>()),
       fParamSettings(std::make_unique<CPatchParamSetting>()),
       fCtrlMap(std::make_unique<CCtrlMap>()),
@@ -47,7 +47,8 @@ CPatch::CPatch(bool /*openView*/, NSVostrane::CGlobalRect const* /*frame*/)
     fPatchSettings.Initiate();
     fWindowName.reserve(kWindowNameCapacity);
     SetWindowName();
-    // The patch window is not built yet: the open-view request waits for it.
+    if (openView)
+        OpenPatchView(frame);
 }
 
 CPatch::~CPatch()

@@ -227,6 +227,8 @@ void CPatch::HandleMorphMapDump(CMMorphMapDump const& molecule)
         }
     }
 
+    if (fPatchView != nullptr)
+        fPatchView->UpdateVelorixGraphics();
     Collect(collected, [&] { map.ValidateAndRepairMap(*this); });
     ThrowCollected(collected);
 }

@@ -185,9 +185,10 @@ private:
     static bool IsPortUsable(TPort port, TSlot slot);
     // Makes a new empty patch and binds it to the synth's slot as an upload.
     void RefillSlotFromSynth(CSynth* synth, TSlot slot);
-    // The old patch has left its slot: with openView, the new patch takes
-    // its place on the screen.
-    static void HandOverWindow(CPatch* old, bool openView);
+    // The old patch has left its slot: with openView, the new patch's window
+    // opens in the old window's frame (the old window is asked to close in
+    // the next idle pass), or at the default place.
+    static void HandOverWindow(CPatch* old, CPatch* newPatch, bool openView);
     // A patch of a performance's slot: sent to the slot of a bound synth, or
     // put into the slot of a local performance.
     void BindToPerformance(CPatch* patch, CPerformance& performance, TSlot slot);

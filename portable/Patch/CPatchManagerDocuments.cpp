@@ -90,7 +90,7 @@ CPatch* CPatchManager::LocalPatchFromFile(CPatchFileCurrent const& file, TSource
     // After a stop the patch is left to the idle pass.
     if (!LoadWithAlerts([&] { patch->LoadFromFile(file, source); }, EDontExist::kAlert, warning))
         return nullptr;
-    // Its window opens with the patch window, which is not built yet.
+    patch->OpenPatchView(nullptr);
     ShowWarning(warning);
     return patch;
 }

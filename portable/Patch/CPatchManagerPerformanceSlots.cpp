@@ -38,8 +38,8 @@ void CPatchManager::BindToPerformance(CPatch* patch, CPerformance& performance, 
     }
 }
 
-void CPatchManager::HandlePatchConnection(CPatch* /*newPatch*/, bool openView,
+void CPatchManager::HandlePatchConnection(CPatch* newPatch, bool openView,
                                           CPerformance& performance, TSlot slot)
 {
-    HandOverWindow(performance.GetPatch(slot), openView);
+    HandOverWindow(performance.GetPatch(slot), newPatch, openView);
 }

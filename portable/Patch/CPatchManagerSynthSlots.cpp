@@ -4,6 +4,7 @@
 
 #include "portable/Patch/CPatchManager.h"
 
+#include "gui/PatchWindow/CPatchView.h"
 #include "messages/CMParamChange.h"
 #include "portable/Port/CSynth.h"
 
@@ -36,7 +37,7 @@ CPatch* CPatchManager::CreateEmptyLocalPatch()
         CPatch* patch = CreateEmptyPatch(false);
         patch->ClearAllDirtyFlags();
         patch->SetAllSyncronizationFlags();
-        // Its window opens with the patch window, which is not built yet.
+        patch->OpenPatchView(nullptr);
         ForceSetup();
         return patch;
     }
@@ -83,17 +84,16 @@ CPatch* CPatchManager::CreateEmptyUploadPatch(TPort port, TSlot slot, bool openV
                   });
 }
 
-void CPatchManager::HandlePatchConnection(CPatch* /*newPatch*/, bool openView, TPort port,
-                                          TSlot slot)
+void CPatchManager::HandlePatchConnection(CPatch* newPatch, bool openView, TPort port, TSlot slot)
 {
     CPatch* old = nullptr;
     if (CPortManager::gManager != nullptr &&
         CPortManager::gManager->IsSlotConnected(port, PortSlot(slot)))
         old = GetConnectedPatch(port, slot);
-    HandOverWindow(old, openView);
+    HandOverWindow(old, newPatch, openView);
 }
 
-void CPatchManager::HandOverWindow(CPatch* old, bool openView)
+void CPatchManager::HandOverWindow(CPatch* old, CPatch* newPatch, bool openView)
 {
     if (old != nullptr)
         old->Disconnect();
@@ -105,10 +105,13 @@ void CPatchManager::HandOverWindow(CPatch* old, bool openView)
             old->ClearEditedFlag();
         // The new patch takes the old window's frame, and the idle pass asks
         // the old window to close.
+        NSVostrane::CGlobalRect frame;
+        old->GetPatchView()->GetFrameRect(&frame);
+        newPatch->OpenPatchView(&frame);
         old->SetStatusWantsToClose();
+        return;
     }
-    // The new patch's window opens, in the old window's frame or at the
-    // default place, with the patch window, which is not built yet.
+    newPatch->OpenPatchView(nullptr);
 }
 
 void CPatchManager::RefillSlotFromSynth(CSynth* synth, TSlot slot)

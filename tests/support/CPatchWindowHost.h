@@ -91,7 +91,8 @@ public:
     }
 
     // The fixture document written into the host's scratch folder (once),
-    // loaded into a new local patch, in step and not edited.
+    // loaded into a new local patch (which opens its window), in step and
+    // not edited.
     CPatch& LoadFixturePatch()
     {
         if (fFixtureSpec == nullptr)
@@ -141,12 +142,16 @@ public:
 
     // ---- Windows
     // The patch's window, opened through the patch at the frame (none: its
-    // own stacked place), or the one it has.
+    // own stacked place), or the one it has (a patch loaded from a document
+    // opened it), moved to the frame when one is given.
     CPatchView& Open(CPatch& patch, NSVostrane::CGlobalRect const* frame = nullptr)
     {
+        const bool hadWindow = patch.HasPatchView();
         patch.OpenPatchView(frame);
         if (patch.GetPatchView() == nullptr)
             throw std::runtime_error("the patch has no window");
+        if (hadWindow && frame != nullptr)
+            patch.GetPatchView()->Position(frame);
         return *patch.GetPatchView();
     }
 

@@ -12,6 +12,8 @@
 #include "messages/CMoleculeFactory.h"
 #include "platform/files/SFileSpec.h"
 #include "platform/window/SInputEvent.h"
+#include "portable/Modules/CModule.h"
+#include "portable/Panel/CPanel.h"
 #include "portable/Patch/CPatch.h"
 #include "portable/Patch/CPatchManager.h"
 #include "portable/Patch/CPerformance.h"
@@ -281,6 +283,39 @@ TEST_F(PatchClosingTest, CleanAndSlotPatchesCloseWithoutAsking)
     EXPECT_TRUE(answerer.fAsked.empty());
     EXPECT_FALSE(clean->HasPatchView());
     EXPECT_FALSE(slot->HasPatchView());
+}
+
+TEST_F(PatchClosingTest, APatchDeletedWithItsWindowOpenTakesTheWindowWithIt)
+{
+    PatchInWindow("gone", true);
+    const NSVostrane::u16 windows = CABCWindow::CountWindows();
+
+    fManager->DeleteAll();
+
+    EXPECT_EQ(CABCWindow::CountWindows(), windows - 1);
+    for (NSVostrane::u16 i = 0; i < CABCWindow::CountWindows(); ++i)
+        EXPECT_EQ(dynamic_cast<CPatchView*>(CABCWindow::GetEnumWindow(i)), nullptr);
+}
+
+TEST_F(PatchClosingTest, AModuleMadeWhileTheWindowIsOpenLiesOnItsCanvasWithTheMutatorLockMark)
+{
+    CPatch* patch = PatchInWindow("modules", false);
+    constexpr NSVostrane::u8 kOscType = 97;
+    CModule& module =
+        patch->InternalNewModule(NSFile_V7::kVoiceArea, kOscType, 1, 0, 0,
+                                 NSFile_V11::kModuleColor0, NSFile_V11::kControlRate, {}, false);
+    CPanel* panel = module.GetPanel();
+    ASSERT_NE(panel, nullptr);
+    CPatchBackground* voice = patch->GetBkg(NSFile_V7::kVoiceArea);
+    ASSERT_NE(voice, nullptr);
+    EXPECT_EQ(voice->GetPanel(1), panel);
+    EXPECT_EQ(panel->GetBkg(), voice);
+
+    for (const bool visible : {true, false})
+    {
+        fManager->SetMutaLockVisible(visible);
+        EXPECT_EQ(panel->IsMutaLockVisible(), visible);
+    }
 }
 
 // ---- The patch manager's window order

@@ -135,7 +135,9 @@ protected:
         fOther->PrimeAtPos(FrameOf(CGlobalRect(400, 150, 800, 450)).get());
         // A patch with nothing to fetch: a locked patch's window runs no idle
         // pass of its views, the drag's among them.
-        fPatch = fManager->CreateEmptyLocalPatch();
+        fPatch = fManager->CreateEmptyPatch(false);
+        fPatch->ClearAllDirtyFlags();
+        fPatch->SetAllSyncronizationFlags();
         fPatch->OpenPatchView(FrameOf(CGlobalRect(100, 100, 500, 400)).get());
         fWindow = fPatch->GetPatchView();
         Pump(3);

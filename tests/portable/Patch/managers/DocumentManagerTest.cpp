@@ -89,10 +89,18 @@ protected:
         return patch;
     }
 
+    // The user closes the patch's window: the window goes at once. A patch
+    // with its window open is never deleted.
+    static void CloseWindowOf(CPatch* patch)
+    {
+        NSVostrane::CABCWindow::Take(patch->GetPatchView()).reset();
+    }
+
     // The document of a new empty patch.
     CPatchFileCurrent EmptyDocument()
     {
         CPatch* patch = fManager->CreateEmptyLocalPatch();
+        CloseWindowOf(patch);
         CPatchParamSetting variations;
         for (unsigned char v = 0; v < 9; ++v)
             variations.AddParamSetting(v);
@@ -216,6 +224,11 @@ TEST_F(DocumentManagerTest, IdleDeletesEveryPatchWithoutWindowOrPerformanceAlsoN
     // The third stays: a performance holds it.
     made[2]->ConnectPerformance(&performance, CPatch::TSlot{1});
     ASSERT_EQ(fManager->GetNumberOfPatches(), 5);
+    // Each opened in its window, which keeps it.
+    fManager->Idle();
+    ASSERT_EQ(fManager->GetNumberOfPatches(), 5);
+    for (CPatch* patch : made)
+        CloseWindowOf(patch);
 
     fManager->Idle();
 
@@ -235,7 +248,7 @@ TEST_F(DocumentManagerTest, ThePerformancePassFirstLetsThePatchPassDeleteTheSlot
     CPerformance* second = LocalPerformance();
     CPerformance* bound = CPerformanceManager::CreateInitialPerformanceForSynth(synth);
     LocalPerformance();
-    fManager->CreateEmptyLocalPatch();
+    CloseWindowOf(fManager->CreateEmptyLocalPatch());
     ASSERT_EQ(fManager->GetNumberOfPatches(), 17);
 
     // The patch pass alone deletes only the patch that no performance
@@ -403,6 +416,13 @@ TEST_F(DocumentManagerTest, LoadErrorsShowTheLoadErrorOrAfterTheLoadTheLoadWarni
             EXPECT_FALSE(patch->IsPatchDirty());
         }
         EXPECT_EQ(fManager->GetNumberOfPatches(), 1);
+        // A loaded patch stands in its window; one that failed to load has
+        // none and goes in the next idle pass.
+        EXPECT_EQ(patch != nullptr && patch->HasPatchView(), c.loaded);
+        fManager->Idle();
+        EXPECT_EQ(fManager->GetNumberOfPatches(), c.loaded ? 1 : 0);
+        if (patch != nullptr)
+            CloseWindowOf(patch);
         fManager->Idle();
         EXPECT_EQ(fManager->GetNumberOfPatches(), 0);
         CMoleculeFactory::gFactory = std::make_unique<CMoleculeFactory>();
@@ -593,10 +613,17 @@ TEST_F(DocumentManagerTest, ASaveWhoseNameAPortFailsToSendStillSucceeds)
 
 TEST_F(DocumentManagerTest, PatchesDeletedWhileTheSaveAlertIsOpenArePassedOver)
 {
-    EditedPatchWithDocument("one");
-    EditedPatchWithDocument("two");
+    CPatch* one = EditedPatchWithDocument("one");
+    CPatch* two = EditedPatchWithDocument("two");
     CSaveAlertAnswerer answerer(*fApp, {EAnswer::kSave, EAnswer::kSave});
-    answerer.fOnAsk = [this] { fManager->Idle(); };
+    // Both windows are closed, and their patches deleted, while the first
+    // patch is asked about.
+    answerer.fOnAsk = [&]
+    {
+        CloseWindowOf(one);
+        CloseWindowOf(two);
+        fManager->Idle();
+    };
 
     EXPECT_TRUE(fManager->SaveAllPatchesWithAlert());
 

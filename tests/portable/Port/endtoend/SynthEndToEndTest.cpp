@@ -3,6 +3,7 @@
 #include "tests/portable/Port/endtoend/SynthEndToEndFixture.h"
 
 #include "Vostrane/Core/support/CStringList.h"
+#include "Vostrane/Core/windows/CABCWindow.h"
 #include "messages/CBubble.h"
 #include "messages/CMParamChange.h"
 #include "portable/Modules/CModule.h"
@@ -224,9 +225,12 @@ TEST_F(SynthEndToEnd, BadInputEndsThePortWithItsAlertAndReplugSynchronisesAgain)
         // The patches keep their content and can be saved.
         EXPECT_EQ(NSSimDocuments::PatchBody(*kept, document), body);
         EXPECT_TRUE(kept->SaveToFile(Spec("Kept")));
-        // Replugged, the editor is in step again.
+        // Replugged, the editor is in step again. The slot patches' windows
+        // are closed first: a synth found while a patch window is in front
+        // is sent that window's patches instead of being read.
         fRig->Unplug();
         fRig->Pass();
+        NSVostrane::CABCWindow::CloseAll();
         fAnswerer->Forget();
         Connect();
         for (std::size_t slot = 0; slot < 4; ++slot)
