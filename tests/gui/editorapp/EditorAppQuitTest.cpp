@@ -89,8 +89,8 @@ TEST_F(EditorAppQuitTest, AnEditedPatchIsAskedAboutCancelKeepsRunningDontSaveQui
             AnswerAlerts();
             if (app.fIdleCount == 1)
             {
+                // In its own window.
                 patch = CPatchManager::gManager->CreateEmptyLocalPatch();
-                patch->OpenPatchView(nullptr);
                 patch->SetEdited();
                 fSaveAnswers = {EAnswer::kCancel, EAnswer::kDontSave};
                 Trigger(c.trigger);
