@@ -60,9 +60,8 @@ TEST_F(EditorAppDocumentsTest, TwoDocumentsOfTheCommandLineBothOpenThoughTheFirs
     std::string plain;
     std::vector<std::string> recent;
     int windows = 0;
-    app.fOnIdle = [&]
+    fOnPass = [&]
     {
-        AnswerAlerts();
         if (app.fIdleCount == 1)
         {
             asking = WriteDocument("Asking.vxp", true);
