@@ -3,6 +3,9 @@
 #include "Vostrane/Core/app/CApplication.h"
 #include "Vostrane/Core/draw/CRGBColor.h"
 #include "Vostrane/Core/views/CView.h"
+#include "Vostrane/Core/views/CWindowRootGroupView.h"
+#include "Vostrane/Core/views/CWindowSizeBoxView.h"
+#include "gui/CClipboard.h"
 #include "gui/CScrollViewContainer.h"
 #include "gui/PatchWindow/CPatchBackground.h"
 #include "gui/PatchWindow/CPatchToolbar.h"
@@ -11,6 +14,8 @@
 #include "portable/Patch/CPatch.h"
 #include "portable/Patch/CPatchHeader.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 using NSVostrane::CGlobalRect;
@@ -32,11 +37,15 @@ CPatchView::CPatchView(CPatch* patch, CGlobalRect const* frame)
         CPatchBackground::kVoiceTileBitmap, nullptr, NSVostrane::CRGBColor::kDarkGray);
     fVoiceBkg = voice.get();
     fUpperContainer->AddScrollView(std::move(voice));
+    if (CClipboard::gClipboard != nullptr)
+        CClipboard::gClipboard->AddTarget(fVoiceBkg);
     auto fx = std::make_unique<CPatchBackground>(
         patch, NSFile_V7::kFXArea, CPatchBackground::kFxCornerBitmap,
         CPatchBackground::kFxTileBitmap, nullptr, NSVostrane::CRGBColor::kDarkGray);
     fFxBkg = fx.get();
     fLowerContainer->AddScrollView(std::move(fx));
+    if (CClipboard::gClipboard != nullptr)
+        CClipboard::gClipboard->AddTarget(fFxBkg);
 
     CPatchHeader const& header = patch->GetPatchHeader();
     for (int colour = NSFile_V11::kCableColor0; colour <= NSFile_V11::kCableColor6; ++colour)
@@ -56,16 +65,17 @@ CPatchView::CPatchView(CPatch* patch, CGlobalRect const* frame)
 CPatchView::~CPatchView()
 {
     // A drag may hang in the view tree (a module, cable or knob drag, or the
-    // splitter's): the views that hold the mouse or lie under it are let go
-    // and every drag ends while the views still exist, so that nothing
-    // outside keeps pointing into the freed tree.
+    // splitter's), or a drag view of another owner may lie on the root view.
+    // Before the views go: the view under the mouse is forgotten, the
+    // captures held in this window are taken back, every drag of the
+    // window's own views ends, and the views of other owners are let go, so
+    // that nothing outside keeps pointing into the freed tree.
     if (NSVostrane::CView* view = NSVostrane::CView::GetMouseView();
         view != nullptr && view->GetMotherWindow() == this)
         NSVostrane::CView::SetMouseView(nullptr);
-    if (NSVostrane::CView* owner = NSVostrane::CView::GetMouseCaptureOwner();
-        owner != nullptr && owner->GetMotherWindow() == this)
-        owner->MouseCaptureLost();
+    GetRidOfCaptures();
     ReleaseAllDragOperations();
+    LetGoOfOtherViews();
 
     fPatch->ClearSelection();
     DeleteCanvases();
@@ -73,10 +83,28 @@ CPatchView::~CPatchView()
     fPatch->HandlePatchViewDestruction();
 }
 
+void CPatchView::LetGoOfOtherViews()
+{
+    CWindowRootGroupView* root = GetRootView();
+    NSVostrane::CView const* const own[] = {fLowerContainer.get(), fUpperContainer.get(),
+                                            fSplitter.get(), fToolbar.get(),
+                                            root->GetWindowSizeBoxView()};
+    for (std::size_t i = root->CountSubViews(); i-- > 0;)
+    {
+        NSVostrane::CView* view = root->GetSubView(i);
+        if (std::find(std::begin(own), std::end(own), view) == std::end(own))
+            root->RemoveSubView(view);
+    }
+}
+
 void CPatchView::DeleteCanvases()
 {
     std::unique_ptr<CScrollViewEx> fx = fLowerContainer->RemoveScrollView();
+    if (CClipboard::gClipboard != nullptr)
+        CClipboard::gClipboard->RemoveTarget(fFxBkg);
     std::unique_ptr<CScrollViewEx> voice = fUpperContainer->RemoveScrollView();
+    if (CClipboard::gClipboard != nullptr)
+        CClipboard::gClipboard->RemoveTarget(fVoiceBkg);
     fFxBkg = nullptr;
     fVoiceBkg = nullptr;
     fx.reset();

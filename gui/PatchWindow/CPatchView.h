@@ -127,6 +127,9 @@ public:
 private:
     // The application's set-up pass, when there is an application.
     static void ForceSetupPass();
+    // Takes the views of other owners (a drag view of another window or of
+    // the clipboard) off the root view.
+    void LetGoOfOtherViews();
     // Out of the containers and deleted, FX canvas first.
     void DeleteCanvases();
     // The splitter does not stand where the layout of the header puts it.

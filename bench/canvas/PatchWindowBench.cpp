@@ -1,0 +1,207 @@
+// Speed of a whole patch window of 1920 x 1080 client pixels: the toolbar
+// band, the voice area with 70 module panels and 105 cables, the splitter,
+// the FX area with 30 panels and 45 cables (100 panels, 150 curved shaded
+// cables). A full redraw of the window (every view, the canvases composed
+// piece by piece in the shared off-screen buffer), and one idle step of a
+// cable drag in the voice area (300 pixels high) with the mouse at its edge,
+// where the drag scrolls the canvas (the line erased and drawn again, the
+// canvas shifted, the connector under the mouse searched). Goal for either: a
+// quarter frame, 4 ms.
+//
+// The patch, its window and canvases are the real ones; the patch's window
+// operations and the module clipboard are the recording stand-ins, as the
+// tests link them.
+
+#include "Vostrane/Core/geometry/CGlobalRect.h"
+#include "Vostrane/Core/views/CView.h"
+#include "gui/PatchWindow/CCableDragDropManager.h"
+#include "gui/PatchWindow/CCableRenderer.h"
+#include "gui/PatchWindow/CPatchBackground.h"
+#include "gui/PatchWindow/CPatchView.h"
+#include "platform/window/SInputEvent.h"
+#include "platform/window/headless/CHeadlessWindowSystem.h"
+#include "portable/Modules/CModule.h"
+#include "portable/Panel/CPanel.h"
+#include "portable/Panel/CPnlHole.h"
+#include "portable/Panel/Graph.h"
+#include "portable/Patch/CPatch.h"
+#include "portable/Patch/CPatchData.h"
+#include "portable/Patch/CPatchHeader.h"
+#include "tests/support/CHeadlessEditorRig.h"
+#include "tests/support/CPatchWindowHost.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace
+{
+
+using namespace NSVostrane;
+using NSFile_V7::CConnector;
+using NSTestSupport::CPatchWindowHost;
+
+constexpr s16 kWidth = 1920;
+constexpr s16 kHeight = 1080;
+// The voice area's visible height without its scroll bar.
+constexpr s16 kVoiceHeight = 300;
+
+// Oscillators (two inputs, an output; 7 rows), amplifiers (an input, an
+// output; 2 rows) and four-input output modules (3 rows), in that mix.
+constexpr u8 kTypes[] = {CPatchWindowHost::kOscType, CPatchWindowHost::kAmpType,
+                         CPatchWindowHost::kOut4Type, CPatchWindowHost::kAmpType};
+
+// modules panels of the area in seven columns, each filled from the top; then
+// the cables, each from an output to a free input of another module.
+void Fill(CPatch& patch, NSFile_V7::EContext context, int modules, int cables)
+{
+    std::vector<CConnector> outputs;
+    std::vector<CConnector> inputs;
+    const int perColumn = (modules + 6) / 7;
+    u8 row = 0;
+    for (int i = 0; i < modules; ++i)
+    {
+        if (i % perColumn == 0)
+            row = 0;
+        const u8 id = u8(i + 1);
+        const u8 type = kTypes[i % 4];
+        CPatchWindowHost::AddModule(patch, context, type, id, u8(i / perColumn), row);
+        const bool osc = type == CPatchWindowHost::kOscType;
+        const bool amp = type == CPatchWindowHost::kAmpType;
+        const int inputCount = osc ? 2 : amp ? 1 : 4;
+        for (int n = 0; n < inputCount; ++n)
+            inputs.emplace_back(id, u8(n), false);
+        if (type != CPatchWindowHost::kOut4Type)
+            outputs.emplace_back(id, 0, true);
+        row = u8(row + (osc ? 7 : amp ? 2 : 3) + 1);
+    }
+    std::size_t next = 0;
+    for (int c = 0; c < cables; ++c)
+    {
+        CConnector const& from = outputs[std::size_t(c) * 7 % outputs.size()];
+        while (next < inputs.size() && inputs[next].fModuleId == from.fModuleId)
+            ++next;
+        if (next == inputs.size())
+            throw std::runtime_error("no free input left");
+        CPatchWindowHost::Connect(patch, context, from, inputs[next++],
+                                  NSFile_V11::ECableColor(c % 7));
+    }
+    if (patch.GetPatchData(context).GetNoOfCableSegments() != std::size_t(cables))
+        throw std::runtime_error("the patch did not take every cable");
+}
+
+// The editor with the patch in its window, the client area 1920 x 1080.
+class CFullWindow
+{
+public:
+    CFullWindow() : fRig(2560, 1440)
+    {
+        Graph::InitBitmaps();
+        fHost = std::make_unique<CPatchWindowHost>();
+        fPatch = &fHost->NewPatch();
+        Fill(*fPatch, NSFile_V7::kVoiceArea, 70, 105);
+        Fill(*fPatch, NSFile_V7::kFXArea, 30, 45);
+        fPatch->ClearAllDirtyFlags();
+        CPatchHeader header = fPatch->GetRequestedPatchHeader();
+        header.SetSplitterPos(kVoiceHeight);
+        fPatch->RequestPatchHeaderChange(header);
+        fWindow = &fHost->OpenAtClient(*fPatch, CGlobalRect(10, 40, 10 + kWidth, 40 + kHeight));
+        fWindow->SetCableStyle(CCableRenderer::kSnake3DStyle);
+        Pass();
+        if (fWindow->GetInnerRect().GetHeight() != kHeight)
+            throw std::runtime_error("the window is not of full size");
+    }
+
+    ~CFullWindow()
+    {
+        fHost.reset();
+        Graph::DisposeBitmaps();
+    }
+
+    CFullWindow(CFullWindow const&) = delete;
+    CFullWindow& operator=(CFullWindow const&) = delete;
+
+    CPatchView& Window() { return *fWindow; }
+    CPatchBackground& Voice() { return CPatchWindowHost::Voice(*fWindow); }
+    void Pass() { fRig.Application().DriveCompleteEventLoop(); }
+    // The clock moves on by ticks (the auto-scroll steps at most once a
+    // tick, once the mouse has stayed at an edge for half a second).
+    void Advance(unsigned ticks) { fRig.Clock().AdvanceTicks(ticks); }
+
+    // The mouse to the window-local point; it arrives with the next pass.
+    void MoveMouse(s16 x, s16 y)
+    {
+        auto* system =
+            dynamic_cast<NSPlatform::CHeadlessWindowSystem*>(NSPlatform::CWindowSystem::Current());
+        if (system == nullptr)
+            throw std::runtime_error("no headless window system");
+        s16 h = 0, v = 0;
+        fWindow->MacLocalToGlobal(x, y, &h, &v);
+        NSPlatform::SInputEvent in;
+        in.type = NSPlatform::SInputEvent::EType::kMouseMotion;
+        in.position = NSPlatform::SPoint{v, h};
+        system->Script(in);
+    }
+
+    CPnlHole& Hole(CConnector const& c)
+    {
+        CModule* module = fPatch->GetPatchData(NSFile_V7::kVoiceArea).GetModule(c.fModuleId);
+        CPnlHole* hole = module != nullptr && module->GetPanel() != nullptr
+                             ? module->GetPanel()->GetHole(NSFile_V11::CConnectorSpec(c))
+                             : nullptr;
+        if (hole == nullptr)
+            throw std::runtime_error("no such connector");
+        return *hole;
+    }
+
+private:
+    NSTestSupport::CHeadlessEditorRig fRig;
+    std::unique_ptr<CPatchWindowHost> fHost;
+    CPatch* fPatch = nullptr;
+    CPatchView* fWindow = nullptr;
+};
+
+// The whole window invalidated and drawn at once.
+void PatchWindowFullRedraw(benchmark::State& state)
+{
+    CFullWindow window;
+    for (auto _ : state)
+    {
+        window.Window().Invalidate();
+        window.Window().ForcePaint();
+    }
+    state.counters["panels"] = 100;
+    state.counters["cables"] = 150;
+}
+BENCHMARK(PatchWindowFullRedraw)->Unit(benchmark::kMillisecond);
+
+// A new cable dragged from the first oscillator's output. The mouse stays at
+// the voice area's lower edge, then at its upper edge, 90 steps each: the
+// canvas scrolls 5 pixels a step through its 375 pixels of travel after the
+// half second the drag waits at an edge (so about 5 steps in 6 scroll).
+// Each step moves the mouse a pixel along the edge, moves the clock on by
+// two ticks and runs one loop pass.
+void PatchWindowCableDragIdleStep(benchmark::State& state)
+{
+    CFullWindow window;
+    CCableDragDropManager& drag = window.Voice().GetCDDManager();
+    drag.BeginCableDrag(&window.Hole(CConnector(1, 0, true)));
+    if (CView::GetMouseCaptureOwner() != &drag)
+        state.SkipWithError("the drag did not start");
+    const s16 edges[] = {s16(window.Voice().GetRect().fBottom - 2),
+                         s16(window.Voice().GetRect().fTop + 2)};
+    std::size_t step = 0;
+    for (auto _ : state)
+    {
+        window.MoveMouse(s16(kWidth / 2 + (step & 1)), edges[(step / 90) & 1]);
+        ++step;
+        window.Advance(2);
+        window.Pass();
+    }
+    drag.Abort();
+}
+BENCHMARK(PatchWindowCableDragIdleStep)->Unit(benchmark::kMicrosecond);
+
+} // namespace
