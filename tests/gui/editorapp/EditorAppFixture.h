@@ -9,7 +9,6 @@
 #include "gui/CEditorApp.h"
 #include "platform/usb/CFakeUsbService.h"
 #include "portable/File/CPrefManager.h"
-#include "tests/fakes/CClipboardFake.h"
 #include "tests/sim/CAlertAnswerer.h"
 #include "tests/support/CEditorDesktopTest.h"
 #include "tests/support/CSaveAlertAnswerer.h"
@@ -61,7 +60,6 @@ protected:
         InstallDesktop(22);
         CUSBManager::InstallServiceMaker([](std::uint16_t, std::uint16_t)
                                          { return std::make_unique<NSPlatform::CFakeUsbService>(); });
-        NSClipboardFake::Reset();
         CEditorApp::gAlertID = 0;
         fAnswerer.emplace(*fSystem, fClock, 0, CAlertAnswerer::EButtons::kLeftOut);
     }

@@ -6,8 +6,10 @@
 #include "Vostrane/Core/menus/CMenuBar.h"
 #include "platform/window/CQuitSignal.h"
 #include "platform/window/SInputEvent.h"
+#include "gui/CClipboard.h"
 #include "gui/PatchWindow/CPatchViewSavePatchAlert.h"
 #include "portable/Patch/CPatchManager.h"
+#include "tests/support/CPatchWindowHost.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +77,6 @@ TEST_F(EditorAppQuitTest, AnEditedPatchIsAskedAboutCancelKeepsRunningDontSaveQui
     for (SCase const& c : cases)
     {
         SCOPED_TRACE(c.name);
-        NSClipboardFake::Reset();
         CTestEditorApp& app = MakeApp();
         CPatch* patch = nullptr;
         // The state after the cancelled quit: still running, the patch
@@ -83,12 +84,19 @@ TEST_F(EditorAppQuitTest, AnEditedPatchIsAskedAboutCancelKeepsRunningDontSaveQui
         bool keptRunning = false;
         bool keptPatch = false;
         bool prefsBeforeQuit = true;
+        bool copied = false;
         fOnPass = [&]
         {
             if (app.fIdleCount == 1)
             {
-                // In its own window.
+                // In its own window, one module copied from it.
                 patch = CPatchManager::gManager->CreateEmptyLocalPatch();
+                NSTestSupport::CPatchWindowHost::AddModule(
+                    *patch, NSFile_V7::kVoiceArea, NSTestSupport::CPatchWindowHost::kOscType, 1,
+                    0, 0);
+                patch->SelectAll();
+                CClipboard::gClipboard->CopySelection(&patch->GetSelection(), 0);
+                copied = !CClipboard::gClipboard->IsEmpty();
                 patch->SetEdited();
                 fSaveAnswerer->fAnswers = {EAnswer::kCancel, EAnswer::kDontSave};
                 Trigger(c.trigger);
@@ -121,7 +129,8 @@ TEST_F(EditorAppQuitTest, AnEditedPatchIsAskedAboutCancelKeepsRunningDontSaveQui
         EXPECT_LT(app.fIdleCount, 300);
         EXPECT_TRUE(PreferencesFile().has_value());
         EXPECT_EQ(CPatchManager::gManager->GetNumberOfPatches(), 0);
-        EXPECT_EQ(NSClipboardFake::gFake.fClears, 1);
+        EXPECT_TRUE(copied);
+        EXPECT_TRUE(CClipboard::gClipboard->IsEmpty());
 
         EndApp();
         NSVostrane::CABCWindow::CloseAll();
