@@ -3,6 +3,7 @@
 // under the save.
 #include "LoadSaveFixture.h"
 
+#include "gui/PatchWindow/CPatchView.h"
 #include "portable/Patch/CPatchParamSetting.h"
 #include "portable/Patch/CPerformance.h"
 
@@ -87,6 +88,10 @@ TEST_F(SaveDuringIdleTest, APatchIsKeptWhileItsSaveDialogOrConvertAlertRuns)
         EXPECT_TRUE(Exists(c.file));
         EXPECT_FALSE(patch->IsEdited());
         EXPECT_EQ(fManager->GetNumberOfPatches(), 1);
+        // The saved patch lives on in its window; once the user closes it,
+        // the next idle pass deletes the patch.
+        ASSERT_NE(patch->GetPatchView(), nullptr);
+        NSVostrane::CABCWindow::Take(patch->GetPatchView()).reset();
         fManager->Idle();
         EXPECT_EQ(fManager->GetNumberOfPatches(), 0);
     }
