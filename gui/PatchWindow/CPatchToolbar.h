@@ -120,6 +120,8 @@ private:
     void Build();
     // The voices view's text and colour from the header.
     void SetupVoices(CPatchHeader const& header);
+    // The patch window's name dialog, placed at the name view.
+    void OpenPatchNameDialog(CPatch& patch);
     // The header changes of the controls, each on a copy of the requested
     // header that goes to the patch.
     void HandleVoicesButtons(CPatch& patch);

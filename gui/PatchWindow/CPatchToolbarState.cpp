@@ -1,5 +1,7 @@
 #include "gui/PatchWindow/CPatchToolbar.h"
 
+#include "gui/PatchWindow/CPatchView.h"
+
 #include "gui/Color.h"
 #include "messages/CBubble.h"
 #include "messages/CMParamSettingCopy.h"
@@ -96,10 +98,21 @@ void CPatchToolbar::HandleChangeRequests()
     HandleCableButtons(*patch);
     if (fShakeButton.GetRequestedChange())
         patch->ShakeCables();
-    // The patch name dialog is the patch window's, which the band cannot open
-    // yet: the click is taken and does nothing.
-    fNameView.IsClicked();
+    // A click on the name opens the patch window's name dialog at the name.
+    if (fNameView.IsClicked())
+        OpenPatchNameDialog(*patch);
     HandleCategory(*patch);
+}
+
+void CPatchToolbar::OpenPatchNameDialog(CPatch& patch)
+{
+    CPatchView* window = patch.GetPatchView();
+    if (window == nullptr)
+        return;
+    const NSVostrane::CLocalRect r = fNameView.GetRect();
+    TPixel position;
+    window->MacLocalToGlobal(r.fLeft, r.fTop, &position.x, &position.y);
+    window->OpenPatchNameDlg(position);
 }
 
 void CPatchToolbar::HandleVoicesButtons(CPatch& patch)

@@ -9,6 +9,7 @@
 #include "Vostrane/Core/draw/CClipRect.h"
 #include "Vostrane/Core/draw/CGraphicManager.h"
 #include "Vostrane/Core/draw/CRegion.h"
+#include "Vostrane/Core/menus/CMenuBar.h"
 #include "Vostrane/Core/support/CScopeExit.h"
 #include "Vostrane/Core/support/Exceptions.h"
 #include "Vostrane/Core/views/CWindowRootGroupView.h"
@@ -803,10 +804,12 @@ void CABCWindow::HandleKeyDownUp(const CKeySpec* key)
 
 void CABCWindow::SetupMenus(CMenuBar* bar)
 {
-    // Enabling the close command needs the menu bar, which no program of the
-    // framework has yet; the application gets the call as always.
-    if (CApplication* app = App())
-        app->SetupMenus(bar);
+    CApplication* app = App();
+    if (app == nullptr)
+        return;
+    if (WantsCloseMenu() && bar != nullptr && app->GetCloseMenuCommandID() != 0)
+        bar->SetMenuItemEnable(app->GetCloseMenuCommandID(), true);
+    app->SetupMenus(bar);
 }
 
 void CABCWindow::HandleMenuSelection(CMenuBar* bar, unsigned long command)

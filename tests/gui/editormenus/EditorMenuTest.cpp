@@ -138,6 +138,12 @@ TEST_F(EditorMenuTest, APerformancePatchInFrontEnablesTheSlotMenusAPlainPatchDoe
         EXPECT_FALSE(Enabled(360));
         for (TMenuCommandID command : {105, 103, 104, 106, 108, 109})
             EXPECT_TRUE(Enabled(command)) << command;
+        // Prepared through the patch window in front, as the menu bar does,
+        // the menus let it be closed.
+        EXPECT_FALSE(Enabled(102));
+        Bar().ResetAllMenuItems();
+        NSVostrane::CABCWindow::GetNonFloatingSelected()->SetupMenus(&Bar());
+        EXPECT_TRUE(Enabled(102));
 
         NSVostrane::CABCWindow::CloseAll();
         Patches().DeleteAll();
