@@ -1,0 +1,220 @@
+// q5edit_probe Q5EDIT OUTDIR: writes a patch document named "Bässe.vxp" (an
+// oscillator, an LFO, an amplifier and an output module in the voice area)
+// into a temporary folder with the editor's own code, starts the editor on
+// the current display with that path on its command line and a temporary
+// preferences home (XDG_CONFIG_HOME), waits (bounded polling; the splash
+// screen stays at least 5 s) until the patch window titled with the patch's
+// name shows its toolbar band and the oscillator's panel, keeps a screenshot
+// of the window in OUTDIR (q5edit_patch_window.png), sends SIGTERM, expects
+// a clean exit, and then finds the document among the recent files of the
+// preferences the editor wrote. Exit status 0 on success; every failure says
+// what it missed.
+
+#include "platform/draw/CMacRoman.h"
+#include "platform/draw/CPngWriter.h"
+#include "platform/draw/CSurface.h"
+#include "platform/files/SFileSpec.h"
+#include "portable/File/CPrefManager.h"
+#include "portable/Patch/CPatch.h"
+#include "tests/support/CHeadlessEditorRig.h"
+#include "tests/support/CPatchWindowHost.h"
+#include "tests/support/probe/CProbeWindow.h"
+#include "tests/support/probe/CProbedProgram.h"
+
+#include <X11/Xlib.h>
+
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+namespace
+{
+
+// The splash screen's 5 s, the sanitised program's start and loading the
+// document.
+constexpr auto kStartTimeout = std::chrono::seconds(60);
+// The document's file name (UTF-8) and the patch window's title: the patch
+// name made from the file name, in the instrument's character set, which has
+// no "ä" (it becomes a blank).
+constexpr const char* kDocument = "B\xC3\xA4sse.vxp";
+constexpr const char* kTitle = "B sse";
+// The patch window's toolbar band: the top rows of its client area.
+constexpr int kBand = 25;
+
+// A folder made for the probe, removed with everything in it at the end.
+class CScratchFolder
+{
+public:
+    explicit CScratchFolder(const char* what)
+    {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / (std::string("q5edit_probe_") + what + ".XXXXXX"))
+                .string();
+        if (mkdtemp(pattern.data()) != nullptr)
+            fPath = pattern;
+    }
+    ~CScratchFolder()
+    {
+        std::error_code ignored;
+        if (!fPath.empty())
+            std::filesystem::remove_all(fPath, ignored);
+    }
+    CScratchFolder(const CScratchFolder&) = delete;
+    CScratchFolder& operator=(const CScratchFolder&) = delete;
+
+    const std::string& Path() const { return fPath; }
+
+private:
+    std::string fPath;
+};
+
+// The document written by the editor's own code on a headless desktop; an
+// empty text when written, else what went wrong.
+std::string WriteDocument(const std::string& path)
+{
+    try
+    {
+        NSTestSupport::CHeadlessEditorRig rig(1024, 768);
+        NSTestSupport::CPatchWindowHost host;
+        CPatch patch(false, nullptr);
+        patch.ClearAllDirtyFlags();
+        NSTestSupport::CPatchWindowHost::FillFixture(patch);
+        patch.ClearAllDirtyFlags();
+        const NSPlatform::SFileSpec file = NSPlatform::FileSpecFromPath(path);
+        if (!patch.SaveToFile(NSVostrane::CFileSpec(&file)))
+            return "the document was not written";
+        return {};
+    }
+    catch (const std::exception& e)
+    {
+        return std::string("the document was not written: ") + e.what();
+    }
+}
+
+int Difference(NSPlatform::SColor a, NSPlatform::SColor b)
+{
+    return std::abs(int(a.red >> 8) - int(b.red >> 8)) +
+           std::abs(int(a.green >> 8) - int(b.green >> 8)) +
+           std::abs(int(a.blue >> 8) - int(b.blue >> 8));
+}
+
+// How many pixels of the rectangle differ clearly from the colour.
+int CountOther(const NSPlatform::CSurface& shot, int left, int top, int right, int bottom,
+               NSPlatform::SColor colour)
+{
+    int count = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            count += Difference(shot.GetPixel(x, y), colour) > 60 ? 1 : 0;
+    return count;
+}
+
+std::string CheckWindow(const NSPlatform::CSurface& shot)
+{
+    if (shot.Width() < 300 || shot.Height() < 200)
+        return "patch window smaller than its layout";
+    // The canvas under the band, at the window's right (no module there).
+    const NSPlatform::SColor canvas = shot.GetPixel(shot.Width() - 30, kBand + 40);
+    // The band: its own colour, not the canvas's, across its width, with
+    // the toolbar's items drawn on it.
+    const NSPlatform::SColor band = shot.GetPixel(shot.Width() - 30, kBand / 2);
+    if (Difference(band, canvas) <= 60)
+        return "toolbar band not drawn above the canvas";
+    const int bandInk = CountOther(shot, 0, 0, shot.Width() / 2, kBand, band);
+    if (bandInk < 100)
+        return "toolbar band without its items (" + std::to_string(bandInk) + " pixels)";
+    // The oscillator's panel at the voice canvas's top left (column 0, row
+    // 0): a block other than the canvas, with its controls and name drawn.
+    const int panelInk = CountOther(shot, 8, kBand + 8, 200, kBand + 40, canvas);
+    if (panelInk < 2000)
+        return "oscillator panel not drawn (" + std::to_string(panelInk) + " pixels)";
+    std::printf("q5edit_probe: band ink %d, panel ink %d\n", bandInk, panelInk);
+    return {};
+}
+
+// Whether the preferences file in the home lists the document's path among
+// its recent files; said as a problem when not.
+std::string CheckRecentFiles(const std::string& configHome, const std::string& document)
+{
+    const std::filesystem::path file =
+        std::filesystem::path(configHome) / "Q5Edit" / CPrefManager::kFileName;
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return "no preferences file " + file.string();
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    const std::size_t section = text.find("Recent Files");
+    if (section == std::string::npos)
+        return "the preferences have no recent files";
+    // The file names documents by their absolute paths in the editor's own
+    // text.
+    if (text.find(NSPlatform::CMacRoman::FromUtf8(document), section) == std::string::npos)
+        return "the recent files do not list " + document;
+    return {};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3)
+    {
+        std::fprintf(stderr, "usage: q5edit_probe Q5EDIT OUTDIR\n");
+        return 2;
+    }
+    CProbedProgram program("q5edit_probe", "Q5Edit");
+    const std::string outDir = argv[2];
+    const CScratchFolder documents("documents");
+    const CScratchFolder configHome("config");
+    if (documents.Path().empty() || configHome.Path().empty())
+        return program.Fail("no temporary folder");
+    const std::string document = documents.Path() + "/" + kDocument;
+    if (const std::string problem = WriteDocument(document); !problem.empty())
+        return program.Fail(problem);
+
+    Display* display = CProbeWindow::OpenDisplay();
+    if (display == nullptr)
+        return program.Fail("no display");
+    if (!program.Start(argv[1], {"XDG_CONFIG_HOME=" + configHome.Path()}, false, {document}))
+        return 1;
+
+    std::string problem = "patch window \"" + std::string(kTitle) + "\" not found";
+    const auto polled = program.PollWhileRunning(
+        kStartTimeout,
+        [&](CProbedProgram::Clock::time_point deadline)
+        {
+            const Window window = CProbeWindow::FindByTitle(display, kTitle);
+            if (window == 0)
+                return false;
+            const std::unique_ptr<NSPlatform::CSurface> shot = CProbeWindow::Shot(display, window);
+            problem = shot ? CheckWindow(*shot) : "patch window not viewable";
+            if (!problem.empty() &&
+                CProbedProgram::Clock::now() + CProbedProgram::kPollInterval < deadline)
+                return false;
+            // Kept whether or not it passed, for looking.
+            try
+            {
+                if (shot)
+                    NSPlatform::CPngWriter::Write(*shot, outDir + "/q5edit_patch_window.png");
+            }
+            catch (const std::exception& e)
+            {
+                problem = std::string("screenshot not written: ") + e.what();
+            }
+            return problem.empty();
+        });
+    XCloseDisplay(display);
+    if (polled == CProbedProgram::EPoll::kEnded)
+        return program.Fail("Q5Edit ended before it was checked");
+    return program.Finish(problem,
+                          "patch window with its toolbar band and panel shown, screenshot kept, "
+                          "clean end on SIGTERM, the document among the recent files",
+                          [&] { return CheckRecentFiles(configHome.Path(), document); });
+}
