@@ -55,9 +55,9 @@ class CScratchFolder
 public:
     explicit CScratchFolder(const char* what)
     {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / (std::string("q5edit_probe_") + what + ".XXXXXX"))
-                .string();
+        std::string pattern = (std::filesystem::temp_directory_path() /
+                               (std::string("q5edit_probe_") + what + ".XXXXXX"))
+                                  .string();
         if (mkdtemp(pattern.data()) != nullptr)
             fPath = pattern;
     }
@@ -119,24 +119,38 @@ int CountOther(const NSPlatform::CSurface& shot, int left, int top, int right, i
 
 std::string CheckWindow(const NSPlatform::CSurface& shot)
 {
-    if (shot.Width() < 300 || shot.Height() < 200)
+    if (shot.Width() < 800 || shot.Height() < 300)
         return "patch window smaller than its layout";
-    // The canvas under the band, at the window's right (no module there).
-    const NSPlatform::SColor canvas = shot.GetPixel(shot.Width() - 30, kBand + 40);
-    // The band: its own colour, not the canvas's, across its width, with
-    // the toolbar's items drawn on it.
-    const NSPlatform::SColor band = shot.GetPixel(shot.Width() - 30, kBand / 2);
-    if (Difference(band, canvas) <= 60)
-        return "toolbar band not drawn above the canvas";
+    // A column at the window's right, left of the scroll bar, where no
+    // module lies: the band, then the voice canvas from row kBand on.
+    const int x = shot.Width() - 30;
+    const NSPlatform::SColor canvas = shot.GetPixel(x, kBand + 40);
+    for (int y = 0; y < kBand; ++y)
+        if (Difference(shot.GetPixel(x, y), canvas) <= 60)
+            return "toolbar band shorter than " + std::to_string(kBand) + " rows (row " +
+                   std::to_string(y) + " shows the canvas)";
+    for (int y = kBand; y < kBand + 10; ++y)
+        if (Difference(shot.GetPixel(x, y), canvas) > 20)
+            return "canvas not drawn right under the toolbar band (row " + std::to_string(y) + ")";
+    // The band's items (name, category, voices, variations ...) on its left
+    // half.
+    const NSPlatform::SColor band = shot.GetPixel(x, kBand / 2);
     const int bandInk = CountOther(shot, 0, 0, shot.Width() / 2, kBand, band);
-    if (bandInk < 100)
+    if (bandInk < 500)
         return "toolbar band without its items (" + std::to_string(bandInk) + " pixels)";
     // The oscillator's panel at the voice canvas's top left (column 0, row
-    // 0): a block other than the canvas, with its controls and name drawn.
+    // 0) covers the canvas; a place of the canvas without modules does not.
+    const int area = 192 * 32;
     const int panelInk = CountOther(shot, 8, kBand + 8, 200, kBand + 40, canvas);
-    if (panelInk < 2000)
-        return "oscillator panel not drawn (" + std::to_string(panelInk) + " pixels)";
-    std::printf("q5edit_probe: band ink %d, panel ink %d\n", bandInk, panelInk);
+    const int freeInk = CountOther(shot, 600, kBand + 200, 792, kBand + 232, canvas);
+    if (panelInk < area * 8 / 10)
+        return "oscillator panel not drawn (" + std::to_string(panelInk) + " of " +
+               std::to_string(area) + " pixels)";
+    if (freeInk > area / 20)
+        return "the canvas is not plain where no module lies (" + std::to_string(freeInk) +
+               " pixels)";
+    std::printf("q5edit_probe: band ink %d, panel %d and free canvas %d of %d pixels\n", bandInk,
+                panelInk, freeInk, area);
     return {};
 }
 

@@ -163,10 +163,10 @@ protected:
             const std::size_t before = fProtocol.Received().size();
             Pass();
             auto const& received = fProtocol.Received();
-            const bool edits = std::any_of(received.begin() + static_cast<std::ptrdiff_t>(before),
-                                           received.end(),
-                                           [](CSimEditorProtocol::SReceived const& r)
-                                           { return !NSTestSupport::CSynthSlotRig::IsCleanUp(r); });
+            const bool edits =
+                std::any_of(received.begin() + static_cast<std::ptrdiff_t>(before), received.end(),
+                            [](CSimEditorProtocol::SReceived const& r)
+                            { return !NSTestSupport::CSynthSlotRig::IsCleanUp(r); });
             CSynth const* synth = CPortManager::gManager->GetSynth(CSimSynthRig::kPort);
             if (!edits && synth != nullptr && !synth->IsSynthLocked())
                 return true;

@@ -83,8 +83,7 @@ bool CProbedProgram::Start(const char* path, const std::vector<std::string>& set
     for (std::string& argument : argumentTexts)
         childArgv.push_back(argument.data());
     childArgv.push_back(nullptr);
-    const int spawned =
-        posix_spawn(&fPid, path, &actions, nullptr, childArgv.data(), envp.data());
+    const int spawned = posix_spawn(&fPid, path, &actions, nullptr, childArgv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (captureOutput)
     {
