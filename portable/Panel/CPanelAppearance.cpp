@@ -212,7 +212,7 @@ void CPanel::SetSelectedAndInvalidate(bool selected)
         fNameBar->SetSelected(selected);
 }
 
-void CPanel::PanelClick(short, short)
+void CPanel::PanelClick(short x, short y)
 {
     CPatch* patch = GetPatch();
     if (patch == nullptr)
@@ -232,8 +232,11 @@ void CPanel::PanelClick(short, short)
         }
         ForceApplicationSetup();
     }
-    // Moving or copying the selection by dragging is the clipboard's, which
-    // the panel does not reach yet.
+    // The selection follows the mouse from the click point, in canvas
+    // pixels, once it moves far enough.
+    const NSVostrane::CLocalRect r = GetRect();
+    patch->TriggCopyDragSelection(this, static_cast<short>(x - r.fLeft + GetAbsXCoord()),
+                                  static_cast<short>(y - r.fTop + GetAbsYCoord()));
 }
 
 void CPanel::Release()

@@ -5,6 +5,7 @@
 #include "Vostrane/Core/menus/CMenuItemInfo.h"
 #include "Vostrane/Core/services/CMacHelp.h"
 #include "Vostrane/Core/support/FrameworkLog.h"
+#include "gui/CClipboard.h"
 #include "gui/CContextMenu.h"
 #include "gui/Utils.h"
 #include "messages/NSFile_V11/CBarbTargetSpec.h"
@@ -96,8 +97,12 @@ void CPanel::DoContextMenu(NSVostrane::CLocalPoint const& point)
     const bool selection = !patch->IsSelectionEmpty();
     menu.SetMenuItemEnable(CPanelMenu::kCut, selection);
     menu.SetMenuItemEnable(CPanelMenu::kCopy, selection);
-    // Paste and paste parameters stay disabled as the script made them:
-    // there is no module clipboard yet.
+    // Without the application's clipboard nothing can be pasted.
+    CClipboard const* clipboard = CClipboard::gClipboard;
+    const bool copied = clipboard != nullptr && !clipboard->IsEmpty();
+    menu.SetMenuItemEnable(CPanelMenu::kPaste, copied);
+    menu.SetMenuItemEnable(CPanelMenu::kPasteParameters,
+                           copied && clipboard->ValidatePasteParams(patch));
     menu.SetMenuItemEnable(CPanelMenu::kRename, !settings);
     menu.SetMenuItemEnable(CPanelMenu::kHelp, true);
     menu.SetMenuItemEnable(CPanelMenu::kDelete, !settings);

@@ -620,6 +620,10 @@ public:
     void InternalSetFocusedParamSetting(NSVostrane::u8 variation);
     // Ends the drags in progress in the patch's window and the clipboard.
     void AbortUserActions();
+    // The mouse went down on the selected panel at (x, y), canvas pixels:
+    // the application's clipboard, when there is one, starts moving or
+    // drag-copying the selection.
+    void TriggCopyDragSelection(CPanel* panel, short x, short y);
     // The selected panels of the patch's window.
     CPatchSelection const& GetSelection() const { return *fSelection; }
 

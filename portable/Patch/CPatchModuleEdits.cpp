@@ -4,6 +4,7 @@
 // molecules do when they are applied.
 
 #include "Vostrane/Core/support/FrameworkLog.h"
+#include "gui/CClipboard.h"
 #include "gui/CEditorApp.h"
 #include "gui/PatchWindow/CPatchView.h"
 #include "messages/CMModuleRecolor.h"
@@ -179,6 +180,9 @@ void CPatch::InternalSetFocusedParamSetting(u8 variation)
 
 void CPatch::AbortUserActions()
 {
+    // The clipboard's drag first: it may hang in this patch's window.
+    if (CClipboard::gClipboard != nullptr)
+        CClipboard::gClipboard->Abort();
     if (fPatchView != nullptr)
         fPatchView->ReleaseAllDragOperations();
 }

@@ -8,7 +8,7 @@
 // performance: the simulated instrument of tests/sim behind the real port
 // manager, port and synth object (CSynthSlotRig), made at the first Connect.
 // What the patch sends is read back as the frames the instrument received.
-// Tests link q5_sim and the clipboard stand-in from tests/fakes/.
+// Tests link q5_sim.
 
 #include "messages/NSFile_V11/EModuleBandWidth.h"
 #include "messages/NSFile_V11/EModuleColor.h"

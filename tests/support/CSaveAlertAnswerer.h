@@ -8,8 +8,9 @@
 // ends instead of hanging. fOnAsk, when set, runs as each alert opens, before
 // it is answered (inside the alert's modal loop).
 //
-// The answerer takes the application's idle hook for its lifetime and gives
-// back the hook it found.
+// The answerer takes an idle hook (the test application's, or any hook the
+// application calls from its idle passes) for its lifetime and gives back
+// the hook it found, which it calls first meanwhile.
 
 #include "Vostrane/Core/controls/CPushButtonView.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
@@ -36,10 +37,12 @@ public:
         bool fFourthEnabled = false;
     };
 
-    CSaveAlertAnswerer(CRunningTestApplication& app, std::deque<EAnswer> answers = {})
-        : fAnswers(std::move(answers)), fApp(app), fSavedHook(std::move(app.fOnIdle))
+    // hook: the application's idle hook (called at the end of each idle
+    // pass); it must outlive the answerer.
+    CSaveAlertAnswerer(std::function<void()>& hook, std::deque<EAnswer> answers = {})
+        : fAnswers(std::move(answers)), fHook(hook), fSavedHook(std::move(hook))
     {
-        fApp.fOnIdle = [this]
+        fHook = [this]
         {
             if (fSavedHook)
                 fSavedHook();
@@ -47,7 +50,12 @@ public:
         };
     }
 
-    ~CSaveAlertAnswerer() { fApp.fOnIdle = std::move(fSavedHook); }
+    CSaveAlertAnswerer(CRunningTestApplication& app, std::deque<EAnswer> answers = {})
+        : CSaveAlertAnswerer(app.fOnIdle, std::move(answers))
+    {
+    }
+
+    ~CSaveAlertAnswerer() { fHook = std::move(fSavedHook); }
 
     CSaveAlertAnswerer(CSaveAlertAnswerer const&) = delete;
     CSaveAlertAnswerer& operator=(CSaveAlertAnswerer const&) = delete;
@@ -82,7 +90,7 @@ private:
         }
     }
 
-    CRunningTestApplication& fApp;
+    std::function<void()>& fHook;
     std::function<void()> fSavedHook;
 };
 

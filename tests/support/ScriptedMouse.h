@@ -32,15 +32,17 @@ inline NSPlatform::SInputEvent LeftButtonEventAt(NSVostrane::CABCWindow const& w
     return LeftButtonEvent(pressed, NSPlatform::SPoint{v, h}, modifiers);
 }
 
-// The pointer moving to a point local to the window, no button changing.
+// The pointer moving to a point local to the window, no button changing,
+// with the modifier keys held (kInput... bits).
 inline NSPlatform::SInputEvent MotionEventAt(NSVostrane::CABCWindow const& window, std::int16_t x,
-                                             std::int16_t y)
+                                             std::int16_t y, std::uint8_t modifiers = 0)
 {
     std::int16_t h = 0, v = 0;
     window.MacLocalToGlobal(x, y, &h, &v);
     NSPlatform::SInputEvent in;
     in.type = NSPlatform::SInputEvent::EType::kMouseMotion;
     in.position = NSPlatform::SPoint{v, h};
+    in.modifiers = modifiers;
     return in;
 }
 

@@ -10,10 +10,10 @@
 #include "portable/Modules/SModuleTypeEntry.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Patch/CPatchData.h"
+#include "portable/Patch/CPatchManager.h"
 #include "portable/Patch/CPatchSelection.h"
 #include "portable/Patch/CPerformance.h"
 #include "portable/Port/CSynth.h"
-#include "tests/fakes/CClipboardFake.h"
 #include "tests/sim/SimDocuments.h"
 
 #include <functional>
@@ -281,19 +281,26 @@ TEST_F(CanvasContextMenuTest, PasteIsOnOnlyWhileTheClipboardHoldsModules)
 {
     CPatch* patch = fPatches->CreateEmptyLocalPatch();
     ASSERT_NE(patch, nullptr);
-    CClipboard clipboard;
+    CModule& module =
+        patch->InternalNewModule(NSFile_V7::kVoiceArea, 97, 1, 0, 0, NSFile_V11::kModuleColor0,
+                                 NSFile_V11::kControlRate, {}, false);
+    module.CleanAllDirtyFlags();
+    Host(patch);
+    patch->AddToSelection(module.GetPanel());
+    CClipboard empty;
+    CClipboard holding;
+    holding.CopySelection(&patch->GetSelection(), 0);
+    ASSERT_FALSE(holding.IsEmpty());
+    patch->ClearSelection();
     struct SRow
     {
-        bool fClipboard;
-        bool fEmpty;
+        CClipboard* fClipboard;
         bool fPaste;
     };
-    for (SRow const row :
-         {SRow{false, false, false}, SRow{true, true, false}, SRow{true, false, true}})
+    for (SRow const row : {SRow{nullptr, false}, SRow{&empty, false}, SRow{&holding, true}})
     {
-        SCOPED_TRACE(std::to_string(row.fClipboard) + std::to_string(row.fEmpty));
-        NSClipboardFake::gFake.fEmpty = row.fEmpty;
-        CClipboard::gClipboard = row.fClipboard ? &clipboard : nullptr;
+        SCOPED_TRACE(row.fPaste);
+        CClipboard::gClipboard = row.fClipboard;
         const Menu menu(patch);
         EXPECT_EQ(Line(Item(menu.GetMenu(), 2)), row.fPaste ? "Paste" : "Paste (off)");
     }
@@ -313,20 +320,26 @@ TEST_F(CanvasContextMenuTest, InsertStartsPlacingTheChosenTypeByTheClipboard)
         if (entry.category == 0 && (first == nullptr || entry.toolbarIndex < first->toolbarIndex))
             first = &entry;
     ASSERT_NE(first, nullptr);
+    // The clipboard's drags run in the top patch's window.
+    patch->OpenPatchView(nullptr);
+    ASSERT_EQ(CPatchManager::gManager->GetTopPatch(), patch);
     CClipboard clipboard;
     for (bool const withClipboard : {true, false})
     {
         SCOPED_TRACE(withClipboard);
-        NSClipboardFake::Reset();
         CClipboard::gClipboard = withClipboard ? &clipboard : nullptr;
         const std::size_t modules = patch->GetPatchData(NSFile_V7::kVoiceArea).size();
         const auto picker = RightClick(EmptyPlace(), "Canvas", {4, 0, first->toolbarIndex});
         ASSERT_TRUE(picker->WasShown());
-        const std::vector<NSClipboardFake::SPaste> expected =
-            withClipboard ? std::vector<NSClipboardFake::SPaste>{{fCanvas.get(), first->type}}
-                          : std::vector<NSClipboardFake::SPaste>{};
-        EXPECT_EQ(NSClipboardFake::gFake.fPastes, expected);
+        // The new module follows the mouse until it is dropped; nothing is
+        // inserted yet.
+        EXPECT_EQ(clipboard.IsDragging(), withClipboard);
+        if (withClipboard)
+        {
+            EXPECT_EQ(clipboard.GetMode(), CClipboard::kNewModule);
+        }
         EXPECT_EQ(patch->GetPatchData(NSFile_V7::kVoiceArea).size(), modules);
+        clipboard.Abort();
     }
 }
 

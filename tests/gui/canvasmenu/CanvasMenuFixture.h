@@ -22,7 +22,6 @@
 #include "platform/window/EEventKind.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Utility/NamedRanges.h"
-#include "tests/fakes/CClipboardFake.h"
 #include "tests/portable/Panel/menus/CMenuPicker.h"
 #include "tests/sim/CSimEditorProtocol.h"
 #include "tests/sim/CSimInstrument.h"
@@ -102,7 +101,6 @@ protected:
     void SetUp() override
     {
         SynthEndToEndFixture::SetUp();
-        NSClipboardFake::Reset();
         fRig->Protocol().fSettings.SetName("Left");
         fSecondProtocol.fSettings.SetName("Right");
         fSecond = std::make_unique<CSimInstrument>(fRig->Clock());

@@ -15,7 +15,6 @@
 #include "portable/Panel/CPanel.h"
 #include "portable/Patch/CPatch.h"
 #include "portable/Patch/CPatchData.h"
-#include "tests/fakes/CClipboardFake.h"
 #include "tests/support/CPanelWindowFixture.h"
 #include "tests/support/ScriptedMouse.h"
 
@@ -49,7 +48,6 @@ class CanvasPixelsTest : public NSTestSupport::CPanelWindowFixture
 protected:
     void SetUp() override
     {
-        NSClipboardFake::Reset();
         OpenWindow(kWidth, kHeight);
         fFactory = std::make_unique<CModuleFactory>();
         CModuleFactory::gFactory = fFactory.get();
@@ -192,10 +190,11 @@ TEST_F(CanvasPixelsTest, TilesPanelsCablesAndHintsLieInTheirOrder)
     EXPECT_EQ(Pixel(h.fLeft, hy), Of(CRGBColor::kBlack));
     EXPECT_EQ(Pixel(h.fLeft + 1, hy), Of(CRGBColor::kWhite));
 
-    // Every piece asked the clipboard for this canvas's frames.
-    ASSERT_FALSE(NSClipboardFake::gFake.fFrames.empty());
-    for (NSClipboardFake::SFrames const& f : NSClipboardFake::gFake.fFrames)
-        EXPECT_EQ(f, (NSClipboardFake::SFrames{fCanvas.get(), true}));
+    // A clipboard without a drag draws no frames.
+    const std::vector<std::uint8_t> withClipboard = Snapshot();
+    CClipboard::gClipboard = nullptr;
+    Paint();
+    EXPECT_TRUE(Snapshot() == withClipboard);
 
     const std::string path = WritePng("canvas.png");
     EXPECT_TRUE(std::filesystem::exists(path));

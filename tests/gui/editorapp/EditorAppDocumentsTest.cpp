@@ -28,7 +28,8 @@ protected:
     // warning (a modal alert inside the load). Answers its path.
     std::string WriteDocument(std::string const& name, bool withWarning)
     {
-        CPatch* patch = CPatchManager::gManager->CreateEmptyLocalPatch();
+        // Without a window: the next idle pass deletes it.
+        CPatch* patch = CPatchManager::gManager->CreateEmptyPatch(false);
         CPatchParamSetting variations;
         for (unsigned char v = 0; v < 9; ++v)
             variations.AddParamSetting(v);
@@ -58,9 +59,9 @@ TEST_F(EditorAppDocumentsTest, TwoDocumentsOfTheCommandLineBothOpenThoughTheFirs
     std::string asking;
     std::string plain;
     std::vector<std::string> recent;
-    app.fOnIdle = [&]
+    int windows = 0;
+    fOnPass = [&]
     {
-        AnswerAlerts();
         if (app.fIdleCount == 1)
         {
             asking = WriteDocument("Asking.vxp", true);
@@ -70,6 +71,7 @@ TEST_F(EditorAppDocumentsTest, TwoDocumentsOfTheCommandLineBothOpenThoughTheFirs
         }
         // Both recorded, or long past the time they needed.
         recent = RecentFiles();
+        windows = CPatchManager::gManager->GetNumberOfPatchesWithView();
         if (recent.size() == 2 || app.fIdleCount > 200)
             app.RequestQuit();
     };
@@ -78,6 +80,8 @@ TEST_F(EditorAppDocumentsTest, TwoDocumentsOfTheCommandLineBothOpenThoughTheFirs
 
     // The most recent first: the second document opened after the first.
     EXPECT_EQ(recent, (std::vector<std::string>{plain, asking}));
+    // Each in its own window.
+    EXPECT_EQ(windows, 2);
     EXPECT_EQ(fAnswerer->Shown(), (std::vector<std::string>{"[?]Load Warning"}));
     EXPECT_EQ(app.CountWaitingDocuments(), 0u);
 }

@@ -5,20 +5,17 @@
 // preferences folder (XDG_CONFIG_HOME). Tests either start it and drive the
 // loop passes themselves, or run it whole (Run) and act from its idle passes.
 
-#include "Vostrane/Core/controls/CPushButtonView.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
 #include "gui/CEditorApp.h"
-#include "gui/PatchWindow/CPatchViewSavePatchAlert.h"
 #include "platform/usb/CFakeUsbService.h"
 #include "portable/File/CPrefManager.h"
-#include "tests/fakes/CClipboardFake.h"
 #include "tests/sim/CAlertAnswerer.h"
 #include "tests/support/CEditorDesktopTest.h"
+#include "tests/support/CSaveAlertAnswerer.h"
 #include "tests/support/CScopedEnv.h"
 #include "tests/support/CTempFolder.h"
 #include "usb/CUSBManager.h"
 
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -63,7 +60,6 @@ protected:
         InstallDesktop(22);
         CUSBManager::InstallServiceMaker([](std::uint16_t, std::uint16_t)
                                          { return std::make_unique<NSPlatform::CFakeUsbService>(); });
-        NSClipboardFake::Reset();
         CEditorApp::gAlertID = 0;
         fAnswerer.emplace(*fSystem, fClock, 0, CAlertAnswerer::EButtons::kLeftOut);
     }
@@ -71,7 +67,7 @@ protected:
     void TearDown() override
     {
         NSVostrane::CABCWindow::CloseAll();
-        fEditor.reset();
+        EndApp();
         if (fResources.RefNum() != NSPlatform::CResourceManager::kNoFile)
             fResources.Close();
         CUSBManager::InstallServiceMaker(nullptr);
@@ -79,9 +75,9 @@ protected:
         UninstallDesktop();
     }
 
-    // A new application on the resources; not started. Every alert it shows
-    // is recorded and closed at once; the patch windows' save alerts are
-    // answered from fSaveAnswers (Cancel once they are used up).
+    // A new application on the resources; not started. Each idle pass
+    // closes the alerts it shows (recorded by fAnswerer), runs fOnPass, then
+    // answers a patch window's save alert from fSaveAnswerer's script.
     CTestEditorApp& MakeApp(std::vector<std::uint8_t> resources = EditorResources())
     {
         fResources.Open(std::move(resources));
@@ -89,32 +85,22 @@ protected:
             CEditorApp::kApplicationName,
             NSVostrane::CApplication::GetFileSpecForCurrentApplication());
         fEditor = std::make_unique<CTestEditorApp>(&info);
-        fEditor->fOnIdle = [this] { AnswerAlerts(); };
+        fEditor->fOnIdle = [this]
+        {
+            fAnswerer->Pass();
+            if (fOnPass)
+                fOnPass();
+        };
+        fSaveAnswerer.emplace(fEditor->fOnIdle);
         return *fEditor;
     }
 
-    // For the idle hook: closes the alerts and answers the save alerts.
-    void AnswerAlerts()
+    // The application goes, with what answers its alerts.
+    void EndApp()
     {
-        fAnswerer->Pass();
-        using EAnswer = CPatchView::CSavePatchAlert::EAnswer;
-        for (NSVostrane::u16 i = 0; i < NSVostrane::CABCWindow::CountWindows(); ++i)
-        {
-            auto* alert = dynamic_cast<CPatchView::CSavePatchAlert*>(
-                NSVostrane::CABCWindow::GetEnumWindow(i));
-            if (alert == nullptr || alert->IsMarkedForClosing())
-                continue;
-            fSaveAsked.push_back(
-                {alert->GetPatchName(), alert->GetButton(EAnswer::kFourth)->IsEnabled()});
-            EAnswer answer = EAnswer::kCancel;
-            if (!fSaveAnswers.empty())
-            {
-                answer = fSaveAnswers.front();
-                fSaveAnswers.pop_front();
-            }
-            alert->GetButton(answer)->Push(true);
-            return;
-        }
+        fSaveAnswerer.reset();
+        fEditor.reset();
+        fOnPass = nullptr;
     }
 
     // Loop passes until one idles (bounded: the idle interval is a few
@@ -140,16 +126,9 @@ protected:
     NSTestSupport::CScopedEnv fConfigHome{"XDG_CONFIG_HOME", fConfig.Path()};
     CTempFolder fDocuments;
     std::optional<CAlertAnswerer> fAnswerer;
-    // A save alert asked about the patch of that name; whether its fourth
-    // button ("Discard All") was enabled.
-    struct SSaveAsked
-    {
-        std::string fName;
-        bool fFourthEnabled = false;
-    };
-    std::deque<CPatchView::CSavePatchAlert::EAnswer> fSaveAnswers;
-    std::vector<SSaveAsked> fSaveAsked;
+    std::function<void()> fOnPass;
     std::unique_ptr<CTestEditorApp> fEditor;
+    std::optional<NSTestSupport::CSaveAlertAnswerer> fSaveAnswerer;
 };
 
 } // namespace NSEditorAppTest

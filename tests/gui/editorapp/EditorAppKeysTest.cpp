@@ -53,9 +53,8 @@ TEST_F(EditorAppKeysTest, ControlTabBringsTheNextPatchWindowForwardShiftThePrevi
     EXPECT_EQ(Front(), "");
     for (const char* name : {"A", "B", "C"})
     {
-        CPatch* patch = CPatchManager::gManager->CreateEmptyLocalPatch();
-        patch->SetFlashName(name);
-        patch->OpenPatchView(nullptr);
+        // A new local patch opens in its own window, in front.
+        CPatchManager::gManager->CreateEmptyLocalPatch()->SetFlashName(name);
         IdlePass();
     }
     ASSERT_EQ(Front(), "C");

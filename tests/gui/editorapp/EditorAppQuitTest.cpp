@@ -6,8 +6,10 @@
 #include "Vostrane/Core/menus/CMenuBar.h"
 #include "platform/window/CQuitSignal.h"
 #include "platform/window/SInputEvent.h"
+#include "gui/CClipboard.h"
 #include "gui/PatchWindow/CPatchViewSavePatchAlert.h"
 #include "portable/Patch/CPatchManager.h"
+#include "tests/support/CPatchWindowHost.h"
 
 #include <gtest/gtest.h>
 
@@ -75,8 +77,6 @@ TEST_F(EditorAppQuitTest, AnEditedPatchIsAskedAboutCancelKeepsRunningDontSaveQui
     for (SCase const& c : cases)
     {
         SCOPED_TRACE(c.name);
-        fSaveAsked.clear();
-        NSClipboardFake::Reset();
         CTestEditorApp& app = MakeApp();
         CPatch* patch = nullptr;
         // The state after the cancelled quit: still running, the patch
@@ -84,20 +84,26 @@ TEST_F(EditorAppQuitTest, AnEditedPatchIsAskedAboutCancelKeepsRunningDontSaveQui
         bool keptRunning = false;
         bool keptPatch = false;
         bool prefsBeforeQuit = true;
-        app.fOnIdle = [&]
+        bool copied = false;
+        fOnPass = [&]
         {
-            AnswerAlerts();
             if (app.fIdleCount == 1)
             {
+                // In its own window, one module copied from it.
                 patch = CPatchManager::gManager->CreateEmptyLocalPatch();
-                patch->OpenPatchView(nullptr);
+                NSTestSupport::CPatchWindowHost::AddModule(
+                    *patch, NSFile_V7::kVoiceArea, NSTestSupport::CPatchWindowHost::kOscType, 1,
+                    0, 0);
+                patch->SelectAll();
+                CClipboard::gClipboard->CopySelection(&patch->GetSelection(), 0);
+                copied = !CClipboard::gClipboard->IsEmpty();
                 patch->SetEdited();
-                fSaveAnswers = {EAnswer::kCancel, EAnswer::kDontSave};
+                fSaveAnswerer->fAnswers = {EAnswer::kCancel, EAnswer::kDontSave};
                 Trigger(c.trigger);
             }
             // Once the refused quit has ended (its alert's own passes come
             // while it runs).
-            else if (fSaveAsked.size() == 1 && !app.IsClosing() && !keptRunning)
+            else if (fSaveAnswerer->fAsked.size() == 1 && !app.IsClosing() && !keptRunning)
             {
                 keptRunning = app.IsRunningEventLoop();
                 keptPatch = CPatchManager::gManager->GetNumberOfPatchesWithView() == 1 &&
@@ -108,7 +114,7 @@ TEST_F(EditorAppQuitTest, AnEditedPatchIsAskedAboutCancelKeepsRunningDontSaveQui
             else if (app.fIdleCount > 300)
             {
                 // Not quit by now: end the run; the expectations fail.
-                fSaveAnswers = {EAnswer::kDontSave};
+                fSaveAnswerer->fAnswers = {EAnswer::kDontSave};
                 app.RequestQuit();
             }
         };
@@ -118,14 +124,15 @@ TEST_F(EditorAppQuitTest, AnEditedPatchIsAskedAboutCancelKeepsRunningDontSaveQui
         EXPECT_TRUE(keptRunning);
         EXPECT_TRUE(keptPatch);
         EXPECT_FALSE(prefsBeforeQuit);
-        ASSERT_EQ(fSaveAsked.size(), 2u);
-        EXPECT_TRUE(fSaveAsked[1].fFourthEnabled);
+        ASSERT_EQ(fSaveAnswerer->fAsked.size(), 2u);
+        EXPECT_TRUE(fSaveAnswerer->fAsked[1].fFourthEnabled);
         EXPECT_LT(app.fIdleCount, 300);
         EXPECT_TRUE(PreferencesFile().has_value());
         EXPECT_EQ(CPatchManager::gManager->GetNumberOfPatches(), 0);
-        EXPECT_EQ(NSClipboardFake::gFake.fClears, 1);
+        EXPECT_TRUE(copied);
+        EXPECT_TRUE(CClipboard::gClipboard->IsEmpty());
 
-        fEditor.reset();
+        EndApp();
         NSVostrane::CABCWindow::CloseAll();
         fResources.Close();
         if (auto file = PreferencesFile())

@@ -199,7 +199,7 @@ TEST_F(EditorAppStartTest, AStartThatFailsLeavesNothingMadeAndPassesTheFailureOn
         CTestEditorApp& app = MakeApp(EditorResources({}, c.removed));
 
         EXPECT_ANY_THROW(app.StartRunning());
-        fEditor.reset();
+        EndApp();
 
         ExpectSingletons(false);
         NSVostrane::CABCWindow::CloseAll();
@@ -211,10 +211,10 @@ TEST_F(EditorAppStartTest, AStartThatFailsLeavesNothingMadeAndPassesTheFailureOn
 TEST_F(EditorAppStartTest, ARunEndedByAQuitUndoesEverythingItMade)
 {
     CTestEditorApp& app = MakeApp();
-    app.fOnIdle = [&app] { app.RequestQuit(); };
+    fOnPass = [&app] { app.RequestQuit(); };
 
     app.Run();
-    fEditor.reset();
+    EndApp();
 
     ExpectSingletons(false);
     EXPECT_EQ(NSVostrane::CABCWindow::CountWindows(), 0);

@@ -1,11 +1,12 @@
 // The patch window's menu commands and their enabling, on a real patch of
-// catalogue modules in its real window; the name dialogs while no name
-// dialog is part of the program.
+// catalogue modules in its real window with the editor's module clipboard;
+// the name dialogs while no name dialog is part of the program.
 
 #include "Vostrane/Core/alerts/CAlertBox.h"
 #include "Vostrane/Core/menus/CMenu.h"
 #include "Vostrane/Core/menus/CMenuBar.h"
 #include "Vostrane/Core/views/CStaticTextView.h"
+#include "gui/CClipboard.h"
 #include "gui/PatchWindow/CPatchView.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Panel/CPanel.h"
@@ -14,13 +15,13 @@
 #include "portable/Patch/CPerformance.h"
 #include "portable/Port/CSynth.h"
 #include "portable/Port/CSynthMap.h"
-#include "tests/fakes/CClipboardFake.h"
 #include "tests/support/CEditorDesktopTest.h"
 #include "tests/support/CPatchWindowHost.h"
 #include "tests/support/CSynthSlotRig.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -59,7 +60,8 @@ protected:
     {
         StartEditor();
         fHost = std::make_unique<NSTestSupport::CPatchWindowHost>();
-        NSClipboardFake::Reset();
+        // Before any window opens: a window adds its canvases to the
+        // clipboard's drop targets when it is built.
         fClipboard = std::make_unique<CClipboard>();
         CClipboard::gClipboard = fClipboard.get();
         fMenu = std::make_unique<NSVostrane::CMenu>("Edit", 0, '\0');
@@ -78,6 +80,7 @@ protected:
         fHost.reset();
         fBar.reset();
         fMenu.reset();
+        // The windows are gone, and their canvases out of the targets.
         CClipboard::gClipboard = nullptr;
         fClipboard.reset();
         StopEditor();
@@ -104,6 +107,46 @@ protected:
     CModule* Module(NSFile_V7::EContext context, u8 id) const
     {
         return fPatch->GetPatchData(context).GetModule(id);
+    }
+
+    // Selects exactly the panels of the voice area's modules of these ids
+    // (the window must be open).
+    void Select(std::vector<u8> const& ids)
+    {
+        fPatch->ClearSelection();
+        for (u8 id : ids)
+        {
+            CModule* module = Module(kVoiceArea, id);
+            ASSERT_NE(module, nullptr) << int(id);
+            ASSERT_NE(module->GetPanel(), nullptr) << int(id);
+            fPatch->AddToSelection(module->GetPanel());
+        }
+    }
+
+    // Copies the voice area's modules of these ids, with their values of the
+    // variation, onto the clipboard, leaving them selected.
+    void CopyModules(std::vector<u8> const& ids, u8 variation)
+    {
+        Select(ids);
+        fClipboard->CopySelection(&fPatch->GetSelection(), variation);
+    }
+
+    // The types of the copied modules, sorted; none when nothing is copied.
+    std::vector<u8> CopiedTypes() const
+    {
+        std::vector<u8> types;
+        if (CPatchData const* copied = fClipboard->GetCopied())
+            for (CModule const* module : *copied)
+                types.push_back(module->GetType());
+        std::sort(types.begin(), types.end());
+        return types;
+    }
+
+    // The value of parameter 0 of the voice area's module in the variation.
+    u8 Value(u8 id, u8 variation) const
+    {
+        CModule const* module = Module(kVoiceArea, id);
+        return module != nullptr ? module->GetParamValue(0, variation) : u8(0xFF);
     }
 
     // Binds the patch to the slot of the simulated instrument (plugged in at
@@ -212,63 +255,68 @@ TEST_F(PatchViewMenuTest, EnablingFollowsTheSelectionTheHistoryAndTheClipboard)
     using V = CPatchView;
     AddTwoModules();
     Window();
+    // Module 1 is an oscillator, 2 an LFO.
     struct SCase
     {
         const char* fName;
-        bool fSelectAll;
+        std::vector<u8> fCopied;
+        std::vector<u8> fSelected;
         bool fHistory;
-        bool fCopied;
-        bool fValid;
         std::set<Cmd> fEnabled;
     };
     const SCase cases[] = {
         {"empty selection",
-         false,
-         false,
-         false,
+         {},
+         {},
          false,
          {V::kCmdSelectAll, V::kCmdDeleteUnused, V::kCmdDeassignAllCtrl}},
         {"selection",
-         true,
-         false,
-         false,
+         {},
+         {1, 2},
          false,
          {V::kCmdCut, V::kCmdCopy, V::kCmdDelete, V::kCmdSelectAll, V::kCmdDeleteUnused,
           V::kCmdAutoAssignCtrl, V::kCmdDeassignCtrl, V::kCmdDeassignAllCtrl}},
-        {"copied, parameters do not match",
-         false,
-         false,
-         true,
+        {"copied, nothing selected",
+         {1},
+         {},
          false,
          {V::kCmdPaste, V::kCmdSelectAll, V::kCmdDeleteUnused, V::kCmdDeassignAllCtrl}},
-        {"copied, parameters match",
+        {"copied, parameters do not match the selection",
+         {1},
+         {2},
          false,
+         {V::kCmdCut, V::kCmdCopy, V::kCmdPaste, V::kCmdDelete, V::kCmdSelectAll,
+          V::kCmdDeleteUnused, V::kCmdAutoAssignCtrl, V::kCmdDeassignCtrl, V::kCmdDeassignAllCtrl}},
+        {"copied, parameters match the selection",
+         {1, 2},
+         {2, 1},
          false,
-         true,
-         true,
-         {V::kCmdPaste, V::kCmdPasteParams, V::kCmdSelectAll, V::kCmdDeleteUnused,
+         {V::kCmdCut, V::kCmdCopy, V::kCmdPaste, V::kCmdDelete, V::kCmdSelectAll,
+          V::kCmdPasteParams, V::kCmdDeleteUnused, V::kCmdAutoAssignCtrl, V::kCmdDeassignCtrl,
           V::kCmdDeassignAllCtrl}},
+        // Last: the step deletes the modules.
         {"undo step",
-         false,
+         {},
+         {},
          true,
-         false,
-         false,
          {V::kCmdUndo, V::kCmdSelectAll, V::kCmdDeleteUnused, V::kCmdDeassignAllCtrl}},
     };
     for (SCase const& c : cases)
     {
         SCOPED_TRACE(c.fName);
-        fPatch->ClearSelection();
-        if (c.fSelectAll)
-            fPatch->SelectAll();
+        fClipboard->Clear();
+        if (!c.fCopied.empty())
+        {
+            CopyModules(c.fCopied, fPatch->GetFocusedParamSetting());
+            ASSERT_FALSE(fClipboard->IsEmpty());
+        }
+        Select(c.fSelected);
         if (c.fHistory && !fPatch->AnyUndo())
         {
             fPatch->SelectAll();
             Command(CPatchView::kCmdDelete);
             ASSERT_TRUE(fPatch->AnyUndo());
         }
-        NSClipboardFake::gFake.fEmpty = !c.fCopied;
-        NSClipboardFake::gFake.fValid = c.fValid;
         EXPECT_EQ(Enabled(), c.fEnabled);
     }
 }
@@ -311,9 +359,21 @@ TEST_F(PatchViewMenuTest, ALockedPatchPassesEveryCommandOnAndOffersOnlyTheContro
 {
     using V = CPatchView;
     AddTwoModules();
-    fPatch->SelectAll();
-    NSClipboardFake::gFake.fEmpty = false;
-    NSClipboardFake::gFake.fValid = true;
+    Window();
+    // Both modules are copied with their values of variation 3, which a
+    // parameter paste would put into the focused variation; the clipboard
+    // can paste and its parameters match the selection.
+    constexpr u8 kCopiedVariation = 3;
+    const u8 focused = fPatch->GetFocusedParamSetting();
+    ASSERT_NE(focused, kCopiedVariation);
+    for (u8 id : {u8(1), u8(2)})
+    {
+        Module(kVoiceArea, id)->SetParamValue(0, kCopiedVariation, 1);
+        Module(kVoiceArea, id)->SetParamValue(0, focused, 0);
+    }
+    CopyModules({1, 2}, kCopiedVariation);
+    ASSERT_TRUE(fClipboard->ValidatePasteParams(fPatch));
+    CPatchData const* copied = fClipboard->GetCopied();
     fPatch->MarkCurrentNotesAsDirty();
     ASSERT_TRUE(fPatch->IsLocked());
 
@@ -334,9 +394,16 @@ TEST_F(PatchViewMenuTest, ALockedPatchPassesEveryCommandOnAndOffersOnlyTheContro
         EXPECT_FALSE(fPatch->AnyUndo());
     }
     EXPECT_TRUE(fAlerts.empty());
-    EXPECT_TRUE(NSClipboardFake::gFake.fCopies.empty());
-    EXPECT_TRUE(NSClipboardFake::gFake.fKeybPastes.empty());
-    EXPECT_TRUE(NSClipboardFake::gFake.fParamPastes.empty());
+    // Nothing was copied over the clipboard's content, no paste started and
+    // no value was pasted.
+    EXPECT_EQ(fClipboard->GetCopied(), copied);
+    EXPECT_EQ(fClipboard->GetCopiedVariation(), kCopiedVariation);
+    EXPECT_EQ(CopiedTypes(), (std::vector<u8>{NSTestSupport::CPatchWindowHost::kLfoType,
+                                              NSTestSupport::CPatchWindowHost::kOscType}));
+    EXPECT_FALSE(fClipboard->IsDragging());
+    EXPECT_EQ(fClipboard->GetSuperView(), nullptr);
+    for (u8 id : {u8(1), u8(2)})
+        EXPECT_EQ(Value(id, focused), 0) << int(id);
 }
 
 // ---- Commands on the patch
@@ -391,50 +458,88 @@ TEST_F(PatchViewMenuTest, EditCommandsActOnThePatchAndItsHistory)
 
 TEST_F(PatchViewMenuTest, CopyCutAndPasteGoThroughTheClipboard)
 {
+    using Host = NSTestSupport::CPatchWindowHost;
     AddTwoModules();
     Window();
+    const u8 focused = fPatch->GetFocusedParamSetting();
+
+    // Copy: the clipboard holds the selected modules, the patch is unchanged.
     fPatch->SelectAll();
     Command(CPatchView::kCmdCopy);
+    EXPECT_EQ(CopiedTypes(), (std::vector<u8>{Host::kLfoType, Host::kOscType}));
+    EXPECT_EQ(fClipboard->GetCopiedVariation(), focused);
     EXPECT_EQ(Modules(), 2u);
-    Command(CPatchView::kCmdCut);
-    EXPECT_EQ(Modules(), 0u);
-    Command(CPatchView::kCmdPaste);
+    EXPECT_FALSE(fPatch->AnyUndo());
 
-    auto const& fake = NSClipboardFake::gFake;
-    ASSERT_EQ(fake.fCopies.size(), 2u);
-    for (auto const& copy : fake.fCopies)
-    {
-        EXPECT_EQ(copy.fSelection, &fPatch->GetSelection());
-        EXPECT_EQ(copy.fVariation, fPatch->GetFocusedParamSetting());
-    }
-    EXPECT_EQ(fake.fKeybPastes, std::vector<NSVostrane::CView*>{Window().GetRootView()});
+    // Cut: the clipboard holds the selected module, which leaves the patch
+    // as one undo step.
+    Select({2});
+    Command(CPatchView::kCmdCut);
+    EXPECT_EQ(CopiedTypes(), std::vector<u8>{Host::kLfoType});
+    EXPECT_EQ(fClipboard->GetCopiedVariation(), focused);
+    EXPECT_EQ(Modules(), 1u);
+    EXPECT_EQ(Module(kVoiceArea, 2), nullptr);
+    ASSERT_TRUE(fPatch->AnyUndo());
+    Command(CPatchView::kCmdUndo);
+    EXPECT_EQ(Modules(), 2u);
+    EXPECT_FALSE(fPatch->AnyUndo());
+
+    // Paste: the copied modules follow the mouse in this window; nothing
+    // lands before the drop.
+    ASSERT_FALSE(fClipboard->IsDragging());
+    Command(CPatchView::kCmdPaste);
+    EXPECT_TRUE(fClipboard->IsDragging());
+    EXPECT_EQ(fClipboard->GetMode(), CClipboard::kCopiedModules);
+    EXPECT_EQ(fClipboard->GetSuperView(), Window().GetRootView());
+    EXPECT_EQ(CopiedTypes(), std::vector<u8>{Host::kLfoType});
+    EXPECT_EQ(Modules(), 2u);
+    EXPECT_FALSE(fPatch->AnyUndo());
 }
 
 TEST_F(PatchViewMenuTest, PastingParametersIsRefusedWithAnAlertWhenTheyDoNotMatch)
 {
     AddTwoModules();
-    fPatch->SelectAll();
+    Window();
     AnswerAlerts();
+    // Both modules are copied with their values of variation 3; the paste
+    // puts them into the focused variation, which holds others.
+    constexpr u8 kCopiedVariation = 3;
+    const u8 focused = fPatch->GetFocusedParamSetting();
+    ASSERT_NE(focused, kCopiedVariation);
+    for (u8 id : {u8(1), u8(2)})
+    {
+        Module(kVoiceArea, id)->SetParamValue(0, kCopiedVariation, 1);
+        Module(kVoiceArea, id)->SetParamValue(0, focused, 0);
+    }
+    CopyModules({1, 2}, kCopiedVariation);
     struct SCase
     {
-        bool fMatch;
+        const char* fName;
+        std::vector<u8> fSelected;
         std::vector<std::string> fAlerts;
-        std::size_t fPastes;
+        u8 fPasted; // the focused value of both modules after the command
     };
     const SCase cases[] = {
-        {false, {"[Copy Failed][Selection does not match the original data.]"}, 0},
-        {true, {}, 1},
+        {"the LFO alone", {2}, {"[Copy Failed][Selection does not match the original data.]"}, 0},
+        {"both modules", {1, 2}, {}, 1},
     };
     for (SCase const& c : cases)
     {
-        SCOPED_TRACE(c.fMatch);
+        SCOPED_TRACE(c.fName);
         fAlerts.clear();
-        NSClipboardFake::Reset();
-        NSClipboardFake::gFake.fEmpty = false;
-        NSClipboardFake::gFake.fValid = c.fMatch;
+        Select(c.fSelected);
         Command(CPatchView::kCmdPasteParams);
         EXPECT_EQ(fAlerts, c.fAlerts);
-        EXPECT_EQ(NSClipboardFake::gFake.fParamPastes, std::vector<CPatch*>(c.fPastes, fPatch));
+        for (u8 id : {u8(1), u8(2)})
+            EXPECT_EQ(Value(id, focused), c.fPasted) << int(id);
+        // A paste is one undo step, which gives the values back.
+        EXPECT_EQ(fPatch->AnyUndo(), c.fAlerts.empty());
+        if (!fPatch->AnyUndo())
+            continue;
+        Command(CPatchView::kCmdUndo);
+        EXPECT_FALSE(fPatch->AnyUndo());
+        for (u8 id : {u8(1), u8(2)})
+            EXPECT_EQ(Value(id, focused), 0) << int(id);
     }
 }
 

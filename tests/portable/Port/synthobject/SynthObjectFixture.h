@@ -4,8 +4,7 @@
 // synth port that the real port manager owns, over the fake USB transport,
 // with the simulated instrument and its editor side at the far end (the
 // rig of tests/sim); the real patches and performances on the catalogue as
-// built, their managers, the editor's resources and the headless clock. Only
-// the module clipboard is the test stand-in.
+// built, their managers, the editor's resources and the headless clock.
 //
 // A pass lets the instrument's answers arrive and runs the port manager's
 // idle once: the port takes what came and, with no request outstanding,
