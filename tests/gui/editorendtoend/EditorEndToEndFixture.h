@@ -8,10 +8,14 @@
 // through the application's event loop; every wait is a bounded number of
 // loop passes on the headless clock.
 
+#include "gui/PatchWindow/CPatchBackground.h"
+#include "gui/PatchWindow/CPatchView.h"
 #include "messages/CRC.h"
 #include "platform/usb/CFakeUsbService.h"
 #include "platform/window/SInputEvent.h"
 #include "portable/Modules/CModule.h"
+#include "portable/Modules/ModuleCatalogue.h"
+#include "portable/Modules/SModuleTypeEntry.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Panel/CPnlControl.h"
 #include "portable/Panel/CPnlKnobABC.h"
@@ -21,6 +25,7 @@
 #include "portable/Port/CSynth.h"
 #include "portable/Utility/NamedRanges.h"
 #include "tests/gui/editormenus/EditorMenuFixture.h"
+#include "tests/portable/Panel/menus/CMenuPicker.h"
 #include "tests/sim/CSimClock.h"
 #include "tests/sim/CSimEditorProtocol.h"
 #include "tests/sim/CSimInstrument.h"
@@ -53,6 +58,8 @@ constexpr std::uint16_t kOUsage = 18;
 constexpr std::uint16_t kSUsage = 22;
 constexpr std::uint16_t kYUsage = 28;
 constexpr std::uint16_t kZUsage = 29;
+// The Insert item of a canvas's context menu.
+constexpr NSVostrane::u16 kInsertItem = 4;
 // Loop passes a step may take before the test gives up on it.
 constexpr int kMaxPasses = 2000;
 
@@ -211,6 +218,65 @@ protected:
         fSystem->Script(close);
         for (int i = 0; i < 4; ++i)
             Pass();
+    }
+
+    // A module of the catalogue type inserted from the context menu of the
+    // window's voice canvas: a right click on the place, Insert, the type's
+    // category and the type (the menu picked as the user picks it, while
+    // the menu tracks), then a click on the same place, where the module
+    // the clipboard places drops.
+    void InsertFromCanvasMenu(CPatchView& window, u8 type, NSVostrane::CLocalPoint at)
+    {
+        SModuleTypeEntry const* entry = nullptr;
+        for (SModuleTypeEntry const& e : ModuleCatalogue::Types())
+            if (e.type == type)
+                entry = &e;
+        ASSERT_NE(entry, nullptr);
+        ASSERT_NE(entry->category, SModuleTypeEntry::kNone);
+        fClock.AdvanceTicks(60);
+        fSystem->Script(NSTestSupport::MotionEventAt(window, at.fX, at.fY));
+        Settle();
+        {
+            NSMenusTest::CMenuPicker picker(*fSystem, "Canvas",
+                                            {kInsertItem, entry->category, entry->toolbarIndex});
+            NSPlatform::SInputEvent right =
+                NSTestSupport::LeftButtonEventAt(window, true, at.fX, at.fY);
+            right.button = NSPlatform::kInputRightButton;
+            fSystem->Script(right);
+            right.pressed = false;
+            fSystem->Script(right);
+            Settle();
+            ASSERT_TRUE(picker.Clicked()) << "the Insert item was not chosen";
+        }
+        fClock.AdvanceTicks(60);
+        fSystem->Script(NSTestSupport::MotionEventAt(window, at.fX, at.fY));
+        Settle();
+        fSystem->Script(NSTestSupport::LeftButtonEventAt(window, true, at.fX, at.fY));
+        Settle();
+        fSystem->Script(NSTestSupport::LeftButtonEventAt(window, false, at.fX, at.fY));
+        Settle();
+    }
+
+    // A window-local point of the voice canvas's column 2, halfway down its
+    // visible part: no module of the fixture lies there.
+    static NSVostrane::CLocalPoint FreePlace(CPatchView& window)
+    {
+        CPatchBackground const& canvas = *window.GetBkg(NSFile_V7::kVoiceArea);
+        const NSVostrane::CLocalRect inner = canvas.GetInnerRect();
+        const NSVostrane::CLocalRect outer = canvas.GetOuterRect();
+        EXPECT_GT(outer.fRight, inner.fLeft + 2 * CPanel::kWidthQuant + 100) << "column 2 shows";
+        return NSVostrane::CLocalPoint(
+            static_cast<s16>(inner.fLeft + 2 * CPanel::kWidthQuant + 100),
+            static_cast<s16>(outer.fTop + outer.GetHeight() / 2));
+    }
+
+    // How many modules of the type the patch's voice area holds.
+    static int CountModules(CPatch& patch, u8 type)
+    {
+        int count = 0;
+        for (CModule* module : patch.GetPatchData(NSFile_V7::kVoiceArea))
+            count += module->GetType() == type ? 1 : 0;
+        return count;
     }
 
     // The first knob (control 0) of a voice area module's panel.

@@ -1,5 +1,6 @@
 // A document's life in the editor, as the user lives it: handed over by the
-// desktop, edited by mouse, undone and redone by keys, saved under a new name
+// desktop, edited by mouse (a knob turned, a module inserted from the
+// canvas's context menu), undone and redone by keys, saved under a new name
 // through the save dialog, closed, reopened from the recent files and saved
 // again unchanged.
 #include "tests/gui/editorendtoend/EditorEndToEndFixture.h"
@@ -19,6 +20,7 @@ namespace
 {
 
 namespace Cmd = NSEditorMenuCommands;
+constexpr u8 kOscType = NSTestSupport::CPatchWindowHost::kOscType;
 
 class EditorEndToEndTest : public EditorEndToEndFixture
 {
@@ -57,11 +59,22 @@ TEST_F(EditorEndToEndTest, ADocumentIsOpenedEditedUndoneRedoneSavedClosedReopene
     EXPECT_TRUE(patch->IsEdited());
     ASSERT_TRUE(patch->AnyUndo());
 
-    // ---- Undone and redone by Ctrl+Z and Ctrl+Y
+    // ---- An oscillator inserted from the canvas's context menu
+    ASSERT_EQ(CountModules(*patch, kOscType), 1);
+    InsertFromCanvasMenu(*patch->GetPatchView(), kOscType, FreePlace(*patch->GetPatchView()));
+    ASSERT_EQ(CountModules(*patch, kOscType), 2);
+
+    // ---- Undone and redone by Ctrl+Z and Ctrl+Y, edit by edit
+    CtrlKey(kZUsage);
+    EXPECT_EQ(CountModules(*patch, kOscType), 1);
+    EXPECT_EQ(KnobValue(*patch, 1), turned);
     CtrlKey(kZUsage);
     EXPECT_EQ(KnobValue(*patch, 1), start);
     CtrlKey(kYUsage);
     EXPECT_EQ(KnobValue(*patch, 1), turned);
+    EXPECT_EQ(CountModules(*patch, kOscType), 1);
+    CtrlKey(kYUsage);
+    EXPECT_EQ(CountModules(*patch, kOscType), 2);
 
     // ---- Saved as a new document through the save dialog, which opens in
     // the home folder (no dialog was shown before)
@@ -94,6 +107,7 @@ TEST_F(EditorEndToEndTest, ADocumentIsOpenedEditedUndoneRedoneSavedClosedReopene
     ASSERT_NE(patch, nullptr);
     EXPECT_EQ(patch->GetWindowName(), "B sse");
     EXPECT_EQ(KnobValue(*patch, 1), start);
+    EXPECT_EQ(CountModules(*patch, kOscType), 1);
 
     // ---- Saved again by Ctrl+S, over itself: written anew (a new file
     // renamed over the old one), byte for byte the same
@@ -103,7 +117,7 @@ TEST_F(EditorEndToEndTest, ADocumentIsOpenedEditedUndoneRedoneSavedClosedReopene
     EXPECT_EQ(Bytes(fixture), fixtureBytes);
 
     // ---- The copy saved before, opened by Ctrl+O through the open dialog
-    // (in the folder the dialogs showed last), holds the edit and is saved
+    // (in the folder the dialogs showed last), holds the edits and is saved
     // alike too
     ChooseInOpenDialogs("B\xC3\xA4sse 2.vxp");
     CtrlKey(kOUsage);
@@ -113,6 +127,7 @@ TEST_F(EditorEndToEndTest, ADocumentIsOpenedEditedUndoneRedoneSavedClosedReopene
     ASSERT_NE(patch, nullptr);
     EXPECT_EQ(patch->GetWindowName(), "B sse 2");
     EXPECT_EQ(KnobValue(*patch, 1), turned);
+    EXPECT_EQ(CountModules(*patch, kOscType), 2);
     before = Inode(saved);
     CtrlKey(kSUsage);
     EXPECT_EQ(fDialogsShown, 2); // the document's own name: no dialog
