@@ -90,7 +90,7 @@ TEST_F(EditorEndToEndTest, ADocumentIsOpenedEditedUndoneRedoneSavedClosedReopene
     // ---- Closed by its close box: nothing is asked of an unedited patch
     CloseBox(*patch->GetPatchView());
     ASSERT_TRUE(PassUntil([] { return Patches().GetNumberOfPatches() == 0; }));
-    EXPECT_TRUE(fSaveAsked.empty());
+    EXPECT_TRUE(fSaveAnswerer->fAsked.empty());
 
     // ---- Reopened from the recent files: the document the desktop handed
     // over is the newest (a save as records nothing), untouched by the edit
