@@ -18,20 +18,17 @@
 #include "portable/Patch/CPatch.h"
 #include "tests/support/CHeadlessEditorRig.h"
 #include "tests/support/CPatchWindowHost.h"
+#include "tests/support/CTempFolder.h"
 #include "tests/support/probe/CProbeWindow.h"
 #include "tests/support/probe/CProbedProgram.h"
 
 #include <X11/Xlib.h>
-
-#include <stdlib.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
@@ -48,33 +45,6 @@ constexpr const char* kDocument = "B\xC3\xA4sse.vxp";
 constexpr const char* kTitle = "B sse";
 // The patch window's toolbar band: the top rows of its client area.
 constexpr int kBand = 25;
-
-// A folder made for the probe, removed with everything in it at the end.
-class CScratchFolder
-{
-public:
-    explicit CScratchFolder(const char* what)
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() /
-                               (std::string("q5edit_probe_") + what + ".XXXXXX"))
-                                  .string();
-        if (mkdtemp(pattern.data()) != nullptr)
-            fPath = pattern;
-    }
-    ~CScratchFolder()
-    {
-        std::error_code ignored;
-        if (!fPath.empty())
-            std::filesystem::remove_all(fPath, ignored);
-    }
-    CScratchFolder(const CScratchFolder&) = delete;
-    CScratchFolder& operator=(const CScratchFolder&) = delete;
-
-    const std::string& Path() const { return fPath; }
-
-private:
-    std::string fPath;
-};
 
 // The document written by the editor's own code on a headless desktop; an
 // empty text when written, else what went wrong.
@@ -160,10 +130,9 @@ std::string CheckRecentFiles(const std::string& configHome, const std::string& d
 {
     const std::filesystem::path file =
         std::filesystem::path(configHome) / "Q5Edit" / CPrefManager::kFileName;
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    if (!std::filesystem::is_regular_file(file))
         return "no preferences file " + file.string();
-    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    const std::string text = CTempFolder::Read(file.string());
     const std::size_t section = text.find("Recent Files");
     if (section == std::string::npos)
         return "the preferences have no recent files";
@@ -185,11 +154,9 @@ int main(int argc, char** argv)
     }
     CProbedProgram program("q5edit_probe", "Q5Edit");
     const std::string outDir = argv[2];
-    const CScratchFolder documents("documents");
-    const CScratchFolder configHome("config");
-    if (documents.Path().empty() || configHome.Path().empty())
-        return program.Fail("no temporary folder");
-    const std::string document = documents.Path() + "/" + kDocument;
+    const CTempFolder documents;
+    const CTempFolder configHome;
+    const std::string document = documents.File(kDocument);
     if (const std::string problem = WriteDocument(document); !problem.empty())
         return program.Fail(problem);
 

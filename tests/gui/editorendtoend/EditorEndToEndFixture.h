@@ -40,9 +40,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,12 +107,6 @@ protected:
         if (!patch.SaveToFile(NSVostrane::CFileSpec(&file)))
             ADD_FAILURE() << "the fixture document is not written";
         return file.Path();
-    }
-
-    static std::vector<char> Bytes(std::string const& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return std::vector<char>(std::istreambuf_iterator<char>(in), {});
     }
 
     // ---- Waiting

@@ -38,7 +38,7 @@ TEST_F(EditorEndToEndTest, ADocumentIsOpenedEditedUndoneRedoneSavedClosedReopene
 {
     // ---- Opened by the desktop's request
     const std::string fixture = WriteFixture(fFixtures, "B\xC3\xA4sse.vxp");
-    const std::vector<char> fixtureBytes = Bytes(fixture);
+    const std::string fixtureBytes = CTempFolder::Read(fixture);
     NSPlatform::CAppleEventQueue::Post(NSVostrane::MakeLaunchAppleEvent({fixture}));
     ASSERT_TRUE(PassUntil([] { return Patches().GetNumberOfPatches() == 1; }));
     CPatch* patch = Patches().GetTopPatch();
@@ -83,7 +83,7 @@ TEST_F(EditorEndToEndTest, ADocumentIsOpenedEditedUndoneRedoneSavedClosedReopene
     EXPECT_EQ(fDialogsShown, 1);
     const std::string saved = fDocuments.File("B\xC3\xA4sse 2.vxp");
     ASSERT_TRUE(std::filesystem::is_regular_file(saved));
-    const std::vector<char> savedBytes = Bytes(saved);
+    const std::string savedBytes = CTempFolder::Read(saved);
     EXPECT_FALSE(savedBytes.empty());
     EXPECT_FALSE(patch->IsEdited());
 
@@ -114,7 +114,7 @@ TEST_F(EditorEndToEndTest, ADocumentIsOpenedEditedUndoneRedoneSavedClosedReopene
     ino_t before = Inode(fixture);
     CtrlKey(kSUsage);
     EXPECT_NE(Inode(fixture), before) << "the document was not written again";
-    EXPECT_EQ(Bytes(fixture), fixtureBytes);
+    EXPECT_TRUE(CTempFolder::Read(fixture) == fixtureBytes) << "the document changed";
 
     // ---- The copy saved before, opened by Ctrl+O through the open dialog
     // (in the folder the dialogs showed last), holds the edits and is saved
@@ -132,7 +132,7 @@ TEST_F(EditorEndToEndTest, ADocumentIsOpenedEditedUndoneRedoneSavedClosedReopene
     CtrlKey(kSUsage);
     EXPECT_EQ(fDialogsShown, 2); // the document's own name: no dialog
     EXPECT_NE(Inode(saved), before) << "the document was not written again";
-    EXPECT_EQ(Bytes(saved), savedBytes);
+    EXPECT_TRUE(CTempFolder::Read(saved) == savedBytes) << "the saved copy changed";
 
     EXPECT_TRUE(fAnswerer->Shown().empty()) << fAlertTexts.size() << " alert(s)";
 }
