@@ -99,6 +99,7 @@ TEST_F(EditorEndToEndTest, ADocumentIsOpenedEditedUndoneRedoneSavedClosedReopene
     const auto recent = RecentItems();
     ASSERT_EQ(recent.size(), 1u);
     const std::string shown = "/B\x8Asse.vxp";
+    ASSERT_GE(recent.front().first.size(), shown.size());
     EXPECT_EQ(recent.front().first.substr(recent.front().first.size() - shown.size()), shown);
     EXPECT_EQ(recent.front().second, Cmd::kRecentFile);
     Command(Cmd::kRecentFile);
