@@ -1,6 +1,6 @@
-// q5edit_probe Q5EDIT OUTDIR: writes a patch document named "Bässe.vxp" (an
-// oscillator, an LFO, an amplifier and an output module in the voice area)
-// into a temporary folder with the editor's own code, starts the editor on
+// q5edit_probe Q5EDIT OUTDIR: writes a patch document named "Bässe.vxp"
+// (modules and cables in both areas, an oscillator at the voice area's top
+// left) into a temporary folder with the editor's own code, starts the editor on
 // the current display with that path on its command line and a temporary
 // preferences home (XDG_CONFIG_HOME), waits (bounded polling; the splash
 // screen stays at least 5 s) until the patch window titled with the patch's
