@@ -3,6 +3,7 @@
 // the catalogue has the page its panel menu's help item asks for.
 #include "Vostrane/Core/app/CKeySpec.h"
 #include "gui/CKey.h"
+#include "gui/PatchWindow/CPatchView.h"
 #include "gui/Utils.h"
 #include "portable/Modules/CModuleFactory.h"
 #include "portable/Modules/ModuleCatalogue.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -116,52 +118,65 @@ std::string StateName(CKeySpec::EState state)
     return "?";
 }
 
-// The patch window's shortcut table, row by row (a row for "down, repeat"
-// is two rows; option rows stand under kOption).
+// The patch window's shortcut table, row by row, walked through its own
+// lookup: every key and state is asked for under each modifier code (a key
+// event whose modifier word gives that code). A key and state answering
+// under all five codes has a row for any modifiers, plus a row of its own
+// for each code that answers with another handler; otherwise each code that
+// answers is a row. The caller checks the walk found as many rows as the
+// table holds.
 std::vector<CKey> PatchWindowShortcuts()
 {
     using K = CKeySpec;
+    using NSVostrane::CModifierKeyStatus;
+    using THandler = CPatchView::TKeyHandler;
+    const std::pair<CKey::EModifier, NSVostrane::u16> codes[] = {
+        {CKey::kNone, 0},
+        {CKey::kControl, CModifierKeyStatus::kControlBit},
+        {CKey::kCommand, CModifierKeyStatus::kCommandBit},
+        {CKey::kShift, CModifierKeyStatus::kShiftBit},
+        {CKey::kOption, CModifierKeyStatus::kOptionBit}};
     std::vector<CKey> rows;
-    const auto add = [&rows](K::EVirtualKey key, std::initializer_list<K::EState> states,
-                             CKey::EModifier modifier)
-    {
-        for (K::EState state : states)
-            rows.emplace_back(key, state, modifier);
-    };
-    const auto down = {K::kDown};
-    const auto held = {K::kDown, K::kRepeat};
-    const auto up = {K::kUp};
-    add(K::kEscape, down, CKey::kNone);
-    add(K::kNumberPadDelete, down, CKey::kNone);
-    add(K::kDelete, down, CKey::kNone);
-    add(K::kBackspace, down, CKey::kNone);
-    for (K::EVirtualKey digit : {K::k1, K::k2, K::k3, K::k4, K::k5, K::k6, K::k7, K::k8})
-        add(digit, down, CKey::kNone);
-    add(K::kF, down, CKey::kNone);
-    add(K::kV, down, CKey::kNone);
-    add(K::kArrowUp, held, CKey::kNone);
-    add(K::kArrowUp, up, CKey::kAny);
-    add(K::kArrowDown, held, CKey::kNone);
-    add(K::kArrowDown, up, CKey::kAny);
-    add(K::kArrowLeft, held, CKey::kNone);
-    add(K::kArrowRight, held, CKey::kNone);
-    add(K::kArrowDown, held, CKey::kOption);
-    add(K::kArrowUp, held, CKey::kOption);
-    add(K::kArrowLeft, down, CKey::kOption);
-    add(K::kArrowRight, down, CKey::kOption);
-    for (K::EVirtualKey arrow : {K::kArrowUp, K::kArrowDown, K::kArrowLeft, K::kArrowRight})
-        add(arrow, down, CKey::kShift);
-    add(K::kSpace, down, CKey::kNone);
-    add(K::kSpace, down, CKey::kControl);
-    for (K::EVirtualKey key :
-         {K::kA, K::kB, K::kC, K::kD, K::kM, K::kL, K::kR, K::kF5, K::kF6, K::kF7, K::kF8})
-        add(key, down, CKey::kNone);
-    add(K::kF8, down, CKey::kControl);
-    for (K::EVirtualKey key : {K::kF5, K::kF6, K::kF7, K::kF8})
-        add(key, up, CKey::kAny);
-    for (K::EVirtualKey key : {K::kU, K::kN, K::kI, K::kX, K::kS, K::kO, K::kT, K::kE, K::kZ})
-        add(key, down, CKey::kNone);
-    add(K::kZ, up, CKey::kNone);
+    for (int k = K::kUnknownKey + 1; k <= K::kWinNumberPadClear; ++k)
+        for (K::EState state : {K::kDown, K::kRepeat, K::kUp})
+        {
+            const auto key = static_cast<K::EVirtualKey>(k);
+            std::vector<std::pair<CKey::EModifier, THandler>> answers;
+            for (auto const& [code, bits] : codes)
+            {
+                CKeySpec spec;
+                spec.fVirtualKey = key;
+                spec.fState = state;
+                spec.fModifiers = CModifierKeyStatus(static_cast<NSVostrane::s16>(bits));
+                THandler handler = nullptr;
+                if (CPatchView::fKeys.GetMethod(&spec, handler))
+                    answers.emplace_back(code, handler);
+            }
+            if (answers.size() < std::size(codes))
+            {
+                for (auto const& answer : answers)
+                    rows.emplace_back(key, state, answer.first);
+                continue;
+            }
+            // The handler most codes answer with is the row for any.
+            THandler any = answers.front().second;
+            std::size_t best = 0;
+            for (auto const& candidate : answers)
+            {
+                const auto same = static_cast<std::size_t>(
+                    std::count_if(answers.begin(), answers.end(),
+                                  [&](auto const& a) { return a.second == candidate.second; }));
+                if (same > best)
+                {
+                    best = same;
+                    any = candidate.second;
+                }
+            }
+            rows.emplace_back(key, state, CKey::kAny);
+            for (auto const& answer : answers)
+                if (answer.second != any)
+                    rows.emplace_back(key, state, answer.first);
+        }
     return rows;
 }
 
@@ -170,6 +185,7 @@ TEST(HelpBook, TheShortcutsPageListsEveryShortcutOfThePatchWindowWithItsLinuxKey
     const std::string page = ReadPage("zvq5_ref_-_keyboard_shortcuts.htm");
     ASSERT_FALSE(page.empty()) << "the help book is made before the tests";
     const std::vector<CKey> rows = PatchWindowShortcuts();
+    ASSERT_EQ(rows.size(), CPatchView::fKeys.GetCount());
     ASSERT_EQ(rows.size(), 62u);
     for (CKey const& row : rows)
     {

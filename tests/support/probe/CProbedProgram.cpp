@@ -57,7 +57,7 @@ CProbedProgram::~CProbedProgram()
 }
 
 bool CProbedProgram::Start(const char* path, const std::vector<std::string>& settings,
-                           bool captureOutput)
+                           bool captureOutput, const std::vector<std::string>& arguments)
 {
     std::vector<std::string> environment = Environment(settings);
     std::vector<char*> envp;
@@ -77,9 +77,13 @@ bool CProbedProgram::Start(const char* path, const std::vector<std::string>& set
         posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, output[0]);
     }
-    std::string argument0 = path;
-    char* childArgv[] = {argument0.data(), nullptr};
-    const int spawned = posix_spawn(&fPid, path, &actions, nullptr, childArgv, envp.data());
+    std::vector<std::string> argumentTexts{path};
+    argumentTexts.insert(argumentTexts.end(), arguments.begin(), arguments.end());
+    std::vector<char*> childArgv;
+    for (std::string& argument : argumentTexts)
+        childArgv.push_back(argument.data());
+    childArgv.push_back(nullptr);
+    const int spawned = posix_spawn(&fPid, path, &actions, nullptr, childArgv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (captureOutput)
     {

@@ -27,12 +27,13 @@ public:
     CProbedProgram(const CProbedProgram&) = delete;
     CProbedProgram& operator=(const CProbedProgram&) = delete;
 
-    // Starts the executable at path with no arguments and this process's
-    // environment, where each setting ("NAME=value") replaces any variable
-    // of its name. With captureOutput its standard output goes to a pipe
-    // that ReadOutput reads. False, after saying so, when it cannot start.
+    // Starts the executable at path with the arguments (none by default)
+    // and this process's environment, where each setting ("NAME=value")
+    // replaces any variable of its name. With captureOutput its standard
+    // output goes to a pipe that ReadOutput reads. False, after saying so,
+    // when it cannot start.
     bool Start(const char* path, const std::vector<std::string>& settings = {},
-               bool captureOutput = false);
+               bool captureOutput = false, const std::vector<std::string>& arguments = {});
 
     enum class EPoll
     {
