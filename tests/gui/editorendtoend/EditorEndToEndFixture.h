@@ -54,6 +54,7 @@ using NSVostrane::u8;
 // USB HID usages of the letter keys the user presses with Ctrl.
 constexpr std::uint16_t kOUsage = 18;
 constexpr std::uint16_t kSUsage = 22;
+constexpr std::uint16_t kWUsage = 26;
 constexpr std::uint16_t kYUsage = 28;
 constexpr std::uint16_t kZUsage = 29;
 // The Insert item of a canvas's context menu.
@@ -196,18 +197,6 @@ protected:
         fSystem->Script(key, fClock.Ticks());
         key.pressed = false;
         fSystem->Script(key, fClock.Ticks() + 1);
-        for (int i = 0; i < 4; ++i)
-            Pass();
-    }
-
-    // The window manager's close button of the window pressed, then the
-    // passes that handle it.
-    void CloseBox(NSVostrane::CABCWindow& window)
-    {
-        NSPlatform::SInputEvent close;
-        close.type = NSPlatform::SInputEvent::EType::kCloseBox;
-        close.window = window.GetNative();
-        fSystem->Script(close);
         for (int i = 0; i < 4; ++i)
             Pass();
     }

@@ -87,8 +87,8 @@ TEST_F(EditorEndToEndTest, ADocumentIsOpenedEditedUndoneRedoneSavedClosedReopene
     EXPECT_FALSE(savedBytes.empty());
     EXPECT_FALSE(patch->IsEdited());
 
-    // ---- Closed by its close box: nothing is asked of an unedited patch
-    CloseBox(*patch->GetPatchView());
+    // ---- Closed by Ctrl+W: nothing is asked of an unedited patch
+    CtrlKey(kWUsage);
     ASSERT_TRUE(PassUntil([] { return Patches().GetNumberOfPatches() == 0; }));
     EXPECT_TRUE(fSaveAnswerer->fAsked.empty());
 
