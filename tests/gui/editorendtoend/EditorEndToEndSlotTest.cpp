@@ -72,5 +72,41 @@ TEST_F(EditorEndToEndSlotTest, ADocumentOpenedIntoASlotAndAKnobTurnedThereReachT
     EXPECT_TRUE(fAnswerer->Shown().empty()) << fAlertTexts.size() << " alert(s)";
 }
 
+TEST_F(EditorEndToEndSlotTest, ANewPatchWithASlotFocusedGoesIntoThatSlotOfTheInstrument)
+{
+    Plug();
+    ASSERT_TRUE(Synchronised());
+    CPortManager const* ports = CPortManager::gManager;
+    ASSERT_TRUE(ports->DoesSlotFocusExist());
+    const unsigned char focused = ports->GetFocusedSlot().fValue;
+    CPerformance* performance =
+        CPortManager::gManager->GetSynth(CSimSynthRig::kPort)->GetPerformance();
+    ASSERT_NE(performance, nullptr);
+
+    // The focused slot first takes the fixture document (opened into a slot
+    // of the performance in front), so that the new patch shows as the
+    // modules going away.
+    Command(NSEditorMenuCommands::kShowFocusedSlot);
+    Pass();
+    ASSERT_EQ(CPerformanceManager::GetTopPerformance(), performance);
+    WriteFixture(fDocuments, "Lead.vxp");
+    ChooseInOpenDialogs("Lead.vxp");
+    Command(NSEditorMenuCommands::kOpenToSlot + focused);
+    ASSERT_TRUE(EditsSettled());
+    ASSERT_NE(InstrumentValue(focused, 1, 0, 0), std::nullopt);
+    const auto patches = CPatchManager::gManager->GetNumberOfPatches();
+
+    // ---- File > New Patch
+    Command(NSEditorMenuCommands::kNewPatch);
+    ASSERT_TRUE(EditsSettled());
+    CPatch* patch = performance->GetPatch(CPatch::TSlot(focused));
+    ASSERT_NE(patch, nullptr);
+    EXPECT_TRUE(patch->IsConnected());
+    EXPECT_EQ(InstrumentValue(focused, 1, 0, 0), std::nullopt) << "the slot still holds the module";
+    // No local patch was made beside it.
+    EXPECT_EQ(CPatchManager::gManager->GetNumberOfPatches(), patches);
+    EXPECT_TRUE(fAnswerer->Shown().empty()) << fAlertTexts.size() << " alert(s)";
+}
+
 } // namespace
 } // namespace NSEditorEndToEndTest
