@@ -8,7 +8,6 @@
 #include "Vostrane/Core/files/CFileSpec.h"
 #include "Vostrane/Core/views/CStaticTextView.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
-#include "messages/CMoleculeFactory.h"
 #include "platform/files/SFileSpec.h"
 #include "platform/window/SInputEvent.h"
 #include "portable/File/CPatchFile.h"
@@ -21,7 +20,7 @@
 #include "portable/Port/CPortManager.h"
 #include "portable/Port/CSynth.h"
 #include "portable/Utility/XPatchError.h"
-#include "tests/portable/Modules/factory/ModuleFactoryFixture.h"
+#include "tests/portable/Patch/managers/PatchManagerFixture.h"
 #include "tests/portable/Port/synthobject/SynthObjectFixture.h"
 #include "tests/sim/CSimSynthRig.h"
 
@@ -45,28 +44,16 @@ namespace
 using NSTestSupport::CSaveAlertAnswerer;
 using EAnswer = CSaveAlertAnswerer::EAnswer;
 
-class DocumentManagerTest : public NSModuleFactoryTest::ModuleFactoryFixture
+class DocumentManagerTest : public NSPatchManagerTest::PatchManagerFixture
 {
 protected:
-    void SetUp() override
-    {
-        ModuleFactoryFixture::SetUp();
-        fManager = std::make_unique<CPatchManager>();
-        CPatchManager::gManager = fManager.get();
-        CMoleculeFactory::gFactory = std::make_unique<CMoleculeFactory>();
-    }
-
     // As the application ends: the instrument's port and synth, then every
     // patch, each leaving its performance, then every performance.
     void TearDown() override
     {
         fRig.reset();
-        fManager->DeleteAll();
-        CPerformanceManager::DeleteAll();
-        fManager.reset();
-        CMoleculeFactory::gFactory.reset();
         fApp->fOnIdle = nullptr;
-        ModuleFactoryFixture::TearDown();
+        PatchManagerFixture::TearDown();
     }
 
     // An edited local patch, as the user leaves it after a change.
@@ -209,7 +196,6 @@ protected:
     CTempFolder fFolder;
     std::vector<SShown> fShown;
     NSVostrane::CAlertBox const* fAnswered = nullptr;
-    std::unique_ptr<CPatchManager> fManager;
     std::unique_ptr<CSimSynthRig> fRig;
 };
 
