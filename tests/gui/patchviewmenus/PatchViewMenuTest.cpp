@@ -235,13 +235,7 @@ protected:
                     shown += "[" + part + "]";
                 }
                 fAlerts.push_back(shown);
-                NSPlatform::SInputEvent key;
-                key.type = NSPlatform::SInputEvent::EType::kKey;
-                key.key = 40;
-                key.pressed = true;
-                fSystem->Script(key, fClock.Ticks());
-                key.pressed = false;
-                fSystem->Script(key, fClock.Ticks() + 1);
+                ScriptKey(40, 0);
             }
         };
     }

@@ -9,7 +9,6 @@
 #include "Vostrane/Core/views/CStaticTextView.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
 #include "platform/files/SFileSpec.h"
-#include "platform/window/SInputEvent.h"
 #include "portable/File/CPatchFile.h"
 #include "portable/File/CPerformanceFile.h"
 #include "portable/File/XFileBase.h"
@@ -119,13 +118,7 @@ protected:
                     continue;
                 fAnswered = box;
                 fShown.push_back({Text(*box, 0), Text(*box, 1)});
-                NSPlatform::SInputEvent key;
-                key.type = NSPlatform::SInputEvent::EType::kKey;
-                key.key = 40;
-                key.pressed = true;
-                fSystem->Script(key, fClock.Ticks());
-                key.pressed = false;
-                fSystem->Script(key, fClock.Ticks() + 1);
+                ScriptKey(40, 0);
                 return;
             }
         };
