@@ -173,6 +173,9 @@ private:
     // Starts the drag with the settings of a starter; the mode only when it
     // runs.
     bool Start(NSVostrane::CView* view, EMode mode, EDelay delay, EEcho echo);
+    // Drags a new module of the type from the centre of its content; with
+    // nothing to drag when the type cannot be made.
+    void BeginNewModuleOperation(NSVostrane::CView* view, unsigned char moduleType, EDelay delay);
     // A new module of the type, alone in an owning voice-area content; none
     // when the type cannot be made.
     static std::unique_ptr<CPatchData> NewModuleContent(unsigned char moduleType);

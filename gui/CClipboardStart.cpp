@@ -50,20 +50,22 @@ void CClipboard::BeginKeybPasteOperation(NSVostrane::CView* view)
 
 void CClipboard::BeginContextMenuPasteOperation(NSVostrane::CView* view, unsigned char moduleType)
 {
-    fDragged = NewModuleContent(moduleType);
-    fStartPoint = {};
-    if (fDragged != nullptr)
-        fDragged->GetSelectionAbsCenter(fStartPoint.fX, fStartPoint.fY);
-    Start(view, kNewModule, kNoDelay, kEcho);
+    BeginNewModuleOperation(view, moduleType, kNoDelay);
 }
 
 void CClipboard::BeginToolbarPasteOperation(NSVostrane::CView* view, unsigned char moduleType)
+{
+    BeginNewModuleOperation(view, moduleType, kDelay);
+}
+
+void CClipboard::BeginNewModuleOperation(NSVostrane::CView* view, unsigned char moduleType,
+                                         EDelay delay)
 {
     fDragged = NewModuleContent(moduleType);
     fStartPoint = {};
     if (fDragged != nullptr)
         fDragged->GetSelectionAbsCenter(fStartPoint.fX, fStartPoint.fY);
-    Start(view, kNewModule, kDelay, kEcho);
+    Start(view, kNewModule, delay, kEcho);
 }
 
 void CClipboard::BeginMoveOrDragCopyOperation(NSVostrane::CView* view,

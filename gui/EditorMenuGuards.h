@@ -38,18 +38,18 @@ enum class EOtherFailure
     kSwallow
 };
 
-// A command that opens a document: a file error shows alert 500128007 with
-// the error's text; other failures as `other` says.
-template <class TCommand> void Opening(TCommand command, EOtherFailure other)
+// Runs the command and keeps a file error's text for an alert shown after
+// the handler; other failures as `other` says.
+template <class TCommand>
+std::optional<std::string> KeepingFileError(TCommand command, EOtherFailure other)
 {
-    std::optional<std::string> fileError;
     try
     {
         command();
     }
     catch (XFileBase const& e)
     {
-        fileError = e.fMessage;
+        return e.fMessage;
     }
     catch (...)
     {
@@ -66,8 +66,14 @@ template <class TCommand> void Opening(TCommand command, EOtherFailure other)
             break;
         }
     }
-    // Shown once the failure is handled, outside the handler.
-    if (fileError)
+    return std::nullopt;
+}
+
+// A command that opens a document: a file error shows alert 500128007 with
+// the error's text; other failures as `other` says.
+template <class TCommand> void Opening(TCommand command, EOtherFailure other)
+{
+    if (auto const fileError = KeepingFileError(command, other))
         NSVostrane::CAlertBox::DoDefaultAlert(NSEditorMenuCommands::kFileErrorAlertID,
                                               fileError->c_str());
 }
@@ -76,20 +82,7 @@ template <class TCommand> void Opening(TCommand command, EOtherFailure other)
 // save error alert with at most 100 characters of its text.
 template <class TCommand> void SavingAs(TCommand command)
 {
-    std::optional<std::string> fileError;
-    try
-    {
-        command();
-    }
-    catch (XFileBase const& e)
-    {
-        fileError = e.fMessage;
-    }
-    catch (...)
-    {
-        CEditorApp::ActivateAlertBox(NSEditorMenuCommands::kCommandFailedAlertID);
-    }
-    if (fileError)
+    if (auto const fileError = KeepingFileError(command, EOtherFailure::kDeferredAlert))
     {
         char script[NSVostrane::CAlertBox::kMaxScriptLength + 1] = {};
         std::snprintf(script, sizeof script, "[STOP][File Save Error]%.100s[OK]",
@@ -101,20 +94,7 @@ template <class TCommand> void SavingAs(TCommand command)
 // Saving a default patch: a file error shows alert 500128009 with its text.
 template <class TCommand> void SavingDefault(TCommand command)
 {
-    std::optional<std::string> fileError;
-    try
-    {
-        command();
-    }
-    catch (XFileBase const& e)
-    {
-        fileError = e.fMessage;
-    }
-    catch (...)
-    {
-        CEditorApp::ActivateAlertBox(NSEditorMenuCommands::kCommandFailedAlertID);
-    }
-    if (fileError)
+    if (auto const fileError = KeepingFileError(command, EOtherFailure::kDeferredAlert))
         NSVostrane::CAlertBox::DoDefaultAlert(NSEditorMenuCommands::kDefaultPatchSaveAlertID,
                                               fileError->c_str());
 }

@@ -14,6 +14,7 @@
 #include "tests/support/BuiltResourceFile.h"
 #include "tests/support/CScopedEnv.h"
 #include "tests/support/CTempFolder.h"
+#include "tests/support/CTestEditorApp.h"
 #include "tests/support/CTestResourceFile.h"
 #include "usb/CUSBManager.h"
 
@@ -26,27 +27,6 @@
 
 namespace
 {
-
-// The editor's application that notes its first idle pass.
-class CBenchEditorApp : public CEditorApp
-{
-public:
-    using CEditorApp::CEditorApp;
-
-    void StartRunning()
-    {
-        Initialize();
-        SetRunState(kRunningEventLoop);
-    }
-
-    void Idle() override
-    {
-        CEditorApp::Idle();
-        fIdled = true;
-    }
-
-    bool fIdled = false;
-};
 
 void BM_StartToFirstIdle(benchmark::State& state)
 {
@@ -76,13 +56,13 @@ void BM_StartToFirstIdle(benchmark::State& state)
         NSVostrane::CApplicationStartupInfo info(
             CEditorApp::kApplicationName,
             NSVostrane::CApplication::GetFileSpecForCurrentApplication());
-        auto app = std::make_unique<CBenchEditorApp>(&info);
+        auto app = std::make_unique<NSTestSupport::CTestEditorApp>(&info);
         app->StartRunning();
-        for (int pass = 0; pass < 100 && !app->fIdled; ++pass)
+        for (int pass = 0; pass < 100 && app->fIdleCount == 0; ++pass)
             app->DriveCompleteEventLoop();
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        if (!app->fIdled)
+        if (app->fIdleCount == 0)
             state.SkipWithError("no idle pass");
 
         NSVostrane::CABCWindow::CloseAll();

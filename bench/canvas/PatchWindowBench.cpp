@@ -18,15 +18,11 @@
 #include "gui/PatchWindow/CCableRenderer.h"
 #include "gui/PatchWindow/CPatchBackground.h"
 #include "gui/PatchWindow/CPatchView.h"
-#include "platform/window/SInputEvent.h"
-#include "platform/window/headless/CHeadlessWindowSystem.h"
-#include "portable/Modules/CModule.h"
-#include "portable/Panel/CPanel.h"
 #include "portable/Panel/CPnlHole.h"
 #include "portable/Panel/Graph.h"
 #include "portable/Patch/CPatch.h"
-#include "portable/Patch/CPatchData.h"
 #include "portable/Patch/CPatchHeader.h"
+#include "bench/canvas/CanvasBenchScene.h"
 #include "tests/support/CHeadlessEditorRig.h"
 #include "tests/support/CPatchWindowHost.h"
 
@@ -34,7 +30,6 @@
 
 #include <memory>
 #include <stdexcept>
-#include <vector>
 
 namespace
 {
@@ -48,50 +43,6 @@ constexpr s16 kHeight = 1080;
 // The voice area's visible height without its scroll bar.
 constexpr s16 kVoiceHeight = 300;
 
-// Oscillators (two inputs, an output; 7 rows), amplifiers (an input, an
-// output; 2 rows) and four-input output modules (3 rows), in that mix.
-constexpr u8 kTypes[] = {CPatchWindowHost::kOscType, CPatchWindowHost::kAmpType,
-                         CPatchWindowHost::kOut4Type, CPatchWindowHost::kAmpType};
-
-// modules panels of the area in seven columns, each filled from the top; then
-// the cables, each from an output to a free input of another module.
-void Fill(CPatch& patch, NSFile_V7::EContext context, int modules, int cables)
-{
-    std::vector<CConnector> outputs;
-    std::vector<CConnector> inputs;
-    const int perColumn = (modules + 6) / 7;
-    u8 row = 0;
-    for (int i = 0; i < modules; ++i)
-    {
-        if (i % perColumn == 0)
-            row = 0;
-        const u8 id = u8(i + 1);
-        const u8 type = kTypes[i % 4];
-        CPatchWindowHost::AddModule(patch, context, type, id, u8(i / perColumn), row);
-        const bool osc = type == CPatchWindowHost::kOscType;
-        const bool amp = type == CPatchWindowHost::kAmpType;
-        const int inputCount = osc ? 2 : amp ? 1 : 4;
-        for (int n = 0; n < inputCount; ++n)
-            inputs.emplace_back(id, u8(n), false);
-        if (type != CPatchWindowHost::kOut4Type)
-            outputs.emplace_back(id, 0, true);
-        row = u8(row + (osc ? 7 : amp ? 2 : 3) + 1);
-    }
-    std::size_t next = 0;
-    for (int c = 0; c < cables; ++c)
-    {
-        CConnector const& from = outputs[std::size_t(c) * 7 % outputs.size()];
-        while (next < inputs.size() && inputs[next].fModuleId == from.fModuleId)
-            ++next;
-        if (next == inputs.size())
-            throw std::runtime_error("no free input left");
-        CPatchWindowHost::Connect(patch, context, from, inputs[next++],
-                                  NSFile_V11::ECableColor(c % 7));
-    }
-    if (patch.GetPatchData(context).GetNoOfCableSegments() != std::size_t(cables))
-        throw std::runtime_error("the patch did not take every cable");
-}
-
 // The editor with the patch in its window, the client area 1920 x 1080.
 class CFullWindow
 {
@@ -101,8 +52,8 @@ public:
         Graph::InitBitmaps();
         fHost = std::make_unique<CPatchWindowHost>();
         fPatch = &fHost->NewPatch();
-        Fill(*fPatch, NSFile_V7::kVoiceArea, 70, 105);
-        Fill(*fPatch, NSFile_V7::kFXArea, 30, 45);
+        NSCanvasBench::FillArea(*fPatch, NSFile_V7::kVoiceArea, 70, 105);
+        NSCanvasBench::FillArea(*fPatch, NSFile_V7::kFXArea, 30, 45);
         fPatch->ClearAllDirtyFlags();
         CPatchHeader header = fPatch->GetRequestedPatchHeader();
         header.SetSplitterPos(kVoiceHeight);
@@ -131,29 +82,11 @@ public:
     void Advance(unsigned ticks) { fRig.Clock().AdvanceTicks(ticks); }
 
     // The mouse to the window-local point; it arrives with the next pass.
-    void MoveMouse(s16 x, s16 y)
-    {
-        auto* system =
-            dynamic_cast<NSPlatform::CHeadlessWindowSystem*>(NSPlatform::CWindowSystem::Current());
-        if (system == nullptr)
-            throw std::runtime_error("no headless window system");
-        s16 h = 0, v = 0;
-        fWindow->MacLocalToGlobal(x, y, &h, &v);
-        NSPlatform::SInputEvent in;
-        in.type = NSPlatform::SInputEvent::EType::kMouseMotion;
-        in.position = NSPlatform::SPoint{v, h};
-        system->Script(in);
-    }
+    void MoveMouse(s16 x, s16 y) { NSCanvasBench::MoveMouse(*fWindow, x, y); }
 
     CPnlHole& Hole(CConnector const& c)
     {
-        CModule* module = fPatch->GetPatchData(NSFile_V7::kVoiceArea).GetModule(c.fModuleId);
-        CPnlHole* hole = module != nullptr && module->GetPanel() != nullptr
-                             ? module->GetPanel()->GetHole(NSFile_V11::CConnectorSpec(c))
-                             : nullptr;
-        if (hole == nullptr)
-            throw std::runtime_error("no such connector");
-        return *hole;
+        return NSCanvasBench::Hole(*fPatch, NSFile_V7::kVoiceArea, c);
     }
 
 private:

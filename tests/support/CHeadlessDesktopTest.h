@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -45,6 +46,19 @@ protected:
         NSPlatform::CWindowSystem::Install(nullptr);
         fSystem.reset();
         NSPlatform::CClock::Install(nullptr);
+    }
+
+    // A key pressed and released (HID usage), scripted on the desktop that
+    // many ticks from now.
+    void ScriptKey(std::uint16_t usage, std::uint32_t delay)
+    {
+        NSPlatform::SInputEvent in;
+        in.type = NSPlatform::SInputEvent::EType::kKey;
+        in.key = usage;
+        in.pressed = true;
+        fSystem->Script(in, fClock.Ticks() + delay);
+        in.pressed = false;
+        fSystem->Script(in, fClock.Ticks() + delay + 1);
     }
 
     NSPlatform::CHeadlessClock fClock;

@@ -8,10 +8,8 @@
 #include "Vostrane/Core/draw/CRGBColor.h"
 #include "Vostrane/Core/views/CView.h"
 #include "Vostrane/Core/views/CWindowRootGroupView.h"
-#include "Vostrane/Core/windows/CABCWindow.h"
 #include "gui/PatchWindow/CCableDragDropManager.h"
 #include "gui/PatchWindow/CPatchBackground.h"
-#include "gui/PatchWindow/CPatchBkgBitmap.h"
 #include "gui/PatchWindow/CPatchView.h"
 #include "messages/CBubble.h"
 #include "messages/CMCableConnect.h"
@@ -20,7 +18,6 @@
 #include "platform/window/CNativeWindow.h"
 #include "platform/window/SInputEvent.h"
 #include "portable/Modules/CModule.h"
-#include "portable/Modules/CModuleFactory.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Panel/CPnlHole.h"
 #include "portable/Patch/CPatch.h"
@@ -28,6 +25,7 @@
 #include "portable/Patch/CPatchDataCableIterators.h"
 #include "portable/Patch/CPatchManager.h"
 #include "tests/support/CEditorDesktopTest.h"
+#include "tests/support/CPatchWindowHost.h"
 #include "tests/support/ScriptedMouse.h"
 
 #include <gtest/gtest.h>
@@ -82,12 +80,8 @@ protected:
     void SetUp() override
     {
         StartEditor();
-        CPatchBkgBitmap::gPatchBkgBitmap = std::make_unique<CPatchBkgBitmap>();
-        fFactory = std::make_unique<CModuleFactory>();
-        CModuleFactory::gFactory = fFactory.get();
-        fManager = std::make_unique<CPatchManager>();
-        CPatchManager::gManager = fManager.get();
-        fPatch = fManager->CreateEmptyPatch(false);
+        fHost = std::make_unique<NSTestSupport::CPatchWindowHost>();
+        fPatch = &fHost->NewPatch();
         ASSERT_NE(fPatch, nullptr);
 
         // Columns are 256 pixels wide, rows 15 high. The sixth module lies
@@ -119,18 +113,13 @@ protected:
         fCanvas = fWindow->GetBkg(kVoiceArea);
         ASSERT_NE(fCanvas, nullptr);
         Pump(3);
-        ASSERT_EQ(fManager->GetTopPatch(), fPatch);
+        ASSERT_EQ(fHost->Manager().GetTopPatch(), fPatch);
     }
 
     void TearDown() override
     {
         fCanvas = nullptr;
-        CABCWindow::CloseAll();
-        CPatchManager::gManager = nullptr;
-        fManager.reset();
-        CModuleFactory::gFactory = nullptr;
-        fFactory.reset();
-        CPatchBkgBitmap::gPatchBkgBitmap.reset();
+        fHost.reset();
         StopEditor();
     }
 
@@ -183,13 +172,7 @@ protected:
     // the start of the next.
     void MoveTo(CLocalPoint at, std::uint8_t modifiers = 0)
     {
-        s16 h = 0, v = 0;
-        fWindow->MacLocalToGlobal(at.fX, at.fY, &h, &v);
-        NSPlatform::SInputEvent in;
-        in.type = NSPlatform::SInputEvent::EType::kMouseMotion;
-        in.position = NSPlatform::SPoint{v, h};
-        in.modifiers = modifiers;
-        fSystem->Script(in);
+        fSystem->Script(NSTestSupport::MotionEventAt(*fWindow, at.fX, at.fY, modifiers));
         for (int i = 0; i < 3; ++i)
         {
             fClock.AdvanceTicks(4);
@@ -231,8 +214,7 @@ protected:
         return fWindow->GetNative()->Surface().GetPixel(at.fX, at.fY);
     }
 
-    std::unique_ptr<CModuleFactory> fFactory;
-    std::unique_ptr<CPatchManager> fManager;
+    std::unique_ptr<NSTestSupport::CPatchWindowHost> fHost;
     CPatch* fPatch = nullptr;
     CPatchView* fWindow = nullptr;
     CPatchBackground* fCanvas = nullptr; // the window's voice canvas
@@ -425,7 +407,7 @@ TEST_F(CableDragTest, ADragThatCannotStartLeavesTheCanvasStill)
     Pump(3);
     EXPECT_EQ(fCanvas->GetRequestedY(), 0);
     Button(false, kEmpty);
-    CPatchManager::gManager = fManager.get();
+    CPatchManager::gManager = &fHost->Manager();
     EXPECT_TRUE(CanvasPixels() == unchanged) << "no line was drawn";
     EXPECT_EQ(Cables(), fStart);
     EXPECT_FALSE(fPatch->AnyUndo());

@@ -14,6 +14,7 @@
 #include "tests/support/CSaveAlertAnswerer.h"
 #include "tests/support/CScopedEnv.h"
 #include "tests/support/CTempFolder.h"
+#include "tests/support/CTestEditorApp.h"
 #include "usb/CUSBManager.h"
 
 #include <filesystem>
@@ -26,31 +27,7 @@
 namespace NSEditorAppTest
 {
 
-// The editor's application with a hook on each idle pass. The pass is
-// counted first, so that a pass whose deferred alert fails still counts.
-class CTestEditorApp : public CEditorApp
-{
-public:
-    using CEditorApp::CEditorApp;
-
-    // Started and running, as Run leaves it before its first loop pass.
-    void StartRunning()
-    {
-        Initialize();
-        SetRunState(kRunningEventLoop);
-    }
-
-    void Idle() override
-    {
-        ++fIdleCount;
-        CEditorApp::Idle();
-        if (fOnIdle)
-            fOnIdle();
-    }
-
-    int fIdleCount = 0;
-    std::function<void()> fOnIdle;
-};
+using NSTestSupport::CTestEditorApp;
 
 class EditorAppFixture : public NSTestSupport::CEditorDesktopTest
 {

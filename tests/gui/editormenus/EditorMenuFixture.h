@@ -135,9 +135,9 @@ protected:
                 const int row = dialog.FindRow(name);
                 std::uint32_t delay = kKeyStep;
                 for (int i = 0; i <= row; ++i, delay += kKeyStep)
-                    Key(kDownUsage, delay);
-                Key(kReturnUsage, delay);
-                Key(kEscapeUsage, kGiveUp);
+                    ScriptKey(kDownUsage, delay);
+                ScriptKey(kReturnUsage, delay);
+                ScriptKey(kEscapeUsage, kGiveUp);
             });
     }
     // Each save dialog is confirmed with that name (Mac Roman, as typed).
@@ -150,20 +150,9 @@ protected:
                 fProposedNames.push_back(dialog.GetNameField()->GetText());
                 dialog.GetNameField()->SetText(macRomanName, 0,
                                                static_cast<NSVostrane::s32>(macRomanName.size()));
-                Key(kReturnUsage, kKeyStep);
-                Key(kEscapeUsage, kGiveUp);
+                ScriptKey(kReturnUsage, kKeyStep);
+                ScriptKey(kEscapeUsage, kGiveUp);
             });
-    }
-
-    void Key(std::uint16_t usage, std::uint32_t delay)
-    {
-        NSPlatform::SInputEvent in;
-        in.type = NSPlatform::SInputEvent::EType::kKey;
-        in.key = usage;
-        in.pressed = true;
-        fSystem->Script(in, fClock.Ticks() + delay);
-        in.pressed = false;
-        fSystem->Script(in, fClock.Ticks() + delay + 1);
     }
 
     // The texts of the alert box open now, joined by '|'.

@@ -9,7 +9,6 @@
 #include "gui/PatchWindow/CPatchBackground.h"
 #include "gui/PatchWindow/CPatchView.h"
 #include "gui/PatchWindow/CPatchViewSavePatchAlert.h"
-#include "messages/CMoleculeFactory.h"
 #include "platform/files/SFileSpec.h"
 #include "platform/window/SInputEvent.h"
 #include "portable/Modules/CModule.h"
@@ -18,7 +17,7 @@
 #include "portable/Patch/CPatchManager.h"
 #include "portable/Patch/CPerformance.h"
 #include "portable/Patch/CPerformanceManager.h"
-#include "tests/portable/Modules/factory/ModuleFactoryFixture.h"
+#include "tests/portable/Patch/managers/PatchManagerFixture.h"
 #include "tests/support/CSaveAlertAnswerer.h"
 #include "tests/support/CTempFolder.h"
 
@@ -57,27 +56,10 @@ std::string TitleOf(CPushButtonView const& button)
     return title;
 }
 
-class PatchClosingTest : public NSModuleFactoryTest::ModuleFactoryFixture
+// The windows go with their patches at the end.
+class PatchClosingTest : public NSPatchManagerTest::PatchManagerFixture
 {
 protected:
-    void SetUp() override
-    {
-        ModuleFactoryFixture::SetUp();
-        fManager = std::make_unique<CPatchManager>();
-        CPatchManager::gManager = fManager.get();
-        CMoleculeFactory::gFactory = std::make_unique<CMoleculeFactory>();
-    }
-
-    void TearDown() override
-    {
-        // The windows go with their patches.
-        fManager->DeleteAll();
-        CPerformanceManager::DeleteAll();
-        fManager.reset();
-        CMoleculeFactory::gFactory.reset();
-        ModuleFactoryFixture::TearDown();
-    }
-
     // A local patch named name in its window; edited when asked.
     CPatch* PatchInWindow(std::string const& name, bool edited)
     {
@@ -109,7 +91,6 @@ protected:
         }
     }
 
-    std::unique_ptr<CPatchManager> fManager;
     CTempFolder fFolder;
 };
 

@@ -131,6 +131,19 @@ protected:
         fClipboard->CopySelection(&fPatch->GetSelection(), variation);
     }
 
+    // Both modules of AddTwoModules are given 1 in the copied variation and 0
+    // in the focused one, then copied with their values of the copied
+    // variation, leaving them selected.
+    void CopyBothWithOtherValuesThanFocused(u8 copiedVariation, u8 focused)
+    {
+        for (u8 id : {u8(1), u8(2)})
+        {
+            Module(kVoiceArea, id)->SetParamValue(0, copiedVariation, 1);
+            Module(kVoiceArea, id)->SetParamValue(0, focused, 0);
+        }
+        CopyModules({1, 2}, copiedVariation);
+    }
+
     // The types of the copied modules, sorted; none when nothing is copied.
     std::vector<u8> CopiedTypes() const
     {
@@ -222,13 +235,7 @@ protected:
                     shown += "[" + part + "]";
                 }
                 fAlerts.push_back(shown);
-                NSPlatform::SInputEvent key;
-                key.type = NSPlatform::SInputEvent::EType::kKey;
-                key.key = 40;
-                key.pressed = true;
-                fSystem->Script(key, fClock.Ticks());
-                key.pressed = false;
-                fSystem->Script(key, fClock.Ticks() + 1);
+                ScriptKey(40, 0);
             }
         };
     }
@@ -366,12 +373,7 @@ TEST_F(PatchViewMenuTest, ALockedPatchPassesEveryCommandOnAndOffersOnlyTheContro
     constexpr u8 kCopiedVariation = 3;
     const u8 focused = fPatch->GetFocusedParamSetting();
     ASSERT_NE(focused, kCopiedVariation);
-    for (u8 id : {u8(1), u8(2)})
-    {
-        Module(kVoiceArea, id)->SetParamValue(0, kCopiedVariation, 1);
-        Module(kVoiceArea, id)->SetParamValue(0, focused, 0);
-    }
-    CopyModules({1, 2}, kCopiedVariation);
+    CopyBothWithOtherValuesThanFocused(kCopiedVariation, focused);
     ASSERT_TRUE(fClipboard->ValidatePasteParams(fPatch));
     CPatchData const* copied = fClipboard->GetCopied();
     fPatch->MarkCurrentNotesAsDirty();
@@ -506,12 +508,7 @@ TEST_F(PatchViewMenuTest, PastingParametersIsRefusedWithAnAlertWhenTheyDoNotMatc
     constexpr u8 kCopiedVariation = 3;
     const u8 focused = fPatch->GetFocusedParamSetting();
     ASSERT_NE(focused, kCopiedVariation);
-    for (u8 id : {u8(1), u8(2)})
-    {
-        Module(kVoiceArea, id)->SetParamValue(0, kCopiedVariation, 1);
-        Module(kVoiceArea, id)->SetParamValue(0, focused, 0);
-    }
-    CopyModules({1, 2}, kCopiedVariation);
+    CopyBothWithOtherValuesThanFocused(kCopiedVariation, focused);
     struct SCase
     {
         const char* fName;

@@ -11,7 +11,6 @@
 #include "messages/CBubble.h"
 #include "messages/CMIDIOutStream.h"
 #include "messages/CMolecule.h"
-#include "platform/window/SInputEvent.h"
 #include "portable/Patch/CPerformance.h"
 #include "portable/Patch/CUndoRedo.h"
 #include "portable/Patch/CUndoRedoPair.h"
@@ -514,13 +513,7 @@ TEST_F(EditCycleTest, AnEditTooLargeToSendShowsItsAlertAndIsNeitherAppliedNorFil
             // The box's text view ends a line with its break.
             shown.erase(shown.find_last_not_of(' ') + 1);
             // Return answers the box with its default button.
-            NSPlatform::SInputEvent key;
-            key.type = NSPlatform::SInputEvent::EType::kKey;
-            key.key = 40;
-            key.pressed = true;
-            fSystem->Script(key, fClock.Ticks());
-            key.pressed = false;
-            fSystem->Script(key, fClock.Ticks() + 1);
+            ScriptKey(40, 0);
             answered = true;
             return;
         }

@@ -186,19 +186,8 @@ protected:
                 if (name)
                     dialog.GetNameField()->SetText(*name, 0,
                                                    static_cast<NSVostrane::s32>(name->size()));
-                Key(name ? kReturnUsage : kEscapeUsage, 40);
+                ScriptKey(name ? kReturnUsage : kEscapeUsage, 40);
             });
-    }
-
-    void Key(std::uint16_t usage, std::uint32_t delay)
-    {
-        NSPlatform::SInputEvent in;
-        in.type = NSPlatform::SInputEvent::EType::kKey;
-        in.key = usage;
-        in.pressed = true;
-        fSystem->Script(in, fClock.Ticks() + delay);
-        in.pressed = false;
-        fSystem->Script(in, fClock.Ticks() + delay + 1);
     }
 
     // Declared first: the folder outlives everything that writes into it.

@@ -41,7 +41,7 @@ protected:
             {
                 RunIdlePasses();
                 dialog.GetNameField()->SetText(name, 0, static_cast<NSVostrane::s32>(name.size()));
-                Key(kReturnUsage, 40);
+                ScriptKey(kReturnUsage, 40);
             });
     }
 

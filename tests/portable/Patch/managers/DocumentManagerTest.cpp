@@ -8,9 +8,7 @@
 #include "Vostrane/Core/files/CFileSpec.h"
 #include "Vostrane/Core/views/CStaticTextView.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
-#include "messages/CMoleculeFactory.h"
 #include "platform/files/SFileSpec.h"
-#include "platform/window/SInputEvent.h"
 #include "portable/File/CPatchFile.h"
 #include "portable/File/CPerformanceFile.h"
 #include "portable/File/XFileBase.h"
@@ -21,7 +19,7 @@
 #include "portable/Port/CPortManager.h"
 #include "portable/Port/CSynth.h"
 #include "portable/Utility/XPatchError.h"
-#include "tests/portable/Modules/factory/ModuleFactoryFixture.h"
+#include "tests/portable/Patch/managers/PatchManagerFixture.h"
 #include "tests/portable/Port/synthobject/SynthObjectFixture.h"
 #include "tests/sim/CSimSynthRig.h"
 
@@ -45,28 +43,16 @@ namespace
 using NSTestSupport::CSaveAlertAnswerer;
 using EAnswer = CSaveAlertAnswerer::EAnswer;
 
-class DocumentManagerTest : public NSModuleFactoryTest::ModuleFactoryFixture
+class DocumentManagerTest : public NSPatchManagerTest::PatchManagerFixture
 {
 protected:
-    void SetUp() override
-    {
-        ModuleFactoryFixture::SetUp();
-        fManager = std::make_unique<CPatchManager>();
-        CPatchManager::gManager = fManager.get();
-        CMoleculeFactory::gFactory = std::make_unique<CMoleculeFactory>();
-    }
-
     // As the application ends: the instrument's port and synth, then every
     // patch, each leaving its performance, then every performance.
     void TearDown() override
     {
         fRig.reset();
-        fManager->DeleteAll();
-        CPerformanceManager::DeleteAll();
-        fManager.reset();
-        CMoleculeFactory::gFactory.reset();
         fApp->fOnIdle = nullptr;
-        ModuleFactoryFixture::TearDown();
+        PatchManagerFixture::TearDown();
     }
 
     // An edited local patch, as the user leaves it after a change.
@@ -132,13 +118,7 @@ protected:
                     continue;
                 fAnswered = box;
                 fShown.push_back({Text(*box, 0), Text(*box, 1)});
-                NSPlatform::SInputEvent key;
-                key.type = NSPlatform::SInputEvent::EType::kKey;
-                key.key = 40;
-                key.pressed = true;
-                fSystem->Script(key, fClock.Ticks());
-                key.pressed = false;
-                fSystem->Script(key, fClock.Ticks() + 1);
+                ScriptKey(40, 0);
                 return;
             }
         };
@@ -209,7 +189,6 @@ protected:
     CTempFolder fFolder;
     std::vector<SShown> fShown;
     NSVostrane::CAlertBox const* fAnswered = nullptr;
-    std::unique_ptr<CPatchManager> fManager;
     std::unique_ptr<CSimSynthRig> fRig;
 };
 
