@@ -7,7 +7,7 @@
 #include "gui/Utils.h"
 #include "portable/Modules/CModuleFactory.h"
 #include "portable/Modules/ModuleCatalogue.h"
-#include "tests/support/CEditorDesktopTest.h"
+#include "tests/support/CEditorCatalogueTest.h"
 
 #include <gtest/gtest.h>
 
@@ -197,21 +197,8 @@ TEST(HelpBook, TheShortcutsPageListsEveryShortcutOfThePatchWindowWithItsLinuxKey
     }
 }
 
-class HelpBookModules : public NSTestSupport::CEditorDesktopTest
+class HelpBookModules : public NSTestSupport::CEditorCatalogueTest
 {
-protected:
-    void SetUp() override
-    {
-        StartEditor();
-        fFactory = std::make_unique<CModuleFactory>();
-        CModuleFactory::gFactory = fFactory.get();
-    }
-    void TearDown() override
-    {
-        fFactory.reset();
-        StopEditor();
-    }
-    std::unique_ptr<CModuleFactory> fFactory;
 };
 
 TEST_F(HelpBookModules, EveryCatalogueTypeHasItsOwnPage)

@@ -9,7 +9,7 @@
 #include "portable/Panel/CPanel.h"
 #include "portable/Panel/CToolFloater.h"
 #include "portable/Utility/XPOutOfRange.h"
-#include "tests/support/CEditorDesktopTest.h"
+#include "tests/support/CEditorCatalogueTest.h"
 
 #include <gtest/gtest.h>
 
@@ -18,21 +18,13 @@
 namespace
 {
 
-class ToolFloaterTest : public NSTestSupport::CEditorDesktopTest
+class ToolFloaterTest : public NSTestSupport::CEditorCatalogueTest
 {
 protected:
-    void SetUp() override
-    {
-        StartEditor();
-        fFactory = std::make_unique<CModuleFactory>();
-        CModuleFactory::gFactory = fFactory.get();
-    }
-
     void TearDown() override
     {
         fFloater.reset();
-        fFactory.reset();
-        StopEditor();
+        CEditorCatalogueTest::TearDown();
     }
 
     // A shown tooltip of the type, drawn once.
@@ -51,7 +43,6 @@ protected:
         return fFloater->GetNative()->Surface().GetPixel(x, y);
     }
 
-    std::unique_ptr<CModuleFactory> fFactory;
     std::unique_ptr<CToolFloater> fFloater;
 };
 

@@ -10,7 +10,7 @@
 #include "portable/Modules/CModuleFactory.h"
 #include "portable/Modules/ModuleCatalogue.h"
 #include "portable/Patch/CPatch.h"
-#include "tests/support/CEditorDesktopTest.h"
+#include "tests/support/CEditorCatalogueTest.h"
 
 #include <functional>
 #include <memory>
@@ -19,22 +19,13 @@
 namespace NSPatchTest
 {
 
-class PatchTestFixture : public NSTestSupport::CEditorDesktopTest
+class PatchTestFixture : public NSTestSupport::CEditorCatalogueTest
 {
 protected:
-    void SetUp() override
-    {
-        StartEditor();
-        fFactory = std::make_unique<CModuleFactory>();
-        CModuleFactory::gFactory = fFactory.get();
-    }
-
     void TearDown() override
     {
         fPatches.clear();
-        CModuleFactory::gFactory = nullptr;
-        fFactory.reset();
-        StopEditor();
+        CEditorCatalogueTest::TearDown();
     }
 
     // A new patch; clean unless asked otherwise.
@@ -91,7 +82,6 @@ protected:
                                        false);
     }
 
-    std::unique_ptr<CModuleFactory> fFactory;
     std::vector<std::unique_ptr<CPatch>> fPatches;
 };
 
