@@ -46,7 +46,7 @@ public:
     // Each copies the whole leaf name, extension included, terminated
     // (kMaxNameLength + 1 bytes suffice), as Mac Roman text: the file
     // system's UTF-8 name converted, '?' for each letter Mac Roman lacks.
-    // The spec itself keeps the file system's name, so such a file still
+    // The object itself keeps the file system's name, so such a file still
     // opens and saves under its own name.
     void GetFileNameWithExtension(char* out) const;
     void GetFileNameOnly(char* out) const;

@@ -1,6 +1,6 @@
 // File names cross between the file system's UTF-8 and the programs' Mac
-// Roman text at the file spec: names are handed out in Mac Roman and taken in
-// Mac Roman, while the spec keeps the file system's own name, so a file whose
+// Roman text at CFileSpec: names are handed out in Mac Roman and taken in
+// Mac Roman, while the object keeps the file system's own name, so a file whose
 // name Mac Roman cannot hold still opens and saves.
 #include "Vostrane/Core/files/CFileSpec.h"
 
@@ -73,7 +73,7 @@ TEST(CFileSpecMacRoman, AMacRomanNameNamesTheFileByItsUtf8Form)
     EXPECT_TRUE(file.DoesFileExist());
     EXPECT_EQ(Shown(file, &CFileSpec::GetFileNameWithExtension), "B\x8Asse.vxp");
     // A name whose Mac Roman form holds a '/' (here 0x2F) still cannot leave
-    // the folder, and a refused name leaves the spec as it was.
+    // the folder, and a refused name leaves the file as it was.
     EXPECT_NE(file.SetFileNameWithExtension("B\x8A/sse.vxp"), 0);
     EXPECT_EQ(file.GetSpec().fName, "B\xC3\xA4sse.vxp");
 }
