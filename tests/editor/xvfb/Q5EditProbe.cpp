@@ -11,7 +11,6 @@
 // what it missed.
 
 #include "platform/draw/CMacRoman.h"
-#include "platform/draw/CPngWriter.h"
 #include "platform/draw/CSurface.h"
 #include "platform/files/SFileSpec.h"
 #include "portable/File/CPrefManager.h"
@@ -176,19 +175,9 @@ int main(int argc, char** argv)
                 return false;
             const std::unique_ptr<NSPlatform::CSurface> shot = CProbeWindow::Shot(display, window);
             problem = shot ? CheckWindow(*shot) : "patch window not viewable";
-            if (!problem.empty() &&
-                CProbedProgram::Clock::now() + CProbedProgram::kPollInterval < deadline)
+            if (CProbedProgram::LooksAgain(problem, deadline))
                 return false;
-            // Kept whether or not it passed, for looking.
-            try
-            {
-                if (shot)
-                    NSPlatform::CPngWriter::Write(*shot, outDir + "/q5edit_patch_window.png");
-            }
-            catch (const std::exception& e)
-            {
-                problem = std::string("screenshot not written: ") + e.what();
-            }
+            problem = CProbeWindow::Keep(shot.get(), outDir + "/q5edit_patch_window.png", problem);
             return problem.empty();
         });
     XCloseDisplay(display);

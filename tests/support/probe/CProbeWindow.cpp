@@ -1,11 +1,14 @@
 #include "tests/support/probe/CProbeWindow.h"
 
+#include "platform/draw/CPngWriter.h"
+
 #include <X11/Xutil.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 
 namespace
 {
@@ -100,4 +103,20 @@ std::unique_ptr<NSPlatform::CSurface> CProbeWindow::Shot(Display* display, Windo
         }
     XDestroyImage(image);
     return surface;
+}
+
+std::string CProbeWindow::Keep(const NSPlatform::CSurface* shot, const std::string& path,
+                               std::string problem)
+{
+    if (shot == nullptr)
+        return problem;
+    try
+    {
+        NSPlatform::CPngWriter::Write(*shot, path);
+    }
+    catch (const std::exception& e)
+    {
+        return std::string("screenshot not written: ") + e.what();
+    }
+    return problem;
 }

@@ -5,6 +5,7 @@
 #include <X11/Xlib.h>
 
 #include <memory>
+#include <string>
 
 // Looks at the windows of another program on the current X display: finds
 // one by its title and reads its pixels back. The display is the caller's
@@ -29,4 +30,9 @@ public:
     // The viewable window's pixels as a 32-bit surface, each 8-bit channel
     // widened to 16 bits; nothing when it cannot be read.
     static std::unique_ptr<NSPlatform::CSurface> Shot(Display* display, Window window);
+
+    // Keeps the shot as a PNG file at path, for looking at whether or not the
+    // check passed; the problem unchanged, or why the file was not written.
+    static std::string Keep(const NSPlatform::CSurface* shot, const std::string& path,
+                            std::string problem);
 };

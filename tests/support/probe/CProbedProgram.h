@@ -48,6 +48,13 @@ public:
     EPoll PollWhileRunning(Clock::duration timeout,
                            const std::function<bool(Clock::time_point deadline)>& attempt);
 
+    // Whether an attempt that found the problem should wait for the next
+    // one: a problem remains and another poll still fits before the deadline.
+    static bool LooksAgain(const std::string& problem, Clock::time_point deadline)
+    {
+        return !problem.empty() && Clock::now() + kPollInterval < deadline;
+    }
+
     // Sends SIGTERM and waits, bounded, for the program to end (it is killed
     // when it does not), then gives the verdict: the first of the program
     // not ending on SIGTERM, the problem, what afterEnd finds wrong (it runs

@@ -14,7 +14,6 @@
 #include "platform/controls/CControlLook.h"
 #include "platform/controls/SControlFont.h"
 #include "platform/draw/CFontTable.h"
-#include "platform/draw/CPngWriter.h"
 #include "platform/draw/CPort.h"
 #include "platform/draw/CRaster.h"
 #include "platform/draw/CSurface.h"
@@ -163,19 +162,9 @@ int main(int argc, char** argv)
             problem = shot ? CheckStatus(*shot) : "window not viewable";
             if (problem.empty())
                 problem = CScreenTopProbe::Check(display, kTopRows, {window});
-            if (!problem.empty() &&
-                CProbedProgram::Clock::now() + CProbedProgram::kPollInterval < deadline)
+            if (CProbedProgram::LooksAgain(problem, deadline))
                 return false;
-            // Kept whether or not it passed, for looking.
-            try
-            {
-                if (shot)
-                    NSPlatform::CPngWriter::Write(*shot, outDir + "/q5update_window.png");
-            }
-            catch (const std::exception& e)
-            {
-                problem = std::string("screenshot not written: ") + e.what();
-            }
+            problem = CProbeWindow::Keep(shot.get(), outDir + "/q5update_window.png", problem);
             return problem.empty();
         });
     XCloseDisplay(display);
