@@ -114,11 +114,8 @@ void ShowFocusedSlot()
     CPortManager const* ports = CPortManager::gManager;
     if (ports == nullptr || !ports->DoesSlotFocusExist() || CPatchManager::gManager == nullptr)
         return;
-    CPatch* patch = CPatchManager::gManager->GetConnectedPatch(
-        CPortManager::TPortNumber(ports->GetFocusedPort().fValue),
-        CPatch::TSlot(ports->GetFocusedSlot().fValue));
-    if (patch != nullptr)
-        patch->OpenPatchView(nullptr);
+    CPatchManager::gManager->OpenPatchView(CPortManager::TPortNumber(ports->GetFocusedPort().fValue),
+                                           CPatch::TSlot(ports->GetFocusedSlot().fValue));
 }
 
 void RequestDump()

@@ -158,8 +158,9 @@ public:
     // further back, 10000 for a new one; the numbers need not be contiguous.
     // A window opened or activated moves to the front: every other window
     // numbered below it moves one step back, it gets 0 and its patch becomes
-    // the top patch. Nothing while the manager itself cycles the windows
-    // (their activations would move the order a second time).
+    // the top patch (when it is one of the list). Nothing while the manager
+    // itself cycles the windows (their activations would move the order a
+    // second time).
     void ZMoveToTop(CPatchView* view);
     // Cycles the front window (Ctrl+Tab, Ctrl+Shift+Tab): next sends the
     // front window to the back and brings forward the one behind it;
@@ -167,6 +168,13 @@ public:
     // windows or while the top patch has none.
     void SelectNextPatchView();
     void SelectPrevPatchView();
+    // The window of the patch connected to the synth's slot: brought
+    // forward, or opened at the default place. Nothing when the port is not
+    // usable for the slot or no patch is connected there.
+    void OpenPatchView(TPort port, TSlot slot) const;
+    // Brings forward the window of every patch connected to the synth's
+    // slot; a patch without a window is left so.
+    void SelectPatchIfOpen(TPort port, TSlot slot) const;
 
 private:
     template <class TSource>

@@ -44,7 +44,11 @@ void CPatchManager::ZMoveToTop(CPatchView* view)
             other->SetWindowOrder(OneStepBack(other->GetWindowOrder()));
     }
     view->SetWindowOrder(0);
-    fTopPatch = view->GetPatch();
+    // The top patch is handed out and must stay valid while the list holds
+    // it: a window of a patch the manager does not hold moves in the order
+    // but does not make its patch the top patch.
+    if (Contains(view->GetPatch()))
+        fTopPatch = view->GetPatch();
 }
 
 void CPatchManager::SelectNextPatchView()
@@ -96,4 +100,20 @@ void CPatchManager::SetMutaLockVisible(bool visible) const
 {
     for (auto const& patch : fPatchList)
         patch->SetMutaLockVisible(visible);
+}
+
+void CPatchManager::OpenPatchView(TPort port, TSlot slot) const
+{
+    if (!IsPortUsable(port, slot))
+        return;
+    if (CPatch* patch = GetConnectedPatch(port, slot))
+        patch->OpenPatchView(nullptr);
+}
+
+void CPatchManager::SelectPatchIfOpen(TPort port, TSlot slot) const
+{
+    for (CPatch* patch : Snapshot())
+        if (patch->IsConnected() && patch->GetSlotNumber() == slot &&
+            patch->GetPortNumber() == port.fValue && patch->HasPatchView())
+            patch->PatchViewSelect();
 }

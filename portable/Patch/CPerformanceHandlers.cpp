@@ -1,9 +1,10 @@
 // What the performance-wide molecules do to the performance, whether they
 // come from the synth or from a patch's undo/redo pairs.
 //
-// The patch windows, and the browser floater whose focus the window changes
-// give back, are not built yet: a newly enabled or focused slot's window is
-// neither opened nor selected.
+// A slot the synth newly enables opens its patch's window, and the slot the
+// synth focuses has its window opened and brought forward. The patch browser
+// floater, whose keyboard focus such a window would take, is not part of the
+// program: nothing is given back to it.
 
 #include "portable/Patch/CPerformance.h"
 
@@ -19,6 +20,7 @@
 #include "messages/CMSlotFocusDump.h"
 #include "messages/CMSlotSelectionDump.h"
 #include "portable/File/CLimit.h"
+#include "portable/Patch/CPatch.h"
 #include "portable/Port/CPortManager.h"
 #include "portable/Port/CSynth.h"
 
@@ -33,6 +35,14 @@ void FocusedSlotFromSynth(CSynth const* synth, unsigned char slot)
     CPortManager::gManager->FocusedSlotChangedFromSynth(
         CPortManager::TPortNumber(synth->GetPortNumber()), CPortManager::TSlotNumberOrNone(slot));
 }
+
+// Opens the window of the slot's patch at the default place, or brings it
+// forward when it is open; a slot without a patch is left alone.
+void OpenSlotWindow(CPerformance const& performance, unsigned char slot)
+{
+    if (CPatch* patch = performance.GetPatch(CPerformance::TSlot(slot)))
+        patch->OpenPatchView(nullptr);
+}
 } // namespace
 
 void CPerformance::HandlePerformanceHeaderDump(CMPerformanceHeaderDump const& molecule)
@@ -40,8 +50,19 @@ void CPerformance::HandlePerformanceHeaderDump(CMPerformanceHeaderDump const& mo
     fHeader.SetDirty(false);
     // The name changes only through the name dump.
     const std::string name = fHeader.fName;
+    for (unsigned char i = 0; i < kNumberOfSlots; ++i)
+    {
+        const CPerformanceHeader::TSlot slot(i);
+        if (molecule.IsSlotEnabled(slot) && !fHeader.IsSlotEnabled(slot))
+            OpenSlotWindow(*this, i);
+    }
     FocusedSlotFromSynth(fSynth, molecule.fFocusedSlot.fValue);
-    fSelectFocusedSlotWindow = false;
+    if (fSelectFocusedSlotWindow)
+    {
+        if (CPatch* patch = GetPatch(TSlot(molecule.fFocusedSlot.fValue)))
+            patch->PatchViewSelect();
+        fSelectFocusedSlotWindow = false;
+    }
     fHeader = static_cast<NSFile_V11::CPerformanceHeader_11 const&>(molecule);
     fHeader.fName = name;
 }
@@ -104,8 +125,13 @@ void CPerformance::HandleGlobalParameterPageFocus(CMGlobalParameterPageFocus con
 void CPerformance::HandleSlotSelectionDump(CMSlotSelectionDump const& molecule)
 {
     for (unsigned char i = 0; i < kNumberOfSlots; ++i)
-        fHeader.EnableSlot(CPerformanceHeader::TSlot(i),
-                           molecule.IsSlotEnabled(CSlotSelectionInfo::TSlot(i)));
+    {
+        const CPerformanceHeader::TSlot slot(i);
+        const bool enabled = molecule.IsSlotEnabled(CSlotSelectionInfo::TSlot(i));
+        if (enabled && !fHeader.IsSlotEnabled(slot))
+            OpenSlotWindow(*this, i);
+        fHeader.EnableSlot(slot, enabled);
+    }
     fSlotSelectionPending = false;
 }
 
@@ -116,6 +142,7 @@ void CPerformance::HandleSlotFocusDump(CMSlotFocusDump const& molecule)
     {
         FocusedSlotFromSynth(fSynth, slot.fValue);
         fHeader.fFocusedSlot = CPerformanceHeader::TSlot(slot.fValue);
+        OpenSlotWindow(*this, slot.fValue);
     }
     fSelectFocusedSlotWindow = false;
 }

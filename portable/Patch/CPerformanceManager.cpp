@@ -52,10 +52,10 @@ CPerformance* CPerformanceManager::CreateNewPerformance()
     {
         FillSlot(*performance, slot);
         performance->GetPerformanceHeader().EnableSlot(CPerformanceHeader::TSlot{slot}, true);
-        // The slot's window opens with the patch window, which is not built
-        // yet.
+        performance->GetPatch(CPerformance::TSlot{slot})->OpenPatchView(nullptr);
     }
     GiveSlotAKeyboardAndFocus(*performance);
+    performance->GetPatch(CPerformance::TSlot{0})->PatchViewSelect();
     return performance;
 }
 

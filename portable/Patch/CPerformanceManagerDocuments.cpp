@@ -6,6 +6,7 @@
 #include "Vostrane/Core/alerts/CAlertBox.h"
 #include "Vostrane/Core/files/CFileSpec.h"
 #include "portable/File/XFileBase.h"
+#include "portable/Patch/CPatch.h"
 #include "portable/Patch/CPatchManager.h"
 #include "portable/Patch/CPerformance.h"
 #include "portable/Patch/CPerformanceHeader.h"
@@ -24,6 +25,22 @@ const char* const kNewPerfName = "New perf";
 void Alert(long id, std::string const& text)
 {
     NSVostrane::CAlertBox::DoDefaultAlert(id, text.c_str());
+}
+
+// A loaded performance shows its enabled slots' patches in windows at the
+// default place, then opens or brings forward its focused slot's window.
+void OpenEnabledSlotWindows(CPerformance const& performance)
+{
+    CPerformanceHeader const& header = performance.GetPerformanceHeader();
+    for (unsigned char slot = 0; slot < CPerformance::kNumberOfSlots; ++slot)
+    {
+        if (!header.IsSlotEnabled(CPerformanceHeader::TSlot{slot}))
+            continue;
+        if (CPatch* patch = performance.GetPatch(CPerformance::TSlot{slot}))
+            patch->OpenPatchView(nullptr);
+    }
+    if (CPatch* patch = performance.GetPatch(CPerformance::TSlot{header.fFocusedSlot.fValue}))
+        patch->OpenPatchView(nullptr);
 }
 
 // The document errors of the making functions: a missing item shows the load
@@ -79,8 +96,7 @@ CPerformance* CPerformanceManager::CreateDownloadPerformanceFromPatch(
                 }
                 warning = error.fMessage;
             }
-            // Slot A's window opens with the patch window, which is not built
-            // yet.
+            patch->OpenPatchView(nullptr);
             performance->SetPatchName(CPerformance::TSlot{0}, patch->GetFlashName());
             performance->GetPerformanceHeader().EnableSlot(CPerformanceHeader::TSlot{0}, true);
             GiveSlotAKeyboardAndFocus(*performance);
@@ -110,8 +126,7 @@ CPerformance* CPerformanceManager::CreateDownloadPerformanceFromFile(
             if (synth == nullptr)
                 return nullptr;
             performance->ConnectSynth(synth, true);
-            // The windows of the enabled slots, and the focused slot's,
-            // open with the patch window, which is not built yet.
+            OpenEnabledSlotWindows(*performance);
             return performance;
         },
         true);
@@ -126,8 +141,7 @@ CPerformanceManager::CreateLocalPerformanceFromFile(CPerformanceFileCurrent cons
         {
             CPerformance* performance = CreateEmptyPerformance();
             performance->LoadFromFile(document, spec);
-            // The windows of the enabled slots, and the focused slot's,
-            // open with the patch window, which is not built yet.
+            OpenEnabledSlotWindows(*performance);
             return performance;
         },
         false);

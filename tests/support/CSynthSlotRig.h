@@ -20,6 +20,9 @@
 // bounded number): no real time is waited for. What does not come about
 // within those passes throws std::runtime_error. Main thread only.
 
+#include "Vostrane/Core/app/CApplication.h"
+#include "Vostrane/Core/windows/CABCWindow.h"
+#include "gui/PatchWindow/CPatchView.h"
 #include "messages/CBubble.h"
 #include "messages/CMIDIInStream.h"
 #include "messages/CMIDIOutStream.h"
@@ -30,6 +33,7 @@
 #include "portable/Patch/CPatchManager.h"
 #include "portable/Patch/CPerformance.h"
 #include "portable/Patch/CPerformanceManager.h"
+#include "platform/window/CWindowSystem.h"
 #include "portable/Port/CSynth.h"
 #include "tests/sim/CSimSynthRig.h"
 #include "tests/sim/SimFrames.h"
@@ -62,10 +66,12 @@ public:
         }
         try
         {
+            NSVostrane::CABCWindow* const selected = NSVostrane::CABCWindow::GetNonFloatingSelected();
             fRig = std::make_unique<CSimSynthRig>(clock);
             fRig->Plug();
             if (!fRig->Synchronise())
                 throw std::runtime_error("the instrument was not synchronised");
+            SettleWindows(selected);
         }
         catch (...)
         {
@@ -98,8 +104,15 @@ public:
     // the fillers are the editor's own content: they ask the instrument for
     // nothing (SetAllSyncronizationFlags). Returns once settled, the slot
     // unlocked, with what the instrument received so far forgotten.
+    //
+    // The windows stay as they were: the performance's slot focus, sent with
+    // it, opens the focused slot's window, and a window opened so for the
+    // patch is closed again (the test shows the patch where it put it); the
+    // window selected before comes back to the front.
     void Bind(CPerformance& performance, CPatch& patch, CPatch::TSlot slot)
     {
+        NSVostrane::CABCWindow* const selected = NSVostrane::CABCWindow::GetNonFloatingSelected();
+        const bool hadWindow = patch.HasPatchView();
         CSynth& synth = Synth();
         const bool onSynth = performance.GetSynth() == &synth;
         for (unsigned char other = 0; other < CPerformance::kNumberOfSlots; ++other)
@@ -126,6 +139,9 @@ public:
             performance.ConnectSynth(&synth, true);
         }
         Settle();
+        if (!hadWindow && patch.HasPatchView())
+            NSVostrane::CABCWindow::Take(patch.GetPatchView()).reset();
+        SettleWindows(selected);
         if (!patch.IsConnected() || patch.IsLocked())
             throw std::runtime_error("the slot's patch is not connected in step");
         fMark = fRig->Received().size();
@@ -333,6 +349,25 @@ public:
     }
 
 private:
+    // Synchronising opens the windows of the instrument's enabled slots in
+    // front of the test's window. The test's window comes back to the front
+    // and the running application takes in what the openings queued
+    // (activations, updates), so that the next events are the test's own
+    // inputs. Nothing without an application or a window system.
+    static void SettleWindows(NSVostrane::CABCWindow* selected)
+    {
+        NSVostrane::CApplication* const app = NSVostrane::CApplication::Get();
+        NSPlatform::CWindowSystem* const system = NSPlatform::CWindowSystem::Current();
+        if (app == nullptr || system == nullptr)
+            return;
+        if (selected != nullptr && NSVostrane::CABCWindow::IsWindow(selected))
+            selected->Select();
+        NSPlatform::SEventRecord record;
+        for (int pass = 0; pass < kMaxPasses && system->EventAvail(NSPlatform::kEveryEventMask, record);
+             ++pass)
+            app->DriveCompleteEventLoop();
+    }
+
     // The port and its synth go (the bound performance is let go of), then
     // the filling patches, then what the synth made in the managers.
     void Release()

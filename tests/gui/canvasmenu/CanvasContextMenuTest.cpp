@@ -266,7 +266,7 @@ TEST_F(CanvasContextMenuTest, AClickOnAPanelOpensThePanelsMenu)
     ASSERT_NE(voices.begin(), voices.end());
     CPanel* panel = (*voices.begin())->GetPanel();
     ASSERT_NE(panel, nullptr);
-    ASSERT_EQ(panel->GetSuperView(), fCanvas.get());
+    ASSERT_EQ(panel->GetSuperView(), fCanvas);
     ASSERT_TRUE(patch->IsSelectionEmpty());
 
     const auto picker = RightClick(PlaceOn(*panel), "Module", {});

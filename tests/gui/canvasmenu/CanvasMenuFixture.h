@@ -1,7 +1,7 @@
 #pragma once
 
-// The patch area canvas's context menu against the editor as it runs: the
-// real patch and performance managers, the real port manager with the real
+// The patch area canvas's context menu against the editor as it runs, in
+// the patch's own window: the real patch and performance managers, the real port manager with the real
 // synth of each simulated instrument behind the fake USB transport
 // (tests/sim, through the end-to-end fixture), the editor's resources and
 // catalogue. Menus are read item by item as short lines.
@@ -13,12 +13,10 @@
 #include "Vostrane/Core/geometry/CLocalRect.h"
 #include "Vostrane/Core/menus/CMenu.h"
 #include "Vostrane/Core/menus/CMenuItemInfo.h"
-#include "Vostrane/Core/views/CSolidColorGroupView.h"
-#include "Vostrane/Core/views/CWindowRootGroupView.h"
-#include "Vostrane/Core/windows/CDocumentWindow.h"
 #include "gui/CClipboard.h"
 #include "gui/PatchWindow/CPatchBackground.h"
 #include "gui/PatchWindow/CPatchBkgContextMenu.h"
+#include "gui/PatchWindow/CPatchView.h"
 #include "platform/window/EEventKind.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Utility/NamedRanges.h"
@@ -84,12 +82,6 @@ inline CMenu const* SubMenu(CMenu const& menu, u16 index)
     return Item(menu, index).fSubMenu;
 }
 
-class CCanvasWindow : public NSVostrane::CDocumentWindow
-{
-public:
-    CCanvasWindow() : CDocumentWindow(CDocumentWindow::kGrowZoomDocumentStyle, "Canvas") {}
-};
-
 class CanvasMenuFixture : public NSSynthEndToEnd::SynthEndToEndFixture
 {
 protected:
@@ -119,14 +111,25 @@ protected:
     void TearDown() override
     {
         CClipboard::gClipboard = nullptr;
-        // The canvases let their panels go before the patches take them away.
-        fFxCanvas.reset();
-        fCanvas.reset();
-        fBackdrop.reset();
+        fCanvas = nullptr;
+        fFxCanvas = nullptr;
+        fWindow = nullptr;
         // The ports go with the rig, before the instrument at their far end.
         fRig.reset();
         fSecond.reset();
         SynthEndToEndFixture::TearDown();
+    }
+
+    // Connects as the end-to-end fixture does; then the tests start with
+    // nothing selected, although in the slot windows the instrument's
+    // performance opened its parameter focus selected each patch's focused
+    // module.
+    void Connect()
+    {
+        SynthEndToEndFixture::Connect();
+        for (unsigned char slot = 0; slot < CPerformance::kNumberOfSlots; ++slot)
+            if (CPatch* patch = Patch(slot))
+                patch->ClearSelection();
     }
 
     // Plugs the second instrument in, of the model variant (0: four slots),
@@ -151,27 +154,26 @@ protected:
         fRig->Pass();
     }
 
-    // The patch's two areas in a plain document window, as the patch
-    // window will hold them: the voice canvas on top, the FX canvas below.
+    // The patch's own window, opened by the patch (a slot patch's window
+    // is open already), with its client area at a fixed place; its voice
+    // and FX canvases. The loop takes in what the opening queued, so that
+    // the next events are the test's inputs.
     void Host(CPatch* patch)
     {
-        fWindow = NSVostrane::CABCWindow::Adopt(std::make_unique<CCanvasWindow>());
-        NSVostrane::CGlobalRect client(60, 60, 60 + kWidth, 60 + kHeight + kFxHeight);
+        patch->OpenPatchView(nullptr);
+        fWindow = patch->GetPatchView();
+        ASSERT_NE(fWindow, nullptr);
+        const NSVostrane::CGlobalRect client(60, 40, 60 + kWidth, 40 + kHeight);
         NSVostrane::CGlobalRect frame;
         fWindow->ClientToFrame(&client, &frame);
-        fWindow->PrimeAtPos(&frame);
-        fBackdrop = std::make_unique<NSVostrane::CSolidColorGroupView>(fWindow->GetRootView());
-        const NSVostrane::CLocalRect all(0, 0, kWidth, kHeight + kFxHeight);
-        fBackdrop->Position(&all);
-        fCanvas = std::make_unique<CPatchBackground>(
-            patch, NSFile_V7::kVoiceArea, 0, 0, fBackdrop.get(), NSVostrane::CRGBColor::kWhite);
-        const NSVostrane::CLocalRect top(0, 0, kWidth, kHeight);
-        fCanvas->Position(&top);
-        fFxCanvas = std::make_unique<CPatchBackground>(
-            patch, NSFile_V7::kFXArea, 0, 0, fBackdrop.get(), NSVostrane::CRGBColor::kWhite);
-        const NSVostrane::CLocalRect below(0, kHeight, kWidth, kHeight + kFxHeight);
-        fFxCanvas->Position(&below);
-        Pump(3);
+        fWindow->Position(&frame);
+        fWindow->Select();
+        fCanvas = fWindow->GetBkg(NSFile_V7::kVoiceArea);
+        fFxCanvas = fWindow->GetBkg(NSFile_V7::kFXArea);
+        NSPlatform::SEventRecord record;
+        for (int pass = 0; pass < 100 && fSystem->EventAvail(NSPlatform::kEveryEventMask, record);
+             ++pass)
+            Pump();
     }
 
     // A right click at the window-local point, with a picker that follows
@@ -189,6 +191,11 @@ protected:
         fSystem->Script(move);
         Pump(2);
         NSVostrane::CABCWindow::AdjustMouse();
+        // What the window's idle sent the instrument (the focus) locks the
+        // slot until it is answered, and a locked patch's window takes no
+        // click.
+        CPatch* const patch = fWindow->GetPatch();
+        EXPECT_TRUE(fRig->IdleUntil([patch] { return !patch->IsLocked(); }));
         NSPlatform::SInputEvent right = NSTestSupport::LeftButtonEvent(true, move.position);
         right.button = NSPlatform::kInputRightButton;
         fSystem->Script(right);
@@ -217,26 +224,29 @@ protected:
         return NSVostrane::CLocalPoint(r.fLeft, r.fTop);
     }
 
-    // A window-local point of the voice canvas that no panel covers.
+    // A window-local point of the voice canvas's visible part that no panel
+    // covers, as high as there is one: the menu it opens stays clear of the
+    // screen's bottom corner, where the picker clicks to dismiss a menu.
     NSVostrane::CLocalPoint EmptyPlace() const
     {
-        for (NSVostrane::s16 y = kHeight - 10; y > 0; y -= 7)
-            for (NSVostrane::s16 x = kWidth - 10; x > 0; x -= 7)
-                if (fCanvas->GetViewAtCoord(x, y) == fCanvas.get())
+        const NSVostrane::CLocalRect shown = fCanvas->GetOuterRect();
+        for (auto y = static_cast<NSVostrane::s16>(shown.fTop + 10); y < shown.fBottom; y += 7)
+            for (auto x = static_cast<NSVostrane::s16>(shown.fRight - 10); x > shown.fLeft; x -= 7)
+                if (fCanvas->GetViewAtCoord(x, y) == fCanvas)
                     return NSVostrane::CLocalPoint(x, y);
         ADD_FAILURE() << "panels cover the canvas";
         return NSVostrane::CLocalPoint(0, 0);
     }
 
+    // The patch window's client area.
     static constexpr NSVostrane::s16 kWidth = 900;
-    static constexpr NSVostrane::s16 kHeight = 420;
-    static constexpr NSVostrane::s16 kFxHeight = 200;
+    static constexpr NSVostrane::s16 kHeight = 680;
 
     using TBytes = std::vector<std::uint8_t>;
-    CCanvasWindow* fWindow = nullptr;
-    std::unique_ptr<NSVostrane::CSolidColorGroupView> fBackdrop;
-    std::unique_ptr<CPatchBackground> fCanvas;   // the voice area
-    std::unique_ptr<CPatchBackground> fFxCanvas; // the FX area
+    // The hosted patch's window and its canvases, which it owns.
+    CPatchView* fWindow = nullptr;
+    CPatchBackground* fCanvas = nullptr;   // the voice area
+    CPatchBackground* fFxCanvas = nullptr; // the FX area
     CSimEditorProtocol fSecondProtocol;
     std::unique_ptr<CSimInstrument> fSecond;
     bool fSecondPlugged = false;

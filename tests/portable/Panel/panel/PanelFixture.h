@@ -202,9 +202,25 @@ protected:
         {
             fSlotRig = std::make_unique<NSTestSupport::CSynthSlotRig>(fClock);
             fSlotRig->Bind(fPerformance, *fPatch, kSlotA);
+            ShowPanelsAgain();
         }
         ASSERT_FALSE(fPatch->IsLocked());
         fSlotRig->Forget();
+    }
+
+    // Binding showed the patch in its own window for a moment, whose canvas
+    // took the panels: a new canvas in this window shows them again, each
+    // where the test put it.
+    void ShowPanelsAgain()
+    {
+        const CLocalRect all(0, 0, kWidth, kHeight);
+        fCanvas = std::make_unique<CPatchBackground>(fPatch.get(), NSFile_V7::kVoiceArea, 0, 0,
+                                                     fBackdrop.get(), CRGBColor::kWhite);
+        fCanvas->Position(&all);
+        for (SPanelPlace const& p : fPanelPlaces)
+            if (CPanel* panel = fCanvas->GetPanel(p.fId))
+                Place(panel, p.fX, p.fY);
+        Pump();
     }
 
     // The command bytes of each frame slot A's patch sent since Connect or
@@ -264,10 +280,13 @@ protected:
         Pump();
     }
 
-    // The window drawn afresh.
+    // The window drawn afresh: every view takes its state in, then all of
+    // the window is drawn, also what no change invalidated.
     void Paint()
     {
         fApp->ForceInvalidate();
+        const CLocalRect all(0, 0, kWidth, kHeight);
+        fWindow->Invalidate(&all);
         fWindow->ForcePaint();
     }
 

@@ -3,6 +3,7 @@
 // under the save.
 #include "LoadSaveFixture.h"
 
+#include "Vostrane/Core/windows/CABCWindow.h"
 #include "gui/PatchWindow/CPatchView.h"
 #include "portable/Patch/CPatchParamSetting.h"
 #include "portable/Patch/CPerformance.h"
@@ -108,6 +109,10 @@ TEST_F(SaveDuringIdleTest, APerformanceIsKeptWhileItsSaveDialogRuns)
     EXPECT_TRUE(Exists("Live.vxf"));
     EXPECT_EQ(performance->GetName(), "Live");
     EXPECT_EQ(fManager->GetNumberOfPatches(), 4);
+    // The slot windows a new performance opens keep it too; once they are
+    // closed, nothing does.
+    EXPECT_EQ(fManager->GetNumberOfPatchesWithView(), 4);
+    NSVostrane::CABCWindow::CloseAll();
     RunIdlePasses();
     EXPECT_EQ(fManager->GetNumberOfPatches(), 0);
 }

@@ -8,6 +8,10 @@
 #include "Vostrane/Core/files/CFileSpec.h"
 #include "Vostrane/Core/views/CStaticTextView.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
+#include "messages/CMPerformanceHeaderDump.h"
+#include "messages/CMSlotFocusDump.h"
+#include "messages/CMSlotSelectionDump.h"
+#include "messages/CMoleculeFactory.h"
 #include "platform/files/SFileSpec.h"
 #include "portable/File/CPatchFile.h"
 #include "portable/File/CPerformanceFile.h"
@@ -17,6 +21,7 @@
 #include "portable/Patch/CPerformanceHeader.h"
 #include "portable/Patch/CPerformanceManager.h"
 #include "portable/Port/CPortManager.h"
+#include "portable/Port/CSlotSelectionInfo.h"
 #include "portable/Port/CSynth.h"
 #include "portable/Utility/XPatchError.h"
 #include "tests/portable/Patch/managers/PatchManagerFixture.h"
@@ -80,6 +85,18 @@ protected:
     static void CloseWindowOf(CPatch* patch)
     {
         NSVostrane::CABCWindow::Take(patch->GetPatchView()).reset();
+    }
+
+    // The user closes the windows of the performance's slot patches (the
+    // slots it enables open theirs).
+    static void CloseSlotWindowsOf(CPerformance const& performance)
+    {
+        for (unsigned char slot = 0; slot < CPerformance::kNumberOfSlots; ++slot)
+        {
+            CPatch* patch = performance.GetPatch(CPerformance::TSlot{slot});
+            if (patch != nullptr && patch->HasPatchView())
+                CloseWindowOf(patch);
+        }
     }
 
     // The document of a new empty patch.
@@ -149,8 +166,8 @@ protected:
 
     // The synth of the simulated instrument (in performance mode or not),
     // plugged in and in step; the performance it bound at its making is let
-    // go and deleted with its patches, so that the synth holds none and the
-    // managers are empty.
+    // go, the windows its enabled slots opened closed, and it is deleted with
+    // its patches, so that the synth holds none and the managers are empty.
     CSynth& ConnectedSynth(bool performanceMode = true)
     {
         fRig = std::make_unique<CSimSynthRig>(fClock);
@@ -160,6 +177,7 @@ protected:
         CSynth* synth = fRig->Synth();
         if (synth == nullptr)
             throw std::logic_error("the instrument was not identified");
+        CloseSlotWindowsOf(*synth->GetPerformance());
         synth->GetPerformance()->DisconnectSynth(false);
         CPerformanceManager::Idle();
         fManager->Idle();
@@ -670,7 +688,9 @@ TEST_F(DocumentManagerTest, ADownloadPerformanceWithoutAPortManagerIsNotMade)
 TEST_F(DocumentManagerTest, APerformanceWhoseSlotPatchIsNotMadeFailsToLoadAfterOneAlert)
 {
     CPerformanceFileCurrent document;
-    CPerformance::PerformanceToFile(CPerformanceManager::CreateLocalPerformance(), &document);
+    CPerformance* source = CPerformanceManager::CreateLocalPerformance();
+    CPerformance::PerformanceToFile(source, &document);
+    CloseSlotWindowsOf(*source);
     CPerformanceManager::Idle();
     fManager->Idle();
     ASSERT_EQ(fManager->GetNumberOfPatches(), 0);
@@ -744,6 +764,152 @@ TEST_F(DocumentManagerTest, SaveAllPassesOverAVoidLocalPerformanceAndOneOfASynth
     EXPECT_TRUE(patchMode->IsEdited());
     // Written again, to the same bytes.
     EXPECT_EQ(CTempFolder::Read(fFolder.File("kept.vxf")), before);
+}
+
+// "AC" when the patches of slots A and C have windows; "" for none.
+std::string SlotsWithWindows(CPerformance const& performance)
+{
+    std::string letters;
+    for (unsigned char slot = 0; slot < CPerformance::kNumberOfSlots; ++slot)
+    {
+        CPatch const* patch = performance.GetPatch(CPerformance::TSlot{slot});
+        if (patch != nullptr && patch->HasPatchView())
+            letters += static_cast<char>('A' + slot);
+    }
+    return letters;
+}
+
+CSlotSelectionInfo SelectionOf(std::string const& letters)
+{
+    CSlotSelectionInfo selection(CPerformance::kNumberOfSlots);
+    for (char letter : letters)
+        selection.SetStatus(CSlotSelectionInfo::TSlot(static_cast<unsigned char>(letter - 'A')),
+                            true);
+    return selection;
+}
+
+TEST_F(DocumentManagerTest, ALoadedPerformanceOpensTheWindowsOfItsEnabledSlotsAndItsFocusedSlot)
+{
+    struct SCase
+    {
+        const char* enabled;
+        unsigned char focused;
+        const char* windows;
+    };
+    const SCase cases[] = {{"AC", 1, "ABC"}, {"", 3, "D"}, {"ABCD", 0, "ABCD"}, {"B", 1, "B"}};
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << c.enabled << " focused " << int(c.focused));
+        CPerformance* source = LocalPerformance();
+        CPerformanceHeader& header = source->GetPerformanceHeader();
+        for (char letter : std::string(c.enabled))
+            header.EnableSlot(CPerformanceHeader::TSlot(static_cast<unsigned char>(letter - 'A')),
+                              true);
+        header.fFocusedSlot = CPerformanceHeader::TSlot(c.focused);
+        CPerformanceFileCurrent document;
+        CPerformance::PerformanceToFile(source, &document);
+        const NSPlatform::SFileSpec file{fFolder.Path(), "Loaded.vxf"};
+
+        CPerformance* loaded =
+            CPerformanceManager::CreateLocalPerformanceFromFile(document, NSVostrane::CFileSpec(&file));
+
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(SlotsWithWindows(*source), "");
+        EXPECT_EQ(SlotsWithWindows(*loaded), c.windows);
+    }
+}
+
+TEST_F(DocumentManagerTest, ANewPerformanceShowsEverySlotInAWindow)
+{
+    CPerformance* performance = CPerformanceManager::CreateLocalPerformance();
+    EXPECT_EQ(SlotsWithWindows(*performance), "ABCD");
+    EXPECT_EQ(fManager->GetNumberOfPatchesWithView(), 4);
+}
+
+// The slot dumps and the header dump as the instrument sends them, applied to
+// a real performance: a slot the instrument newly enables opens its patch's
+// window, a slot already enabled is left as the user left it, and the slot
+// the instrument focuses opens its window.
+TEST_F(DocumentManagerTest, SlotsTheInstrumentEnablesOrFocusesOpenTheirWindows)
+{
+    CPerformance* performance = LocalPerformance();
+    ASSERT_EQ(SlotsWithWindows(*performance), "");
+
+    performance->HandleSlotSelectionDump(CMSlotSelectionDump(SelectionOf("AC")));
+    EXPECT_EQ(SlotsWithWindows(*performance), "AC");
+
+    CloseWindowOf(performance->GetPatch(CPerformance::TSlot{0}));
+    performance->HandleSlotSelectionDump(CMSlotSelectionDump(SelectionOf("AC")));
+    EXPECT_EQ(SlotsWithWindows(*performance), "C") << "A was enabled already";
+    performance->HandleSlotSelectionDump(CMSlotSelectionDump(SelectionOf("")));
+    EXPECT_EQ(SlotsWithWindows(*performance), "C");
+    performance->HandleSlotSelectionDump(CMSlotSelectionDump(SelectionOf("A")));
+    EXPECT_EQ(SlotsWithWindows(*performance), "AC");
+
+    NSFile_V11::CPerformanceHeader_11 record;
+    record.EnableSlot(NSFile_V11::CPerformanceHeader_11::TSlot(0), true);
+    record.EnableSlot(NSFile_V11::CPerformanceHeader_11::TSlot(1), true);
+    record.fFocusedSlot = NSFile_V11::CPerformanceHeader_11::TSlot(0);
+    CloseWindowOf(performance->GetPatch(CPerformance::TSlot{0}));
+    performance->HandlePerformanceHeaderDump(CMPerformanceHeaderDump(record));
+    EXPECT_EQ(SlotsWithWindows(*performance), "BC") << "only B was newly enabled";
+
+    performance->HandleSlotFocusDump(CMSlotFocusDump(CMSlotFocusDump::TSlotOrNone(3)));
+    EXPECT_EQ(SlotsWithWindows(*performance), "BCD");
+    performance->HandleSlotFocusDump(CMSlotFocusDump(CMSlotFocusDump::TSlotOrNone(4)));
+    EXPECT_EQ(SlotsWithWindows(*performance), "BCD");
+}
+
+// A performance read in from the simulated instrument: its answers open the
+// windows of the slots it has enabled and of the slot it focuses.
+TEST_F(DocumentManagerTest, APerformanceReadFromTheInstrumentOpensItsEnabledAndFocusedSlots)
+{
+    CSynth& synth = ConnectedSynth();
+    CPerformance* performance = CPerformanceManager::CreateInitialPerformanceForSynth(synth);
+    EXPECT_EQ(SlotsWithWindows(*performance), "");
+    Settle();
+
+    CPerformanceHeader const& header = performance->GetPerformanceHeader();
+    std::string expected;
+    for (unsigned char slot = 0; slot < CPerformance::kNumberOfSlots; ++slot)
+        if (header.IsSlotEnabled(CPerformanceHeader::TSlot(slot)) ||
+            header.fFocusedSlot.fValue == slot)
+            expected += static_cast<char>('A' + slot);
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(SlotsWithWindows(*performance), expected);
+}
+
+// The windows of an instrument's slots by port and slot: a closed one opens
+// and an open one comes forward; selecting opens none; a port without an
+// instrument does nothing.
+TEST_F(DocumentManagerTest, AnInstrumentSlotsWindowOpensOrComesForwardByPortAndSlot)
+{
+    CSynth& synth = ConnectedSynth();
+    CPerformance* performance = CPerformanceManager::CreateInitialPerformanceForSynth(synth);
+    Settle();
+    CloseSlotWindowsOf(*performance);
+    const CPatchManager::TPort port(synth.GetPortNumber());
+    const CPatchManager::TPort empty(static_cast<unsigned char>(synth.GetPortNumber() + 1));
+    const auto windowOf = [performance](unsigned char slot)
+    { return performance->GetPatch(CPerformance::TSlot{slot})->GetPatchView(); };
+
+    fManager->SelectPatchIfOpen(port, CPatch::TSlot{1});
+    fManager->OpenPatchView(empty, CPatch::TSlot{1});
+    EXPECT_EQ(SlotsWithWindows(*performance), "");
+
+    fManager->OpenPatchView(port, CPatch::TSlot{1});
+    fManager->OpenPatchView(port, CPatch::TSlot{2});
+    EXPECT_EQ(SlotsWithWindows(*performance), "BC");
+    ASSERT_NE(windowOf(2), nullptr);
+    EXPECT_EQ(NSVostrane::CABCWindow::GetSelected(), windowOf(2));
+
+    fManager->SelectPatchIfOpen(port, CPatch::TSlot{1});
+    EXPECT_EQ(NSVostrane::CABCWindow::GetSelected(), windowOf(1));
+    CPatchView const* const c = windowOf(2);
+    fManager->OpenPatchView(port, CPatch::TSlot{2});
+    EXPECT_EQ(windowOf(2), c) << "the open window comes forward, no other opens";
+    EXPECT_EQ(NSVostrane::CABCWindow::GetSelected(), windowOf(2));
+    EXPECT_EQ(SlotsWithWindows(*performance), "BC");
 }
 
 } // namespace

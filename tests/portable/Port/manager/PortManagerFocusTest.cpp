@@ -3,6 +3,8 @@
 // the manager answers from a port's synth.
 #include "PortManagerFixture.h"
 
+#include "Vostrane/Core/windows/CABCWindow.h"
+
 #include "portable/Utility/NamedRanges.h"
 
 namespace NSPortManagerTest
@@ -126,6 +128,10 @@ TEST_F(PortManager, TheFocusFollowsToAnotherInstrumentWhenItsOwnGoes)
     Connect(3);
     ASSERT_TRUE(Synchronise(0));
     ASSERT_TRUE(Synchronise(2));
+    // The headers opened the windows of port 0's enabled slots; each window,
+    // once activated, would focus its slot at a time the test does not
+    // choose. They are closed.
+    NSVostrane::CABCWindow::CloseAll();
     fManager->SetFocusedSlot(TPort(1), TSlot(3));
     ClearUpdateFlags();
 
