@@ -114,8 +114,9 @@ void ShowFocusedSlot()
     CPortManager const* ports = CPortManager::gManager;
     if (ports == nullptr || !ports->DoesSlotFocusExist() || CPatchManager::gManager == nullptr)
         return;
-    CPatchManager::gManager->OpenPatchView(CPortManager::TPortNumber(ports->GetFocusedPort().fValue),
-                                           CPatch::TSlot(ports->GetFocusedSlot().fValue));
+    CPatchManager::gManager->OpenPatchView(
+        CPortManager::TPortNumber(ports->GetFocusedPort().fValue),
+        CPatch::TSlot(ports->GetFocusedSlot().fValue));
 }
 
 void RequestDump()

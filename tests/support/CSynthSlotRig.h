@@ -29,11 +29,11 @@
 #include "messages/CMolecule.h"
 #include "messages/CMoleculeFactory.h"
 #include "messages/NSFile_V7/EContext.h"
+#include "platform/window/CWindowSystem.h"
 #include "portable/Patch/CPatch.h"
 #include "portable/Patch/CPatchManager.h"
 #include "portable/Patch/CPerformance.h"
 #include "portable/Patch/CPerformanceManager.h"
-#include "platform/window/CWindowSystem.h"
 #include "portable/Port/CSynth.h"
 #include "tests/sim/CSimSynthRig.h"
 #include "tests/sim/SimFrames.h"
@@ -66,7 +66,8 @@ public:
         }
         try
         {
-            NSVostrane::CABCWindow* const selected = NSVostrane::CABCWindow::GetNonFloatingSelected();
+            NSVostrane::CABCWindow* const selected =
+                NSVostrane::CABCWindow::GetNonFloatingSelected();
             fRig = std::make_unique<CSimSynthRig>(clock);
             fRig->Plug();
             if (!fRig->Synchronise())
@@ -363,8 +364,8 @@ private:
         if (selected != nullptr && NSVostrane::CABCWindow::IsWindow(selected))
             selected->Select();
         NSPlatform::SEventRecord record;
-        for (int pass = 0; pass < kMaxPasses && system->EventAvail(NSPlatform::kEveryEventMask, record);
-             ++pass)
+        for (int pass = 0;
+             pass < kMaxPasses && system->EventAvail(NSPlatform::kEveryEventMask, record); ++pass)
             app->DriveCompleteEventLoop();
     }
 

@@ -1,10 +1,11 @@
 #pragma once
 
 // The patch area canvas's context menu against the editor as it runs, in
-// the patch's own window: the real patch and performance managers, the real port manager with the real
-// synth of each simulated instrument behind the fake USB transport
-// (tests/sim, through the end-to-end fixture), the editor's resources and
-// catalogue. Menus are read item by item as short lines.
+// the patch's own window: the real patch and performance managers, the real
+// port manager with the real synth of each simulated instrument behind the
+// fake USB transport (tests/sim, through the end-to-end fixture), the
+// editor's resources and catalogue. Menus are read item by item as short
+// lines.
 
 #include "tests/portable/Port/endtoend/SynthEndToEndFixture.h"
 

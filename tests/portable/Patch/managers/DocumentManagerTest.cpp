@@ -810,8 +810,8 @@ TEST_F(DocumentManagerTest, ALoadedPerformanceOpensTheWindowsOfItsEnabledSlotsAn
         CPerformance::PerformanceToFile(source, &document);
         const NSPlatform::SFileSpec file{fFolder.Path(), "Loaded.vxf"};
 
-        CPerformance* loaded =
-            CPerformanceManager::CreateLocalPerformanceFromFile(document, NSVostrane::CFileSpec(&file));
+        CPerformance* loaded = CPerformanceManager::CreateLocalPerformanceFromFile(
+            document, NSVostrane::CFileSpec(&file));
 
         ASSERT_NE(loaded, nullptr);
         EXPECT_EQ(SlotsWithWindows(*source), "");
