@@ -84,6 +84,12 @@ void CPerformance::ClearEditedFlag()
     RefreshPatchWindowNames();
 }
 
+void CPerformance::OpenSlotWindow(TSlot slot) const
+{
+    if (CPatch* patch = GetPatch(slot))
+        patch->OpenPatchView(nullptr);
+}
+
 void CPerformance::RefreshPatchWindowNames()
 {
     for (CPatch* patch : fPatch)

@@ -89,6 +89,9 @@ public:
     {
         return slot.fValue < kNumberOfSlots ? fPatch[slot.fValue] : nullptr;
     }
+    // Opens the window of the slot's patch at the default place, or brings
+    // it forward when it is open; a slot without a patch is left alone.
+    void OpenSlotWindow(TSlot slot) const;
     // The slot's patch name in the header; setting it marks the performance
     // edited. The slot none has no name and takes none.
     std::string GetPatchName(TSlot slot) const;

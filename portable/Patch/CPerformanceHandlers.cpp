@@ -35,14 +35,6 @@ void FocusedSlotFromSynth(CSynth const* synth, unsigned char slot)
     CPortManager::gManager->FocusedSlotChangedFromSynth(
         CPortManager::TPortNumber(synth->GetPortNumber()), CPortManager::TSlotNumberOrNone(slot));
 }
-
-// Opens the window of the slot's patch at the default place, or brings it
-// forward when it is open; a slot without a patch is left alone.
-void OpenSlotWindow(CPerformance const& performance, unsigned char slot)
-{
-    if (CPatch* patch = performance.GetPatch(CPerformance::TSlot(slot)))
-        patch->OpenPatchView(nullptr);
-}
 } // namespace
 
 void CPerformance::HandlePerformanceHeaderDump(CMPerformanceHeaderDump const& molecule)
@@ -54,7 +46,7 @@ void CPerformance::HandlePerformanceHeaderDump(CMPerformanceHeaderDump const& mo
     {
         const CPerformanceHeader::TSlot slot(i);
         if (molecule.IsSlotEnabled(slot) && !fHeader.IsSlotEnabled(slot))
-            OpenSlotWindow(*this, i);
+            OpenSlotWindow(TSlot(i));
     }
     FocusedSlotFromSynth(fSynth, molecule.fFocusedSlot.fValue);
     if (fSelectFocusedSlotWindow)
@@ -129,7 +121,7 @@ void CPerformance::HandleSlotSelectionDump(CMSlotSelectionDump const& molecule)
         const CPerformanceHeader::TSlot slot(i);
         const bool enabled = molecule.IsSlotEnabled(CSlotSelectionInfo::TSlot(i));
         if (enabled && !fHeader.IsSlotEnabled(slot))
-            OpenSlotWindow(*this, i);
+            OpenSlotWindow(TSlot(i));
         fHeader.EnableSlot(slot, enabled);
     }
     fSlotSelectionPending = false;
@@ -142,7 +134,7 @@ void CPerformance::HandleSlotFocusDump(CMSlotFocusDump const& molecule)
     {
         FocusedSlotFromSynth(fSynth, slot.fValue);
         fHeader.fFocusedSlot = CPerformanceHeader::TSlot(slot.fValue);
-        OpenSlotWindow(*this, slot.fValue);
+        OpenSlotWindow(TSlot(slot.fValue));
     }
     fSelectFocusedSlotWindow = false;
 }

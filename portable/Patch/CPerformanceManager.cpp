@@ -52,7 +52,7 @@ CPerformance* CPerformanceManager::CreateNewPerformance()
     {
         FillSlot(*performance, slot);
         performance->GetPerformanceHeader().EnableSlot(CPerformanceHeader::TSlot{slot}, true);
-        performance->GetPatch(CPerformance::TSlot{slot})->OpenPatchView(nullptr);
+        performance->OpenSlotWindow(CPerformance::TSlot{slot});
     }
     GiveSlotAKeyboardAndFocus(*performance);
     performance->GetPatch(CPerformance::TSlot{0})->PatchViewSelect();

@@ -33,14 +33,9 @@ void OpenEnabledSlotWindows(CPerformance const& performance)
 {
     CPerformanceHeader const& header = performance.GetPerformanceHeader();
     for (unsigned char slot = 0; slot < CPerformance::kNumberOfSlots; ++slot)
-    {
-        if (!header.IsSlotEnabled(CPerformanceHeader::TSlot{slot}))
-            continue;
-        if (CPatch* patch = performance.GetPatch(CPerformance::TSlot{slot}))
-            patch->OpenPatchView(nullptr);
-    }
-    if (CPatch* patch = performance.GetPatch(CPerformance::TSlot{header.fFocusedSlot.fValue}))
-        patch->OpenPatchView(nullptr);
+        if (header.IsSlotEnabled(CPerformanceHeader::TSlot{slot}))
+            performance.OpenSlotWindow(CPerformance::TSlot{slot});
+    performance.OpenSlotWindow(CPerformance::TSlot{header.fFocusedSlot.fValue});
 }
 
 // The document errors of the making functions: a missing item shows the load

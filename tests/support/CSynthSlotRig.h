@@ -20,7 +20,6 @@
 // bounded number): no real time is waited for. What does not come about
 // within those passes throws std::runtime_error. Main thread only.
 
-#include "Vostrane/Core/app/CApplication.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
 #include "gui/PatchWindow/CPatchView.h"
 #include "messages/CBubble.h"
@@ -29,7 +28,6 @@
 #include "messages/CMolecule.h"
 #include "messages/CMoleculeFactory.h"
 #include "messages/NSFile_V7/EContext.h"
-#include "platform/window/CWindowSystem.h"
 #include "portable/Patch/CPatch.h"
 #include "portable/Patch/CPatchManager.h"
 #include "portable/Patch/CPerformance.h"
@@ -37,6 +35,7 @@
 #include "portable/Port/CSynth.h"
 #include "tests/sim/CSimSynthRig.h"
 #include "tests/sim/SimFrames.h"
+#include "tests/support/TakeQueuedEvents.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -354,19 +353,12 @@ private:
     // front of the test's window. The test's window comes back to the front
     // and the running application takes in what the openings queued
     // (activations, updates), so that the next events are the test's own
-    // inputs. Nothing without an application or a window system.
+    // inputs.
     static void SettleWindows(NSVostrane::CABCWindow* selected)
     {
-        NSVostrane::CApplication* const app = NSVostrane::CApplication::Get();
-        NSPlatform::CWindowSystem* const system = NSPlatform::CWindowSystem::Current();
-        if (app == nullptr || system == nullptr)
-            return;
         if (selected != nullptr && NSVostrane::CABCWindow::IsWindow(selected))
             selected->Select();
-        NSPlatform::SEventRecord record;
-        for (int pass = 0;
-             pass < kMaxPasses && system->EventAvail(NSPlatform::kEveryEventMask, record); ++pass)
-            app->DriveCompleteEventLoop();
+        TakeQueuedEvents(kMaxPasses);
     }
 
     // The port and its synth go (the bound performance is let go of), then

@@ -24,6 +24,7 @@
 #include "tests/portable/Panel/menus/CMenuPicker.h"
 #include "tests/sim/CSimEditorProtocol.h"
 #include "tests/sim/CSimInstrument.h"
+#include "tests/support/TakeQueuedEvents.h"
 
 #include <cstdint>
 #include <memory>
@@ -171,10 +172,7 @@ protected:
         fWindow->Select();
         fCanvas = fWindow->GetBkg(NSFile_V7::kVoiceArea);
         fFxCanvas = fWindow->GetBkg(NSFile_V7::kFXArea);
-        NSPlatform::SEventRecord record;
-        for (int pass = 0; pass < 100 && fSystem->EventAvail(NSPlatform::kEveryEventMask, record);
-             ++pass)
-            Pump();
+        NSTestSupport::TakeQueuedEvents();
     }
 
     // A right click at the window-local point, with a picker that follows
