@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fuzz/FuzzSupport.h"
-#include "messages/CBitStream.h"
+#include "messages/stream/CBitStream.h"
 
 // Runs a script of stream operations, one input byte each, on a stream: the
 // byte's remainder by 24 chooses the operation, its quotient (0..10) is the

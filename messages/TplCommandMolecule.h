@@ -1,7 +1,7 @@
 #pragma once
 
-#include "messages/CMIDIOutStream.h"
 #include "messages/CMolecule.h"
+#include "messages/stream/CMIDIOutStream.h"
 
 // A message that is its command byte alone: a command or a request without
 // fields. Only sent; what the instrument answers arrives as other messages.

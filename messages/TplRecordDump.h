@@ -1,8 +1,8 @@
 #pragma once
 
-#include "messages/CMIDIInStream.h"
-#include "messages/CMIDIOutStream.h"
 #include "messages/CMolecule.h"
+#include "messages/stream/CMIDIInStream.h"
+#include "messages/stream/CMIDIOutStream.h"
 
 #include <utility>
 

@@ -6,7 +6,7 @@
 
 #include "Vostrane/Core/app/CApplicationStartupInfo.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
-#include "gui/CEditorApp.h"
+#include "gui/app/CEditorApp.h"
 #include "platform/clock/CHeadlessClock.h"
 #include "platform/draw/CScreens.h"
 #include "platform/usb/CFakeUsbService.h"

@@ -8,9 +8,9 @@
 #include "platform/window/headless/CHeadlessWindowSystem.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Panel/CPanel.h"
-#include "portable/Panel/CPnlHole.h"
-#include "portable/Patch/CPatch.h"
-#include "portable/Patch/CPatchData.h"
+#include "portable/Panel/items/CPnlHole.h"
+#include "portable/Patch/content/CPatchData.h"
+#include "portable/Patch/document/CPatch.h"
 #include "tests/support/CPatchWindowHost.h"
 #include "tests/support/ScriptedMouse.h"
 

@@ -5,13 +5,13 @@
 // found. Goal: a quarter frame, 4 ms.
 
 #include "bench/canvas/CCanvasBenchWindow.h"
-#include "gui/CClipboard.h"
 #include "gui/PatchWindow/CPatchBackground.h"
+#include "gui/clipboard/CClipboard.h"
 #include "platform/window/SInputEvent.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Panel/CPanel.h"
-#include "portable/Patch/CPatch.h"
-#include "portable/Patch/CPatchData.h"
+#include "portable/Patch/content/CPatchData.h"
+#include "portable/Patch/document/CPatch.h"
 
 #include <benchmark/benchmark.h>
 

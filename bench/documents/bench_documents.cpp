@@ -2,7 +2,7 @@
 // with 120 voice-area and 60 FX-area modules of types that the conversion
 // steps change, 9 parameter settings, morphs, knobs and controllers.
 #include "Vostrane/Core/files/CFileSpec.h"
-#include "messages/CRC.h"
+#include "messages/stream/CRC.h"
 #include "platform/files/SFileSpec.h"
 #include "portable/File/CFileConverter.h"
 #include "portable/File/CFileReader_Q5_1.h"

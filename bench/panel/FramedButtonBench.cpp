@@ -6,11 +6,11 @@
 #include "Vostrane/Core/views/CWindowRootGroupView.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
 #include "Vostrane/Core/windows/CDocumentWindow.h"
-#include "gui/CTextButtonGUI.h"
 #include "platform/clock/CHeadlessClock.h"
 #include "platform/draw/CPort.h"
 #include "platform/draw/CScreens.h"
 #include "platform/window/headless/CHeadlessWindowSystem.h"
+#include "portable/Panel/parts/CTextButtonGUI.h"
 #include "tests/support/CRunningTestApplication.h"
 
 #include <benchmark/benchmark.h>

@@ -6,7 +6,7 @@
 #include "Vostrane/Core/images/CBMPUtils.h"
 #include "Vostrane/Core/images/CBitmap32.h"
 #include "Vostrane/Core/images/CTransparentBitmap.h"
-#include "portable/Panel/KnobComposition.h"
+#include "portable/Panel/parts/KnobComposition.h"
 #include "tools/editor-bitmaps/CImageSet.h"
 
 #include <benchmark/benchmark.h>

@@ -10,15 +10,15 @@
 
 #include "Vostrane/Core/files/CFileSpec.h"
 #include "messages/CMoleculeFactory.h"
-#include "messages/CRC.h"
+#include "messages/stream/CRC.h"
 #include "platform/files/SFileSpec.h"
 #include "portable/File/CPatchFile.h"
 #include "portable/File/CPatchFilePort.h"
 #include "portable/File/CPerformanceFile.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/CModuleFactory.h"
-#include "portable/Patch/CPatch.h"
-#include "portable/Patch/CPerformance.h"
+#include "portable/Patch/document/CPatch.h"
+#include "portable/Patch/performance/CPerformance.h"
 #include "tests/support/CHeadlessEditorRig.h"
 #include "tests/support/CTempFolder.h"
 

@@ -4,22 +4,22 @@
 // controllers: every message one after the other in one buffer, as the
 // instrument sends them and the editor parses them through the molecule
 // factory. Beside it the same records written and read as a document body.
-#include "messages/CBitStream.h"
-#include "messages/CMCableDump.h"
-#include "messages/CMCtrlMapDump.h"
-#include "messages/CMCurrentNotesDump.h"
-#include "messages/CMIDIInStream.h"
-#include "messages/CMIDIOutStream.h"
-#include "messages/CMKnobMapDump.h"
-#include "messages/CMModuleCustomDataDump.h"
-#include "messages/CMModuleDump.h"
-#include "messages/CMModuleNameDump.h"
-#include "messages/CMModuleParamDump.h"
-#include "messages/CMMorphMapDump.h"
-#include "messages/CMNotePadDump.h"
-#include "messages/CMPatchHeaderDump.h"
-#include "messages/CMPatchNameDump.h"
 #include "messages/CMoleculeFactory.h"
+#include "messages/patch/CMCableDump.h"
+#include "messages/patch/CMCtrlMapDump.h"
+#include "messages/patch/CMCurrentNotesDump.h"
+#include "messages/patch/CMKnobMapDump.h"
+#include "messages/patch/CMModuleCustomDataDump.h"
+#include "messages/patch/CMModuleDump.h"
+#include "messages/patch/CMModuleNameDump.h"
+#include "messages/patch/CMModuleParamDump.h"
+#include "messages/patch/CMMorphMapDump.h"
+#include "messages/patch/CMNotePadDump.h"
+#include "messages/patch/CMPatchHeaderDump.h"
+#include "messages/patch/CMPatchNameDump.h"
+#include "messages/stream/CBitStream.h"
+#include "messages/stream/CMIDIInStream.h"
+#include "messages/stream/CMIDIOutStream.h"
 
 #include <benchmark/benchmark.h>
 

@@ -13,7 +13,7 @@
 // BM_BuildOutgoingFrame: one frame of a 5-byte parameter change (12 bytes on
 // the wire) and of 1,017 data bytes (1,024 bytes), length, head, copy, CRC.
 
-#include "messages/CRC.h"
+#include "messages/stream/CRC.h"
 #include "platform/clock/CHeadlessClock.h"
 #include "platform/usb/CFakeUsbLine.h"
 #include "platform/usb/CFakeUsbService.h"

@@ -2,7 +2,7 @@
 
 #include "Vostrane/Core/files/CFileSpec.h"
 #include "messages/CMoleculeFactory.h"
-#include "messages/CRC.h"
+#include "messages/stream/CRC.h"
 #include "platform/files/SFileSpec.h"
 #include "portable/Modules/CModuleFactory.h"
 #include "tests/support/CHeadlessEditorRig.h"

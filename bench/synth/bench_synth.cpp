@@ -8,8 +8,8 @@
 
 #include "bench/support/CBenchEditor.h"
 #include "platform/clock/CHeadlessClock.h"
-#include "portable/Patch/CPatchManager.h"
-#include "portable/Patch/CPerformanceManager.h"
+#include "portable/Patch/managers/CPatchManager.h"
+#include "portable/Patch/managers/CPerformanceManager.h"
 #include "portable/Port/CPortManager.h"
 #include "tests/sim/CSimSynthRig.h"
 #include "tests/sim/SimDocuments.h"

@@ -10,7 +10,7 @@
 // BM_Crc16OfADataPacket: the CRC of one data packet's payload alone.
 
 #include "Vostrane/Core/files/CMemoryMedia.h"
-#include "messages/CRC.h"
+#include "messages/stream/CRC.h"
 #include "platform/clock/CHeadlessClock.h"
 #include "platform/usb/CFakeUsbService.h"
 #include "tests/sim/CSimInstrument.h"

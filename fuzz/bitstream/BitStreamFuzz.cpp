@@ -4,7 +4,7 @@
 // Overflow is the stream's one refusal.
 
 #include "fuzz/BitStreamScript.h"
-#include "messages/CBitStream.h"
+#include "messages/stream/CBitStream.h"
 #include "portable/Utility/XMStreamOverflow.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

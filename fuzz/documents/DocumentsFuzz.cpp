@@ -6,7 +6,7 @@
 #include "Vostrane/Core/files/CFileSpec.h"
 #include "Vostrane/Core/support/Exceptions.h"
 #include "fuzz/FuzzSupport.h"
-#include "messages/CRC.h"
+#include "messages/stream/CRC.h"
 #include "platform/files/SFileSpec.h"
 #include "portable/File/CFileConverter.h"
 #include "portable/File/CFileReader_Q5_1.h"

@@ -5,9 +5,9 @@
 // message. A molecule refuses a short message with the stream's overflow.
 
 #include "fuzz/BitStreamScript.h"
-#include "messages/CMIDIInStream.h"
 #include "messages/CMolecule.h"
 #include "messages/CMoleculeFactory.h"
+#include "messages/stream/CMIDIInStream.h"
 #include "portable/Utility/XDrovakBase.h"
 #include "portable/Utility/XMStreamOverflow.h"
 #include "portable/Utility/XPatchError.h"

@@ -4,12 +4,12 @@
 #include "Vostrane/Core/files/CMemoryMedia.h"
 #include "Vostrane/Core/support/Exceptions.h"
 #include "fuzz/FuzzSupport.h"
-#include "portable/Panel/CControlDataList.h"
-#include "portable/Panel/CCustomObjectDataList.h"
-#include "portable/Panel/CFileObject.h"
-#include "portable/Panel/CHoleDataList.h"
-#include "portable/Panel/CLedDataList.h"
-#include "portable/Panel/CPartSelectorDataList.h"
+#include "portable/Panel/builders/CControlDataList.h"
+#include "portable/Panel/builders/CCustomObjectDataList.h"
+#include "portable/Panel/builders/CFileObject.h"
+#include "portable/Panel/builders/CHoleDataList.h"
+#include "portable/Panel/builders/CLedDataList.h"
+#include "portable/Panel/builders/CPartSelectorDataList.h"
 
 namespace
 {

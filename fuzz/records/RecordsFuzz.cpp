@@ -5,7 +5,7 @@
 // again.
 
 #include "fuzz/FuzzSupport.h"
-#include "messages/CBitStream.h"
+#include "messages/stream/CBitStream.h"
 #include "portable/File/NSFile_V11/CCableData_11.h"
 #include "portable/File/NSFile_V11/CCtrlMapData_11.h"
 #include "portable/File/NSFile_V11/CCurrentVoiceData_11.h"

@@ -8,7 +8,7 @@
 // must be one the port could have queued.
 
 #include "fuzz/FuzzSupport.h"
-#include "messages/CRC.h"
+#include "messages/stream/CRC.h"
 #include "platform/clock/CHeadlessClock.h"
 #include "platform/usb/CFakeUsbLine.h"
 #include "platform/usb/CFakeUsbService.h"

@@ -8,7 +8,7 @@
 // that it reads again to the same settings.
 
 #include "fuzz/FuzzSupport.h"
-#include "messages/CBitStream.h"
+#include "messages/stream/CBitStream.h"
 #include "portable/Port/CLedBlinkData.h"
 #include "portable/Port/CSynthMap.h"
 #include "portable/Utility/XDrovakBase.h"

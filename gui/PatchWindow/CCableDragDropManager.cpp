@@ -9,8 +9,8 @@
 #include "gui/PatchWindow/CPatchBackground.h"
 #include "messages/NSFile_V11/CCableSegmentSpec.h"
 #include "messages/NSFile_V11/CConnectorSpec.h"
-#include "portable/Panel/CPnlHole.h"
-#include "portable/Patch/CPatch.h"
+#include "portable/Panel/items/CPnlHole.h"
+#include "portable/Patch/document/CPatch.h"
 
 template class CDragDrop<CPnlHole*, CPnlHole*, CPatchBackground*>;
 

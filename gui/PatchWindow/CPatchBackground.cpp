@@ -1,13 +1,13 @@
 #include "gui/PatchWindow/CPatchBackground.h"
 
-#include "gui/CHintViewList.h"
+#include "gui/hints/CHintViewList.h"
 #include "portable/File/CPrefManager.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/CModuleFactory.h"
 #include "portable/Panel/CPanel.h"
-#include "portable/Patch/CPatch.h"
-#include "portable/Patch/CPatchData.h"
-#include "portable/Patch/CPatchDataCableIterators.h"
+#include "portable/Patch/content/CPatchData.h"
+#include "portable/Patch/content/CPatchDataCableIterators.h"
+#include "portable/Patch/document/CPatch.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "gui/PatchWindow/CPatchBackground.h"
 
 #include "Vostrane/Core/windows/CABCWindow.h"
-#include "portable/Patch/CPatch.h"
-#include "portable/Patch/CPatchData.h"
-#include "portable/Patch/CPatchDataCableIterators.h"
+#include "portable/Patch/content/CPatchData.h"
+#include "portable/Patch/content/CPatchDataCableIterators.h"
+#include "portable/Patch/document/CPatch.h"
 
 using namespace NSVostrane;
 

@@ -6,9 +6,9 @@
 #include "Vostrane/Core/images/TBitmapID.h"
 #include "Vostrane/Core/support/CScopeExit.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
-#include "gui/CClipboard.h"
-#include "gui/CHintViewList.h"
 #include "gui/PatchWindow/CPatchBkgBitmap.h"
+#include "gui/clipboard/CClipboard.h"
+#include "gui/hints/CHintViewList.h"
 
 #include <algorithm>
 

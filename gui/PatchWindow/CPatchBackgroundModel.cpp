@@ -1,12 +1,12 @@
 #include "gui/PatchWindow/CPatchBackground.h"
 
-#include "gui/CHintViewList.h"
+#include "gui/hints/CHintViewList.h"
 #include "messages/NSFile_V7/CCustomData.h"
 #include "messages/NSFile_V7/CParamSpec.h"
 #include "portable/Panel/CPanel.h"
-#include "portable/Patch/CPatch.h"
-#include "portable/Patch/CPatchData.h"
-#include "portable/Patch/CPatchDataCableIterators.h"
+#include "portable/Patch/content/CPatchData.h"
+#include "portable/Patch/content/CPatchDataCableIterators.h"
+#include "portable/Patch/document/CPatch.h"
 #include "portable/Utility/XPDontExist.h"
 #include "portable/Utility/XPOutOfRange.h"
 

@@ -2,9 +2,9 @@
 
 #include "Vostrane/Core/app/CClickSpec.h"
 #include "Vostrane/Core/app/CMouse.h"
-#include "gui/CHintViewList.h"
+#include "gui/hints/CHintViewList.h"
 #include "portable/Panel/CPanel.h"
-#include "portable/Patch/CPatch.h"
+#include "portable/Patch/document/CPatch.h"
 
 #include <algorithm>
 

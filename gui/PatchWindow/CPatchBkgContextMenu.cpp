@@ -4,9 +4,9 @@
 #include "Vostrane/Core/menus/CMenuItemInfo.h"
 #include "Vostrane/Core/menus/CMenuScript.h"
 #include "Vostrane/Core/resources/ResourceStrings.h"
-#include "gui/CClipboard.h"
+#include "gui/clipboard/CClipboard.h"
 #include "portable/Modules/CModuleFactory.h"
-#include "portable/Patch/CPatch.h"
+#include "portable/Patch/document/CPatch.h"
 #include "portable/Port/CPortManager.h"
 
 using NSVostrane::CMenu;

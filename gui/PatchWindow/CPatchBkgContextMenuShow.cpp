@@ -2,12 +2,12 @@
 
 #include "Vostrane/Core/menus/CMenu.h"
 #include "Vostrane/Core/menus/CMenuItemInfo.h"
-#include "gui/CClipboard.h"
 #include "gui/PatchWindow/CPatchBkgContextMenu.h"
-#include "portable/Patch/CPatch.h"
-#include "portable/Patch/CPatchManager.h"
-#include "portable/Patch/CPatchSelection.h"
-#include "portable/Patch/CPerformance.h"
+#include "gui/clipboard/CClipboard.h"
+#include "portable/Patch/document/CPatch.h"
+#include "portable/Patch/document/CPatchSelection.h"
+#include "portable/Patch/managers/CPatchManager.h"
+#include "portable/Patch/performance/CPerformance.h"
 #include "portable/Port/CPortManager.h"
 #include "portable/Port/CSynth.h"
 

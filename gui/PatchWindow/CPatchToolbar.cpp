@@ -7,7 +7,7 @@
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/ParamTextLevels.h"
 #include "portable/Panel/CPanel.h"
-#include "portable/Patch/CPatchData.h"
+#include "portable/Patch/content/CPatchData.h"
 
 using namespace NSVostrane;
 

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "Vostrane/Core/support/IntTypes.h"
-#include "gui/CColoredCheckButton.h"
-#include "gui/CComboBoxView.h"
-#include "gui/CTextCheckButton.h"
-#include "gui/CTextPushButton.h"
-#include "gui/CTextRadioButton.h"
-#include "gui/CTextView.h"
-#include "gui/CUpDownButton.h"
 #include "gui/PatchWindow/CPatchBackground.h"
+#include "gui/widgets/CColoredCheckButton.h"
+#include "gui/widgets/CComboBoxView.h"
+#include "gui/widgets/CTextCheckButton.h"
+#include "gui/widgets/CTextPushButton.h"
+#include "gui/widgets/CTextRadioButton.h"
+#include "gui/widgets/CTextView.h"
+#include "gui/widgets/CUpDownButton.h"
 #include "portable/File/NSFile_V11/CPatchHeaderData_11.h"
 
 #include <array>

@@ -2,8 +2,8 @@
 
 #include "Vostrane/Core/menus/CMenu.h"
 #include "Vostrane/Core/menus/CMenuItemInfo.h"
-#include "portable/Patch/CPatch.h"
-#include "portable/Patch/CPatchHeader.h"
+#include "portable/Patch/content/CPatchHeader.h"
+#include "portable/Patch/document/CPatch.h"
 
 #include <array>
 #include <cstdint>

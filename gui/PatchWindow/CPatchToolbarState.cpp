@@ -4,11 +4,11 @@
 
 #include "gui/Color.h"
 #include "messages/CBubble.h"
-#include "messages/CMParamSettingCopy.h"
 #include "messages/NSFile_V11/ECategory.h"
+#include "messages/patch/CMParamSettingCopy.h"
 #include "portable/Panel/PanelTypes.h"
-#include "portable/Patch/CPatch.h"
-#include "portable/Patch/CPatchHeader.h"
+#include "portable/Patch/content/CPatchHeader.h"
+#include "portable/Patch/document/CPatch.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -5,14 +5,14 @@
 #include "Vostrane/Core/views/CView.h"
 #include "Vostrane/Core/views/CWindowRootGroupView.h"
 #include "Vostrane/Core/views/CWindowSizeBoxView.h"
-#include "gui/CClipboard.h"
-#include "gui/CScrollViewContainer.h"
 #include "gui/PatchWindow/CPatchBackground.h"
 #include "gui/PatchWindow/CPatchToolbar.h"
 #include "gui/PatchWindow/CPatchViewSplitterView.h"
+#include "gui/clipboard/CClipboard.h"
+#include "gui/widgets/CScrollViewContainer.h"
 #include "portable/File/CPrefManager.h"
-#include "portable/Patch/CPatch.h"
-#include "portable/Patch/CPatchHeader.h"
+#include "portable/Patch/content/CPatchHeader.h"
+#include "portable/Patch/document/CPatch.h"
 
 #include <algorithm>
 #include <iterator>

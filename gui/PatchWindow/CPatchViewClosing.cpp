@@ -3,7 +3,7 @@
 #include "Vostrane/Core/support/CScopeExit.h"
 #include "gui/PatchWindow/CPatchView.h"
 #include "gui/PatchWindow/CPatchViewSavePatchAlert.h"
-#include "portable/Patch/CPatch.h"
+#include "portable/Patch/document/CPatch.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Vostrane/Core/views/CView.h"
-#include "gui/CSeparatorButtonGUI.h"
 #include "gui/PatchWindow/CPatchView.h"
+#include "portable/Panel/parts/CSeparatorButtonGUI.h"
 
 #include <memory>
 

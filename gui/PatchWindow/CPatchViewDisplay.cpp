@@ -3,7 +3,7 @@
 #include "gui/PatchWindow/CPatchBackground.h"
 #include "gui/PatchWindow/CPatchToolbar.h"
 #include "gui/PatchWindow/CPatchViewSplitterView.h"
-#include "portable/Patch/CPatchManager.h"
+#include "portable/Patch/managers/CPatchManager.h"
 
 CPatchBackground* CPatchView::GetBkg(NSFile_V7::EContext context, unsigned char) const
 {

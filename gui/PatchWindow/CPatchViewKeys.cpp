@@ -3,7 +3,7 @@
 
 #include "gui/PatchWindow/CPatchView.h"
 
-#include "portable/Patch/CPatch.h"
+#include "portable/Patch/document/CPatch.h"
 
 using NSVostrane::CKeySpec;
 

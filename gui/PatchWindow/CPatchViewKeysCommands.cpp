@@ -2,17 +2,17 @@
 // splitter, cables, slot windows, MIDI controllers, the master clock, hints,
 // the patch mutator and the test note.
 
-#include "gui/MIDICtrl.h"
 #include "gui/PatchWindow/CPatchBackground.h"
 #include "gui/PatchWindow/CPatchView.h"
 #include "gui/PatchWindow/CPatchViewSplitterView.h"
+#include "portable/Patch/maps/MIDICtrl.h"
 
 #include "messages/NSFile_V11/EMIDIClockState.h"
-#include "portable/Patch/CCtrlMap.h"
-#include "portable/Patch/CPatch.h"
-#include "portable/Patch/CPerformance.h"
-#include "portable/Patch/CPerformanceHeader.h"
-#include "portable/Patch/CUndoRedoPair.h"
+#include "portable/Patch/content/CUndoRedoPair.h"
+#include "portable/Patch/document/CPatch.h"
+#include "portable/Patch/maps/CCtrlMap.h"
+#include "portable/Patch/performance/CPerformance.h"
+#include "portable/Patch/performance/CPerformanceHeader.h"
 #include "portable/Port/CSynth.h"
 
 #include <memory>

@@ -7,10 +7,10 @@
 
 #include "messages/NSFile_V7/CParamSpec.h"
 #include "portable/Panel/CControlContainerInterface.h"
-#include "portable/Panel/CPnlControl.h"
-#include "portable/Patch/CMorphMap.h"
-#include "portable/Patch/CPatch.h"
-#include "portable/Patch/CPatchParameterIterator.h"
+#include "portable/Panel/items/CPnlControl.h"
+#include "portable/Patch/document/CPatch.h"
+#include "portable/Patch/document/CPatchParameterIterator.h"
+#include "portable/Patch/maps/CMorphMap.h"
 
 #include <utility>
 

@@ -3,13 +3,13 @@
 #include "Vostrane/Core/controls/CScrollBarView2.h"
 #include "Vostrane/Core/draw/CGraphicManager.h"
 #include "Vostrane/Core/windows/CScreenInfo.h"
-#include "gui/CScrollViewContainer.h"
 #include "gui/PatchWindow/CPatchBackground.h"
 #include "gui/PatchWindow/CPatchToolbar.h"
 #include "gui/PatchWindow/CPatchViewSplitterView.h"
+#include "gui/widgets/CScrollViewContainer.h"
 #include "portable/Panel/CPanel.h"
-#include "portable/Patch/CPatch.h"
-#include "portable/Patch/CPatchHeader.h"
+#include "portable/Patch/content/CPatchHeader.h"
+#include "portable/Patch/document/CPatch.h"
 
 #include <algorithm>
 

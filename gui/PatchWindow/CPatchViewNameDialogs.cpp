@@ -1,6 +1,6 @@
 #include "gui/PatchWindow/CPatchView.h"
 
-#include "portable/Patch/CPatch.h"
+#include "portable/Patch/document/CPatch.h"
 
 namespace
 {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Vostrane/Core/views/CGroupView.h"
-#include "gui/CSeparatorGUI.h"
 #include "gui/PatchWindow/CPatchView.h"
 #include "gui/PatchWindow/CPatchViewDirectionButton.h"
+#include "portable/Panel/parts/CSeparatorGUI.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "gui/PatchWindow/CPatchView.h"
 
 #include "platform/window/CNativeWindow.h"
-#include "portable/Patch/CPatch.h"
-#include "portable/Patch/CPatchManager.h"
+#include "portable/Patch/document/CPatch.h"
+#include "portable/Patch/managers/CPatchManager.h"
 
 void CPatchView::SetupState()
 {

@@ -4,7 +4,7 @@
 #include "portable/EditorDragDrop/CDragDrop.h"
 
 #include "Vostrane/Core/views/CGroupView.h"
-#include "gui/CPageTarget.h"
+#include "gui/clipboard/CPageTarget.h"
 #include "portable/Panel/CPanel.h"
 
 // The page drag: a knob page of the parameter pages floater dragged onto a

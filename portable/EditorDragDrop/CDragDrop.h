@@ -7,8 +7,8 @@
 #include "Vostrane/Core/views/CWindowRootGroupView.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
 #include "gui/PatchWindow/CPatchView.h"
-#include "portable/Patch/CPatch.h"
-#include "portable/Patch/CPatchManager.h"
+#include "portable/Patch/document/CPatch.h"
+#include "portable/Patch/managers/CPatchManager.h"
 
 #include <algorithm>
 #include <cstdlib>

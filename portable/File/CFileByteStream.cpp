@@ -2,7 +2,7 @@
 
 #include "Vostrane/Core/files/COpenFile.h"
 #include "Vostrane/Core/support/Exceptions.h"
-#include "messages/CRC.h"
+#include "messages/stream/CRC.h"
 #include "portable/File/DocumentTypes.h"
 #include "portable/File/XFileBase.h"
 #include "portable/Utility/XMStreamOverflow.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "messages/CBitStream.h"
+#include "messages/stream/CBitStream.h"
 
 #include <array>
 #include <cstdint>

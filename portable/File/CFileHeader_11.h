@@ -1,6 +1,6 @@
 #pragma once
 
-#include "messages/CBitStream.h"
+#include "messages/stream/CBitStream.h"
 #include "portable/File/CFileData.h"
 
 // The three-byte file header in front of a document body: the data version

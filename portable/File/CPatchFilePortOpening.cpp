@@ -10,9 +10,9 @@
 #include "portable/File/CPerformanceFile.h"
 #include "portable/File/CPrefManager.h"
 #include "portable/File/XFileBase.h"
-#include "portable/Patch/CPatch.h"
-#include "portable/Patch/CPatchManager.h"
-#include "portable/Patch/CPerformanceManager.h"
+#include "portable/Patch/document/CPatch.h"
+#include "portable/Patch/managers/CPatchManager.h"
+#include "portable/Patch/managers/CPerformanceManager.h"
 #include "portable/Port/CPortManager.h"
 #include "portable/Port/CSynth.h"
 

@@ -4,8 +4,8 @@
 #include "Vostrane/Core/files/CFileSpec.h"
 #include "Vostrane/Core/support/Exceptions.h"
 #include "portable/File/DocumentTypes.h"
-#include "portable/Panel/CPnlControl.h"
-#include "portable/Patch/CPatchManager.h"
+#include "portable/Panel/items/CPnlControl.h"
+#include "portable/Patch/managers/CPatchManager.h"
 
 #include <algorithm>
 

@@ -3,10 +3,10 @@
 #include "Vostrane/Core/geometry/CGlobalRect.h"
 #include "Vostrane/Core/support/IntTypes.h"
 #include "gui/Color.h"
-#include "gui/EKnobFloaterMode.h"
 #include "gui/PatchWindow/CCableRenderer.h"
 #include "portable/File/CFileManager2.h"
-#include "portable/Panel/CPnlKnobABC.h"
+#include "portable/File/EKnobFloaterMode.h"
+#include "portable/Panel/items/CPnlKnobABC.h"
 
 #include <memory>
 #include <string>

@@ -5,7 +5,7 @@
 #include "portable/Modules/CBuildModule.h"
 #include "portable/Modules/SModuleResourceSpec.h"
 #include "portable/Panel/CPanel.h"
-#include "portable/Patch/CPatch.h"
+#include "portable/Patch/document/CPatch.h"
 #include "portable/Utility/XPDontExist.h"
 #include "portable/Utility/XPOutOfRange.h"
 

@@ -4,10 +4,10 @@
 #include "portable/Modules/CBuildModule.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/ModuleCatalogue.h"
-#include "portable/Panel/CBModuleName.h"
-#include "portable/Panel/CBModuleToolbar.h"
-#include "portable/Panel/CMBGeneric.h"
 #include "portable/Panel/CPanel.h"
+#include "portable/Panel/builders/CBModuleName.h"
+#include "portable/Panel/builders/CBModuleToolbar.h"
+#include "portable/Panel/builders/CMBGeneric.h"
 #include "portable/Utility/XPOutOfRange.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "portable/Modules/CParamTextRegisterABC.h"
 
 #include "portable/Modules/CModule.h"
-#include "portable/Patch/CPatch.h"
+#include "portable/Patch/document/CPatch.h"
 
 NSVostrane::u8 CBuildModule::CParamTextRegisterABC::GetDependencyValue(NSVostrane::u8 dependency,
                                                                        CModule const* module) const

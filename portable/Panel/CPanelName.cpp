@@ -2,7 +2,7 @@
 
 #include "Vostrane/Core/app/CClickSpec.h"
 #include "Vostrane/Core/draw/CRGBColor.h"
-#include "gui/CCanvasEx.h"
+#include "gui/widgets/CCanvasEx.h"
 
 NSVostrane::CFontSpec const CPanelName::kModuleNameFont("Arial", 11, true);
 

@@ -1,9 +1,9 @@
 #include "portable/Port/CBubblePort.h"
 
 #include "Vostrane/Core/app/CApplication.h"
-#include "messages/CMIDIInStream.h"
-#include "messages/CMIDIOutStream.h"
 #include "messages/CMoleculeFactory.h"
+#include "messages/stream/CMIDIInStream.h"
+#include "messages/stream/CMIDIOutStream.h"
 #include "portable/Port/CInputMessage.h"
 #include "portable/Port/COutputMessage.h"
 #include "portable/Port/CSynthPort.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Vostrane/Core/support/IntTypes.h"
-#include "portable/Patch/EForceSetupPreference.h"
+#include "portable/Patch/document/EForceSetupPreference.h"
 #include "portable/Port/CCurrentVoiceInfo.h"
 #include "portable/Port/CSynthMap.h"
 #include "portable/Port/CSynthPort.h"

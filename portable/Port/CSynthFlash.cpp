@@ -3,12 +3,12 @@
 
 #include "portable/Port/CSynth.h"
 
-#include "messages/CMFlashCommandResult.h"
-#include "messages/CMFlashDataDump.h"
-#include "messages/CMFlashDeleteDump.h"
-#include "messages/CMFlashDeleteRangeDump.h"
-#include "messages/CMFlashDumpMarker.h"
-#include "messages/CMFlashDumpRawData.h"
+#include "messages/flash/CMFlashCommandResult.h"
+#include "messages/flash/CMFlashDataDump.h"
+#include "messages/flash/CMFlashDeleteDump.h"
+#include "messages/flash/CMFlashDeleteRangeDump.h"
+#include "messages/flash/CMFlashDumpMarker.h"
+#include "messages/flash/CMFlashDumpRawData.h"
 #include "portable/Port/CFlashData.h"
 #include "portable/Port/CFlashDumper.h"
 

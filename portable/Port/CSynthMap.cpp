@@ -1,6 +1,6 @@
 #include "portable/Port/CSynthMap.h"
 
-#include "messages/CBitStream.h"
+#include "messages/stream/CBitStream.h"
 #include "portable/File/CLimit.h"
 #include "portable/Utility/XDrovakBase.h"
 

@@ -1,6 +1,6 @@
 #include "portable/Port/CSynthPortUSB.h"
 
-#include "messages/CRC.h"
+#include "messages/stream/CRC.h"
 #include "platform/usb/UsbTypes.h"
 #include "portable/Port/COutputMessage.h"
 #include "portable/Utility/NamedRanges.h"

@@ -3,8 +3,8 @@
 
 #include "portable/Port/CSynth.h"
 
-#include "portable/Patch/CPatch.h"
-#include "portable/Patch/CPerformance.h"
+#include "portable/Patch/document/CPatch.h"
+#include "portable/Patch/performance/CPerformance.h"
 #include "portable/Port/CBubblePort.h"
 #include "portable/Port/CFlashData.h"
 #include "portable/Port/CLedBlinkData.h"

@@ -3,13 +3,13 @@
 #include "portable/Port/CSynth.h"
 
 #include "messages/CBubble.h"
-#include "messages/CMClockInfoRequest.h"
-#include "messages/CMMidiLearnRequest.h"
-#include "messages/CMNumberOfVoicesRequest.h"
-#include "messages/CMPerformanceModeChange.h"
-#include "messages/CMSessionNumberRequest.h"
-#include "messages/CMSynthDataDump.h"
-#include "messages/CMSynthDataRequest.h"
+#include "messages/synth/CMClockInfoRequest.h"
+#include "messages/synth/CMMidiLearnRequest.h"
+#include "messages/synth/CMNumberOfVoicesRequest.h"
+#include "messages/synth/CMPerformanceModeChange.h"
+#include "messages/synth/CMSessionNumberRequest.h"
+#include "messages/synth/CMSynthDataDump.h"
+#include "messages/synth/CMSynthDataRequest.h"
 
 void CSynth::SendSessionNumberRequest(TSlot slot)
 {

@@ -6,9 +6,9 @@
 
 #include "messages/CBubble.h"
 #include "messages/CMolecule.h"
-#include "portable/Patch/CPatch.h"
-#include "portable/Patch/CPatchManager.h"
-#include "portable/Patch/CPerformance.h"
+#include "portable/Patch/document/CPatch.h"
+#include "portable/Patch/managers/CPatchManager.h"
+#include "portable/Patch/performance/CPerformance.h"
 #include "portable/Port/CBubblePort.h"
 
 void CSynth::HandleSynthInitiatedData(const CInputMessage& message)

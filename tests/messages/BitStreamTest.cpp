@@ -1,4 +1,4 @@
-#include "messages/CBitStream.h"
+#include "messages/stream/CBitStream.h"
 #include "portable/Utility/XMStreamOverflow.h"
 
 #include <gtest/gtest.h>

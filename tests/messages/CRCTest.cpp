@@ -1,4 +1,4 @@
-#include "messages/CRC.h"
+#include "messages/stream/CRC.h"
 
 #include <gtest/gtest.h>
 

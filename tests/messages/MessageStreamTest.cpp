@@ -1,6 +1,6 @@
-#include "messages/CMIDIInStream.h"
-#include "messages/CMIDIOutStream.h"
 #include "messages/CMolecule.h"
+#include "messages/stream/CMIDIInStream.h"
+#include "messages/stream/CMIDIOutStream.h"
 #include "portable/Utility/XMStreamOverflow.h"
 
 #include <gtest/gtest.h>

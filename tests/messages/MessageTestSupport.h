@@ -1,9 +1,9 @@
 #pragma once
 
-#include "messages/CMIDIInStream.h"
-#include "messages/CMIDIOutStream.h"
 #include "messages/CMolecule.h"
 #include "messages/CMoleculeFactory.h"
+#include "messages/stream/CMIDIInStream.h"
+#include "messages/stream/CMIDIOutStream.h"
 #include "portable/File/CLimit.h"
 #include "portable/File/XFileBase.h"
 #include "portable/Utility/XMStreamOverflow.h"

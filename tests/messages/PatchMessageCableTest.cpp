@@ -1,7 +1,7 @@
-#include "messages/CMCableConnect.h"
-#include "messages/CMCableDelete.h"
-#include "messages/CMCableRecolor.h"
-#include "messages/CMCableRequest.h"
+#include "messages/patch/CMCableConnect.h"
+#include "messages/patch/CMCableDelete.h"
+#include "messages/patch/CMCableRecolor.h"
+#include "messages/patch/CMCableRequest.h"
 #include "tests/messages/MessageTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "messages/CMParamFocusDump.h"
-#include "messages/CMParamFocusRequest.h"
-#include "messages/CMParamSettingCopy.h"
-#include "messages/CMParamSettingFocus.h"
+#include "messages/patch/CMParamFocusDump.h"
+#include "messages/patch/CMParamFocusRequest.h"
+#include "messages/patch/CMParamSettingCopy.h"
+#include "messages/patch/CMParamSettingFocus.h"
 #include "tests/messages/MessageTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -2,12 +2,12 @@
 // without its value byte, the performance name alone and inside a message
 // already started, the release, and the three requests.
 
-#include "messages/CMGlobalParameterPageFocusRequest.h"
-#include "messages/CMPerformanceHeaderParam.h"
-#include "messages/CMPerformanceHeaderRequest.h"
-#include "messages/CMPerformanceNameDump.h"
-#include "messages/CMPerformanceNameRequest.h"
-#include "messages/CMPerformanceRelease.h"
+#include "messages/performance/CMGlobalParameterPageFocusRequest.h"
+#include "messages/performance/CMPerformanceHeaderParam.h"
+#include "messages/performance/CMPerformanceHeaderRequest.h"
+#include "messages/performance/CMPerformanceNameDump.h"
+#include "messages/performance/CMPerformanceNameRequest.h"
+#include "messages/synth/CMPerformanceRelease.h"
 #include "tests/messages/MessageTestSupport.h"
 
 #include <gtest/gtest.h>

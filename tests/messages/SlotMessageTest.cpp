@@ -1,8 +1,8 @@
-#include "messages/CMKeyboardFocusDump.h"
-#include "messages/CMSlotFocusDump.h"
-#include "messages/CMSlotFocusRequest.h"
-#include "messages/CMSlotSelectionDump.h"
-#include "messages/CMSlotSelectionRequest.h"
+#include "messages/performance/CMKeyboardFocusDump.h"
+#include "messages/synth/CMSlotFocusDump.h"
+#include "messages/synth/CMSlotFocusRequest.h"
+#include "messages/synth/CMSlotSelectionDump.h"
+#include "messages/synth/CMSlotSelectionRequest.h"
 #include "tests/messages/MessageTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "tests/sim/CSimFlashMemory.h"
 
-#include "messages/CBitStream.h"
-#include "messages/FlashFields.h"
+#include "messages/flash/FlashFields.h"
+#include "messages/stream/CBitStream.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "messages/EFlashCommandOrigin.h"
 #include "messages/NSFile_V11/ECategory.h"
+#include "messages/flash/EFlashCommandOrigin.h"
 #include "portable/File/CFileData.h"
 #include "portable/Port/CFlashEntry.h"
 #include "portable/Port/EFlashFileType.h"

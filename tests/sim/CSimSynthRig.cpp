@@ -1,7 +1,7 @@
 #include "tests/sim/CSimSynthRig.h"
 
 #include "messages/CMoleculeFactory.h"
-#include "messages/CRC.h"
+#include "messages/stream/CRC.h"
 #include "platform/usb/CFakeUsbService.h"
 #include "portable/Utility/NamedRanges.h"
 #include "usb/CUSBManager.h"

@@ -1,10 +1,10 @@
 #include "tests/sim/SimDocuments.h"
 
-#include "messages/CMCableConnect.h"
-#include "messages/CMParamChange.h"
+#include "messages/patch/CMCableConnect.h"
+#include "messages/patch/CMParamChange.h"
 #include "portable/File/CFileByteStream.h"
-#include "portable/Patch/CPatch.h"
-#include "portable/Patch/CPatchParamSetting.h"
+#include "portable/Patch/content/CPatchParamSetting.h"
+#include "portable/Patch/document/CPatch.h"
 #include "tests/sim/SimMolecules.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "tests/sim/SimFrames.h"
 
-#include "messages/CRC.h"
+#include "messages/stream/CRC.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -9,7 +9,7 @@
 #include "platform/clock/CHeadlessClock.h"
 #include "platform/draw/CScreens.h"
 #include "platform/window/headless/CHeadlessWindowSystem.h"
-#include "portable/Panel/KnobGUI.h"
+#include "portable/Panel/parts/KnobGUI.h"
 #include "tests/support/BuiltResourceFile.h"
 #include "tests/support/CEditorTestApplication.h"
 #include "tests/support/CTestResourceFile.h"

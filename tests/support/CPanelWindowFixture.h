@@ -15,7 +15,7 @@
 #include "platform/draw/CPngWriter.h"
 #include "platform/draw/CSurface.h"
 #include "platform/window/CNativeWindow.h"
-#include "portable/Panel/KnobGUI.h"
+#include "portable/Panel/parts/KnobGUI.h"
 #include "tests/support/BuiltResourceFile.h"
 #include "tests/support/CEditorTestApplication.h"
 #include "tests/support/CHeadlessDesktopTest.h"

@@ -7,10 +7,10 @@
 // gReceived, then the test's action gAction runs: a handler that takes time,
 // fails, or runs the program's idle. Main thread only.
 
-#include "messages/CMIDIInStream.h"
 #include "messages/CMolecule.h"
 #include "messages/CMoleculeFactory.h"
 #include "messages/TplMoleculeBuilder.h"
+#include "messages/stream/CMIDIInStream.h"
 
 #include <functional>
 #include <memory>

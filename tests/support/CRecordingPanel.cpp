@@ -1,7 +1,7 @@
 #include "tests/support/CRecordingPanel.h"
 
-#include "portable/Panel/CPnlCustom.h"
-#include "portable/Panel/CPnlLed.h"
+#include "portable/Panel/customs/CPnlCustom.h"
+#include "portable/Panel/items/CPnlLed.h"
 
 #include <algorithm>
 

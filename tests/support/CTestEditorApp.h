@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/CEditorApp.h"
+#include "gui/app/CEditorApp.h"
 
 #include <functional>
 

@@ -1,15 +1,15 @@
 #include "tests/support/PatchSnapshot.h"
 
-#include "messages/CMCableDump.h"
 #include "messages/NSFile_V7/CCustomData.h"
+#include "messages/patch/CMCableDump.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/SModuleResourceSpec.h"
-#include "portable/Patch/CCtrlMap.h"
-#include "portable/Patch/CKnobMap.h"
-#include "portable/Patch/CMorphMap.h"
-#include "portable/Patch/CPatch.h"
-#include "portable/Patch/CPatchHeader.h"
-#include "portable/Patch/CPatchLoad.h"
+#include "portable/Patch/content/CPatchHeader.h"
+#include "portable/Patch/document/CPatch.h"
+#include "portable/Patch/document/CPatchLoad.h"
+#include "portable/Patch/maps/CCtrlMap.h"
+#include "portable/Patch/maps/CKnobMap.h"
+#include "portable/Patch/maps/CMorphMap.h"
 
 #include <algorithm>
 #include <sstream>

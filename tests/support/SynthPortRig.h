@@ -8,7 +8,7 @@
 // TPort is the synth port class to make (a subclass that reaches the ring's
 // reading side).
 
-#include "messages/CRC.h"
+#include "messages/stream/CRC.h"
 #include "platform/clock/CHeadlessClock.h"
 #include "platform/usb/CFakeUsbLine.h"
 #include "platform/usb/CFakeUsbService.h"

@@ -1,7 +1,7 @@
 #include "usb/CUSBManager.h"
 #include "usb/XUSBError.h"
 
-#include "messages/CRC.h"
+#include "messages/stream/CRC.h"
 #include "platform/clock/CHeadlessClock.h"
 #include "platform/usb/CFakeUsbService.h"
 #include "platform/usb/UsbInstrumentIds.h"

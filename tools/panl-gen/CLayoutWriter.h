@@ -1,7 +1,7 @@
 #pragma once
 
 #include "portable/Modules/SModuleTypeEntry.h"
-#include "portable/Panel/CFileObject.h"
+#include "portable/Panel/builders/CFileObject.h"
 #include "tools/panl-gen/SGraphRow.h"
 
 #include <set>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "messages/CBitStream.h"
 #include "messages/NSFile_V1/CVoice.h"
+#include "messages/stream/CBitStream.h"
 
 #include <array>
 #include <cstddef>

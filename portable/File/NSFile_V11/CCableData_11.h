@@ -1,9 +1,9 @@
 #pragma once
 
-#include "messages/CBitStream.h"
 #include "messages/NSFile_V11/CCableSegmentSpec.h"
 #include "messages/NSFile_V7/CConnector.h"
 #include "messages/NSFile_V7/EContext.h"
+#include "messages/stream/CBitStream.h"
 
 #include <cstdint>
 #include <list>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "messages/CBitStream.h"
 #include "messages/NSFile_V7/CParamSpec.h"
+#include "messages/stream/CBitStream.h"
 #include "portable/File/NSFile_V7/CMap.h"
 
 #include <cstdint>

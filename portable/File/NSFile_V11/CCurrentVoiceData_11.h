@@ -1,8 +1,8 @@
 #pragma once
 
-#include "messages/CBitStream.h"
 #include "messages/NSFile_V1/CVoice.h"
 #include "messages/NSFile_V7/EContext.h"
+#include "messages/stream/CBitStream.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "messages/CBitStream.h"
 #include "messages/NSFile_V7/CCustomData.h"
 #include "messages/NSFile_V7/CParamSpec.h"
 #include "messages/NSFile_V7/EContext.h"
+#include "messages/stream/CBitStream.h"
 
 #include <cstdint>
 #include <map>

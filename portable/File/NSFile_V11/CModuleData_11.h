@@ -1,9 +1,9 @@
 #pragma once
 
-#include "messages/CBitStream.h"
 #include "messages/NSFile_V11/EModuleBandWidth.h"
 #include "messages/NSFile_V11/EModuleColor.h"
 #include "messages/NSFile_V7/EContext.h"
+#include "messages/stream/CBitStream.h"
 
 #include <cstdint>
 #include <list>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "messages/CBitStream.h"
 #include "messages/NSFile_V7/CParamSpec.h"
 #include "messages/NSFile_V7/EKeyboardMorphAssign.h"
+#include "messages/stream/CBitStream.h"
 #include "portable/Utility/CRangeAddOff.h"
 
 #include <array>

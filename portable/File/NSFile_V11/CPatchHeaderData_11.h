@@ -1,7 +1,7 @@
 #pragma once
 
-#include "messages/CBitStream.h"
 #include "messages/NSFile_V11/ECategory.h"
+#include "messages/stream/CBitStream.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "messages/CBitStream.h"
 #include "messages/NSFile_V11/EMIDIClockState.h"
+#include "messages/stream/CBitStream.h"
 #include "portable/Utility/CRange.h"
 #include "portable/Utility/CRangeLimit.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "messages/CBitStream.h"
+#include "messages/stream/CBitStream.h"
 #include "portable/File/NSFile_V1/EPedalMode.h"
 #include "portable/File/NSFile_V1/EPortamentoMode.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "messages/CBitStream.h"
 #include "messages/NSFile_V7/EContext.h"
+#include "messages/stream/CBitStream.h"
 
 namespace NSFile_V7
 {

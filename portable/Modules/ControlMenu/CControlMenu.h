@@ -2,7 +2,7 @@
 
 #include "Vostrane/Core/menus/CMenu.h"
 #include "Vostrane/Core/support/IntTypes.h"
-#include "gui/CContextMenu.h"
+#include "gui/menus/CContextMenu.h"
 #include "messages/NSFile_V7/CParamSpec.h"
 #include "portable/Utility/CRangeAddOff.h"
 #include "portable/Utility/RangeTags.h"

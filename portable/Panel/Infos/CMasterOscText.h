@@ -1,6 +1,6 @@
 #pragma once
 
-#include "portable/Panel/CPnlInfoTextABC.h"
+#include "portable/Panel/customs/CPnlInfoTextABC.h"
 
 namespace Infos
 {

@@ -14,7 +14,7 @@
 #include "platform/draw/CSurface.h"
 #include "platform/files/SFileSpec.h"
 #include "portable/File/CPrefManager.h"
-#include "portable/Patch/CPatch.h"
+#include "portable/Patch/document/CPatch.h"
 #include "tests/support/CHeadlessEditorRig.h"
 #include "tests/support/CPatchWindowHost.h"
 #include "tests/support/CTempFolder.h"

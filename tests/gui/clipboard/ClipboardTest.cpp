@@ -7,13 +7,13 @@
 #include "tests/gui/clipboard/ClipboardFixture.h"
 
 #include "Vostrane/Core/app/CMouse.h"
-#include "gui/CClipboard.h"
 #include "gui/PatchWindow/CPatchBackground.h"
+#include "gui/clipboard/CClipboard.h"
 #include "platform/window/SInputEvent.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Panel/CPanel.h"
-#include "portable/Patch/CPatch.h"
-#include "portable/Patch/CPatchData.h"
+#include "portable/Patch/content/CPatchData.h"
+#include "portable/Patch/document/CPatch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "Vostrane/Core/app/CTimer.h"
 #include "Vostrane/Core/draw/CABCCanvas.h"
 #include "Vostrane/Core/draw/CCanvas.h"
-#include "gui/CDelayedHint.h"
-#include "gui/CHintView.h"
-#include "gui/CHintViewList.h"
-#include "tests/gui/widgets/WidgetWindowFixture.h"
+#include "gui/hints/CDelayedHint.h"
+#include "gui/hints/CHintView.h"
+#include "gui/hints/CHintViewList.h"
+#include "tests/gui/widgets/buttons/WidgetWindowFixture.h"
 
 #include <functional>
 #include <memory>

@@ -2,19 +2,19 @@
 // source button for the morph module of type 6, the frame of the focused
 // group, the names kept in the module's custom data, and the group click.
 
-#include "gui/CMorphContainer.h"
-#include "gui/CPnlMorphName.h"
 #include "gui/Color.h"
-#include "messages/CMParamFocusDump.h"
+#include "gui/morph/CMorphContainer.h"
+#include "gui/morph/CPnlMorphName.h"
 #include "messages/NSFile_V7/CCustomData.h"
+#include "messages/patch/CMParamFocusDump.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/CModuleFactory.h"
 #include "portable/Modules/ModuleCatalogue.h"
-#include "portable/Panel/CBModuleToolbar.h"
-#include "portable/Panel/CPnlMorphKnob.h"
-#include "portable/Panel/CPnlRotateTextButton.h"
-#include "portable/Patch/CPatch.h"
-#include "portable/Patch/CPerformance.h"
+#include "portable/Panel/builders/CBModuleToolbar.h"
+#include "portable/Panel/items/CPnlMorphKnob.h"
+#include "portable/Panel/items/CPnlRotateTextButton.h"
+#include "portable/Patch/document/CPatch.h"
+#include "portable/Patch/performance/CPerformance.h"
 #include "tests/support/CPanelWindowFixture.h"
 #include "tests/support/CSynthSlotRig.h"
 

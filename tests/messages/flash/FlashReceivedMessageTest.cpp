@@ -1,10 +1,10 @@
-#include "messages/CMFlashCommandResult.h"
-#include "messages/CMFlashDataDump.h"
-#include "messages/CMFlashDeleteDump.h"
-#include "messages/CMFlashDeleteRangeDump.h"
-#include "messages/CMFlashDumpMarker.h"
-#include "messages/CMFlashDumpRawData.h"
-#include "messages/CMFlashUsageDump.h"
+#include "messages/flash/CMFlashCommandResult.h"
+#include "messages/flash/CMFlashDataDump.h"
+#include "messages/flash/CMFlashDeleteDump.h"
+#include "messages/flash/CMFlashDeleteRangeDump.h"
+#include "messages/flash/CMFlashDumpMarker.h"
+#include "messages/flash/CMFlashDumpRawData.h"
+#include "messages/flash/CMFlashUsageDump.h"
 #include "tests/messages/MessageTestSupport.h"
 
 #include <gtest/gtest.h>

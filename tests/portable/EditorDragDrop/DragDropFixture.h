@@ -28,8 +28,8 @@
 #include "platform/window/SInputEvent.h"
 #include "portable/EditorDragDrop/CDragDrop.h"
 #include "portable/Modules/CModuleFactory.h"
-#include "portable/Patch/CPatch.h"
-#include "portable/Patch/CPatchManager.h"
+#include "portable/Patch/document/CPatch.h"
+#include "portable/Patch/managers/CPatchManager.h"
 #include "tests/support/CEditorDesktopTest.h"
 #include "tests/support/ScriptedMouse.h"
 

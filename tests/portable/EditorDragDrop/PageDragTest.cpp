@@ -1,7 +1,7 @@
 // The page drag's instance: a knob page (a record, not a view) dragged onto
 // module panels, with no owner and no registered panels.
 
-#include "gui/CPageTarget.h"
+#include "gui/clipboard/CPageTarget.h"
 #include "portable/Panel/CPanel.h"
 #include "tests/portable/EditorDragDrop/DragDropFixture.h"
 

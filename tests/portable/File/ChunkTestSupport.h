@@ -1,6 +1,6 @@
 #pragma once
 
-#include "messages/CBitStream.h"
+#include "messages/stream/CBitStream.h"
 #include "portable/File/CLimit.h"
 #include "portable/File/XFileBase.h"
 #include "portable/Utility/XMStreamOverflow.h"

@@ -1,7 +1,7 @@
 #include "portable/File/CFileByteStream.h"
 
 #include "Vostrane/Core/files/CFileSpec.h"
-#include "messages/CRC.h"
+#include "messages/stream/CRC.h"
 #include "portable/File/DocumentTypes.h"
 #include "portable/File/XFileBase.h"
 #include "portable/Utility/XMStreamOverflow.h"

@@ -1,4 +1,4 @@
-#include "messages/CBitStream.h"
+#include "messages/stream/CBitStream.h"
 #include "portable/File/CLimit.h"
 #include "portable/Port/CCurrentVoiceInfo.h"
 #include "portable/Port/CSlotSelectionInfo.h"

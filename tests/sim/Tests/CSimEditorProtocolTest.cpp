@@ -2,7 +2,7 @@
 // how it stamps its answers, what it applies to its copy, and its scripts.
 #include "tests/sim/CSimEditorProtocol.h"
 
-#include "messages/CRC.h"
+#include "messages/stream/CRC.h"
 #include "portable/File/CFileByteStream.h"
 #include "tests/sim/SimMolecules.h"
 

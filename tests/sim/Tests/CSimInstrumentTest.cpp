@@ -1,6 +1,6 @@
 #include "tests/sim/CSimInstrument.h"
 
-#include "messages/CRC.h"
+#include "messages/stream/CRC.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "Vostrane/Core/controls/CPushButtonView.h"
 #include "Vostrane/Core/views/CStaticTextView.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
-#include "messages/CRC.h"
+#include "messages/stream/CRC.h"
 #include "platform/clock/CHeadlessClock.h"
 #include "platform/draw/CPort.h"
 #include "platform/draw/CScreens.h"

@@ -6,7 +6,7 @@
 // then the instrument acts on the time that passed.
 
 #include "Vostrane/Core/files/CMemoryMedia.h"
-#include "messages/CRC.h"
+#include "messages/stream/CRC.h"
 #include "platform/clock/CHeadlessClock.h"
 #include "platform/usb/CFakeUsbService.h"
 #include "tests/sim/CSimInstrument.h"

@@ -1,4 +1,4 @@
-#include "messages/CRC.h"
+#include "messages/stream/CRC.h"
 #include "portable/File/CFileConverter.h"
 #include "portable/File/CPatchFile.h"
 #include "portable/File/CPerformanceFile.h"

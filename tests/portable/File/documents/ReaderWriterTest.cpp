@@ -1,4 +1,4 @@
-#include "messages/CRC.h"
+#include "messages/stream/CRC.h"
 #include "portable/File/CFileConverter.h"
 #include "portable/File/CFileReader_Q5_1.h"
 #include "portable/File/CFileUnknown.h"

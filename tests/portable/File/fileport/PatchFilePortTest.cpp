@@ -1,6 +1,6 @@
 #include "Vostrane/Core/files/CFileSpec.h"
 #include "messages/CBubble.h"
-#include "messages/CRC.h"
+#include "messages/stream/CRC.h"
 #include "platform/files/SFileSpec.h"
 #include "portable/File/CClipboardFilePort.h"
 #include "portable/File/CFileByteStream.h"
@@ -14,7 +14,7 @@
 #include "portable/File/CPerformanceFile.h"
 #include "portable/File/SFileLoadInfo.h"
 #include "portable/File/XFileBase.h"
-#include "portable/Patch/CPatchData.h"
+#include "portable/Patch/content/CPatchData.h"
 #include "tests/portable/File/older/OlderFixtures.h"
 #include "tests/support/CTempFolder.h"
 

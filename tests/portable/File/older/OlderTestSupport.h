@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Vostrane/Core/files/CFileSpec.h"
-#include "messages/CBitStream.h"
+#include "messages/stream/CBitStream.h"
 #include "platform/files/SFileSpec.h"
 #include "portable/File/CLimit.h"
 #include "portable/File/XFileBase.h"

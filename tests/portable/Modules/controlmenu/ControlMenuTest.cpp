@@ -7,10 +7,10 @@
 
 #include "tests/portable/Modules/controlmenu/ControlMenuFixture.h"
 
-#include "messages/CMCtrlAssign.h"
-#include "messages/CMCtrlDeassign.h"
-#include "messages/CMKnobAssign.h"
-#include "messages/CMParamChange.h"
+#include "messages/patch/CMCtrlAssign.h"
+#include "messages/patch/CMCtrlDeassign.h"
+#include "messages/patch/CMKnobAssign.h"
+#include "messages/patch/CMParamChange.h"
 
 #include <cstdint>
 

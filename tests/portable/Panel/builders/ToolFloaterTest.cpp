@@ -7,7 +7,7 @@
 #include "platform/window/CNativeWindow.h"
 #include "portable/Modules/CModuleFactory.h"
 #include "portable/Panel/CPanel.h"
-#include "portable/Panel/CToolFloater.h"
+#include "portable/Panel/popups/CToolFloater.h"
 #include "portable/Utility/XPOutOfRange.h"
 #include "tests/support/CEditorCatalogueTest.h"
 

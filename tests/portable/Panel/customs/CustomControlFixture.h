@@ -8,9 +8,9 @@
 
 #include "tests/portable/Panel/panel/PanelFixture.h"
 
-#include "portable/Panel/CCustomObjectFactory.h"
-#include "portable/Panel/CDependencyItem.h"
-#include "portable/Panel/CPnlCustom.h"
+#include "portable/Panel/builders/CCustomObjectFactory.h"
+#include "portable/Panel/customs/CDependencyItem.h"
+#include "portable/Panel/customs/CPnlCustom.h"
 
 #include <memory>
 #include <vector>

@@ -9,12 +9,12 @@
 
 #include "Vostrane/Core/app/CClickSpec.h"
 #include "portable/Modules/ModuleInfoRecords.h"
-#include "portable/Panel/CPnlDrumPresetSelector.h"
-#include "portable/Panel/CPnlMediumKnob.h"
-#include "portable/Panel/CPnlNoteSeqClrRnd.h"
-#include "portable/Panel/CPnlSeqClrRnd.h"
-#include "portable/Panel/CPnlSeqSlider.h"
-#include "portable/Panel/CPnlVocoderPreset.h"
+#include "portable/Panel/customs/CPnlDrumPresetSelector.h"
+#include "portable/Panel/customs/CPnlNoteSeqClrRnd.h"
+#include "portable/Panel/customs/CPnlSeqClrRnd.h"
+#include "portable/Panel/customs/CPnlVocoderPreset.h"
+#include "portable/Panel/items/CPnlMediumKnob.h"
+#include "portable/Panel/items/CPnlSeqSlider.h"
 
 #include <algorithm>
 #include <random>

@@ -5,12 +5,12 @@
 #include "tests/portable/Panel/customs/CustomControlFixture.h"
 
 #include "portable/Modules/ModuleInfoRecords.h"
-#include "portable/Panel/CPnlEventSeqClr.h"
-#include "portable/Panel/CPnlFltBankPreset.h"
-#include "portable/Panel/CPnlPartialLeftRight.h"
-#include "portable/Panel/CPnlPartialUpDown.h"
-#include "portable/Panel/CPnlSeqClr.h"
-#include "portable/Panel/CPnlTrigArrow.h"
+#include "portable/Panel/customs/CPnlEventSeqClr.h"
+#include "portable/Panel/customs/CPnlFltBankPreset.h"
+#include "portable/Panel/customs/CPnlSeqClr.h"
+#include "portable/Panel/customs/CPnlTrigArrow.h"
+#include "portable/Panel/items/CPnlPartialLeftRight.h"
+#include "portable/Panel/items/CPnlPartialUpDown.h"
 
 #include <functional>
 #include <string>

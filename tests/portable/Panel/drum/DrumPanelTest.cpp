@@ -5,17 +5,17 @@
 #include "tests/portable/Panel/panel/PanelFixture.h"
 
 #include "portable/Modules/ModuleInfoRecords.h"
-#include "portable/Panel/CBModuleDrum.h"
 #include "portable/Panel/CPanelDrum.h"
-#include "portable/Panel/CPnlAudioOutHole.h"
-#include "portable/Panel/CPnlCheckBitmapButton.h"
-#include "portable/Panel/CPnlControlInHole.h"
-#include "portable/Panel/CPnlDrumPresetSelector.h"
-#include "portable/Panel/CPnlGreenLed.h"
-#include "portable/Panel/CPnlLogicInHole.h"
-#include "portable/Panel/CPnlMediumKnob.h"
-#include "portable/Panel/CPnlVerticalRadioButton.h"
 #include "portable/Panel/Infos/CDefaultText.h"
+#include "portable/Panel/builders/CBModuleDrum.h"
+#include "portable/Panel/customs/CPnlDrumPresetSelector.h"
+#include "portable/Panel/items/CPnlAudioOutHole.h"
+#include "portable/Panel/items/CPnlCheckBitmapButton.h"
+#include "portable/Panel/items/CPnlControlInHole.h"
+#include "portable/Panel/items/CPnlGreenLed.h"
+#include "portable/Panel/items/CPnlLogicInHole.h"
+#include "portable/Panel/items/CPnlMediumKnob.h"
+#include "portable/Panel/items/CPnlVerticalRadioButton.h"
 
 #include <string>
 #include <typeindex>

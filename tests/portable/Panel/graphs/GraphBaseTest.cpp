@@ -1,8 +1,8 @@
 #include "Vostrane/Core/images/CBitmap32.h"
-#include "portable/Panel/CMenuFloater.h"
-#include "portable/Panel/CPnlGraphABC.h"
-#include "portable/Panel/CSelectorView.h"
-#include "portable/Panel/Graph.h"
+#include "portable/Panel/graphs/CPnlGraphABC.h"
+#include "portable/Panel/graphs/Graph.h"
+#include "portable/Panel/items/CSelectorView.h"
+#include "portable/Panel/popups/CMenuFloater.h"
 #include "tests/portable/Panel/popups/PopupsFixture.h"
 
 namespace NSPopupsTest

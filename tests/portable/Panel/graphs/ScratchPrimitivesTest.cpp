@@ -1,7 +1,7 @@
 #include "Vostrane/Core/images/CBitmap32.h"
 #include "platform/draw/CSurface.h"
-#include "portable/Panel/CPnlGraphABC.h"
-#include "portable/Panel/Graph.h"
+#include "portable/Panel/graphs/CPnlGraphABC.h"
+#include "portable/Panel/graphs/Graph.h"
 
 #include <gtest/gtest.h>
 

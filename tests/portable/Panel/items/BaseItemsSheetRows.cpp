@@ -4,10 +4,10 @@
 #include "CItemsSheet.h"
 #include "portable/Modules/ParamText.h"
 #include "portable/Modules/ParamTextNotesTempo.h"
-#include "portable/Panel/CDualDependencyText.h"
-#include "portable/Panel/CPnlGenericGraph.h"
-#include "portable/Panel/CSingelDependencyText.h"
-#include "portable/Panel/CTripleDependencyText.h"
+#include "portable/Panel/customs/CDualDependencyText.h"
+#include "portable/Panel/customs/CSingelDependencyText.h"
+#include "portable/Panel/customs/CTripleDependencyText.h"
+#include "portable/Panel/graphs/CPnlGenericGraph.h"
 #include "tests/support/CRecordingPanel.h"
 
 namespace NSPanelItemsTest

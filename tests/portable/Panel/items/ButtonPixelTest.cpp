@@ -1,12 +1,12 @@
 #include "PanelItemsFixture.h"
 #include "Vostrane/Core/draw/CCanvas.h"
-#include "gui/CBitmapButtonGUI.h"
-#include "gui/CColoredButtonGUI.h"
-#include "gui/CSeparatorGUI.h"
-#include "gui/CTextButtonGUI.h"
-#include "gui/CTextRadioButtonGUI.h"
-#include "gui/CUpDownButtonGUI.h"
 #include "gui/Color.h"
+#include "portable/Panel/parts/CBitmapButtonGUI.h"
+#include "portable/Panel/parts/CColoredButtonGUI.h"
+#include "portable/Panel/parts/CSeparatorGUI.h"
+#include "portable/Panel/parts/CTextButtonGUI.h"
+#include "portable/Panel/parts/CTextRadioButtonGUI.h"
+#include "portable/Panel/parts/CUpDownButtonGUI.h"
 
 namespace NSPanelItemsTest
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "portable/Panel/CControlContainerInterface.h"
-#include "portable/Panel/CPnlControl.h"
+#include "portable/Panel/items/CPnlControl.h"
 
 namespace NSPanelItemsTest
 {

@@ -1,13 +1,13 @@
 #include "ItemImages.h"
 #include "PanelItemsFixture.h"
-#include "portable/Panel/CPnlAudioInHole.h"
-#include "portable/Panel/CPnlAudioOutHole.h"
-#include "portable/Panel/CPnlControlInHole.h"
-#include "portable/Panel/CPnlControlOutHole.h"
-#include "portable/Panel/CPnlDynamicInHole.h"
-#include "portable/Panel/CPnlDynamicOutHole.h"
-#include "portable/Panel/CPnlLogicInHole.h"
-#include "portable/Panel/CPnlLogicOutHole.h"
+#include "portable/Panel/items/CPnlAudioInHole.h"
+#include "portable/Panel/items/CPnlAudioOutHole.h"
+#include "portable/Panel/items/CPnlControlInHole.h"
+#include "portable/Panel/items/CPnlControlOutHole.h"
+#include "portable/Panel/items/CPnlDynamicInHole.h"
+#include "portable/Panel/items/CPnlDynamicOutHole.h"
+#include "portable/Panel/items/CPnlLogicInHole.h"
+#include "portable/Panel/items/CPnlLogicOutHole.h"
 
 #include <functional>
 

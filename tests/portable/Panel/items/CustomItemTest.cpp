@@ -1,11 +1,11 @@
 #include "PanelItemsFixture.h"
 #include "messages/NSFile_V7/CCustomData.h"
-#include "portable/Panel/CDualDependencyText.h"
-#include "portable/Panel/CPnlCustom.h"
-#include "portable/Panel/CPnlGenericGraph.h"
-#include "portable/Panel/CPnlInfoTextABC.h"
-#include "portable/Panel/CSingelDependencyText.h"
-#include "portable/Panel/CTripleDependencyText.h"
+#include "portable/Panel/customs/CDualDependencyText.h"
+#include "portable/Panel/customs/CPnlCustom.h"
+#include "portable/Panel/customs/CPnlInfoTextABC.h"
+#include "portable/Panel/customs/CSingelDependencyText.h"
+#include "portable/Panel/customs/CTripleDependencyText.h"
+#include "portable/Panel/graphs/CPnlGenericGraph.h"
 
 #include <cstdio>
 

@@ -1,8 +1,8 @@
 #include "PanelItemsFixture.h"
-#include "gui/CCanvasEx.h"
-#include "gui/CTextViewGUI.h"
 #include "gui/Color.h"
 #include "gui/Font.h"
+#include "gui/widgets/CCanvasEx.h"
+#include "portable/Panel/parts/CTextViewGUI.h"
 
 namespace NSPanelItemsTest
 {

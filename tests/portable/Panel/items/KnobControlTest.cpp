@@ -3,14 +3,14 @@
 // graphics update, observed through the fake panel's requests.
 
 #include "PanelItemsFixture.h"
-#include "portable/Panel/CPnlBigKnob.h"
-#include "portable/Panel/CPnlIndicatorKnob.h"
-#include "portable/Panel/CPnlMediumKnob.h"
-#include "portable/Panel/CPnlMorphKnob.h"
-#include "portable/Panel/CPnlSeqSlider.h"
-#include "portable/Panel/CPnlSimpleSlider.h"
-#include "portable/Panel/CPnlSmallKnob.h"
-#include "portable/Panel/CPnlVerticalSlider.h"
+#include "portable/Panel/items/CPnlBigKnob.h"
+#include "portable/Panel/items/CPnlIndicatorKnob.h"
+#include "portable/Panel/items/CPnlMediumKnob.h"
+#include "portable/Panel/items/CPnlMorphKnob.h"
+#include "portable/Panel/items/CPnlSeqSlider.h"
+#include "portable/Panel/items/CPnlSimpleSlider.h"
+#include "portable/Panel/items/CPnlSmallKnob.h"
+#include "portable/Panel/items/CPnlVerticalSlider.h"
 #include "portable/Utility/NamedRanges.h"
 
 #include <functional>

@@ -1,12 +1,12 @@
 #include "ItemImages.h"
 #include "PanelItemsFixture.h"
 #include "gui/Color.h"
-#include "portable/Panel/CPnlGreenLed.h"
-#include "portable/Panel/CPnlLed.h"
-#include "portable/Panel/CPnlMiniVU.h"
-#include "portable/Panel/CPnlPeakMeter.h"
-#include "portable/Panel/CPnlRedLed.h"
-#include "portable/Panel/CPnlSequencerLed.h"
+#include "portable/Panel/items/CPnlGreenLed.h"
+#include "portable/Panel/items/CPnlLed.h"
+#include "portable/Panel/items/CPnlMiniVU.h"
+#include "portable/Panel/items/CPnlPeakMeter.h"
+#include "portable/Panel/items/CPnlRedLed.h"
+#include "portable/Panel/items/CPnlSequencerLed.h"
 
 #include <array>
 #include <functional>

@@ -1,5 +1,5 @@
-#include "portable/Panel/CFileObject.h"
-#include "portable/Panel/CPropertyReader.h"
+#include "portable/Panel/builders/CFileObject.h"
+#include "portable/Panel/builders/CPropertyReader.h"
 #include "tests/portable/Panel/layout/LayoutText.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Vostrane/Core/files/CMemoryMedia.h"
-#include "portable/Panel/CFileObject.h"
+#include "portable/Panel/builders/CFileObject.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "portable/Panel/CControlDataList.h"
-#include "portable/Panel/CCustomObjectDataList.h"
-#include "portable/Panel/CHoleDataList.h"
-#include "portable/Panel/CLedDataList.h"
-#include "portable/Panel/CPartSelectorDataList.h"
+#include "portable/Panel/builders/CControlDataList.h"
+#include "portable/Panel/builders/CCustomObjectDataList.h"
+#include "portable/Panel/builders/CHoleDataList.h"
+#include "portable/Panel/builders/CLedDataList.h"
+#include "portable/Panel/builders/CPartSelectorDataList.h"
 #include "tests/portable/Panel/layout/LayoutText.h"
 
 #include <gtest/gtest.h>

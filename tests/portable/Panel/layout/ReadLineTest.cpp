@@ -1,4 +1,4 @@
-#include "portable/Panel/ReadLine.h"
+#include "portable/Panel/builders/ReadLine.h"
 #include "Vostrane/Core/files/CMemoryMedia.h"
 #include "tests/portable/Panel/layout/LayoutText.h"
 

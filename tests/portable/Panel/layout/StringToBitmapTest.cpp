@@ -1,4 +1,4 @@
-#include "portable/Panel/StringToBitmap.h"
+#include "portable/Panel/builders/StringToBitmap.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,8 @@
 
 #include "tests/portable/Panel/menus/MenusFixture.h"
 
-#include "portable/Panel/CConnectorMenu.h"
-#include "portable/Patch/CPatchDataCableIterators.h"
+#include "portable/Panel/menus/CConnectorMenu.h"
+#include "portable/Patch/content/CPatchDataCableIterators.h"
 
 #include <set>
 #include <sstream>

@@ -6,9 +6,9 @@
 
 #include "tests/portable/Panel/menus/MenusFixture.h"
 
-#include "portable/Panel/CKnobAssignMenu.h"
-#include "portable/Panel/CPanelMenu.h"
-#include "portable/Patch/CPerfKnobMap.h"
+#include "portable/Panel/menus/CKnobAssignMenu.h"
+#include "portable/Panel/menus/CPanelMenu.h"
+#include "portable/Patch/maps/CPerfKnobMap.h"
 
 #include <optional>
 

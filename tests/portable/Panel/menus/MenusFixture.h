@@ -12,9 +12,9 @@
 #include "platform/resources/CResourceFileImage.h"
 #include "platform/resources/CResourceFileWriter.h"
 #include "platform/window/EEventKind.h"
-#include "portable/Patch/CKnobMap.h"
-#include "portable/Patch/CPatchData.h"
-#include "portable/Patch/CPatchSelection.h"
+#include "portable/Patch/content/CPatchData.h"
+#include "portable/Patch/document/CPatchSelection.h"
+#include "portable/Patch/maps/CKnobMap.h"
 #include "tools/rescomp/CResourceCompiler.h"
 
 #include <algorithm>

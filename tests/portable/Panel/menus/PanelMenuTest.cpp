@@ -8,11 +8,11 @@
 
 #include "Vostrane/Core/views/CGroupView.h"
 #include "portable/Modules/ControlMenu/CControlMenu.h"
-#include "portable/Panel/CKnobAssignMenu.h"
-#include "portable/Panel/CNameBar.h"
-#include "portable/Panel/CPanelMenu.h"
-#include "portable/Panel/CPnlControl.h"
-#include "portable/Panel/CPnlHole.h"
+#include "portable/Panel/items/CNameBar.h"
+#include "portable/Panel/items/CPnlControl.h"
+#include "portable/Panel/items/CPnlHole.h"
+#include "portable/Panel/menus/CKnobAssignMenu.h"
+#include "portable/Panel/menus/CPanelMenu.h"
 
 #include <fstream>
 #include <set>

@@ -9,13 +9,13 @@
 
 #include "tests/portable/Panel/panel/PanelFixture.h"
 
-#include "gui/CLeftRightButton.h"
-#include "gui/CTextView.h"
-#include "messages/CMCustomData.h"
+#include "gui/widgets/CLeftRightButton.h"
+#include "gui/widgets/CTextView.h"
 #include "messages/NSFile_V7/CCustomData.h"
-#include "portable/Panel/CPnlNoteSeqOffset.h"
-#include "portable/Panel/CPnlNoteSeqZoom.h"
-#include "portable/Panel/CPnlSeqSlider.h"
+#include "messages/patch/CMCustomData.h"
+#include "portable/Panel/customs/CPnlNoteSeqOffset.h"
+#include "portable/Panel/customs/CPnlNoteSeqZoom.h"
+#include "portable/Panel/items/CPnlSeqSlider.h"
 #include "portable/Utility/XPIncompleteData.h"
 
 #include <cstdint>

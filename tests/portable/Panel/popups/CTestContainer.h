@@ -7,8 +7,8 @@
 
 #include "Vostrane/Core/views/CGroupView.h"
 #include "portable/Panel/CCustomContainerInterface.h"
-#include "portable/Panel/CPanelItem.h"
 #include "portable/Panel/CSelectorContainerInterface.h"
+#include "portable/Panel/items/CPanelItem.h"
 
 #include <map>
 #include <string>

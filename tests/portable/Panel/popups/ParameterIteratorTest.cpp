@@ -2,7 +2,7 @@
 #include "portable/Modules/SModuleInfo.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Panel/CPanelParameterIterator.h"
-#include "portable/Panel/CPnlPushButton.h"
+#include "portable/Panel/items/CPnlPushButton.h"
 #include "tests/support/CTestModuleBuilder.h"
 
 namespace NSPopupsTest

@@ -1,9 +1,9 @@
 #include "PopupsFixture.h"
 #include "platform/draw/CScreens.h"
-#include "portable/Panel/CMenuFloater.h"
-#include "portable/Panel/CMenuSubView.h"
-#include "portable/Panel/CMenuView.h"
-#include "portable/Panel/CSelectorView.h"
+#include "portable/Panel/items/CSelectorView.h"
+#include "portable/Panel/popups/CMenuFloater.h"
+#include "portable/Panel/popups/CMenuSubView.h"
+#include "portable/Panel/popups/CMenuView.h"
 
 namespace NSPopupsTest
 {

@@ -1,7 +1,7 @@
 #include "PopupsFixture.h"
-#include "portable/Panel/CDropDownMenu.h"
-#include "portable/Panel/CMenuFloater.h"
-#include "portable/Panel/CPopupWindow.h"
+#include "portable/Panel/popups/CDropDownMenu.h"
+#include "portable/Panel/popups/CMenuFloater.h"
+#include "portable/Panel/popups/CPopupWindow.h"
 
 namespace NSPopupsTest
 {

@@ -1,8 +1,8 @@
 #include "PopupsFixture.h"
 #include "gui/Color.h"
-#include "portable/Panel/CMenuFloater.h"
-#include "portable/Panel/CMenuView.h"
-#include "portable/Panel/CSelectorView.h"
+#include "portable/Panel/items/CSelectorView.h"
+#include "portable/Panel/popups/CMenuFloater.h"
+#include "portable/Panel/popups/CMenuView.h"
 
 namespace NSPopupsTest
 {

@@ -7,8 +7,8 @@
 #include "Vostrane/Core/images/CBitmap32.h"
 #include "platform/resources/CResourceFileImage.h"
 #include "portable/Modules/ModuleCatalogue.h"
-#include "portable/Panel/CFileObject.h"
 #include "portable/Panel/CPanel.h"
+#include "portable/Panel/builders/CFileObject.h"
 #include "tests/support/BuiltResourceFile.h"
 
 #include <gtest/gtest.h>

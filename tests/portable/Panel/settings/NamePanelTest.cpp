@@ -5,10 +5,10 @@
 #include "gui/PatchWindow/CPatchBackground.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/CModuleFactory.h"
-#include "portable/Panel/CBModuleName.h"
-#include "portable/Panel/CNameBar.h"
 #include "portable/Panel/CPanelName.h"
-#include "portable/Patch/CPatch.h"
+#include "portable/Panel/builders/CBModuleName.h"
+#include "portable/Panel/items/CNameBar.h"
+#include "portable/Patch/document/CPatch.h"
 #include "tests/support/CPanelWindowFixture.h"
 
 #include <gtest/gtest.h>

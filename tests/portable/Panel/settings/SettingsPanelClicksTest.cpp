@@ -3,15 +3,15 @@
 // panels answer for the top patch, of which there is none. The patch's
 // settings are made through the module catalogue, published here.
 
-#include "gui/CHintViewList.h"
 #include "gui/PatchWindow/CPatchBackground.h"
+#include "gui/hints/CHintViewList.h"
 #include "messages/NSFile_V7/EContext.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/CModuleFactory.h"
 #include "portable/Modules/ModuleCatalogue.h"
-#include "portable/Panel/CBModuleToolbar.h"
 #include "portable/Panel/CPanel.h"
-#include "portable/Patch/CPatch.h"
+#include "portable/Panel/builders/CBModuleToolbar.h"
+#include "portable/Patch/document/CPatch.h"
 #include "tests/support/CPanelWindowFixture.h"
 #include "tests/support/CTestModuleBuilder.h"
 

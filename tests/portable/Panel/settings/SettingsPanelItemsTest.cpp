@@ -2,16 +2,16 @@
 // their places, with what they show when there is no top patch: the type's
 // default values.
 
-#include "gui/CTextRadioButtonGUI.h"
 #include "portable/Modules/ModuleCatalogue.h"
 #include "portable/Modules/ParamText.h"
-#include "portable/Panel/CBModuleToolbar.h"
 #include "portable/Panel/CPanel.h"
-#include "portable/Panel/CPnlCheckBitmapButton.h"
-#include "portable/Panel/CPnlHorizontalRadioButton.h"
-#include "portable/Panel/CPnlSmallKnob.h"
-#include "portable/Panel/CPnlVerticalRadioButton.h"
-#include "portable/Panel/CSingelDependencyText.h"
+#include "portable/Panel/builders/CBModuleToolbar.h"
+#include "portable/Panel/customs/CSingelDependencyText.h"
+#include "portable/Panel/items/CPnlCheckBitmapButton.h"
+#include "portable/Panel/items/CPnlHorizontalRadioButton.h"
+#include "portable/Panel/items/CPnlSmallKnob.h"
+#include "portable/Panel/items/CPnlVerticalRadioButton.h"
+#include "portable/Panel/parts/CTextRadioButtonGUI.h"
 #include "tests/support/CPanelWindowFixture.h"
 
 #include <gtest/gtest.h>

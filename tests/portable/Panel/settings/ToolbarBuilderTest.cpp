@@ -1,17 +1,17 @@
 // The patch-settings types' builders, made from their catalogue records as
 // the catalogue makes them.
 
-#include "gui/CMorphContainer.h"
+#include "gui/morph/CMorphContainer.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/ModuleCatalogue.h"
 #include "portable/Modules/ParamText.h"
-#include "portable/Panel/CBModuleToolbar.h"
-#include "portable/Panel/CModuleArpeggiator.h"
-#include "portable/Panel/CModuleBend.h"
-#include "portable/Panel/CModuleGlide.h"
-#include "portable/Panel/CModuleMisc.h"
-#include "portable/Panel/CModulePatchGain.h"
-#include "portable/Panel/CModuleVibrato.h"
+#include "portable/Panel/builders/CBModuleToolbar.h"
+#include "portable/Panel/settings/CModuleArpeggiator.h"
+#include "portable/Panel/settings/CModuleBend.h"
+#include "portable/Panel/settings/CModuleGlide.h"
+#include "portable/Panel/settings/CModuleMisc.h"
+#include "portable/Panel/settings/CModulePatchGain.h"
+#include "portable/Panel/settings/CModuleVibrato.h"
 #include "tests/support/CPanelWindowFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "messages/CMoleculeFactory.h"
-#include "portable/Patch/CPatchManager.h"
-#include "portable/Patch/CPerformanceManager.h"
+#include "portable/Patch/managers/CPatchManager.h"
+#include "portable/Patch/managers/CPerformanceManager.h"
 #include "tests/portable/Modules/factory/ModuleFactoryFixture.h"
 
 #include <memory>

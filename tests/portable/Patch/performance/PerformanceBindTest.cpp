@@ -4,9 +4,9 @@
 
 #include "tests/portable/Patch/performance/PerformanceFixture.h"
 
-#include "messages/CMGlobalKnobAssign.h"
 #include "messages/NSFile_V11/CBarbTargetSpec.h"
-#include "portable/Patch/CKnobMap.h"
+#include "messages/performance/CMGlobalKnobAssign.h"
+#include "portable/Patch/maps/CKnobMap.h"
 
 namespace NSPerformanceTest
 {

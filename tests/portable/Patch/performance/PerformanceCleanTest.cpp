@@ -5,7 +5,7 @@
 
 #include "tests/portable/Patch/performance/PerformanceFixture.h"
 
-#include "messages/CMPerformanceRelease.h"
+#include "messages/synth/CMPerformanceRelease.h"
 #include "portable/Utility/XMStreamOverflow.h"
 
 namespace NSPerformanceTest

@@ -4,13 +4,13 @@
 
 #include "tests/portable/Patch/performance/PerformanceFixture.h"
 
-#include "messages/CMCompletePerformanceDump.h"
-#include "messages/CMGlobalKnobAssign.h"
-#include "messages/CMIDIOutStream.h"
+#include "messages/performance/CMCompletePerformanceDump.h"
+#include "messages/performance/CMGlobalKnobAssign.h"
+#include "messages/stream/CMIDIOutStream.h"
 #include "portable/File/CFileByteStream.h"
 #include "portable/File/CPatchFile.h"
 #include "portable/File/NSFile_V11/CKnobMapData_11.h"
-#include "portable/Patch/CPatchParamSetting.h"
+#include "portable/Patch/content/CPatchParamSetting.h"
 #include "portable/Utility/XDrovakBase.h"
 
 #include <vector>

@@ -4,13 +4,13 @@
 
 #include "tests/portable/Patch/performance/PerformanceFixture.h"
 
-#include "messages/CMGlobalKnobAssign.h"
-#include "messages/CMGlobalKnobDeassign.h"
-#include "messages/CMGlobalParameterPageFocus.h"
-#include "messages/CMPerfBarbMapChangeNotify.h"
-#include "messages/CMPerformanceHeaderParam.h"
-#include "messages/CMPerformanceKnobMapDump.h"
-#include "messages/CMPerformanceRelease.h"
+#include "messages/performance/CMGlobalKnobAssign.h"
+#include "messages/performance/CMGlobalKnobDeassign.h"
+#include "messages/performance/CMGlobalParameterPageFocus.h"
+#include "messages/performance/CMPerfBarbMapChangeNotify.h"
+#include "messages/performance/CMPerformanceHeaderParam.h"
+#include "messages/performance/CMPerformanceKnobMapDump.h"
+#include "messages/synth/CMPerformanceRelease.h"
 #include "portable/File/CLimit.h"
 #include "tests/messages/MessageTestSupport.h"
 

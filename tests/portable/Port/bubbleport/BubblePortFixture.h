@@ -1,9 +1,9 @@
 #pragma once
 
 #include "messages/CBubble.h"
-#include "messages/CMIDIOutStream.h"
 #include "messages/CMoleculeFactory.h"
-#include "messages/CRC.h"
+#include "messages/stream/CMIDIOutStream.h"
+#include "messages/stream/CRC.h"
 #include "platform/clock/CHeadlessClock.h"
 #include "platform/usb/CFakeUsbService.h"
 #include "platform/usb/UsbInstrumentIds.h"

@@ -1,8 +1,8 @@
 #include "tests/portable/Port/bubbleport/BubblePortFixture.h"
 
-#include "messages/CMFlashUsageDump.h"
-#include "messages/CMParamChange.h"
-#include "messages/CMPerformanceNameDump.h"
+#include "messages/flash/CMFlashUsageDump.h"
+#include "messages/patch/CMParamChange.h"
+#include "messages/performance/CMPerformanceNameDump.h"
 #include "portable/Utility/XMHostMidi.h"
 #include "portable/Utility/XMUnregisteredMolecule.h"
 

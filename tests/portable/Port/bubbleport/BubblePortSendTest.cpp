@@ -1,6 +1,6 @@
 #include "tests/portable/Port/bubbleport/BubblePortFixture.h"
 
-#include "messages/CMFlashUsageDump.h"
+#include "messages/flash/CMFlashUsageDump.h"
 #include "portable/Port/TOutputMessageHeader.h"
 #include "portable/Utility/XMStreamOverflow.h"
 #include "usb/XUSBError.h"

@@ -5,9 +5,9 @@
 #include "Vostrane/Core/support/CStringList.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
 #include "messages/CBubble.h"
-#include "messages/CMParamChange.h"
+#include "messages/patch/CMParamChange.h"
 #include "portable/Modules/CModule.h"
-#include "portable/Patch/CPatchData.h"
+#include "portable/Patch/content/CPatchData.h"
 #include "portable/Port/CFlashDumper.h"
 #include "tests/sim/SimMolecules.h"
 

@@ -1,6 +1,6 @@
 #include "tests/portable/Port/flashdata/FlashDataFixture.h"
 
-#include "messages/CMFlashCommandResult.h"
+#include "messages/flash/CMFlashCommandResult.h"
 #include "portable/Utility/XDrovakBase.h"
 #include "portable/Utility/XMStreamOverflow.h"
 #include "tests/sim/SimMolecules.h"

@@ -1,6 +1,6 @@
 #include "tests/portable/Port/flashdata/FlashDataFixture.h"
 
-#include "messages/CMFlashDataRequest.h"
+#include "messages/flash/CMFlashDataRequest.h"
 #include "portable/Utility/XDrovakBase.h"
 #include "tests/sim/SimMolecules.h"
 

@@ -7,9 +7,9 @@
 
 #include "Vostrane/Core/app/CTimer.h"
 #include "messages/CMoleculeFactory.h"
-#include "messages/CRC.h"
-#include "portable/Patch/CPatchManager.h"
-#include "portable/Patch/CPerformanceManager.h"
+#include "messages/stream/CRC.h"
+#include "portable/Patch/managers/CPatchManager.h"
+#include "portable/Patch/managers/CPerformanceManager.h"
 #include "portable/Port/CSynth.h"
 #include "tests/portable/Modules/factory/ModuleFactoryFixture.h"
 #include "tests/portable/Port/support/CSimWiredSynth.h"

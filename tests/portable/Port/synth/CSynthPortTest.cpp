@@ -1,6 +1,6 @@
 #include "tests/portable/Port/synth/SynthPortHarness.h"
 
-#include "messages/CMSynthDataDump.h"
+#include "messages/synth/CMSynthDataDump.h"
 #include "portable/Port/CFlashData.h"
 #include "portable/Port/CInputMessage.h"
 #include "portable/Port/CKorvet.h"

@@ -4,8 +4,8 @@
 
 #include "tests/portable/Port/synthobject/SynthObjectFixture.h"
 
-#include "messages/CMPatchNameDump.h"
-#include "messages/CMPerformanceNameDump.h"
+#include "messages/patch/CMPatchNameDump.h"
+#include "messages/performance/CMPerformanceNameDump.h"
 #include "portable/Utility/XMStreamOverflow.h"
 
 namespace NSSynthObjectTest

@@ -3,7 +3,7 @@
 
 #include "tests/portable/Port/synthobject/SynthObjectFixture.h"
 
-#include "messages/CMPatchNameDump.h"
+#include "messages/patch/CMPatchNameDump.h"
 
 namespace NSSynthObjectTest
 {

@@ -1,8 +1,0 @@
-#include "gui/CColoredCheckButton.h"
-
-CColoredCheckButton::CColoredCheckButton(NSVostrane::CGroupView* parent,
-                                         NSVostrane::CRGBColor const& colour,
-                                         std::string const& tooltip)
-    : TplCheckButton<CColoredButtonGUI>(parent, tooltip, colour)
-{
-}

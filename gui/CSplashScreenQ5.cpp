@@ -1,6 +1,0 @@
-#include "gui/CSplashScreenQ5.h"
-
-CSplashScreenQ5::CSplashScreenQ5(NSVostrane::TBitmapID bitmapID, NSVostrane::s32 minimumTicks)
-    : CSplashScreen(bitmapID, minimumTicks, nullptr)
-{
-}

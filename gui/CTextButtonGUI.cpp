@@ -1,7 +1,0 @@
-#include "gui/CTextButtonGUI.h"
-
-CTextButtonGUI::CTextButtonGUI(NSVostrane::CView* owner, std::string const& caption)
-    : CVelorixButtonGUI(owner)
-{
-    SetCaption(caption);
-}

@@ -1,0 +1,51 @@
+// The editor's idle chain, its deferred alert and the keys it looks at.
+
+#include "gui/app/CEditorApp.h"
+
+#include "Vostrane/Core/alerts/CAlertBox.h"
+#include "Vostrane/Core/app/CKeySpec.h"
+#include "portable/Patch/managers/CPatchManager.h"
+#include "portable/Patch/managers/CPerformanceManager.h"
+
+using namespace NSVostrane;
+
+void CEditorApp::Idle()
+{
+    CApplication::Idle();
+    if (CPortManager::gManager != nullptr)
+        CPortManager::gManager->Idle();
+    // Performances first: a deleted performance's slot patches are then
+    // deleted by the patch manager in the same pass.
+    if (CPatchManager::gManager != nullptr)
+    {
+        CPerformanceManager::Idle();
+        CPatchManager::gManager->Idle();
+    }
+    ShowDeferredAlert();
+}
+
+void CEditorApp::ShowDeferredAlert()
+{
+    if (gAlertID == 0)
+        return;
+    // Cleared before it is shown: an alert that fails is not shown again,
+    // and the alert's own loop (which idles) does not show it twice.
+    const s32 id = gAlertID;
+    gAlertID = 0;
+    CAlertBox::DoDefaultAlert(id);
+}
+
+void CEditorApp::HandleKeyDownUp(const CKeySpec* key)
+{
+    // Control+Tab (the desktop's Ctrl+Tab) selects the next patch window,
+    // with Shift the previous one.
+    if (key->fState == CKeySpec::kDown && key->fVirtualKey == CKeySpec::kTab &&
+        key->fModifiers.MacIsControlKeyDown() && CPatchManager::gManager != nullptr)
+    {
+        if (key->fModifiers.IsShiftKeyDown())
+            CPatchManager::gManager->SelectPrevPatchView();
+        else
+            CPatchManager::gManager->SelectNextPatchView();
+    }
+    CApplication::HandleKeyDownUp(key);
+}

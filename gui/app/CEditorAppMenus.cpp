@@ -1,0 +1,130 @@
+// The application's menu commands: which operation each command id runs and
+// how its failures reach the user. The operations themselves are in
+// CEditorAppMenusFiles.cpp (documents), CEditorAppMenusSlots.cpp (the
+// instrument's slots) and CEditorAppMenusHelp.cpp (help, web page, toolbar);
+// the enabling of the items in CEditorAppMenusSetup.cpp.
+
+#include "gui/app/CEditorApp.h"
+
+#include "gui/app/EditorMenuCommands.h"
+#include "gui/app/EditorMenuGuards.h"
+#include "portable/File/XFileBase.h"
+#include "portable/Patch/managers/CPatchManager.h"
+#include "portable/Patch/managers/CPerformanceManager.h"
+
+namespace
+{
+
+using namespace NSEditorMenuCommands;
+using namespace NSEditorMenuGuards;
+
+bool InRange(TMenuCommandID command, TMenuCommandID first, TMenuCommandID count)
+{
+    return command >= first && command < first + count;
+}
+
+unsigned char Offset(TMenuCommandID command, TMenuCommandID first)
+{
+    return static_cast<unsigned char>(command - first);
+}
+
+} // namespace
+
+void CEditorApp::HandleMenuSelection(NSVostrane::CMenuBar* bar, TMenuCommandID command)
+{
+    if (InRange(command, kRecentFile, kMaxRecentItems))
+    {
+        Opening([&] { HandleMenuFileOpenRecent(Offset(command, kRecentFile)); },
+                EOtherFailure::kPassOn);
+        return;
+    }
+    if (InRange(command, kNewInSlot, kSlotCount))
+    {
+        ReportingAnyFailure([&] { HandleMenuFileNewTo(Offset(command, kNewInSlot)); });
+        return;
+    }
+    if (InRange(command, kOpenToSlot, kSlotCount))
+    {
+        Opening([&] { HandleMenuFileOpenTo(Offset(command, kOpenToSlot)); },
+                EOtherFailure::kSwallow);
+        return;
+    }
+    if (InRange(command, kSaveFromSlot, kSlotCount))
+    {
+        SavingAs([&] { HandleMenuFileSaveFrom(Offset(command, kSaveFromSlot)); });
+        return;
+    }
+    switch (command)
+    {
+    case kNewPatch:
+        ReportingAnyFailure([&] { HandleMenuFileNew(false); });
+        return;
+    case kNewPerformance:
+        ReportingAnyFailure([&] { HandleMenuFileNew(true); });
+        return;
+    case kOpen:
+        Opening([&] { HandleMenuFileOpen(); }, EOtherFailure::kDeferredAlert);
+        return;
+    case kSave:
+        Swallowing([&] { HandleMenuFileSave(); });
+        return;
+    case kSaveAs:
+        SavingAs([&] { HandleMenuFileSaveAs(); });
+        return;
+    case kCloseAllPatchWindows:
+        if (CPatchManager::gManager != nullptr)
+            CPatchManager::gManager->TryClosingAllPatchViews();
+        return;
+    case kSaveAll:
+        CPerformanceManager::SaveAll();
+        if (CPatchManager::gManager != nullptr)
+            CPatchManager::gManager->SaveAllPatches();
+        return;
+    case kSaveDefaultPatch1:
+    case kSaveDefaultPatch2:
+        SavingDefault([&] { HandleDefaultPatchSave(command == kSaveDefaultPatch1 ? 1 : 2); });
+        return;
+    case kQuitCommand:
+        RequestQuit();
+        return;
+    case kConnectPerformance:
+        ReportingAnyFailure([&] { ConnectTopPerformance(); });
+        return;
+    case kShowFocusedSlot:
+        Swallowing([&] { ShowFocusedSlot(); });
+        return;
+    case kRequestDump:
+        ReportingAnyFailure([&] { RequestDump(); });
+        return;
+    case kKeyboardShortcuts:
+        OpenShortcutsHelpPage();
+        return;
+    case kWebPage:
+        OpenWebPage();
+        return;
+    case kToolbarSize:
+        ReportingAnyFailure([&] { ToggleToolbarSize(); });
+        return;
+    // The floating windows these commands toggle and the dialogs they open
+    // are not part of the program yet: the commands do nothing.
+    case kPerformanceSettings:
+    case kSynthSettings:
+    case kBankUpload:
+    case kBankDownload:
+    case kOptions:
+    case kAbout:
+    case kParameterPages:
+    case kVirtualKeyboard:
+    case kNotes:
+    case kBrowser:
+    case kPatchSettings:
+    case kParameterOverview:
+    case kPatchMutator:
+    case kPatchAdjuster:
+        return;
+    default:
+        // The menu bar's own commands (the window list) and the rest.
+        NSVostrane::CApplication::HandleMenuSelection(bar, command);
+        return;
+    }
+}

@@ -1,0 +1,224 @@
+#include "gui/morph/CMorphContainer.h"
+
+#include "Vostrane/Core/app/CApplication.h"
+#include "Vostrane/Core/app/CClickSpec.h"
+#include "Vostrane/Core/images/CBitmap32.h"
+#include "Vostrane/Core/support/CScopeExit.h"
+#include "Vostrane/Core/support/FrameworkLog.h"
+#include "Vostrane/Core/windows/CABCWindow.h"
+#include "gui/Color.h"
+#include "gui/app/CEditorApp.h"
+#include "gui/morph/CMorphControlMenu.h"
+#include "gui/morph/CPnlMorphName.h"
+#include "gui/widgets/CCanvasEx.h"
+#include "messages/NSFile_V7/EContext.h"
+#include "portable/Modules/CBuildModule.h"
+#include "portable/Modules/CModuleFactory.h"
+#include "portable/Panel/PanelTypes.h"
+#include "portable/Panel/items/CPnlMorphKnob.h"
+#include "portable/Panel/items/CPnlRotateTextButton.h"
+#include "portable/Patch/document/CPatch.h"
+#include "portable/Patch/managers/CPatchManager.h"
+#include "portable/Utility/XPOutOfRange.h"
+
+#include <string>
+
+using NSVostrane::s16;
+using NSVostrane::u8;
+
+namespace
+{
+
+constexpr u8 kMorphType = 6;
+// The morph module's index in the patch-settings area.
+constexpr u8 kMorphModuleID = 1;
+constexpr u8 kAmountMax = 127;
+// The source button of group index 4 (morph group 5) has a third choice,
+// the second wheel.
+constexpr u8 kGroupWithSecondWheel = 4;
+constexpr int kNameTop = 2;
+constexpr int kKnobLeft = 9;
+constexpr int kKnobTop = 14;
+constexpr int kSourceTop = 37;
+constexpr int kSourceWidth = 38;
+// The frame around the focused group's name and knob.
+constexpr s16 kFrameWidth = 38;
+constexpr s16 kFrameHeight = 37;
+
+bool Contains(NSVostrane::CView const& view, s16 x, s16 y)
+{
+    const NSVostrane::CLocalRect r = view.GetRect();
+    return x >= r.fLeft && x < r.fRight && y >= r.fTop && y < r.fBottom;
+}
+
+} // namespace
+
+CBuildModule const& CMorphContainer::CatalogueMorphBuilder()
+{
+    CBuildModule const* builder = CModuleFactory::gFactory != nullptr
+                                      ? CModuleFactory::gFactory->GetModuleBuilder(kMorphType)
+                                      : nullptr;
+    if (builder == nullptr)
+        throw XPOutOfRange(XPOutOfRange::kModuleType);
+    return *builder;
+}
+
+CMorphContainer::CMorphContainer(NSVostrane::CGroupView* parent)
+    : CMorphContainer(parent, CatalogueMorphBuilder())
+{
+}
+
+CMorphContainer::CMorphContainer(NSVostrane::CGroupView* parent, CBuildModule const& builder)
+    : CPanel(parent, builder, 0, 0),
+      fOffscreen(std::make_unique<NSVostrane::CBitmap32>(kWidth, kHeight))
+{
+    if (parent != nullptr)
+        SetSize(kWidth, kHeight);
+    SetContext(NSFile_V7::kPatchSettings);
+    SetID(kMorphModuleID);
+    SetColor(NSFile_V11::kModuleColor0);
+    // Controls register in parameter order: the eight amounts, then the
+    // eight sources.
+    for (u8 g = 0; g < kGroups; ++g)
+        fNames[g] = std::make_unique<CPnlMorphName>(this, g, kColumnWidth * g, kNameTop);
+    for (u8 g = 0; g < kGroups; ++g)
+    {
+        fKnobs[g] =
+            std::make_unique<CPnlMorphKnob>(this, g, kColumnWidth * g + kKnobLeft, kKnobTop);
+        fKnobs[g]->SetMaxVal(kAmountMax);
+    }
+    for (u8 g = 0; g < kGroups; ++g)
+    {
+        std::string source;
+        builder.GetParamName(g, source);
+        std::string texts = "Knob," + source;
+        if (g == kGroupWithSecondWheel)
+            texts += ",G.Wh.1";
+        fSources[g] = std::make_unique<CPnlRotateTextButton>(
+            this, kColumnWidth * g, kSourceTop, kSourceWidth, kSlimButtonHeight, texts);
+        fSources[g]->SetMaxVal(g == kGroupWithSecondWheel ? 2 : 1);
+    }
+}
+
+CMorphContainer::~CMorphContainer() = default;
+
+void CMorphContainer::Draw()
+{
+    NSVostrane::CABCWindow* window = GetMotherWindow();
+    if (window == nullptr)
+        return;
+    const NSVostrane::CLocalRect rect = GetRect();
+    fOffscreen->SetOriginPos(rect.fLeft, rect.fTop);
+    window->AttachOffscreen(fOffscreen.get());
+    {
+        NSVostrane::CScopeExit detach(
+            [&]
+            {
+                fOffscreen->SetOriginPos(0, 0);
+                window->DetachOffscreen();
+            });
+        CCanvasEx canvas(GetCanvasSpec());
+        canvas.DrawRect(&rect, Color::kToolbarFace);
+        DrawSubViewsOnly();
+        if (fActiveGroup < kGroups)
+        {
+            const s16 left = static_cast<s16>(rect.fLeft + kColumnWidth * fActiveGroup);
+            const NSVostrane::CLocalRect frame(left, rect.fTop,
+                                               static_cast<s16>(left + kFrameWidth),
+                                               static_cast<s16>(rect.fTop + kFrameHeight));
+            canvas.DrawFrame(&frame, Color::kTextViewFocusColor);
+        }
+    }
+    CCanvasEx canvas(window->GetCanvasSpec());
+    canvas.DrawBitmap(rect.fLeft, rect.fTop, fOffscreen.get());
+}
+
+void CMorphContainer::Click(NSVostrane::CClickSpec const& spec)
+{
+    CPatch const* patch = GetPatch();
+    if (patch == nullptr || patch->IsLocked())
+        return;
+    const s16 x = spec.GetX(), y = spec.GetY();
+    const int column = (x - GetRect().fLeft) / kColumnWidth;
+    if (column < 0 || column >= kGroups)
+        return;
+    fRequestedGroup = static_cast<u8>(column);
+    const bool single = spec.IsClick();
+    const bool twice = spec.IsDoubleClick();
+    for (u8 g = 0; g < kGroups; ++g)
+    {
+        if (twice && Contains(*fNames[g], x, y))
+            fNames[g]->OnSecondClick(x, y);
+        for (CPanelItem* item : {static_cast<CPanelItem*>(fKnobs[g].get()),
+                                 static_cast<CPanelItem*>(fSources[g].get())})
+        {
+            if (!Contains(*item, x, y))
+                continue;
+            if (single)
+                item->OnClick(x, y);
+            else if (twice)
+                item->OnSecondClick(x, y);
+        }
+    }
+    if (fRequestedGroup == fActiveGroup)
+        return;
+    NSVostrane::CApplication* app = NSVostrane::CApplication::Get();
+    if (app == nullptr)
+        return;
+    fRequest = true;
+    NSVostrane::CScopeExit lower([this] { fRequest = false; });
+    app->ForceSetup();
+}
+
+CPatch* CMorphContainer::GetPatch() const
+{
+    return CPatchManager::gManager != nullptr ? CPatchManager::gManager->GetTopPatch() : nullptr;
+}
+
+void CMorphContainer::CtrlDoContextMenu(CPnlControl const* ctrl, short x, short y) const
+{
+    CPatch* patch = GetPatch();
+    const u8 group = GetMorphGroup(ctrl);
+    if (patch == nullptr || group == kNoGroup)
+    {
+        CPanel::CtrlDoContextMenu(ctrl, x, y);
+        return;
+    }
+    try
+    {
+        CMorphControlMenu menu(patch, ctrl, group);
+        menu.DoContextMenu(this, x, y);
+    }
+    catch (...)
+    {
+        // A menu that cannot be built (its scripts missing from the
+        // resources) is not shown; the failure is logged and the
+        // application's alert 500128006 follows on the next idle pass.
+        NSVostrane::LogException(std::current_exception());
+        CEditorApp::ActivateAlertBox(CEditorApp::kGeneralErrorAlertID);
+    }
+}
+
+void CMorphContainer::SetActiveGroup(u8 group)
+{
+    if (group == fActiveGroup)
+        return;
+    fActiveGroup = group;
+    Invalidate(true);
+}
+
+bool CMorphContainer::GetRequestedChange(u8& group) const
+{
+    if (!fRequest)
+        return false;
+    group = fRequestedGroup;
+    return true;
+}
+
+u8 CMorphContainer::GetMorphGroup(CPnlControl const* control) const
+{
+    for (u8 g = 0; g < kGroups; ++g)
+        if (control != nullptr && control == fKnobs[g].get())
+            return g;
+    return kNoGroup;
+}

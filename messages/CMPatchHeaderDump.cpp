@@ -1,8 +1,0 @@
-#include "messages/CMPatchHeaderDump.h"
-
-#include "portable/Patch/CPatch.h"
-
-void CMPatchHeaderDump::UseOnPatch(CPatch& patch) const
-{
-    patch.HandlePatchHeaderDump(*this);
-}

@@ -1,9 +1,0 @@
-#include "messages/CMPatchLoadRequest.h"
-
-#include "messages/CMIDIOutStream.h"
-
-void CMPatchLoadRequest::WriteStream(CMIDIOutStream& stream) const
-{
-    stream.Initialize(kCommand, kRequest, kMSBZero);
-    stream.PutUByte(fContext == NSFile_V7::kVoiceArea ? 1 : 0);
-}

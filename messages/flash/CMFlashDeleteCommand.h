@@ -1,0 +1,37 @@
+#pragma once
+
+#include "messages/CMolecule.h"
+#include "messages/flash/EFlashCommandOrigin.h"
+#include "portable/Port/CFlashEntry.h"
+#include "portable/Port/EFlashFileType.h"
+
+// Deletes one location of a file type: 0x0C, the file type, the bank, the
+// location and the origin (a directory or the bank transfer worker; the
+// result comes back with it). Sent as an ordinary message, every byte below
+// 0x80. Never received (no builder); ReadStream reads the sent form back.
+class CMFlashDeleteCommand final : public CMolecule
+{
+public:
+    static constexpr unsigned char kCommand = 0x0C;
+
+    // Patches, bank 0, location 0, a directory's.
+    CMFlashDeleteCommand() = default;
+    CMFlashDeleteCommand(EFlashFileType type, const CFlashEntry& entry, EFlashCommandOrigin origin)
+        : fFileType(type), fEntry(entry), fOrigin(origin)
+    {
+    }
+
+    EFlashFileType GetFileType() const { return fFileType; }
+    const CFlashEntry& GetEntry() const { return fEntry; }
+    EFlashCommandOrigin GetOrigin() const { return fOrigin; }
+
+    void WriteStream(CMIDIOutStream& stream) const override;
+    void ReadStream(CMIDIInStream& stream) override;
+    using CMolecule::ReadStream;
+    using CMolecule::WriteStream;
+
+private:
+    EFlashFileType fFileType = EFlashFileType::kPatch;
+    CFlashEntry fEntry;
+    EFlashCommandOrigin fOrigin = EFlashCommandOrigin::kDirectory;
+};

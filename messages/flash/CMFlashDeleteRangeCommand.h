@@ -1,0 +1,41 @@
+#pragma once
+
+#include "messages/CMolecule.h"
+#include "messages/flash/EFlashCommandOrigin.h"
+#include "portable/Port/CFlashEntry.h"
+#include "portable/Port/EFlashFileType.h"
+
+// Deletes the locations of a file type from a first to a last location (both
+// included, across banks): 0x0E, the file type, the first bank and location,
+// the last bank and location, and the origin. Sent as an ordinary message,
+// every byte below 0x80. Never received (no builder); ReadStream reads the
+// sent form back.
+class CMFlashDeleteRangeCommand final : public CMolecule
+{
+public:
+    static constexpr unsigned char kCommand = 0x0E;
+
+    // Patches, 0/0 to 0/0, a directory's.
+    CMFlashDeleteRangeCommand() = default;
+    CMFlashDeleteRangeCommand(EFlashFileType type, const CFlashEntry& first,
+                              const CFlashEntry& last, EFlashCommandOrigin origin)
+        : fFileType(type), fFirst(first), fLast(last), fOrigin(origin)
+    {
+    }
+
+    EFlashFileType GetFileType() const { return fFileType; }
+    const CFlashEntry& GetFirst() const { return fFirst; }
+    const CFlashEntry& GetLast() const { return fLast; }
+    EFlashCommandOrigin GetOrigin() const { return fOrigin; }
+
+    void WriteStream(CMIDIOutStream& stream) const override;
+    void ReadStream(CMIDIInStream& stream) override;
+    using CMolecule::ReadStream;
+    using CMolecule::WriteStream;
+
+private:
+    EFlashFileType fFileType = EFlashFileType::kPatch;
+    CFlashEntry fFirst;
+    CFlashEntry fLast;
+    EFlashCommandOrigin fOrigin = EFlashCommandOrigin::kDirectory;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "messages/CMolecule.h"
+#include "messages/flash/FlashFields.h"
+#include "messages/stream/CMIDIInStream.h"
+#include "messages/stream/CMIDIOutStream.h"
+#include "portable/Port/CFlashEntry.h"
+#include "portable/Port/EFlashFileType.h"
+
+// A flash request about one location of one file type (the directory from
+// a location on, or the content of a location): the command byte, the file
+// type, the bank and the location. Sent as a request (the instrument
+// answers it), every byte below 0x80. Never received (no builder);
+// ReadStream reads the sent form back.
+template <unsigned char kId> class TplFlashLocationRequest : public CMolecule
+{
+public:
+    static constexpr unsigned char kCommand = kId;
+
+    // Patches, bank 0, location 0.
+    TplFlashLocationRequest() = default;
+    TplFlashLocationRequest(EFlashFileType type, const CFlashEntry& entry)
+        : fEntry(entry), fFileType(type)
+    {
+    }
+
+    EFlashFileType GetFileType() const { return fFileType; }
+    const CFlashEntry& GetEntry() const { return fEntry; }
+
+    void WriteStream(CMIDIOutStream& stream) const override
+    {
+        stream.Initialize(kId, kRequest, kMSBZero);
+        FlashFields::PutFileType(stream, fFileType);
+        FlashFields::PutEntry(stream, fEntry);
+    }
+    void ReadStream(CMIDIInStream& stream) override
+    {
+        stream.CheckId(kId);
+        fFileType = FlashFields::GetFileType(stream);
+        fEntry = FlashFields::GetEntry(stream);
+    }
+    using CMolecule::ReadStream;
+    using CMolecule::WriteStream;
+
+private:
+    CFlashEntry fEntry;
+    EFlashFileType fFileType = EFlashFileType::kPatch;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "messages/patch/CMCableABC.h"
+
+// Connects a cable between two connectors of one area: 0x50, ordinary, bytes
+// may use their top bit. Flag byte from the top: 3 zero bits, the single-edit
+// bit, the voice bit, the colour in 3 bits; then both connectors.
+class CMCableConnect : public CMCableABC
+{
+public:
+    static constexpr unsigned char kCommand = 0x50;
+
+    CMCableConnect() = default;
+    CMCableConnect(NSFile_V7::EContext context, const NSFile_V11::CCableSegmentSpec& segment,
+                   EPartOfDump partOfDump);
+    CMCableConnect(NSFile_V7::EContext context, const NSFile_V7::CConnector& first,
+                   const NSFile_V7::CConnector& second, NSFile_V11::ECableColor color,
+                   EPartOfDump partOfDump);
+
+    EPartOfDump GetPartOfDump() const { return fPartOfDump; }
+
+    void WriteStream(CMIDIOutStream& stream) const override;
+    using CMolecule::WriteStream;
+    // Applied by CPatch::HandleCableConnect.
+    void UseOnPatch(CPatch& patch) const override;
+
+private:
+    EPartOfDump fPartOfDump = kSingleEdit;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "messages/patch/CMCableABC.h"
+
+// Deletes the cable between two connectors of one area: 0x51, ordinary, bytes
+// may use their top bit. Flag byte from the top: 6 zero bits, the single-edit
+// bit, the voice bit; then both connectors.
+class CMCableDelete : public CMCableABC
+{
+public:
+    static constexpr unsigned char kCommand = 0x51;
+
+    CMCableDelete() = default;
+    // The segment's colour is 0.
+    CMCableDelete(NSFile_V7::EContext context, const NSFile_V7::CConnector& first,
+                  const NSFile_V7::CConnector& second, EPartOfDump partOfDump);
+
+    EPartOfDump GetPartOfDump() const { return fPartOfDump; }
+
+    void WriteStream(CMIDIOutStream& stream) const override;
+    using CMolecule::WriteStream;
+    // Applied by CPatch::HandleCableDelete.
+    void UseOnPatch(CPatch& patch) const override;
+
+private:
+    EPartOfDump fPartOfDump = kSingleEdit;
+};

@@ -1,0 +1,36 @@
+#include "messages/patch/CMCableDump.h"
+
+#include "gui/PatchWindow/CPatchBackground.h"
+#include "portable/Patch/document/CPatch.h"
+
+#include "portable/Patch/content/CCableTree.h"
+#include "portable/Patch/content/CPatchData.h"
+
+CMCableDump::CMCableDump(CPatchData const& content) : TplRecordDump(content.GetContext())
+{
+    ReadCables(content);
+}
+
+CMCableDump::CMCableDump(CPatchBackground const& canvas) : TplRecordDump(canvas.GetContext())
+{
+    if (CPatchData const* content = canvas.GetModuleList())
+        ReadCables(*content);
+}
+
+void CMCableDump::ReadCables(CPatchData const& content)
+{
+    CCableTree const& tree = content.GetCableTree();
+    for (CCableTree::CConstIterator it = tree.begin(); it != tree.end(); ++it)
+    {
+        // A base has no parent: every other node is one segment.
+        if (it.IsBase())
+            continue;
+        PushBack(NSFile_V11::CCableSegmentSpec(
+            it->GetSpec().fConnector, it.get_parent()->GetSpec().fConnector, it->GetColor()));
+    }
+}
+
+void CMCableDump::UseOnPatch(CPatch& patch) const
+{
+    patch.HandleCableDump(*this);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "messages/NSFile_V11/EModuleColor.h"
+#include "messages/patch/CMModuleMoleculeABC.h"
+
+// Gives a module a panel colour: 0x31, ordinary, bytes may use their top bit;
+// context, module id, colour.
+class CMModuleRecolor : public CMModuleMoleculeABC
+{
+public:
+    static constexpr unsigned char kCommand = 0x31;
+
+    CMModuleRecolor() = default;
+    CMModuleRecolor(NSFile_V7::EContext context, unsigned char moduleId,
+                    NSFile_V11::EModuleColor color)
+        : CMModuleMoleculeABC(context, moduleId), fColor(color)
+    {
+    }
+
+    NSFile_V11::EModuleColor GetColor() const { return fColor; }
+
+    void WriteStream(CMIDIOutStream& stream) const override;
+    using CMolecule::WriteStream;
+    // Applied by CPatch::HandleModuleRecolor.
+    void UseOnPatch(CPatch& patch) const override;
+
+private:
+    NSFile_V11::EModuleColor fColor = NSFile_V11::kModuleColor0;
+};

@@ -1,8 +1,0 @@
-#include "portable/Panel/CDropDownMenu.h"
-
-CDropDownMenu::CDropDownMenu()
-{
-    SetWindowIsControlWindow();
-}
-
-CDropDownMenu::~CDropDownMenu() = default;

@@ -1,6 +1,0 @@
-#include "portable/Panel/CPnlDynamicInHole.h"
-
-CPnlDynamicInHole::CPnlDynamicInHole(CPanel* panel, int x, int y) : CPnlControlInHole(panel, x, y)
-{
-    SetMultiBandWidth();
-}

@@ -1,7 +1,0 @@
-#include "portable/Panel/CPnlDynamicOutHole.h"
-
-CPnlDynamicOutHole::CPnlDynamicOutHole(CPanel* panel, int x, int y)
-    : CPnlControlOutHole(panel, x, y)
-{
-    SetMultiBandWidth();
-}

@@ -1,3 +1,0 @@
-#include "portable/Panel/CPnlEventSeqClr.h"
-
-CPnlEventSeqClr::CPnlEventSeqClr(CPanel* panel, int x, int y) : CPnlSeqClrABC(panel, x, y, 32, 0) {}

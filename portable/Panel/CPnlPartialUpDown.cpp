@@ -1,9 +1,0 @@
-#include "portable/Panel/CPnlPartialUpDown.h"
-
-#include "gui/CUpDownButton.h"
-
-CPnlPartialUpDown::CPnlPartialUpDown(CPanel* panel, int x, int y)
-    : CPnlPartialIncDecABC(panel, x, y)
-{
-    SetStepper(std::make_unique<CUpDownButton>(this));
-}

@@ -1,8 +1,0 @@
-#include "portable/Panel/CPnlRedLed.h"
-
-CPnlRedLed::CPnlRedLed(CPanel* panel, int x, int y, unsigned short group)
-    : CPnlLed(panel, x, y, group)
-{
-    fLitBitmap = NSVostrane::TBitmapID(214, 0);
-    fUnlitBitmap = NSVostrane::TBitmapID(213, 0);
-}

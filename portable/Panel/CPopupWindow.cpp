@@ -1,9 +1,0 @@
-#include "portable/Panel/CPopupWindow.h"
-
-CPopupWindow::CPopupWindow()
-{
-    MacCreateNewNativeWindow(kHelpTagWindowClass, "", 0);
-    AddWindow();
-}
-
-CPopupWindow::~CPopupWindow() = default;

@@ -1,0 +1,60 @@
+#include "portable/Panel/builders/CCustomObjectFactory.h"
+
+#include "portable/Modules/ParamText.h"
+#include "portable/Panel/Infos/CSmallDefaultText.h"
+#include "portable/Panel/customs/CDualDependencyText.h"
+#include "portable/Panel/customs/CPnlDrumPresetSelector.h"
+#include "portable/Panel/customs/CPnlNoteSeqClrRnd.h"
+#include "portable/Panel/customs/CPnlNoteSeqOffset.h"
+#include "portable/Panel/customs/CPnlNoteSeqZoom.h"
+#include "portable/Panel/customs/CPnlSeqClrRnd.h"
+#include "portable/Panel/customs/CPnlVocoderPreset.h"
+#include "portable/Panel/customs/CSingelDependencyText.h"
+#include "portable/Panel/customs/CTripleDependencyText.h"
+#include "portable/Panel/graphs/CPnlGraphABC.h"
+
+std::unique_ptr<CPnlCustom> CCustomObjectFactory::CreateCustom(int id, CPanel* panel, int x, int y,
+                                                               unsigned char dependencyCount)
+{
+    // The controls reserve their own dependency counts; the layout adds the
+    // dependencies.
+    switch (id)
+    {
+    case 2:
+        return std::make_unique<CPnlSeqClrRnd>(panel, x, y);
+    case 22:
+        return std::make_unique<CPnlVocoderPreset>(panel, x, y);
+    case 25:
+        return std::make_unique<CPnlNoteSeqZoom>(panel, x, y);
+    case 26:
+        return std::make_unique<CPnlNoteSeqOffset>(panel, x, y);
+    case 27:
+        return std::make_unique<CPnlNoteSeqClrRnd>(panel, x, y);
+    case 46:
+        return std::make_unique<CPnlDrumPresetSelector>(panel, x, y);
+    default:
+        // The display graphs are not built yet: their ids, like unknown
+        // ones, give the plain graph base until their classes come.
+        return std::make_unique<CPnlGraphABC>(panel, x, y, dependencyCount);
+    }
+}
+
+std::unique_ptr<CPnlCustom> CCustomObjectFactory::CreateTextField(CPanel* panel, int x, int y,
+                                                                  int width, int functionId,
+                                                                  int dependencyCount)
+{
+    switch (dependencyCount)
+    {
+    case 1:
+        return std::make_unique<CSingelDependencyText>(
+            panel, x, y, width, ParamText::GetSingelDependencyTextFunction(functionId));
+    case 2:
+        return std::make_unique<CDualDependencyText>(
+            panel, x, y, width, ParamText::GetDualDependencyTextFunction(functionId));
+    case 3:
+        return std::make_unique<CTripleDependencyText>(
+            panel, x, y, width, ParamText::GetTripleDependencyTextFunction(functionId));
+    default:
+        return std::make_unique<Infos::CSmallDefaultText>(panel, x, y, width);
+    }
+}

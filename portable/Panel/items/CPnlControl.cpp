@@ -1,0 +1,387 @@
+#include "portable/Panel/items/CPnlControl.h"
+
+#include "Vostrane/Core/app/CModifierKeyStatus.h"
+#include "Vostrane/Core/app/CMouse.h"
+#include "Vostrane/Core/app/CTimer.h"
+#include "Vostrane/Core/geometry/CLocalPoint.h"
+#include "portable/Panel/CControlContainerInterface.h"
+
+#include <cmath>
+
+using NSVostrane::s16;
+using NSVostrane::s32;
+using NSVostrane::s8;
+using NSVostrane::u32;
+using NSVostrane::u8;
+
+CPnlControl::ELockMode CPnlControl::gLockMode = CPnlControl::kLockNothing;
+u8 CPnlControl::gReqValue = 0;
+s8 CPnlControl::gReqMrpDelta = 0;
+s32 CPnlControl::gSumDistance = 0;
+bool CPnlControl::gHideMouse = false;
+CPnlControl::EUpDownDirection CPnlControl::gUpDownDirection = CPnlControl::kNoDirection;
+u32 CPnlControl::gUpDownNextStep = 0;
+TPixel CPnlControl::gGrabPos;
+bool CPnlControl::gSecondClickDrag = true;
+
+namespace
+{
+
+bool IsDragCopyKeyDown()
+{
+    return NSVostrane::CModifierKeyStatus::GetCurrentStatus().IsDragCopyKeyDown();
+}
+
+u32 NowMS()
+{
+    return static_cast<u32>(NSVostrane::CTimer::GetSystemMS());
+}
+
+// `scaled` is the single-precision position; + 0.5 in double, truncated
+// toward zero, taken as 16 bits.
+s16 RoundDrag(float scaled)
+{
+    return static_cast<s16>(static_cast<int>(static_cast<double>(scaled) + 0.5));
+}
+
+float Travel(s32 distance, u8 max)
+{
+    return static_cast<float>(distance * static_cast<s32>(max)) * 0.00390625f;
+}
+
+// Distances just beyond the lower and the upper end of the range from the
+// start point, so that moving back changes the number at once.
+s32 BelowStart(int start, u8 max)
+{
+    return static_cast<s32>(std::floor(static_cast<float>(start * -256.0 / max)) - 1.0);
+}
+
+s32 AboveStart(int start, u8 max)
+{
+    return static_cast<s32>(std::ceil(static_cast<float>((max - start) * 256.0 / max)) + 1.0);
+}
+
+} // namespace
+
+CPnlControl::CPnlControl(NSVostrane::CGroupView* container, int x, int y)
+    : CPanelItem(container, x, y)
+{
+    if (CControlContainerInterface* c = GetContainer())
+        c->AddControl(this);
+}
+
+CPnlControl::~CPnlControl() = default;
+
+CControlContainerInterface* CPnlControl::GetContainer() const
+{
+    return dynamic_cast<CControlContainerInterface*>(GetSuperView());
+}
+
+void CPnlControl::SetMaxVal(u8 max)
+{
+    fMaxValue = max;
+}
+
+void CPnlControl::Enable(bool flag)
+{
+    fEnabled = flag ? 1 : 0;
+}
+
+void CPnlControl::GetParamName(std::string& name) const
+{
+    GetContainer()->CtrlGetParamName(this, name);
+}
+
+void CPnlControl::GetModuleName(std::string& name) const
+{
+    GetContainer()->CtrlGetModuleName(name);
+}
+
+NSFile_V7::CParamSpec CPnlControl::GetParamSpec() const
+{
+    return GetContainer()->CtrlGetParamSpec(this);
+}
+
+void CPnlControl::MouseEntered()
+{
+    GetContainer()->CtrlMouseEntered(this);
+    CPanelItem::MouseEntered();
+}
+
+void CPnlControl::MouseExited()
+{
+    GetContainer()->CtrlMouseExited(this);
+    CPanelItem::MouseExited();
+}
+
+void CPnlControl::CaptureLost()
+{
+    Release();
+}
+
+void CPnlControl::SetMouseCursor()
+{
+    if (!gHideMouse)
+        NSVostrane::CMouse::SetArrowShape();
+}
+
+void CPnlControl::DoContextMenu(NSVostrane::CLocalPoint const& point)
+{
+    if (GetMouseView() == this)
+        GetContainer()->CtrlDoContextMenu(this, point.fX, point.fY);
+}
+
+void CPnlControl::ReleaseAllDragOperations()
+{
+    gHideMouse = false;
+    gLockMode = kLockNothing;
+    gUpDownDirection = kNoDirection;
+    if (DoesViewHaveMouseCapture())
+        GetContainer()->CtrlRelease(this);
+    CPanelItem::ReleaseAllDragOperations();
+}
+
+bool CPnlControl::TryKnobAssign()
+{
+    // No knob-assignment drag manager exists in this program yet: the
+    // Command-click goes on as a plain click.
+    return false;
+}
+
+// ---- Steps
+
+void CPnlControl::ReqIncParamValue()
+{
+    const u8 v = GetContainer()->CtrlGetParamValue(this);
+    if (v < fMaxValue)
+        GetContainer()->CtrlRequestParamChange(this, static_cast<u8>(v + 1));
+    GraphicResponceOnInc();
+}
+
+void CPnlControl::ReqDecParamValue()
+{
+    const u8 v = GetContainer()->CtrlGetParamValue(this);
+    if (v > 0 && HoldsRange())
+        GetContainer()->CtrlRequestParamChange(this, static_cast<u8>(v - 1));
+    GraphicResponceOnDec();
+}
+
+void CPnlControl::ReqIncMorphDelta()
+{
+    const int d = GetContainer()->CtrlGetMorphDelta(this);
+    const int v = GetContainer()->CtrlGetParamValue(this);
+    if (v + d < fMaxValue && HoldsRange())
+        GetContainer()->CtrlRequestMorphChange(this, static_cast<char>(d + 1));
+}
+
+void CPnlControl::ReqDecMorphDelta()
+{
+    const int d = GetContainer()->CtrlGetMorphDelta(this);
+    const int v = GetContainer()->CtrlGetParamValue(this);
+    if (v + d >= 1 && HoldsRange())
+        GetContainer()->CtrlRequestMorphChange(this, static_cast<char>(d - 1));
+}
+
+void CPnlControl::UpDownExecute(EUpDownDirection direction, ELockMode lock)
+{
+    switch (lock)
+    {
+    case kLockValue:
+        if (direction == kUp)
+            ReqIncParamValue();
+        else
+            ReqDecParamValue();
+        return;
+    case kLockMorph:
+        if (direction == kUp)
+            ReqIncMorphDelta();
+        else
+            ReqDecMorphDelta();
+        return;
+    case kLockNothing:
+        return;
+    }
+}
+
+// ---- Increment and decrement areas
+
+void CPnlControl::UpDownOnClickHandler(EUpDownDirection direction)
+{
+    if (!BeginMouseCapture())
+        return;
+    CControlContainerInterface* c = GetContainer();
+    if (IsDragCopyKeyDown())
+    {
+        if (c->CtrlGetMorphGroup(this).fValue == PanelTypes::TMorphGroup::kNone)
+        {
+            // The first click only asks for a morph group; holding the
+            // button then repeats morph steps.
+            gReqMrpDelta = static_cast<s8>(direction == kUp ? 1 : -1);
+            if (HoldsRange())
+                c->CtrlAutoAssignMorph(this, static_cast<char>(gReqMrpDelta));
+            gLockMode = kLockMorph;
+        }
+        else
+        {
+            gReqMrpDelta = c->CtrlGetMorphDelta(this);
+            gLockMode = kLockMorph;
+            UpDownExecute(direction, kLockMorph);
+        }
+    }
+    else
+    {
+        gReqValue = c->CtrlGetParamValue(this);
+        gLockMode = kLockValue;
+        UpDownExecute(direction, kLockValue);
+    }
+    gUpDownDirection = direction;
+    gUpDownNextStep = NowMS() + kLongTimeout;
+}
+
+void CPnlControl::UpDownOnSecondClickHandler(EUpDownDirection direction)
+{
+    UpDownOnClickHandler(direction);
+}
+
+void CPnlControl::UpDownIdleHandler()
+{
+    const u32 now = NowMS();
+    // Strictly later, across the clock's wrap.
+    if (static_cast<s32>(now - gUpDownNextStep) <= 0)
+        return;
+    gUpDownNextStep = now + kShortTimeout;
+    UpDownExecute(gUpDownDirection, gLockMode);
+}
+
+void CPnlControl::UpDownReleaseHandler()
+{
+    if (DoesViewHaveMouseCapture())
+        EndMouseCapture();
+    gLockMode = kLockNothing;
+    gUpDownDirection = kNoDirection;
+}
+
+// ---- Click-drag
+
+void CPnlControl::ClickDragOnClickHandler(short, short)
+{
+    if (!BeginMouseCapture())
+        return;
+    CControlContainerInterface* c = GetContainer();
+    gSumDistance = 0;
+    gHideMouse = true;
+    if (IsDragCopyKeyDown())
+    {
+        gReqMrpDelta = c->CtrlGetMorphDelta(this);
+        if (HoldsRange() && c->CtrlAutoAssignMorph(this, static_cast<char>(gReqMrpDelta)))
+            gLockMode = kLockMorph;
+    }
+    else
+    {
+        gReqValue = c->CtrlGetParamValue(this);
+        gLockMode = kLockValue;
+    }
+    NSVostrane::CMouse::StartMouseTracking();
+}
+
+void CPnlControl::ClickDragOnSecondClickHandler(short, short)
+{
+    if (!BeginMouseCapture())
+        return;
+    gHideMouse = true;
+    if (gSecondClickDrag)
+    {
+        CControlContainerInterface* c = GetContainer();
+        gReqMrpDelta = c->CtrlGetMorphDelta(this);
+        if (HoldsRange() && c->CtrlAutoAssignMorph(this, static_cast<char>(gReqMrpDelta)))
+        {
+            gLockMode = kLockMorph;
+            gSumDistance = 0;
+        }
+    }
+    NSVostrane::CMouse::StartMouseTracking();
+}
+
+void CPnlControl::ClickDragIdleHandler(EClickDragDirection axis)
+{
+    s16 dx = 0;
+    s16 dy = 0;
+    NSVostrane::CMouse::PopMouseDelta(&dx, &dy);
+    s32 d = 0;
+    switch (axis)
+    {
+    case kHorizontal:
+        d = dx;
+        break;
+    case kVertical:
+        d = static_cast<s16>(-dy);
+        break;
+    }
+    gSumDistance += d;
+    // Without a range there is nothing to request, and the re-basing would
+    // divide by zero.
+    if (!HoldsRange())
+        return;
+    switch (gLockMode)
+    {
+    case kLockValue:
+        ValueDragStep();
+        return;
+    case kLockMorph:
+        MorphDragStep();
+        return;
+    case kLockNothing:
+        return;
+    }
+}
+
+void CPnlControl::ValueDragStep()
+{
+    const int s = gReqValue;
+    const u8 max = fMaxValue;
+    s16 v = RoundDrag(static_cast<float>(s) + Travel(gSumDistance, max));
+    if (v < 0)
+    {
+        v = 0;
+        gSumDistance = BelowStart(s, max);
+    }
+    else if (v > max)
+    {
+        v = max;
+        gSumDistance = AboveStart(s, max);
+    }
+    if (v != GetContainer()->CtrlGetParamValue(this))
+        GetContainer()->CtrlRequestParamChange(this, static_cast<u8>(v));
+}
+
+void CPnlControl::MorphDragStep()
+{
+    const int d0 = gReqMrpDelta;
+    const u8 max = fMaxValue;
+    const int v = GetContainer()->CtrlGetParamValue(this);
+    s16 m = RoundDrag(static_cast<float>(d0) + Travel(gSumDistance, max));
+    if (v + m < 0)
+    {
+        m = static_cast<s16>(-v);
+        gSumDistance = BelowStart(v + d0, max);
+    }
+    else if (v + m > max)
+    {
+        m = static_cast<s16>(max - v);
+        gSumDistance = AboveStart(v + d0, max);
+    }
+    if (static_cast<s8>(m) != GetContainer()->CtrlGetMorphDelta(this))
+        GetContainer()->CtrlRequestMorphChange(this, static_cast<char>(m));
+}
+
+void CPnlControl::ClickDragReleaseHandler()
+{
+    if (DoesViewHaveMouseCapture())
+    {
+        EndMouseCapture();
+        NSVostrane::CMouse::EndMouseTracking();
+    }
+    gHideMouse = false;
+    gLockMode = kLockNothing;
+    gUpDownDirection = kNoDirection;
+}

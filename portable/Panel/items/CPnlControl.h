@@ -1,0 +1,132 @@
+#pragma once
+
+#include "messages/NSFile_V7/CParamSpec.h"
+#include "portable/Panel/TPixel.h"
+#include "portable/Panel/items/CPanelItem.h"
+
+#include <string>
+
+class CControlContainerInterface;
+
+namespace NSVostrane
+{
+class CLocalPoint;
+}
+
+// The base of every panel item bound to one module parameter (knobs,
+// sliders, panel buttons). It keeps only the parameter's maximum: value,
+// morph amount, morph group, focus, names and spec are asked from the
+// container on every use, and every change is a request to it. It holds the
+// machinery all controls share: the click-drag handlers (256 pixels of mouse
+// travel sweep the whole range 0..maximum), the increment and decrement
+// handlers with auto-repeat, the value and morph steps, the Command-click
+// that starts the knob-assignment drag.
+//
+// The superview must implement CControlContainerInterface: the constructor
+// registers the control there. The class statics are shared by all controls:
+// only the control holding the mouse capture uses them. A control whose
+// maximum is 0 requests nothing. Main thread only.
+class CPnlControl : public CPanelItem
+{
+public:
+    // What the running drag or step changes.
+    enum ELockMode : int
+    {
+        kLockNothing = 0,
+        kLockValue = 1,
+        kLockMorph = 2
+    };
+    // Direction of the running auto-repeat.
+    enum EUpDownDirection : int
+    {
+        kNoDirection = 0,
+        kUp = 1,
+        kDown = 2
+    };
+    enum EClickDragDirection : int
+    {
+        kHorizontal = 0, // mouse x, rightwards increases
+        kVertical = 1    // mouse y, upwards increases
+    };
+
+    // Milliseconds before the first repeat, and between repeats.
+    static constexpr NSVostrane::u32 kLongTimeout = 400;
+    static constexpr NSVostrane::u32 kShortTimeout = 70;
+
+    CPnlControl(NSVostrane::CGroupView* container, int x, int y);
+    ~CPnlControl() override;
+
+    void MouseEntered() override;
+    void MouseExited() override;
+    // A lost capture counts as a release.
+    void CaptureLost() override;
+    // The arrow, unless a click-drag runs.
+    void SetMouseCursor() override;
+    void DoContextMenu(NSVostrane::CLocalPoint const& point) override;
+    void ReleaseAllDragOperations() override;
+
+    virtual void SetMaxVal(NSVostrane::u8 max);
+    // Hooks run after every increment or decrement step.
+    virtual void GraphicResponceOnInc() {}
+    virtual void GraphicResponceOnDec() {}
+    virtual void Enable(bool flag);
+    virtual bool CanChangeName() const { return false; }
+    virtual void DoChangeName(NSVostrane::CLocalPoint const&) {}
+
+    // The superview as the control container, or none.
+    CControlContainerInterface* GetContainer() const;
+    NSVostrane::u8 GetMaxVal() const { return fMaxValue; }
+    void GetParamName(std::string& name) const;
+    void GetModuleName(std::string& name) const;
+    NSFile_V7::CParamSpec GetParamSpec() const;
+
+    // With the Command key down and a knob-assignment drag manager present,
+    // begins that drag and answers true; the concrete control then takes the
+    // click and does nothing else.
+    bool TryKnobAssign();
+
+    // ---- Steps (value and morph amount stay within 0..maximum)
+    void ReqIncParamValue();
+    void ReqDecParamValue();
+    void ReqIncMorphDelta();
+    void ReqDecMorphDelta();
+    void UpDownExecute(EUpDownDirection direction, ELockMode lock);
+
+    // ---- Increment and decrement areas; repeat after 400 ms, then every
+    // 70 ms on the program's millisecond clock, while the capture is held.
+    void UpDownOnClickHandler(EUpDownDirection direction);
+    void UpDownOnSecondClickHandler(EUpDownDirection direction);
+    void UpDownIdleHandler();
+    void UpDownReleaseHandler();
+
+    // ---- Click-drag on the control's body (cursor hidden, raw deltas)
+    void ClickDragOnClickHandler(short x, short y);
+    void ClickDragOnSecondClickHandler(short x, short y);
+    void ClickDragIdleHandler(EClickDragDirection axis);
+    void ClickDragReleaseHandler();
+
+    static ELockMode gLockMode;
+    static NSVostrane::u8 gReqValue;
+    static NSVostrane::s8 gReqMrpDelta;
+    // Mouse travel in pixels since the drag began, re-based at the range's ends.
+    static NSVostrane::s32 gSumDistance;
+    static bool gHideMouse;
+    static EUpDownDirection gUpDownDirection;
+    // Millisecond clock time of the next repeat step.
+    static NSVostrane::u32 gUpDownNextStep;
+    // Window-local point where a circular knob drag began.
+    static TPixel gGrabPos;
+    // The preferences' second-click drag flag: a double click on a body
+    // starts a morph drag only while it is set. On until the preferences
+    // set it.
+    static bool gSecondClickDrag;
+
+private:
+    bool HoldsRange() const { return fMaxValue != 0; }
+    void ValueDragStep();
+    void MorphDragStep();
+
+    NSVostrane::u8 fMaxValue = 0;
+    // Stored by Enable; the panel controls do not consult it.
+    NSVostrane::u8 fEnabled = 1;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "portable/Panel/CCustomDataInterface.h"
+#include "portable/Panel/items/CPnlControl.h"
+#include "portable/Panel/parts/CTextButtonGUI.h"
+
+#include <memory>
+#include <string>
+
+// A two-state text button, 14 pixels high, momentary or toggling, whose
+// caption is the module's name for its parameter. The name is kept in the
+// module's custom data, one record per button:
+//   1, 8 (the length of what follows), the parameter number, the name in 7
+//   bytes, zero-filled.
+// Applying a record sets the name as the module's name for the parameter
+// (when the panel has a module); a short record, or one for another
+// parameter, changes nothing. A control whose maximum is 0 requests
+// nothing.
+class CPnlLabelButton : public CPnlControl, public CCustomDataInterface
+{
+public:
+    static constexpr int kNameLength = 7;
+
+    CPnlLabelButton(NSVostrane::CGroupView* parent, int x, int y, int width,
+                    std::string const& text, bool push);
+    ~CPnlLabelButton() override;
+
+    bool GetCustomRequestedChange(NSFile_V7::CCustomData& data) override;
+    void GetCustomData(NSFile_V7::CCustomData& data) const override;
+    void SetCustomData(NSFile_V7::CCustomData const& data) override;
+    virtual void GetText(std::string& text) const { text = fName; }
+
+    bool CanChangeName() const override { return true; }
+    // The name dialog is not part of the program yet: renaming does nothing.
+    void DoChangeName(NSVostrane::CLocalPoint const&) override {}
+
+    bool OnClick(short x, short y) override;
+    bool OnSecondClick(short x, short y) override;
+    // With push set, asks for 0 after the container's release.
+    void Release() override;
+    void MouseEntered() override;
+    void MouseExited() override;
+    void Draw() override;
+    // Reads the name from the container and shows it with the state.
+    void UpdateGraphics() override;
+
+    CTextButtonGUI const* GetGui() const { return fGui.get(); }
+
+private:
+    std::string fName;
+    bool fPush;
+    std::unique_ptr<CTextButtonGUI> fGui;
+};

@@ -1,0 +1,184 @@
+#include "portable/Panel/items/CPnlLabelRadioButton.h"
+
+#include "Vostrane/Core/app/CModifierKeyStatus.h"
+#include "gui/PatchWindow/CPatchView.h"
+#include "gui/StringFields.h"
+#include "messages/NSFile_V7/CCustomData.h"
+#include "portable/Panel/CControlContainerInterface.h"
+#include "portable/Panel/CPanel.h"
+#include "portable/Utility/XPIncompleteData.h"
+
+#include <algorithm>
+
+using NSVostrane::u8;
+
+namespace
+{
+
+// A label as stored: up to its first zero byte.
+std::string StoredLabel(std::string const& bytes)
+{
+    return bytes.substr(0, bytes.find('\0'));
+}
+
+} // namespace
+
+CPnlLabelRadioButton::CPnlLabelRadioButton(NSVostrane::CGroupView* parent, int x, int y,
+                                           int columns, int rows, std::string const& texts)
+    : CPnlControl(parent, x, y), fLabels(explode(texts, ",")),
+      fColumns(std::clamp(columns, 1, 255)), fRows(std::clamp(rows, 1, 255))
+{
+    fLabels.resize(CellCount());
+    fGui = std::make_unique<CTextRadioButtonGUI>(this, fColumns, fRows, kCellWidth, kCellHeight,
+                                                 texts, CABCRadioButtonGUI::kTopDown);
+    SetSize(fGui->GetTotalWidth(), fGui->GetTotalHeight());
+    if (CControlContainerInterface* c = GetContainer())
+        c->AddCustomDataItem(this);
+    fGui->SetCaption(implode(fLabels, ","));
+}
+
+CPnlLabelRadioButton::~CPnlLabelRadioButton() = default;
+
+bool CPnlLabelRadioButton::GetCustomRequestedChange(NSFile_V7::CCustomData& data)
+{
+    GetCustomData(data);
+    return true;
+}
+
+void CPnlLabelRadioButton::GetCustomData(NSFile_V7::CCustomData& data) const
+{
+    data.WriteCustomUBYTE(1);
+    data.WriteCustomUBYTE(static_cast<u8>(kLabelLength * CellCount() + 1));
+    data.WriteCustomUBYTE(GetParamSpec().fParamNumber);
+    for (std::string const& label : fLabels)
+        data.WriteCustomString(label, kLabelLength);
+}
+
+void CPnlLabelRadioButton::SetCustomData(NSFile_V7::CCustomData const& data)
+{
+    std::vector<std::string> labels(CellCount());
+    try
+    {
+        data.ReadCustomUBYTE();
+        const u8 length = data.ReadCustomUBYTE();
+        data.ReadCustomUBYTE();
+        if (length != static_cast<u8>(kLabelLength * CellCount() + 1))
+        {
+            // A record made for another number of cells: passed over by its
+            // own length so that the records after it stay in step.
+            std::string rest;
+            if (length > 1)
+                data.ReadCustomString(rest, length - 1);
+            return;
+        }
+        std::string bytes;
+        for (std::string& label : labels)
+        {
+            data.ReadCustomString(bytes, kLabelLength);
+            label = StoredLabel(bytes);
+        }
+    }
+    catch (XPIncompleteData const&)
+    {
+        return;
+    }
+    fLabels = std::move(labels);
+}
+
+void CPnlLabelRadioButton::GetText(std::string& text) const
+{
+    text = implode(fLabels, ",");
+}
+
+u8 CPnlLabelRadioButton::MapToButton(short x, short y) const
+{
+    return fGui->MapToButton(x, y, GetRect());
+}
+
+void CPnlLabelRadioButton::DoChangeName(NSVostrane::CLocalPoint const& point)
+{
+    auto const* panel = dynamic_cast<CPanel const*>(GetContainer());
+    CPatchView* window = panel != nullptr ? panel->GetPatchWindow() : nullptr;
+    const u8 n = MapToButton(point.fX, point.fY);
+    if (window == nullptr || n >= CellCount())
+        return;
+    const NSVostrane::CLocalRect r = GetRect();
+    TPixel position;
+    window->MacLocalToGlobal(r.fLeft, r.fTop, &position.x, &position.y);
+    position.x = static_cast<NSVostrane::s16>(position.x + (n % fColumns) * kCellWidth);
+    position.y = static_cast<NSVostrane::s16>(position.y + (n / fColumns) * kCellHeight);
+    std::string label = fLabels[n];
+    if (!window->OpenLabelNameDlg(label, position) || label == fLabels[n])
+        return;
+    fLabels[n] = label.substr(0, kLabelLength);
+    fGui->SetCaption(implode(fLabels, ","));
+    if (CControlContainerInterface* c = GetContainer())
+        c->CustomDataItemRequestChange();
+    Invalidate(true);
+}
+
+bool CPnlLabelRadioButton::OnClick(short x, short y)
+{
+    CControlContainerInterface* c = GetContainer();
+    c->CtrlClick(this);
+    if (!BeginMouseCapture() || GetMaxVal() == 0)
+        return true;
+    const u8 n = MapToButton(x, y);
+    if (NSVostrane::CModifierKeyStatus::GetCurrentStatus().IsDragCopyKeyDown())
+    {
+        c->CtrlAutoAssignMorph(this, static_cast<char>(static_cast<NSVostrane::s8>(GetMaxVal())));
+        return true;
+    }
+    if (n != c->CtrlGetParamValue(this))
+        c->CtrlRequestParamChange(this, n);
+    return true;
+}
+
+bool CPnlLabelRadioButton::OnSecondClick(short x, short y)
+{
+    return OnClick(x, y);
+}
+
+void CPnlLabelRadioButton::Release()
+{
+    if (DoesViewHaveMouseCapture())
+        EndMouseCapture();
+    GetContainer()->CtrlRelease(this);
+}
+
+void CPnlLabelRadioButton::MouseEntered()
+{
+    CPnlControl::MouseEntered();
+    fGui->SetActive(true);
+    Invalidate(true);
+}
+
+void CPnlLabelRadioButton::MouseExited()
+{
+    CPnlControl::MouseExited();
+    fGui->SetActive(false);
+    Invalidate(true);
+}
+
+void CPnlLabelRadioButton::Draw()
+{
+    fGui->Draw(GetRect());
+}
+
+void CPnlLabelRadioButton::UpdateGraphics()
+{
+    CControlContainerInterface* c = GetContainer();
+    const u8 value = c->CtrlGetParamValue(this);
+    const bool focus = c->CtrlGetFocus(this);
+    const PanelTypes::TMorphGroup group = c->CtrlGetMorphGroup(this);
+    std::string text;
+    GetText(text);
+    if (fGui->GetSelected() == value && fGui->IsFocused() == focus &&
+        fGui->GetMorphGroup() == group && fGui->GetCaption() == text)
+        return;
+    fGui->SetSelected(value);
+    fGui->SetFocused(focus);
+    fGui->SetMorphGroup(group);
+    fGui->SetCaption(text);
+    Invalidate(true);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "portable/Panel/CCustomDataInterface.h"
+#include "portable/Panel/items/CPnlControl.h"
+#include "portable/Panel/parts/CTextRadioButtonGUI.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// A radio grid of columns x rows text cells of 43 x 14 pixels, button 0 the
+// top-left cell, whose labels the user can rename. The labels belong to the
+// control (they do not rename the parameter) and are kept in the module's
+// custom data, one record per control:
+//   1, the length of what follows (7 x cells + 1, modulo 256), the
+//   parameter number, then each cell's label in 7 bytes, zero-filled.
+// A record read back that is short or made for another number of cells
+// leaves the labels as they are. Clicks behave as those of the radio groups
+// (a Command-click too); a control whose maximum is 0 requests nothing.
+class CPnlLabelRadioButton : public CPnlControl, public CCustomDataInterface
+{
+public:
+    static constexpr int kCellWidth = 43;
+    static constexpr int kCellHeight = 14;
+    static constexpr int kLabelLength = 7;
+
+    // The texts are split at the commas and padded or cut to one a cell.
+    CPnlLabelRadioButton(NSVostrane::CGroupView* parent, int x, int y, int columns, int rows,
+                         std::string const& texts);
+    ~CPnlLabelRadioButton() override;
+
+    bool GetCustomRequestedChange(NSFile_V7::CCustomData& data) override;
+    void GetCustomData(NSFile_V7::CCustomData& data) const override;
+    void SetCustomData(NSFile_V7::CCustomData const& data) override;
+    // The labels joined with commas.
+    virtual void GetText(std::string& text) const;
+    virtual NSVostrane::u8 MapToButton(short x, short y) const;
+
+    bool CanChangeName() const override { return true; }
+    // Renames the cell under the window-local point in the patch window's
+    // label dialog, opened on that cell: a confirmed, different label is
+    // stored, shown and sent as the module's custom data. Nothing off a
+    // patch window.
+    void DoChangeName(NSVostrane::CLocalPoint const& point) override;
+
+    bool OnClick(short x, short y) override;
+    bool OnSecondClick(short x, short y) override;
+    void Release() override;
+    void MouseEntered() override;
+    void MouseExited() override;
+    void Draw() override;
+    // As the radio groups, and the labels too.
+    void UpdateGraphics() override;
+
+    std::vector<std::string> const& GetLabels() const { return fLabels; }
+    CTextRadioButtonGUI const* GetGui() const { return fGui.get(); }
+
+private:
+    std::size_t CellCount() const { return static_cast<std::size_t>(fColumns) * fRows; }
+
+    std::vector<std::string> fLabels;
+    NSVostrane::s32 fColumns;
+    NSVostrane::s32 fRows;
+    std::unique_ptr<CTextRadioButtonGUI> fGui;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "portable/Panel/items/CPnlSmallKnob.h"
+
+class CPanel;
+
+// A knob of the toolbar's morph strip: a small knob bound to one morph
+// group's amount parameter, drawn without an arc in the colour that says
+// whether its group is the focused one. Its name is the morph group's name.
+class CPnlMorphKnob : public CPnlSmallKnob
+{
+public:
+    // container: the morph strip's panel; group 0..7.
+    CPnlMorphKnob(CPanel* container, NSVostrane::u8 group, int x, int y);
+
+    void UpdateGraphics() override;
+    bool CanChangeName() const override { return true; }
+
+    NSVostrane::u8 GetMorphGroup() const { return fMorphGroup; }
+    CPanel* GetMorphContainer() const { return fMorphContainer; }
+
+private:
+    CPanel* fMorphContainer;
+    NSVostrane::u8 fMorphGroup;
+};

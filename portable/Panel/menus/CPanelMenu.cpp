@@ -1,0 +1,8 @@
+#include "portable/Panel/menus/CPanelMenu.h"
+
+CPanel::CPanelMenu::CPanelMenu() : CContextMenu(kScriptID) {}
+
+CPanel::CPanelMenu::~CPanelMenu()
+{
+    DisposeSubmenues();
+}

@@ -1,0 +1,8 @@
+#include "portable/Panel/popups/CDropDownMenu.h"
+
+CDropDownMenu::CDropDownMenu()
+{
+    SetWindowIsControlWindow();
+}
+
+CDropDownMenu::~CDropDownMenu() = default;

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Vostrane/Core/support/IntTypes.h"
+#include "messages/NSFile_V7/CParamSpec.h"
+#include "messages/NSFile_V7/EContext.h"
+#include "portable/Panel/CPanelParameterIterator.h"
+#include "portable/Patch/content/CPatchData.h"
+#include "portable/Patch/content/CPatchDataModuleIterator.h"
+
+#include <memory>
+
+class CModule;
+class CPnlControl;
+
+// Walks the parameters of a content's modules, module by module in list
+// order, each through its panel's own parameter iterator; modules whose
+// panel yields no parameter are skipped. Every module must have a panel. The
+// walk ends when the module iterator does. The content, its modules and
+// their panels must not change while a walk is under way (a grid move sorts
+// the list itself). Main thread only.
+class CPatchData::CParameterIterator : public CPatchData::CModuleIterator
+{
+public:
+    // At parameter param of the module with the id (id 0: the first
+    // module), or at the first parameter of a later module when that one
+    // has no parameter from param on.
+    CParameterIterator(CPatchData& content, NSVostrane::u8 moduleId, NSVostrane::u8 param);
+    // Its own copy of the other's panel iterator.
+    CParameterIterator(CParameterIterator const& other);
+    CParameterIterator& operator=(CParameterIterator const&) = delete;
+    ~CParameterIterator();
+
+    // From the current module on, the first module whose panel has a
+    // parameter from start on, at that parameter; at the end nothing
+    // changes.
+    void GetNewParamIt(NSVostrane::u8 start);
+    // The next parameter of the module, else the first of the next module
+    // that has one; nothing at the end.
+    CParameterIterator& operator++();
+    bool IsAtEnd() const { return CModuleIterator::IsAtEnd(); }
+    // The panel control of the current parameter; not at the end.
+    CPnlControl* operator*() const { return **fPanelIterator; }
+
+    // Not at the end.
+    NSVostrane::u8 GetParamNo() const { return fPanelIterator->GetParamNo(); }
+    NSVostrane::u8 GetModuleID() const;
+    CModule* GetModule() const { return CModuleIterator::operator*(); }
+    // The content's context when the iterator was made, the module id and
+    // the parameter number.
+    NSFile_V7::CParamSpec GetParamSpec() const;
+
+    // The module type's next (previous) parameter, wrapping within the
+    // module; nothing at the end.
+    void NavNextParam();
+    void NavPrevParam();
+
+    // The module iterator's grid move, then the new module's first parameter.
+    void NavModuleUp();
+    void NavModuleDown();
+    void NavModuleLeft();
+    void NavModuleRight();
+
+private:
+    std::unique_ptr<CPanel::CParameterIterator> fPanelIterator;
+    NSFile_V7::EContext fContext;
+};

@@ -1,0 +1,387 @@
+// The handlers of the dumps: the molecules that carry a whole part of a
+// patch, as the synth's answers to the patch's requests, as a slot's upload
+// and from documents. Each collects the patch errors of its entries into one
+// XPatchError of its dump type, applies every entry it can and throws the
+// collection at the end; any other exception passes at once.
+
+#include "gui/PatchWindow/CPatchBackground.h"
+#include "gui/PatchWindow/CPatchView.h"
+#include "messages/patch/CMCableDump.h"
+#include "messages/patch/CMCtrlMapDump.h"
+#include "messages/patch/CMCurrentNotesDump.h"
+#include "messages/patch/CMKnobMapDump.h"
+#include "messages/patch/CMModuleCustomDataDump.h"
+#include "messages/patch/CMModuleDump.h"
+#include "messages/patch/CMModuleNameDump.h"
+#include "messages/patch/CMModuleParamDump.h"
+#include "messages/patch/CMMorphMapDump.h"
+#include "messages/patch/CMNotePadDump.h"
+#include "messages/patch/CMParamFocusDump.h"
+#include "messages/patch/CMPatchHeaderDump.h"
+#include "messages/patch/CMPatchNameDump.h"
+#include "portable/Modules/CModule.h"
+#include "portable/Modules/SModuleResourceSpec.h"
+#include "portable/Panel/CPanel.h"
+#include "portable/Patch/content/CPatchHeader.h"
+#include "portable/Patch/content/CPatchParamSetting.h"
+#include "portable/Patch/document/CPatch.h"
+#include "portable/Patch/maps/CCtrlMap.h"
+#include "portable/Patch/maps/CKnobMap.h"
+#include "portable/Patch/maps/CMorphMap.h"
+#include "portable/Utility/XPDontExist.h"
+#include "portable/Utility/XPIncompleteData.h"
+#include "portable/Utility/XPOutOfRange.h"
+
+#include <utility>
+
+namespace
+{
+
+using TMorphGroup = NSFile_V11::CMorphMapData_11::TMorphGroup;
+
+// Applies one entry: its patch error is counted into the dump's error and the
+// dump goes on; any other exception passes.
+template <class TEntry> void Collect(XPatchError& collected, TEntry&& entry)
+{
+    try
+    {
+        std::forward<TEntry>(entry)();
+    }
+    catch (XPatchError const& error)
+    {
+        collected.AccumErrorMessage(error);
+    }
+}
+
+void ThrowCollected(XPatchError const& collected)
+{
+    if (collected.fCount != 0)
+        throw collected;
+}
+
+// A variation the patch holds; the modules index their values by it.
+bool IsVariation(unsigned variation)
+{
+    return CPatchParamSetting::IsValidParamSetting(variation);
+}
+
+bool IsGroup(TMorphGroup group)
+{
+    return group.fValue < NSFile_V11::CMorphMapData_11::kNumberOfGroups;
+}
+
+// The addressed module when it has the parameter; none otherwise.
+CModule* FindParamModule(CPatch& patch, NSFile_V7::CParamSpec const& spec)
+{
+    CModule* module = patch.GetPatchData(spec.fContext).GetModule(spec.fModuleId);
+    if (module == nullptr || spec.fParamNumber >= module->GetNoOfParams())
+        return nullptr;
+    return module;
+}
+
+} // namespace
+
+void CPatch::HandleParamFocusDump(CMParamFocusDump const& molecule)
+{
+    const NSFile_V7::CParamSpec spec(molecule.GetContext(), molecule.GetModuleId(),
+                                     molecule.GetParam());
+    if (!IsParamValid(spec))
+        return;
+    const NSFile_V7::CParamSpec old = fParamFocus;
+    fParamFocus = spec;
+    if (fPatchView == nullptr)
+        return;
+    if (IsParamValid(old))
+        if (CPatchBackground* canvas = GetBkg(old.fContext))
+            canvas->PrfSetFocus(old.fModuleId, old.fParamNumber, false);
+    if (CPatchBackground* canvas = GetBkg(spec.fContext))
+        canvas->PrfSetFocus(spec.fModuleId, spec.fParamNumber, true);
+    // The focused module becomes the selection unless it is part of it.
+    if (spec.fContext != NSFile_V7::kPatchSettings && !fSelection->IsModulePresent(spec.fModuleId))
+    {
+        ClearSelection();
+        CModule const* module = GetPatchData(spec.fContext).GetModule(spec.fModuleId);
+        if (module != nullptr && module->GetPanel() != nullptr)
+            AddToSelection(module->GetPanel());
+    }
+}
+
+void CPatch::HandlePatchHeaderDump(CMPatchHeaderDump const& molecule)
+{
+    XPatchError collected(XPatchError::kPatchHeader);
+    CPatchHeader& current = GetPatchHeader();
+    NSFile_V11::CPatchHeaderData_11 received = molecule;
+    // A focused variation the patch lacks would index the modules' values:
+    // the header is taken with the patch's own focus, and the error counted.
+    if (!IsVariation(received.fFocusedVariation))
+    {
+        collected.AccumErrorMessage(XPOutOfRange(XPOutOfRange::kParamValue));
+        received.fFocusedVariation = current.fFocusedVariation;
+    }
+    const bool edited = current.HasChangesEditedStatus(received);
+    const short splitter = current.GetSplitterPos();
+    const unsigned char focused = current.fFocusedVariation;
+    current = received;
+    fHeaderDirty = false;
+    CPatchHeader& requested = GetRequestedPatchHeader();
+    if (fHeaderChangePending)
+    {
+        if (requested == received)
+            fHeaderChangePending = false;
+    }
+    else
+    {
+        requested = received;
+    }
+    if (fPatchView != nullptr)
+    {
+        for (unsigned char colour = 0;
+             colour < NSFile_V11::CPatchHeaderData_11::kNumberOfCableColors; ++colour)
+            fPatchView->SetCableColorVisibility(static_cast<NSFile_V11::ECableColor>(colour),
+                                                current.AreCablesVisible() &&
+                                                    current.IsCabelColorVisible(colour));
+    }
+    if (!IsPatchDirty() && edited)
+        SetEdited();
+    if (fPatchView != nullptr)
+    {
+        if (current.GetSplitterPos() != splitter)
+            fPatchView->PositionSubViews();
+        if (current.fFocusedVariation != focused)
+            fPatchView->UpdateVelorixGraphics();
+    }
+    ThrowCollected(collected);
+}
+
+void CPatch::HandlePatchNameDump(CMPatchNameDump const& molecule)
+{
+    if (!IsPatchDirty())
+        SetEdited();
+    SetFlashName(molecule.GetName());
+}
+
+void CPatch::HandleKnobMapDump(CMKnobMapDump const& molecule)
+{
+    CKnobMap& map = GetKnobMap();
+    map.ReceiveDumpMolecule(molecule);
+    XPatchError collected(XPatchError::kKnobMap);
+    Collect(collected, [&] { map.ValidateAndRepairMap(*this); });
+    ThrowCollected(collected);
+}
+
+void CPatch::HandleCtrlMapDump(CMCtrlMapDump const& molecule)
+{
+    CCtrlMap& map = GetCtrlMap();
+    map.ReceiveDumpMolecule(molecule);
+    XPatchError collected(XPatchError::kCtrlMap);
+    Collect(collected, [&] { map.ValidateAndRepairMap(*this); });
+    ThrowCollected(collected);
+}
+
+void CPatch::HandleMorphMapDump(CMMorphMapDump const& molecule)
+{
+    XPatchError collected(XPatchError::kMorphMap);
+    CMorphMap& map = GetMorphMap();
+
+    // The old morphs of the variations the dump replaces leave the modules.
+    for (CMorphMap::CParamSettingIdIterator v(molecule); !v.IsAtEnd(); ++v)
+    {
+        const unsigned char variation = *v;
+        if (!IsVariation(variation) || !map.DoesParamSettingExist(variation))
+            continue;
+        for (CMorphMap::CMorphSpecIterator morph(map, variation); !morph.IsAtEnd(); ++morph)
+        {
+            const NSFile_V7::CParamSpec spec(morph.GetContext(), morph.GetModuleID(),
+                                             morph.GetParamNo());
+            if (CModule* module = FindParamModule(*this, spec);
+                module != nullptr && IsGroup(morph.GetMorphGroup()))
+                module->SetMorphDelta(spec.fParamNumber, variation, morph.GetMorphGroup(), 0);
+        }
+    }
+
+    map.ReceiveDumpMolecule(molecule);
+    map.SetDirty(false);
+
+    // The dump's morphs reach the modules, also in variations the map does
+    // not hold; a variation or group the modules lack is counted instead.
+    for (CMorphMap::CParamSettingIdIterator v(molecule); !v.IsAtEnd(); ++v)
+    {
+        const unsigned char variation = *v;
+        if (!IsVariation(variation))
+        {
+            collected.AccumErrorMessage(XPOutOfRange(XPOutOfRange::kParamValue));
+            continue;
+        }
+        for (CMorphMap::CMorphSpecIterator morph(molecule, variation); !morph.IsAtEnd(); ++morph)
+        {
+            if (!IsGroup(morph.GetMorphGroup()))
+            {
+                collected.AccumErrorMessage(XPOutOfRange(XPOutOfRange::kMorphGroup));
+                continue;
+            }
+            const NSFile_V7::CParamSpec spec(morph.GetContext(), morph.GetModuleID(),
+                                             morph.GetParamNo());
+            if (CModule* module = FindParamModule(*this, spec))
+                module->SetMorphDelta(spec.fParamNumber, variation, morph.GetMorphGroup(),
+                                      morph.GetMorphDelta());
+        }
+    }
+
+    if (fPatchView != nullptr)
+        fPatchView->UpdateVelorixGraphics();
+    Collect(collected, [&] { map.ValidateAndRepairMap(*this); });
+    ThrowCollected(collected);
+}
+
+void CPatch::HandleModuleDump(CMModuleDump const& molecule)
+{
+    XPatchError collected(XPatchError::kModules);
+    const NSFile_V7::EContext context = molecule.GetContext();
+    for (NSFile_V11::CModuleData_11::CConstIterator it(molecule); !it.IsAtEnd(); ++it)
+    {
+        auto const& item = *it;
+        Collect(collected,
+                [&]
+                {
+                    InternalNewModule(context, item.fType, item.fId, item.fColumn, item.fRow,
+                                      item.fColor, item.fBandWidth, item.fPartSelectors,
+                                      item.fLocked);
+                });
+    }
+    PossibleSetNewFocus();
+    GetPatchData(context).ClearDirtyModuleListFlag();
+    ThrowCollected(collected);
+}
+
+void CPatch::HandleCableDump(CMCableDump const& molecule)
+{
+    XPatchError collected(XPatchError::kCables);
+    const NSFile_V7::EContext context = molecule.GetContext();
+    CPatchData& content = GetPatchData(context);
+    for (NSFile_V11::CCableData_11::CConstIterator it(molecule); !it.IsAtEnd(); ++it)
+    {
+        Collect(collected,
+                [&]
+                {
+                    content.ConnectCable(*it);
+                    AddCableToPatchLoad(context);
+                    if (CPatchBackground* canvas = GetBkg(context))
+                        canvas->PrfAddCable(*it);
+                });
+    }
+    content.ClearDirtyCablesFlag();
+    ThrowCollected(collected);
+}
+
+void CPatch::HandleModuleParamDump(CMModuleParamDump const& molecule)
+{
+    XPatchError collected(XPatchError::kModuleParams);
+    CPatchData& content = GetPatchData(molecule.GetContext());
+    CPatchBackground* canvas = GetBkg(molecule.GetContext());
+    const NSVostrane::u8 focused = GetFocusedParamSetting();
+
+    // A variation the modules lack is counted once and never applied.
+    for (NSFile_V11::CModuleParamData_11::CParamSettingIdIterator v(molecule); !v.IsAtEnd(); ++v)
+    {
+        if (!IsVariation(*v))
+            collected.AccumErrorMessage(XPOutOfRange(XPOutOfRange::kParamValue));
+    }
+
+    for (NSFile_V11::CModuleParamData_11::CModuleIdIterator m(molecule); !m.IsAtEnd(); ++m)
+    {
+        const NSVostrane::u8 id = *m;
+        const NSVostrane::u8 count = m.GetParamCount();
+        // Only a missing module and incomplete data move on to the next
+        // module; any other error ends the dump.
+        try
+        {
+            content.ClearDirtyModuleParamsFlag(id);
+            CModule& module = *content.GetModule(id);
+            for (NSFile_V11::CModuleParamData_11::CParamSettingIdIterator v(molecule); !v.IsAtEnd();
+                 ++v)
+            {
+                const NSVostrane::u8 variation = *v;
+                if (!IsVariation(variation) ||
+                    !molecule.DoesParamSettingExistInModule(id, variation))
+                    continue;
+                if (count > module.GetNoOfParams())
+                    throw XPIncompleteData(XPIncompleteData::kParamData);
+                for (NSVostrane::u8 p = 0; p < count; ++p)
+                {
+                    const NSVostrane::u8 value = molecule.GetParamValue(id, variation, p);
+                    module.SetParamValue(p, variation, value);
+                    if (canvas != nullptr && variation == focused)
+                        canvas->PrfSetParam(id, p, value);
+                }
+            }
+        }
+        catch (XPDontExist const& error)
+        {
+            collected.AccumErrorMessage(error);
+        }
+        catch (XPIncompleteData const& error)
+        {
+            collected.AccumErrorMessage(error);
+        }
+    }
+
+    ResetUntouchedData();
+    ThrowCollected(collected);
+}
+
+void CPatch::HandleModuleNameDump(CMModuleNameDump const& molecule)
+{
+    XPatchError collected(XPatchError::kModuleNames);
+    CPatchData& content = GetPatchData(molecule.GetContext());
+    for (NSFile_V11::CModuleNameData_11::CIterator it(molecule); !it.IsAtEnd(); ++it)
+    {
+        Collect(collected,
+                [&]
+                {
+                    content.ClearDirtyModuleNameFlag(it.GetModuleID());
+                    content.SetModuleName(it.GetModuleID(), it.GetModuleName());
+                    if (CPatchBackground* canvas = GetBkg(molecule.GetContext()))
+                        canvas->PrfSetModuleName(it.GetModuleID(), it.GetModuleName());
+                });
+    }
+    ThrowCollected(collected);
+}
+
+void CPatch::HandleModuleCustomDataDump(CMModuleCustomDataDump const& molecule)
+{
+    XPatchError collected(XPatchError::kModuleCustomData);
+    CPatchData& content = GetPatchData(molecule.GetContext());
+    for (NSFile_V11::CModuleCustomData_11::CIterator it(molecule); !it.IsAtEnd(); ++it)
+    {
+        Collect(collected,
+                [&]
+                {
+                    // The expected size is read from the module's type only once the
+                    // module is known to exist.
+                    CModule const* module = content.GetModule(it.GetModuleID());
+                    if (module == nullptr)
+                        throw XPDontExist(XPDontExist::kModule);
+                    SModuleResourceSpec const* spec = module->GetModuleResourceSpec();
+                    const unsigned expected = spec != nullptr ? spec->customDataSize : 0;
+                    if (it.GetCustomDataSize() != expected)
+                        throw XPIncompleteData(XPIncompleteData::kCustomData);
+                    content.SetCustomData(it.GetModuleID(), it.GetCustomData());
+                    if (CPatchBackground* canvas = GetBkg(molecule.GetContext()))
+                        canvas->PrfSetCustomData(it.GetModuleID(), it.GetCustomData());
+                });
+    }
+    content.ClearDirtyCustomDataFlag();
+    ThrowCollected(collected);
+}
+
+void CPatch::HandleCurrentNotesDump(CMCurrentNotesDump const& molecule)
+{
+    fCurrentNotes = molecule;
+    fCurrentNotesDirty = false;
+}
+
+void CPatch::HandleNotePadDump(CMNotePadDump const& molecule)
+{
+    fTextpad = molecule;
+    fTextpadDirty = false;
+}

@@ -1,0 +1,165 @@
+// The patch's edit cycle: its three outputs, the bubble input that applies
+// molecules with their patch errors counted, and the commit and replay of
+// undo/redo pairs.
+
+#include "portable/Patch/document/CPatch.h"
+
+#include "Vostrane/Core/alerts/CAlertBox.h"
+#include "Vostrane/Core/app/CApplication.h"
+#include "messages/CBubble.h"
+#include "messages/CMolecule.h"
+#include "portable/Patch/content/CUndoRedoPair.h"
+#include "portable/Port/CSynth.h"
+#include "portable/Utility/XDrovakBase.h"
+#include "portable/Utility/XMStreamOverflow.h"
+#include "portable/Utility/XPDontExist.h"
+#include "portable/Utility/XPatchError.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace
+{
+// "A change too large to be sent to the synth."
+constexpr long kAlertChangeTooLarge = 500128004;
+} // namespace
+
+void CPatch::BubbleInput(CBubble const& bubble, EForceSetupPreference preference)
+{
+    std::uint16_t count = 0;
+    std::string message;
+    for (auto const& molecule : bubble.fMolecules)
+    {
+        try
+        {
+            if (molecule->GetDestination() != CMolecule::kDestinationPerformance)
+                molecule->UseOnPatch(*this);
+            else if (fPerformance != nullptr)
+                molecule->UseOnPerformance(*fPerformance);
+        }
+        catch (XPDontExist const& error)
+        {
+            count = static_cast<std::uint16_t>(count + error.fCount);
+        }
+        catch (XPatchError const& error)
+        {
+            if (count == 0)
+                message = error.GetErrorMessage();
+            count = static_cast<std::uint16_t>(count + error.fCount);
+        }
+    }
+    if (preference == kForceSetup)
+        ForceSetup();
+    if (count != 0)
+        throw XDrovakBase(message);
+}
+
+bool CPatch::UserBubbleOutput(CBubble& bubble)
+{
+    bubble.fSlot = fSlot;
+    if (IsConnected())
+    {
+        try
+        {
+            GetSynth()->SendPatchUserBubble(bubble);
+        }
+        catch (XMStreamOverflow const&)
+        {
+            NSVostrane::CAlertBox::DoDefaultAlert(kAlertChangeTooLarge);
+            return false;
+        }
+    }
+    BubbleInput(bubble, kForceSetup);
+    return true;
+}
+
+void CPatch::RealTimeBubbleOutput(CBubble& bubble)
+{
+    bubble.fSlot = fSlot;
+    if (IsConnected())
+        GetSynth()->SendPatchRealTimeBubble(bubble);
+    try
+    {
+        BubbleInput(bubble, kForceSetup);
+    }
+    catch (...)
+    {
+        // The synth has the bubble already and a drag goes on with its next
+        // step: the model keeps what applied, and the next dump from the
+        // synth brings the rest in step.
+    }
+}
+
+void CPatch::CleanerBubbleOutput(CBubble& bubble) const
+{
+    bubble.fSlot = fSlot;
+    if (IsConnected())
+        GetSynth()->SendPatchCleanerBubble(bubble);
+}
+
+void CPatch::UndoUserBubbleOutput(std::unique_ptr<CUndoRedoPair> pair)
+{
+    if (pair == nullptr || pair->GetRedoSize() == 0)
+        return;
+    // A change too large to send never reached the model: its undo step
+    // would apply to a patch that never changed.
+    if (UserBubbleOutput(pair->GetRedoBubble()))
+        fUndoRedo->AddUndoRedoBubblePair(std::move(pair));
+}
+
+void CPatch::UndoRealTimeBubbleOutput(std::unique_ptr<CUndoRedoPair> pair)
+{
+    if (pair == nullptr || pair->GetRedoSize() == 0)
+        return;
+    RealTimeBubbleOutput(pair->GetRedoBubble());
+    fUndoRedo->AddUndoRedoBubblePair(std::move(pair));
+}
+
+void CPatch::AddUndoRedoBubblePair(std::unique_ptr<CUndoRedoPair> pair)
+{
+    if (pair == nullptr || pair->GetRedoSize() == 0)
+        return;
+    // The history runs the set-up pass itself.
+    fUndoRedo->AddUndoRedoBubblePair(std::move(pair));
+}
+
+void CPatch::Undo()
+{
+    if (!AnyUndo())
+        return;
+    const bool realTime = fUndoRedo->IsUndoRealTimeBubble();
+    CBubble& bubble = fUndoRedo->Undo();
+    if (realTime)
+        RealTimeBubbleOutput(bubble);
+    else
+        UserBubbleOutput(bubble);
+}
+
+void CPatch::Redo()
+{
+    if (!AnyRedo())
+        return;
+    const bool realTime = fUndoRedo->IsRedoRealTimeBubble();
+    CBubble& bubble = fUndoRedo->Redo();
+    if (realTime)
+        RealTimeBubbleOutput(bubble);
+    else
+        UserBubbleOutput(bubble);
+}
+
+bool CPatch::AnyUndo() const
+{
+    return fUndoRedo->AnyUndo();
+}
+
+bool CPatch::AnyRedo() const
+{
+    return fUndoRedo->AnyRedo();
+}
+
+void CPatch::ForceSetup()
+{
+    if (NSVostrane::CApplication* app = NSVostrane::CApplication::Get())
+        app->ForceSetup();
+}

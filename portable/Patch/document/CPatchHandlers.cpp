@@ -1,0 +1,542 @@
+#include "gui/PatchWindow/CPatchBackground.h"
+#include "gui/PatchWindow/CPatchView.h"
+#include "messages/patch/CMCableConnect.h"
+#include "messages/patch/CMCableDelete.h"
+#include "messages/patch/CMCableRecolor.h"
+#include "messages/patch/CMCtrlAssign.h"
+#include "messages/patch/CMCtrlDeassign.h"
+#include "messages/patch/CMCustomData.h"
+#include "messages/patch/CMDSPPartChange.h"
+#include "messages/patch/CMKnobAssign.h"
+#include "messages/patch/CMKnobDeassign.h"
+#include "messages/patch/CMModuleABCode.h"
+#include "messages/patch/CMModuleDelete.h"
+#include "messages/patch/CMModuleMove.h"
+#include "messages/patch/CMModuleName.h"
+#include "messages/patch/CMModuleNew.h"
+#include "messages/patch/CMModuleRecolor.h"
+#include "messages/patch/CMMorphChange.h"
+#include "messages/patch/CMParamChange.h"
+#include "messages/patch/CMParamSettingCopy.h"
+#include "messages/patch/CMParamSettingFocus.h"
+#include "messages/patch/CMParameterPageFocus.h"
+#include "messages/patch/CMPatchLoad.h"
+#include "portable/Modules/CBuildModule.h"
+#include "portable/Modules/CModule.h"
+#include "portable/Panel/CPanel.h"
+#include "portable/Patch/content/CPatchHeader.h"
+#include "portable/Patch/content/CPatchParamSetting.h"
+#include "portable/Patch/document/CPatch.h"
+#include "portable/Patch/document/GlobalModifiers.h"
+#include "portable/Patch/maps/CCtrlMap.h"
+#include "portable/Patch/maps/CKnobMap.h"
+#include "portable/Patch/maps/CMorphMap.h"
+#include "portable/Utility/XPDontExist.h"
+#include "portable/Utility/XPOutOfRange.h"
+
+using NSFile_V7::EContext;
+using NSVostrane::u8;
+
+// The quiet handlers catch XPatchError themselves, so that a refused change
+// never counts as an error of its bubble: the change stops at the refusal and
+// what was done before it stays done. Every other exception passes on.
+
+namespace
+{
+constexpr u8 kAllVariations = CPatchParamSetting::kAllParamSettings;
+// The patch settings' morph module: its changes never mark the patch edited.
+constexpr u8 kMorphModuleId = 1;
+
+bool IsArea(EContext context)
+{
+    return context == NSFile_V7::kFXArea || context == NSFile_V7::kVoiceArea;
+}
+
+// The module of the content, or XPDontExist kModule.
+CModule& ModuleOrThrow(CPatchData const& content, u8 id)
+{
+    CModule* module = content.GetModule(id);
+    if (module == nullptr)
+    {
+        throw XPDontExist(XPDontExist::kModule);
+    }
+    return *module;
+}
+
+// The module owns a parameter with the number, or XPDontExist kParameter.
+void CheckParam(CModule const& module, u8 p)
+{
+    if (p >= module.GetNoOfParams())
+    {
+        throw XPDontExist(XPDontExist::kParameter);
+    }
+}
+
+// A knob target lies on a module of its area and names one of the module
+// type's parameters, or for an LED target one of its LEDs.
+void CheckKnobTarget(CPatchData const& content, NSFile_V11::CBarbTargetSpec const& target)
+{
+    CModule const& module = ModuleOrThrow(content, target.fParamSpec.fModuleId);
+    const unsigned number = target.fParamSpec.fParamNumber;
+    switch (target.fAssignType)
+    {
+    case NSFile_V11::kAssignParameter:
+        CheckParam(module, target.fParamSpec.fParamNumber);
+        return;
+    case NSFile_V11::kAssignLED:
+        if (number >= module.GetBuilder().GetLedCount())
+        {
+            throw XPDontExist(XPDontExist::kParameter);
+        }
+        return;
+    }
+    throw XPDontExist(XPDontExist::kParameter);
+}
+// With the patch's window, for the focused variation or all of them: the
+// canvas of the parameter's area shows the change, and the focus hint follows
+// when the parameter holds the focus.
+template <class TShow>
+void ShowParamChange(CPatch const& patch, NSFile_V7::CParamSpec const& spec, u8 variation,
+                     TShow show)
+{
+    if (variation != kAllVariations && variation != patch.GetFocusedParamSetting())
+    {
+        return;
+    }
+    CPatchBackground* canvas = patch.GetBkg(spec.fContext);
+    if (canvas == nullptr)
+    {
+        return;
+    }
+    show(*canvas, spec.fModuleId, spec.fParamNumber);
+    if (patch.GetParamFocus() == spec)
+    {
+        canvas->UpdateParamHint(spec.fModuleId, spec.fParamNumber);
+    }
+}
+} // namespace
+
+void CPatch::HandleModuleNew(CMModuleNew const& molecule)
+{
+    try
+    {
+        CModule& module = InternalNewModule(
+            molecule.GetContext(), molecule.GetType(), molecule.GetModuleId(), molecule.GetColumn(),
+            molecule.GetRow(), molecule.GetColor(), molecule.GetBandWidth(),
+            molecule.GetPartSelectors(), molecule.IsLocked());
+        module.CleanAllDirtyFlags();
+        if (module.GetPanel() != nullptr)
+        {
+            AddToSelection(module.GetPanel());
+        }
+        PossibleSetNewFocus();
+        SetEdited();
+    }
+    catch (XPatchError const&)
+    {
+    }
+}
+
+void CPatch::HandleModuleDelete(CMModuleDelete const& molecule)
+{
+    try
+    {
+        const EContext context = molecule.GetContext();
+        const u8 id = molecule.GetModuleId();
+        CPatchData& content = GetPatchData(context);
+        // Checked first: a module the area lacks must not touch the DSP load.
+        CModule& module = ModuleOrThrow(content, id);
+        // The selection's panels share one canvas and so one context.
+        if (!fSelection->IsEmpty() && fSelection->GetPanels().front()->GetContext() == context)
+        {
+            fSelection->RemoveFromSelection(id);
+        }
+        RemoveModuleFromPatchLoad(module);
+        if (CPatchBackground* canvas = GetBkg(context))
+        {
+            canvas->PrfDeleteModule(id);
+            RemoveFocusFrom(context, id);
+        }
+        if (context == NSFile_V7::kFXArea)
+        {
+            fUntouchedFx.RemoveModule(id);
+        }
+        else if (context == NSFile_V7::kVoiceArea)
+        {
+            fUntouchedVoice.RemoveModule(id);
+        }
+        content.RemoveModule(id);
+        SetEdited();
+    }
+    catch (XPatchError const&)
+    {
+    }
+}
+
+void CPatch::HandleModuleName(CMModuleName const& molecule)
+{
+    try
+    {
+        GetPatchData(molecule.GetContext())
+            .SetModuleName(molecule.GetModuleId(), molecule.GetName());
+        if (CPatchBackground* canvas = GetBkg(molecule.GetContext()))
+        {
+            canvas->PrfSetModuleName(molecule.GetModuleId(), molecule.GetName());
+        }
+        SetEdited();
+    }
+    catch (XPatchError const&)
+    {
+    }
+}
+
+void CPatch::HandleModuleMove(CMModuleMove const& molecule)
+{
+    try
+    {
+        GetPatchData(molecule.GetContext())
+            .MoveModule(molecule.GetModuleId(), molecule.GetColumn(), molecule.GetRow());
+        if (CPatchBackground* canvas = GetBkg(molecule.GetContext()))
+        {
+            canvas->PrfMoveModule(molecule.GetModuleId(), molecule.GetColumn(), molecule.GetRow());
+        }
+        SetEdited();
+    }
+    catch (XPatchError const&)
+    {
+    }
+}
+
+void CPatch::HandleCustomData(CMCustomData const& molecule)
+{
+    try
+    {
+        GetPatchData(molecule.GetContext())
+            .SetCustomData(molecule.GetModuleId(), molecule.GetCustomData());
+        if (CPatchBackground* canvas = GetBkg(molecule.GetContext()))
+        {
+            canvas->PrfSetCustomData(molecule.GetModuleId(), molecule.GetCustomData());
+        }
+        SetEdited();
+    }
+    catch (XPatchError const&)
+    {
+    }
+}
+
+void CPatch::HandleModuleRecolor(CMModuleRecolor const& molecule)
+{
+    GetPatchData(molecule.GetContext()).SetColor(molecule.GetModuleId(), molecule.GetColor());
+    if (CPatchBackground* canvas = GetBkg(molecule.GetContext()))
+    {
+        canvas->PrfModuleRecolor(molecule.GetModuleId(), molecule.GetColor());
+    }
+    SetEdited();
+}
+
+void CPatch::HandleCableConnect(CMCableConnect const& molecule)
+{
+    try
+    {
+        GetPatchData(molecule.GetContext()).ConnectCable(molecule.GetSegment());
+        AddCableToPatchLoad(molecule.GetContext());
+        if (CPatchBackground* canvas = GetBkg(molecule.GetContext()))
+        {
+            canvas->PrfAddCable(molecule.GetSegment());
+        }
+        SetEdited();
+    }
+    catch (XPatchError const&)
+    {
+    }
+}
+
+void CPatch::HandleCableDelete(CMCableDelete const& molecule)
+{
+    try
+    {
+        GetPatchData(molecule.GetContext()).DeleteCable(molecule.GetSegment());
+        RemoveCableFromPatchLoad(molecule.GetContext());
+        if (CPatchBackground* canvas = GetBkg(molecule.GetContext()))
+        {
+            canvas->PrfCableDelete(molecule.GetSegment());
+        }
+        SetEdited();
+    }
+    catch (XPatchError const&)
+    {
+    }
+}
+
+void CPatch::HandleCableRecolor(CMCableRecolor const& molecule)
+{
+    try
+    {
+        GetPatchData(molecule.GetContext()).RecolorCable(molecule.GetSegment());
+        if (CPatchBackground* canvas = GetBkg(molecule.GetContext()))
+        {
+            canvas->PrfCableRecolor(molecule.GetSegment());
+        }
+        SetEdited();
+    }
+    catch (XPatchError const&)
+    {
+    }
+}
+
+void CPatch::HandleModuleABCode(CMModuleABCode const& molecule)
+{
+    CPatchData& content = GetPatchData(molecule.GetContext());
+    CModule* module = content.GetModule(molecule.GetModuleId());
+    if (module == nullptr)
+    {
+        return;
+    }
+    // The load counts a module by its bandwidth state: out before the change,
+    // back in after it.
+    RemoveModuleFromPatchLoad(*module);
+    content.SetABCode(molecule.GetModuleId(), molecule.GetBandWidth());
+    AddModuleToPatchLoad(*module);
+    if (CPatchBackground* canvas = GetBkg(molecule.GetContext()))
+    {
+        canvas->PrfModuleABCode(molecule.GetModuleId(), molecule.GetBandWidth());
+    }
+    SetEdited();
+}
+
+void CPatch::HandleModuleDSPGroup(CMDSPPartChange const& molecule)
+{
+    GetPatchData(molecule.GetContext())
+        .SetDSPCodeGroup(molecule.GetModuleId(), molecule.GetSelector(), molecule.GetValue());
+    // Told before the load follows the module's new code.
+    if (CPatchBackground* canvas = GetBkg(molecule.GetContext()))
+    {
+        canvas->PrfModuleDSPGroup(molecule.GetModuleId(), molecule.GetSelector(),
+                                  molecule.GetValue());
+    }
+    DspGroupChanged(molecule.GetContext());
+    SetEdited();
+}
+
+void CPatch::HandleParamChange(CMParamChange const& molecule)
+{
+    try
+    {
+        const EContext context = molecule.GetContext();
+        const u8 id = molecule.GetModuleId();
+        const u8 p = molecule.GetParam();
+        const u8 value = molecule.GetValue();
+        const u8 variation = molecule.GetParamSetting();
+        CModule& module = ModuleOrThrow(GetPatchData(context), id);
+        if (variation == kAllVariations)
+        {
+            module.SetCommonParamValue(p, value);
+        }
+        else
+        {
+            if (!CPatchParamSetting::IsValidParamSetting(variation))
+            {
+                throw XPOutOfRange(XPOutOfRange::kParamValue);
+            }
+            module.SetParamValue(p, variation, value);
+            if (!gFromGlobMod && IsArea(context))
+            {
+                // The store keeps what the value would be without the
+                // modifier of the parameter's kind.
+                SParamInfo const* params = module.GetBuilder().GetParamInfo();
+                const auto modifier = params != nullptr
+                                          ? GlobalModifiers::ModifierOfKind(params[p].kind)
+                                          : std::nullopt;
+                const int m = modifier ? fGlobalModifiers[*modifier] : 0;
+                if (const auto untouched =
+                        GlobalModifiers::UntouchedValue(value, module.GetMaxParam(p), m))
+                {
+                    NSFile_V11::CModuleParamData_11& store =
+                        context == NSFile_V7::kVoiceArea ? fUntouchedVoice : fUntouchedFx;
+                    store.SetParamValue(id, 0, p, *untouched);
+                }
+            }
+        }
+        ShowParamChange(*this, NSFile_V7::CParamSpec(context, id, p), variation,
+                        [value](CPatchBackground& canvas, u8 module, u8 param)
+                        { canvas.PrfSetParam(module, param, value); });
+        if (context != NSFile_V7::kPatchSettings || id != kMorphModuleId)
+        {
+            SetEdited();
+        }
+    }
+    catch (XPatchError const&)
+    {
+    }
+}
+
+void CPatch::HandleMorphChange(CMMorphChange const& molecule)
+{
+    try
+    {
+        const CMMorphChange::TMorphGroup group = molecule.GetMorphGroup();
+        const u8 variation = molecule.GetParamSetting();
+        if (group.fValue >= CModule::kNoOfMorphGroups)
+        {
+            throw XPOutOfRange(XPOutOfRange::kMorphGroup);
+        }
+        if (variation != kAllVariations)
+        {
+            if (!CPatchParamSetting::IsValidParamSetting(variation))
+            {
+                throw XPOutOfRange(XPOutOfRange::kParamValue);
+            }
+            const NSFile_V7::CParamSpec spec(molecule.GetContext(), molecule.GetModuleId(),
+                                             molecule.GetParam());
+            // Checked before the map: a morph of a module or parameter the area
+            // lacks reaches neither map nor module.
+            CModule& module = ModuleOrThrow(GetPatchData(spec.fContext), spec.fModuleId);
+            CheckParam(module, spec.fParamNumber);
+            const std::int8_t amount = molecule.GetAmount();
+            CMorphMap& map = GetMorphMap();
+            if (map.DoesParamSettingExist(variation))
+            {
+                if (!map.IsParamMorphed(variation, spec, group))
+                {
+                    map.AddMorph(variation, spec, group, 0);
+                }
+                if (amount != 0)
+                {
+                    map.ChangeMorph(variation, spec, group, amount);
+                }
+                else
+                {
+                    map.RemoveMorph(variation, spec, group);
+                }
+            }
+            module.SetMorphDelta(spec.fParamNumber, variation, group, amount);
+        }
+        const auto amount = static_cast<char>(molecule.GetAmount());
+        ShowParamChange(*this,
+                        NSFile_V7::CParamSpec(molecule.GetContext(), molecule.GetModuleId(),
+                                              molecule.GetParam()),
+                        variation,
+                        [amount](CPatchBackground& canvas, u8 module, u8 param)
+                        { canvas.PrfSetMorph(module, param, amount); });
+        SetEdited();
+    }
+    catch (XPatchError const&)
+    {
+    }
+}
+
+void CPatch::HandleKnobAssign(CMKnobAssign const& molecule)
+{
+    try
+    {
+        const NSFile_V11::CBarbTargetSpec target(molecule.GetContext(), molecule.GetModuleId(),
+                                                 molecule.GetParam(), molecule.GetAssignType());
+        CheckKnobTarget(GetPatchData(target.fParamSpec.fContext), target);
+        // A knob word above 119 reads as none: no knob, so no assignment. In
+        // the map it would hold the target against a later real knob.
+        if (molecule.GetKnob().fValue == NSFile_V11::TKnob::kNone)
+        {
+            throw XPOutOfRange(XPOutOfRange::kKnob);
+        }
+        GetKnobMap().AddKnob(target, molecule.GetKnob());
+        SetEdited();
+    }
+    catch (XPatchError const&)
+    {
+    }
+}
+
+void CPatch::HandleKnobDeassign(CMKnobDeassign const& molecule)
+{
+    try
+    {
+        GetKnobMap().RemoveKnob(molecule.GetKnob());
+        SetEdited();
+    }
+    catch (XPatchError const&)
+    {
+    }
+}
+
+void CPatch::HandleCtrlAssign(CMCtrlAssign const& molecule)
+{
+    try
+    {
+        const NSFile_V7::CParamSpec spec(molecule.GetContext(), molecule.GetModuleId(),
+                                         molecule.GetParam());
+        GetCtrlMap().AddCtrl(spec, molecule.GetCtrl());
+        SetEdited();
+    }
+    catch (XPatchError const&)
+    {
+    }
+}
+
+void CPatch::HandleCtrlDeassign(CMCtrlDeassign const& molecule)
+{
+    try
+    {
+        GetCtrlMap().RemoveCtrl(molecule.GetCtrl());
+        SetEdited();
+    }
+    catch (XPatchError const&)
+    {
+    }
+}
+
+void CPatch::HandleParamSettingCopy(CMParamSettingCopy const& molecule)
+{
+    const u8 source = molecule.GetSource();
+    const u8 target = molecule.GetTarget();
+    // Each copy refuses a variation outside 0..9 before it changes anything;
+    // the first one's refusal leaves the whole patch as it was.
+    for (EContext context : {NSFile_V7::kPatchSettings, NSFile_V7::kVoiceArea, NSFile_V7::kFXArea})
+    {
+        GetPatchData(context).CopyParamSetting(source, target);
+    }
+    GetMorphMap().CopyParamSetting(source, target);
+    if (fPatchView != nullptr)
+    {
+        fPatchView->UpdateVelorixGraphics();
+    }
+}
+
+void CPatch::HandleParamSettingFocus(CMParamSettingFocus const& molecule)
+{
+    const u8 variation = molecule.GetParamSetting();
+    if (!CPatchParamSetting::IsValidParamSetting(variation))
+    {
+        throw XPOutOfRange(XPOutOfRange::kParamValue);
+    }
+    if (variation == GetFocusedParamSetting())
+    {
+        return;
+    }
+    GetRequestedPatchHeader().fFocusedVariation = variation;
+    UpdateParamSettingFocus(variation);
+    ResetUntouchedData();
+}
+
+void CPatch::HandleParameterPageFocus(CMParameterPageFocus const& molecule)
+{
+    GetKnobMap().SetFocusedParameterPage(molecule.GetPage());
+    fPageFocusDirty = false;
+}
+
+void CPatch::HandlePatchLoad(CMPatchLoad const& molecule)
+{
+    try
+    {
+        SetDspReportedLoad(molecule.GetContext(), molecule.GetResources());
+    }
+    catch (XPatchError const&)
+    {
+    }
+}
+
+void CPatch::HandleBarbMapChangeNotify()
+{
+    CKnobMap& map = GetKnobMap();
+    map.ClearMap();
+    map.SetDirty(true);
+}

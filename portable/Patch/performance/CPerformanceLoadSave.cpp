@@ -1,0 +1,75 @@
+// The performance as a document: its image in the current document records,
+// its saving, and the names it takes from and proposes for files. Loading,
+// which makes slot patches through the patch manager, is in
+// CPerformanceLoad.cpp, so that a program that only saves does not need the
+// managers.
+
+#include "portable/Patch/performance/CPerformance.h"
+
+#include "gui/Utils.h"
+#include "portable/File/CPatchFile.h"
+#include "portable/File/CPatchFilePort.h"
+#include "portable/File/CPerformanceFile.h"
+#include "portable/File/XFileBase.h"
+#include "portable/Patch/content/CPatchParamSetting.h"
+#include "portable/Patch/document/CPatch.h"
+
+#include <memory>
+
+namespace
+{
+constexpr char kNotInSync[] = "Synth and editor is currently not in sync, please try again.";
+// Documents hold variations 0 to 8 of each slot patch.
+constexpr unsigned char kDocumentVariations = 9;
+} // namespace
+
+void CPerformance::PerformanceToFile(CPerformance const* performance, CPerformanceFileCurrent* file)
+{
+    file->fPerformanceHeader = performance->fHeader;
+    file->fGlobalKnobMapData = performance->fKnobMap;
+
+    CPatchParamSetting documentVariations;
+    for (unsigned char v = 0; v < kDocumentVariations; ++v)
+        documentVariations.AddParamSetting(v);
+    for (std::size_t slot = 0; slot < kNumberOfSlots; ++slot)
+    {
+        // A performance with an empty slot is dirty and never saved; its
+        // image keeps an empty patch there.
+        CPatch const* patch = performance->fPatch[slot];
+        if (patch == nullptr)
+            continue;
+        auto image = std::make_unique<CPatchFileCurrent>();
+        patch->PatchToFile(image.get(), documentVariations);
+        file->fPatch[slot] = *image;
+    }
+}
+
+void CPerformance::SaveToFile(NSVostrane::CFileSpec const& spec)
+{
+    if (IsDirty())
+        throw XFileBase(kNotInSync);
+    auto file = std::make_unique<CPerformanceFileCurrent>();
+    PerformanceToFile(this, file.get());
+    CPatchFilePort().SaveFromEditor(spec, *file);
+
+    SetPerformanceNameWhenPossible(Utils::MakePerformanceNameFromFileName(spec));
+    if (fFileSpec.get() != &spec)
+        fFileSpec = std::make_unique<NSVostrane::CFileSpec>(spec);
+    ClearEditedFlag();
+}
+
+std::string CPerformance::GetNameFromDefaultFileSpec() const
+{
+    if (fFileSpec == nullptr)
+        return {};
+    char name[NSVostrane::CFileSpec::kMaxNameLength + 1] = {};
+    fFileSpec->GetFileNameWithExtension(name);
+    return name;
+}
+
+std::string CPerformance::GetSuggestedFileName() const
+{
+    if (fFileSpec != nullptr && Utils::MakePerformanceNameFromFileName(*fFileSpec) == GetName())
+        return GetNameFromDefaultFileSpec();
+    return Utils::MakeFileNameFromPerformanceName(GetName());
+}
