@@ -113,6 +113,5 @@ void CPatchView::DeleteCanvases()
 
 void CPatchView::ForceSetupPass()
 {
-    if (NSVostrane::CApplication* app = NSVostrane::CApplication::Get())
-        app->ForceSetup();
+    NSVostrane::CApplication::ForceSetupIfRunning();
 }

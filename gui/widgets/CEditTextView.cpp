@@ -71,8 +71,7 @@ void CEditTextView::HandleKeyDownUp(const NSVostrane::CKeySpec* key)
         edit->EditKey(character, key->fMacModifiers);
     }
     fStringChanged = true;
-    if (NSVostrane::CApplication* app = NSVostrane::CApplication::Get())
-        app->ForceSetup();
+    NSVostrane::CApplication::ForceSetupIfRunning();
 }
 
 void CEditTextView::UpdateGraphics()

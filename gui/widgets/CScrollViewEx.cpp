@@ -75,8 +75,7 @@ void CScrollViewEx::SetupWhenMoved()
 {
     if (fRequestedX == fShownX && fRequestedY == fShownY)
         return;
-    if (CApplication* app = CApplication::Get())
-        app->ForceSetup();
+    CApplication::ForceSetupIfRunning();
 }
 
 void CScrollViewEx::EnableAutoScroll(s16 extraWidth, s16 extraHeight)
@@ -99,8 +98,7 @@ void CScrollViewEx::RestoreAutoScroll()
     const CLocalRect content = GetContextRect();
     const CLocalRect view = GetOuterRect();
     LimitScrollViewToContext(&content, &view);
-    if (CApplication* app = CApplication::Get())
-        app->ForceSetup();
+    CApplication::ForceSetupIfRunning();
 }
 
 void CScrollViewEx::AutoScrollLeft(unsigned char n)

@@ -48,8 +48,7 @@ NSVostrane::CBitmapDest const* MainScreenDestination()
 
 void ForceApplicationSetup()
 {
-    if (NSVostrane::CApplication* app = NSVostrane::CApplication::Get())
-        app->ForceSetup();
+    NSVostrane::CApplication::ForceSetupIfRunning();
 }
 
 bool IsCommandKeyDown()

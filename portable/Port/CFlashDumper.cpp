@@ -92,8 +92,7 @@ bool IsPlainLeafName(const std::string& name)
 
 void ForceApplicationSetup()
 {
-    if (NSVostrane::CApplication* app = NSVostrane::CApplication::Get())
-        app->ForceSetup();
+    NSVostrane::CApplication::ForceSetupIfRunning();
 }
 
 CFileData::EFileType DocumentTypeOf(EFlashFileType type)

@@ -243,8 +243,7 @@ void CPortManager::ShowAlerts()
 
 void CPortManager::ForceSetup()
 {
-    if (NSVostrane::CApplication* application = NSVostrane::CApplication::Get())
-        application->ForceSetup();
+    NSVostrane::CApplication::ForceSetupIfRunning();
 }
 
 // ---- USB layer

@@ -175,6 +175,5 @@ const CSynth::CSlotData* CSynth::FindSlotOrSynth(TSlot slot) const
 
 void CSynth::ForceSetup() const
 {
-    if (NSVostrane::CApplication* app = NSVostrane::CApplication::Get())
-        app->ForceSetup();
+    NSVostrane::CApplication::ForceSetupIfRunning();
 }

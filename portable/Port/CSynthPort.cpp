@@ -28,8 +28,7 @@ TMilliSecond Now()
 
 void ForceSetup()
 {
-    if (NSVostrane::CApplication* application = NSVostrane::CApplication::Get())
-        application->ForceSetup();
+    NSVostrane::CApplication::ForceSetupIfRunning();
 }
 
 // The text id of a status shown as a string-list entry; 0 for the two whose

@@ -35,8 +35,7 @@ template <std::size_t N> void CopyText(std::array<char, N>& to, std::string_view
 
 void ForceSetup()
 {
-    if (CApplication* application = CApplication::Get())
-        application->ForceSetup();
+    CApplication::ForceSetupIfRunning();
 }
 
 bool IsReplyDue(EUpdaterRunState state)

@@ -947,6 +947,12 @@ void CApplication::ForceSetup()
     ForceInvalidate();
 }
 
+void CApplication::ForceSetupIfRunning()
+{
+    if (CApplication* app = Get())
+        app->ForceSetup();
+}
+
 void CApplication::ForceInvalidate()
 {
     const u16 count = CABCWindow::CountWindows();

@@ -166,6 +166,10 @@ public:
     // ---- Set-up cycle
     void ForceSetup();
     void ForceInvalidate();
+    // The running application's set-up pass (ForceSetup), for code that
+    // raised a change request and may run without an application (tests,
+    // tools, start-up and shut-down): then it does nothing. Main thread only.
+    static void ForceSetupIfRunning();
 
     // ---- Requests and open-document requests
     // Installs the handlers of the required requests (Initialize does):

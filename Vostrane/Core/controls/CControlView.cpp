@@ -7,8 +7,7 @@ namespace NSVostrane
 
 void CControlView::ForceSetup()
 {
-    if (CApplication* app = CApplication::Get())
-        app->ForceSetup();
+    CApplication::ForceSetupIfRunning();
 }
 
 } // namespace NSVostrane

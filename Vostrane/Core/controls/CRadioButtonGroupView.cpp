@@ -9,12 +9,7 @@ namespace NSVostrane
 
 void CRadioButtonGroupView::RequestChange(s16 pos)
 {
-    fRequest.Offer(pos, fPos,
-                   []
-                   {
-                       if (CApplication* app = CApplication::Get())
-                           app->ForceSetup();
-                   });
+    fRequest.Offer(pos, fPos, [] { CApplication::ForceSetupIfRunning(); });
 }
 
 bool CRadioButtonGroupView::GetRequestedChange(s16* pos)

@@ -153,8 +153,7 @@ void CFileListView::Offer(bool* flag)
         bool* flag;
         ~SClear() { *flag = false; }
     } clear{flag};
-    if (CApplication* app = CApplication::Get())
-        app->ForceSetup();
+    CApplication::ForceSetupIfRunning();
 }
 
 void CFileListView::Click(const CClickSpec& spec)

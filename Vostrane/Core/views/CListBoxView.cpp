@@ -258,8 +258,7 @@ void CListBoxView::RequestChange(const CChange* change)
 {
     fRequestedChange = *change;
     fRequestPending = true;
-    if (CApplication* app = CApplication::Get())
-        app->ForceSetup();
+    CApplication::ForceSetupIfRunning();
     fRequestPending = false;
 }
 
@@ -390,8 +389,7 @@ void CListBoxView::DoMouseWheel(u16, s16 delta, const CLocalPoint&)
     if (top == fGrid.GetTopRow())
         return;
     fGrid.SetTopRow(top);
-    if (CApplication* app = CApplication::Get())
-        app->ForceSetup();
+    CApplication::ForceSetupIfRunning();
 }
 
 } // namespace NSVostrane

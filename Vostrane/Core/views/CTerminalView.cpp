@@ -60,8 +60,7 @@ void CTerminalView::Idle()
 {
     if (fStringList->GetTotalWriteCount() == fDrawnWriteCount)
         return;
-    if (CApplication* app = CApplication::Get())
-        app->ForceSetup();
+    CApplication::ForceSetupIfRunning();
 }
 
 void CTerminalView::Draw()

@@ -35,8 +35,7 @@ void StopBoost()
 
 void RunSetupCycle()
 {
-    if (CApplication* app = CApplication::Get())
-        app->ForceSetup();
+    CApplication::ForceSetupIfRunning();
 }
 
 } // namespace

@@ -58,8 +58,7 @@ CApplication* App()
 
 void RunSetupCycle()
 {
-    if (CApplication* app = App())
-        app->ForceSetup();
+    CApplication::ForceSetupIfRunning();
 }
 
 NSPlatform::CWindowSystem* System()

@@ -136,8 +136,7 @@ void CPnlDrumPresetSelector::Send()
         fNextDependency = kValueCount;
     }
     fMatched = 1;
-    if (NSVostrane::CApplication* app = NSVostrane::CApplication::Get())
-        app->ForceSetup();
+    NSVostrane::CApplication::ForceSetupIfRunning();
 }
 
 bool CPnlDrumPresetSelector::GetRequestedChange(u8 dependency, u8& value)

@@ -37,8 +37,7 @@ void CUndoRedo::AddUndoRedoBubblePair(std::unique_ptr<CUndoRedoPair> pair)
     fUndoList.push_front(std::move(pair));
     if (fUndoList.size() > kMaxNoOfUndoSteps)
         fUndoList.pop_back();
-    if (NSVostrane::CApplication* app = NSVostrane::CApplication::Get())
-        app->ForceSetup();
+    NSVostrane::CApplication::ForceSetupIfRunning();
 }
 
 void CUndoRedo::Flush()

@@ -160,6 +160,5 @@ bool CPatch::AnyRedo() const
 
 void CPatch::ForceSetup()
 {
-    if (NSVostrane::CApplication* app = NSVostrane::CApplication::Get())
-        app->ForceSetup();
+    NSVostrane::CApplication::ForceSetupIfRunning();
 }

@@ -135,6 +135,5 @@ void CPatchManager::DeleteAll()
 
 void CPatchManager::ForceSetup()
 {
-    if (NSVostrane::CApplication* app = NSVostrane::CApplication::Get())
-        app->ForceSetup();
+    NSVostrane::CApplication::ForceSetupIfRunning();
 }

@@ -21,8 +21,7 @@ void CPerformance::BubbleInput(CBubble const& bubble)
         if (molecule->IsTerminatingMolecule())
             break;
     }
-    if (NSVostrane::CApplication* app = NSVostrane::CApplication::Get())
-        app->ForceSetup();
+    NSVostrane::CApplication::ForceSetupIfRunning();
 }
 
 void CPerformance::UserBubbleOutput(CBubble& bubble)
