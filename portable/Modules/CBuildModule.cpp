@@ -5,7 +5,7 @@
 #include "portable/Modules/CParamTextRegisterSingel.h"
 #include "portable/Modules/CParamTextRegisterTripple.h"
 #include "portable/Panel/CPanel.h"
-#include "portable/Utility/XPatchError.h"
+#include "portable/Utility/Quietly.h"
 
 #include <algorithm>
 #include <cstring>
@@ -46,15 +46,13 @@ std::unique_ptr<CModule> CBuildModule::BuildNewModule() const
     std::unique_ptr<CModule> module = BuildModule();
     if (!module)
         return module;
-    try
-    {
-        module->Init();
-        module->Lock(IsModuleLockedByDefault(fType));
-    }
-    catch (XPatchError const&)
-    {
-        // The module keeps the defaults set so far and stays unlocked.
-    }
+    // Refused, the module keeps the defaults set so far and stays unlocked.
+    Quietly(
+        [&]
+        {
+            module->Init();
+            module->Lock(IsModuleLockedByDefault(fType));
+        });
     return module;
 }
 
@@ -63,14 +61,8 @@ std::unique_ptr<CPanel> CBuildModule::BuildNewPanel() const
     std::unique_ptr<CPanel> panel = BuildPanel();
     if (!panel)
         return panel;
-    try
-    {
-        panel->Init();
-    }
-    catch (XPatchError const&)
-    {
-        // A panel whose controls did not all get their maximum still works.
-    }
+    // A panel whose controls did not all get their maximum still works.
+    Quietly([&] { panel->Init(); });
     return panel;
 }
 

@@ -31,15 +31,15 @@
 #include "portable/Patch/maps/CCtrlMap.h"
 #include "portable/Patch/maps/CKnobMap.h"
 #include "portable/Patch/maps/CMorphMap.h"
+#include "portable/Utility/Quietly.h"
 #include "portable/Utility/XPDontExist.h"
 #include "portable/Utility/XPOutOfRange.h"
 
 using NSFile_V7::EContext;
 using NSVostrane::u8;
 
-// The quiet handlers catch XPatchError themselves, so that a refused change
-// never counts as an error of its bubble: the change stops at the refusal and
-// what was done before it stays done. Every other exception passes on.
+// The quiet handlers run their change through Quietly: a refused change never
+// counts as an error of its bubble.
 
 namespace
 {
@@ -118,7 +118,7 @@ void ShowParamChange(CPatch const& patch, NSFile_V7::CParamSpec const& spec, u8 
 
 void CPatch::HandleModuleNew(CMModuleNew const& molecule)
 {
-    try
+    const auto change = [&]
     {
         CModule& module = InternalNewModule(
             molecule.GetContext(), molecule.GetType(), molecule.GetModuleId(), molecule.GetColumn(),
@@ -131,15 +131,13 @@ void CPatch::HandleModuleNew(CMModuleNew const& molecule)
         }
         PossibleSetNewFocus();
         SetEdited();
-    }
-    catch (XPatchError const&)
-    {
-    }
+    };
+    Quietly(change);
 }
 
 void CPatch::HandleModuleDelete(CMModuleDelete const& molecule)
 {
-    try
+    const auto change = [&]
     {
         const EContext context = molecule.GetContext();
         const u8 id = molecule.GetModuleId();
@@ -167,15 +165,13 @@ void CPatch::HandleModuleDelete(CMModuleDelete const& molecule)
         }
         content.RemoveModule(id);
         SetEdited();
-    }
-    catch (XPatchError const&)
-    {
-    }
+    };
+    Quietly(change);
 }
 
 void CPatch::HandleModuleName(CMModuleName const& molecule)
 {
-    try
+    const auto change = [&]
     {
         GetPatchData(molecule.GetContext())
             .SetModuleName(molecule.GetModuleId(), molecule.GetName());
@@ -184,15 +180,13 @@ void CPatch::HandleModuleName(CMModuleName const& molecule)
             canvas->PrfSetModuleName(molecule.GetModuleId(), molecule.GetName());
         }
         SetEdited();
-    }
-    catch (XPatchError const&)
-    {
-    }
+    };
+    Quietly(change);
 }
 
 void CPatch::HandleModuleMove(CMModuleMove const& molecule)
 {
-    try
+    const auto change = [&]
     {
         GetPatchData(molecule.GetContext())
             .MoveModule(molecule.GetModuleId(), molecule.GetColumn(), molecule.GetRow());
@@ -201,15 +195,13 @@ void CPatch::HandleModuleMove(CMModuleMove const& molecule)
             canvas->PrfMoveModule(molecule.GetModuleId(), molecule.GetColumn(), molecule.GetRow());
         }
         SetEdited();
-    }
-    catch (XPatchError const&)
-    {
-    }
+    };
+    Quietly(change);
 }
 
 void CPatch::HandleCustomData(CMCustomData const& molecule)
 {
-    try
+    const auto change = [&]
     {
         GetPatchData(molecule.GetContext())
             .SetCustomData(molecule.GetModuleId(), molecule.GetCustomData());
@@ -218,10 +210,8 @@ void CPatch::HandleCustomData(CMCustomData const& molecule)
             canvas->PrfSetCustomData(molecule.GetModuleId(), molecule.GetCustomData());
         }
         SetEdited();
-    }
-    catch (XPatchError const&)
-    {
-    }
+    };
+    Quietly(change);
 }
 
 void CPatch::HandleModuleRecolor(CMModuleRecolor const& molecule)
@@ -236,7 +226,7 @@ void CPatch::HandleModuleRecolor(CMModuleRecolor const& molecule)
 
 void CPatch::HandleCableConnect(CMCableConnect const& molecule)
 {
-    try
+    const auto change = [&]
     {
         GetPatchData(molecule.GetContext()).ConnectCable(molecule.GetSegment());
         AddCableToPatchLoad(molecule.GetContext());
@@ -245,15 +235,13 @@ void CPatch::HandleCableConnect(CMCableConnect const& molecule)
             canvas->PrfAddCable(molecule.GetSegment());
         }
         SetEdited();
-    }
-    catch (XPatchError const&)
-    {
-    }
+    };
+    Quietly(change);
 }
 
 void CPatch::HandleCableDelete(CMCableDelete const& molecule)
 {
-    try
+    const auto change = [&]
     {
         GetPatchData(molecule.GetContext()).DeleteCable(molecule.GetSegment());
         RemoveCableFromPatchLoad(molecule.GetContext());
@@ -262,15 +250,13 @@ void CPatch::HandleCableDelete(CMCableDelete const& molecule)
             canvas->PrfCableDelete(molecule.GetSegment());
         }
         SetEdited();
-    }
-    catch (XPatchError const&)
-    {
-    }
+    };
+    Quietly(change);
 }
 
 void CPatch::HandleCableRecolor(CMCableRecolor const& molecule)
 {
-    try
+    const auto change = [&]
     {
         GetPatchData(molecule.GetContext()).RecolorCable(molecule.GetSegment());
         if (CPatchBackground* canvas = GetBkg(molecule.GetContext()))
@@ -278,10 +264,8 @@ void CPatch::HandleCableRecolor(CMCableRecolor const& molecule)
             canvas->PrfCableRecolor(molecule.GetSegment());
         }
         SetEdited();
-    }
-    catch (XPatchError const&)
-    {
-    }
+    };
+    Quietly(change);
 }
 
 void CPatch::HandleModuleABCode(CMModuleABCode const& molecule)
@@ -320,7 +304,7 @@ void CPatch::HandleModuleDSPGroup(CMDSPPartChange const& molecule)
 
 void CPatch::HandleParamChange(CMParamChange const& molecule)
 {
-    try
+    const auto change = [&]
     {
         const EContext context = molecule.GetContext();
         const u8 id = molecule.GetModuleId();
@@ -364,15 +348,13 @@ void CPatch::HandleParamChange(CMParamChange const& molecule)
         {
             SetEdited();
         }
-    }
-    catch (XPatchError const&)
-    {
-    }
+    };
+    Quietly(change);
 }
 
 void CPatch::HandleMorphChange(CMMorphChange const& molecule)
 {
-    try
+    const auto change = [&]
     {
         const CMMorphChange::TMorphGroup group = molecule.GetMorphGroup();
         const u8 variation = molecule.GetParamSetting();
@@ -419,15 +401,13 @@ void CPatch::HandleMorphChange(CMMorphChange const& molecule)
                         [amount](CPatchBackground& canvas, u8 module, u8 param)
                         { canvas.PrfSetMorph(module, param, amount); });
         SetEdited();
-    }
-    catch (XPatchError const&)
-    {
-    }
+    };
+    Quietly(change);
 }
 
 void CPatch::HandleKnobAssign(CMKnobAssign const& molecule)
 {
-    try
+    const auto change = [&]
     {
         const NSFile_V11::CBarbTargetSpec target(molecule.GetContext(), molecule.GetModuleId(),
                                                  molecule.GetParam(), molecule.GetAssignType());
@@ -440,48 +420,40 @@ void CPatch::HandleKnobAssign(CMKnobAssign const& molecule)
         }
         GetKnobMap().AddKnob(target, molecule.GetKnob());
         SetEdited();
-    }
-    catch (XPatchError const&)
-    {
-    }
+    };
+    Quietly(change);
 }
 
 void CPatch::HandleKnobDeassign(CMKnobDeassign const& molecule)
 {
-    try
+    const auto change = [&]
     {
         GetKnobMap().RemoveKnob(molecule.GetKnob());
         SetEdited();
-    }
-    catch (XPatchError const&)
-    {
-    }
+    };
+    Quietly(change);
 }
 
 void CPatch::HandleCtrlAssign(CMCtrlAssign const& molecule)
 {
-    try
+    const auto change = [&]
     {
         const NSFile_V7::CParamSpec spec(molecule.GetContext(), molecule.GetModuleId(),
                                          molecule.GetParam());
         GetCtrlMap().AddCtrl(spec, molecule.GetCtrl());
         SetEdited();
-    }
-    catch (XPatchError const&)
-    {
-    }
+    };
+    Quietly(change);
 }
 
 void CPatch::HandleCtrlDeassign(CMCtrlDeassign const& molecule)
 {
-    try
+    const auto change = [&]
     {
         GetCtrlMap().RemoveCtrl(molecule.GetCtrl());
         SetEdited();
-    }
-    catch (XPatchError const&)
-    {
-    }
+    };
+    Quietly(change);
 }
 
 void CPatch::HandleParamSettingCopy(CMParamSettingCopy const& molecule)
@@ -525,13 +497,8 @@ void CPatch::HandleParameterPageFocus(CMParameterPageFocus const& molecule)
 
 void CPatch::HandlePatchLoad(CMPatchLoad const& molecule)
 {
-    try
-    {
-        SetDspReportedLoad(molecule.GetContext(), molecule.GetResources());
-    }
-    catch (XPatchError const&)
-    {
-    }
+    const auto change = [&] { SetDspReportedLoad(molecule.GetContext(), molecule.GetResources()); };
+    Quietly(change);
 }
 
 void CPatch::HandleBarbMapChangeNotify()
