@@ -142,6 +142,8 @@ void CPatch::GetCompletePatchDump(CBubble& bubble) const
 
 void CPatch::LoadFromFile(CPatchFileCurrent const& file, std::string const& name)
 {
+    // A load that fails leaves nothing marked to be fetched from the synth.
+    NSVostrane::CScopeExit clearOnFailure([this] { ClearAllDirtyFlags(); });
     try
     {
         SetFlashName(name);
@@ -157,19 +159,14 @@ void CPatch::LoadFromFile(CPatchFileCurrent const& file, std::string const& name
     }
     catch (XFileBase const&)
     {
-        ClearAllDirtyFlags();
+        // Already a document's failure: it passes as it is.
         throw;
     }
     catch (XDrovakBase const& error)
     {
-        ClearAllDirtyFlags();
         throw XFileBase(error.fMessage);
     }
-    catch (...)
-    {
-        ClearAllDirtyFlags();
-        throw;
-    }
+    clearOnFailure.Dismiss();
 }
 
 void CPatch::LoadFromFile(CPatchFileCurrent const& file, NSVostrane::CFileSpec const& spec)
