@@ -1,31 +1,19 @@
 #include "Vostrane/Core/controls/CScrollBarView.h"
 
-#include "Vostrane/Core/app/CKeySpec.h"
-#include "Vostrane/Core/draw/CCanvas.h"
-
 #include <algorithm>
 
 namespace NSVostrane
 {
 
 CScrollBarView::CScrollBarView(CGroupView* parent, EDirection direction)
-    : CNativeControlView(parent), fDirection(direction)
+    : CABCScrollBarView(parent, direction, kTotalRange - 1)
 {
-    *GetRectPtr() =
-        direction == kVertical ? CLocalRect(-15, -100, 0, 0) : CLocalRect(-100, -15, 0, 0);
-    Build();
 }
 
 CScrollBarView::CScrollBarView(CGroupView* parent, const CDialogItemInfo* item,
                                EDirection direction)
-    : CNativeControlView(parent, item), fDirection(direction)
+    : CABCScrollBarView(parent, item, direction, kTotalRange - 1)
 {
-    Build();
-}
-
-void CScrollBarView::Build()
-{
-    CreateNative(kScrollBarProc, "", GetRect(), 0, 0, kTotalRange - 1);
 }
 
 void CScrollBarView::SetPos(s16 pos)
@@ -82,20 +70,6 @@ void CScrollBarView::RequestPageDown()
 {
     const CChange change(kChangePageDown, kNoRequestValue);
     RequestChange(&change);
-}
-
-void CScrollBarView::RequestFromKeySpec(const CKeySpec* key)
-{
-    if (key->fState == CKeySpec::kUp)
-        return;
-    if (key->fVirtualKey == CKeySpec::kHome)
-        RequestTop();
-    else if (key->fVirtualKey == CKeySpec::kEnd)
-        RequestBottom();
-    else if (key->fVirtualKey == CKeySpec::kPageUp)
-        RequestPageUp();
-    else if (key->fVirtualKey == CKeySpec::kPageDown)
-        RequestPageDown();
 }
 
 bool CScrollBarView::GetRequestedChange(CChange* out)
@@ -175,28 +149,11 @@ s32 CScrollBarView::CalcValueChange(s32 cur, s32 line, s32 page, s32 total)
 bool CScrollBarView::IsBigEnough() const
 {
     const CLocalRect r = GetRect();
-    if (fDirection == kHorizontal)
+    if (GetDirection() == kHorizontal)
         return r.GetWidth() >= GetSystemMinScrollBarWidth() &&
                r.GetHeight() >= GetSystemScrollBarHeight();
     return r.GetWidth() >= GetSystemScrollBarWidth() &&
            r.GetHeight() >= GetSystemMinScrollBarHeight();
-}
-
-void CScrollBarView::Draw()
-{
-    if (IsBigEnough())
-        CNativeControlView::Draw();
-    else
-        DrawOutline();
-}
-
-void CScrollBarView::DrawOutline() const
-{
-    CCanvas canvas(GetCanvasSpec());
-    CLocalRect r = GetRect();
-    canvas.DrawFrame(&r, CRGBColor::kBlack);
-    r.Shrink(1);
-    EraseRect(&r);
 }
 
 void CScrollBarView::UpdateGraphics()
@@ -204,41 +161,10 @@ void CScrollBarView::UpdateGraphics()
     MacUpdateGraphics(fPos);
 }
 
-void CScrollBarView::PositionChanged(const CLocalRect*, const CLocalRect* newRect)
+void CScrollBarView::RequestThumb(s32 value)
 {
-    PositionNative(*newRect);
-}
-
-void CScrollBarView::MacActionCallback(s16 part)
-{
-    switch (part)
-    {
-    case NSPlatform::kControlUpButtonPart:
-    case NSPlatform::kControlDownButtonPart:
-    case NSPlatform::kControlPageUpPart:
-    case NSPlatform::kControlPageDownPart:
-    {
-        // The setup pass may move the thumb while the mouse is held.
-        EndBlockingUpdateGraphics();
-        if (part == NSPlatform::kControlUpButtonPart)
-            RequestLineUp();
-        else if (part == NSPlatform::kControlDownButtonPart)
-            RequestLineDown();
-        else if (part == NSPlatform::kControlPageUpPart)
-            RequestPageUp();
-        else
-            RequestPageDown();
-        StartBlockingUpdateGraphics();
-        break;
-    }
-    case NSPlatform::kControlIndicatorPart:
-        // The thumb follows the mouse: the control's value is left alone.
-        if (GetNativeControl() != nullptr)
-            RequestPosition(MacGetValue(GetNativeControl()));
-        break;
-    default:
-        break;
-    }
+    // The control holds a thumb of the fixed scale.
+    RequestPosition(static_cast<s16>(value));
 }
 
 } // namespace NSVostrane

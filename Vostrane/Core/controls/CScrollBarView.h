@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vostrane/Core/controls/CNativeControlView.h"
+#include "Vostrane/Core/controls/CABCScrollBarView.h"
 
 // A scroll bar on a fixed scale of 0 to kTotalRange - 1, over the platform's
 // live scroll bar. It reports what the user did as a one-shot change request
@@ -8,22 +8,14 @@
 // Page Down through RequestFromKeySpec) and leaves the scroll position to its
 // owner, who converts with ChangeToPos and shows the result with SetPos. The
 // setup pass never rewrites the control's value while the user drags the
-// thumb. A bar too small for its parts is drawn as a black outline. Built
-// without a dialog item it first sits outside the window until its owner
-// positions it.
+// thumb. A bar too small for its parts (too short or too thin) is drawn as a
+// black outline.
 namespace NSVostrane
 {
 
-class CKeySpec;
-
-class CScrollBarView : public CNativeControlView
+class CScrollBarView : public CABCScrollBarView
 {
 public:
-    enum EDirection
-    {
-        kVertical = 0,
-        kHorizontal = 1
-    };
     enum EChange
     {
         kChangeToValue = 0,
@@ -45,32 +37,21 @@ public:
 
     static constexpr s16 kTotalRange = 1000;
 
-    // The width of a vertical and the height of a horizontal system scroll
-    // bar, in pixels.
-    static constexpr s16 GetSystemScrollBarWidth() { return 15; }
-    static constexpr s16 GetSystemScrollBarHeight() { return 15; }
-    // The shortest bar that still shows its parts.
-    static constexpr s16 GetSystemMinScrollBarWidth() { return 48; }
-    static constexpr s16 GetSystemMinScrollBarHeight() { return 48; }
-
     CScrollBarView(CGroupView* parent, EDirection direction);
     CScrollBarView(CGroupView* parent, const CDialogItemInfo* item, EDirection direction);
 
     // The thumb the next update shows, held to 0 ... kTotalRange - 1.
     void SetPos(s16 pos);
     s16 GetPos() const { return fPos; }
-    EDirection GetDirection() const { return fDirection; }
 
     void RequestChange(const CChange* change);
     void RequestPosition(s16 value);
-    void RequestTop();
-    void RequestBottom();
-    void RequestLineUp();
-    void RequestLineDown();
-    void RequestPageUp();
-    void RequestPageDown();
-    // Key-down or repeat of Home, End, Page Up or Page Down.
-    void RequestFromKeySpec(const CKeySpec* key);
+    void RequestTop() override;
+    void RequestBottom() override;
+    void RequestLineUp() override;
+    void RequestLineDown() override;
+    void RequestPageUp() override;
+    void RequestPageDown() override;
     bool GetRequestedChange(CChange* out);
 
     // Turns a change into an item position of 0 ... total - 1 (total >= 1;
@@ -86,22 +67,18 @@ public:
     void SetVisibleRange(s16) {}
     s16 GetVisibleRange() const { return -1; }
     // Long and thick enough for its parts.
-    bool IsBigEnough() const;
+    bool IsBigEnough() const override;
 
-    void Draw() override;
     void UpdateGraphics() override;
-    void PositionChanged(const CLocalRect* oldRect, const CLocalRect* newRect) override;
-    void MacActionCallback(s16 part) override;
+
+protected:
+    void RequestThumb(s32 value) override;
 
 private:
-    void Build();
-    // A black outline, the inside erased.
-    void DrawOutline() const;
     static s32 ClipPosition(const CChange* change, s32 cur, s32 line, s32 page, s32 total);
     static s16 ThumbOf(s32 pos, s32 total);
 
     s16 fPos = 0;
-    EDirection fDirection;
     bool fRequestPending = false;
     CChange fRequest;
 };

@@ -1,8 +1,6 @@
 #include "Vostrane/Core/controls/CScrollBarView2.h"
 
-#include "Vostrane/Core/app/CKeySpec.h"
 #include "Vostrane/Core/controls/CMacControlState.h"
-#include "Vostrane/Core/draw/CCanvas.h"
 #include "platform/controls/CControl.h"
 
 #include <algorithm>
@@ -12,23 +10,14 @@ namespace NSVostrane
 {
 
 CScrollBarView2::CScrollBarView2(CGroupView* parent, EDirection direction)
-    : CNativeControlView(parent), fDirection(direction)
+    : CABCScrollBarView(parent, direction, kNoRequestValue)
 {
-    *GetRectPtr() =
-        direction == kVertical ? CLocalRect(-15, -100, 0, 0) : CLocalRect(-100, -15, 0, 0);
-    Build();
 }
 
 CScrollBarView2::CScrollBarView2(CGroupView* parent, const CDialogItemInfo* item,
                                  EDirection direction)
-    : CNativeControlView(parent, item), fDirection(direction)
+    : CABCScrollBarView(parent, item, direction, kNoRequestValue)
 {
-    Build();
-}
-
-void CScrollBarView2::Build()
-{
-    CreateNative(kScrollBarProc, "", GetRect(), 0, 0, kNoRequestValue);
 }
 
 // ---- Requests
@@ -83,18 +72,6 @@ void CScrollBarView2::RequestPageDown()
     RequestChange(state);
 }
 
-void CScrollBarView2::RequestFromKeySpec(const CKeySpec* key)
-{
-    if (key->fState == CKeySpec::kUp)
-        return;
-    if (key->fVirtualKey == CKeySpec::kPageUp)
-        RequestPageUp();
-    else if (key->fVirtualKey == CKeySpec::kPageDown)
-        RequestPageDown();
-    else if (key->fVirtualKey == CKeySpec::kHome)
-        RequestTop();
-}
-
 bool CScrollBarView2::GetRequestedChange(CDimensionState& out)
 {
     if (!fRequestPending)
@@ -109,25 +86,8 @@ bool CScrollBarView2::GetRequestedChange(CDimensionState& out)
 bool CScrollBarView2::IsBigEnough() const
 {
     const CLocalRect r = GetRect();
-    return fDirection == kHorizontal ? r.GetWidth() >= GetSystemMinScrollBarWidth()
-                                     : r.GetHeight() >= GetSystemMinScrollBarHeight();
-}
-
-void CScrollBarView2::Draw()
-{
-    if (IsBigEnough())
-        CNativeControlView::Draw();
-    else
-        DrawOutline();
-}
-
-void CScrollBarView2::DrawOutline() const
-{
-    CCanvas canvas(GetCanvasSpec());
-    CLocalRect r = GetRect();
-    canvas.DrawFrame(&r, CRGBColor::kBlack);
-    r.Shrink(1);
-    EraseRect(&r);
+    return GetDirection() == kHorizontal ? r.GetWidth() >= GetSystemMinScrollBarWidth()
+                                         : r.GetHeight() >= GetSystemMinScrollBarHeight();
 }
 
 void CScrollBarView2::UpdateGraphics()
@@ -166,41 +126,6 @@ void CScrollBarView2::UpdateGraphics()
         MacSetActive(control, enabled);
     }
     fDrawnEnabledFlag = enabled;
-}
-
-void CScrollBarView2::PositionChanged(const CLocalRect*, const CLocalRect* newRect)
-{
-    PositionNative(*newRect);
-}
-
-void CScrollBarView2::MacActionCallback(s16 part)
-{
-    switch (part)
-    {
-    case NSPlatform::kControlUpButtonPart:
-    case NSPlatform::kControlDownButtonPart:
-    case NSPlatform::kControlPageUpPart:
-    case NSPlatform::kControlPageDownPart:
-        // The setup pass may move the thumb while the mouse is held.
-        EndBlockingUpdateGraphics();
-        if (part == NSPlatform::kControlUpButtonPart)
-            RequestLineUp();
-        else if (part == NSPlatform::kControlDownButtonPart)
-            RequestLineDown();
-        else if (part == NSPlatform::kControlPageUpPart)
-            RequestPageUp();
-        else
-            RequestPageDown();
-        StartBlockingUpdateGraphics();
-        break;
-    case NSPlatform::kControlIndicatorPart:
-        // The whole 32-bit value: the bar shows 32-bit states.
-        if (GetNativeControl() != nullptr)
-            RequestPosition(GetNativeControl()->Value());
-        break;
-    default:
-        break;
-    }
 }
 
 } // namespace NSVostrane

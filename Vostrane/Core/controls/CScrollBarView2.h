@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vostrane/Core/controls/CNativeControlView.h"
+#include "Vostrane/Core/controls/CABCScrollBarView.h"
 #include "Vostrane/Core/geometry/CDimensionState.h"
 
 // A scroll bar that shows a scroll-axis state directly in the platform
@@ -12,22 +12,9 @@
 namespace NSVostrane
 {
 
-class CKeySpec;
-
-class CScrollBarView2 : public CNativeControlView
+class CScrollBarView2 : public CABCScrollBarView
 {
 public:
-    enum EDirection
-    {
-        kVertical = 0,
-        kHorizontal = 1
-    };
-
-    static constexpr s16 GetSystemScrollBarWidth() { return 15; }
-    static constexpr s16 GetSystemScrollBarHeight() { return 15; }
-    static constexpr s16 GetSystemMinScrollBarWidth() { return 48; }
-    static constexpr s16 GetSystemMinScrollBarHeight() { return 48; }
-
     CScrollBarView2(CGroupView* parent, EDirection direction);
     CScrollBarView2(CGroupView* parent, const CDialogItemInfo* item, EDirection direction);
 
@@ -39,31 +26,26 @@ public:
     // The shown state with the visible start at the value, its size kept.
     void RequestPosition(s32 value);
     // The shown state with the visible start 0 (the visible end kept).
-    void RequestTop();
-    void RequestLineUp();
-    void RequestLineDown();
-    void RequestPageUp();
-    void RequestPageDown();
-    // Offers nothing: this bar has no end to jump to.
-    void RequestBottom() {}
-    // Key-down or repeat of Page Up, Page Down or Home.
-    void RequestFromKeySpec(const CKeySpec* key);
+    void RequestTop() override;
+    void RequestLineUp() override;
+    void RequestLineDown() override;
+    void RequestPageUp() override;
+    void RequestPageDown() override;
+    // Offers nothing: this bar has no end to jump to, so End does nothing.
+    void RequestBottom() override {}
     bool GetRequestedChange(CDimensionState& out);
 
     // Long enough for its parts.
-    bool IsBigEnough() const;
+    bool IsBigEnough() const override;
 
-    void Draw() override;
     void UpdateGraphics() override;
-    void PositionChanged(const CLocalRect* oldRect, const CLocalRect* newRect) override;
-    void MacActionCallback(s16 part) override;
+
+protected:
+    // The whole 32-bit value: the bar shows 32-bit states.
+    void RequestThumb(s32 value) override { RequestPosition(value); }
 
 private:
-    void Build();
-    void DrawOutline() const;
-
     CDimensionState fShownState;
-    EDirection fDirection;
     bool fRequestPending = false;
     CDimensionState fRequestedState;
 };
