@@ -480,7 +480,7 @@ const CFileSpec* CApplication::GetRecentlyUsedDoc(u16 index) const
 {
     if (index >= fRecentlyUsedDocList.CountObjects())
         return nullptr;
-    return fRecentlyUsedDocList.GetAt(fRecentlyUsedDocList.GetIterator(index));
+    return fRecentlyUsedDocList.GetAt(fRecentlyUsedDocList.GetIterator(index)).get();
 }
 
 bool CApplication::ValidateRecentlyUsedDoc(u16 index) const
@@ -500,7 +500,7 @@ bool CApplication::CheckRecentlyUsedDocs()
             it = it->fSucc;
             continue;
         }
-        const std::unique_ptr<CFileSpec> gone = fRecentlyUsedDocList.Take(it);
+        it = fRecentlyUsedDocList.RemoveAt(it);
         removed = true;
     }
     return removed;
@@ -517,12 +517,10 @@ void CApplication::AddDocumentToRecentlyUsed(const CFileSpec* file)
             it = it->fSucc;
             continue;
         }
-        const std::unique_ptr<CFileSpec> gone = fRecentlyUsedDocList.Take(it);
+        it = fRecentlyUsedDocList.RemoveAt(it);
     }
     while (fRecentlyUsedDocList.CountObjects() > kMaxRecentlyUsedDocs - 1)
-    {
-        const std::unique_ptr<CFileSpec> gone = fRecentlyUsedDocList.TakeTail();
-    }
+        fRecentlyUsedDocList.RemoveTail();
     fRecentlyUsedDocList.Adopt(std::move(copy));
 }
 

@@ -1,13 +1,13 @@
 #include "Vostrane/Core/files/CFileSpecList.h"
 
-#include <memory>
+#include "Vostrane/Core/support/CScopeExit.h"
 
 namespace NSVostrane
 {
 
-CFileSpecList::CFileSpecList() : CLinkedList<CFileSpec*>(kNodeBlockSize) {}
+CFileSpecList::CFileSpecList() : CLinkedList(kNodeBlockSize) {}
 
-CFileSpecList::CFileSpecList(const CFileSpecList& other) : CLinkedList<CFileSpec*>(kNodeBlockSize)
+CFileSpecList::CFileSpecList(const CFileSpecList& other) : CLinkedList(kNodeBlockSize)
 {
     CopyFrom(other);
 }
@@ -22,24 +22,18 @@ CFileSpecList& CFileSpecList::operator=(const CFileSpecList& other)
     return *this;
 }
 
-CFileSpecList::~CFileSpecList()
-{
-    DeleteAll();
-}
-
 void CFileSpecList::Adopt(std::unique_ptr<CFileSpec> file)
 {
     if (!file)
         return;
-    InsertAtTail(file.get());
-    static_cast<void>(file.release());
+    InsertAtTail(std::move(file));
 }
 
 std::unique_ptr<CFileSpec> CFileSpecList::Take(Iterator& it)
 {
-    CFileSpec* file = GetAt(it);
+    std::unique_ptr<CFileSpec> file = std::move(GetAt(it));
     it = RemoveAt(it);
-    return std::unique_ptr<CFileSpec>(file);
+    return file;
 }
 
 std::unique_ptr<CFileSpec> CFileSpecList::TakeTail()
@@ -50,29 +44,12 @@ std::unique_ptr<CFileSpec> CFileSpecList::TakeTail()
     return Take(last);
 }
 
-void CFileSpecList::DeleteAll()
-{
-    while (!IsEmpty())
-    {
-        Iterator first = GetStartIterator();
-        const std::unique_ptr<CFileSpec> owned = Take(first);
-    }
-}
-
 void CFileSpecList::CopyFrom(const CFileSpecList& other)
 {
-    try
-    {
-        for (Iterator it = other.GetStartIterator(); it != other.GetEndIterator(); it = it->fSucc)
-        {
-            Adopt(std::make_unique<CFileSpec>(*other.GetAt(it)));
-        }
-    }
-    catch (...)
-    {
-        DeleteAll();
-        throw;
-    }
+    CScopeExit emptyOnFailure([this] { DeleteAll(); });
+    for (Iterator it = other.GetStartIterator(); it != other.GetEndIterator(); it = it->fSucc)
+        Adopt(std::make_unique<CFileSpec>(*other.GetAt(it)));
+    emptyOnFailure.Dismiss();
 }
 
 } // namespace NSVostrane

@@ -4,14 +4,17 @@
 #include "Vostrane/Core/support/Exceptions.h"
 #include "Vostrane/Core/support/IntTypes.h"
 
+#include <utility>
+
 namespace NSVostrane
 {
 
 // A doubly linked list with head and tail sentinels whose nodes come from a
-// CNodePool that allocates them in blocks. The list does not own its data
-// (T is a pointer in every use): destroying or emptying it gives the nodes
-// back to the pool and leaves the data alone. A derived list that owns its
-// data deletes it before the nodes go. Main thread only.
+// CNodePool that allocates them in blocks. T is a plain pointer, which the
+// list only observes (destroying or emptying it gives the nodes back to the
+// pool and leaves the data alone), or a std::unique_ptr, with which the list
+// owns its data: removing a node, emptying or destroying the list deletes it,
+// and data goes in by move. Main thread only.
 //
 // An Iterator is a node's links: GetStartIterator() is the first node (the
 // end when empty), GetEndIterator() the tail sentinel; step with it->fSucc.
@@ -51,7 +54,7 @@ public:
     CLinkedList(const CLinkedList&) = delete;
     CLinkedList& operator=(const CLinkedList&) = delete;
 
-    // The pool frees its blocks; the data is not deleted.
+    // The pool frees its blocks, and with them the data the list owns.
     virtual ~CLinkedList() = default;
 
     Iterator GetStartIterator() const { return fListHeader.fHead.fSucc; }
@@ -60,22 +63,22 @@ public:
 
     void InsertAtHead(const T& data) { InsertBefore(GetStartIterator(), data); }
     void InsertAtTail(const T& data) { InsertBefore(GetEndIterator(), data); }
+    void InsertAtTail(T&& data) { InsertBefore(GetEndIterator(), std::move(data)); }
 
     // Links a node holding data before it (the end iterator appends) and
-    // answers the new node.
+    // answers the new node. When no node can be made the data is left with
+    // the caller.
     Iterator InsertBefore(Iterator it, const T& data)
     {
-        if (it == nullptr || it == &fListHeader.fHead)
-        {
-            throw XBase();
-        }
-        CNode* node = fNodePool.AllocNode();
+        CNode* node = AllocNodeBefore(it);
         node->fData = data;
-        node->fSucc = it;
-        node->fPred = it->fPred;
-        it->fPred->fSucc = node;
-        it->fPred = node;
-        return node;
+        return LinkBefore(it, node);
+    }
+    Iterator InsertBefore(Iterator it, T&& data)
+    {
+        CNode* node = AllocNodeBefore(it);
+        node->fData = std::move(data);
+        return LinkBefore(it, node);
     }
 
     // The data of the first / last node; throws on an empty list.
@@ -84,7 +87,8 @@ public:
 
     T& GetAt(Iterator it) const { return NodeAt(it)->fData; }
 
-    // Unlinks the node and gives it back to the pool; answers its successor.
+    // Unlinks the node, resets its data and gives it back to the pool;
+    // answers its successor.
     Iterator RemoveAt(Iterator it)
     {
         CNode* node = NodeAt(it);
@@ -113,7 +117,7 @@ public:
         }
     }
 
-    // Gives every node back to the pool (the data is not deleted).
+    // Gives every node back to the pool, as RemoveAt does.
     void RemoveAll()
     {
         while (!IsEmpty())
@@ -184,6 +188,25 @@ protected:
     CNodePool<CNode> fNodePool;
 
 private:
+    // A node from the pool for InsertBefore; throws for null or the head.
+    CNode* AllocNodeBefore(Iterator it)
+    {
+        if (it == nullptr || it == &fListHeader.fHead)
+        {
+            throw XBase();
+        }
+        return fNodePool.AllocNode();
+    }
+
+    static Iterator LinkBefore(Iterator it, CNode* node)
+    {
+        node->fSucc = it;
+        node->fPred = it->fPred;
+        it->fPred->fSucc = node;
+        it->fPred = node;
+        return node;
+    }
+
     // The node behind an iterator; throws for a sentinel or null.
     CNode* NodeAt(Iterator it) const
     {

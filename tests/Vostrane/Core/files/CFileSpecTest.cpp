@@ -267,7 +267,7 @@ TEST(CFileSpecList, OwnsDeepCopies)
     CFileSpecList copy(list);
     ASSERT_EQ(copy.CountObjects(), 2u);
     EXPECT_NE(copy.GetHead(), list.GetHead());
-    EXPECT_TRUE(copy.GetTail()->IsEqual(list.GetTail()));
+    EXPECT_TRUE(copy.GetTail()->IsEqual(list.GetTail().get()));
     CFileSpecList& same = copy;
     copy = same;
     EXPECT_EQ(copy.CountObjects(), 2u);
@@ -294,13 +294,13 @@ TEST(CFileSpecList, AdoptAppendsAndTakeHandsTheFileSpecBack)
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(name(b.get()), "b");
     EXPECT_EQ(it, list.GetStartIterator()->fSucc);
-    EXPECT_EQ(name(list.GetAt(it)), "c");
+    EXPECT_EQ(name(list.GetAt(it).get()), "c");
     ASSERT_EQ(list.CountObjects(), 2u);
 
     const std::unique_ptr<CFileSpec> c = list.TakeTail();
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(name(c.get()), "c");
-    EXPECT_EQ(name(list.GetTail()), "a");
+    EXPECT_EQ(name(list.GetTail().get()), "a");
     const std::unique_ptr<CFileSpec> a = list.TakeTail();
     ASSERT_NE(a, nullptr);
     EXPECT_TRUE(list.IsEmpty());

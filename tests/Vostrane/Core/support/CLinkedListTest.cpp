@@ -100,26 +100,35 @@ TEST(CLinkedList, SentinelsAndIndexesBeyondTheCountThrow)
     EXPECT_EQ(list.CountObjects(), 1u);
 }
 
-// A list that owns its data empties itself by hand, as the file lists do.
-class COwningList : public CLinkedList<int*>
+// Counts the living objects, so that a test sees which ones the list deleted.
+struct SCounted
 {
-public:
-    COwningList() : CLinkedList<int*>(64) {}
-    ~COwningList() override
-    {
-        while (!IsEmpty())
-        {
-            std::unique_ptr<int> owned(GetHead());
-            RemoveHead();
-        }
-    }
+    explicit SCounted(int* living) : fLiving(living) { ++*fLiving; }
+    ~SCounted() { --*fLiving; }
+    SCounted(const SCounted&) = delete;
+    SCounted& operator=(const SCounted&) = delete;
+    int* fLiving;
 };
 
+// With std::unique_ptr data the list owns it, as the file lists do: data goes
+// in by move, and removing a node, emptying or destroying the list deletes it.
 TEST(CLinkedList, DerivedListCanOwnItsData)
 {
-    COwningList list;
-    list.InsertAtTail(new int(1));
-    list.InsertAtTail(new int(2));
-    EXPECT_EQ(*list.GetTail(), 2);
+    int living = 0;
+    {
+        CLinkedList<std::unique_ptr<SCounted>> list(2);
+        for (int i = 0; i < 4; ++i)
+            list.InsertAtTail(std::make_unique<SCounted>(&living));
+        EXPECT_EQ(living, 4);
+        list.RemoveAt(list.GetStartIterator());
+        EXPECT_EQ(living, 3);
+        list.RemoveTail();
+        EXPECT_EQ(living, 2);
+        auto kept = std::move(list.GetHead());
+        list.RemoveHead();
+        EXPECT_EQ(living, 2);
+        EXPECT_EQ(list.CountObjects(), 1u);
+    }
+    EXPECT_EQ(living, 0);
 }
 } // namespace
