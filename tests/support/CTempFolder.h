@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -7,8 +8,8 @@
 #include <string>
 
 // A fresh folder under the system's temporary folder, removed with its
-// contents (made writable first, for tests that take permissions away) when
-// the object goes.
+// contents (made writable first, the folder and everything in it, for tests
+// that take permissions away) when the object goes.
 class CTempFolder
 {
 public:
@@ -20,8 +21,14 @@ public:
     ~CTempFolder()
     {
         std::error_code ignored;
-        std::filesystem::permissions(fPath, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ignored);
+        const auto writable = [&ignored](const std::filesystem::path& path)
+        {
+            std::filesystem::permissions(path, std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::add, ignored);
+        };
+        writable(fPath);
+        for (const auto& item : std::filesystem::recursive_directory_iterator(fPath, ignored))
+            writable(item.path());
         std::filesystem::remove_all(fPath, ignored);
     }
     CTempFolder(const CTempFolder&) = delete;
@@ -38,6 +45,18 @@ public:
     {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // Write and Read of the file of that name in this folder.
+    void WriteFile(const std::string& name, const std::string& bytes) const
+    {
+        Write(File(name), bytes);
+    }
+    std::string ReadFile(const std::string& name) const { return Read(File(name)); }
+    // The entries directly in the folder.
+    std::size_t CountEntries() const
+    {
+        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(fPath),
+                                                      std::filesystem::directory_iterator()));
     }
 
 private:

@@ -3,6 +3,8 @@
 // A scratch folder that stands in for PATH, so that tests choose which
 // `xdg-open` the opener finds (a recording script, or none at all).
 
+#include "tests/support/CTempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,18 +18,11 @@ class OpenerFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "q5open-XXXXXX").string();
-        fFolder = ::mkdtemp(pattern.data());
         const char* path = std::getenv("PATH");
         fOldPath = path != nullptr ? path : "";
         ::setenv("PATH", fFolder.c_str(), 1);
     }
-    void TearDown() override
-    {
-        ::setenv("PATH", fOldPath.c_str(), 1);
-        std::error_code ignored;
-        std::filesystem::remove_all(fFolder, ignored);
-    }
+    void TearDown() override { ::setenv("PATH", fOldPath.c_str(), 1); }
 
     // An `xdg-open` that writes each argument on a line of `args` and ends
     // with the status.
@@ -44,6 +39,7 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    std::string fFolder;
+    CTempFolder fScratch;
+    const std::string fFolder = fScratch.Path();
     std::string fOldPath;
 };

@@ -1,6 +1,7 @@
 #include "platform/resources/CResourceManager.h"
 #include "platform/resources/CResourceFileImage.h"
 #include "platform/resources/CResourceFileWriter.h"
+#include "tests/support/CTempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -66,8 +67,8 @@ TEST(CResourceManager, NoCurrentFileMeansFileNotFound)
 
 TEST(CResourceManager, OpensAFileOrItsSidecarAndRefusesGarbage)
 {
-    const auto folder = std::filesystem::temp_directory_path() / "q5rm-test";
-    std::filesystem::create_directories(folder);
+    const CTempFolder scratch;
+    const std::filesystem::path folder = scratch.Path();
     const Bytes bytes = FileWith("vers", 1, {9});
     std::ofstream((folder / "Prog.rsrc").string(), std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()),
@@ -89,5 +90,4 @@ TEST(CResourceManager, OpensAFileOrItsSidecarAndRefusesGarbage)
     EXPECT_EQ(CResourceManager::Error(), EResourceError::kBadFile);
     CResourceManager::Close(direct);
     CResourceManager::Close(sidecar);
-    std::filesystem::remove_all(folder);
 }

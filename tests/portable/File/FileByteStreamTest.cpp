@@ -5,82 +5,17 @@
 #include "portable/File/DocumentTypes.h"
 #include "portable/File/XFileBase.h"
 #include "portable/Utility/XMStreamOverflow.h"
+#include "tests/support/CDocumentFolder.h"
+#include "tests/support/CFileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace
 {
-// A fresh folder below the system's temporary folder, removed with its
-// contents at the end of the test.
-class CScratch
-{
-public:
-    CScratch()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "q5bytesXXXXXX").string();
-        fPath = ::mkdtemp(pattern.data());
-    }
-    ~CScratch() { std::filesystem::remove_all(fPath); }
-
-    std::string File(const std::string& name) const { return fPath + "/" + name; }
-    NSVostrane::CFileSpec Spec(const std::string& name) const
-    {
-        const NSPlatform::SFileSpec spec = NSPlatform::FileSpecFromPath(File(name));
-        return NSVostrane::CFileSpec(&spec);
-    }
-    void Write(const std::string& name, const std::string& bytes) const
-    {
-        std::ofstream(File(name), std::ios::binary) << bytes;
-    }
-    std::string Read(const std::string& name) const
-    {
-        std::ifstream in(File(name), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    std::size_t Entries() const
-    {
-        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(fPath),
-                                                      std::filesystem::directory_iterator()));
-    }
-
-private:
-    std::string fPath;
-};
-
-// Files this process writes may not grow past the limit: a write across it
-// fails part way, as on a full disk.
-class CFileSizeLimit
-{
-public:
-    explicit CFileSizeLimit(rlim_t bytes)
-    {
-        fOldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &fOld);
-        rlimit limited = fOld;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~CFileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &fOld);
-        std::signal(SIGXFSZ, fOldHandler);
-    }
-
-private:
-    rlimit fOld{};
-    void (*fOldHandler)(int) = nullptr;
-};
-
 void ExpectFileError(const std::function<void()>& action, const std::string& text)
 {
     try
@@ -194,11 +129,11 @@ TEST(FileByteStreamTest, ChecksumAndCRCOfTheRange)
 
 TEST(FileByteStreamTest, ReadsFilesOfOneToSixtyFiveThousandFiveHundredThirtyFiveBytes)
 {
-    CScratch folder;
-    folder.Write("max.vxp", std::string(65535, 'm'));
-    folder.Write("over.vxp", std::string(65536, 'o'));
-    folder.Write("empty.vxp", "");
-    folder.Write("small.vxp", "Version=1\r\nrest");
+    CDocumentFolder folder;
+    folder.WriteFile("max.vxp", std::string(65535, 'm'));
+    folder.WriteFile("over.vxp", std::string(65536, 'o'));
+    folder.WriteFile("empty.vxp", "");
+    folder.WriteFile("small.vxp", "Version=1\r\nrest");
 
     auto stream = std::make_unique<CFileByteStream>();
     stream->ReadFromFile(folder.Spec("max.vxp"));
@@ -227,26 +162,26 @@ TEST(FileByteStreamTest, ReadsFilesOfOneToSixtyFiveThousandFiveHundredThirtyFive
 
 TEST(FileByteStreamTest, WritesTheUsedBytesAsTheWholeNewFile)
 {
-    CScratch folder;
-    folder.Write("doc.vxp", std::string(5000, 'o'));
+    CDocumentFolder folder;
+    folder.WriteFile("doc.vxp", std::string(5000, 'o'));
     auto stream = std::make_unique<CFileByteStream>();
     stream->PutLine("Type=Patch");
     stream->PutUBits(4, 0xf); // a started byte counts
     stream->WriteToFile(folder.Spec("doc.vxp"), kPatchFileTypeQ5);
-    EXPECT_EQ(folder.Read("doc.vxp"), std::string("Type=Patch\r\n\xf0", 13));
-    EXPECT_EQ(folder.Entries(), 1u);
+    EXPECT_EQ(folder.ReadFile("doc.vxp"), std::string("Type=Patch\r\n\xf0", 13));
+    EXPECT_EQ(folder.CountEntries(), 1u);
 
     auto full = std::make_unique<CFileByteStream>();
     full->FillUBytes(7, 65535);
     full->WriteToFile(folder.Spec("full.vxf"), kPerformanceFileTypeQ5);
-    EXPECT_EQ(folder.Read("full.vxf"), std::string(65535, '\x07'));
+    EXPECT_EQ(folder.ReadFile("full.vxf"), std::string(65535, '\x07'));
 }
 
 TEST(FileByteStreamTest, AFailedWriteLeavesTheOldDocument)
 {
-    CScratch folder;
+    CDocumentFolder folder;
     const std::string old(3000, 'o');
-    folder.Write("doc.vxp", old);
+    folder.WriteFile("doc.vxp", old);
     {
         auto stream = std::make_unique<CFileByteStream>();
         stream->FillUBytes(1, 20000);
@@ -256,13 +191,13 @@ TEST(FileByteStreamTest, AFailedWriteLeavesTheOldDocument)
         // The failed file stays attached until the stream is disposed,
         // which discards it.
     }
-    EXPECT_EQ(folder.Read("doc.vxp"), old);
-    EXPECT_EQ(folder.Entries(), 1u);
+    EXPECT_EQ(folder.ReadFile("doc.vxp"), old);
+    EXPECT_EQ(folder.CountEntries(), 1u);
 }
 
 TEST(FileByteStreamTest, CreateInAMissingFolderIsRefused)
 {
-    CScratch folder;
+    CDocumentFolder folder;
     auto stream = std::make_unique<CFileByteStream>();
     stream->PutLine("x");
     ExpectFileError([&] { stream->WriteToFile(folder.Spec("nowhere/doc.vxp"), kPatchFileTypeQ5); },

@@ -5,12 +5,11 @@
 #include "Vostrane/Core/dialogs/CDialogResource.h"
 #include "Vostrane/Core/support/Exceptions.h"
 #include "platform/resources/CResourceManager.h"
+#include "tests/support/CTempFolder.h"
 #include "tools/rescomp/CResourceCompiler.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -26,9 +25,7 @@ class CCompiledResources
 public:
     explicit CCompiledResources(NSRescomp::CResourceCompiler& compiler)
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "q5alerts-XXXXXX").string();
-        fFolder = ::mkdtemp(pattern.data());
-        const std::string path = fFolder + "/alerts.rsrc";
+        const std::string path = fFolder.File("alerts.rsrc");
         const std::vector<std::uint8_t> bytes = compiler.Bytes();
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()),
@@ -45,12 +42,12 @@ public:
         NSPlatform::CResourceManager::Close(fRefNum);
         if (NSPlatform::CResourceManager::IsOpen(fSaved))
             NSPlatform::CResourceManager::Use(fSaved);
-        std::filesystem::remove_all(fFolder);
     }
     bool IsOpen() const { return fRefNum != NSPlatform::CResourceManager::kNoFile; }
 
 private:
-    std::string fFolder;
+    // Removed after the file in it is closed.
+    CTempFolder fFolder;
     std::int16_t fSaved = 0;
     std::int16_t fRefNum = NSPlatform::CResourceManager::kNoFile;
     std::unique_ptr<CLowLevelApplication> fApplication;

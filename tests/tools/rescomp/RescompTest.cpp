@@ -7,6 +7,7 @@
 #include "Vostrane/Core/resources/CStringManager.h"
 #include "Vostrane/Core/resources/ResourceStrings.h"
 #include "platform/resources/CResourceManager.h"
+#include "tests/support/CTempFolder.h"
 #include "tools/rescomp/CResourceCompiler.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +18,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 using namespace NSVostrane;
 
@@ -27,33 +26,8 @@ extern char** environ;
 namespace
 {
 
-class CFolder
-{
-public:
-    CFolder()
-    {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "q5rescomp-XXXXXX").string();
-        fPath = ::mkdtemp(pattern.data());
-    }
-    ~CFolder() { std::filesystem::remove_all(fPath); }
-    std::string File(const std::string& name) const { return fPath + "/" + name; }
-    void Write(const std::string& name, const std::string& text) const
-    {
-        std::ofstream(File(name), std::ios::binary) << text;
-    }
-    std::string Read(const std::string& name) const
-    {
-        std::ifstream in(File(name), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
-private:
-    std::string fPath;
-};
-
 // Runs the compiler; answers its exit status, with its error output in errors.
-int RunRescomp(const CFolder& folder, const std::vector<std::string>& arguments)
+int RunRescomp(const CTempFolder& folder, const std::vector<std::string>& arguments)
 {
     std::vector<std::string> all = {Q5_RESCOMP};
     all.insert(all.end(), arguments.begin(), arguments.end());
@@ -121,11 +95,11 @@ JPEG 4000 { file "picture.bin" }
 
 TEST(Rescomp, CompiledResourcesReadBackThroughTheFramework)
 {
-    CFolder folder;
-    folder.Write("small.rdef", kSource);
-    folder.Write("picture.bin", std::string("\xFF\xD8\x00\x01", 4));
+    CTempFolder folder;
+    folder.WriteFile("small.rdef", kSource);
+    folder.WriteFile("picture.bin", std::string("\xFF\xD8\x00\x01", 4));
     ASSERT_EQ(RunRescomp(folder, {"-o", folder.File("small.rsrc"), folder.File("small.rdef")}), 0)
-        << folder.Read("errors.txt");
+        << folder.ReadFile("errors.txt");
 
     const std::int16_t saved = NSPlatform::CResourceManager::Current();
     const std::int16_t refNum = NSPlatform::CResourceManager::Open(folder.File("small.rsrc"));
@@ -201,14 +175,15 @@ TEST(Rescomp, CompiledResourcesReadBackThroughTheFramework)
 
 TEST(Rescomp, AStringListSpreadOverSourcesReadsBackWhole)
 {
-    CFolder folder;
-    folder.Write("one.rdef", "VMNU 128 \"Menus\" { 20 \"Panel;Delete=1\" }\n"
-                             "VSTR 128 { 1 \"first\" }\n");
-    folder.Write("two.rdef", "VMNU 128 { 26 \"Ctrl;Remove=2\" }\nVMNU 128 { 30 \"Control\" }\n");
+    CTempFolder folder;
+    folder.WriteFile("one.rdef", "VMNU 128 \"Menus\" { 20 \"Panel;Delete=1\" }\n"
+                                 "VSTR 128 { 1 \"first\" }\n");
+    folder.WriteFile("two.rdef",
+                     "VMNU 128 { 26 \"Ctrl;Remove=2\" }\nVMNU 128 { 30 \"Control\" }\n");
     ASSERT_EQ(RunRescomp(folder, {"-o", folder.File("all.rsrc"), folder.File("one.rdef"),
                                   folder.File("two.rdef")}),
               0)
-        << folder.Read("errors.txt");
+        << folder.ReadFile("errors.txt");
     const std::int16_t saved = NSPlatform::CResourceManager::Current();
     const std::int16_t refNum = NSPlatform::CResourceManager::Open(folder.File("all.rsrc"));
     ASSERT_NE(refNum, NSPlatform::CResourceManager::kNoFile);
@@ -229,23 +204,25 @@ TEST(Rescomp, AStringListSpreadOverSourcesReadsBackWhole)
         NSPlatform::CResourceManager::Use(saved);
 
     // An entry number a second source gives again is refused there.
-    folder.Write("again.rdef", "\nVMNU 128 { 20 \"Other\" }\n");
+    folder.WriteFile("again.rdef", "\nVMNU 128 { 20 \"Other\" }\n");
     EXPECT_EQ(RunRescomp(folder, {"-o", folder.File("again.rsrc"), folder.File("one.rdef"),
                                   folder.File("again.rdef")}),
               1);
-    EXPECT_NE(folder.Read("errors.txt").find(folder.File("again.rdef") + ":2:"), std::string::npos)
-        << folder.Read("errors.txt");
-    EXPECT_NE(folder.Read("errors.txt").find(folder.File("one.rdef") + ":1"), std::string::npos)
-        << folder.Read("errors.txt");
+    EXPECT_NE(folder.ReadFile("errors.txt").find(folder.File("again.rdef") + ":2:"),
+              std::string::npos)
+        << folder.ReadFile("errors.txt");
+    EXPECT_NE(folder.ReadFile("errors.txt").find(folder.File("one.rdef") + ":1"), std::string::npos)
+        << folder.ReadFile("errors.txt");
 }
 
 TEST(Rescomp, AMalformedSourceIsRefusedWithItsLine)
 {
-    CFolder folder;
-    folder.Write("bad.rdef", "VSTR 128 {\n  1 \"fine\"\n  2 fine\n}\n");
+    CTempFolder folder;
+    folder.WriteFile("bad.rdef", "VSTR 128 {\n  1 \"fine\"\n  2 fine\n}\n");
     EXPECT_EQ(RunRescomp(folder, {"-o", folder.File("bad.rsrc"), folder.File("bad.rdef")}), 1);
-    EXPECT_NE(folder.Read("errors.txt").find(folder.File("bad.rdef") + ":3:"), std::string::npos)
-        << folder.Read("errors.txt");
+    EXPECT_NE(folder.ReadFile("errors.txt").find(folder.File("bad.rdef") + ":3:"),
+              std::string::npos)
+        << folder.ReadFile("errors.txt");
     EXPECT_FALSE(std::filesystem::exists(folder.File("bad.rsrc")));
 }
 

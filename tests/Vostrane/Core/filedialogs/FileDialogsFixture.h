@@ -20,10 +20,10 @@
 #include "platform/window/headless/CHeadlessWindowSystem.h"
 #include "tests/support/CHeadlessDesktopTest.h"
 #include "tests/support/CRunningTestApplication.h"
+#include "tests/support/CTempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -78,10 +78,6 @@ protected:
         NSPlatform::CFileTypeTable::Clear();
         kPatchKind.Register(CFileCreator("ZARN"));
         kPerformanceKind.Register(CFileCreator("ZARN"));
-
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "q5dialogs-XXXXXX").string();
-        fFolder = ::mkdtemp(pattern.data());
     }
 
     void TearDown() override
@@ -91,17 +87,10 @@ protected:
         fApp.reset();
         UninstallDesktop();
         NSPlatform::CFileTypeTable::Clear();
-        std::error_code ignored;
-        std::filesystem::permissions(fFolder, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ignored);
-        for (const auto& item : std::filesystem::recursive_directory_iterator(fFolder, ignored))
-            std::filesystem::permissions(item.path(), std::filesystem::perms::owner_all,
-                                         std::filesystem::perm_options::add, ignored);
-        std::filesystem::remove_all(fFolder, ignored);
     }
 
     // ---- The scratch folder
-    std::string Path(const std::string& relative) const { return fFolder + "/" + relative; }
+    std::string Path(const std::string& relative) const { return fScratch.File(relative); }
     void MakeFile(const std::string& relative, const std::string& bytes = "data")
     {
         std::ofstream(Path(relative), std::ios::binary) << bytes;
@@ -213,7 +202,8 @@ protected:
     }
 
     std::unique_ptr<CTestApplication> fApp;
-    std::string fFolder;
+    CTempFolder fScratch;
+    const std::string fFolder = fScratch.Path();
     std::uint32_t fNext = 0;
     std::vector<CFileDialogWindow*> fDialogsShown;
     struct SCheck

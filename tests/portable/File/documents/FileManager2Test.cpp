@@ -2,7 +2,8 @@
 #include "Vostrane/Core/files/CFileType.h"
 #include "portable/File/CFileManager2.h"
 #include "portable/File/XFileBase.h"
-#include "tests/portable/File/documents/ScratchFolder.h"
+#include "tests/support/CDocumentFolder.h"
+#include "tests/support/CFileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ const NSVostrane::CFileType kListType("Patch List", ".vxpList", "VXPL");
 // A manager whose text is the given file content.
 std::unique_ptr<CFileManager2> Loaded(const CDocumentFolder& folder, const std::string& text)
 {
-    folder.Write("in.txt", text);
+    folder.WriteFile("in.txt", text);
     auto manager = std::make_unique<CFileManager2>();
     manager->Open(folder.Spec("in.txt"));
     manager->Read();
@@ -59,10 +60,10 @@ TEST(FileManager2Test, WritesSectionsValuesAndLinesAndReadsThemBack)
     out.PutLine("Last line");
     out.Write();
     out.Close();
-    EXPECT_EQ(folder.Read("bank.vxpList"),
+    EXPECT_EQ(folder.ReadFile("bank.vxpList"),
               "[Options]\r\n1000 \r\n-5 -7 65535 200 -3 1 word\r\n[/Options]\r\nLast line\r\n");
 
-    const auto in = Loaded(folder, folder.Read("bank.vxpList"));
+    const auto in = Loaded(folder, folder.ReadFile("bank.vxpList"));
     EXPECT_TRUE(in->FindMarker("Options"));
     EXPECT_EQ(in->GetULong(), 1000u);
     EXPECT_EQ(in->GetLong(), -5);
@@ -150,7 +151,7 @@ TEST(FileManager2Test, FileSizesAndFileErrors)
     EXPECT_NO_THROW(Loaded(folder, std::string(65535, 'x')));
     for (const std::string& content : {std::string(), std::string(65536, 'x')})
     {
-        folder.Write("size.txt", content);
+        folder.WriteFile("size.txt", content);
         CFileManager2 manager;
         manager.Open(folder.Spec("size.txt"));
         ExpectFileError([&] { manager.Read(); }, "File format or Alias is not a Velorix file!");
@@ -164,23 +165,23 @@ TEST(FileManager2Test, FileSizesAndFileErrors)
 TEST(FileManager2Test, AFailedSaveKeepsTheOldFile)
 {
     CDocumentFolder folder;
-    folder.Write("bank.vxpList", "old contents\r\n");
+    folder.WriteFile("bank.vxpList", "old contents\r\n");
     {
         CFileManager2 manager;
         manager.Create(folder.Spec("bank.vxpList"), kCreator, kListType);
         manager.Put(std::string(5000, 'n'));
         {
-            CWriteLimit limit(1000);
+            CFileSizeLimit limit(1000);
             ExpectFileError([&] { manager.Write(); }, "Can't Write file");
         }
         manager.Close();
     }
-    EXPECT_EQ(folder.Read("bank.vxpList"), "old contents\r\n");
+    EXPECT_EQ(folder.ReadFile("bank.vxpList"), "old contents\r\n");
     {
         CFileManager2 manager;
         manager.Create(folder.Spec("bank.vxpList"), kCreator, kListType);
         manager.PutLine("never written");
     } // destroyed without Write and Close
-    EXPECT_EQ(folder.Read("bank.vxpList"), "old contents\r\n");
+    EXPECT_EQ(folder.ReadFile("bank.vxpList"), "old contents\r\n");
     EXPECT_EQ(folder.CountEntries(), 1u);
 }

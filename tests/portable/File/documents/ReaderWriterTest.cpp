@@ -7,7 +7,8 @@
 #include "portable/File/XFileBase.h"
 #include "portable/Utility/XMStreamOverflow.h"
 #include "tests/portable/File/documents/DocumentTestSupport.h"
-#include "tests/portable/File/documents/ScratchFolder.h"
+#include "tests/support/CDocumentFolder.h"
+#include "tests/support/CFileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -30,18 +31,18 @@ protected:
     std::string Saved(const CFileData& data)
     {
         CFileReader_Q5_1::WriteDataFile(fFolder.Spec("saved"), data);
-        return fFolder.Read("saved");
+        return fFolder.ReadFile("saved");
     }
 
     std::unique_ptr<CFileData> Load(const std::string& bytes)
     {
-        fFolder.Write("load", bytes);
+        fFolder.WriteFile("load", bytes);
         return CFileReader_Q5_1().CreateDataFile(fFolder.Spec("load"));
     }
 
     CFileData::EFileType KindOf(const std::string& bytes)
     {
-        fFolder.Write("kind", bytes);
+        fFolder.WriteFile("kind", bytes);
         return CFileReader_Q5_1().GetFileType(fFolder.Spec("kind"));
     }
 
@@ -224,7 +225,7 @@ TEST_F(ReaderWriterTest, RawDataIsSavedAsADocumentThatReadsBack)
 
 TEST_F(ReaderWriterTest, AFailedSaveKeepsTheOldDocument)
 {
-    fFolder.Write("doc.vxp", "old document");
+    fFolder.WriteFile("doc.vxp", "old document");
     // Too large: 255 custom data buffers of 255 bytes in each area.
     CPatchFileCurrent large;
     for (auto& custom : large.fModuleCustomData)
@@ -241,16 +242,16 @@ TEST_F(ReaderWriterTest, AFailedSaveKeepsTheOldDocument)
     }
     ExpectError([&] { CFileReader_Q5_1::WriteDataFile(fFolder.Spec("doc.vxp"), large); },
                 XFileBase::kCannotUse, "File Too Large.");
-    EXPECT_EQ(fFolder.Read("doc.vxp"), "old document");
+    EXPECT_EQ(fFolder.ReadFile("doc.vxp"), "old document");
 
     CPatchFileCurrent patch;
     FillPatch(patch);
     {
-        CWriteLimit limit(100);
+        CFileSizeLimit limit(100);
         ExpectError([&] { CFileReader_Q5_1::WriteDataFile(fFolder.Spec("doc.vxp"), patch); },
                     XFileBase::kCannotUse, kSaveFailed);
     }
-    EXPECT_EQ(fFolder.Read("doc.vxp"), "old document");
+    EXPECT_EQ(fFolder.ReadFile("doc.vxp"), "old document");
     EXPECT_EQ(fFolder.CountEntries(), 1u);
 
     ExpectError([&] { CFileReader_Q5_1::WriteDataFile(fFolder.Spec("no/such/folder.vxp"), patch); },
