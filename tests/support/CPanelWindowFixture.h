@@ -20,6 +20,7 @@
 #include "tests/support/CEditorTestApplication.h"
 #include "tests/support/CHeadlessDesktopTest.h"
 #include "tests/support/CTestResourceFile.h"
+#include "tests/support/OpenTestWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -58,17 +59,8 @@ protected:
     void OpenWindow(int width, int height)
     {
         StartApplication();
-        fWindow = NSVostrane::CABCWindow::Adopt(std::make_unique<CPanelWindow>());
-        NSVostrane::CGlobalRect client(100, 100, static_cast<NSVostrane::s16>(100 + width),
-                                       static_cast<NSVostrane::s16>(100 + height));
-        NSVostrane::CGlobalRect frame;
-        fWindow->ClientToFrame(&client, &frame);
-        fWindow->PrimeAtPos(&frame);
-        fBackdrop = std::make_unique<NSVostrane::CSolidColorGroupView>(fWindow->GetRootView());
-        fBackdrop->SetBackgroundColor(NSVostrane::CRGBColor::kWhite);
-        const NSVostrane::CLocalRect all(0, 0, static_cast<NSVostrane::s16>(width),
-                                         static_cast<NSVostrane::s16>(height));
-        fBackdrop->Position(&all);
+        fWindow = OpenTestWindow(std::make_unique<CPanelWindow>(), 100, 100, width, height);
+        fBackdrop = MakeWhiteBackdrop(*fWindow, width, height);
         Pump(3);
     }
 

@@ -9,6 +9,7 @@
 #include "platform/window/CNativeWindow.h"
 #include "tests/support/CHeadlessDesktopTest.h"
 #include "tests/support/CRunningTestApplication.h"
+#include "tests/support/OpenTestWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -234,12 +235,10 @@ protected:
     {
         InstallDesktop(22);
         fApp = NSTestSupport::CRunningTestApplication::Start("Cables");
-        fWindow = NSVostrane::CABCWindow::Adopt(std::make_unique<NSVostrane::CDocumentWindow>(
-            NSVostrane::CDocumentWindow::kGrowZoomDocumentStyle, "Cables"));
-        NSVostrane::CGlobalRect client(100, 100, 500, 400);
-        NSVostrane::CGlobalRect frame;
-        fWindow->ClientToFrame(&client, &frame);
-        fWindow->PrimeAtPos(&frame);
+        fWindow = NSTestSupport::OpenTestWindow(
+            std::make_unique<NSVostrane::CDocumentWindow>(
+                NSVostrane::CDocumentWindow::kGrowZoomDocumentStyle, "Cables"),
+            100, 100, 400, 300);
         fWindow->Validate();
     }
     void TearDown() override

@@ -14,6 +14,7 @@
 #include "platform/window/headless/CHeadlessWindowSystem.h"
 #include "tests/support/CHeadlessDesktopTest.h"
 #include "tests/support/CRunningTestApplication.h"
+#include "tests/support/OpenTestWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -176,13 +177,8 @@ protected:
     CTestWindow* OpenWindow(const char* title = "Test", s16 left = 100, s16 top = 100,
                             s16 width = 300, s16 height = 200)
     {
-        CTestWindow* window = CABCWindow::Adopt(std::make_unique<CTestWindow>(title));
-        CGlobalRect client(left, top, static_cast<s16>(left + width),
-                           static_cast<s16>(top + height));
-        CGlobalRect frame;
-        window->ClientToFrame(&client, &frame);
-        window->PrimeAtPos(&frame);
-        return window;
+        return NSTestSupport::OpenTestWindow(std::make_unique<CTestWindow>(title), left, top, width,
+                                             height);
     }
 
     std::unique_ptr<CTestApplication> fApp;

@@ -14,6 +14,7 @@
 #include "platform/window/headless/CHeadlessWindowSystem.h"
 #include "tests/support/CHeadlessDesktopTest.h"
 #include "tests/support/CRunningTestApplication.h"
+#include "tests/support/OpenTestWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -51,10 +52,7 @@ protected:
         InstallDesktop(22);
         fApp = NSTestSupport::CRunningTestApplication::Start<CTestApplication>("Test");
         fWindow = OpenWindow();
-        fBackdrop = std::make_unique<CSolidColorGroupView>(fWindow->GetRootView());
-        fBackdrop->SetBackgroundColor(CRGBColor::kWhite);
-        const CLocalRect all(0, 0, 320, 240);
-        fBackdrop->Position(&all);
+        fBackdrop = NSTestSupport::MakeWhiteBackdrop(*fWindow, 320, 240);
         Pump(3);
     }
 
@@ -73,13 +71,8 @@ protected:
     CTestWindow* OpenWindow(const char* title = "Test", s16 left = 100, s16 top = 100,
                             s16 width = 320, s16 height = 240)
     {
-        CTestWindow* window = CABCWindow::Adopt(std::make_unique<CTestWindow>(title));
-        CGlobalRect client(left, top, static_cast<s16>(left + width),
-                           static_cast<s16>(top + height));
-        CGlobalRect frame;
-        window->ClientToFrame(&client, &frame);
-        window->PrimeAtPos(&frame);
-        return window;
+        return NSTestSupport::OpenTestWindow(std::make_unique<CTestWindow>(title), left, top, width,
+                                             height);
     }
 
     // A white group filling the window: the parent of the views under test.

@@ -17,6 +17,7 @@
 #include "platform/window/headless/CHeadlessWindowSystem.h"
 #include "tests/support/CHeadlessDesktopTest.h"
 #include "tests/support/CRunningTestApplication.h"
+#include "tests/support/OpenTestWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -135,12 +136,7 @@ protected:
     template <class TWindow>
     TWindow* Show(TWindow* window, s16 left, s16 top, s16 width, s16 height)
     {
-        const CGlobalRect client(left, top, static_cast<s16>(left + width),
-                                 static_cast<s16>(top + height));
-        CGlobalRect frame;
-        window->ClientToFrame(&client, &frame);
-        window->PrimeAtPos(&frame);
-        return window;
+        return NSTestSupport::ShowWithContentAt(window, left, top, width, height);
     }
 
     CTestDocument* OpenDocument(s16 left = 100, s16 top = 200, s16 width = 300, s16 height = 200)

@@ -20,6 +20,7 @@
 #include "portable/Utility/XPDontExist.h"
 #include "portable/Utility/XPOutOfRange.h"
 #include "tests/portable/Modules/factory/ModuleFactoryFixture.h"
+#include "tests/support/OpenTestWindow.h"
 #include "tests/support/ScriptedMouse.h"
 
 #include <gtest/gtest.h>
@@ -67,11 +68,8 @@ protected:
     void SetUp() override
     {
         ModuleFactoryFixture::SetUp();
-        fWindow = CABCWindow::Adopt(std::make_unique<CCanvasWindow>());
-        CGlobalRect client(50, 60, 50 + 900, 60 + 560);
-        CGlobalRect frame;
-        fWindow->ClientToFrame(&client, &frame);
-        fWindow->PrimeAtPos(&frame);
+        fWindow =
+            NSTestSupport::OpenTestWindow(std::make_unique<CCanvasWindow>(), 50, 60, 900, 560);
         fPatch = std::make_unique<CPatch>(false, nullptr);
         Pump(2);
     }

@@ -18,6 +18,7 @@
 #include "portable/Panel/CPanel.h"
 #include "portable/Patch/content/CPatchHeader.h"
 #include "tests/support/CModelPatchTest.h"
+#include "tests/support/OpenTestWindow.h"
 #include "tests/support/PopUpMenuPath.h"
 #include "tests/support/ScriptedMouse.h"
 
@@ -56,11 +57,8 @@ protected:
     void SetUp() override
     {
         CModelPatchTest::SetUp();
-        fWindow = CABCWindow::Adopt(std::make_unique<CBandWindow>());
-        CGlobalRect client(40, 60, 40 + kWidth, 60 + kHeight);
-        CGlobalRect frame;
-        fWindow->ClientToFrame(&client, &frame);
-        fWindow->PrimeAtPos(&frame);
+        fWindow =
+            NSTestSupport::OpenTestWindow(std::make_unique<CBandWindow>(), 40, 60, kWidth, kHeight);
         fToolbar = std::make_unique<CPatchToolbar>(fWindow->GetRootView(), fPatch.get());
         const CLocalRect band(0, 0, kWidth, CPatchToolbar::kToolbarHeight);
         fToolbar->Position(&band);

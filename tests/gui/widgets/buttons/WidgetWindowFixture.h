@@ -17,6 +17,7 @@
 #include "platform/window/CNativeWindow.h"
 #include "platform/window/SInputEvent.h"
 #include "tests/support/CEditorDesktopTest.h"
+#include "tests/support/OpenTestWindow.h"
 #include "tests/support/ScriptedMouse.h"
 
 #include <gtest/gtest.h>
@@ -71,15 +72,10 @@ protected:
     void SetUp() override
     {
         StartEditor();
-        fWindow = CABCWindow::Adopt(std::make_unique<CWidgetsWindow>());
-        CGlobalRect client(100, 100, 100 + kWidth, 100 + kHeight);
-        CGlobalRect frame;
-        fWindow->ClientToFrame(&client, &frame);
-        fWindow->PrimeAtPos(&frame);
-        fBackdrop = std::make_unique<CSolidColorGroupView>(fWindow->GetRootView());
-        fBackdrop->SetBackgroundColor(CRGBColor::kWhite);
+        fWindow = NSTestSupport::OpenTestWindow(std::make_unique<CWidgetsWindow>(), 100, 100,
+                                                kWidth, kHeight);
+        fBackdrop = NSTestSupport::MakeWhiteBackdrop(*fWindow, kWidth, kHeight);
         const CLocalRect all(0, 0, kWidth, kHeight);
-        fBackdrop->Position(&all);
         fOwner = std::make_unique<COwnerView>(fBackdrop.get());
         fOwner->Position(&all);
         Pump(3);

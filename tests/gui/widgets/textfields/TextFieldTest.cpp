@@ -8,6 +8,7 @@
 #include "platform/window/SInputEvent.h"
 #include "tests/support/CHeadlessDesktopTest.h"
 #include "tests/support/CRunningTestApplication.h"
+#include "tests/support/OpenTestWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -81,11 +82,8 @@ protected:
     {
         InstallDesktop(22);
         fApp = NSTestSupport::CRunningTestApplication::Start("Fields");
-        fWindow = CABCWindow::Adopt(std::make_unique<CTestWindow>());
-        CGlobalRect client(100, 100, 420, 340);
-        CGlobalRect frame;
-        fWindow->ClientToFrame(&client, &frame);
-        fWindow->PrimeAtPos(&frame);
+        fWindow =
+            NSTestSupport::OpenTestWindow(std::make_unique<CTestWindow>(), 100, 100, 320, 240);
         fBackdrop = std::make_unique<CSolidColorGroupView>(fWindow->GetRootView());
         const CLocalRect all(0, 0, 320, 240);
         fBackdrop->Position(&all);

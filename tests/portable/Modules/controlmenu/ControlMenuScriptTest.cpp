@@ -22,6 +22,7 @@
 #include "tests/support/CEditorTestApplication.h"
 #include "tests/support/CHeadlessDesktopTest.h"
 #include "tests/support/CTestResourceFile.h"
+#include "tests/support/OpenTestWindow.h"
 #include "tests/support/PopUpMenuPath.h"
 #include "tools/rescomp/CResourceCompiler.h"
 
@@ -94,11 +95,8 @@ protected:
         fResources.Open(std::move(bytes));
         fApp = NSTestSupport::CRunningTestApplication::Start<NSTestSupport::CEditorTestApplication>(
             "Scripts");
-        fWindow = CABCWindow::Adopt(std::make_unique<CScriptWindow>());
-        CGlobalRect client(100, 100, 500, 300);
-        CGlobalRect frame;
-        fWindow->ClientToFrame(&client, &frame);
-        fWindow->PrimeAtPos(&frame);
+        fWindow =
+            NSTestSupport::OpenTestWindow(std::make_unique<CScriptWindow>(), 100, 100, 400, 200);
         fFactory = std::make_unique<CModuleFactory>();
         CModuleFactory::gFactory = fFactory.get();
         fPatch = std::make_unique<CPatch>(false, nullptr);

@@ -8,6 +8,7 @@
 #include "platform/window/CNativeWindow.h"
 #include "portable/Modules/CBuildModule.h"
 #include "tests/support/CRecordingPanel.h"
+#include "tests/support/OpenTestWindow.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -75,15 +76,10 @@ CItemsSheet::CItemsSheet()
     width += kMargin;
     height += kMargin;
 
-    fWindow = CABCWindow::Adopt(std::make_unique<CSheetWindow>());
-    CGlobalRect client(20, 60, static_cast<s16>(20 + width), static_cast<s16>(60 + height));
-    CGlobalRect frame;
-    fWindow->ClientToFrame(&client, &frame);
-    fWindow->PrimeAtPos(&frame);
-    fBackdrop = std::make_unique<CSolidColorGroupView>(fWindow->GetRootView());
-    fBackdrop->SetBackgroundColor(CRGBColor::kWhite);
+    fWindow =
+        NSTestSupport::OpenTestWindow(std::make_unique<CSheetWindow>(), 20, 60, width, height);
+    fBackdrop = NSTestSupport::MakeWhiteBackdrop(*fWindow, width, height);
     const CLocalRect all(0, 0, static_cast<s16>(width), static_cast<s16>(height));
-    fBackdrop->Position(&all);
     fPanel = std::make_unique<NSRecordingPanel::CRecordingPanel>(fBackdrop.get(), fBuilder);
     fPanel->Position(&all);
     fNames = std::make_unique<CNamesView>(fPanel.get(), *this);

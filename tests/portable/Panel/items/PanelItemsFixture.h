@@ -24,6 +24,7 @@
 #include "tests/support/CRecordingPanel.h"
 #include "tests/support/CTestModuleBuilder.h"
 #include "tests/support/CTestResourceFile.h"
+#include "tests/support/OpenTestWindow.h"
 #include "tests/support/ScriptedMouse.h"
 
 #include <gtest/gtest.h>
@@ -60,15 +61,9 @@ protected:
         fApp = NSTestSupport::CRunningTestApplication::Start<NSTestSupport::CEditorTestApplication>(
             "Items");
         KnobGUI::InitBitmaps();
-        fWindow = CABCWindow::Adopt(std::make_unique<CItemsWindow>());
-        CGlobalRect client(100, 100, 100 + 320, 100 + 240);
-        CGlobalRect frame;
-        fWindow->ClientToFrame(&client, &frame);
-        fWindow->PrimeAtPos(&frame);
-        fBackdrop = std::make_unique<CSolidColorGroupView>(fWindow->GetRootView());
-        fBackdrop->SetBackgroundColor(CRGBColor::kWhite);
-        const CLocalRect all(0, 0, 320, 240);
-        fBackdrop->Position(&all);
+        fWindow =
+            NSTestSupport::OpenTestWindow(std::make_unique<CItemsWindow>(), 100, 100, 320, 240);
+        fBackdrop = NSTestSupport::MakeWhiteBackdrop(*fWindow, 320, 240);
         fPanel = std::make_unique<NSRecordingPanel::CRecordingPanel>(fBackdrop.get(), fBuilder);
         Pump(3);
     }

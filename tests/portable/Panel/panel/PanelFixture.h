@@ -34,6 +34,7 @@
 #include "tests/support/CHeadlessDesktopTest.h"
 #include "tests/support/CSynthSlotRig.h"
 #include "tests/support/CTestResourceFile.h"
+#include "tests/support/OpenTestWindow.h"
 #include "tests/support/ScriptedMouse.h"
 
 #include <gtest/gtest.h>
@@ -119,15 +120,10 @@ protected:
             "Panels");
         fFactory = std::make_unique<CModuleFactory>();
         CModuleFactory::gFactory = fFactory.get();
-        fWindow = CABCWindow::Adopt(std::make_unique<CPanelWindow>());
-        CGlobalRect client(100, 100, 100 + kWidth, 100 + kHeight);
-        CGlobalRect frame;
-        fWindow->ClientToFrame(&client, &frame);
-        fWindow->PrimeAtPos(&frame);
-        fBackdrop = std::make_unique<CSolidColorGroupView>(fWindow->GetRootView());
-        fBackdrop->SetBackgroundColor(CRGBColor::kWhite);
+        fWindow = NSTestSupport::OpenTestWindow(std::make_unique<CPanelWindow>(), 100, 100, kWidth,
+                                                kHeight);
+        fBackdrop = NSTestSupport::MakeWhiteBackdrop(*fWindow, kWidth, kHeight);
         const CLocalRect all(0, 0, kWidth, kHeight);
-        fBackdrop->Position(&all);
         fPatch = std::make_unique<CPatch>(false, nullptr);
         fPatch->ClearAllDirtyFlags();
         fPatch->ClearEditedFlag();

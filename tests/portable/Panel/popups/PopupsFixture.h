@@ -20,6 +20,7 @@
 #include "tests/support/CEditorTestApplication.h"
 #include "tests/support/CHeadlessDesktopTest.h"
 #include "tests/support/CTestResourceFile.h"
+#include "tests/support/OpenTestWindow.h"
 #include "tests/support/ScriptedMouse.h"
 
 #include <gtest/gtest.h>
@@ -66,16 +67,10 @@ protected:
         fResources.Open(std::move(bytes));
         fApp = NSTestSupport::CRunningTestApplication::Start<NSTestSupport::CEditorTestApplication>(
             "Popups");
-        fWindow = CABCWindow::Adopt(std::make_unique<CTestDocument>());
-        CGlobalRect client(kLeft, static_cast<s16>(top), kLeft + kWidth,
-                           static_cast<s16>(top + kHeight));
-        CGlobalRect frame;
-        fWindow->ClientToFrame(&client, &frame);
-        fWindow->PrimeAtPos(&frame);
-        fBackdrop = std::make_unique<CSolidColorGroupView>(fWindow->GetRootView());
-        fBackdrop->SetBackgroundColor(CRGBColor::kWhite);
+        fWindow = NSTestSupport::OpenTestWindow(std::make_unique<CTestDocument>(), kLeft, top,
+                                                kWidth, kHeight);
+        fBackdrop = NSTestSupport::MakeWhiteBackdrop(*fWindow, kWidth, kHeight);
         const CLocalRect all(0, 0, kWidth, kHeight);
-        fBackdrop->Position(&all);
         fContainer = std::make_unique<CTestContainer>(fBackdrop.get());
         fContainer->Position(&all);
         Pump(3);
