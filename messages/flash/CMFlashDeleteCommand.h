@@ -31,6 +31,9 @@ public:
     using CMolecule::WriteStream;
 
 private:
+    // The message's one field list, which writing and reading both walk.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+
     EFlashFileType fFileType = EFlashFileType::kPatch;
     CFlashEntry fEntry;
     EFlashCommandOrigin fOrigin = EFlashCommandOrigin::kDirectory;

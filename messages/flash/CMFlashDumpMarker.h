@@ -44,6 +44,9 @@ public:
     bool IsTerminatingMolecule() const override;
 
 private:
+    // The message's one field list, which writing and reading both walk.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+
     EKind fKind = EKind::kNone;
     std::uint32_t fUnused = 0;
     CFlashEntry fEntry;

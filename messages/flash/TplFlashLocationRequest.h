@@ -1,9 +1,8 @@
 #pragma once
 
+#include "messages/CFieldReader.h"
+#include "messages/CFieldWriter.h"
 #include "messages/CMolecule.h"
-#include "messages/flash/FlashFields.h"
-#include "messages/stream/CMIDIInStream.h"
-#include "messages/stream/CMIDIOutStream.h"
 #include "portable/Port/CFlashEntry.h"
 #include "portable/Port/EFlashFileType.h"
 
@@ -27,22 +26,19 @@ public:
     EFlashFileType GetFileType() const { return fFileType; }
     const CFlashEntry& GetEntry() const { return fEntry; }
 
-    void WriteStream(CMIDIOutStream& stream) const override
-    {
-        stream.Initialize(kId, kRequest, kMSBZero);
-        FlashFields::PutFileType(stream, fFileType);
-        FlashFields::PutEntry(stream, fEntry);
-    }
-    void ReadStream(CMIDIInStream& stream) override
-    {
-        stream.CheckId(kId);
-        fFileType = FlashFields::GetFileType(stream);
-        fEntry = FlashFields::GetEntry(stream);
-    }
+    void WriteStream(CMIDIOutStream& stream) const override { Fields(*this, CFieldWriter(stream)); }
+    void ReadStream(CMIDIInStream& stream) override { Fields(*this, CFieldReader(stream)); }
     using CMolecule::ReadStream;
     using CMolecule::WriteStream;
 
 private:
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
+    {
+        fields.Start(kId, kRequest, kMSBZero);
+        fields.FileType(self.fFileType);
+        fields.Entry(self.fEntry);
+    }
+
     CFlashEntry fEntry;
     EFlashFileType fFileType = EFlashFileType::kPatch;
 };

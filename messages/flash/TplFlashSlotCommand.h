@@ -1,9 +1,9 @@
 #pragma once
 
+#include "messages/CFieldReader.h"
+#include "messages/CFieldWriter.h"
 #include "messages/CMolecule.h"
 #include "messages/flash/FlashFields.h"
-#include "messages/stream/CMIDIInStream.h"
-#include "messages/stream/CMIDIOutStream.h"
 #include "portable/Port/CFlashEntry.h"
 
 // A flash command between a slot and a location (load and store): the
@@ -22,22 +22,20 @@ public:
     TSlotOrNone GetSlot() const { return fSlot; }
     const CFlashEntry& GetEntry() const { return fEntry; }
 
-    void WriteStream(CMIDIOutStream& stream) const override
-    {
-        stream.Initialize(kId, kOrdinary, kMSBZero);
-        FlashFields::PutSlot(stream, fSlot);
-        FlashFields::PutEntry(stream, fEntry);
-    }
-    void ReadStream(CMIDIInStream& stream) override
-    {
-        stream.CheckId(kId);
-        fSlot = FlashFields::GetSlot(stream);
-        fEntry = FlashFields::GetEntry(stream);
-    }
+    void WriteStream(CMIDIOutStream& stream) const override { Fields(*this, CFieldWriter(stream)); }
+    void ReadStream(CMIDIInStream& stream) override { Fields(*this, CFieldReader(stream)); }
     using CMolecule::ReadStream;
     using CMolecule::WriteStream;
 
 private:
+    // A slot byte above 3 reads as none.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
+    {
+        fields.Start(kId, kOrdinary, kMSBZero);
+        fields.Byte(self.fSlot);
+        fields.Entry(self.fEntry);
+    }
+
     TSlotOrNone fSlot{0};
     CFlashEntry fEntry;
 };
