@@ -3,7 +3,6 @@
 #include "messages/CMolecule.h"
 #include "portable/Port/CFlashEntry.h"
 
-#include <cstdint>
 #include <string>
 
 // Heads a complete dump the editor sends, naming the patch or performance it
@@ -27,7 +26,10 @@ public:
     using CMolecule::WriteStream;
 
 private:
-    std::uint32_t fFlag = 0;
+    // The message's one field list, in wire order; only writing walks it.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+
+    bool fFlag = false;
     CFlashEntry fLocation;
     std::string fName;
 };

@@ -31,6 +31,9 @@ public:
     void UseOnSynth(CSynth& synth) const override;
 
 private:
+    // The message's one field list, which writing and reading both walk.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+
     bool fPerformanceMode = false;
     bool fShift = false;
 };

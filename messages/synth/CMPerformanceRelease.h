@@ -20,6 +20,9 @@ public:
     void UseOnSynth(CSynth& synth) const override;
 
 private:
+    // The message's one field list, in wire order; only reading walks it.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+
     unsigned char fSession = 0;
 };
 

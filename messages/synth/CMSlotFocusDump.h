@@ -30,6 +30,9 @@ public:
     void UseOnPerformance(CPerformance& performance) const override;
 
 private:
+    // The message's one field list, which writing and reading both walk.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+
     TSlotOrNone fSlot{0};
 };
 

@@ -28,6 +28,9 @@ public:
     void UseOnPerformance(CPerformance& performance) const override;
 
 private:
+    // The message's one field list, which writing and reading both walk.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+
     CSlotSelectionInfo fSelection;
 };
 

@@ -18,5 +18,8 @@ public:
     using CMolecule::WriteStream;
 
 private:
+    // The message's one field list, in wire order; only writing walks it.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+
     bool fFlag;
 };
