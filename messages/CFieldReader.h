@@ -3,13 +3,16 @@
 #include "messages/CMolecule.h"
 #include "messages/FieldValues.h"
 #include "messages/MessageFields.h"
+#include "messages/NSFile_V11/EDeviceAssignType.h"
 #include "messages/NSFile_V7/CConnector.h"
 #include "messages/NSFile_V7/EContext.h"
 #include "messages/flash/FlashFields.h"
 #include "messages/stream/CMIDIInStream.h"
+#include "portable/File/CLimit.h"
 #include "portable/Port/CSlotSelectionInfo.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,6 +36,10 @@ public:
         Start(command);
     }
     void Start(unsigned char command) { fStream.CheckId(command); }
+    void StartOrContinue(unsigned char command, CMolecule::EMessageType, CMolecule::EMSBUsage)
+    {
+        Start(command);
+    }
 
     template <class T> void Byte(T& value)
     {
@@ -55,6 +62,11 @@ public:
     template <class T> void Word(T& value)
     {
         value = FieldValues::FromNumber<T>(fStream.GetUWord());
+    }
+    template <class T> void Word32(T& value)
+    {
+        const unsigned high = fStream.GetUWord();
+        value = FieldValues::FromNumber<T>((high << 16) | fStream.GetUWord());
     }
     template <class T> void Word14(T& value)
     {
@@ -82,6 +94,17 @@ public:
 
     void Context(NSFile_V7::EContext& value) { value = MessageFields::GetContext(fStream); }
     void ContextBits(NSFile_V7::EContext& value) { value = MessageFields::GetContextBits(fStream); }
+    void AssignType(NSFile_V11::EDeviceAssignType& value)
+    {
+        value = static_cast<NSFile_V11::EDeviceAssignType>(
+            CLimit::Clamp(fStream.GetUBits(2), NSFile_V11::kAssignLED));
+    }
+    void MagnitudeAndSign(std::int8_t& value)
+    {
+        const int magnitude = fStream.GetUByte();
+        const bool negative = fStream.GetUByte() != 0;
+        value = static_cast<std::int8_t>(negative ? -magnitude : magnitude);
+    }
     void SevenBits(unsigned char& value) { value = MessageFields::GetSevenBits(fStream); }
     void ByteReadAsSevenBits(unsigned char& value) { value = MessageFields::GetSevenBits(fStream); }
     void FlagSentAsZero(bool& value) { value = fStream.GetByteFlag(); }

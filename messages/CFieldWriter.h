@@ -3,6 +3,7 @@
 #include "messages/CMolecule.h"
 #include "messages/FieldValues.h"
 #include "messages/MessageFields.h"
+#include "messages/NSFile_V11/EDeviceAssignType.h"
 #include "messages/NSFile_V7/CConnector.h"
 #include "messages/NSFile_V7/EContext.h"
 #include "messages/flash/FlashFields.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,21 @@ public:
     void Start(unsigned char command, CMolecule::EMessageType type, CMolecule::EMSBUsage usage)
     {
         fStream.Initialize(command, type, usage);
+    }
+    // As Start on a fresh stream; inside a message already started, the
+    // command byte is a plain byte of it and the message takes the kind and
+    // usage.
+    void StartOrContinue(unsigned char command, CMolecule::EMessageType type,
+                         CMolecule::EMSBUsage usage)
+    {
+        if (!fStream.IsInitialized())
+        {
+            Start(command, type, usage);
+            return;
+        }
+        fStream.fMessageType = type;
+        fStream.fMSBUsage = usage;
+        fStream.PutUByte(command);
     }
 
     // One byte.
@@ -53,6 +70,12 @@ public:
     template <class T> void Word(const T& value)
     {
         fStream.PutUWord(static_cast<unsigned short>(FieldValues::NumberOf(value)));
+    }
+    // 32 bits as two 16-bit words, high word first.
+    void Word32(unsigned value)
+    {
+        fStream.PutUWord(static_cast<unsigned short>(value >> 16));
+        fStream.PutUWord(static_cast<unsigned short>(value & 0xFFFF));
     }
     // 14 bits in two 7-bit bytes, high first.
     void Word14(unsigned short value) { fStream.Put14BitWord(value); }
@@ -85,6 +108,19 @@ public:
     void ContextBits(NSFile_V7::EContext value)
     {
         fStream.PutUBits(2, static_cast<unsigned char>(value));
+    }
+    // The device assign type in 2 bits; reading clamps it to the LED type
+    // and counts the clamp in CLimit::gLimitCnt.
+    void AssignType(NSFile_V11::EDeviceAssignType value)
+    {
+        fStream.PutUBits(2, static_cast<unsigned char>(value));
+    }
+    // The magnitude byte, then a sign byte (1 negative).
+    void MagnitudeAndSign(std::int8_t value)
+    {
+        const int amount = value;
+        fStream.PutUByte(static_cast<unsigned char>(amount < 0 ? -amount : amount));
+        fStream.PutUByte(amount < 0 ? 1 : 0);
     }
     // A zero bit and the low 7 bits.
     void SevenBits(unsigned char value) { MessageFields::PutSevenBits(fStream, value); }

@@ -9,6 +9,9 @@
 // the bank and the location. Only received.
 class CMFlashDeleteDump final : public CMolecule
 {
+    // The message's one field list, in wire order; only reading walks it.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+
 public:
     static constexpr unsigned char kCommand = 0x15;
 
@@ -24,9 +27,6 @@ public:
     void UseOnSynth(CSynth& synth) const override;
 
 private:
-    // The message's one field list, which writing and reading both walk.
-    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
-
     EFlashFileType fFileType = EFlashFileType::kPatch;
     CFlashEntry fEntry;
 };

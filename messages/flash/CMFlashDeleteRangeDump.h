@@ -10,6 +10,9 @@
 // and location. Only received.
 class CMFlashDeleteRangeDump final : public CMolecule
 {
+    // The message's one field list, in wire order; only reading walks it.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+
 public:
     static constexpr unsigned char kCommand = 0x12;
 
@@ -26,9 +29,6 @@ public:
     void UseOnSynth(CSynth& synth) const override;
 
 private:
-    // The message's one field list, which writing and reading both walk.
-    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
-
     EFlashFileType fFileType = EFlashFileType::kPatch;
     CFlashEntry fFirst;
     CFlashEntry fLast;

@@ -12,6 +12,9 @@
 // after code 2 a name (GetString of at most 16 characters). Only received.
 class CMFlashDumpMarker final : public CMolecule
 {
+    // The message's one field list, in wire order; only reading walks it.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+
 public:
     static constexpr unsigned char kCommand = 0x18;
     static constexpr unsigned short kMaxNameLength = 16;
@@ -44,9 +47,6 @@ public:
     bool IsTerminatingMolecule() const override;
 
 private:
-    // The message's one field list, which writing and reading both walk.
-    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
-
     EKind fKind = EKind::kNone;
     std::uint32_t fUnused = 0;
     CFlashEntry fEntry;

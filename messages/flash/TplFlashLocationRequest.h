@@ -1,8 +1,6 @@
 #pragma once
 
-#include "messages/CFieldReader.h"
-#include "messages/CFieldWriter.h"
-#include "messages/CMolecule.h"
+#include "messages/TplFieldMolecule.h"
 #include "portable/Port/CFlashEntry.h"
 #include "portable/Port/EFlashFileType.h"
 
@@ -11,8 +9,11 @@
 // type, the bank and the location. Sent as a request (the instrument
 // answers it), every byte below 0x80. Never received (no builder);
 // ReadStream reads the sent form back.
-template <unsigned char kId> class TplFlashLocationRequest : public CMolecule
+template <unsigned char kId>
+class TplFlashLocationRequest : public TplFieldMolecule<TplFlashLocationRequest<kId>>
 {
+    friend TplFieldMolecule<TplFlashLocationRequest>;
+
 public:
     static constexpr unsigned char kCommand = kId;
 
@@ -26,15 +27,10 @@ public:
     EFlashFileType GetFileType() const { return fFileType; }
     const CFlashEntry& GetEntry() const { return fEntry; }
 
-    void WriteStream(CMIDIOutStream& stream) const override { Fields(*this, CFieldWriter(stream)); }
-    void ReadStream(CMIDIInStream& stream) override { Fields(*this, CFieldReader(stream)); }
-    using CMolecule::ReadStream;
-    using CMolecule::WriteStream;
-
 private:
     template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
     {
-        fields.Start(kId, kRequest, kMSBZero);
+        fields.Start(kId, CMolecule::kRequest, CMolecule::kMSBZero);
         fields.FileType(self.fFileType);
         fields.Entry(self.fEntry);
     }

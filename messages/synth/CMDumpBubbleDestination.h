@@ -13,6 +13,9 @@
 // editor always sends flag 0, bank 0, location 0.
 class CMDumpBubbleDestination final : public CMolecule
 {
+    // The message's one field list, in wire order; only writing walks it.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+
 public:
     static constexpr unsigned char kCommand = 0x37;
     static constexpr unsigned short kMaxNameLength = 16;
@@ -26,9 +29,6 @@ public:
     using CMolecule::WriteStream;
 
 private:
-    // The message's one field list, in wire order; only writing walks it.
-    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
-
     bool fFlag = false;
     CFlashEntry fLocation;
     std::string fName;
