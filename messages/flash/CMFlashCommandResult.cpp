@@ -1,18 +1,30 @@
 #include "messages/flash/CMFlashCommandResult.h"
 
-#include "messages/flash/FlashFields.h"
-#include "messages/stream/CMIDIInStream.h"
+#include "messages/CFieldReader.h"
 #include "portable/Port/CSynth.h"
+
+namespace
+{
+std::uint32_t KnownResult(unsigned char result)
+{
+    const bool known = result <= 2 || result == 4 || result == 5;
+    return known ? result : 3;
+}
+} // namespace
+
+template <class TSelf, class TVisitor>
+void CMFlashCommandResult::Fields(TSelf& self, TVisitor&& fields)
+{
+    fields.Start(kCommand);
+    fields.FileType(self.fFileType);
+    fields.Entry(self.fEntry);
+    fields.Origin(self.fOrigin);
+    fields.Byte(self.fResult, KnownResult);
+}
 
 void CMFlashCommandResult::ReadStream(CMIDIInStream& stream)
 {
-    stream.CheckId(kCommand);
-    fFileType = FlashFields::GetFileType(stream);
-    fEntry = FlashFields::GetEntry(stream);
-    fOrigin = FlashFields::GetOrigin(stream);
-    const unsigned char result = stream.GetUByte();
-    const bool known = result <= 2 || result == 4 || result == 5;
-    fResult = known ? result : 3;
+    Fields(*this, CFieldReader(stream));
 }
 
 void CMFlashCommandResult::UseOnSynth(CSynth& synth) const

@@ -15,6 +15,9 @@
 // 4 protected, 5 next location).
 class CMFlashCommandResult final : public CMolecule
 {
+    // The message's one field list, in wire order; only reading walks it.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+
 public:
     static constexpr unsigned char kCommand = 0x0D;
     static constexpr std::uint32_t kDefaultResult = 6;

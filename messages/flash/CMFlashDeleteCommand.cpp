@@ -1,21 +1,23 @@
 #include "messages/flash/CMFlashDeleteCommand.h"
 
-#include "messages/flash/FlashFields.h"
-#include "messages/stream/CMIDIInStream.h"
-#include "messages/stream/CMIDIOutStream.h"
+#include "messages/CFieldReader.h"
+#include "messages/CFieldWriter.h"
+
+template <class TSelf, class TVisitor>
+void CMFlashDeleteCommand::Fields(TSelf& self, TVisitor&& fields)
+{
+    fields.Start(kCommand, kOrdinary, kMSBZero);
+    fields.FileType(self.fFileType);
+    fields.Entry(self.fEntry);
+    fields.Origin(self.fOrigin);
+}
 
 void CMFlashDeleteCommand::WriteStream(CMIDIOutStream& stream) const
 {
-    stream.Initialize(kCommand, kOrdinary, kMSBZero);
-    FlashFields::PutFileType(stream, fFileType);
-    FlashFields::PutEntry(stream, fEntry);
-    FlashFields::PutOrigin(stream, fOrigin);
+    Fields(*this, CFieldWriter(stream));
 }
 
 void CMFlashDeleteCommand::ReadStream(CMIDIInStream& stream)
 {
-    stream.CheckId(kCommand);
-    fFileType = FlashFields::GetFileType(stream);
-    fEntry = FlashFields::GetEntry(stream);
-    fOrigin = FlashFields::GetOrigin(stream);
+    Fields(*this, CFieldReader(stream));
 }

@@ -11,6 +11,9 @@
 // 0x80. Never received (no builder); ReadStream reads the sent form back.
 class CMFlashDeleteCommand final : public CMolecule
 {
+    // The message's one field list, which writing and reading both walk.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+
 public:
     static constexpr unsigned char kCommand = 0x0C;
 

@@ -1,14 +1,19 @@
 #include "messages/flash/CMFlashDeleteDump.h"
 
-#include "messages/flash/FlashFields.h"
-#include "messages/stream/CMIDIInStream.h"
+#include "messages/CFieldReader.h"
 #include "portable/Port/CSynth.h"
+
+template <class TSelf, class TVisitor>
+void CMFlashDeleteDump::Fields(TSelf& self, TVisitor&& fields)
+{
+    fields.Start(kCommand);
+    fields.FileType(self.fFileType);
+    fields.Entry(self.fEntry);
+}
 
 void CMFlashDeleteDump::ReadStream(CMIDIInStream& stream)
 {
-    stream.CheckId(kCommand);
-    fFileType = FlashFields::GetFileType(stream);
-    fEntry = FlashFields::GetEntry(stream);
+    Fields(*this, CFieldReader(stream));
 }
 
 void CMFlashDeleteDump::UseOnSynth(CSynth& synth) const

@@ -1,23 +1,24 @@
 #include "messages/flash/CMFlashDeleteRangeCommand.h"
 
-#include "messages/flash/FlashFields.h"
-#include "messages/stream/CMIDIInStream.h"
-#include "messages/stream/CMIDIOutStream.h"
+#include "messages/CFieldReader.h"
+#include "messages/CFieldWriter.h"
+
+template <class TSelf, class TVisitor>
+void CMFlashDeleteRangeCommand::Fields(TSelf& self, TVisitor&& fields)
+{
+    fields.Start(kCommand, kOrdinary, kMSBZero);
+    fields.FileType(self.fFileType);
+    fields.Entry(self.fFirst);
+    fields.Entry(self.fLast);
+    fields.Origin(self.fOrigin);
+}
 
 void CMFlashDeleteRangeCommand::WriteStream(CMIDIOutStream& stream) const
 {
-    stream.Initialize(kCommand, kOrdinary, kMSBZero);
-    FlashFields::PutFileType(stream, fFileType);
-    FlashFields::PutEntry(stream, fFirst);
-    FlashFields::PutEntry(stream, fLast);
-    FlashFields::PutOrigin(stream, fOrigin);
+    Fields(*this, CFieldWriter(stream));
 }
 
 void CMFlashDeleteRangeCommand::ReadStream(CMIDIInStream& stream)
 {
-    stream.CheckId(kCommand);
-    fFileType = FlashFields::GetFileType(stream);
-    fFirst = FlashFields::GetEntry(stream);
-    fLast = FlashFields::GetEntry(stream);
-    fOrigin = FlashFields::GetOrigin(stream);
+    Fields(*this, CFieldReader(stream));
 }

@@ -12,6 +12,9 @@
 // sent form back.
 class CMFlashDeleteRangeCommand final : public CMolecule
 {
+    // The message's one field list, which writing and reading both walk.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+
 public:
     static constexpr unsigned char kCommand = 0x0E;
 

@@ -1,15 +1,20 @@
 #include "messages/flash/CMFlashDeleteRangeDump.h"
 
-#include "messages/flash/FlashFields.h"
-#include "messages/stream/CMIDIInStream.h"
+#include "messages/CFieldReader.h"
 #include "portable/Port/CSynth.h"
+
+template <class TSelf, class TVisitor>
+void CMFlashDeleteRangeDump::Fields(TSelf& self, TVisitor&& fields)
+{
+    fields.Start(kCommand);
+    fields.FileType(self.fFileType);
+    fields.Entry(self.fFirst);
+    fields.Entry(self.fLast);
+}
 
 void CMFlashDeleteRangeDump::ReadStream(CMIDIInStream& stream)
 {
-    stream.CheckId(kCommand);
-    fFileType = FlashFields::GetFileType(stream);
-    fFirst = FlashFields::GetEntry(stream);
-    fLast = FlashFields::GetEntry(stream);
+    Fields(*this, CFieldReader(stream));
 }
 
 void CMFlashDeleteRangeDump::UseOnSynth(CSynth& synth) const

@@ -10,6 +10,9 @@
 // and location. Only received.
 class CMFlashDeleteRangeDump final : public CMolecule
 {
+    // The message's one field list, in wire order; only reading walks it.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+
 public:
     static constexpr unsigned char kCommand = 0x12;
 

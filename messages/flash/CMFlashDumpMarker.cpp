@@ -1,13 +1,10 @@
 #include "messages/flash/CMFlashDumpMarker.h"
 
-#include "messages/flash/FlashFields.h"
-#include "messages/stream/CMIDIInStream.h"
+#include "messages/CFieldReader.h"
 #include "portable/Port/CSynth.h"
 
 namespace
 {
-constexpr unsigned char kCodeWithName = 2;
-
 CMFlashDumpMarker::EKind KindOfCode(unsigned char code)
 {
     using EKind = CMFlashDumpMarker::EKind;
@@ -31,14 +28,23 @@ CMFlashDumpMarker::EKind KindOfCode(unsigned char code)
 }
 } // namespace
 
+template <class TSelf, class TVisitor>
+void CMFlashDumpMarker::Fields(TSelf& self, TVisitor&& fields)
+{
+    fields.Start(kCommand);
+    fields.Byte(self.fKind, KindOfCode);
+    fields.Byte(self.fUnused);
+    fields.Entry(self.fEntry);
+    // Only the code of kName carries a name.
+    if (self.fKind == EKind::kName)
+        fields.String(self.fName, kMaxNameLength);
+    else
+        fields.Absent(self.fName);
+}
+
 void CMFlashDumpMarker::ReadStream(CMIDIInStream& stream)
 {
-    stream.CheckId(kCommand);
-    const unsigned char code = stream.GetUByte();
-    fKind = KindOfCode(code);
-    fUnused = stream.GetUByte();
-    fEntry = FlashFields::GetEntry(stream);
-    fName = code == kCodeWithName ? stream.GetString(kMaxNameLength) : std::string();
+    Fields(*this, CFieldReader(stream));
 }
 
 void CMFlashDumpMarker::UseOnSynth(CSynth& synth) const

@@ -12,6 +12,9 @@
 // after code 2 a name (GetString of at most 16 characters). Only received.
 class CMFlashDumpMarker final : public CMolecule
 {
+    // The message's one field list, in wire order; only reading walks it.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+
 public:
     static constexpr unsigned char kCommand = 0x18;
     static constexpr unsigned short kMaxNameLength = 16;

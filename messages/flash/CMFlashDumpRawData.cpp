@@ -1,8 +1,7 @@
 #include "messages/flash/CMFlashDumpRawData.h"
 
-#include "messages/flash/FlashFields.h"
-#include "messages/stream/CMIDIInStream.h"
-#include "messages/stream/CMIDIOutStream.h"
+#include "messages/CFieldReader.h"
+#include "messages/CFieldWriter.h"
 #include "portable/File/CFileByteStream.h"
 #include "portable/Port/CSynth.h"
 
@@ -43,33 +42,30 @@ void CMFlashDumpRawData::Dispose()
     fData.shrink_to_fit();
 }
 
+template <class TSelf, class TVisitor>
+void CMFlashDumpRawData::Fields(TSelf& self, TVisitor&& fields)
+{
+    fields.Start(kCommand, kOrdinary, kMSBUsed);
+    fields.FileType(self.fFileType);
+    fields.Entry(self.fEntry);
+    fields.String(self.fName, kMaxNameLength);
+    std::uint16_t size = self.GetDataSize();
+    fields.Word(size);
+    fields.Byte(self.fVersion, VersionFromByte);
+    if (fields.kReading && size == kRefusedSize)
+        fields.Absent(self.fData);
+    else
+        fields.Bytes(self.fData, size);
+}
+
 void CMFlashDumpRawData::WriteStream(CMIDIOutStream& stream) const
 {
-    stream.Initialize(kCommand, kOrdinary, kMSBUsed);
-    FlashFields::PutFileType(stream, fFileType);
-    FlashFields::PutEntry(stream, fEntry);
-    stream.PutString(fName, kMaxNameLength);
-    stream.PutUWord(GetDataSize());
-    stream.PutUByte(static_cast<unsigned char>(fVersion));
-    for (const unsigned char byte : fData)
-        stream.PutUByte(byte);
+    Fields(*this, CFieldWriter(stream));
 }
 
 void CMFlashDumpRawData::ReadStream(CMIDIInStream& stream)
 {
-    stream.CheckId(kCommand);
-    fFileType = FlashFields::GetFileType(stream);
-    fEntry = FlashFields::GetEntry(stream);
-    fName = stream.GetString(kMaxNameLength);
-    const std::uint16_t size = stream.GetUWord();
-    fVersion = VersionFromByte(stream.GetUByte());
-    Dispose();
-    if (size == kRefusedSize)
-        return;
-    std::vector<unsigned char> data(size);
-    for (unsigned char& byte : data)
-        byte = stream.GetUByte();
-    fData = std::move(data);
+    Fields(*this, CFieldReader(stream));
 }
 
 void CMFlashDumpRawData::UseOnSynth(CSynth& synth) const

@@ -18,6 +18,9 @@
 // ordinary message whose bytes may use their top bit.
 class CMFlashDumpRawData final : public CMolecule
 {
+    // The message's one field list, which writing and reading both walk.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+
 public:
     static constexpr unsigned char kCommand = 0x19;
     static constexpr unsigned short kMaxNameLength = 16;

@@ -9,6 +9,9 @@
 // received.
 class CMFlashUsageDump final : public CMolecule
 {
+    // The message's one field list, in wire order; only reading walks it.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+
 public:
     static constexpr unsigned char kCommand = 0x13;
     static constexpr std::uint16_t kMaxUsage = 1000;

@@ -36,14 +36,4 @@ EFlashCommandOrigin GetOrigin(CBitStream& stream)
     return stream.GetUByte() == 1 ? EFlashCommandOrigin::kDumper : EFlashCommandOrigin::kDirectory;
 }
 
-void PutSlot(CBitStream& stream, TSlotOrNone slot)
-{
-    stream.PutUByteWithMSBZero(slot.fValue);
-}
-
-FlashFields::TSlotOrNone GetSlot(CBitStream& stream)
-{
-    return TSlotOrNone(stream.GetUByte());
-}
-
 } // namespace FlashFields

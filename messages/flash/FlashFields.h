@@ -29,8 +29,4 @@ CFlashEntry GetEntry(CBitStream& stream);
 void PutOrigin(CBitStream& stream, EFlashCommandOrigin origin);
 // 1 the bank transfer worker; any other byte a directory.
 EFlashCommandOrigin GetOrigin(CBitStream& stream);
-
-void PutSlot(CBitStream& stream, TSlotOrNone slot);
-// A byte above 3 is none.
-TSlotOrNone GetSlot(CBitStream& stream);
 } // namespace FlashFields

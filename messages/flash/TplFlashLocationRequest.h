@@ -1,9 +1,6 @@
 #pragma once
 
-#include "messages/CMolecule.h"
-#include "messages/flash/FlashFields.h"
-#include "messages/stream/CMIDIInStream.h"
-#include "messages/stream/CMIDIOutStream.h"
+#include "messages/TplFieldMolecule.h"
 #include "portable/Port/CFlashEntry.h"
 #include "portable/Port/EFlashFileType.h"
 
@@ -12,8 +9,11 @@
 // type, the bank and the location. Sent as a request (the instrument
 // answers it), every byte below 0x80. Never received (no builder);
 // ReadStream reads the sent form back.
-template <unsigned char kId> class TplFlashLocationRequest : public CMolecule
+template <unsigned char kId>
+class TplFlashLocationRequest : public TplFieldMolecule<TplFlashLocationRequest<kId>>
 {
+    friend TplFieldMolecule<TplFlashLocationRequest>;
+
 public:
     static constexpr unsigned char kCommand = kId;
 
@@ -27,22 +27,14 @@ public:
     EFlashFileType GetFileType() const { return fFileType; }
     const CFlashEntry& GetEntry() const { return fEntry; }
 
-    void WriteStream(CMIDIOutStream& stream) const override
-    {
-        stream.Initialize(kId, kRequest, kMSBZero);
-        FlashFields::PutFileType(stream, fFileType);
-        FlashFields::PutEntry(stream, fEntry);
-    }
-    void ReadStream(CMIDIInStream& stream) override
-    {
-        stream.CheckId(kId);
-        fFileType = FlashFields::GetFileType(stream);
-        fEntry = FlashFields::GetEntry(stream);
-    }
-    using CMolecule::ReadStream;
-    using CMolecule::WriteStream;
-
 private:
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
+    {
+        fields.Start(kId, CMolecule::kRequest, CMolecule::kMSBZero);
+        fields.FileType(self.fFileType);
+        fields.Entry(self.fEntry);
+    }
+
     CFlashEntry fEntry;
     EFlashFileType fFileType = EFlashFileType::kPatch;
 };

@@ -1,21 +1,13 @@
 #pragma once
 
-#include "messages/CMolecule.h"
 #include "messages/CMoleculeBuilder.h"
+#include "messages/TplMapChangeNotice.h"
 #include "messages/TplMoleculeBuilder.h"
-#include "messages/stream/CMIDIInStream.h"
 
-#include <memory>
-
-// The instrument changed the patch's knob map on its own: 0x74, the command byte alone.
-// Only received; the editor then asks for the map again.
-class CMBarbMapChangeNotify : public CMolecule
+// The instrument changed the patch's knob map on its own: 0x74.
+class CMBarbMapChangeNotify : public TplMapChangeNotice<0x74>
 {
 public:
-    static constexpr unsigned char kCommand = 0x74;
-
-    void ReadStream(CMIDIInStream& stream) override { stream.CheckId(kCommand); }
-    using CMolecule::ReadStream;
     // Applied by CPatch::HandleBarbMapChangeNotify.
     void UseOnPatch(CPatch& patch) const override;
 };

@@ -3,7 +3,6 @@
 #include "messages/CMolecule.h"
 #include "messages/NSFile_V11/CCableSegmentSpec.h"
 #include "messages/NSFile_V7/EContext.h"
-#include "messages/stream/CBitStream.h"
 
 #include <cstdint>
 
@@ -35,7 +34,11 @@ protected:
     bool IsVoiceArea() const { return fContext == NSFile_V7::kVoiceArea; }
     // Both connectors in the segment's order, two bytes each: the module id,
     // then the connector number plus 0x40 for an output.
-    void PutConnectors(CBitStream& stream) const;
+    template <class TSelf, class TVisitor> static void Connectors(TSelf& self, TVisitor& fields)
+    {
+        fields.Connector(self.fSegment.fEndA);
+        fields.Connector(self.fSegment.fEndB);
+    }
 
 private:
     NSFile_V7::EContext fContext = NSFile_V7::kVoiceArea;

@@ -1,6 +1,6 @@
 #include "messages/patch/CMCableConnect.h"
 
-#include "messages/stream/CMIDIOutStream.h"
+#include "messages/CFieldWriter.h"
 #include "portable/Patch/document/CPatch.h"
 
 CMCableConnect::CMCableConnect(NSFile_V7::EContext context,
@@ -17,14 +17,19 @@ CMCableConnect::CMCableConnect(NSFile_V7::EContext context, const NSFile_V7::CCo
 {
 }
 
+template <class TSelf, class TVisitor> void CMCableConnect::Fields(TSelf& self, TVisitor&& fields)
+{
+    fields.Start(kCommand, kOrdinary, kMSBUsed);
+    fields.Pad(3);
+    fields.Bit(self.fPartOfDump == kSingleEdit);
+    fields.Bit(self.IsVoiceArea());
+    fields.Bits(3, self.GetSegment().fColor);
+    Connectors(self, fields);
+}
+
 void CMCableConnect::WriteStream(CMIDIOutStream& stream) const
 {
-    stream.Initialize(kCommand, kOrdinary, kMSBUsed);
-    stream.ZeroPad(3);
-    stream.PutBit(fPartOfDump == kSingleEdit);
-    stream.PutBit(IsVoiceArea());
-    stream.PutUBits(3, static_cast<unsigned char>(GetSegment().fColor));
-    PutConnectors(stream);
+    Fields(*this, CFieldWriter(stream));
 }
 
 void CMCableConnect::UseOnPatch(CPatch& patch) const

@@ -1,6 +1,6 @@
 #include "messages/patch/CMCableDelete.h"
 
-#include "messages/stream/CMIDIOutStream.h"
+#include "messages/CFieldWriter.h"
 #include "portable/Patch/document/CPatch.h"
 
 CMCableDelete::CMCableDelete(NSFile_V7::EContext context, const NSFile_V7::CConnector& first,
@@ -10,13 +10,18 @@ CMCableDelete::CMCableDelete(NSFile_V7::EContext context, const NSFile_V7::CConn
 {
 }
 
+template <class TSelf, class TVisitor> void CMCableDelete::Fields(TSelf& self, TVisitor&& fields)
+{
+    fields.Start(kCommand, kOrdinary, kMSBUsed);
+    fields.Pad(6);
+    fields.Bit(self.fPartOfDump == kSingleEdit);
+    fields.Bit(self.IsVoiceArea());
+    Connectors(self, fields);
+}
+
 void CMCableDelete::WriteStream(CMIDIOutStream& stream) const
 {
-    stream.Initialize(kCommand, kOrdinary, kMSBUsed);
-    stream.ZeroPad(6);
-    stream.PutBit(fPartOfDump == kSingleEdit);
-    stream.PutBit(IsVoiceArea());
-    PutConnectors(stream);
+    Fields(*this, CFieldWriter(stream));
 }
 
 void CMCableDelete::UseOnPatch(CPatch& patch) const

@@ -7,6 +7,9 @@
 // bit, the voice bit; then both connectors.
 class CMCableDelete : public CMCableABC
 {
+    // The message's one field list, in wire order; only writing walks it.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+
 public:
     static constexpr unsigned char kCommand = 0x51;
 

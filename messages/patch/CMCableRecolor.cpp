@@ -1,6 +1,6 @@
 #include "messages/patch/CMCableRecolor.h"
 
-#include "messages/stream/CMIDIOutStream.h"
+#include "messages/CFieldWriter.h"
 #include "portable/Patch/document/CPatch.h"
 
 CMCableRecolor::CMCableRecolor(NSFile_V7::EContext context, const NSFile_V7::CConnector& first,
@@ -9,13 +9,18 @@ CMCableRecolor::CMCableRecolor(NSFile_V7::EContext context, const NSFile_V7::CCo
 {
 }
 
+template <class TSelf, class TVisitor> void CMCableRecolor::Fields(TSelf& self, TVisitor&& fields)
+{
+    fields.Start(kCommand, kOrdinary, kMSBUsed);
+    fields.Pad(4);
+    fields.Bit(self.IsVoiceArea());
+    fields.Bits(3, self.GetSegment().fColor);
+    Connectors(self, fields);
+}
+
 void CMCableRecolor::WriteStream(CMIDIOutStream& stream) const
 {
-    stream.Initialize(kCommand, kOrdinary, kMSBUsed);
-    stream.ZeroPad(4);
-    stream.PutBit(IsVoiceArea());
-    stream.PutUBits(3, static_cast<unsigned char>(GetSegment().fColor));
-    PutConnectors(stream);
+    Fields(*this, CFieldWriter(stream));
 }
 
 void CMCableRecolor::UseOnPatch(CPatch& patch) const

@@ -1,26 +1,26 @@
 #include "messages/patch/CMCtrlAssign.h"
 
-#include "messages/MessageFields.h"
-#include "messages/stream/CMIDIInStream.h"
-#include "messages/stream/CMIDIOutStream.h"
+#include "messages/CFieldReader.h"
+#include "messages/CFieldWriter.h"
 #include "portable/Patch/document/CPatch.h"
+
+template <class TSelf, class TVisitor> void CMCtrlAssign::Fields(TSelf& self, TVisitor&& fields)
+{
+    fields.Start(kCommand, kOrdinary, kMSBUsed);
+    fields.Context(self.fContext);
+    fields.Byte(self.fModuleId);
+    fields.Byte(self.fParam);
+    fields.SevenBits(self.fCtrl);
+}
 
 void CMCtrlAssign::WriteStream(CMIDIOutStream& stream) const
 {
-    stream.Initialize(kCommand, kOrdinary, kMSBUsed);
-    MessageFields::PutContext(stream, fContext);
-    stream.PutUByte(fModuleId);
-    stream.PutUByte(fParam);
-    MessageFields::PutSevenBits(stream, fCtrl);
+    Fields(*this, CFieldWriter(stream));
 }
 
 void CMCtrlAssign::ReadStream(CMIDIInStream& stream)
 {
-    stream.CheckId(kCommand);
-    fContext = MessageFields::GetContext(stream);
-    fModuleId = stream.GetUByte();
-    fParam = stream.GetUByte();
-    fCtrl = MessageFields::GetSevenBits(stream);
+    Fields(*this, CFieldReader(stream));
 }
 
 void CMCtrlAssign::UseOnPatch(CPatch& patch) const

@@ -13,6 +13,9 @@
 // and the controller in 7 bits. Sent and received.
 class CMCtrlAssign : public CMolecule
 {
+    // The message's one field list, which writing and reading both walk.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+
 public:
     static constexpr unsigned char kCommand = 0x22;
 

@@ -1,20 +1,23 @@
 #include "messages/patch/CMCtrlDeassign.h"
 
-#include "messages/MessageFields.h"
-#include "messages/stream/CMIDIInStream.h"
-#include "messages/stream/CMIDIOutStream.h"
+#include "messages/CFieldReader.h"
+#include "messages/CFieldWriter.h"
 #include "portable/Patch/document/CPatch.h"
+
+template <class TSelf, class TVisitor> void CMCtrlDeassign::Fields(TSelf& self, TVisitor&& fields)
+{
+    fields.Start(kCommand, kOrdinary, kMSBZero);
+    fields.SevenBits(self.fCtrl);
+}
 
 void CMCtrlDeassign::WriteStream(CMIDIOutStream& stream) const
 {
-    stream.Initialize(kCommand, kOrdinary, kMSBZero);
-    MessageFields::PutSevenBits(stream, fCtrl);
+    Fields(*this, CFieldWriter(stream));
 }
 
 void CMCtrlDeassign::ReadStream(CMIDIInStream& stream)
 {
-    stream.CheckId(kCommand);
-    fCtrl = MessageFields::GetSevenBits(stream);
+    Fields(*this, CFieldReader(stream));
 }
 
 void CMCtrlDeassign::UseOnPatch(CPatch& patch) const

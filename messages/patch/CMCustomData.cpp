@@ -1,23 +1,22 @@
 #include "messages/patch/CMCustomData.h"
 
-#include "messages/MessageFields.h"
-#include "messages/stream/CMIDIOutStream.h"
-
+#include "messages/CFieldWriter.h"
 #include "portable/Patch/document/CPatch.h"
 #include <algorithm>
 
+template <class TSelf, class TVisitor> void CMCustomData::Fields(TSelf& self, TVisitor&& fields)
+{
+    fields.Start(kCommand, kOrdinary, kMSBUsed);
+    ContextAndId(self, fields);
+    const std::vector<unsigned char>& bytes = self.fData.GetData();
+    const auto count = static_cast<unsigned char>(std::min(bytes.size(), kMaxLength));
+    fields.Byte(count);
+    fields.Bytes(bytes, count);
+}
+
 void CMCustomData::WriteStream(CMIDIOutStream& stream) const
 {
-    stream.Initialize(kCommand, kOrdinary, kMSBUsed);
-    MessageFields::PutContext(stream, fContext);
-    stream.PutUByte(fModuleId);
-    const std::vector<unsigned char>& bytes = fData.GetData();
-    const std::size_t count = std::min(bytes.size(), kMaxLength);
-    stream.PutUByte(static_cast<unsigned char>(count));
-    for (std::size_t i = 0; i < count; ++i)
-    {
-        stream.PutUByte(bytes[i]);
-    }
+    Fields(*this, CFieldWriter(stream));
 }
 
 void CMCustomData::UseOnPatch(CPatch& patch) const

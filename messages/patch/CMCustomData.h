@@ -1,16 +1,19 @@
 #pragma once
 
-#include "messages/CMolecule.h"
 #include "messages/NSFile_V7/CCustomData.h"
 #include "messages/NSFile_V7/EContext.h"
+#include "messages/patch/CMModuleMoleculeABC.h"
 
 #include <cstddef>
 
 // A module's custom data: 0x42, ordinary, bytes may use their top bit. Body:
 // context, module id, the number of data bytes (one byte), the data bytes.
 // Only sent. The message owns a copy of the data.
-class CMCustomData : public CMolecule
+class CMCustomData : public CMModuleMoleculeABC
 {
+    // The message's one field list, in wire order; only writing walks it.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+
 public:
     static constexpr unsigned char kCommand = 0x42;
     // The count is one byte: at most this many data bytes travel.
@@ -19,12 +22,10 @@ public:
     CMCustomData() = default;
     CMCustomData(NSFile_V7::EContext context, unsigned char moduleId,
                  const NSFile_V7::CCustomData& data)
-        : fContext(context), fModuleId(moduleId), fData(data)
+        : CMModuleMoleculeABC(context, moduleId), fData(data)
     {
     }
 
-    NSFile_V7::EContext GetContext() const { return fContext; }
-    unsigned char GetModuleId() const { return fModuleId; }
     const NSFile_V7::CCustomData& GetCustomData() const { return fData; }
 
     // Writes the first 255 bytes of a longer buffer, and that count, as the
@@ -35,7 +36,5 @@ public:
     void UseOnPatch(CPatch& patch) const override;
 
 private:
-    NSFile_V7::EContext fContext = NSFile_V7::kVoiceArea;
-    unsigned char fModuleId = 0;
     NSFile_V7::CCustomData fData;
 };

@@ -1,30 +1,27 @@
 #include "messages/patch/CMKnobAssign.h"
 
-#include "messages/MessageFields.h"
-#include "messages/stream/CMIDIInStream.h"
-#include "messages/stream/CMIDIOutStream.h"
-#include "portable/File/CLimit.h"
+#include "messages/CFieldReader.h"
+#include "messages/CFieldWriter.h"
 #include "portable/Patch/document/CPatch.h"
+
+template <class TSelf, class TVisitor> void CMKnobAssign::Fields(TSelf& self, TVisitor&& fields)
+{
+    fields.Start(kCommand, kOrdinary, kMSBUsed);
+    fields.Byte(self.fModuleId);
+    fields.Byte(self.fParam);
+    fields.ContextBits(self.fContext);
+    fields.AssignType(self.fType);
+    fields.Word(self.fKnob);
+}
 
 void CMKnobAssign::WriteStream(CMIDIOutStream& stream) const
 {
-    stream.Initialize(kCommand, kOrdinary, kMSBUsed);
-    stream.PutUByte(fModuleId);
-    stream.PutUByte(fParam);
-    stream.PutUBits(2, static_cast<unsigned char>(fContext));
-    stream.PutUBits(2, static_cast<unsigned char>(fType));
-    stream.PutUWord(fKnob.fValue);
+    Fields(*this, CFieldWriter(stream));
 }
 
 void CMKnobAssign::ReadStream(CMIDIInStream& stream)
 {
-    stream.CheckId(kCommand);
-    fModuleId = stream.GetUByte();
-    fParam = stream.GetUByte();
-    fContext = MessageFields::GetContextBits(stream);
-    fType = static_cast<NSFile_V11::EDeviceAssignType>(
-        CLimit::Clamp(stream.GetUBits(2), NSFile_V11::kAssignLED));
-    fKnob = NSFile_V11::TKnob(stream.GetUWord());
+    Fields(*this, CFieldReader(stream));
 }
 
 void CMKnobAssign::UseOnPatch(CPatch& patch) const

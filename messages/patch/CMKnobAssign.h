@@ -16,6 +16,9 @@
 // then the knob as a 16-bit big-endian word. Sent and received.
 class CMKnobAssign : public CMolecule
 {
+    // The message's one field list, which writing and reading both walk.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+
 public:
     static constexpr unsigned char kCommand = 0x25;
 

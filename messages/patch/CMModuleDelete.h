@@ -6,6 +6,9 @@
 // bit; context, module id.
 class CMModuleDelete : public CMModuleMoleculeABC
 {
+    // The message's one field list, in wire order; only writing walks it.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+
 public:
     static constexpr unsigned char kCommand = 0x32;
 

@@ -2,7 +2,6 @@
 
 #include "messages/CMolecule.h"
 #include "messages/NSFile_V7/EContext.h"
-#include "messages/stream/CBitStream.h"
 
 // The base of the messages about one module of one patch area: its context
 // and its module id.
@@ -19,10 +18,13 @@ protected:
     {
     }
 
-    // The context byte, then the module id byte.
-    void PutContextAndId(CBitStream& stream) const;
-    void SetContext(NSFile_V7::EContext context) { fContext = context; }
-    void SetModuleId(unsigned char moduleId) { fModuleId = moduleId; }
+    // The context byte, then the module id byte: the start of each
+    // message's field list.
+    template <class TSelf, class TVisitor> static void ContextAndId(TSelf& self, TVisitor& fields)
+    {
+        fields.Context(self.fContext);
+        fields.Byte(self.fModuleId);
+    }
 
 private:
     NSFile_V7::EContext fContext = NSFile_V7::kVoiceArea;

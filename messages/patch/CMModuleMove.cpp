@@ -1,6 +1,6 @@
 #include "messages/patch/CMModuleMove.h"
 
-#include "messages/stream/CMIDIOutStream.h"
+#include "messages/CFieldWriter.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Patch/document/CPatch.h"
 
@@ -16,12 +16,17 @@ void CMModuleMove::Offset(std::int16_t columns, std::int16_t rows)
     fRow = static_cast<unsigned char>(fRow + rows);
 }
 
+template <class TSelf, class TVisitor> void CMModuleMove::Fields(TSelf& self, TVisitor&& fields)
+{
+    fields.Start(kCommand, kOrdinary, kMSBUsed);
+    ContextAndId(self, fields);
+    fields.Byte(self.fColumn);
+    fields.Byte(self.fRow);
+}
+
 void CMModuleMove::WriteStream(CMIDIOutStream& stream) const
 {
-    stream.Initialize(kCommand, kOrdinary, kMSBUsed);
-    PutContextAndId(stream);
-    stream.PutUByte(fColumn);
-    stream.PutUByte(fRow);
+    Fields(*this, CFieldWriter(stream));
 }
 
 void CMModuleMove::UseOnPatch(CPatch& patch) const

@@ -10,6 +10,9 @@ class CModule;
 // use their top bit; context, module id, column, row.
 class CMModuleMove : public CMModuleMoleculeABC
 {
+    // The message's one field list, in wire order; only writing walks it.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+
 public:
     static constexpr unsigned char kCommand = 0x34;
 

@@ -1,15 +1,18 @@
 #include "messages/patch/CMModuleName.h"
 
-#include "messages/MessageFields.h"
-#include "messages/stream/CMIDIOutStream.h"
+#include "messages/CFieldWriter.h"
 #include "portable/Patch/document/CPatch.h"
+
+template <class TSelf, class TVisitor> void CMModuleName::Fields(TSelf& self, TVisitor&& fields)
+{
+    fields.Start(kCommand, kOrdinary, kMSBUsed);
+    ContextAndId(self, fields);
+    fields.String(self.fName, kMaxNameLength);
+}
 
 void CMModuleName::WriteStream(CMIDIOutStream& stream) const
 {
-    stream.Initialize(kCommand, kOrdinary, kMSBUsed);
-    MessageFields::PutContext(stream, fContext);
-    stream.PutUByte(fModuleId);
-    stream.PutString(fName, kMaxNameLength);
+    Fields(*this, CFieldWriter(stream));
 }
 
 void CMModuleName::UseOnPatch(CPatch& patch) const

@@ -1,8 +1,7 @@
 #include "messages/patch/CMModuleNew.h"
 
-#include "messages/MessageFields.h"
-#include "messages/stream/CMIDIInStream.h"
-#include "messages/stream/CMIDIOutStream.h"
+#include "messages/CFieldReader.h"
+#include "messages/CFieldWriter.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/ModuleCatalogue.h"
 #include "portable/Patch/document/CPatch.h"
@@ -31,41 +30,31 @@ CMModuleNew::CMModuleNew(CModule const& module)
     module.GetPartSelectorList(fPartSelectors);
 }
 
+template <class TSelf, class TVisitor> void CMModuleNew::Fields(TSelf& self, TVisitor&& fields)
+{
+    fields.Start(kCommand, kOrdinary, kMSBUsed);
+    fields.Byte(self.fType);
+    ContextAndId(self, fields);
+    fields.Byte(self.fColumn);
+    fields.Byte(self.fRow);
+    fields.Byte(self.fColor);
+    fields.Byte(self.fBandWidth);
+    fields.Byte(self.fLocked);
+    // The type tells how many part selectors a received message holds.
+    const std::size_t selectors =
+        fields.kReading ? PartSelectorCount(self.fType) : self.fPartSelectors.size();
+    fields.Bytes(self.fPartSelectors, selectors);
+    fields.String(self.fName, kMaxNameLength);
+}
+
 void CMModuleNew::WriteStream(CMIDIOutStream& stream) const
 {
-    stream.Initialize(kCommand, kOrdinary, kMSBUsed);
-    stream.PutUByte(fType);
-    PutContextAndId(stream);
-    stream.PutUByte(fColumn);
-    stream.PutUByte(fRow);
-    stream.PutUByte(static_cast<unsigned char>(fColor));
-    stream.PutUByte(static_cast<unsigned char>(fBandWidth));
-    stream.PutUByte(fLocked ? 1 : 0);
-    for (unsigned char value : fPartSelectors)
-    {
-        stream.PutUByte(value);
-    }
-    stream.PutString(fName, kMaxNameLength);
+    Fields(*this, CFieldWriter(stream));
 }
 
 void CMModuleNew::ReadStream(CMIDIInStream& stream)
 {
-    stream.CheckId(kCommand);
-    fType = stream.GetUByte();
-    SetContext(MessageFields::GetContext(stream));
-    SetModuleId(stream.GetUByte());
-    fColumn = stream.GetUByte();
-    fRow = stream.GetUByte();
-    fColor = static_cast<NSFile_V11::EModuleColor>(stream.GetUByte());
-    fBandWidth = static_cast<NSFile_V11::EModuleBandWidth>(stream.GetUByte());
-    fLocked = stream.GetByteFlag();
-    const unsigned char selectors = PartSelectorCount(fType);
-    fPartSelectors.clear();
-    for (unsigned char n = 0; n < selectors; ++n)
-    {
-        fPartSelectors.push_back(stream.GetUByte());
-    }
-    fName = stream.GetString(kMaxNameLength);
+    Fields(*this, CFieldReader(stream));
 }
 
 void CMModuleNew::UseOnPatch(CPatch& patch) const

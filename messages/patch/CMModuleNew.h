@@ -18,6 +18,9 @@ class CModule;
 // as a string of at most 16 characters. The instrument sends it too.
 class CMModuleNew : public CMModuleMoleculeABC
 {
+    // The message's one field list, which writing and reading both walk.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+
 public:
     static constexpr unsigned char kCommand = 0x30;
     static constexpr unsigned short kMaxNameLength = 16;

@@ -1,13 +1,18 @@
 #include "messages/patch/CMModuleRecolor.h"
 
-#include "messages/stream/CMIDIOutStream.h"
+#include "messages/CFieldWriter.h"
 #include "portable/Patch/document/CPatch.h"
+
+template <class TSelf, class TVisitor> void CMModuleRecolor::Fields(TSelf& self, TVisitor&& fields)
+{
+    fields.Start(kCommand, kOrdinary, kMSBUsed);
+    ContextAndId(self, fields);
+    fields.Byte(self.fColor);
+}
 
 void CMModuleRecolor::WriteStream(CMIDIOutStream& stream) const
 {
-    stream.Initialize(kCommand, kOrdinary, kMSBUsed);
-    PutContextAndId(stream);
-    stream.PutUByte(static_cast<unsigned char>(fColor));
+    Fields(*this, CFieldWriter(stream));
 }
 
 void CMModuleRecolor::UseOnPatch(CPatch& patch) const

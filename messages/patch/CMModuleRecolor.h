@@ -7,6 +7,9 @@
 // context, module id, colour.
 class CMModuleRecolor : public CMModuleMoleculeABC
 {
+    // The message's one field list, in wire order; only writing walks it.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+
 public:
     static constexpr unsigned char kCommand = 0x31;
 

@@ -1,8 +1,7 @@
 #include "messages/patch/CMMorphChange.h"
 
-#include "messages/MessageFields.h"
-#include "messages/stream/CMIDIInStream.h"
-#include "messages/stream/CMIDIOutStream.h"
+#include "messages/CFieldReader.h"
+#include "messages/CFieldWriter.h"
 #include "portable/Patch/document/CPatch.h"
 
 CMMorphChange::CMMorphChange(unsigned char setting, NSFile_V7::EContext context,
@@ -20,30 +19,25 @@ CMMorphChange::CMMorphChange(unsigned char setting, const NSFile_V7::CParamSpec&
 {
 }
 
+template <class TSelf, class TVisitor> void CMMorphChange::Fields(TSelf& self, TVisitor&& fields)
+{
+    fields.Start(kCommand, self.fRealTime ? kRealTime : kOrdinary, kMSBZero);
+    fields.Context(self.fContext);
+    fields.Byte(self.fModuleId);
+    fields.Byte(self.fParam);
+    fields.Byte(self.fGroup);
+    fields.MagnitudeAndSign(self.fAmount);
+    fields.Byte(self.fSetting);
+}
+
 void CMMorphChange::WriteStream(CMIDIOutStream& stream) const
 {
-    stream.Initialize(kCommand, fRealTime ? kRealTime : kOrdinary, kMSBZero);
-    MessageFields::PutContext(stream, fContext);
-    stream.PutUByte(fModuleId);
-    stream.PutUByte(fParam);
-    stream.PutUByte(fGroup.fValue);
-    const int amount = fAmount;
-    stream.PutUByte(static_cast<unsigned char>(amount < 0 ? -amount : amount));
-    stream.PutUByte(amount < 0 ? 1 : 0);
-    stream.PutUByte(fSetting);
+    Fields(*this, CFieldWriter(stream));
 }
 
 void CMMorphChange::ReadStream(CMIDIInStream& stream)
 {
-    stream.CheckId(kCommand);
-    fContext = MessageFields::GetContext(stream);
-    fModuleId = stream.GetUByte();
-    fParam = stream.GetUByte();
-    fGroup = TMorphGroup(stream.GetUByte());
-    const int magnitude = stream.GetUByte();
-    const bool negative = stream.GetUByte() != 0;
-    fAmount = static_cast<std::int8_t>(negative ? -magnitude : magnitude);
-    fSetting = stream.GetUByte();
+    Fields(*this, CFieldReader(stream));
 }
 
 void CMMorphChange::UseOnPatch(CPatch& patch) const

@@ -16,6 +16,9 @@
 // Sent and received.
 class CMMorphChange : public CMolecule
 {
+    // The message's one field list, which writing and reading both walk.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+
 public:
     static constexpr unsigned char kCommand = 0x43;
     using TMorphGroup = NSFile_V11::CMorphMapData_11::TMorphGroup;

@@ -1,28 +1,27 @@
 #include "messages/patch/CMParamChange.h"
 
-#include "messages/MessageFields.h"
-#include "messages/stream/CMIDIInStream.h"
-#include "messages/stream/CMIDIOutStream.h"
+#include "messages/CFieldReader.h"
+#include "messages/CFieldWriter.h"
 #include "portable/Patch/document/CPatch.h"
+
+template <class TSelf, class TVisitor> void CMParamChange::Fields(TSelf& self, TVisitor&& fields)
+{
+    fields.Start(kCommand, kRealTime, kMSBZero);
+    fields.Context(self.fContext);
+    fields.Byte(self.fModuleId);
+    fields.Byte(self.fParam);
+    fields.Byte(self.fValue);
+    fields.Byte(self.fSetting);
+}
 
 void CMParamChange::WriteStream(CMIDIOutStream& stream) const
 {
-    stream.Initialize(kCommand, kRealTime, kMSBZero);
-    MessageFields::PutContext(stream, fContext);
-    stream.PutUByte(fModuleId);
-    stream.PutUByte(fParam);
-    stream.PutUByte(fValue);
-    stream.PutUByte(fSetting);
+    Fields(*this, CFieldWriter(stream));
 }
 
 void CMParamChange::ReadStream(CMIDIInStream& stream)
 {
-    stream.CheckId(kCommand);
-    fContext = MessageFields::GetContext(stream);
-    fModuleId = stream.GetUByte();
-    fParam = stream.GetUByte();
-    fValue = stream.GetUByte();
-    fSetting = stream.GetUByte();
+    Fields(*this, CFieldReader(stream));
 }
 
 void CMParamChange::UseOnPatch(CPatch& patch) const

@@ -1,27 +1,26 @@
 #include "messages/patch/CMParamFocusDump.h"
 
+#include "messages/CFieldReader.h"
+#include "messages/CFieldWriter.h"
 #include "portable/Patch/document/CPatch.h"
 
-#include "messages/MessageFields.h"
-#include "messages/stream/CMIDIInStream.h"
-#include "messages/stream/CMIDIOutStream.h"
+template <class TSelf, class TVisitor> void CMParamFocusDump::Fields(TSelf& self, TVisitor&& fields)
+{
+    fields.Start(kCommand, kRealTime, kMSBZero);
+    fields.FlagSentAsZero(self.fFlag);
+    fields.Context(self.fContext);
+    fields.ByteReadAsSevenBits(self.fModuleId);
+    fields.ByteReadAsSevenBits(self.fParam);
+}
 
 void CMParamFocusDump::WriteStream(CMIDIOutStream& stream) const
 {
-    stream.Initialize(kCommand, kRealTime, kMSBZero);
-    stream.PutUByte(0);
-    MessageFields::PutContext(stream, fContext);
-    stream.PutUByte(fModuleId);
-    stream.PutUByte(fParam);
+    Fields(*this, CFieldWriter(stream));
 }
 
 void CMParamFocusDump::ReadStream(CMIDIInStream& stream)
 {
-    stream.CheckId(kCommand);
-    fFlag = stream.GetByteFlag();
-    fContext = MessageFields::GetContext(stream);
-    fModuleId = MessageFields::GetSevenBits(stream);
-    fParam = MessageFields::GetSevenBits(stream);
+    Fields(*this, CFieldReader(stream));
 }
 
 void CMParamFocusDump::UseOnPatch(CPatch& patch) const

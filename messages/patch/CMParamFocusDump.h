@@ -13,6 +13,9 @@
 // and received (the answer to CMParamFocusRequest).
 class CMParamFocusDump : public CMolecule
 {
+    // The message's one field list, which writing and reading both walk.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+
 public:
     static constexpr unsigned char kCommand = 0x2F;
 

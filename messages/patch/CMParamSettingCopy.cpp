@@ -1,21 +1,25 @@
 #include "messages/patch/CMParamSettingCopy.h"
 
-#include "messages/stream/CMIDIInStream.h"
-#include "messages/stream/CMIDIOutStream.h"
+#include "messages/CFieldReader.h"
+#include "messages/CFieldWriter.h"
 #include "portable/Patch/document/CPatch.h"
+
+template <class TSelf, class TVisitor>
+void CMParamSettingCopy::Fields(TSelf& self, TVisitor&& fields)
+{
+    fields.Start(kCommand, kOrdinary, kMSBZero);
+    fields.Byte(self.fSource);
+    fields.Byte(self.fTarget);
+}
 
 void CMParamSettingCopy::WriteStream(CMIDIOutStream& stream) const
 {
-    stream.Initialize(kCommand, kOrdinary, kMSBZero);
-    stream.PutUByte(fSource);
-    stream.PutUByte(fTarget);
+    Fields(*this, CFieldWriter(stream));
 }
 
 void CMParamSettingCopy::ReadStream(CMIDIInStream& stream)
 {
-    stream.CheckId(kCommand);
-    fSource = stream.GetUByte();
-    fTarget = stream.GetUByte();
+    Fields(*this, CFieldReader(stream));
 }
 
 void CMParamSettingCopy::UseOnPatch(CPatch& patch) const

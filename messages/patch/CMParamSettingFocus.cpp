@@ -1,20 +1,24 @@
 #include "messages/patch/CMParamSettingFocus.h"
 
-#include "messages/MessageFields.h"
-#include "messages/stream/CMIDIInStream.h"
-#include "messages/stream/CMIDIOutStream.h"
+#include "messages/CFieldReader.h"
+#include "messages/CFieldWriter.h"
 #include "portable/Patch/document/CPatch.h"
+
+template <class TSelf, class TVisitor>
+void CMParamSettingFocus::Fields(TSelf& self, TVisitor&& fields)
+{
+    fields.Start(kCommand, kOrdinary, kMSBZero);
+    fields.ByteReadAsSevenBits(self.fSetting);
+}
 
 void CMParamSettingFocus::WriteStream(CMIDIOutStream& stream) const
 {
-    stream.Initialize(kCommand, kOrdinary, kMSBZero);
-    stream.PutUByte(fSetting);
+    Fields(*this, CFieldWriter(stream));
 }
 
 void CMParamSettingFocus::ReadStream(CMIDIInStream& stream)
 {
-    stream.CheckId(kCommand);
-    fSetting = MessageFields::GetSevenBits(stream);
+    Fields(*this, CFieldReader(stream));
 }
 
 void CMParamSettingFocus::UseOnPatch(CPatch& patch) const

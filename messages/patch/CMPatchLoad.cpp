@@ -1,31 +1,43 @@
 #include "messages/patch/CMPatchLoad.h"
 
-#include "messages/stream/CMIDIInStream.h"
+#include "messages/CFieldReader.h"
 #include "portable/Patch/document/CPatch.h"
+
+namespace
+{
+NSFile_V7::EContext ContextOf(unsigned char byte)
+{
+    return byte != 0 ? NSFile_V7::kVoiceArea : NSFile_V7::kFXArea;
+}
+} // namespace
+
+template <class TSelf, class TVisitor> void CMPatchLoad::Fields(TSelf& self, TVisitor&& fields)
+{
+    fields.Start(kCommand);
+    fields.Byte(self.fContext, ContextOf);
+    auto& figures = self.fResources;
+    fields.Word14(figures.aCycles);
+    fields.Word14(figures.bCycles);
+    fields.Byte(figures.zeroPage);
+    fields.Word14(figures.further);
+    fields.Word14(figures.aX);
+    fields.Word14(figures.aY);
+    fields.Word14(figures.aP);
+    fields.Word14(figures.bX);
+    fields.Word14(figures.bY);
+    fields.Word14(figures.bP);
+    fields.Word14(figures.ram);
+    fields.Word32(figures.q);
+    fields.Word14(figures.r);
+}
 
 void CMPatchLoad::ReadStream(CMIDIInStream& stream)
 {
-    stream.CheckId(kCommand);
     // Read into a copy: a short message throws and leaves the fields as they
     // were.
-    SModuleResourceSpec figures{};
-    const NSFile_V7::EContext context =
-        stream.GetUByte() != 0 ? NSFile_V7::kVoiceArea : NSFile_V7::kFXArea;
-    figures.aCycles = stream.Get14BitWord();
-    figures.bCycles = stream.Get14BitWord();
-    figures.zeroPage = stream.GetUByte();
-    figures.further = static_cast<NSVostrane::u8>(stream.Get14BitWord());
-    for (NSVostrane::u16* memory :
-         {&figures.aX, &figures.aY, &figures.aP, &figures.bX, &figures.bY, &figures.bP})
-    {
-        *memory = stream.Get14BitWord();
-    }
-    figures.ram = stream.Get14BitWord();
-    const NSVostrane::u32 qHigh = stream.GetUWord();
-    figures.q = (qHigh << 16) | stream.GetUWord();
-    figures.r = stream.Get14BitWord();
-    fContext = context;
-    fResources = figures;
+    CMPatchLoad read;
+    Fields(read, CFieldReader(stream));
+    *this = read;
 }
 
 void CMPatchLoad::UseOnPatch(CPatch& patch) const

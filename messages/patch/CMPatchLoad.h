@@ -23,6 +23,9 @@
 // the wire and stays 0.
 class CMPatchLoad : public CMolecule
 {
+    // The message's one field list, in wire order; only reading walks it.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+
 public:
     static constexpr unsigned char kCommand = 0x72;
     static constexpr unsigned kBodySize = 28;

@@ -1,9 +1,15 @@
 #include "messages/patch/CMPatchLoadRequest.h"
 
-#include "messages/stream/CMIDIOutStream.h"
+#include "messages/CFieldWriter.h"
+
+template <class TSelf, class TVisitor>
+void CMPatchLoadRequest::Fields(TSelf& self, TVisitor&& fields)
+{
+    fields.Start(kCommand, kRequest, kMSBZero);
+    fields.Byte(self.fContext == NSFile_V7::kVoiceArea);
+}
 
 void CMPatchLoadRequest::WriteStream(CMIDIOutStream& stream) const
 {
-    stream.Initialize(kCommand, kRequest, kMSBZero);
-    stream.PutUByte(fContext == NSFile_V7::kVoiceArea ? 1 : 0);
+    Fields(*this, CFieldWriter(stream));
 }

@@ -8,6 +8,9 @@
 // Answered by CMPatchLoad.
 class CMPatchLoadRequest : public CMolecule
 {
+    // The message's one field list, in wire order; only writing walks it.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+
 public:
     static constexpr unsigned char kCommand = 0x71;
 

@@ -1,20 +1,23 @@
 #include "messages/patch/CMPatchNameDump.h"
 
+#include "messages/CFieldReader.h"
+#include "messages/CFieldWriter.h"
 #include "portable/Patch/document/CPatch.h"
 
-#include "messages/stream/CMIDIInStream.h"
-#include "messages/stream/CMIDIOutStream.h"
+template <class TSelf, class TVisitor> void CMPatchNameDump::Fields(TSelf& self, TVisitor&& fields)
+{
+    fields.Start(kCommand, kOrdinary, kMSBZero);
+    fields.String(self.fName, kMaxNameLength);
+}
 
 void CMPatchNameDump::WriteStream(CMIDIOutStream& stream) const
 {
-    stream.Initialize(kCommand, kOrdinary, kMSBZero);
-    stream.PutString(fName, kMaxNameLength);
+    Fields(*this, CFieldWriter(stream));
 }
 
 void CMPatchNameDump::ReadStream(CMIDIInStream& stream)
 {
-    stream.CheckId(kCommand);
-    fName = stream.GetString(kMaxNameLength);
+    Fields(*this, CFieldReader(stream));
 }
 
 void CMPatchNameDump::UseOnPatch(CPatch& patch) const

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "messages/CFieldWriter.h"
 #include "messages/CMolecule.h"
 #include "messages/NSFile_V7/EContext.h"
-#include "messages/stream/CMIDIOutStream.h"
 
 // A request for the data of one whole patch area: the command byte and the
 // context byte. Only sent; the instrument answers with the area's dump.
@@ -15,13 +15,15 @@ public:
 
     NSFile_V7::EContext GetContext() const { return fContext; }
 
-    void WriteStream(CMIDIOutStream& stream) const override
-    {
-        stream.Initialize(kId, kRequest, kMSBZero);
-        stream.PutUByte(static_cast<unsigned char>(fContext));
-    }
+    void WriteStream(CMIDIOutStream& stream) const override { Fields(*this, CFieldWriter(stream)); }
     using CMolecule::WriteStream;
 
 private:
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
+    {
+        fields.Start(kId, kRequest, kMSBZero);
+        fields.Byte(self.fContext);
+    }
+
     NSFile_V7::EContext fContext;
 };

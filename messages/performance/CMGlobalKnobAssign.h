@@ -17,6 +17,9 @@
 // in a patch's undo/redo pairs.
 class CMGlobalKnobAssign : public CMolecule
 {
+    // The message's one field list, which writing and reading both walk.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+
 public:
     static constexpr unsigned char kCommand = 0x1C;
 

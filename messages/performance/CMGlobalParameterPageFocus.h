@@ -1,36 +1,19 @@
 #pragma once
 
-#include "messages/CMolecule.h"
 #include "messages/CMoleculeBuilder.h"
 #include "messages/TplMoleculeBuilder.h"
+#include "messages/TplPageFocus.h"
 
-// The focused page of the performance's global parameter pages: 0x1E,
-// ordinary, every byte below 0x80; the page byte (0..14). Sent and received.
-// Its destination is the performance, so that it may stand in a patch's
-// undo/redo pairs.
-class CMGlobalParameterPageFocus : public CMolecule
+// The focused page of the performance's global parameter pages (0..14):
+// 0x1E. Sent and received. Its destination is the performance, so that it
+// may stand in a patch's undo/redo pairs.
+class CMGlobalParameterPageFocus : public TplPageFocus<0x1E, CMolecule::kDestinationPerformance>
 {
 public:
-    static constexpr unsigned char kCommand = 0x1E;
+    using TplPageFocus::TplPageFocus;
 
-    CMGlobalParameterPageFocus() : CMolecule(kDestinationPerformance) {}
-    explicit CMGlobalParameterPageFocus(unsigned char page)
-        : CMolecule(kDestinationPerformance), fPage(page)
-    {
-    }
-
-    unsigned char GetPage() const { return fPage; }
-
-    void WriteStream(CMIDIOutStream& stream) const override;
-    // The page byte is taken as it is; the parameter pages ignore a page
-    // outside 0..14.
-    void ReadStream(CMIDIInStream& stream) override;
-    using CMolecule::ReadStream;
-    using CMolecule::WriteStream;
+    // The parameter pages ignore a page outside 0..14.
     void UseOnPerformance(CPerformance& performance) const override;
-
-private:
-    unsigned char fPage = 0;
 };
 
 // Builds the received form of CMGlobalParameterPageFocus; its bubbles go to

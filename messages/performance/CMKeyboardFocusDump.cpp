@@ -1,20 +1,24 @@
 #include "messages/performance/CMKeyboardFocusDump.h"
 
-#include "messages/MessageFields.h"
-#include "messages/stream/CMIDIInStream.h"
-#include "messages/stream/CMIDIOutStream.h"
+#include "messages/CFieldReader.h"
+#include "messages/CFieldWriter.h"
 #include "portable/Patch/performance/CPerformance.h"
+
+template <class TSelf, class TVisitor>
+void CMKeyboardFocusDump::Fields(TSelf& self, TVisitor&& fields)
+{
+    fields.Start(kCommand, kOrdinary, kMSBZero);
+    fields.SlotFlags(self.fKeyboard, CSlotSelectionInfo::kMaxSlots);
+}
 
 void CMKeyboardFocusDump::WriteStream(CMIDIOutStream& stream) const
 {
-    stream.Initialize(kCommand, kOrdinary, kMSBZero);
-    MessageFields::PutSlotFlags(stream, fKeyboard, CSlotSelectionInfo::kMaxSlots);
+    Fields(*this, CFieldWriter(stream));
 }
 
 void CMKeyboardFocusDump::ReadStream(CMIDIInStream& stream)
 {
-    stream.CheckId(kCommand);
-    MessageFields::GetSlotFlags(stream, fKeyboard);
+    Fields(*this, CFieldReader(stream));
 }
 
 void CMKeyboardFocusDump::UseOnPerformance(CPerformance& performance) const

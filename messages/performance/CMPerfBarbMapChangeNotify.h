@@ -1,21 +1,14 @@
 #pragma once
 
-#include "messages/CMolecule.h"
 #include "messages/CMoleculeBuilder.h"
+#include "messages/TplMapChangeNotice.h"
 #include "messages/TplMoleculeBuilder.h"
-#include "messages/stream/CMIDIInStream.h"
 
-#include <memory>
-
-// The instrument changed the global knob map of the performance on its own: 0x75, the command byte
-// alone. Only received; the editor then asks for the map again.
-class CMPerfBarbMapChangeNotify : public CMolecule
+// The instrument changed the global knob map of the performance on its own:
+// 0x75.
+class CMPerfBarbMapChangeNotify : public TplMapChangeNotice<0x75>
 {
 public:
-    static constexpr unsigned char kCommand = 0x75;
-
-    void ReadStream(CMIDIInStream& stream) override { stream.CheckId(kCommand); }
-    using CMolecule::ReadStream;
     void UseOnPerformance(CPerformance& performance) const override;
 };
 

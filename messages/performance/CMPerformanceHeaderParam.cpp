@@ -1,24 +1,29 @@
 #include "messages/performance/CMPerformanceHeaderParam.h"
 
-#include "messages/stream/CMIDIInStream.h"
-#include "messages/stream/CMIDIOutStream.h"
+#include "messages/CFieldReader.h"
+#include "messages/CFieldWriter.h"
 #include "portable/Patch/performance/CPerformance.h"
+
+template <class TSelf, class TVisitor>
+void CMPerformanceHeaderParam::Fields(TSelf& self, TVisitor&& fields)
+{
+    fields.Start(kCommand, kOrdinary, kMSBUsed);
+    fields.Byte(self.fSlot);
+    fields.Byte(self.fParam);
+    if (self.HasValue())
+        fields.Byte(self.fValue);
+    else
+        fields.Absent(self.fValue);
+}
 
 void CMPerformanceHeaderParam::WriteStream(CMIDIOutStream& stream) const
 {
-    stream.Initialize(kCommand, kOrdinary, kMSBUsed);
-    stream.PutUByte(fSlot);
-    stream.PutUByte(fParam);
-    if (HasValue())
-        stream.PutUByte(fValue);
+    Fields(*this, CFieldWriter(stream));
 }
 
 void CMPerformanceHeaderParam::ReadStream(CMIDIInStream& stream)
 {
-    stream.CheckId(kCommand);
-    fSlot = stream.GetUByte();
-    fParam = stream.GetUByte();
-    fValue = HasValue() ? stream.GetUByte() : 0;
+    Fields(*this, CFieldReader(stream));
 }
 
 void CMPerformanceHeaderParam::UseOnPerformance(CPerformance& performance) const

@@ -12,6 +12,9 @@
 // may stand in a patch's undo/redo pairs.
 class CMPerformanceHeaderParam : public CMolecule
 {
+    // The message's one field list, which writing and reading both walk.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+
 public:
     static constexpr unsigned char kCommand = 0x3F;
     static constexpr unsigned char kWholePerformance = 255;

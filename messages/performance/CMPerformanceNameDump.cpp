@@ -1,28 +1,24 @@
 #include "messages/performance/CMPerformanceNameDump.h"
 
-#include "messages/stream/CMIDIInStream.h"
-#include "messages/stream/CMIDIOutStream.h"
+#include "messages/CFieldReader.h"
+#include "messages/CFieldWriter.h"
 #include "portable/Patch/performance/CPerformance.h"
+
+template <class TSelf, class TVisitor>
+void CMPerformanceNameDump::Fields(TSelf& self, TVisitor&& fields)
+{
+    fields.StartOrContinue(kCommand, kOrdinary, kMSBUsed);
+    fields.String(self.fName, kMaxNameLength);
+}
 
 void CMPerformanceNameDump::WriteStream(CMIDIOutStream& stream) const
 {
-    if (!stream.IsInitialized())
-    {
-        stream.Initialize(kCommand, kOrdinary, kMSBUsed);
-    }
-    else
-    {
-        stream.fMessageType = kOrdinary;
-        stream.fMSBUsage = kMSBUsed;
-        stream.PutUByte(kCommand);
-    }
-    stream.PutString(fName, kMaxNameLength);
+    Fields(*this, CFieldWriter(stream));
 }
 
 void CMPerformanceNameDump::ReadStream(CMIDIInStream& stream)
 {
-    stream.CheckId(kCommand);
-    fName = stream.GetString(kMaxNameLength);
+    Fields(*this, CFieldReader(stream));
 }
 
 void CMPerformanceNameDump::UseOnPerformance(CPerformance& performance) const

@@ -1,12 +1,17 @@
 #include "messages/synth/CMDumpBubbleDestination.h"
 
-#include "messages/stream/CMIDIOutStream.h"
+#include "messages/CFieldWriter.h"
+
+template <class TSelf, class TVisitor>
+void CMDumpBubbleDestination::Fields(TSelf& self, TVisitor&& fields)
+{
+    fields.Start(kCommand, kRequest, kMSBZero);
+    fields.Byte(self.fFlag);
+    fields.Entry(self.fLocation);
+    fields.String(self.fName, kMaxNameLength);
+}
 
 void CMDumpBubbleDestination::WriteStream(CMIDIOutStream& stream) const
 {
-    stream.Initialize(kCommand, kRequest, kMSBZero);
-    stream.PutUByte(fFlag != 0 ? 1 : 0);
-    stream.PutUByte(fLocation.fBank.fValue);
-    stream.PutUByte(fLocation.fLocation.fValue);
-    stream.PutString(fName, kMaxNameLength);
+    Fields(*this, CFieldWriter(stream));
 }

@@ -3,7 +3,6 @@
 #include "messages/CMolecule.h"
 #include "portable/Port/CFlashEntry.h"
 
-#include <cstdint>
 #include <string>
 
 // Heads a complete dump the editor sends, naming the patch or performance it
@@ -14,6 +13,9 @@
 // editor always sends flag 0, bank 0, location 0.
 class CMDumpBubbleDestination final : public CMolecule
 {
+    // The message's one field list, in wire order; only writing walks it.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+
 public:
     static constexpr unsigned char kCommand = 0x37;
     static constexpr unsigned short kMaxNameLength = 16;
@@ -27,7 +29,7 @@ public:
     using CMolecule::WriteStream;
 
 private:
-    std::uint32_t fFlag = 0;
+    bool fFlag = false;
     CFlashEntry fLocation;
     std::string fName;
 };

@@ -1,13 +1,18 @@
 #include "messages/synth/CMMidiLearn.h"
 
-#include "messages/stream/CMIDIInStream.h"
+#include "messages/CFieldReader.h"
 #include "portable/Port/CSynth.h"
+
+template <class TSelf, class TVisitor> void CMMidiLearn::Fields(TSelf& self, TVisitor&& fields)
+{
+    fields.Start(kCommand);
+    fields.Byte(self.fSlot);
+    fields.Byte(self.fController);
+}
 
 void CMMidiLearn::ReadStream(CMIDIInStream& stream)
 {
-    stream.CheckId(kCommand);
-    fSlot = TSlotOrNone(stream.GetUByte());
-    fController = stream.GetUByte();
+    Fields(*this, CFieldReader(stream));
 }
 
 void CMMidiLearn::UseOnSynth(CSynth& synth) const

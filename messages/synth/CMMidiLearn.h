@@ -10,6 +10,9 @@
 // byte (4 for none), the controller byte. Only received.
 class CMMidiLearn final : public CMolecule
 {
+    // The message's one field list, in wire order; only reading walks it.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+
 public:
     static constexpr unsigned char kCommand = 0x80;
     using TSlotOrNone = CRangeAddOff<unsigned char, (unsigned char)0, 3, TagSlotNumber>;

@@ -1,21 +1,25 @@
 #include "messages/synth/CMPerformanceModeChange.h"
 
-#include "messages/stream/CMIDIInStream.h"
-#include "messages/stream/CMIDIOutStream.h"
+#include "messages/CFieldReader.h"
+#include "messages/CFieldWriter.h"
 #include "portable/Port/CSynth.h"
+
+template <class TSelf, class TVisitor>
+void CMPerformanceModeChange::Fields(TSelf& self, TVisitor&& fields)
+{
+    fields.Start(kCommand, kOrdinary, kMSBUsed);
+    fields.Byte(self.fPerformanceMode);
+    fields.Byte(self.fShift);
+}
 
 void CMPerformanceModeChange::WriteStream(CMIDIOutStream& stream) const
 {
-    stream.Initialize(kCommand, kOrdinary, kMSBUsed);
-    stream.PutUByte(fPerformanceMode ? 1 : 0);
-    stream.PutUByte(fShift ? 1 : 0);
+    Fields(*this, CFieldWriter(stream));
 }
 
 void CMPerformanceModeChange::ReadStream(CMIDIInStream& stream)
 {
-    stream.CheckId(kCommand);
-    fPerformanceMode = stream.GetUByte() != 0;
-    fShift = stream.GetUByte() != 0;
+    Fields(*this, CFieldReader(stream));
 }
 
 void CMPerformanceModeChange::UseOnSynth(CSynth& synth) const

@@ -9,6 +9,9 @@
 // makes a new performance for itself.
 class CMPerformanceRelease : public CMolecule
 {
+    // The message's one field list, in wire order; only reading walks it.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+
 public:
     static constexpr unsigned char kCommand = 0x1F;
 

@@ -1,10 +1,15 @@
 #include "messages/synth/CMPlayNote.h"
 
-#include "messages/stream/CMIDIOutStream.h"
+#include "messages/CFieldWriter.h"
+
+template <class TSelf, class TVisitor> void CMPlayNote::Fields(TSelf& self, TVisitor&& fields)
+{
+    fields.Start(kCommand, kOrdinary, kMSBZero);
+    fields.Byte(self.fAction);
+    fields.Byte(self.fNote);
+}
 
 void CMPlayNote::WriteStream(CMIDIOutStream& stream) const
 {
-    stream.Initialize(kCommand, kOrdinary, kMSBZero);
-    stream.PutUByte(fAction == kNoteOff ? 1 : 0);
-    stream.PutUByte(fNote);
+    Fields(*this, CFieldWriter(stream));
 }

@@ -1,13 +1,19 @@
 #include "messages/synth/CMSessionNumberDump.h"
 
-#include "messages/stream/CMIDIInStream.h"
+#include "messages/CFieldReader.h"
 #include "portable/Port/CSynth.h"
+
+template <class TSelf, class TVisitor>
+void CMSessionNumberDump::Fields(TSelf& self, TVisitor&& fields)
+{
+    fields.Start(kCommand);
+    fields.Byte(self.fSlot);
+    fields.Byte(self.fSession);
+}
 
 void CMSessionNumberDump::ReadStream(CMIDIInStream& stream)
 {
-    stream.CheckId(kCommand);
-    fSlot = TSlotOrPerformance(stream.GetUByte());
-    fSession = stream.GetUByte();
+    Fields(*this, CFieldReader(stream));
 }
 
 void CMSessionNumberDump::UseOnSynth(CSynth& synth) const

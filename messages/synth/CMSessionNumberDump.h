@@ -11,6 +11,9 @@
 // received.
 class CMSessionNumberDump final : public CMolecule
 {
+    // The message's one field list, in wire order; only reading walks it.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+
 public:
     static constexpr unsigned char kCommand = 0x36;
     using TSlotOrPerformance = CRangeAddOff<unsigned char, (unsigned char)0, 3, TagSlotNumber>;

@@ -1,9 +1,15 @@
 #include "messages/synth/CMSessionNumberRequest.h"
 
-#include "messages/stream/CMIDIOutStream.h"
+#include "messages/CFieldWriter.h"
+
+template <class TSelf, class TVisitor>
+void CMSessionNumberRequest::Fields(TSelf& self, TVisitor&& fields)
+{
+    fields.Start(kCommand, kRequest, kMSBZero);
+    fields.Byte(self.fSlot);
+}
 
 void CMSessionNumberRequest::WriteStream(CMIDIOutStream& stream) const
 {
-    stream.Initialize(kCommand, kRequest, kMSBZero);
-    stream.PutUByte(fSlot.fValue);
+    Fields(*this, CFieldWriter(stream));
 }

@@ -9,6 +9,9 @@
 // answer is a CMSessionNumberDump.
 class CMSessionNumberRequest final : public CMolecule
 {
+    // The message's one field list, in wire order; only writing walks it.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+
 public:
     static constexpr unsigned char kCommand = 0x35;
     using TSlotOrPerformance = CRangeAddOff<unsigned char, (unsigned char)0, 3, TagSlotNumber>;

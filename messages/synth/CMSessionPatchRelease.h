@@ -9,6 +9,9 @@
 // synth starts the slot over with an empty upload patch.
 class CMSessionPatchRelease final : public CMolecule
 {
+    // The message's one field list, in wire order; only reading walks it.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+
 public:
     static constexpr unsigned char kCommand = 0x38;
     static constexpr unsigned char kMaxSlot = 3;

@@ -1,26 +1,25 @@
 #include "messages/synth/CMSlotFocusDump.h"
 
-#include "messages/stream/CMIDIInStream.h"
-#include "messages/stream/CMIDIOutStream.h"
+#include "messages/CFieldReader.h"
+#include "messages/CFieldWriter.h"
 #include "portable/Patch/performance/CPerformance.h"
+
+template <class TSelf, class TVisitor> void CMSlotFocusDump::Fields(TSelf& self, TVisitor&& fields)
+{
+    fields.Start(kCommand, kRequest, kMSBZero);
+    fields.Verify(8);
+    fields.Pad(5);
+    fields.SlotOrNoneBits(self.fSlot);
+}
 
 void CMSlotFocusDump::WriteStream(CMIDIOutStream& stream) const
 {
-    stream.Initialize(kCommand, kRequest, kMSBZero);
-    stream.ZeroPad(5);
-    const bool none = fSlot.fValue == TSlotOrNone::kNone;
-    stream.PutBit(none);
-    stream.PutUBits(2, none ? 0 : fSlot.fValue);
+    Fields(*this, CFieldWriter(stream));
 }
 
 void CMSlotFocusDump::ReadStream(CMIDIInStream& stream)
 {
-    stream.CheckId(kCommand);
-    stream.VerifyIndex(8);
-    stream.SkipBits(5);
-    const bool none = stream.GetBit();
-    const unsigned char slot = stream.GetUBits(2);
-    fSlot = TSlotOrNone(none && slot == 0 ? TSlotOrNone::kNone : slot);
+    Fields(*this, CFieldReader(stream));
 }
 
 void CMSlotFocusDump::UseOnPerformance(CPerformance& performance) const

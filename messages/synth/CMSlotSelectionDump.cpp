@@ -1,20 +1,24 @@
 #include "messages/synth/CMSlotSelectionDump.h"
 
-#include "messages/MessageFields.h"
-#include "messages/stream/CMIDIInStream.h"
-#include "messages/stream/CMIDIOutStream.h"
+#include "messages/CFieldReader.h"
+#include "messages/CFieldWriter.h"
 #include "portable/Patch/performance/CPerformance.h"
+
+template <class TSelf, class TVisitor>
+void CMSlotSelectionDump::Fields(TSelf& self, TVisitor&& fields)
+{
+    fields.Start(kCommand, kOrdinary, kMSBZero);
+    fields.SlotFlags(self.fSelection, self.fSelection.GetSlotCount());
+}
 
 void CMSlotSelectionDump::WriteStream(CMIDIOutStream& stream) const
 {
-    stream.Initialize(kCommand, kOrdinary, kMSBZero);
-    MessageFields::PutSlotFlags(stream, fSelection, fSelection.GetSlotCount());
+    Fields(*this, CFieldWriter(stream));
 }
 
 void CMSlotSelectionDump::ReadStream(CMIDIInStream& stream)
 {
-    stream.CheckId(kCommand);
-    MessageFields::GetSlotFlags(stream, fSelection);
+    Fields(*this, CFieldReader(stream));
 }
 
 void CMSlotSelectionDump::UseOnPerformance(CPerformance& performance) const

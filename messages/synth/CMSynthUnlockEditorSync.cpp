@@ -1,9 +1,15 @@
 #include "messages/synth/CMSynthUnlockEditorSync.h"
 
-#include "messages/stream/CMIDIOutStream.h"
+#include "messages/CFieldWriter.h"
+
+template <class TSelf, class TVisitor>
+void CMSynthUnlockEditorSync::Fields(TSelf& self, TVisitor&& fields)
+{
+    fields.Start(kCommand, kOrdinary, kMSBZero);
+    fields.Byte(self.fFlag);
+}
 
 void CMSynthUnlockEditorSync::WriteStream(CMIDIOutStream& stream) const
 {
-    stream.Initialize(kCommand, kOrdinary, kMSBZero);
-    stream.PutUByte(fFlag ? 1 : 0);
+    Fields(*this, CFieldWriter(stream));
 }

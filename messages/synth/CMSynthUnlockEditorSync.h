@@ -7,6 +7,9 @@
 // the instrument and itself into step, 0 when everything is clean. Only sent.
 class CMSynthUnlockEditorSync final : public CMolecule
 {
+    // The message's one field list, in wire order; only writing walks it.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+
 public:
     static constexpr unsigned char kCommand = 0x7D;
 

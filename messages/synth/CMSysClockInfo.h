@@ -9,6 +9,9 @@
 // 16-bit big-endian word. Only received.
 class CMSysClockInfo final : public CMolecule
 {
+    // The message's one field list, in wire order; only reading walks it.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+
 public:
     static constexpr unsigned char kCommand = 0x5D;
 

@@ -1,9 +1,0 @@
-#include "messages/patch/CMModuleMoleculeABC.h"
-
-#include "messages/MessageFields.h"
-
-void CMModuleMoleculeABC::PutContextAndId(CBitStream& stream) const
-{
-    MessageFields::PutContext(stream, fContext);
-    stream.PutUByte(fModuleId);
-}
