@@ -8,6 +8,8 @@
 #include "messages/NSFile_V11/EModuleBandWidth.h"
 #include "messages/NSFile_V11/EModuleColor.h"
 #include "messages/NSFile_V7/EContext.h"
+#include "portable/File/EColorMode.h"
+#include "portable/File/EKnobMouseMode.h"
 #include "portable/Panel/CControlContainerInterface.h"
 #include "portable/Panel/CCustomContainerInterface.h"
 #include "portable/Panel/CHoleContainerInterface.h"
@@ -316,6 +318,14 @@ public:
     // The number of groups when groups are numbered 0, 1, 2 ... in order of
     // their first LED.
     NSVostrane::u16 GetLedGroupCnt() const;
+    // ---- Options every panel's controls follow; the preferences set them
+    // How a drag turns a knob, on panels and on the small knobs alike.
+    static void SetKnobMouseMode(EKnobMouseMode mode);
+    // Whether a double click on a control's body starts a morph drag.
+    static void SetSecondClickDrag(bool drag);
+    // The faces of parameters in no morph group; every window is redrawn.
+    static void SetColorMode(EColorMode mode);
+
     // More than one LED, or a multi LED, has the group.
     bool IsMutliLedGroup(NSVostrane::u16 group) const;
     bool IsLedAssignable(CPnlLed const* led) const;

@@ -6,7 +6,7 @@
 
 #include "Vostrane/Core/windows/CABCWindow.h"
 #include "gui/PatchWindow/CPatchView.h"
-#include "gui/Utils.h"
+#include "portable/File/ResourceText.h"
 #include "portable/Patch/content/CPatchHeader.h"
 #include "portable/Patch/content/CPatchParamSetting.h"
 #include "portable/Patch/document/CPatchLoad.h"

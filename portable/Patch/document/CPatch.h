@@ -3,11 +3,11 @@
 #include "Vostrane/Core/files/CFileSpec.h"
 #include "Vostrane/Core/geometry/CGlobalRect.h"
 #include "Vostrane/Core/support/IntTypes.h"
-#include "gui/PatchWindow/CCableRenderer.h"
 #include "messages/NSFile_V11/EModuleBandWidth.h"
 #include "messages/NSFile_V11/EModuleColor.h"
 #include "messages/NSFile_V7/CParamSpec.h"
 #include "messages/NSFile_V7/EContext.h"
+#include "portable/File/ECableStyle.h"
 #include "portable/File/NSFile_V11/CCurrentVoiceData_11.h"
 #include "portable/File/NSFile_V11/CModuleParamData_11.h"
 #include "portable/File/NSFile_V11/CTextpadData_11.h"
@@ -647,7 +647,7 @@ public:
     // value the voice area. None without a window.
     CPatchBackground* GetBkg(NSFile_V7::EContext context) const;
     // Passed to both area canvases of the window; nothing without one.
-    void SetCableStyle(CCableRenderer::ERenderStyle style);
+    void SetCableStyle(ECableStyle style);
     void SetMutaLockVisible(bool visible);
     // The window redraws its cables shaken; nothing without one.
     void ShakeCables();

@@ -69,7 +69,7 @@ CPatchBackground* CPatch::GetBkg(NSFile_V7::EContext context) const
     return fPatchView != nullptr ? fPatchView->GetBkg(context, 0) : nullptr;
 }
 
-void CPatch::SetCableStyle(CCableRenderer::ERenderStyle style)
+void CPatch::SetCableStyle(ECableStyle style)
 {
     if (fPatchView != nullptr)
         fPatchView->SetCableStyle(style);
