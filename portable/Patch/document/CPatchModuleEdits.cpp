@@ -3,9 +3,9 @@
 // the user output. The edits never change the patch themselves; the
 // molecules do when they are applied.
 
+#include "Vostrane/Core/app/DeferredAlert.h"
 #include "Vostrane/Core/support/FrameworkLog.h"
 #include "gui/PatchWindow/CPatchView.h"
-#include "gui/app/CEditorApp.h"
 #include "gui/clipboard/CClipboard.h"
 #include "messages/patch/CMModuleRecolor.h"
 #include "messages/patch/CMParamSettingFocus.h"
@@ -18,6 +18,7 @@
 #include "portable/Patch/content/CPatchParamSetting.h"
 #include "portable/Patch/content/CUndoRedoPair.h"
 #include "portable/Patch/document/CPatch.h"
+#include "portable/Patch/document/GeneralErrorAlert.h"
 #include "portable/Utility/XPDontExist.h"
 
 #include <algorithm>
@@ -48,7 +49,7 @@ template <class TFill> void CommitModuleEdit(CPatch& patch, TFill&& fill)
     catch (std::bad_alloc const&)
     {
         NSVostrane::LogException(std::current_exception());
-        CEditorApp::ActivateAlertBox(CEditorApp::kGeneralErrorAlertID);
+        NSVostrane::RequestDeferredAlert(kGeneralErrorAlertID);
     }
 }
 
