@@ -24,7 +24,6 @@
 #include "messages/patch/CMNotePadDump.h"
 #include "messages/patch/CMPatchHeaderDump.h"
 #include "messages/patch/CMPatchNameDump.h"
-#include "portable/Dialogs/CFilePortUtils.h"
 #include "portable/File/CFileByteStream.h"
 #include "portable/File/CPatchFile.h"
 #include "portable/File/CPatchFilePort.h"
@@ -198,7 +197,7 @@ bool CPatch::SaveToFile(NSVostrane::CFileSpec const& spec)
     auto file = std::make_unique<CPatchFileCurrent>();
     PatchToFile(file.get(), documentVariations);
 
-    if (fConverted && !CFilePortUtils::ConvertAlert(GetFlashName()))
+    if (fConverted && !ConvertAlert(GetFlashName()))
         return false;
     // A failure of the write leaves the old file, and this patch, as they
     // were: nothing below runs.
@@ -243,8 +242,7 @@ bool CPatch::SavePatch()
             return SaveToFile(*fFileSpec);
 
         std::unique_ptr<NSVostrane::CFileSpec> chosen;
-        if (!CFilePortUtils::SaveAsPatchDialog(chosen,
-                                               Utils::MakeFileNameFromPatchName(GetFlashName())))
+        if (!SaveAsPatchDialog(chosen, Utils::MakeFileNameFromPatchName(GetFlashName())))
             return false;
         return SaveToFile(*chosen);
     }

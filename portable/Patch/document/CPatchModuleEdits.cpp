@@ -5,8 +5,6 @@
 
 #include "Vostrane/Core/app/DeferredAlert.h"
 #include "Vostrane/Core/support/FrameworkLog.h"
-#include "gui/PatchWindow/CPatchView.h"
-#include "gui/clipboard/CClipboard.h"
 #include "messages/patch/CMModuleRecolor.h"
 #include "messages/patch/CMParamSettingFocus.h"
 #include "portable/Modules/CBuildModule.h"
@@ -177,13 +175,4 @@ void CPatch::InternalSetFocusedParamSetting(u8 variation)
                              std::make_unique<CMParamSettingFocus>(GetFocusedParamSetting()));
                          return !IsLocked();
                      });
-}
-
-void CPatch::AbortUserActions()
-{
-    // The clipboard's drag first: it may hang in this patch's window.
-    if (CClipboard::gClipboard != nullptr)
-        CClipboard::gClipboard->Abort();
-    if (fPatchView != nullptr)
-        fPatchView->ReleaseAllDragOperations();
 }
