@@ -2,7 +2,7 @@
 
 #include "portable/File/EKnobMouseMode.h"
 #include "portable/Panel/items/CPnlKnobSliderABC.h"
-#include "portable/Panel/TPixel.h"
+#include "portable/Patch/content/TPixel.h"
 
 // The base of the knobs: a body turned by the mouse in one of three modes,
 // over a row of two step areas (decrement left, increment right).
