@@ -1,6 +1,7 @@
 #include "gui/Color.h"
 
 #include "Vostrane/Core/windows/CABCWindow.h"
+#include "portable/File/EColorMode.h"
 
 namespace Color
 {

@@ -8,13 +8,6 @@
 namespace Color
 {
 
-// The button-face scheme chosen in the preferences: 0 is the start-up one.
-enum EColorMode : int
-{
-    kColorModeStandard = 0,
-    kColorModeGrey = 1
-};
-
 extern const NSVostrane::CRGBColor kFocus;
 extern const NSVostrane::CRGBColor kToolbarBack;
 extern const NSVostrane::CRGBColor kToolbarFace;

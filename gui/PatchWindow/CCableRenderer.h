@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/PatchWindow/CRenderLineABC.h"
+#include "portable/File/ECableStyle.h"
 
 #include <array>
 #include <cstddef>
@@ -14,13 +15,8 @@
 class CCableRenderer
 {
 public:
-    enum ERenderStyle
-    {
-        kStraight3DStyle = 0,
-        kSnake3DStyle = 1, // the default
-        kStraightSlimStyle = 2,
-        kSnakeSlimStyle = 3
-    };
+    using ERenderStyle = ECableStyle;
+    using enum ECableStyle;
     using CCableSpec = CRenderLineABC::CCableSpec;
 
     // Empty, style 1, all colours visible, a shake seed drawn from rand().

@@ -7,7 +7,7 @@
 #include "gui/PatchWindow/CShortcutKeys.h"
 #include "messages/NSFile_V11/ECableColor.h"
 #include "messages/NSFile_V7/EContext.h"
-#include "portable/Panel/TPixel.h"
+#include "portable/Patch/content/TPixel.h"
 
 #include <memory>
 #include <string>

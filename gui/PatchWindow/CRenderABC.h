@@ -3,8 +3,8 @@
 #include "Vostrane/Core/draw/CRGBColor.h"
 #include "Vostrane/Core/geometry/CLocalRect.h"
 #include "gui/PatchWindow/CCableExtent.h"
-#include "portable/Panel/TPixel.h"
 #include "messages/NSFile_V11/ECableColor.h"
+#include "portable/Patch/content/TPixel.h"
 
 namespace NSVostrane
 {

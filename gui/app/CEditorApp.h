@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Vostrane/Core/app/CApplication.h"
+#include "Vostrane/Core/app/DeferredAlert.h"
 #include "Vostrane/Core/files/CFileSpec.h"
 #include "Vostrane/Core/support/IntTypes.h"
+#include "portable/Patch/document/GeneralErrorAlert.h"
 
 #include <deque>
 #include <memory>
@@ -70,11 +72,7 @@ public:
     // Alert scripts: a document that failed to open (its error text as the
     // variable), and the general failure of an edit or a command.
     static constexpr long kFileErrorAlertID = 500128007;
-    static constexpr long kGeneralErrorAlertID = 500128006;
-
-    // The alert script the next idle pass shows; 0: none pending. Only one is
-    // held: a later request replaces an earlier one.
-    static inline NSVostrane::s32 gAlertID = 0;
+    static constexpr long kGeneralErrorAlertID = ::kGeneralErrorAlertID;
 
     // Every menu pointer null; nothing is made before Initialize.
     explicit CEditorApp(const NSVostrane::CApplicationStartupInfo* info);
@@ -86,11 +84,14 @@ public:
     // The running application as the editor's; null when none runs or the
     // running one is not the editor.
     static CEditorApp* GetApp();
-    // Asks for the alert script to be shown on the next idle pass. For code
-    // that runs inside event handling (edits, panels, the clipboard) and must
-    // not open an alert box itself. Inline: code that raises an alert links
-    // nothing of the application.
-    static void ActivateAlertBox(long id) { gAlertID = static_cast<NSVostrane::s32>(id); }
+    // Asks for the alert script to be shown on the next idle pass: the
+    // framework's deferred alert, which Idle serves. For code that runs
+    // inside event handling (panels, the clipboard, menu commands) and must
+    // not open an alert box itself.
+    static void ActivateAlertBox(long id)
+    {
+        NSVostrane::RequestDeferredAlert(static_cast<NSVostrane::s32>(id));
+    }
 
     // ---- Virtual operations of the application
     // The framework's idle, then the port manager's, the performance

@@ -4,6 +4,7 @@
 
 #include "Vostrane/Core/alerts/CAlertBox.h"
 #include "Vostrane/Core/app/CKeySpec.h"
+#include "Vostrane/Core/app/DeferredAlert.h"
 #include "portable/Patch/managers/CPatchManager.h"
 #include "portable/Patch/managers/CPerformanceManager.h"
 
@@ -26,12 +27,11 @@ void CEditorApp::Idle()
 
 void CEditorApp::ShowDeferredAlert()
 {
-    if (gAlertID == 0)
-        return;
     // Cleared before it is shown: an alert that fails is not shown again,
     // and the alert's own loop (which idles) does not show it twice.
-    const s32 id = gAlertID;
-    gAlertID = 0;
+    const s32 id = NSVostrane::TakeDeferredAlert();
+    if (id == 0)
+        return;
     CAlertBox::DoDefaultAlert(id);
 }
 

@@ -5,7 +5,7 @@
 #include "gui/hints/CHintView.h"
 #include "messages/NSFile_V7/CParamSpec.h"
 #include "messages/NSFile_V7/EContext.h"
-#include "portable/Panel/TPixel.h"
+#include "portable/Patch/content/TPixel.h"
 
 #include <map>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Vostrane/Core/support/IntTypes.h"
-#include "portable/Modules/ControlMenu/CControlMenu.h"
+#include "portable/Panel/menus/CControlMenu.h"
 
 #include <memory>
 

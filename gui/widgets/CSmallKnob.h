@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Vostrane/Core/controls/CControlView.h"
-#include "portable/Panel/TPixel.h"
 #include "portable/Panel/parts/CBigKnobGUI.h"
+#include "portable/Patch/content/TPixel.h"
 
 #include <memory>
 

@@ -1,6 +1,5 @@
 #include "messages/patch/CMCableDump.h"
 
-#include "gui/PatchWindow/CPatchBackground.h"
 #include "portable/Patch/document/CPatch.h"
 
 #include "portable/Patch/content/CCableTree.h"
@@ -9,12 +8,6 @@
 CMCableDump::CMCableDump(CPatchData const& content) : TplRecordDump(content.GetContext())
 {
     ReadCables(content);
-}
-
-CMCableDump::CMCableDump(CPatchBackground const& canvas) : TplRecordDump(canvas.GetContext())
-{
-    if (CPatchData const* content = canvas.GetModuleList())
-        ReadCables(*content);
 }
 
 void CMCableDump::ReadCables(CPatchData const& content)

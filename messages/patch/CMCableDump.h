@@ -3,7 +3,6 @@
 #include "messages/TplRecordDump.h"
 #include "portable/File/NSFile_V11/CCableData_11.h"
 
-class CPatchBackground;
 class CPatchData;
 
 // The cable list of one area as a message: the record's chunk, sent and received.
@@ -17,9 +16,6 @@ public:
     explicit CMCableDump(NSFile_V7::EContext context) : TplRecordDump(context) {}
     // Every cable segment of the area (ReadCables).
     explicit CMCableDump(CPatchData const& content);
-    // The same for the area behind the canvas; empty, in the canvas's
-    // context, for a canvas without a patch.
-    explicit CMCableDump(CPatchBackground const& canvas);
 
     // Appends every cable segment of the area with its colour, in the tree
     // order of the area's cable tree.

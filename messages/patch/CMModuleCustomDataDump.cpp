@@ -1,6 +1,5 @@
 #include "messages/patch/CMModuleCustomDataDump.h"
 
-#include "gui/PatchWindow/CPatchBackground.h"
 #include "portable/Patch/document/CPatch.h"
 
 #include "messages/NSFile_V7/CCustomData.h"
@@ -13,13 +12,6 @@ CMModuleCustomDataDump::CMModuleCustomDataDump(CPatchData const& content)
     : TplRecordDump(content.GetContext())
 {
     ReadFromModuleList(content);
-}
-
-CMModuleCustomDataDump::CMModuleCustomDataDump(CPatchBackground const& canvas)
-    : TplRecordDump(canvas.GetContext())
-{
-    if (CPatchData const* content = canvas.GetModuleList())
-        ReadFromModuleList(*content);
 }
 
 void CMModuleCustomDataDump::ReadFromModuleList(CPatchData const& content)

@@ -3,7 +3,6 @@
 #include "messages/TplRecordDump.h"
 #include "portable/File/NSFile_V11/CModuleCustomData_11.h"
 
-class CPatchBackground;
 class CPatchData;
 
 // The custom data of the modules of one area as a message: the record's chunk, sent and received.
@@ -17,9 +16,6 @@ public:
     explicit CMModuleCustomDataDump(NSFile_V7::EContext context) : TplRecordDump(context) {}
     // The custom data of every module that has any (ReadFromModuleList).
     explicit CMModuleCustomDataDump(CPatchData const& content);
-    // The same for the area behind the canvas; empty, in the canvas's
-    // context, for a canvas without a patch.
-    explicit CMModuleCustomDataDump(CPatchBackground const& canvas);
 
     // Adds each module's custom data under its id; empty buffers are left
     // out.

@@ -1,6 +1,5 @@
 #include "messages/patch/CMModuleNameDump.h"
 
-#include "gui/PatchWindow/CPatchBackground.h"
 #include "portable/Patch/document/CPatch.h"
 
 #include "portable/Modules/CModule.h"
@@ -9,13 +8,6 @@
 CMModuleNameDump::CMModuleNameDump(CPatchData const& content) : TplRecordDump(content.GetContext())
 {
     ReadFromModuleList(content);
-}
-
-CMModuleNameDump::CMModuleNameDump(CPatchBackground const& canvas)
-    : TplRecordDump(canvas.GetContext())
-{
-    if (CPatchData const* content = canvas.GetModuleList())
-        ReadFromModuleList(*content);
 }
 
 void CMModuleNameDump::ReadFromModuleList(CPatchData const& content)

@@ -3,7 +3,6 @@
 #include "messages/TplRecordDump.h"
 #include "portable/File/NSFile_V11/CModuleNameData_11.h"
 
-class CPatchBackground;
 class CPatchData;
 
 // The module names of one area as a message: the record's chunk, sent and received.
@@ -17,9 +16,6 @@ public:
     explicit CMModuleNameDump(NSFile_V7::EContext context) : TplRecordDump(context) {}
     // Every module's id and name (ReadFromModuleList).
     explicit CMModuleNameDump(CPatchData const& content);
-    // The same for the area behind the canvas; empty, in the canvas's
-    // context, for a canvas without a patch.
-    explicit CMModuleNameDump(CPatchBackground const& canvas);
 
     // Adds each module's id and name; an id already held keeps its name.
     void ReadFromModuleList(CPatchData const& content);

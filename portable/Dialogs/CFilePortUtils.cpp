@@ -4,8 +4,8 @@
 #include "Vostrane/Core/app/CApplication.h"
 #include "Vostrane/Core/filedialogs/CSaveFileDialog.h"
 #include "Vostrane/Core/files/CFileSpec.h"
-#include "gui/Utils.h"
 #include "portable/File/DocumentTypes.h"
+#include "portable/File/ResourceText.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 #include "Vostrane/Core/files/CFileSpec.h"
 #include "Vostrane/Core/support/Exceptions.h"
 #include "portable/File/DocumentTypes.h"
-#include "portable/Panel/items/CPnlControl.h"
+#include "portable/Panel/CPanel.h"
 #include "portable/Patch/managers/CPatchManager.h"
 
 #include <algorithm>
@@ -17,32 +17,32 @@ const char kBrowser[] = "Browser";
 const char kRecentFiles[] = "Recent Files";
 constexpr NSVostrane::u8 kDefaultOctave = 60;
 
-CCableRenderer::ERenderStyle CableStyleOf(unsigned long style)
+ECableStyle CableStyleOf(unsigned long style)
 {
     switch (style)
     {
-    case CCableRenderer::kStraight3DStyle:
-    case CCableRenderer::kStraightSlimStyle:
-    case CCableRenderer::kSnakeSlimStyle:
-        return static_cast<CCableRenderer::ERenderStyle>(style);
+    case kStraight3DStyle:
+    case kStraightSlimStyle:
+    case kSnakeSlimStyle:
+        return static_cast<ECableStyle>(style);
     }
-    return CCableRenderer::kSnake3DStyle;
+    return kSnake3DStyle;
 }
 
-CPnlKnobABC::EMouseMode KnobModeOf(unsigned long mode)
+EKnobMouseMode KnobModeOf(unsigned long mode)
 {
     switch (mode)
     {
-    case CPnlKnobABC::kHorizontalDrag:
-    case CPnlKnobABC::kVerticalDrag:
-        return static_cast<CPnlKnobABC::EMouseMode>(mode);
+    case kHorizontalDrag:
+    case kVerticalDrag:
+        return static_cast<EKnobMouseMode>(mode);
     }
-    return CPnlKnobABC::kCircular;
+    return kCircular;
 }
 
-Color::EColorMode ColorModeOf(unsigned long mode)
+EColorMode ColorModeOf(unsigned long mode)
 {
-    return mode == Color::kColorModeGrey ? Color::kColorModeGrey : Color::kColorModeStandard;
+    return mode == kColorModeGrey ? kColorModeGrey : kColorModeStandard;
 }
 
 EKnobFloaterMode KeyboardModeOf(unsigned long mode)
@@ -73,7 +73,7 @@ CPrefManager::CPrefManager()
 {
     SetCableStyle(fData.fCableStyle);
     SetKnobMode(fData.fKnobMode);
-    CPnlControl::gSecondClickDrag = fData.fSecondClickDrag;
+    CPanel::SetSecondClickDrag(fData.fSecondClickDrag);
 }
 
 CPrefManager::~CPrefManager()
@@ -303,7 +303,7 @@ void CPrefManager::ReadOptions()
         return;
     if (!Take(fData.fSecondClickDrag))
         return;
-    CPnlControl::gSecondClickDrag = fData.fSecondClickDrag;
+    CPanel::SetSecondClickDrag(fData.fSecondClickDrag);
     if (!Take(value))
         return;
     SetColorMode(Unsigned(value));
@@ -361,7 +361,7 @@ void CPrefManager::ReadRecentFiles()
 
 // ---- Setters
 
-void CPrefManager::SetCableStyle(CCableRenderer::ERenderStyle style)
+void CPrefManager::SetCableStyle(ECableStyle style)
 {
     fData.fCableStyle = style;
     if (CPatchManager::gManager != nullptr)
@@ -373,10 +373,10 @@ void CPrefManager::SetCableStyle(unsigned long style)
     SetCableStyle(CableStyleOf(style));
 }
 
-void CPrefManager::SetKnobMode(CPnlKnobABC::EMouseMode mode)
+void CPrefManager::SetKnobMode(EKnobMouseMode mode)
 {
     fData.fKnobMode = mode;
-    CPnlKnobABC::gMouseMode = mode;
+    CPanel::SetKnobMouseMode(mode);
 }
 
 void CPrefManager::SetKnobMode(unsigned long mode)
@@ -384,11 +384,11 @@ void CPrefManager::SetKnobMode(unsigned long mode)
     SetKnobMode(KnobModeOf(mode));
 }
 
-void CPrefManager::SetColorMode(Color::EColorMode mode)
+void CPrefManager::SetColorMode(EColorMode mode)
 {
     if (mode == fData.fColorMode)
         return;
-    Color::SetColorMode(static_cast<short>(mode));
+    CPanel::SetColorMode(mode);
     fData.fColorMode = mode;
 }
 

@@ -2,11 +2,11 @@
 
 #include "Vostrane/Core/geometry/CGlobalRect.h"
 #include "Vostrane/Core/support/IntTypes.h"
-#include "gui/Color.h"
-#include "gui/PatchWindow/CCableRenderer.h"
 #include "portable/File/CFileManager2.h"
+#include "portable/File/ECableStyle.h"
+#include "portable/File/EColorMode.h"
 #include "portable/File/EKnobFloaterMode.h"
-#include "portable/Panel/items/CPnlKnobABC.h"
+#include "portable/File/EKnobMouseMode.h"
 
 #include <memory>
 #include <string>
@@ -27,9 +27,9 @@ class CDirSpec;
 //
 // The windows and dialogs read and write the fields of fData directly. The
 // setters keep their value within range and push it to the code that uses
-// it: the cable style to the patch manager, the knob mode to the knobs, the
-// colour mode to the editor's colours; reading the file pushes the same way,
-// and the second-click flag to the panel controls.
+// it: the cable style to the patch manager, the knob mode and the colour
+// mode to the options the panels' controls follow; reading the file pushes
+// the same way, and the second-click flag to the same options.
 //
 // Recent files hold a document's absolute path (Mac Roman) as the name; the
 // two ids of the file's line layout are written as 0 and ignored on reading.
@@ -60,13 +60,13 @@ public:
             NSVostrane::s32 fDirID = 0;
         };
 
-        CCableRenderer::ERenderStyle fCableStyle = CCableRenderer::kSnake3DStyle;
+        ECableStyle fCableStyle = kSnake3DStyle;
         // Kept in the file; nothing reads it.
         NSVostrane::u32 fSpareNumber = 1000;
-        CPnlKnobABC::EMouseMode fKnobMode = CPnlKnobABC::kHorizontalDrag;
+        EKnobMouseMode fKnobMode = kHorizontalDrag;
         bool fMaximizePatchWindows = true;
         bool fSecondClickDrag = true;
-        Color::EColorMode fColorMode = Color::kColorModeStandard;
+        EColorMode fColorMode = kColorModeStandard;
         SWindowRecord fNotesDialog;
         SWindowRecord fKnobFloater;
         SWindowRecord fKnobOverview;
@@ -125,12 +125,12 @@ public:
     // forms taking unsigned long keep the values of their range and turn any
     // other into the default of the Options dialog: cable style 0, 2, 3
     // (else 1), knob mode 1, 2 (else 0), colour mode 1 (else 0).
-    void SetCableStyle(CCableRenderer::ERenderStyle style);
+    void SetCableStyle(ECableStyle style);
     void SetCableStyle(unsigned long style);
-    void SetKnobMode(CPnlKnobABC::EMouseMode mode);
+    void SetKnobMode(EKnobMouseMode mode);
     void SetKnobMode(unsigned long mode);
     // Pushes and stores only when the mode differs from the stored one.
-    void SetColorMode(Color::EColorMode mode);
+    void SetColorMode(EColorMode mode);
     void SetColorMode(unsigned long mode);
     void SetKeyboardFloaterData(NSVostrane::u8 octave, EKnobFloaterMode mode);
     // Octave 0..127 (else 60), mode 1, 2 (else 0).

@@ -1,7 +1,7 @@
 #include "portable/Modules/CModule.h"
 
-#include "gui/Utils.h"
 #include "messages/NSFile_V7/CCustomData.h"
+#include "portable/File/DocumentNames.h"
 #include "portable/Modules/CBuildModule.h"
 #include "portable/Modules/SModuleResourceSpec.h"
 #include "portable/Panel/CPanel.h"

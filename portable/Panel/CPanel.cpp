@@ -258,6 +258,22 @@ CPnlHole* CPanel::GetHole(NSFile_V11::CConnectorSpec const& spec) const
     return At(fInputs, spec.fConnector.fConnector);
 }
 
+unsigned char CPanel::GetHoleColor(NSFile_V11::CConnectorSpec const& spec) const
+{
+    return GetHole(spec)->GetColor();
+}
+
+unsigned char CPanel::GetHoleColor(NSFile_V11::CConnectorSpec const& spec,
+                                   NSFile_V11::EModuleBandWidth bandWidth) const
+{
+    return GetHole(spec)->GetColor(bandWidth);
+}
+
+bool CPanel::IsHoleMultiBandWidth(NSFile_V11::CConnectorSpec const& spec) const
+{
+    return GetHole(spec)->IsMultiBandWidth();
+}
+
 u8 CPanel::GetParamNo(CPnlControl const* ctrl) const
 {
     return static_cast<u8>(IndexOf(fControls, ctrl));

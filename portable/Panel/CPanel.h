@@ -8,11 +8,13 @@
 #include "messages/NSFile_V11/EModuleBandWidth.h"
 #include "messages/NSFile_V11/EModuleColor.h"
 #include "messages/NSFile_V7/EContext.h"
+#include "portable/File/EColorMode.h"
+#include "portable/File/EKnobMouseMode.h"
 #include "portable/Panel/CControlContainerInterface.h"
 #include "portable/Panel/CCustomContainerInterface.h"
 #include "portable/Panel/CHoleContainerInterface.h"
 #include "portable/Panel/CSelectorContainerInterface.h"
-#include "portable/Panel/TPixel.h"
+#include "portable/Patch/content/TPixel.h"
 
 #include <memory>
 #include <string>
@@ -244,6 +246,13 @@ public:
     }
     // The output or input connector at that address; none when the panel has no such connector.
     CPnlHole* GetHole(NSFile_V11::CConnectorSpec const& spec) const;
+    // The colour index of a connector the panel has (GetHole): as it shows
+    // now, or as it shows at the bandwidth; and whether it follows the
+    // module's bandwidth.
+    unsigned char GetHoleColor(NSFile_V11::CConnectorSpec const& spec) const;
+    unsigned char GetHoleColor(NSFile_V11::CConnectorSpec const& spec,
+                               NSFile_V11::EModuleBandWidth bandWidth) const;
+    bool IsHoleMultiBandWidth(NSFile_V11::CConnectorSpec const& spec) const;
     NSVostrane::u8 GetNoOfInputs() const { return static_cast<NSVostrane::u8>(fInputs.size()); }
     NSVostrane::u8 GetNoOfOutputs() const { return static_cast<NSVostrane::u8>(fOutputs.size()); }
     // Positions in the lists; the list's size when absent.
@@ -308,6 +317,14 @@ public:
     bool IsSelected() const { return fSelected; }
     // The selected flag at the last full redraw.
     bool WasDrawnSelected() const { return fDrawnSelected; }
+
+    // ---- Options every panel's controls follow; the preferences set them
+    // How a drag turns a knob, on panels and on the small knobs alike.
+    static void SetKnobMouseMode(EKnobMouseMode mode);
+    // Whether a double click on a control's body starts a morph drag.
+    static void SetSecondClickDrag(bool drag);
+    // The faces of parameters in no morph group; every window is redrawn.
+    static void SetColorMode(EColorMode mode);
 
     // ---- LED groups
     bool IsMultiLed(NSVostrane::u16 n) const;

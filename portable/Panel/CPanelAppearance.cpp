@@ -22,6 +22,8 @@
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/SLedInfo.h"
 #include "portable/Panel/items/CNameBar.h"
+#include "portable/Panel/items/CPnlControl.h"
+#include "portable/Panel/items/CPnlKnobABC.h"
 #include "portable/Panel/items/CPnlLed.h"
 #include "portable/Panel/items/CReplaceView.h"
 #include "portable/Patch/content/CUndoRedoPair.h"
@@ -305,6 +307,23 @@ void CPanel::ChangePanelNameDialog()
         // Any failure of the dialog or of the edit (patch errors included)
         // leaves the name as it was; the rename is the user's to try again.
     }
+}
+
+// ---- Options of the controls
+
+void CPanel::SetKnobMouseMode(EKnobMouseMode mode)
+{
+    CPnlKnobABC::gMouseMode = mode;
+}
+
+void CPanel::SetSecondClickDrag(bool drag)
+{
+    CPnlControl::gSecondClickDrag = drag;
+}
+
+void CPanel::SetColorMode(EColorMode mode)
+{
+    Color::SetColorMode(static_cast<short>(mode));
 }
 
 // ---- LED groups

@@ -2,7 +2,7 @@
 
 #include "Vostrane/Core/app/CApplication.h"
 #include "Vostrane/Core/support/CScopeExit.h"
-#include "gui/Utils.h"
+#include "portable/File/ResourceText.h"
 #include "portable/Port/CInputMessage.h"
 #include "portable/Port/COutputMessage.h"
 #include "portable/Port/CPortManager.h"

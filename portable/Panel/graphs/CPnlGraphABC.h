@@ -3,9 +3,9 @@
 #include "Vostrane/Core/draw/CFontSpec.h"
 #include "Vostrane/Core/draw/CRGBColor.h"
 #include "Vostrane/Core/support/IntTypes.h"
-#include "portable/Panel/TPixel.h"
 #include "portable/Panel/customs/CPnlCustom.h"
 #include "portable/Panel/parts/CGraphGUI.h"
+#include "portable/Patch/content/TPixel.h"
 
 #include <memory>
 

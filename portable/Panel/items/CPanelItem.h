@@ -2,7 +2,7 @@
 
 #include "Vostrane/Core/support/IntTypes.h"
 #include "Vostrane/Core/views/CGroupView.h"
-#include "portable/Panel/TPixel.h"
+#include "portable/Patch/content/TPixel.h"
 
 // Everything that sits on a module panel: a small view at a position
 // relative to its panel, which it reaches only through the container

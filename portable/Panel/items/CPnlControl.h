@@ -1,8 +1,8 @@
 #pragma once
 
 #include "messages/NSFile_V7/CParamSpec.h"
-#include "portable/Panel/TPixel.h"
 #include "portable/Panel/items/CPanelItem.h"
+#include "portable/Patch/content/TPixel.h"
 
 #include <string>
 

@@ -1,20 +1,16 @@
 #pragma once
 
-#include "portable/Panel/TPixel.h"
+#include "portable/File/EKnobMouseMode.h"
 #include "portable/Panel/items/CPnlKnobSliderABC.h"
+#include "portable/Patch/content/TPixel.h"
 
 // The base of the knobs: a body turned by the mouse in one of three modes,
 // over a row of two step areas (decrement left, increment right).
 class CPnlKnobABC : public CPnlKnobSliderABC
 {
 public:
-    enum EMouseMode : int
-    {
-        // The knob points at the mouse around its centre.
-        kCircular = 0,
-        kHorizontalDrag = 1,
-        kVerticalDrag = 2
-    };
+    using EMouseMode = EKnobMouseMode;
+    using enum EKnobMouseMode;
 
     CPnlKnobABC(NSVostrane::CGroupView* container, int x, int y, bool flag);
 

@@ -4,7 +4,6 @@
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/SModuleResourceSpec.h"
 #include "portable/Panel/CPanel.h"
-#include "portable/Panel/items/CPnlHole.h"
 #include "portable/Patch/content/CPatchDataCableIterators.h"
 #include "portable/Patch/document/CPatchSelection.h"
 #include "portable/Utility/XPDontExist.h"
@@ -283,10 +282,9 @@ CPatchData::GetConnectorColor(NSFile_V11::CConnectorSpec const& spec) const
 {
     CheckConnectorAndThrow(spec.fConnector);
     CPanel const* panel = ModuleOrThrow(spec.fConnector.fModuleId).GetPanel();
-    CPnlHole const* hole = panel != nullptr ? panel->GetHole(spec) : nullptr;
-    if (hole == nullptr)
+    if (panel == nullptr || panel->GetHole(spec) == nullptr)
         throw XPDontExist(XPDontExist::kConnector);
-    return static_cast<EConnectorColor>(hole->GetColor());
+    return static_cast<EConnectorColor>(panel->GetHoleColor(spec));
 }
 
 NSFile_V11::ECableColor

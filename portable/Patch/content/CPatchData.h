@@ -9,9 +9,9 @@
 #include "messages/NSFile_V11/EModuleColor.h"
 #include "messages/NSFile_V7/CConnector.h"
 #include "messages/NSFile_V7/EContext.h"
-#include "portable/Panel/TPixel.h"
 #include "portable/Patch/content/CCableTree.h"
 #include "portable/Patch/content/CModuleList.h"
+#include "portable/Patch/content/TPixel.h"
 
 #include <cstdint>
 #include <memory>

@@ -11,7 +11,6 @@
 #include "messages/patch/CMModuleABCode.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Panel/CPanel.h"
-#include "portable/Panel/items/CPnlHole.h"
 #include "portable/Patch/content/CPatchData.h"
 #include "portable/Patch/content/CPatchDataCableIterators.h"
 #include "portable/Patch/content/CUndoRedoPair.h"
@@ -57,17 +56,16 @@ private:
     const int fExceptions = std::uncaught_exceptions();
 };
 
-// The connector item of a connector of the content, checked: XPDontExist
-// kModule for a module the content lacks, kConnector for a connector the
-// module or its panel lacks.
-CPnlHole const& HoleOrThrow(CPatchData const& content, CConnector const& connector)
+// The panel holding the connector item of a connector of the content,
+// checked: XPDontExist kModule for a module the content lacks, kConnector for
+// a connector the module or its panel lacks.
+CPanel const& HolePanelOrThrow(CPatchData const& content, CConnector const& connector)
 {
     content.CheckConnectorAndThrow(connector);
     CPanel const* panel = content.GetModule(connector.fModuleId)->GetPanel();
-    CPnlHole const* hole = panel != nullptr ? panel->GetHole(Spec(connector)) : nullptr;
-    if (hole == nullptr)
+    if (panel == nullptr || panel->GetHole(Spec(connector)) == nullptr)
         throw XPDontExist(XPDontExist::kConnector);
-    return *hole;
+    return *panel;
 }
 
 // One of the module's dynamic inputs takes its signal from an output that
@@ -81,14 +79,13 @@ bool IsFedAtAudioRate(CPatchData const& content, NSVostrane::u8 id)
         CConnector lower;
         it.Get(upper, lower);
         if (lower.fModuleId != id || lower.fIsOutput ||
-            !HoleOrThrow(content, lower).IsMultiBandWidth())
+            !HolePanelOrThrow(content, lower).IsHoleMultiBandWidth(Spec(lower)))
             continue;
         const CConnector source =
             upper.fIsOutput ? upper : content.GetCableChainID(Spec(upper)).fConnector;
         if (!source.fIsOutput)
             continue;
-        HoleOrThrow(content, source);
-        CPanel const& panel = *content.GetModule(source.fModuleId)->GetPanel();
+        CPanel const& panel = HolePanelOrThrow(content, source);
         if (panel.GetBandWidth(source) == NSFile_V11::kAudioRate)
             return true;
     }
@@ -420,10 +417,11 @@ void CPatchData::GenerateBandwidthChangeMolecules(CUndoRedoPair& pair) const
             for (NSVostrane::u8 o = 0; o < module->GetNoOfOutputs(); ++o)
             {
                 const CConnector output(id, o, true);
-                CPnlHole const& hole = HoleOrThrow(*this, output);
-                if (!hole.IsMultiBandWidth() || !IsInTree(Spec(output)))
+                CPanel const& panel = HolePanelOrThrow(*this, output);
+                if (!panel.IsHoleMultiBandWidth(Spec(output)) || !IsInTree(Spec(output)))
                     continue;
-                const auto colour = static_cast<EConnectorColor>(hole.GetColor(now));
+                const auto colour =
+                    static_cast<EConnectorColor>(panel.GetHoleColor(Spec(output), now));
                 GetRecolorCableMolecules(pair, output, MapConnectorColorToCableColor(colour));
             }
             module->SetABCodeState(now);

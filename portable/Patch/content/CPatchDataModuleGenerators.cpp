@@ -21,7 +21,6 @@
 #include "portable/Modules/CModuleFactory.h"
 #include "portable/Modules/CModuleReplacer.h"
 #include "portable/Panel/CPanel.h"
-#include "portable/Panel/items/CPnlHole.h"
 #include "portable/Patch/content/CPatchData.h"
 #include "portable/Patch/content/CPatchDataCableIterators.h"
 #include "portable/Patch/content/CPatchParamSetting.h"
@@ -511,13 +510,11 @@ u8 CPatchData::GetReplaceModuleMolecules(CUndoRedoPair& pair, u8 id, u8 newType,
             ECableColor colour = segment.fColor;
             if (newUpper.fIsOutput)
             {
-                CPnlHole const* hole = module.GetPanel() != nullptr
-                                           ? module.GetPanel()->GetHole(Spec(newUpper))
-                                           : nullptr;
-                if (hole == nullptr)
+                CPanel const* panel = module.GetPanel();
+                if (panel == nullptr || panel->GetHole(Spec(newUpper)) == nullptr)
                     throw XPDontExist(XPDontExist::kConnector);
-                colour = MapConnectorColorToCableColor(
-                    static_cast<EConnectorColor>(hole->GetColor(NSFile_V11::kControlRate)));
+                colour = MapConnectorColorToCableColor(static_cast<EConnectorColor>(
+                    panel->GetHoleColor(Spec(newUpper), NSFile_V11::kControlRate)));
                 for (CCableTree::CPartialTreeIterator below(fCables, Spec(lower)); !below.IsAtEnd();
                      ++below)
                 {

@@ -5,8 +5,7 @@
 #include "portable/Patch/document/CPatch.h"
 
 #include "Vostrane/Core/windows/CABCWindow.h"
-#include "gui/PatchWindow/CPatchView.h"
-#include "gui/Utils.h"
+#include "portable/File/ResourceText.h"
 #include "portable/Patch/content/CPatchHeader.h"
 #include "portable/Patch/content/CPatchParamSetting.h"
 #include "portable/Patch/document/CPatchLoad.h"
@@ -55,8 +54,7 @@ CPatch::~CPatch()
 {
     // A window left open would call back into the freed patch as it goes:
     // it goes first (its destructor makes the patch forget it).
-    if (fPatchView != nullptr)
-        NSVostrane::CABCWindow::Take(fPatchView).reset();
+    DestroyPatchView();
     Disconnect();
 }
 
@@ -108,8 +106,7 @@ void CPatch::Disconnect()
         if (IsPatchDirty())
         {
             ClearAllDirtyFlags();
-            if (fPatchView != nullptr)
-                fPatchView->UpdateVelorixGraphics();
+            UpdatePatchViewGraphics();
         }
     }
     ZeroLedBlinkData();
@@ -284,8 +281,7 @@ void CPatch::UpdateParamSettingFocus(NSVostrane::u8 variation)
         fPatchHeader->fFocusedVariation == variation)
         return;
     fPatchHeader->fFocusedVariation = variation;
-    if (fPatchView != nullptr)
-        fPatchView->UpdateVelorixGraphics();
+    UpdatePatchViewGraphics();
 }
 
 NSVostrane::u8 CPatch::GetNumberOfParamSettings() const

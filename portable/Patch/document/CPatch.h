@@ -3,11 +3,11 @@
 #include "Vostrane/Core/files/CFileSpec.h"
 #include "Vostrane/Core/geometry/CGlobalRect.h"
 #include "Vostrane/Core/support/IntTypes.h"
-#include "gui/PatchWindow/CCableRenderer.h"
 #include "messages/NSFile_V11/EModuleBandWidth.h"
 #include "messages/NSFile_V11/EModuleColor.h"
 #include "messages/NSFile_V7/CParamSpec.h"
 #include "messages/NSFile_V7/EContext.h"
+#include "portable/File/ECableStyle.h"
 #include "portable/File/NSFile_V11/CCurrentVoiceData_11.h"
 #include "portable/File/NSFile_V11/CModuleParamData_11.h"
 #include "portable/File/NSFile_V11/CTextpadData_11.h"
@@ -647,10 +647,76 @@ public:
     // value the voice area. None without a window.
     CPatchBackground* GetBkg(NSFile_V7::EContext context) const;
     // Passed to both area canvases of the window; nothing without one.
-    void SetCableStyle(CCableRenderer::ERenderStyle style);
+    void SetCableStyle(ECableStyle style);
     void SetMutaLockVisible(bool visible);
     // The window redraws its cables shaken; nothing without one.
     void ShakeCables();
+    // Destroys the window at once, asking nothing; nothing without one.
+    void DestroyPatchView();
+    // The window redraws its module graphics (a variation, the dirty flags or
+    // the morph group changed); nothing without one.
+    void UpdatePatchViewGraphics() const;
+    // Passed to the window; nothing without one.
+    void SetCableColorVisibility(NSFile_V11::ECableColor colour, bool visible) const;
+    // The window lays out its areas again (the splitter moved); nothing
+    // without one.
+    void PositionPatchViewSubViews() const;
+    // The place of the window in the patch manager's window order (0 the
+    // front) and its frame; only while the patch has a window.
+    NSVostrane::u16 GetWindowOrder() const;
+    void SetWindowOrder(NSVostrane::u16 order) const;
+    void GetWindowFrame(NSVostrane::CGlobalRect* frame) const;
+    // The same of any patch window, and the patch it shows.
+    static NSVostrane::u16 GetWindowOrderOf(CPatchView const& view);
+    static void SetWindowOrderOf(CPatchView& view, NSVostrane::u16 order);
+    static CPatch* GetPatchOf(CPatchView const& view);
+    // The area of a canvas and its content (none for a canvas without a
+    // patch).
+    static NSFile_V7::EContext GetContextOf(CPatchBackground const& canvas);
+    static CPatchData* GetContentOf(CPatchBackground const& canvas);
+    // The modal save alert of the patch window for this patch (see
+    // CPatchView::SaveAlert for the answers); it needs no window of its own.
+    NSVostrane::s16 SaveAlert(bool allowFourth) const;
+    // The modal questions of saving a patch or a performance document (see
+    // CFilePortUtils for the answers).
+    static bool ConvertAlert(std::string const& name);
+    static bool SaveAsPatchDialog(std::unique_ptr<NSVostrane::CFileSpec>& file,
+                                  std::string const& name);
+    static bool SaveAsPerformanceDialog(std::unique_ptr<NSVostrane::CFileSpec>& file,
+                                        std::string const& name);
+
+    // ---- The canvases of the window
+    // Each passes a change of the model to the canvas of the context's area
+    // (GetBkg); nothing without a window.
+    void PrfAddModule(NSFile_V7::EContext context, CPanel* panel) const;
+    void PrfDeleteModule(NSFile_V7::EContext context, NSVostrane::u8 module) const;
+    void PrfMoveModule(NSFile_V7::EContext context, NSVostrane::u8 module, NSVostrane::u8 column,
+                       NSVostrane::u8 row) const;
+    void PrfAddCable(NSFile_V7::EContext context,
+                     NSFile_V11::CCableSegmentSpec const& segment) const;
+    void PrfCableDelete(NSFile_V7::EContext context,
+                        NSFile_V11::CCableSegmentSpec const& segment) const;
+    void PrfCableRecolor(NSFile_V7::EContext context,
+                         NSFile_V11::CCableSegmentSpec const& segment) const;
+    void PrfSetParam(NSFile_V7::EContext context, NSVostrane::u8 module, NSVostrane::u8 param,
+                     NSVostrane::u8 value) const;
+    void PrfSetMorph(NSFile_V7::EContext context, NSVostrane::u8 module, NSVostrane::u8 param,
+                     char amount) const;
+    void PrfSetFocus(NSFile_V7::EContext context, NSVostrane::u8 module, NSVostrane::u8 param,
+                     bool focus) const;
+    void PrfModuleDSPGroup(NSFile_V7::EContext context, NSVostrane::u8 module, NSVostrane::u8 part,
+                           NSVostrane::u8 value) const;
+    void PrfSetCustomData(NSFile_V7::EContext context, NSVostrane::u8 module,
+                          NSFile_V7::CCustomData const& data) const;
+    void PrfSetModuleName(NSFile_V7::EContext context, NSVostrane::u8 module,
+                          std::string const& name) const;
+    void PrfModuleRecolor(NSFile_V7::EContext context, NSVostrane::u8 module,
+                          NSFile_V11::EModuleColor colour) const;
+    void PrfModuleABCode(NSFile_V7::EContext context, NSVostrane::u8 module,
+                         NSFile_V11::EModuleBandWidth bandWidth) const;
+    // The parameter's hint shows its new value.
+    void UpdateParamHint(NSFile_V7::EContext context, NSVostrane::u8 module,
+                         NSVostrane::u8 param) const;
 
     // ---- Synchronisation requests, header changes, LEDs and slot focus
     // Sends the next request the patch needs to be in step with its synth

@@ -3,11 +3,12 @@
 // The edits never change the cable tree themselves; the molecules do when
 // they are applied.
 
+#include "Vostrane/Core/app/DeferredAlert.h"
 #include "Vostrane/Core/support/FrameworkLog.h"
-#include "gui/app/CEditorApp.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Patch/content/CUndoRedoPair.h"
 #include "portable/Patch/document/CPatch.h"
+#include "portable/Patch/document/GeneralErrorAlert.h"
 
 #include <algorithm>
 #include <exception>
@@ -36,7 +37,7 @@ template <class TFill> void CommitCableEdit(CPatch& patch, TFill&& fill)
     catch (std::bad_alloc const&)
     {
         NSVostrane::LogException(std::current_exception());
-        CEditorApp::ActivateAlertBox(CEditorApp::kGeneralErrorAlertID);
+        NSVostrane::RequestDeferredAlert(kGeneralErrorAlertID);
     }
 }
 

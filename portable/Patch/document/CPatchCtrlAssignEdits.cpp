@@ -4,8 +4,8 @@
 
 #include "portable/Patch/document/CPatch.h"
 
+#include "Vostrane/Core/app/DeferredAlert.h"
 #include "Vostrane/Core/support/FrameworkLog.h"
-#include "gui/app/CEditorApp.h"
 #include "messages/NSFile_V11/CBarbTargetSpec.h"
 #include "messages/NSFile_V11/EDeviceAssignType.h"
 #include "portable/Modules/CBuildModule.h"
@@ -13,6 +13,7 @@
 #include "portable/Modules/SParamInfo.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Patch/content/CUndoRedoPair.h"
+#include "portable/Patch/document/GeneralErrorAlert.h"
 #include "portable/Patch/maps/CCtrlMap.h"
 #include "portable/Patch/maps/CKnobMap.h"
 #include "portable/Patch/maps/CKnobMapIterator.h"
@@ -51,7 +52,7 @@ template <class TFill> void RunEdit(CPatch& patch, TFill fill)
     catch (std::bad_alloc const&)
     {
         NSVostrane::LogException(std::current_exception());
-        CEditorApp::ActivateAlertBox(CEditorApp::kGeneralErrorAlertID);
+        NSVostrane::RequestDeferredAlert(kGeneralErrorAlertID);
     }
 }
 

@@ -4,8 +4,6 @@
 // XPatchError of its dump type, applies every entry it can and throws the
 // collection at the end; any other exception passes at once.
 
-#include "gui/PatchWindow/CPatchBackground.h"
-#include "gui/PatchWindow/CPatchView.h"
 #include "messages/patch/CMCableDump.h"
 #include "messages/patch/CMCtrlMapDump.h"
 #include "messages/patch/CMCurrentNotesDump.h"
@@ -92,10 +90,8 @@ void CPatch::HandleParamFocusDump(CMParamFocusDump const& molecule)
     if (fPatchView == nullptr)
         return;
     if (IsParamValid(old))
-        if (CPatchBackground* canvas = GetBkg(old.fContext))
-            canvas->PrfSetFocus(old.fModuleId, old.fParamNumber, false);
-    if (CPatchBackground* canvas = GetBkg(spec.fContext))
-        canvas->PrfSetFocus(spec.fModuleId, spec.fParamNumber, true);
+        PrfSetFocus(old.fContext, old.fModuleId, old.fParamNumber, false);
+    PrfSetFocus(spec.fContext, spec.fModuleId, spec.fParamNumber, true);
     // The focused module becomes the selection unless it is part of it.
     if (spec.fContext != NSFile_V7::kPatchSettings && !fSelection->IsModulePresent(spec.fModuleId))
     {
@@ -137,18 +133,18 @@ void CPatch::HandlePatchHeaderDump(CMPatchHeaderDump const& molecule)
     {
         for (unsigned char colour = 0;
              colour < NSFile_V11::CPatchHeaderData_11::kNumberOfCableColors; ++colour)
-            fPatchView->SetCableColorVisibility(static_cast<NSFile_V11::ECableColor>(colour),
-                                                current.AreCablesVisible() &&
-                                                    current.IsCabelColorVisible(colour));
+            SetCableColorVisibility(static_cast<NSFile_V11::ECableColor>(colour),
+                                    current.AreCablesVisible() &&
+                                        current.IsCabelColorVisible(colour));
     }
     if (!IsPatchDirty() && edited)
         SetEdited();
     if (fPatchView != nullptr)
     {
         if (current.GetSplitterPos() != splitter)
-            fPatchView->PositionSubViews();
+            PositionPatchViewSubViews();
         if (current.fFocusedVariation != focused)
-            fPatchView->UpdateVelorixGraphics();
+            UpdatePatchViewGraphics();
     }
     ThrowCollected(collected);
 }
@@ -227,8 +223,7 @@ void CPatch::HandleMorphMapDump(CMMorphMapDump const& molecule)
         }
     }
 
-    if (fPatchView != nullptr)
-        fPatchView->UpdateVelorixGraphics();
+    UpdatePatchViewGraphics();
     Collect(collected, [&] { map.ValidateAndRepairMap(*this); });
     ThrowCollected(collected);
 }
@@ -265,8 +260,7 @@ void CPatch::HandleCableDump(CMCableDump const& molecule)
                 {
                     content.ConnectCable(*it);
                     AddCableToPatchLoad(context);
-                    if (CPatchBackground* canvas = GetBkg(context))
-                        canvas->PrfAddCable(*it);
+                    PrfAddCable(context, *it);
                 });
     }
     content.ClearDirtyCablesFlag();
@@ -277,7 +271,6 @@ void CPatch::HandleModuleParamDump(CMModuleParamDump const& molecule)
 {
     XPatchError collected(XPatchError::kModuleParams);
     CPatchData& content = GetPatchData(molecule.GetContext());
-    CPatchBackground* canvas = GetBkg(molecule.GetContext());
     const NSVostrane::u8 focused = GetFocusedParamSetting();
 
     // A variation the modules lack is counted once and never applied.
@@ -310,8 +303,8 @@ void CPatch::HandleModuleParamDump(CMModuleParamDump const& molecule)
                 {
                     const NSVostrane::u8 value = molecule.GetParamValue(id, variation, p);
                     module.SetParamValue(p, variation, value);
-                    if (canvas != nullptr && variation == focused)
-                        canvas->PrfSetParam(id, p, value);
+                    if (variation == focused)
+                        PrfSetParam(molecule.GetContext(), id, p, value);
                 }
             }
         }
@@ -340,8 +333,7 @@ void CPatch::HandleModuleNameDump(CMModuleNameDump const& molecule)
                 {
                     content.ClearDirtyModuleNameFlag(it.GetModuleID());
                     content.SetModuleName(it.GetModuleID(), it.GetModuleName());
-                    if (CPatchBackground* canvas = GetBkg(molecule.GetContext()))
-                        canvas->PrfSetModuleName(it.GetModuleID(), it.GetModuleName());
+                    PrfSetModuleName(molecule.GetContext(), it.GetModuleID(), it.GetModuleName());
                 });
     }
     ThrowCollected(collected);
@@ -366,8 +358,7 @@ void CPatch::HandleModuleCustomDataDump(CMModuleCustomDataDump const& molecule)
                     if (it.GetCustomDataSize() != expected)
                         throw XPIncompleteData(XPIncompleteData::kCustomData);
                     content.SetCustomData(it.GetModuleID(), it.GetCustomData());
-                    if (CPatchBackground* canvas = GetBkg(molecule.GetContext()))
-                        canvas->PrfSetCustomData(it.GetModuleID(), it.GetCustomData());
+                    PrfSetCustomData(molecule.GetContext(), it.GetModuleID(), it.GetCustomData());
                 });
     }
     content.ClearDirtyCustomDataFlag();

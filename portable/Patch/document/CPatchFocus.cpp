@@ -3,12 +3,12 @@
 
 #include "portable/Patch/document/CPatch.h"
 
-#include "gui/Utils.h"
 #include "messages/CBubble.h"
 #include "messages/NSFile_V11/CBarbTargetSpec.h"
 #include "messages/patch/CMParamFocusDump.h"
 #include "portable/Modules/CBuildModule.h"
 #include "portable/Modules/CModule.h"
+#include "portable/Modules/ModuleHelp.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Patch/document/CPatchParameterIterator.h"
 

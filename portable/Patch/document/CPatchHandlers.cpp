@@ -1,5 +1,3 @@
-#include "gui/PatchWindow/CPatchBackground.h"
-#include "gui/PatchWindow/CPatchView.h"
 #include "messages/patch/CMCableConnect.h"
 #include "messages/patch/CMCableDelete.h"
 #include "messages/patch/CMCableRecolor.h"
@@ -103,15 +101,14 @@ void ShowParamChange(CPatch const& patch, NSFile_V7::CParamSpec const& spec, u8 
     {
         return;
     }
-    CPatchBackground* canvas = patch.GetBkg(spec.fContext);
-    if (canvas == nullptr)
+    if (patch.GetBkg(spec.fContext) == nullptr)
     {
         return;
     }
-    show(*canvas, spec.fModuleId, spec.fParamNumber);
+    show(spec.fContext, spec.fModuleId, spec.fParamNumber);
     if (patch.GetParamFocus() == spec)
     {
-        canvas->UpdateParamHint(spec.fModuleId, spec.fParamNumber);
+        patch.UpdateParamHint(spec.fContext, spec.fModuleId, spec.fParamNumber);
     }
 }
 } // namespace
@@ -150,9 +147,9 @@ void CPatch::HandleModuleDelete(CMModuleDelete const& molecule)
             fSelection->RemoveFromSelection(id);
         }
         RemoveModuleFromPatchLoad(module);
-        if (CPatchBackground* canvas = GetBkg(context))
+        if (GetBkg(context) != nullptr)
         {
-            canvas->PrfDeleteModule(id);
+            PrfDeleteModule(context, id);
             RemoveFocusFrom(context, id);
         }
         if (context == NSFile_V7::kFXArea)
@@ -175,10 +172,7 @@ void CPatch::HandleModuleName(CMModuleName const& molecule)
     {
         GetPatchData(molecule.GetContext())
             .SetModuleName(molecule.GetModuleId(), molecule.GetName());
-        if (CPatchBackground* canvas = GetBkg(molecule.GetContext()))
-        {
-            canvas->PrfSetModuleName(molecule.GetModuleId(), molecule.GetName());
-        }
+        PrfSetModuleName(molecule.GetContext(), molecule.GetModuleId(), molecule.GetName());
         SetEdited();
     };
     Quietly(change);
@@ -190,10 +184,8 @@ void CPatch::HandleModuleMove(CMModuleMove const& molecule)
     {
         GetPatchData(molecule.GetContext())
             .MoveModule(molecule.GetModuleId(), molecule.GetColumn(), molecule.GetRow());
-        if (CPatchBackground* canvas = GetBkg(molecule.GetContext()))
-        {
-            canvas->PrfMoveModule(molecule.GetModuleId(), molecule.GetColumn(), molecule.GetRow());
-        }
+        PrfMoveModule(molecule.GetContext(), molecule.GetModuleId(), molecule.GetColumn(),
+                      molecule.GetRow());
         SetEdited();
     };
     Quietly(change);
@@ -205,10 +197,7 @@ void CPatch::HandleCustomData(CMCustomData const& molecule)
     {
         GetPatchData(molecule.GetContext())
             .SetCustomData(molecule.GetModuleId(), molecule.GetCustomData());
-        if (CPatchBackground* canvas = GetBkg(molecule.GetContext()))
-        {
-            canvas->PrfSetCustomData(molecule.GetModuleId(), molecule.GetCustomData());
-        }
+        PrfSetCustomData(molecule.GetContext(), molecule.GetModuleId(), molecule.GetCustomData());
         SetEdited();
     };
     Quietly(change);
@@ -217,10 +206,7 @@ void CPatch::HandleCustomData(CMCustomData const& molecule)
 void CPatch::HandleModuleRecolor(CMModuleRecolor const& molecule)
 {
     GetPatchData(molecule.GetContext()).SetColor(molecule.GetModuleId(), molecule.GetColor());
-    if (CPatchBackground* canvas = GetBkg(molecule.GetContext()))
-    {
-        canvas->PrfModuleRecolor(molecule.GetModuleId(), molecule.GetColor());
-    }
+    PrfModuleRecolor(molecule.GetContext(), molecule.GetModuleId(), molecule.GetColor());
     SetEdited();
 }
 
@@ -230,10 +216,7 @@ void CPatch::HandleCableConnect(CMCableConnect const& molecule)
     {
         GetPatchData(molecule.GetContext()).ConnectCable(molecule.GetSegment());
         AddCableToPatchLoad(molecule.GetContext());
-        if (CPatchBackground* canvas = GetBkg(molecule.GetContext()))
-        {
-            canvas->PrfAddCable(molecule.GetSegment());
-        }
+        PrfAddCable(molecule.GetContext(), molecule.GetSegment());
         SetEdited();
     };
     Quietly(change);
@@ -245,10 +228,7 @@ void CPatch::HandleCableDelete(CMCableDelete const& molecule)
     {
         GetPatchData(molecule.GetContext()).DeleteCable(molecule.GetSegment());
         RemoveCableFromPatchLoad(molecule.GetContext());
-        if (CPatchBackground* canvas = GetBkg(molecule.GetContext()))
-        {
-            canvas->PrfCableDelete(molecule.GetSegment());
-        }
+        PrfCableDelete(molecule.GetContext(), molecule.GetSegment());
         SetEdited();
     };
     Quietly(change);
@@ -259,10 +239,7 @@ void CPatch::HandleCableRecolor(CMCableRecolor const& molecule)
     const auto change = [&]
     {
         GetPatchData(molecule.GetContext()).RecolorCable(molecule.GetSegment());
-        if (CPatchBackground* canvas = GetBkg(molecule.GetContext()))
-        {
-            canvas->PrfCableRecolor(molecule.GetSegment());
-        }
+        PrfCableRecolor(molecule.GetContext(), molecule.GetSegment());
         SetEdited();
     };
     Quietly(change);
@@ -281,10 +258,7 @@ void CPatch::HandleModuleABCode(CMModuleABCode const& molecule)
     RemoveModuleFromPatchLoad(*module);
     content.SetABCode(molecule.GetModuleId(), molecule.GetBandWidth());
     AddModuleToPatchLoad(*module);
-    if (CPatchBackground* canvas = GetBkg(molecule.GetContext()))
-    {
-        canvas->PrfModuleABCode(molecule.GetModuleId(), molecule.GetBandWidth());
-    }
+    PrfModuleABCode(molecule.GetContext(), molecule.GetModuleId(), molecule.GetBandWidth());
     SetEdited();
 }
 
@@ -293,11 +267,8 @@ void CPatch::HandleModuleDSPGroup(CMDSPPartChange const& molecule)
     GetPatchData(molecule.GetContext())
         .SetDSPCodeGroup(molecule.GetModuleId(), molecule.GetSelector(), molecule.GetValue());
     // Told before the load follows the module's new code.
-    if (CPatchBackground* canvas = GetBkg(molecule.GetContext()))
-    {
-        canvas->PrfModuleDSPGroup(molecule.GetModuleId(), molecule.GetSelector(),
-                                  molecule.GetValue());
-    }
+    PrfModuleDSPGroup(molecule.GetContext(), molecule.GetModuleId(), molecule.GetSelector(),
+                      molecule.GetValue());
     DspGroupChanged(molecule.GetContext());
     SetEdited();
 }
@@ -342,8 +313,8 @@ void CPatch::HandleParamChange(CMParamChange const& molecule)
             }
         }
         ShowParamChange(*this, NSFile_V7::CParamSpec(context, id, p), variation,
-                        [value](CPatchBackground& canvas, u8 module, u8 param)
-                        { canvas.PrfSetParam(module, param, value); });
+                        [this, value](EContext area, u8 module, u8 param)
+                        { PrfSetParam(area, module, param, value); });
         if (context != NSFile_V7::kPatchSettings || id != kMorphModuleId)
         {
             SetEdited();
@@ -398,8 +369,8 @@ void CPatch::HandleMorphChange(CMMorphChange const& molecule)
                         NSFile_V7::CParamSpec(molecule.GetContext(), molecule.GetModuleId(),
                                               molecule.GetParam()),
                         variation,
-                        [amount](CPatchBackground& canvas, u8 module, u8 param)
-                        { canvas.PrfSetMorph(module, param, amount); });
+                        [this, amount](EContext area, u8 module, u8 param)
+                        { PrfSetMorph(area, module, param, amount); });
         SetEdited();
     };
     Quietly(change);
@@ -467,10 +438,7 @@ void CPatch::HandleParamSettingCopy(CMParamSettingCopy const& molecule)
         GetPatchData(context).CopyParamSetting(source, target);
     }
     GetMorphMap().CopyParamSetting(source, target);
-    if (fPatchView != nullptr)
-    {
-        fPatchView->UpdateVelorixGraphics();
-    }
+    UpdatePatchViewGraphics();
 }
 
 void CPatch::HandleParamSettingFocus(CMParamSettingFocus const& molecule)

@@ -10,7 +10,6 @@
 #include "Vostrane/Core/support/CScopeExit.h"
 #include "Vostrane/Core/support/Exceptions.h"
 #include "Vostrane/Core/support/FrameworkLog.h"
-#include "gui/Utils.h"
 #include "messages/CBubble.h"
 #include "messages/CMoleculeFactory.h"
 #include "messages/patch/CMCableDump.h"
@@ -25,10 +24,10 @@
 #include "messages/patch/CMNotePadDump.h"
 #include "messages/patch/CMPatchHeaderDump.h"
 #include "messages/patch/CMPatchNameDump.h"
-#include "portable/Dialogs/CFilePortUtils.h"
 #include "portable/File/CFileByteStream.h"
 #include "portable/File/CPatchFile.h"
 #include "portable/File/CPatchFilePort.h"
+#include "portable/File/DocumentNames.h"
 #include "portable/File/XFileBase.h"
 #include "portable/Patch/content/CPatchHeader.h"
 #include "portable/Patch/content/CPatchParamSetting.h"
@@ -195,7 +194,7 @@ bool CPatch::SaveToFile(NSVostrane::CFileSpec const& spec)
     auto file = std::make_unique<CPatchFileCurrent>();
     PatchToFile(file.get(), documentVariations);
 
-    if (fConverted && !CFilePortUtils::ConvertAlert(GetFlashName()))
+    if (fConverted && !ConvertAlert(GetFlashName()))
         return false;
     // A failure of the write leaves the old file, and this patch, as they
     // were: nothing below runs.
@@ -240,8 +239,7 @@ bool CPatch::SavePatch()
             return SaveToFile(*fFileSpec);
 
         std::unique_ptr<NSVostrane::CFileSpec> chosen;
-        if (!CFilePortUtils::SaveAsPatchDialog(chosen,
-                                               Utils::MakeFileNameFromPatchName(GetFlashName())))
+        if (!SaveAsPatchDialog(chosen, Utils::MakeFileNameFromPatchName(GetFlashName())))
             return false;
         return SaveToFile(*chosen);
     }

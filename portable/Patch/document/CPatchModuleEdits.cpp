@@ -3,10 +3,8 @@
 // the user output. The edits never change the patch themselves; the
 // molecules do when they are applied.
 
+#include "Vostrane/Core/app/DeferredAlert.h"
 #include "Vostrane/Core/support/FrameworkLog.h"
-#include "gui/PatchWindow/CPatchView.h"
-#include "gui/app/CEditorApp.h"
-#include "gui/clipboard/CClipboard.h"
 #include "messages/patch/CMModuleRecolor.h"
 #include "messages/patch/CMParamSettingFocus.h"
 #include "portable/Modules/CBuildModule.h"
@@ -18,6 +16,7 @@
 #include "portable/Patch/content/CPatchParamSetting.h"
 #include "portable/Patch/content/CUndoRedoPair.h"
 #include "portable/Patch/document/CPatch.h"
+#include "portable/Patch/document/GeneralErrorAlert.h"
 #include "portable/Utility/XPDontExist.h"
 
 #include <algorithm>
@@ -48,7 +47,7 @@ template <class TFill> void CommitModuleEdit(CPatch& patch, TFill&& fill)
     catch (std::bad_alloc const&)
     {
         NSVostrane::LogException(std::current_exception());
-        CEditorApp::ActivateAlertBox(CEditorApp::kGeneralErrorAlertID);
+        NSVostrane::RequestDeferredAlert(kGeneralErrorAlertID);
     }
 }
 
@@ -176,13 +175,4 @@ void CPatch::InternalSetFocusedParamSetting(u8 variation)
                              std::make_unique<CMParamSettingFocus>(GetFocusedParamSetting()));
                          return !IsLocked();
                      });
-}
-
-void CPatch::AbortUserActions()
-{
-    // The clipboard's drag first: it may hang in this patch's window.
-    if (CClipboard::gClipboard != nullptr)
-        CClipboard::gClipboard->Abort();
-    if (fPatchView != nullptr)
-        fPatchView->ReleaseAllDragOperations();
 }

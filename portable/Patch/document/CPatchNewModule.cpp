@@ -1,4 +1,3 @@
-#include "gui/PatchWindow/CPatchBackground.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/CModuleFactory.h"
 #include "portable/Panel/CPanel.h"
@@ -86,12 +85,9 @@ CModule& CPatch::InternalNewModule(NSFile_V7::EContext context, u8 type, u8 id, 
             store.SetParamValue(id, 0, p, module.GetParamValue(p, variation));
         }
     }
-    if (CPatchBackground* canvas = GetBkg(context))
+    if (CPanel* panel = module.GetPanel())
     {
-        if (CPanel* panel = module.GetPanel())
-        {
-            canvas->PrfAddModule(panel);
-        }
+        PrfAddModule(context, panel);
     }
     return module;
 }

@@ -1,7 +1,6 @@
 #include "portable/Patch/document/CPatchSelection.h"
 
 #include "Vostrane/Core/support/CScopeExit.h"
-#include "gui/PatchWindow/CPatchBackground.h"
 #include "messages/NSFile_V7/CCustomData.h"
 #include "messages/patch/CMCustomData.h"
 #include "messages/patch/CMModuleDelete.h"
@@ -12,6 +11,7 @@
 #include "portable/Panel/CPanel.h"
 #include "portable/Patch/content/CPatchData.h"
 #include "portable/Patch/content/CUndoRedoPair.h"
+#include "portable/Patch/document/CPatch.h"
 
 #include <algorithm>
 
@@ -53,7 +53,7 @@ bool CPatchSelection::IsModulePresent(NSVostrane::u8 id) const
 
 NSFile_V7::EContext CPatchSelection::GetContext() const
 {
-    return fCanvas->GetContext();
+    return CPatch::GetContextOf(*fCanvas);
 }
 
 bool CPatchSelection::IsInsideSegment(NSFile_V11::CCableSegmentSpec const& segment) const
@@ -76,7 +76,7 @@ bool CPatchSelection::IsBorderSegment(NSFile_V11::CCableSegmentSpec const& segme
 
 std::unique_ptr<CPatchData> CPatchSelection::GetSelectionStrippedClone() const
 {
-    return fCanvas->GetModuleList()->Clone(*this);
+    return CPatch::GetContentOf(*fCanvas)->Clone(*this);
 }
 
 void CPatchSelection::GetDeleteModuleMolecule(CUndoRedoPair& pair,

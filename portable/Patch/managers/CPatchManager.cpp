@@ -119,7 +119,7 @@ void CPatchManager::SetFocusedMorphGroup(CPatch::TMorphGroup group) const
         patch->SetFocusedMorphGroup(group);
 }
 
-void CPatchManager::SetCableStyle(CCableRenderer::ERenderStyle style)
+void CPatchManager::SetCableStyle(ECableStyle style)
 {
     fCableStyle = style;
     for (auto const& patch : fPatchList)

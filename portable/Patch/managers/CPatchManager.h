@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Vostrane/Core/support/IntTypes.h"
-#include "gui/PatchWindow/CCableRenderer.h"
+#include "portable/File/ECableStyle.h"
 #include "portable/Patch/document/CPatch.h"
 #include "portable/Port/CPortManager.h"
 
@@ -147,8 +147,8 @@ public:
     // ---- Cable style and mutator-lock display
     // The style the cables of the patches are drawn in, as the preferences
     // set it (0..3): kept, and passed to every patch's window.
-    void SetCableStyle(CCableRenderer::ERenderStyle style);
-    CCableRenderer::ERenderStyle GetCableStyle() const { return fCableStyle; }
+    void SetCableStyle(ECableStyle style);
+    ECableStyle GetCableStyle() const { return fCableStyle; }
     // Shows or hides the mutator-lock mark on every panel of every patch
     // window.
     void SetMutaLockVisible(bool visible) const;
@@ -210,7 +210,7 @@ private:
     CPatch* fTopPatch = nullptr;
     // Set while SelectNextPatchView or SelectPrevPatchView selects a window.
     bool fSwitching = false;
-    CCableRenderer::ERenderStyle fCableStyle = CCableRenderer::kSnake3DStyle;
+    ECableStyle fCableStyle = kSnake3DStyle;
 };
 
 template <class TStep> auto CPatchManager::OnPort(TPort port, TStep step) -> decltype(step())

@@ -4,7 +4,6 @@
 #include "portable/Patch/managers/CPatchManager.h"
 
 #include "Vostrane/Core/alerts/CAlertBox.h"
-#include "gui/PatchWindow/CPatchView.h"
 #include "portable/File/XFileBase.h"
 #include "portable/Patch/performance/CPerformance.h"
 #include "portable/Port/CSynth.h"
@@ -200,7 +199,7 @@ bool CPatchManager::SaveAllPatchesWithAlert()
     {
         if (!Contains(patch) || !patch->NeedToBeSaved())
             continue;
-        switch (CPatchView::SaveAlert(patch->GetFlashName(), true))
+        switch (patch->SaveAlert(true))
         {
         case kSave:
             // Deleted while the alert was open: nothing left to save.

@@ -4,7 +4,6 @@
 
 #include "portable/Patch/managers/CPatchManager.h"
 
-#include "gui/PatchWindow/CPatchView.h"
 #include "messages/patch/CMParamChange.h"
 #include "portable/Port/CSynth.h"
 
@@ -106,7 +105,7 @@ void CPatchManager::HandOverWindow(CPatch* old, CPatch* newPatch, bool openView)
         // The new patch takes the old window's frame, and the idle pass asks
         // the old window to close.
         NSVostrane::CGlobalRect frame;
-        old->GetPatchView()->GetFrameRect(&frame);
+        old->GetWindowFrame(&frame);
         newPatch->OpenPatchView(&frame);
         old->SetStatusWantsToClose();
         return;

@@ -3,7 +3,6 @@
 // passes to every window.
 
 #include "Vostrane/Core/support/CScopeExit.h"
-#include "gui/PatchWindow/CPatchView.h"
 #include "portable/Patch/managers/CPatchManager.h"
 
 #include <algorithm>
@@ -26,8 +25,7 @@ CPatch* CPatchManager::FrontPatchWithView() const
     CPatch* front = nullptr;
     for (auto const& patch : fPatchList)
         if (patch->HasPatchView() &&
-            (front == nullptr ||
-             patch->GetPatchView()->GetWindowOrder() < front->GetPatchView()->GetWindowOrder()))
+            (front == nullptr || patch->GetWindowOrder() < front->GetWindowOrder()))
             front = patch.get();
     return front;
 }
@@ -36,19 +34,19 @@ void CPatchManager::ZMoveToTop(CPatchView* view)
 {
     if (fSwitching || view == nullptr)
         return;
-    const NSVostrane::u16 order = view->GetWindowOrder();
+    const NSVostrane::u16 order = CPatch::GetWindowOrderOf(*view);
     for (auto const& patch : fPatchList)
     {
         CPatchView* other = patch->GetPatchView();
-        if (other != nullptr && other != view && other->GetWindowOrder() < order)
-            other->SetWindowOrder(OneStepBack(other->GetWindowOrder()));
+        if (other != nullptr && other != view && patch->GetWindowOrder() < order)
+            patch->SetWindowOrder(OneStepBack(patch->GetWindowOrder()));
     }
-    view->SetWindowOrder(0);
+    CPatch::SetWindowOrderOf(*view, 0);
     // The top patch is handed out and must stay valid while the list holds
     // it: a window of a patch the manager does not hold moves in the order
     // but does not make its patch the top patch.
-    if (Contains(view->GetPatch()))
-        fTopPatch = view->GetPatch();
+    if (Contains(CPatch::GetPatchOf(*view)))
+        fTopPatch = CPatch::GetPatchOf(*view);
 }
 
 void CPatchManager::SelectNextPatchView()
@@ -61,18 +59,17 @@ void CPatchManager::SelectNextPatchView()
     {
         if (!patch->HasPatchView())
             continue;
-        const NSVostrane::u16 order = patch->GetPatchView()->GetWindowOrder();
+        const NSVostrane::u16 order = patch->GetWindowOrder();
         rearmost = std::max(rearmost, order);
-        if (patch.get() != fTopPatch &&
-            (next == nullptr || order < next->GetPatchView()->GetWindowOrder()))
+        if (patch.get() != fTopPatch && (next == nullptr || order < next->GetWindowOrder()))
             next = patch.get();
     }
     fSwitching = true;
     const NSVostrane::CScopeExit switched([this] { fSwitching = false; });
     // The front window goes behind every other.
-    fTopPatch->GetPatchView()->SetWindowOrder(OneStepBack(rearmost));
+    fTopPatch->SetWindowOrder(OneStepBack(rearmost));
     fTopPatch = next;
-    next->GetPatchView()->SetWindowOrder(0);
+    next->SetWindowOrder(0);
     next->PatchViewSelect();
 }
 
@@ -83,16 +80,15 @@ void CPatchManager::SelectPrevPatchView()
     CPatch* previous = nullptr;
     for (auto const& patch : fPatchList)
         if (patch->HasPatchView() && patch.get() != fTopPatch &&
-            (previous == nullptr ||
-             patch->GetPatchView()->GetWindowOrder() > previous->GetPatchView()->GetWindowOrder()))
+            (previous == nullptr || patch->GetWindowOrder() > previous->GetWindowOrder()))
             previous = patch.get();
     fSwitching = true;
     const NSVostrane::CScopeExit switched([this] { fSwitching = false; });
     for (auto const& patch : fPatchList)
-        if (CPatchView* view = patch->GetPatchView())
-            view->SetWindowOrder(OneStepBack(view->GetWindowOrder()));
+        if (patch->HasPatchView())
+            patch->SetWindowOrder(OneStepBack(patch->GetWindowOrder()));
     fTopPatch = previous;
-    previous->GetPatchView()->SetWindowOrder(0);
+    previous->SetWindowOrder(0);
     previous->PatchViewSelect();
 }
 

@@ -6,9 +6,9 @@
 #include "Vostrane/Core/alerts/CAlertBox.h"
 #include "Vostrane/Core/files/CFileSpec.h"
 #include "Vostrane/Core/support/CScopeExit.h"
-#include "gui/Utils.h"
-#include "portable/Dialogs/CFilePortUtils.h"
+#include "portable/File/DocumentNames.h"
 #include "portable/File/XFileBase.h"
+#include "portable/Patch/document/CPatch.h"
 #include "portable/Patch/performance/CPerformance.h"
 #include "portable/Port/CSynth.h"
 
@@ -42,7 +42,7 @@ bool CPerformanceManager::SavePerformance(CPerformance* performance)
             return true;
         }
         std::unique_ptr<NSVostrane::CFileSpec> chosen;
-        if (!CFilePortUtils::SaveAsPerformanceDialog(
+        if (!CPatch::SaveAsPerformanceDialog(
                 chosen, Utils::MakeFileNameFromPerformanceName(performance->GetName())))
             return false;
         // The save names the performance after the chosen file as the file

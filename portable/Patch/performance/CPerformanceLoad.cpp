@@ -4,9 +4,9 @@
 #include "portable/Patch/performance/CPerformance.h"
 
 #include "Vostrane/Core/support/CScopeExit.h"
-#include "gui/Utils.h"
 #include "portable/File/CPatchFile.h"
 #include "portable/File/CPerformanceFile.h"
+#include "portable/File/DocumentNames.h"
 #include "portable/File/XFileBase.h"
 #include "portable/Patch/managers/CPatchManager.h"
 

@@ -6,10 +6,10 @@
 
 #include "portable/Patch/performance/CPerformance.h"
 
-#include "gui/Utils.h"
 #include "portable/File/CPatchFile.h"
 #include "portable/File/CPatchFilePort.h"
 #include "portable/File/CPerformanceFile.h"
+#include "portable/File/DocumentNames.h"
 #include "portable/File/XFileBase.h"
 #include "portable/Patch/content/CPatchParamSetting.h"
 #include "portable/Patch/document/CPatch.h"

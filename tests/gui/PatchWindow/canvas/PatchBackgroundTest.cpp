@@ -6,7 +6,6 @@
 #include "gui/hints/CHintView.h"
 #include "gui/hints/CHintViewList.h"
 #include "messages/patch/CMCableDump.h"
-#include "messages/patch/CMModuleCustomDataDump.h"
 #include "messages/patch/CMModuleNameDump.h"
 #include "portable/Modules/CBuildModule.h"
 #include "portable/Modules/CModule.h"
@@ -522,7 +521,7 @@ TEST_F(PatchBackgroundTest, UnchangedStylesAndStraightShakesLeaveTheShapes)
         highlightStays([&] { voice.SetCableColorVisibility(NSFile_V11::kCableColor2, true); }));
 }
 
-TEST_F(PatchBackgroundTest, DumpsOfACanvasAreThoseOfItsAreaAndEmptyWithoutAPatch)
+TEST_F(PatchBackgroundTest, ACanvasHoldsTheContentOfItsAreaAndNoneWithoutAPatch)
 {
     const u8 type = CableType();
     Module(kFXArea, type, 1, 0, 0);
@@ -531,9 +530,9 @@ TEST_F(PatchBackgroundTest, DumpsOfACanvasAreThoseOfItsAreaAndEmptyWithoutAPatch
     fPatch->GetPatchData(kFXArea).SetModuleName(2, "Two");
     CPatchBackground& fx = Canvas(kFXArea);
     CPatchData const& content = fPatch->GetPatchData(kFXArea);
-    EXPECT_EQ(CMCableDump(fx).GetNumberOfCables(), CMCableDump(content).GetNumberOfCables());
-    EXPECT_EQ(CMCableDump(fx).GetNumberOfCables(), 1u);
-    const CMModuleNameDump names(fx);
+    ASSERT_EQ(fx.GetModuleList(), &content);
+    EXPECT_EQ(CMCableDump(*fx.GetModuleList()).GetNumberOfCables(), 1u);
+    const CMModuleNameDump names(*fx.GetModuleList());
     NSFile_V11::CModuleNameData_11::CIterator it(names);
     ASSERT_FALSE(it.IsAtEnd());
     ++it;
@@ -542,14 +541,7 @@ TEST_F(PatchBackgroundTest, DumpsOfACanvasAreThoseOfItsAreaAndEmptyWithoutAPatch
 
     CPatchBackground& loose = Canvas(kFXArea, nullptr);
     EXPECT_EQ(loose.GetModuleList(), nullptr);
-    const CMCableDump cablesOfNone(loose);
-    const CMModuleNameDump namesOfNone(loose);
-    const CMModuleCustomDataDump customsOfNone(loose);
-    EXPECT_EQ(cablesOfNone.GetContext(), kFXArea);
-    EXPECT_EQ(cablesOfNone.GetNumberOfCables(), 0u);
-    EXPECT_TRUE(NSFile_V11::CModuleNameData_11::CIterator(namesOfNone).IsAtEnd());
-    EXPECT_TRUE(NSFile_V11::CModuleCustomData_11::CIterator(customsOfNone).IsAtEnd());
-    EXPECT_EQ(namesOfNone.GetContext(), kFXArea);
+    EXPECT_EQ(loose.GetContext(), kFXArea);
 }
 
 } // namespace

@@ -46,12 +46,12 @@ TEST_F(EditorAppAlertTest, TheNextIdlePassShowsTheLastRequestOnceAndAFailedAlert
             CEditorApp::ActivateAlertBox(id);
 
         IdlePass();
-        EXPECT_EQ(CEditorApp::gAlertID, 0);
+        EXPECT_EQ(NSVostrane::gDeferredAlertID, 0);
         IdlePass();
         IdlePass();
 
         EXPECT_EQ(fAnswerer->Shown(), c.shown);
-        EXPECT_EQ(CEditorApp::gAlertID, 0);
+        EXPECT_EQ(NSVostrane::gDeferredAlertID, 0);
     }
 }
 

@@ -37,7 +37,7 @@ protected:
         InstallDesktop(22);
         CUSBManager::InstallServiceMaker([](std::uint16_t, std::uint16_t)
                                          { return std::make_unique<NSPlatform::CFakeUsbService>(); });
-        CEditorApp::gAlertID = 0;
+        NSVostrane::gDeferredAlertID = 0;
         fAnswerer.emplace(*fSystem, fClock, 0, CAlertAnswerer::EButtons::kLeftOut);
     }
 

@@ -223,7 +223,7 @@ TEST_F(EditorMenuTest, TheToolbarSizeItemTogglesItsFlagAndCheckMark)
         EXPECT_EQ(CEditorApp::IsToolbarExtended(), checked.back());
     }
     EXPECT_EQ(checked, (std::vector<bool>{false, true}));
-    EXPECT_EQ(CEditorApp::gAlertID, 0);
+    EXPECT_EQ(NSVostrane::gDeferredAlertID, 0);
 }
 
 TEST_F(EditorMenuTest, NewPatchAndNewPerformanceWithoutInstrumentAreLocal)
@@ -237,7 +237,7 @@ TEST_F(EditorMenuTest, NewPatchAndNewPerformanceWithoutInstrumentAreLocal)
 
     Command(100);
     EXPECT_EQ(Patches().GetNumberOfPatches(), 1);
-    EXPECT_EQ(CEditorApp::gAlertID, 0);
+    EXPECT_EQ(NSVostrane::gDeferredAlertID, 0);
     EXPECT_TRUE(fAnswerer->Shown().empty());
 }
 
@@ -313,7 +313,7 @@ TEST_F(EditorMenuTest, ASavedDefaultPatchOpensAndAMissingOneDoesNothing)
 
     EXPECT_EQ(Patches().GetNumberOfPatches(), 1);
     EXPECT_TRUE(fAnswerer->Shown().empty());
-    EXPECT_EQ(CEditorApp::gAlertID, 0);
+    EXPECT_EQ(NSVostrane::gDeferredAlertID, 0);
 
     Command(108); // save as default patch 1
     const std::unique_ptr<NSVostrane::CFileSpec> saved =
@@ -324,7 +324,7 @@ TEST_F(EditorMenuTest, ASavedDefaultPatchOpensAndAMissingOneDoesNothing)
 
     EXPECT_EQ(Patches().GetNumberOfPatches(), 2);
     EXPECT_TRUE(fAnswerer->Shown().empty());
-    EXPECT_EQ(CEditorApp::gAlertID, 0);
+    EXPECT_EQ(NSVostrane::gDeferredAlertID, 0);
 }
 
 TEST_F(EditorMenuTest, FailuresAreToldAsTheirKindAsks)
@@ -388,7 +388,7 @@ TEST_F(EditorMenuTest, FailuresAreToldAsTheirKindAsks)
     {
         SCOPED_TRACE(c.fName);
         fAlertTexts.clear();
-        CEditorApp::gAlertID = 0;
+        NSVostrane::gDeferredAlertID = 0;
 
         c.fRun();
 
@@ -401,7 +401,7 @@ TEST_F(EditorMenuTest, FailuresAreToldAsTheirKindAsks)
             for (std::string const& part : c.fAlertParts)
                 EXPECT_NE(fAlertTexts.front().find(part), std::string::npos) << fAlertTexts.front();
         }
-        EXPECT_EQ(CEditorApp::gAlertID, c.fDeferred);
+        EXPECT_EQ(NSVostrane::gDeferredAlertID, c.fDeferred);
         NSVostrane::CABCWindow::CloseAll();
         Patches().DeleteAll();
     }

@@ -4,9 +4,9 @@
 #include "Vostrane/Core/app/CKeySpec.h"
 #include "gui/CKey.h"
 #include "gui/PatchWindow/CPatchView.h"
-#include "gui/Utils.h"
 #include "portable/Modules/CModuleFactory.h"
 #include "portable/Modules/ModuleCatalogue.h"
+#include "portable/Modules/ModuleHelp.h"
 #include "tests/support/CEditorCatalogueTest.h"
 
 #include <gtest/gtest.h>

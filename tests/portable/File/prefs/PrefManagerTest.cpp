@@ -1,6 +1,8 @@
 #include "Vostrane/Core/files/CDirSpec.h"
 #include "Vostrane/Core/files/CFileSpec.h"
 #include "Vostrane/Core/support/Exceptions.h"
+#include "gui/Color.h"
+#include "gui/PatchWindow/CCableRenderer.h"
 #include "messages/CMoleculeFactory.h"
 #include "messages/stream/CRC.h"
 #include "platform/files/SFileSpec.h"
@@ -10,6 +12,7 @@
 #include "portable/File/CPrefManager.h"
 #include "portable/Modules/CModuleFactory.h"
 #include "portable/Panel/items/CPnlControl.h"
+#include "portable/Panel/items/CPnlKnobABC.h"
 #include "portable/Patch/managers/CPatchManager.h"
 #include "portable/Patch/managers/CPerformanceManager.h"
 #include "tests/support/CEditorDesktopTest.h"
@@ -80,7 +83,7 @@ void TakeOptions(SData& d)
     d.fKnobMode = CPnlKnobABC::kVerticalDrag;
     d.fMaximizePatchWindows = false;
     d.fSecondClickDrag = false;
-    d.fColorMode = Color::kColorModeGrey;
+    d.fColorMode = kColorModeGrey;
 }
 void TakeWindows(SData& d)
 {
@@ -160,7 +163,7 @@ protected:
         fModules.reset();
         CPnlKnobABC::gMouseMode = CPnlKnobABC::kCircular;
         CPnlControl::gSecondClickDrag = true;
-        Color::SetColorMode(Color::kColorModeStandard);
+        Color::SetColorMode(kColorModeStandard);
         StopEditor();
     }
 
@@ -442,18 +445,18 @@ TEST_F(PrefManagerTest, TheSettersHoldTheirValuesInRange)
         unsigned long fValue;
         CCableRenderer::ERenderStyle fCableStyle;
         CPnlKnobABC::EMouseMode fKnobMode;
-        Color::EColorMode fColorMode;
+        EColorMode fColorMode;
         EKnobFloaterMode fKeyboardMode;
     };
     using R = CCableRenderer;
     using K = CPnlKnobABC;
     std::vector<SCase> const cases = {
-        {0, R::kStraight3DStyle, K::kCircular, Color::kColorModeStandard, kKnobFloaterNormal},
-        {1, R::kSnake3DStyle, K::kHorizontalDrag, Color::kColorModeGrey, kKnobFloaterDrone},
-        {2, R::kStraightSlimStyle, K::kVerticalDrag, Color::kColorModeStandard, kKnobFloaterRepeat},
-        {3, R::kSnakeSlimStyle, K::kCircular, Color::kColorModeStandard, kKnobFloaterNormal},
-        {4, R::kSnake3DStyle, K::kCircular, Color::kColorModeStandard, kKnobFloaterNormal},
-        {~0ul, R::kSnake3DStyle, K::kCircular, Color::kColorModeStandard, kKnobFloaterNormal},
+        {0, R::kStraight3DStyle, K::kCircular, kColorModeStandard, kKnobFloaterNormal},
+        {1, R::kSnake3DStyle, K::kHorizontalDrag, kColorModeGrey, kKnobFloaterDrone},
+        {2, R::kStraightSlimStyle, K::kVerticalDrag, kColorModeStandard, kKnobFloaterRepeat},
+        {3, R::kSnakeSlimStyle, K::kCircular, kColorModeStandard, kKnobFloaterNormal},
+        {4, R::kSnake3DStyle, K::kCircular, kColorModeStandard, kKnobFloaterNormal},
+        {~0ul, R::kSnake3DStyle, K::kCircular, kColorModeStandard, kKnobFloaterNormal},
     };
     for (SCase const& c : cases)
     {
@@ -473,7 +476,7 @@ TEST_F(PrefManagerTest, TheSettersHoldTheirValuesInRange)
         prefs.GetKeyboardFloaterData(octave, mode);
         EXPECT_EQ(octave, c.fValue < 128 ? c.fValue : 60);
         EXPECT_EQ(mode, c.fKeyboardMode);
-        Color::SetColorMode(Color::kColorModeStandard);
+        Color::SetColorMode(kColorModeStandard);
     }
 }
 

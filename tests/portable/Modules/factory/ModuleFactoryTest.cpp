@@ -3,11 +3,11 @@
 // the lookups, the current colour and the help pages.
 
 #include "Vostrane/Core/support/Exceptions.h"
-#include "gui/Utils.h"
 #include "portable/Modules/CBuildModule.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/CModuleFactory.h"
 #include "portable/Modules/ModuleCatalogue.h"
+#include "portable/Modules/ModuleHelp.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Utility/XPOutOfRange.h"
 #include "tests/portable/Modules/catalogue/DocumentedCatalogue.h"

@@ -7,10 +7,10 @@
 #include "tests/portable/Panel/menus/MenusFixture.h"
 
 #include "Vostrane/Core/views/CGroupView.h"
-#include "portable/Modules/ControlMenu/CControlMenu.h"
 #include "portable/Panel/items/CNameBar.h"
 #include "portable/Panel/items/CPnlControl.h"
 #include "portable/Panel/items/CPnlHole.h"
+#include "portable/Panel/menus/CControlMenu.h"
 #include "portable/Panel/menus/CKnobAssignMenu.h"
 #include "portable/Panel/menus/CPanelMenu.h"
 

@@ -17,13 +17,13 @@
 // only while an alert's loop waits and when a test advances it.
 
 #include "Vostrane/Core/windows/CABCWindow.h"
-#include "gui/Utils.h"
 #include "messages/CMoleculeFactory.h"
 #include "messages/stream/CMIDIOutStream.h"
 #include "messages/stream/CRC.h"
 #include "messages/synth/CMSynthDataDump.h"
 #include "platform/usb/CFakeUsbService.h"
 #include "platform/usb/UsbInstrumentIds.h"
+#include "portable/File/ResourceText.h"
 #include "portable/Modules/CModuleFactory.h"
 #include "portable/Patch/managers/CPatchManager.h"
 #include "portable/Patch/managers/CPerformanceManager.h"

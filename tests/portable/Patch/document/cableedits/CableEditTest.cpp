@@ -7,10 +7,11 @@
 // allocation from then on fail with std::bad_alloc, and an observer may look
 // at the patch at every allocation (it must not allocate itself).
 
-#include "gui/app/CEditorApp.h"
+#include "Vostrane/Core/app/DeferredAlert.h"
 #include "messages/patch/CMCableDelete.h"
 #include "portable/Patch/content/CPatchDataCableIterators.h"
 #include "portable/Patch/content/CUndoRedoPair.h"
+#include "portable/Patch/document/GeneralErrorAlert.h"
 #include "portable/Utility/XPatchError.h"
 #include "tests/portable/Patch/content/cablegen/CCablePatchFixture.h"
 #include "tests/support/PatchSnapshot.h"
@@ -473,7 +474,7 @@ TEST_F(CableEditTest, RunningOutOfMemoryWhileAnEditIsBuiltLeavesPatchAndHistoryU
             SlotRig().Forget();
             testing::internal::CaptureStderr();
             NSAllocationHook::gFailed = false;
-            CEditorApp::gAlertID = 0;
+            NSVostrane::gDeferredAlertID = 0;
             NSAllocationHook::gFailIn = n;
             c.fEdit(*fPatch);
             NSAllocationHook::gFailIn = 0;
@@ -483,7 +484,7 @@ TEST_F(CableEditTest, RunningOutOfMemoryWhileAnEditIsBuiltLeavesPatchAndHistoryU
             {
                 EXPECT_EQ(PatchSnapshot(*fPatch), after);
                 EXPECT_EQ(UserBubblesSent(), 1u);
-                EXPECT_EQ(CEditorApp::gAlertID, 0);
+                EXPECT_EQ(NSVostrane::gDeferredAlertID, 0);
                 fPatch->Undo();
                 fPatch->ClearEditedFlag();
                 continue;
@@ -491,7 +492,7 @@ TEST_F(CableEditTest, RunningOutOfMemoryWhileAnEditIsBuiltLeavesPatchAndHistoryU
             ++dropped;
             EXPECT_NE(log.find("bad_alloc"), std::string::npos) << log;
             // The user hears of it from the next idle pass.
-            EXPECT_EQ(CEditorApp::gAlertID, CEditorApp::kGeneralErrorAlertID);
+            EXPECT_EQ(NSVostrane::gDeferredAlertID, kGeneralErrorAlertID);
             EXPECT_EQ(PatchSnapshot(*fPatch), before);
             EXPECT_FALSE(fPatch->IsEdited());
             EXPECT_EQ(UserBubblesSent(), 0u);

@@ -1,10 +1,10 @@
 #include "LoadSaveFixture.h"
 
-#include "gui/Utils.h"
 #include "messages/CBubble.h"
 #include "messages/patch/CMModuleParamDump.h"
 #include "messages/patch/CMPatchHeaderDump.h"
 #include "portable/File/CPatchFile.h"
+#include "portable/File/DocumentNames.h"
 #include "portable/File/XFileBase.h"
 #include "portable/Patch/content/CPatchParamSetting.h"
 #include "portable/Patch/maps/CKnobMap.h"

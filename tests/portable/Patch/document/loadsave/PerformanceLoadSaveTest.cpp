@@ -1,7 +1,7 @@
 #include "LoadSaveFixture.h"
 
-#include "gui/Utils.h"
 #include "portable/File/CPerformanceFile.h"
+#include "portable/File/DocumentNames.h"
 #include "portable/File/XFileBase.h"
 #include "portable/Patch/managers/CPerformanceManager.h"
 #include "portable/Patch/performance/CPerformance.h"

@@ -5,7 +5,7 @@
 // morph as real-time pairs of their own, knob and controller assignments as
 // the one user pair of the menu.
 
-#include "tests/portable/Modules/controlmenu/ControlMenuFixture.h"
+#include "tests/portable/Panel/menus/control/ControlMenuFixture.h"
 
 #include "messages/patch/CMCtrlAssign.h"
 #include "messages/patch/CMCtrlDeassign.h"

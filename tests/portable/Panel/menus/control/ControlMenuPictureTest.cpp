@@ -5,7 +5,7 @@
 // folder, for looking at; the test checks where the menus stand and what is
 // hilited.
 
-#include "tests/portable/Modules/controlmenu/ControlMenuFixture.h"
+#include "tests/portable/Panel/menus/control/ControlMenuFixture.h"
 
 #include "platform/draw/CPngWriter.h"
 #include "platform/draw/CSurface.h"

@@ -1,4 +1,4 @@
-#include "portable/Modules/ControlMenu/CControlMenu.h"
+#include "portable/Panel/menus/CControlMenu.h"
 
 #include "Vostrane/Core/alerts/Verify.h"
 #include "Vostrane/Core/geometry/CLocalPoint.h"

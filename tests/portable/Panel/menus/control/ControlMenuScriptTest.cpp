@@ -14,9 +14,9 @@
 #include "portable/Modules/CBuildModule.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/CModuleFactory.h"
-#include "portable/Modules/ControlMenu/CControlMenu.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Panel/items/CPnlControl.h"
+#include "portable/Panel/menus/CControlMenu.h"
 #include "portable/Patch/document/CPatch.h"
 #include "tests/support/BuiltResourceFile.h"
 #include "tests/support/CEditorTestApplication.h"
@@ -141,7 +141,7 @@ TEST_F(ControlMenuScriptTest, EachMissingItemIsAFailedCheckAndTheMenuStillOpens)
     auto menu = std::make_unique<CControlMenu>(fPatch.get(), time);
     const std::string reported = testing::internal::GetCapturedStderr();
     EXPECT_EQ(Count(reported, "Verify failed: "), kMissing) << reported;
-    EXPECT_EQ(Count(reported, "ControlMenu/CControlMenu.cpp, line "), kMissing) << reported;
+    EXPECT_EQ(Count(reported, "menus/CControlMenu.cpp, line "), kMissing) << reported;
 
     // What the scripts hold is offered: the knob list with its pages.
     CContextMenu const& shown = menu->GetMenu();

@@ -1,0 +1,109 @@
+#include "portable/File/DocumentNames.h"
+
+#include "Vostrane/Core/files/CFileSpec.h"
+
+#include <array>
+#include <string_view>
+
+namespace
+{
+
+constexpr std::string_view kPatchExtension = ".vxp";
+constexpr std::string_view kPerformanceExtension = ".vxf";
+
+bool IsVelorixChar(char c)
+{
+    auto const code = static_cast<unsigned char>(c);
+    return code >= ' ' && code <= '}';
+}
+
+bool IsFileChar(char c)
+{
+    return c != '\0' && std::string_view(Utils::kFileChars).find(c) != std::string_view::npos;
+}
+
+template <typename Keep> bool ReplaceOthersByBlank(std::string& text, Keep keep)
+{
+    bool replaced = false;
+    for (char& c : text)
+    {
+        if (!keep(c))
+        {
+            c = ' ';
+            replaced = true;
+        }
+    }
+    return replaced;
+}
+
+void RemoveTrailing(std::string& name, std::string_view extension)
+{
+    if (name.ends_with(extension))
+        name.erase(name.size() - extension.size());
+}
+
+std::string MakeFileName(std::string const& name)
+{
+    std::string file = name.empty() ? std::string("_") : name;
+    Utils::RemoveNonFileChars(file);
+    return file;
+}
+
+std::string MakeName(NSVostrane::CFileSpec const& file, std::string_view extension)
+{
+    std::array<char, NSVostrane::CFileSpec::kMaxNameLength + 1> leaf{};
+    file.GetFileNameWithExtension(leaf.data());
+    std::string name(leaf.data());
+    RemoveTrailing(name, extension);
+    if (name.size() > Utils::kMaxNameLength)
+        name.resize(Utils::kMaxNameLength);
+    Utils::RemoveNonVelorixChars(name);
+    return name;
+}
+
+} // namespace
+
+namespace Utils
+{
+
+bool RemoveNonVelorixChars(std::string& text)
+{
+    return ReplaceOthersByBlank(text, IsVelorixChar);
+}
+
+bool RemoveNonFileChars(std::string& text)
+{
+    return ReplaceOthersByBlank(text, IsFileChar);
+}
+
+std::string MakeFileNameFromPatchName(std::string const& name)
+{
+    return MakeFileName(name);
+}
+
+std::string MakeFileNameFromPerformanceName(std::string const& name)
+{
+    return MakeFileName(name);
+}
+
+void RemovePatchFileExtension(std::string& name)
+{
+    RemoveTrailing(name, kPatchExtension);
+}
+
+void RemovePerformanceFileExtension(std::string& name)
+{
+    RemoveTrailing(name, kPerformanceExtension);
+}
+
+std::string MakePatchNameFromFileName(NSVostrane::CFileSpec const& file)
+{
+    return MakeName(file, kPatchExtension);
+}
+
+std::string MakePerformanceNameFromFileName(NSVostrane::CFileSpec const& file)
+{
+    return MakeName(file, kPerformanceExtension);
+}
+
+} // namespace Utils
