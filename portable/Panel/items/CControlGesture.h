@@ -22,8 +22,8 @@ class CView;
 // gesture begins with the click (For) and ends (End) on every way out of it:
 // the release, a lost capture (which the controls take as a release), the
 // window closing (its captures are lost first), the control or its panel
-// being destroyed, an exception leaving the click or an idle pass, and the
-// panel's release of all drag operations.
+// being destroyed, the panel's release of all drag operations, and an
+// exception leaving a knob's or slider's click or idle pass.
 //
 // The knobs' mouse mode and the second-click drag option are preferences
 // that outlive gestures, and the knob or slider under the mouse is hover
