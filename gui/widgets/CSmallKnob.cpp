@@ -59,7 +59,7 @@ std::unique_ptr<NSVostrane::CBitmap32> LoadStrip(s16 id)
 CSmallKnob::CSmallKnob(NSVostrane::CGroupView* parent, unsigned maximum, bool resetStrip)
     : NSVostrane::CControlView(parent), fMaximum(CheckedMaximum(maximum)), fResetStrip(resetStrip)
 {
-    fGUI = std::make_unique<CBigKnobGUI>(this);
+    fGUI = std::make_unique<CKnobGUI>(this, CKnobGUI::kBig);
     if (fResetStrip)
     {
         fLitStrip = LoadStrip(kLitStripId);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Vostrane/Core/controls/CControlView.h"
-#include "portable/Panel/parts/CBigKnobGUI.h"
+#include "portable/Panel/parts/CKnobGUI.h"
 #include "portable/Patch/content/TPixel.h"
 
 #include <memory>
@@ -77,7 +77,7 @@ public:
     void SetMouseCursor() override;
     void Draw() override;
 
-    CBigKnobGUI const& GetGUI() const { return *fGUI; }
+    CKnobGUI const& GetGUI() const { return *fGUI; }
     int GetTargetArea() const { return fTargetArea; }
     bool IsStripLit() const { return fValue == fMaximum / 2; }
 
@@ -86,7 +86,7 @@ private:
     void CircularStep();
     void RepeatStep();
 
-    std::unique_ptr<CBigKnobGUI> fGUI;
+    std::unique_ptr<CKnobGUI> fGUI;
     std::unique_ptr<NSVostrane::CBitmap32> fOffscreen;
     bool fRequest = false;
     unsigned fRequestedValue = 0;

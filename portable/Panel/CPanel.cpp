@@ -14,6 +14,7 @@
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/ModuleCatalogue.h"
 #include "portable/Panel/customs/CPnlCustom.h"
+#include "portable/Panel/items/CControlGesture.h"
 #include "portable/Panel/items/CNameBar.h"
 #include "portable/Panel/items/CPnlControl.h"
 #include "portable/Panel/items/CPnlInHole.h"
@@ -28,11 +29,6 @@
 using NSVostrane::s16;
 using NSVostrane::u16;
 using NSVostrane::u8;
-
-bool CPanel::gPanelWasJustAddedToSelection = false;
-CPnlControl const* CPanel::gUndoControl = nullptr;
-u8 CPanel::gUndoParamValue = 0;
-NSVostrane::s8 CPanel::gUndoMorphDelta = 0;
 
 namespace
 {
@@ -78,8 +74,12 @@ CPanel::CPanel(NSVostrane::CGroupView* parent, CBuildModule const& builder, int,
 
 CPanel::~CPanel()
 {
-    if (gUndoControl != nullptr && IndexOf(fControls, gUndoControl) < fControls.size())
-        gUndoControl = nullptr;
+    // A gesture on the panel or one of its controls ends with it.
+    if (std::optional<CControlGesture>& running = CControlGesture::Running())
+        if (running->GetOwner() == this ||
+            IndexOf(fControls, dynamic_cast<CPnlControl const*>(running->GetOwner())) <
+                fControls.size())
+            running.reset();
     Dispose();
     DeleteAndRemoveSubViews();
     if (GetSuperView() != nullptr)
@@ -304,7 +304,8 @@ u8 CPanel::GetConnectorNo(CPnlHole const* hole) const
 
 void CPanel::ReleaseAllDragOperations()
 {
-    gUndoControl = nullptr;
+    if (std::optional<CControlGesture>& running = CControlGesture::Running())
+        running->fUndoControl = nullptr;
     for (CPnlControl* ctrl : fControls)
         ctrl->ReleaseAllDragOperations();
     for (CPnlCustom* custom : fCustoms)

@@ -343,14 +343,6 @@ public:
     // assignable, or without a patch. Failures of the edit pass on.
     void LedDoContextMenu(CPnlLed const* led, short x, short y) const;
 
-    // A Command-click has just added a panel to the selection: the release of
-    // the same click keeps it there.
-    static bool gPanelWasJustAddedToSelection;
-    // The one running control edit, shared by all panels.
-    static CPnlControl const* gUndoControl;
-    static NSVostrane::u8 gUndoParamValue;
-    static NSVostrane::s8 gUndoMorphDelta;
-
 private:
     // The parameter record of a control's parameter; none when the control
     // is not in the list or the type has no such parameter.

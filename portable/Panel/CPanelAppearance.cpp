@@ -21,6 +21,7 @@
 #include "portable/Modules/CBuildModule.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/SLedInfo.h"
+#include "portable/Panel/items/CControlGesture.h"
 #include "portable/Panel/items/CNameBar.h"
 #include "portable/Panel/items/CPnlControl.h"
 #include "portable/Panel/items/CPnlKnobABC.h"
@@ -218,13 +219,15 @@ void CPanel::PanelClick(short x, short y)
     CPatch* patch = GetPatch();
     if (patch == nullptr)
         return;
-    gPanelWasJustAddedToSelection = false;
+    // A click on the panel's body is a gesture of the panel until its release.
+    CControlGesture& gesture = CControlGesture::For(this);
+    gesture.fPanelWasJustAddedToSelection = false;
     if (!fSelected)
     {
         if (IsCommandKeyDown())
         {
             patch->AddToSelection(this);
-            gPanelWasJustAddedToSelection = true;
+            gesture.fPanelWasJustAddedToSelection = true;
         }
         else
         {
@@ -242,11 +245,14 @@ void CPanel::PanelClick(short x, short y)
 
 void CPanel::Release()
 {
+    CControlGesture const* gesture = CControlGesture::Find(this);
+    const bool justAdded = gesture != nullptr && gesture->fPanelWasJustAddedToSelection;
+    CControlGesture::End(this);
     NSVostrane::CGroupView::Release();
     CPatch* patch = GetPatch();
     if (patch == nullptr || !IsMouseInsideView() || !fSelected)
         return;
-    if (IsCommandKeyDown() && !gPanelWasJustAddedToSelection)
+    if (IsCommandKeyDown() && !justAdded)
         patch->RemoveFromSelection(this);
     ForceApplicationSetup();
 }

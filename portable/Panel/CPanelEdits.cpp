@@ -27,6 +27,7 @@
 #include "portable/Modules/SParamInfo.h"
 #include "portable/Panel/CCustomDataInterface.h"
 #include "portable/Panel/customs/CPnlCustom.h"
+#include "portable/Panel/items/CControlGesture.h"
 #include "portable/Panel/items/CPnlControl.h"
 #include "portable/Patch/content/CPatchData.h"
 #include "portable/Patch/content/CUndoRedoPair.h"
@@ -157,9 +158,10 @@ void CPanel::CtrlClick(CPnlControl const* ctrl) const
     if (patch == nullptr)
         return;
     patch->InternalSetFocus(CtrlGetParamSpec(ctrl));
-    gUndoControl = ctrl;
-    gUndoMorphDelta = CtrlGetMorphDelta(ctrl);
-    gUndoParamValue = CtrlGetParamValue(ctrl);
+    CControlGesture& gesture = CControlGesture::For(ctrl);
+    gesture.fUndoControl = ctrl;
+    gesture.fUndoMorphDelta = CtrlGetMorphDelta(ctrl);
+    gesture.fUndoParamValue = CtrlGetParamValue(ctrl);
 }
 
 void CPanel::CtrlSecondClick(CPnlControl const* ctrl) const
@@ -173,22 +175,28 @@ void CPanel::CtrlRelease(CPnlControl const* ctrl) const
     if (fHintSink != nullptr)
         fHintSink->ConvertToTimeoutParamHint(GetID(), param);
     SParamInfo const* info = ParamInfo(param);
+    // The undo step is the running gesture's, armed by the click of the same
+    // control.
+    std::optional<CControlGesture>& running = CControlGesture::Running();
+    const bool armed = running && running->fUndoControl == ctrl;
     if (info != nullptr && info->momentary != 0)
     {
-        if (gUndoControl == ctrl)
-            gUndoControl = nullptr;
+        if (armed)
+            running->fUndoControl = nullptr;
         CtrlRequestParamChange(ctrl, 0);
         return;
     }
-    if (ctrl != gUndoControl)
+    if (!armed)
     {
-        gUndoControl = nullptr;
+        if (running)
+            running->fUndoControl = nullptr;
         return;
     }
     CPatch* patch = GetPatch();
     if (patch == nullptr)
         return;
-    gUndoControl = nullptr;
+    CControlGesture& gesture = *running;
+    gesture.fUndoControl = nullptr;
     try
     {
         const u8 variation = patch->GetFocusedParamSetting();
@@ -197,22 +205,22 @@ void CPanel::CtrlRelease(CPnlControl const* ctrl) const
         auto pair = std::make_unique<CUndoRedoPair>(true);
         const s8 delta = CtrlGetMorphDelta(ctrl);
         const CPatch::TMorphGroup group = patch->GetFocusedMorphGroup();
-        if (delta != gUndoMorphDelta && group.fValue != CPatch::TMorphGroup::kNone)
+        if (delta != gesture.fUndoMorphDelta && group.fValue != CPatch::TMorphGroup::kNone)
         {
-            pair->PushUndoMolecule(std::make_unique<CMMorphChange>(variation, context, id, param,
-                                                                   group, gUndoMorphDelta, true));
+            pair->PushUndoMolecule(std::make_unique<CMMorphChange>(
+                variation, context, id, param, group, gesture.fUndoMorphDelta, true));
             pair->PushRedoMolecule(
                 std::make_unique<CMMorphChange>(variation, context, id, param, group, delta, true));
-            gUndoMorphDelta = delta;
+            gesture.fUndoMorphDelta = delta;
         }
         const u8 value = CtrlGetParamValue(ctrl);
-        if (value != gUndoParamValue)
+        if (value != gesture.fUndoParamValue)
         {
-            pair->PushUndoMolecule(
-                std::make_unique<CMParamChange>(context, id, param, gUndoParamValue, variation));
+            pair->PushUndoMolecule(std::make_unique<CMParamChange>(
+                context, id, param, gesture.fUndoParamValue, variation));
             pair->PushRedoMolecule(
                 std::make_unique<CMParamChange>(context, id, param, value, variation));
-            gUndoParamValue = value;
+            gesture.fUndoParamValue = value;
         }
         // The values are in the model and the instrument already: the pair
         // is only filed.

@@ -2,6 +2,7 @@
 
 #include "portable/Panel/customs/CPnlCustom.h"
 #include "portable/Panel/items/CPnlLed.h"
+#include "portable/Utility/XPDontExist.h"
 
 #include <algorithm>
 
@@ -119,6 +120,8 @@ namespace
 void RequestParam(CPnlControl const* ctrl, u8 value)
 {
     Record(EOp::kCtrlRequestParamChange, ctrl, value);
+    if (gFake.fFailValueRequests)
+        throw XPDontExist(XPDontExist::kParameter);
     if (gFake.fApply)
         Control(ctrl).fValue = value;
 }

@@ -118,6 +118,9 @@ struct SFake
 {
     std::vector<SRequest> fRequests;
     bool fApply = true;
+    // A value request is recorded, then fails (XPDontExist), as an edit the
+    // model refuses would.
+    bool fFailValueRequests = false;
     // The answer of CtrlAutoAssignMorph; a granted assignment of a control in
     // no group puts it into fAssignGroup with the amount.
     bool fAutoAssign = true;

@@ -1,20 +1,20 @@
 #include "portable/Panel/items/CPnlBigKnob.h"
 
-#include "portable/Panel/parts/CBigKnobGUI.h"
+#include "portable/Panel/parts/CKnobGUI.h"
 
 CPnlBigKnob::CPnlBigKnob(NSVostrane::CGroupView* container, int x, int y)
     : CPnlKnobABC(container, x, y, true)
 {
-    SetGUI(std::make_unique<CBigKnobGUI>(this));
-    SetSize(CBigKnobGUI::kWidth, CBigKnobGUI::kHeight);
+    SetGUI(std::make_unique<CKnobGUI>(this, CKnobGUI::kBig));
+    SetSize(CKnobGUI::kBig.fWidth, CKnobGUI::kBig.fHeight);
 }
 
 short CPnlBigKnob::GetTopOfUpDown() const
 {
-    return CBigKnobGUI::kTopOfUpDown;
+    return CKnobGUI::kBig.fTopOfUpDown;
 }
 
 short CPnlBigKnob::GetKnobHeight() const
 {
-    return CBigKnobGUI::kHeight;
+    return CKnobGUI::kBig.fHeight;
 }

@@ -44,7 +44,7 @@ void CPnlButtonABC::OnClickHandler()
     c->CtrlRequestParamChange(this, c->CtrlGetParamValue(this) == 0 ? 1 : 0);
 }
 
-void CPnlButtonABC::Release()
+void CPnlButtonABC::OnRelease()
 {
     if (DoesViewHaveMouseCapture())
         EndMouseCapture();

@@ -22,7 +22,7 @@ public:
 
     virtual CVelorixButtonGUI* GetGui() const = 0;
 
-    void Release() override;
+    void OnRelease() override;
     void MouseEntered() override;
     void MouseExited() override;
     void Draw() override;

@@ -14,14 +14,6 @@ using NSVostrane::s8;
 using NSVostrane::u32;
 using NSVostrane::u8;
 
-CPnlControl::ELockMode CPnlControl::gLockMode = CPnlControl::kLockNothing;
-u8 CPnlControl::gReqValue = 0;
-s8 CPnlControl::gReqMrpDelta = 0;
-s32 CPnlControl::gSumDistance = 0;
-bool CPnlControl::gHideMouse = false;
-CPnlControl::EUpDownDirection CPnlControl::gUpDownDirection = CPnlControl::kNoDirection;
-u32 CPnlControl::gUpDownNextStep = 0;
-TPixel CPnlControl::gGrabPos;
 bool CPnlControl::gSecondClickDrag = true;
 
 namespace
@@ -70,7 +62,10 @@ CPnlControl::CPnlControl(NSVostrane::CGroupView* container, int x, int y)
         c->AddControl(this);
 }
 
-CPnlControl::~CPnlControl() = default;
+CPnlControl::~CPnlControl()
+{
+    CControlGesture::End(this);
+}
 
 CControlContainerInterface* CPnlControl::GetContainer() const
 {
@@ -114,14 +109,34 @@ void CPnlControl::MouseExited()
     CPanelItem::MouseExited();
 }
 
+void CPnlControl::Release()
+{
+    NSVostrane::CScopeExit end([this] { CControlGesture::End(this); });
+    OnRelease();
+}
+
+void CPnlControl::OnRelease()
+{
+    CPanelItem::Release();
+}
+
 void CPnlControl::CaptureLost()
 {
     Release();
 }
 
+void CPnlControl::SettleGesture(bool failed)
+{
+    if (failed && DoesViewHaveMouseCapture())
+        Release();
+    if (!DoesViewHaveMouseCapture())
+        CControlGesture::End(this);
+}
+
 void CPnlControl::SetMouseCursor()
 {
-    if (!gHideMouse)
+    std::optional<CControlGesture> const& running = CControlGesture::Running();
+    if (!running || !running->fHideMouse)
         NSVostrane::CMouse::SetArrowShape();
 }
 
@@ -133,12 +148,17 @@ void CPnlControl::DoContextMenu(NSVostrane::CLocalPoint const& point)
 
 void CPnlControl::ReleaseAllDragOperations()
 {
-    gHideMouse = false;
-    gLockMode = kLockNothing;
-    gUpDownDirection = kNoDirection;
+    // Whichever control drags stops changing anything now.
+    if (std::optional<CControlGesture>& running = CControlGesture::Running())
+    {
+        running->fHideMouse = false;
+        running->fLockMode = kLockNothing;
+        running->fUpDownDirection = kNoDirection;
+    }
     if (DoesViewHaveMouseCapture())
         GetContainer()->CtrlRelease(this);
     CPanelItem::ReleaseAllDragOperations();
+    CControlGesture::End(this);
 }
 
 bool CPnlControl::TryKnobAssign()
@@ -209,6 +229,7 @@ void CPnlControl::UpDownOnClickHandler(EUpDownDirection direction)
 {
     if (!BeginMouseCapture())
         return;
+    CControlGesture& g = Gesture();
     CControlContainerInterface* c = GetContainer();
     if (IsDragCopyKeyDown())
     {
@@ -216,26 +237,26 @@ void CPnlControl::UpDownOnClickHandler(EUpDownDirection direction)
         {
             // The first click only asks for a morph group; holding the
             // button then repeats morph steps.
-            gReqMrpDelta = static_cast<s8>(direction == kUp ? 1 : -1);
+            g.fReqMrpDelta = static_cast<s8>(direction == kUp ? 1 : -1);
             if (HoldsRange())
-                c->CtrlAutoAssignMorph(this, static_cast<char>(gReqMrpDelta));
-            gLockMode = kLockMorph;
+                c->CtrlAutoAssignMorph(this, static_cast<char>(g.fReqMrpDelta));
+            g.fLockMode = kLockMorph;
         }
         else
         {
-            gReqMrpDelta = c->CtrlGetMorphDelta(this);
-            gLockMode = kLockMorph;
+            g.fReqMrpDelta = c->CtrlGetMorphDelta(this);
+            g.fLockMode = kLockMorph;
             UpDownExecute(direction, kLockMorph);
         }
     }
     else
     {
-        gReqValue = c->CtrlGetParamValue(this);
-        gLockMode = kLockValue;
+        g.fReqValue = c->CtrlGetParamValue(this);
+        g.fLockMode = kLockValue;
         UpDownExecute(direction, kLockValue);
     }
-    gUpDownDirection = direction;
-    gUpDownNextStep = NowMS() + kLongTimeout;
+    g.fUpDownDirection = direction;
+    g.fUpDownNextStep = NowMS() + kLongTimeout;
 }
 
 void CPnlControl::UpDownOnSecondClickHandler(EUpDownDirection direction)
@@ -245,20 +266,26 @@ void CPnlControl::UpDownOnSecondClickHandler(EUpDownDirection direction)
 
 void CPnlControl::UpDownIdleHandler()
 {
+    CControlGesture* g = FindGesture();
+    if (g == nullptr)
+        return;
     const u32 now = NowMS();
     // Strictly later, across the clock's wrap.
-    if (static_cast<s32>(now - gUpDownNextStep) <= 0)
+    if (static_cast<s32>(now - g->fUpDownNextStep) <= 0)
         return;
-    gUpDownNextStep = now + kShortTimeout;
-    UpDownExecute(gUpDownDirection, gLockMode);
+    g->fUpDownNextStep = now + kShortTimeout;
+    UpDownExecute(g->fUpDownDirection, g->fLockMode);
 }
 
 void CPnlControl::UpDownReleaseHandler()
 {
     if (DoesViewHaveMouseCapture())
         EndMouseCapture();
-    gLockMode = kLockNothing;
-    gUpDownDirection = kNoDirection;
+    if (CControlGesture* g = FindGesture())
+    {
+        g->fLockMode = kLockNothing;
+        g->fUpDownDirection = kNoDirection;
+    }
 }
 
 // ---- Click-drag
@@ -267,19 +294,20 @@ void CPnlControl::ClickDragOnClickHandler(short, short)
 {
     if (!BeginMouseCapture())
         return;
+    CControlGesture& g = Gesture();
     CControlContainerInterface* c = GetContainer();
-    gSumDistance = 0;
-    gHideMouse = true;
+    g.fSumDistance = 0;
+    g.fHideMouse = true;
     if (IsDragCopyKeyDown())
     {
-        gReqMrpDelta = c->CtrlGetMorphDelta(this);
-        if (HoldsRange() && c->CtrlAutoAssignMorph(this, static_cast<char>(gReqMrpDelta)))
-            gLockMode = kLockMorph;
+        g.fReqMrpDelta = c->CtrlGetMorphDelta(this);
+        if (HoldsRange() && c->CtrlAutoAssignMorph(this, static_cast<char>(g.fReqMrpDelta)))
+            g.fLockMode = kLockMorph;
     }
     else
     {
-        gReqValue = c->CtrlGetParamValue(this);
-        gLockMode = kLockValue;
+        g.fReqValue = c->CtrlGetParamValue(this);
+        g.fLockMode = kLockValue;
     }
     NSVostrane::CMouse::StartMouseTracking();
 }
@@ -288,15 +316,16 @@ void CPnlControl::ClickDragOnSecondClickHandler(short, short)
 {
     if (!BeginMouseCapture())
         return;
-    gHideMouse = true;
+    CControlGesture& g = Gesture();
+    g.fHideMouse = true;
     if (gSecondClickDrag)
     {
         CControlContainerInterface* c = GetContainer();
-        gReqMrpDelta = c->CtrlGetMorphDelta(this);
-        if (HoldsRange() && c->CtrlAutoAssignMorph(this, static_cast<char>(gReqMrpDelta)))
+        g.fReqMrpDelta = c->CtrlGetMorphDelta(this);
+        if (HoldsRange() && c->CtrlAutoAssignMorph(this, static_cast<char>(g.fReqMrpDelta)))
         {
-            gLockMode = kLockMorph;
-            gSumDistance = 0;
+            g.fLockMode = kLockMorph;
+            g.fSumDistance = 0;
         }
     }
     NSVostrane::CMouse::StartMouseTracking();
@@ -304,6 +333,9 @@ void CPnlControl::ClickDragOnSecondClickHandler(short, short)
 
 void CPnlControl::ClickDragIdleHandler(EClickDragDirection axis)
 {
+    CControlGesture* g = FindGesture();
+    if (g == nullptr)
+        return;
     s16 dx = 0;
     s16 dy = 0;
     NSVostrane::CMouse::PopMouseDelta(&dx, &dy);
@@ -317,58 +349,58 @@ void CPnlControl::ClickDragIdleHandler(EClickDragDirection axis)
         d = static_cast<s16>(-dy);
         break;
     }
-    gSumDistance += d;
+    g->fSumDistance += d;
     // Without a range there is nothing to request, and the re-basing would
     // divide by zero.
     if (!HoldsRange())
         return;
-    switch (gLockMode)
+    switch (g->fLockMode)
     {
     case kLockValue:
-        ValueDragStep();
+        ValueDragStep(*g);
         return;
     case kLockMorph:
-        MorphDragStep();
+        MorphDragStep(*g);
         return;
     case kLockNothing:
         return;
     }
 }
 
-void CPnlControl::ValueDragStep()
+void CPnlControl::ValueDragStep(CControlGesture& g)
 {
-    const int s = gReqValue;
+    const int s = g.fReqValue;
     const u8 max = fMaxValue;
-    s16 v = RoundDrag(static_cast<float>(s) + Travel(gSumDistance, max));
+    s16 v = RoundDrag(static_cast<float>(s) + Travel(g.fSumDistance, max));
     if (v < 0)
     {
         v = 0;
-        gSumDistance = BelowStart(s, max);
+        g.fSumDistance = BelowStart(s, max);
     }
     else if (v > max)
     {
         v = max;
-        gSumDistance = AboveStart(s, max);
+        g.fSumDistance = AboveStart(s, max);
     }
     if (v != GetContainer()->CtrlGetParamValue(this))
         GetContainer()->CtrlRequestParamChange(this, static_cast<u8>(v));
 }
 
-void CPnlControl::MorphDragStep()
+void CPnlControl::MorphDragStep(CControlGesture& g)
 {
-    const int d0 = gReqMrpDelta;
+    const int d0 = g.fReqMrpDelta;
     const u8 max = fMaxValue;
     const int v = GetContainer()->CtrlGetParamValue(this);
-    s16 m = RoundDrag(static_cast<float>(d0) + Travel(gSumDistance, max));
+    s16 m = RoundDrag(static_cast<float>(d0) + Travel(g.fSumDistance, max));
     if (v + m < 0)
     {
         m = static_cast<s16>(-v);
-        gSumDistance = BelowStart(v + d0, max);
+        g.fSumDistance = BelowStart(v + d0, max);
     }
     else if (v + m > max)
     {
         m = static_cast<s16>(max - v);
-        gSumDistance = AboveStart(v + d0, max);
+        g.fSumDistance = AboveStart(v + d0, max);
     }
     if (static_cast<s8>(m) != GetContainer()->CtrlGetMorphDelta(this))
         GetContainer()->CtrlRequestMorphChange(this, static_cast<char>(m));
@@ -381,7 +413,10 @@ void CPnlControl::ClickDragReleaseHandler()
         EndMouseCapture();
         NSVostrane::CMouse::EndMouseTracking();
     }
-    gHideMouse = false;
-    gLockMode = kLockNothing;
-    gUpDownDirection = kNoDirection;
+    if (CControlGesture* g = FindGesture())
+    {
+        g->fHideMouse = false;
+        g->fLockMode = kLockNothing;
+        g->fUpDownDirection = kNoDirection;
+    }
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "Vostrane/Core/support/CScopeExit.h"
 #include "messages/NSFile_V7/CParamSpec.h"
+#include "portable/Panel/items/CControlGesture.h"
 #include "portable/Panel/items/CPanelItem.h"
 #include "portable/Patch/content/TPixel.h"
 
 #include <string>
+#include <type_traits>
 
 class CControlContainerInterface;
 
@@ -23,26 +26,17 @@ class CLocalPoint;
 // that starts the knob-assignment drag.
 //
 // The superview must implement CControlContainerInterface: the constructor
-// registers the control there. The class statics are shared by all controls:
-// only the control holding the mouse capture uses them. A control whose
+// registers the control there. A running drag or step is the panel layer's
+// one CControlGesture, which the control begins with its click and ends on
+// every way out (Release, a lost capture, the destructor). A control whose
 // maximum is 0 requests nothing. Main thread only.
 class CPnlControl : public CPanelItem
 {
 public:
-    // What the running drag or step changes.
-    enum ELockMode : int
-    {
-        kLockNothing = 0,
-        kLockValue = 1,
-        kLockMorph = 2
-    };
-    // Direction of the running auto-repeat.
-    enum EUpDownDirection : int
-    {
-        kNoDirection = 0,
-        kUp = 1,
-        kDown = 2
-    };
+    using ELockMode = CControlGesture::ELockMode;
+    using enum CControlGesture::ELockMode;
+    using EUpDownDirection = CControlGesture::EUpDownDirection;
+    using enum CControlGesture::EUpDownDirection;
     enum EClickDragDirection : int
     {
         kHorizontal = 0, // mouse x, rightwards increases
@@ -58,6 +52,8 @@ public:
 
     void MouseEntered() override;
     void MouseExited() override;
+    // OnRelease, then the control's gesture ends, also when OnRelease throws.
+    void Release() final;
     // A lost capture counts as a release.
     void CaptureLost() override;
     // The arrow, unless a click-drag runs.
@@ -105,28 +101,50 @@ public:
     void ClickDragIdleHandler(EClickDragDirection axis);
     void ClickDragReleaseHandler();
 
-    static ELockMode gLockMode;
-    static NSVostrane::u8 gReqValue;
-    static NSVostrane::s8 gReqMrpDelta;
-    // Mouse travel in pixels since the drag began, re-based at the range's ends.
-    static NSVostrane::s32 gSumDistance;
-    static bool gHideMouse;
-    static EUpDownDirection gUpDownDirection;
-    // Millisecond clock time of the next repeat step.
-    static NSVostrane::u32 gUpDownNextStep;
-    // Window-local point where a circular knob drag began.
-    static TPixel gGrabPos;
     // The preferences' second-click drag flag: a double click on a body
     // starts a morph drag only while it is set. On until the preferences
-    // set it.
+    // set it. A preference, not part of any gesture.
     static bool gSecondClickDrag;
+
+protected:
+    // What the release does (the mouse button is up, or the capture was
+    // lost); the default is the view's.
+    virtual void OnRelease();
+    // This control's running gesture; begun when none runs for it.
+    CControlGesture& Gesture() const { return CControlGesture::For(this); }
+    // This control's running gesture, or none.
+    CControlGesture* FindGesture() const { return CControlGesture::Find(this); }
+    // Runs a click or an idle pass of this control and answers its result.
+    // An exception leaving it ends the drag as a release would and goes on;
+    // a click that took no mouse capture leaves no gesture behind.
+    template <class TStep> auto GestureStep(TStep step) -> decltype(step());
 
 private:
     bool HoldsRange() const { return fMaxValue != 0; }
-    void ValueDragStep();
-    void MorphDragStep();
+    void ValueDragStep(CControlGesture& gesture);
+    void MorphDragStep(CControlGesture& gesture);
+    // After a step: released when it failed, the gesture ended unless the
+    // control holds the capture.
+    void SettleGesture(bool failed);
 
     NSVostrane::u8 fMaxValue = 0;
     // Stored by Enable; the panel controls do not consult it.
     NSVostrane::u8 fEnabled = 1;
 };
+
+template <class TStep> auto CPnlControl::GestureStep(TStep step) -> decltype(step())
+{
+    bool done = false;
+    NSVostrane::CScopeExit settle([this, &done] { SettleGesture(!done); });
+    if constexpr (std::is_void_v<decltype(step())>)
+    {
+        step();
+        done = true;
+    }
+    else
+    {
+        auto result = step();
+        done = true;
+        return result;
+    }
+}

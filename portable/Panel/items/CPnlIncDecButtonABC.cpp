@@ -48,7 +48,7 @@ void CPnlIncDecButtonABC::Idle()
         UpDownIdleHandler();
 }
 
-void CPnlIncDecButtonABC::Release()
+void CPnlIncDecButtonABC::OnRelease()
 {
     fClicked = PanelTypes::kNotClicked;
     UpDownReleaseHandler();

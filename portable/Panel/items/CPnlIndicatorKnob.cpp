@@ -4,8 +4,7 @@
 #include "Vostrane/Core/images/CBitmap32.h"
 #include "Vostrane/Core/images/TBitmapID.h"
 #include "portable/Panel/CControlContainerInterface.h"
-#include "portable/Panel/parts/CMediumKnobGUI.h"
-#include "portable/Panel/parts/CSmallKnobGUI.h"
+#include "portable/Panel/parts/CKnobGUI.h"
 #include "portable/Panel/parts/KnobGUI.h"
 
 #include <algorithm>
@@ -28,20 +27,20 @@ CPnlIndicatorKnob::CPnlIndicatorKnob(NSVostrane::CGroupView* container, int x, i
     switch (type)
     {
     case kMedium:
-        fKnobWidth = CMediumKnobGUI::kWidth;
-        fKnobHeight = CMediumKnobGUI::kHeight;
-        fKnobUpDownTop = CMediumKnobGUI::kTopOfUpDown;
+        fKnobWidth = CKnobGUI::kMedium.fWidth;
+        fKnobHeight = CKnobGUI::kMedium.fHeight;
+        fKnobUpDownTop = CKnobGUI::kMedium.fTopOfUpDown;
         fStripInset = 6;
         fStripHeight = 6;
-        SetGUI(std::make_unique<CMediumKnobGUI>(this));
+        SetGUI(std::make_unique<CKnobGUI>(this, CKnobGUI::kMedium));
         break;
     case kSmall:
-        fKnobWidth = CSmallKnobGUI::kWidth;
-        fKnobHeight = CSmallKnobGUI::kHeight;
-        fKnobUpDownTop = CSmallKnobGUI::kTopOfUpDown;
+        fKnobWidth = CKnobGUI::kSmall.fWidth;
+        fKnobHeight = CKnobGUI::kSmall.fHeight;
+        fKnobUpDownTop = CKnobGUI::kSmall.fTopOfUpDown;
         fStripInset = 5;
         fStripHeight = 5;
-        SetGUI(std::make_unique<CSmallKnobGUI>(this));
+        SetGUI(std::make_unique<CKnobGUI>(this, CKnobGUI::kSmall));
         break;
     }
     SetSize(fKnobWidth, static_cast<s16>(fKnobHeight + fStripHeight));

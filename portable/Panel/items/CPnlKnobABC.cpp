@@ -30,15 +30,16 @@ int CPnlKnobABC::MapToTargetArea(short x, short y) const
 void CPnlKnobABC::SetMouseStartPos()
 {
     const NSVostrane::CMouse::CLocalState state = GetMouseState();
-    gGrabPos = TPixel{state.fX, state.fY};
+    Gesture().fGrabPos = TPixel{state.fX, state.fY};
 }
 
 void CPnlKnobABC::CircularExtras(bool withDragCopyKey)
 {
     if (gMouseMode != kCircular)
         return;
-    gHideMouse = false;
-    if (gTargetArea != kAreaBody)
+    if (CControlGesture* g = FindGesture())
+        g->fHideMouse = false;
+    if (TargetArea() != kAreaBody)
         return;
     // The circular mode follows the pointer's position, which the relative
     // tracking started by the drag handlers would hold still.
@@ -48,7 +49,7 @@ void CPnlKnobABC::CircularExtras(bool withDragCopyKey)
     SetMouseStartPos();
 }
 
-bool CPnlKnobABC::OnClick(short x, short y)
+bool CPnlKnobABC::ClickStep(short x, short y)
 {
     if (TryKnobAssign())
         return true;
@@ -58,16 +59,16 @@ bool CPnlKnobABC::OnClick(short x, short y)
     return taken;
 }
 
-bool CPnlKnobABC::OnSecondClick(short x, short y)
+bool CPnlKnobABC::SecondClickStep(short x, short y)
 {
-    const bool taken = CPnlKnobSliderABC::OnSecondClick(x, y);
+    const bool taken = CPnlKnobSliderABC::SecondClickStep(x, y);
     CircularExtras(GetMaxVal() != 0);
     return taken;
 }
 
 void CPnlKnobABC::IdleHandler()
 {
-    switch (static_cast<ETargetArea>(gTargetArea))
+    switch (static_cast<ETargetArea>(TargetArea()))
     {
     case kAreaBody:
         switch (gMouseMode)
@@ -97,8 +98,9 @@ void CPnlKnobABC::CircularIdleHandler()
 {
     const NSVostrane::CMouse::CLocalState state = GetMouseState();
     const TPixel p{state.fX, state.fY};
+    CControlGesture const* g = FindGesture();
     // The knob ignores the mouse until it has moved from where it was clicked.
-    if (p == gGrabPos)
+    if (g == nullptr || p == g->fGrabPos)
         return;
     const u8 max = GetMaxVal();
     if (max == 0)
@@ -119,7 +121,7 @@ void CPnlKnobABC::CircularIdleHandler()
     // (63.5 + 0.5 = 64 for maximum 127).
     int v = static_cast<s16>(static_cast<int>(a / (1.5 * pi) * max + 0.5));
     CControlContainerInterface* container = GetContainer();
-    switch (gLockMode)
+    switch (g->fLockMode)
     {
     case kLockValue:
         if (v < 0)

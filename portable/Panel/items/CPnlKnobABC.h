@@ -14,11 +14,6 @@ public:
 
     CPnlKnobABC(NSVostrane::CGroupView* container, int x, int y, bool flag);
 
-    // In circular mode a click on the body also remembers where it was, so
-    // that the knob follows only once the mouse moved; with the drag-copy
-    // key it first asks for a morph group.
-    bool OnClick(short x, short y) override;
-    bool OnSecondClick(short x, short y) override;
     void IdleHandler() override;
     // The body rows, then the step row's halves.
     int MapToTargetArea(short x, short y) const override;
@@ -33,14 +28,20 @@ public:
     // right (maximum).
     void CircularIdleHandler();
 
-    // The knobs' mouse mode; the preferences set it.
+    // The knobs' mouse mode; the preferences set it. A preference that
+    // outlives drags, not part of any gesture.
     static EMouseMode gMouseMode;
 
 protected:
+    // In circular mode a click on the body also remembers where it was, so
+    // that the knob follows only once the mouse moved; with the drag-copy
+    // key it first asks for a morph group.
+    bool ClickStep(short x, short y) override;
+    bool SecondClickStep(short x, short y) override;
     // The first row of the step areas and the knob's height, by size.
     virtual short GetTopOfUpDown() const = 0;
     virtual short GetKnobHeight() const = 0;
-    // Stores the window-local mouse position in gGrabPos.
+    // Stores the window-local mouse position as the gesture's grab point.
     void SetMouseStartPos();
 
 private:

@@ -6,7 +6,6 @@
 using NSVostrane::s8;
 using NSVostrane::u8;
 
-int CPnlKnobSliderABC::gTargetArea = CPnlKnobSliderABC::kAreaNone;
 CPnlKnobSliderABC* CPnlKnobSliderABC::gMouseView = nullptr;
 
 CPnlKnobSliderABC::CPnlKnobSliderABC(NSVostrane::CGroupView* container, int x, int y, bool flag)
@@ -23,10 +22,21 @@ CPnlKnobSliderABC::~CPnlKnobSliderABC()
 void CPnlKnobSliderABC::Idle()
 {
     if (DoesViewHaveMouseCapture())
-        IdleHandler();
+        GestureStep([this] { IdleHandler(); });
+}
+
+int CPnlKnobSliderABC::TargetArea() const
+{
+    CControlGesture const* g = FindGesture();
+    return g != nullptr ? g->fTargetArea : kAreaNone;
 }
 
 bool CPnlKnobSliderABC::OnClick(short x, short y)
+{
+    return GestureStep([&] { return ClickStep(x, y); });
+}
+
+bool CPnlKnobSliderABC::ClickStep(short x, short y)
 {
     if (TryKnobAssign())
         return true;
@@ -42,13 +52,14 @@ bool CPnlKnobSliderABC::ClickInArea(short x, short y)
 void CPnlKnobSliderABC::TakeArea(short x, short y)
 {
     GetContainer()->CtrlClick(this);
-    gTargetArea = MapToTargetArea(x, y);
+    fClickedArea = MapToTargetArea(x, y);
+    Gesture().fTargetArea = fClickedArea;
     fClickedUpDown = PanelTypes::kNotClicked;
 }
 
 bool CPnlKnobSliderABC::StartAreaHandler(short x, short y)
 {
-    switch (static_cast<ETargetArea>(gTargetArea))
+    switch (static_cast<ETargetArea>(TargetArea()))
     {
     case kAreaNone:
         return false;
@@ -82,8 +93,14 @@ void CPnlKnobSliderABC::ResetHandler()
 
 bool CPnlKnobSliderABC::OnSecondClick(short x, short y)
 {
+    return GestureStep([&] { return SecondClickStep(x, y); });
+}
+
+bool CPnlKnobSliderABC::SecondClickStep(short x, short y)
+{
     GetContainer()->CtrlSecondClick(this);
-    switch (static_cast<ETargetArea>(gTargetArea))
+    Gesture().fTargetArea = fClickedArea;
+    switch (static_cast<ETargetArea>(fClickedArea))
     {
     case kAreaNone:
         BeginMouseCapture();
@@ -121,10 +138,10 @@ void CPnlKnobSliderABC::ResetMorphValue()
         GetContainer()->CtrlRequestMorphChange(this, 0);
 }
 
-void CPnlKnobSliderABC::Release()
+void CPnlKnobSliderABC::OnRelease()
 {
     fClickedUpDown = PanelTypes::kNotClicked;
-    switch (static_cast<ETargetArea>(gTargetArea))
+    switch (static_cast<ETargetArea>(TargetArea()))
     {
     case kAreaBody:
         ClickDragReleaseHandler();

@@ -10,8 +10,8 @@
 // release, hover and graphics update. The concrete class makes the drawing
 // part and says which area a point falls in; the part is handed value,
 // morph points, morph group, focus, held step area and hover only when one
-// of them changed. Main thread only; the class statics belong to the control
-// holding the mouse capture, or under the mouse.
+// of them changed. A click, double click or idle pass runs as a step of the
+// control's gesture (GestureStep). Main thread only.
 class CPnlKnobSliderABC : public CPnlControl
 {
 public:
@@ -30,13 +30,13 @@ public:
 
     // The running drag or repeat, while the control holds the capture.
     void Idle() override;
-    void Release() override;
     void MouseEntered() override;
     void MouseExited() override;
     void Draw() override;
     void UpdateGraphics() override;
-    bool OnClick(short x, short y) override;
-    bool OnSecondClick(short x, short y) override;
+    // ClickStep and SecondClickStep, each as a step of the gesture.
+    bool OnClick(short x, short y) final;
+    bool OnSecondClick(short x, short y) final;
     void ReleaseAllDragOperations() override;
 
     virtual void IdleHandler() = 0;
@@ -51,12 +51,19 @@ public:
     CABCKnobGUI* GetGUI() const { return fGUI.get(); }
     bool GetFlag() const { return fFlag; }
 
-    // The target area of the last click on any knob or slider.
-    static int gTargetArea;
-    // The knob or slider under the mouse, or none.
+    // The knob or slider under the mouse, or none: hover between gestures
+    // (no view enters or leaves while one holds the capture).
     static CPnlKnobSliderABC* gMouseView;
 
 protected:
+    void OnRelease() override;
+    // The click after the knob-assignment check (ClickInArea), and the
+    // double click after CtrlSecondClick: the area of the control's last
+    // click and its handler. False only for a point in no area.
+    virtual bool ClickStep(short x, short y);
+    virtual bool SecondClickStep(short x, short y);
+    // The target area of the running gesture's click; none without one.
+    int TargetArea() const;
     void SetGUI(std::unique_ptr<CABCKnobGUI> gui) { fGUI = std::move(gui); }
     // The click after the knob-assignment check: CtrlClick, the area and its
     // handler. False only for a point in no area.
@@ -81,6 +88,9 @@ protected:
     PanelTypes::EClickedUpDown fClickedUpDown = PanelTypes::kNotClicked;
 
 private:
+    // The area of this control's last click, which its double click takes
+    // again.
+    int fClickedArea = kAreaNone;
     std::unique_ptr<CABCKnobGUI> fGUI;
     bool fFlag;
 };

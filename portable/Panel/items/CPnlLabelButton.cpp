@@ -95,7 +95,7 @@ bool CPnlLabelButton::OnSecondClick(short x, short y)
     return OnClick(x, y);
 }
 
-void CPnlLabelButton::Release()
+void CPnlLabelButton::OnRelease()
 {
     if (DoesViewHaveMouseCapture())
         EndMouseCapture();

@@ -37,7 +37,7 @@ public:
     bool OnClick(short x, short y) override;
     bool OnSecondClick(short x, short y) override;
     // With push set, asks for 0 after the container's release.
-    void Release() override;
+    void OnRelease() override;
     void MouseEntered() override;
     void MouseExited() override;
     void Draw() override;

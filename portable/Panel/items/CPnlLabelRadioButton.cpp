@@ -139,7 +139,7 @@ bool CPnlLabelRadioButton::OnSecondClick(short x, short y)
     return OnClick(x, y);
 }
 
-void CPnlLabelRadioButton::Release()
+void CPnlLabelRadioButton::OnRelease()
 {
     if (DoesViewHaveMouseCapture())
         EndMouseCapture();

@@ -45,7 +45,7 @@ public:
 
     bool OnClick(short x, short y) override;
     bool OnSecondClick(short x, short y) override;
-    void Release() override;
+    void OnRelease() override;
     void MouseEntered() override;
     void MouseExited() override;
     void Draw() override;

@@ -1,20 +1,20 @@
 #include "portable/Panel/items/CPnlMediumKnob.h"
 
-#include "portable/Panel/parts/CMediumKnobGUI.h"
+#include "portable/Panel/parts/CKnobGUI.h"
 
 CPnlMediumKnob::CPnlMediumKnob(NSVostrane::CGroupView* container, int x, int y)
     : CPnlKnobABC(container, x, y, true)
 {
-    SetGUI(std::make_unique<CMediumKnobGUI>(this));
-    SetSize(CMediumKnobGUI::kWidth, CMediumKnobGUI::kHeight);
+    SetGUI(std::make_unique<CKnobGUI>(this, CKnobGUI::kMedium));
+    SetSize(CKnobGUI::kMedium.fWidth, CKnobGUI::kMedium.fHeight);
 }
 
 short CPnlMediumKnob::GetTopOfUpDown() const
 {
-    return CMediumKnobGUI::kTopOfUpDown;
+    return CKnobGUI::kMedium.fTopOfUpDown;
 }
 
 short CPnlMediumKnob::GetKnobHeight() const
 {
-    return CMediumKnobGUI::kHeight;
+    return CKnobGUI::kMedium.fHeight;
 }

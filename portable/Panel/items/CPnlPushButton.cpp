@@ -12,9 +12,9 @@ CPnlPushButton::CPnlPushButton(NSVostrane::CGroupView* parent, int x, int y, sho
 
 CPnlPushButton::~CPnlPushButton() = default;
 
-void CPnlPushButton::Release()
+void CPnlPushButton::OnRelease()
 {
-    CPnlButtonABC::Release();
+    CPnlButtonABC::OnRelease();
     if (GetMaxVal() != 0)
         GetContainer()->CtrlRequestParamChange(this, 0);
 }

@@ -14,5 +14,5 @@ public:
     ~CPnlPushButton() override;
 
     CVelorixButtonGUI* GetGui() const override { return fGui.get(); }
-    void Release() override;
+    void OnRelease() override;
 };

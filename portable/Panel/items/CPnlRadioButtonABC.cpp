@@ -47,7 +47,7 @@ void CPnlRadioButtonABC::ClickHandler(short x, short y)
         c->CtrlRequestParamChange(this, n);
 }
 
-void CPnlRadioButtonABC::Release()
+void CPnlRadioButtonABC::OnRelease()
 {
     if (DoesViewHaveMouseCapture())
         EndMouseCapture();

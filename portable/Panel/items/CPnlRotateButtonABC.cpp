@@ -50,7 +50,7 @@ void CPnlRotateButtonABC::ClickHandler()
     Invalidate(true);
 }
 
-void CPnlRotateButtonABC::Release()
+void CPnlRotateButtonABC::OnRelease()
 {
     if (DoesViewHaveMouseCapture())
         EndMouseCapture();

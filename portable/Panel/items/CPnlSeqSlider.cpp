@@ -24,14 +24,14 @@ int CPnlSeqSlider::MapToTargetArea(short x, short y) const
     return body.IsPointIn(x, y) ? kAreaBody : kAreaDecrement;
 }
 
-bool CPnlSeqSlider::OnClick(short x, short y)
+bool CPnlSeqSlider::ClickStep(short x, short y)
 {
     if (TryKnobAssign())
         return true;
     TakeArea(x, y);
     CControlContainerInterface* c = GetContainer();
     const u8 max = GetMaxVal();
-    if (gTargetArea == kAreaBody && max != 0)
+    if (TargetArea() == kAreaBody && max != 0)
     {
         const int low = fSeqGUI->GetLowLimit();
         const int n = fSeqGUI->GetRange();
@@ -53,14 +53,14 @@ bool CPnlSeqSlider::OnClick(short x, short y)
             c->CtrlRequestParamChange(this, note);
     }
     fClickedUpDown = PanelTypes::kNotClicked;
-    if (gTargetArea == kAreaBody)
+    if (TargetArea() == kAreaBody)
         ClickDragOnClickHandler(x, y);
     return true;
 }
 
 void CPnlSeqSlider::IdleHandler()
 {
-    if (gTargetArea == kAreaBody)
+    if (TargetArea() == kAreaBody)
         ClickDragIdleHandler(kVertical);
 }
 

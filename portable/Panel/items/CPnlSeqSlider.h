@@ -13,7 +13,6 @@ class CPnlSeqSlider : public CPnlKnobSliderABC
 public:
     CPnlSeqSlider(NSVostrane::CGroupView* container, int x, int y);
 
-    bool OnClick(short x, short y) override;
     void IdleHandler() override;
     int MapToTargetArea(short x, short y) const override;
 
@@ -22,6 +21,9 @@ public:
     // The lowest note shown and the number of notes shown.
     NSVostrane::s8 GetLowLimit() const;
     NSVostrane::u8 GetRange() const;
+
+protected:
+    bool ClickStep(short x, short y) override;
 
 private:
     // Invalidates once the panel is shown.

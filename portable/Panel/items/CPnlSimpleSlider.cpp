@@ -19,7 +19,7 @@ int CPnlSimpleSlider::MapToTargetArea(short x, short y) const
     return GetRect().IsPointIn(x, y) ? kAreaBody : kAreaDecrement;
 }
 
-bool CPnlSimpleSlider::OnClick(short x, short y)
+bool CPnlSimpleSlider::ClickStep(short x, short y)
 {
     if (TryKnobAssign())
         return true;
@@ -36,7 +36,7 @@ bool CPnlSimpleSlider::OnClick(short x, short y)
 
 void CPnlSimpleSlider::IdleHandler()
 {
-    switch (static_cast<ETargetArea>(gTargetArea))
+    switch (static_cast<ETargetArea>(TargetArea()))
     {
     case kAreaBody:
         ClickDragIdleHandler(kVertical);

@@ -27,14 +27,14 @@ int CPnlVerticalSlider::MapToTargetArea(short, short y) const
     return kAreaDecrement;
 }
 
-bool CPnlVerticalSlider::OnClick(short x, short y)
+bool CPnlVerticalSlider::ClickStep(short x, short y)
 {
     if (TryKnobAssign())
         return true;
     TakeArea(x, y);
     CControlContainerInterface* c = GetContainer();
     const u8 max = GetMaxVal();
-    if (gTargetArea == kAreaBody && max != 0)
+    if (TargetArea() == kAreaBody && max != 0)
     {
         const int rTop = GetRect().fTop;
         const u8 value = c->CtrlGetParamValue(this);
@@ -64,7 +64,7 @@ bool CPnlVerticalSlider::OnClick(short x, short y)
 
 void CPnlVerticalSlider::IdleHandler()
 {
-    switch (static_cast<ETargetArea>(gTargetArea))
+    switch (static_cast<ETargetArea>(TargetArea()))
     {
     case kAreaBody:
         ClickDragIdleHandler(kVertical);

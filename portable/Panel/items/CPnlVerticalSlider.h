@@ -9,7 +9,9 @@ class CPnlVerticalSlider : public CPnlKnobSliderABC
 public:
     CPnlVerticalSlider(NSVostrane::CGroupView* container, int x, int y);
 
-    bool OnClick(short x, short y) override;
     void IdleHandler() override;
     int MapToTargetArea(short x, short y) const override;
+
+protected:
+    bool ClickStep(short x, short y) override;
 };

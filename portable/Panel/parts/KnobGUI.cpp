@@ -6,10 +6,8 @@
 #include "Vostrane/Core/images/CBitmap32.h"
 #include "Vostrane/Core/support/Exceptions.h"
 #include "portable/Panel/parts/CABCKnobGUI.h"
-#include "portable/Panel/parts/CBigKnobGUI.h"
-#include "portable/Panel/parts/CMediumKnobGUI.h"
+#include "portable/Panel/parts/CKnobGUI.h"
 #include "portable/Panel/parts/CSeqSliderGUI.h"
-#include "portable/Panel/parts/CSmallKnobGUI.h"
 #include "portable/Panel/parts/SliderRail.h"
 
 namespace KnobGUI
@@ -33,9 +31,7 @@ void InitBitmaps()
     try
     {
         CABCKnobGUI::InitBitmaps();
-        CBigKnobGUI::InitBitmaps();
-        CMediumKnobGUI::InitBitmaps();
-        CSmallKnobGUI::InitBitmaps();
+        CKnobGUI::InitBitmaps();
         SliderRail::InitBitmaps();
         CSeqSliderGUI::InitBitmaps();
     }
@@ -50,9 +46,7 @@ void DisposeBitmaps()
 {
     CSeqSliderGUI::DisposeBitmaps();
     SliderRail::DisposeBitmaps();
-    CSmallKnobGUI::DisposeBitmaps();
-    CMediumKnobGUI::DisposeBitmaps();
-    CBigKnobGUI::DisposeBitmaps();
+    CKnobGUI::DisposeBitmaps();
     CABCKnobGUI::DisposeBitmaps();
 }
 

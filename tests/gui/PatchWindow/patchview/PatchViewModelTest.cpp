@@ -10,6 +10,7 @@
 #include "platform/window/CNativeWindow.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Panel/CPanel.h"
+#include "portable/Panel/items/CControlGesture.h"
 #include "portable/Panel/items/CPnlControl.h"
 #include "portable/Panel/items/CPnlKnobABC.h"
 #include "portable/Panel/items/CPnlKnobSliderABC.h"
@@ -39,7 +40,7 @@ protected:
     void TearDown() override
     {
         CPnlKnobABC::gMouseMode = CPnlKnobABC::kCircular;
-        CPnlKnobSliderABC::gTargetArea = CPnlKnobSliderABC::kAreaNone;
+        CControlGesture::Running().reset();
         CPnlKnobSliderABC::gMouseView = nullptr;
         PatchViewFixture::TearDown();
     }

@@ -81,7 +81,7 @@ public:
             UpDownIdleHandler();
     }
 
-    void Release() override
+    void OnRelease() override
     {
         if (fArea == kBody)
             ClickDragReleaseHandler();

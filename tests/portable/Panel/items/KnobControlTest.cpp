@@ -40,7 +40,7 @@ protected:
     static void ResetKnobStatics()
     {
         CPnlKnobABC::gMouseMode = CPnlKnobABC::kCircular;
-        CPnlKnobSliderABC::gTargetArea = CPnlKnobSliderABC::kAreaNone;
+        CControlGesture::Running().reset();
         CPnlKnobSliderABC::gMouseView = nullptr;
     }
 
@@ -210,7 +210,7 @@ TEST_F(KnobControlTest, TheThreeMouseModes)
         CPnlKnobABC::gMouseMode = t.mode;
         CPnlBigKnob* k = New<CPnlBigKnob>(127, 0);
         EXPECT_TRUE(ClickAt(k, 11, 5));
-        EXPECT_TRUE(CPnlControl::gHideMouse);
+        EXPECT_TRUE(Running().fHideMouse);
         Move(t.dx, t.dy);
         EXPECT_EQ(Values(EOp::kCtrlRequestParamChange), t.requests);
         ReleaseButton();
@@ -247,7 +247,7 @@ TEST_F(KnobControlTest, CircularModeFollowsTheAngleAroundTheCentre)
         const TPixel c = k->GetCenter();
         // The click point's angle gives another value: nothing before a move.
         ASSERT_TRUE(ClickAt(k, c.x + 3, c.y - 6));
-        EXPECT_FALSE(CPnlControl::gHideMouse);
+        EXPECT_FALSE(Running().fHideMouse);
         k->Idle();
         EXPECT_TRUE(NSRecordingPanel::Requests(EOp::kCtrlRequestParamChange).empty());
         MoveTo(k, c.x + t.x, c.y + t.y);
@@ -264,7 +264,7 @@ TEST_F(KnobControlTest, CircularMorphDragSetsTheEndPointDirectly)
     ASSERT_TRUE(ClickAt(k, c.x - 4, c.y - 4));
     // The drag's own assignment with the amount, then the circular mode's.
     EXPECT_EQ(Values(EOp::kCtrlAutoAssignMorph), (std::vector<int>{0, 0}));
-    EXPECT_EQ(CPnlControl::gLockMode, CPnlControl::kLockMorph);
+    EXPECT_EQ(Running().fLockMode, CPnlControl::kLockMorph);
     MoveTo(k, c.x, c.y - 8);
     MoveTo(k, c.x + 1, c.y + 9); // past the maximum: the end point stops there
     MoveTo(k, c.x - 8, c.y + 9); // below 0

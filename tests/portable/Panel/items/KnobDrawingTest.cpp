@@ -15,7 +15,7 @@
 #include "portable/Panel/items/CPnlSmallKnob.h"
 #include "portable/Panel/items/CPnlVerticalSlider.h"
 #include "portable/Panel/parts/CABCKnobGUI.h"
-#include "portable/Panel/parts/CBigKnobGUI.h"
+#include "portable/Panel/parts/CKnobGUI.h"
 #include "portable/Panel/parts/KnobGUI.h"
 #include "tools/editor-bitmaps/CImage.h"
 
@@ -97,7 +97,7 @@ protected:
 
 TEST_F(KnobDrawingTest, PositionsAreClippedAndHalvedAndGiveTheMorphState)
 {
-    CBigKnobGUI gui(fPanel.get());
+    CKnobGUI gui(fPanel.get(), CKnobGUI::kBig);
     struct SCase
     {
         int value;

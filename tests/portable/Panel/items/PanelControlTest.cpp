@@ -101,7 +101,7 @@ TEST_F(PanelControlTest, ValueDragSweepsTheRangeIn256Pixels)
             NewControl(static_cast<std::uint8_t>(t.max), static_cast<std::uint8_t>(t.start));
         c->fAxis = t.axis;
         Click(c, CTestControl::kBody);
-        EXPECT_EQ(CPnlControl::gLockMode, CPnlControl::kLockValue);
+        EXPECT_EQ(Running().fLockMode, CPnlControl::kLockValue);
         EXPECT_TRUE(CMouse::IsMouseTrackingActive());
         for (std::int16_t d : t.passes)
             t.axis == CPnlControl::kHorizontal ? Move(d, 0)
@@ -111,9 +111,8 @@ TEST_F(PanelControlTest, ValueDragSweepsTheRangeIn256Pixels)
         for (int v : Values(EOp::kCtrlRequestParamChange))
             EXPECT_NE(v, t.start);
         ReleaseButton();
-        EXPECT_EQ(CPnlControl::gLockMode, CPnlControl::kLockNothing);
+        EXPECT_FALSE(IsGestureRunning());
         EXPECT_FALSE(CMouse::IsMouseTrackingActive());
-        EXPECT_FALSE(CPnlControl::gHideMouse);
         EXPECT_EQ(NSRecordingPanel::Requests(EOp::kCtrlRelease).size(), 1u);
     }
 }
@@ -210,7 +209,7 @@ TEST_F(PanelControlTest, HoldingAStepAreaRepeatsAfter400MsThenEvery70Ms)
     fClock.AdvanceMilliseconds(1000);
     c->Idle();
     EXPECT_EQ(NSRecordingPanel::Requests(EOp::kCtrlRequestParamChange).size(), 5u);
-    EXPECT_EQ(CPnlControl::gUpDownDirection, CPnlControl::kNoDirection);
+    EXPECT_FALSE(IsGestureRunning());
     EXPECT_EQ(c->fIncResponses, 5);
 }
 
@@ -272,7 +271,7 @@ TEST_F(PanelControlTest, MorphStepsWithTheDragCopyKey)
         Click(c, t.area);
         EXPECT_EQ(Values(EOp::kCtrlAutoAssignMorph), t.assigns);
         EXPECT_EQ(Values(EOp::kCtrlRequestMorphChange), t.atClick);
-        EXPECT_EQ(CPnlControl::gLockMode, CPnlControl::kLockMorph);
+        EXPECT_EQ(Running().fLockMode, CPnlControl::kLockMorph);
         fClock.AdvanceMilliseconds(401);
         c->Idle();
         EXPECT_EQ(Values(EOp::kCtrlRequestMorphChange), t.after);
@@ -292,7 +291,7 @@ TEST_F(PanelControlTest, DoubleClickStartsAMorphDragOnlyWithTheOption)
         Click(c, CTestControl::kBody);
         ReleaseButton();
         SecondClick(c, CTestControl::kBody);
-        EXPECT_TRUE(CPnlControl::gHideMouse);
+        EXPECT_TRUE(Running().fHideMouse);
         EXPECT_TRUE(CMouse::IsMouseTrackingActive());
         Move(64, 0);
         if (option)
@@ -307,7 +306,7 @@ TEST_F(PanelControlTest, DoubleClickStartsAMorphDragOnlyWithTheOption)
         }
         EXPECT_TRUE(NSRecordingPanel::Requests(EOp::kCtrlRequestParamChange).empty());
         ReleaseButton();
-        EXPECT_FALSE(CPnlControl::gHideMouse);
+        EXPECT_FALSE(IsGestureRunning());
         EXPECT_FALSE(CMouse::IsMouseTrackingActive());
     }
 }
@@ -320,7 +319,7 @@ TEST_F(PanelControlTest, CommandClickWithoutAKnobAssignmentManagerIsAPlainClick)
     CTestControl* c = NewControl(127, 0);
     EXPECT_FALSE(c->TryKnobAssign());
     Click(c, CTestControl::kBody);
-    EXPECT_EQ(CPnlControl::gLockMode, CPnlControl::kLockValue);
+    EXPECT_EQ(Running().fLockMode, CPnlControl::kLockValue);
     Move(128, 0);
     EXPECT_EQ(Values(EOp::kCtrlRequestParamChange), (std::vector<int>{64}));
     EXPECT_TRUE(NSRecordingPanel::Requests(EOp::kCtrlAutoAssignMorph).empty());
@@ -376,8 +375,7 @@ TEST_F(PanelControlTest, ReleaseAllDragOperationsEndsTheDragWithOneRelease)
     EXPECT_EQ(NSRecordingPanel::Requests(EOp::kCtrlRelease),
               (std::vector<SRequest>{{EOp::kCtrlRelease, c}}));
     EXPECT_FALSE(c->DoesViewHaveMouseCapture());
-    EXPECT_EQ(CPnlControl::gLockMode, CPnlControl::kLockNothing);
-    EXPECT_FALSE(CPnlControl::gHideMouse);
+    EXPECT_FALSE(IsGestureRunning());
     // Without the capture it asks nothing.
     c->ReleaseAllDragOperations();
     EXPECT_EQ(NSRecordingPanel::Requests(EOp::kCtrlRelease).size(), 1u);

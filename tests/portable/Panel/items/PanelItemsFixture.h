@@ -16,6 +16,7 @@
 #include "platform/window/SInputEvent.h"
 #include "portable/Modules/CBuildModule.h"
 #include "portable/Panel/CPanel.h"
+#include "portable/Panel/items/CControlGesture.h"
 #include "portable/Panel/items/CPnlControl.h"
 #include "portable/Panel/parts/KnobGUI.h"
 #include "tests/support/BuiltResourceFile.h"
@@ -33,6 +34,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,16 +88,20 @@ protected:
 
     static void ResetControlStatics()
     {
-        CPnlControl::gLockMode = CPnlControl::kLockNothing;
-        CPnlControl::gReqValue = 0;
-        CPnlControl::gReqMrpDelta = 0;
-        CPnlControl::gSumDistance = 0;
-        CPnlControl::gHideMouse = false;
-        CPnlControl::gUpDownDirection = CPnlControl::kNoDirection;
-        CPnlControl::gUpDownNextStep = 0;
-        CPnlControl::gGrabPos = TPixel{};
+        CControlGesture::Running().reset();
         CPnlControl::gSecondClickDrag = true;
     }
+
+    // The running gesture, which the test expects to be there.
+    static CControlGesture& Running()
+    {
+        std::optional<CControlGesture>& running = CControlGesture::Running();
+        EXPECT_TRUE(running.has_value());
+        if (!running)
+            running.emplace(nullptr);
+        return *running;
+    }
+    static bool IsGestureRunning() { return CControlGesture::Running().has_value(); }
 
     // An item of the fixture, deleted before the panel.
     template <class TItem, class... TArgs> TItem* Make(TArgs&&... args)

@@ -26,6 +26,7 @@
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/CModuleFactory.h"
 #include "portable/Panel/CPanel.h"
+#include "portable/Panel/items/CControlGesture.h"
 #include "portable/Panel/items/CPnlLed.h"
 #include "portable/Patch/document/CPatch.h"
 #include "portable/Patch/performance/CPerformance.h"
@@ -42,6 +43,7 @@
 #include <cstdint>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -160,12 +162,14 @@ protected:
         return NSTestSupport::ReadBuiltResourceFile();
     }
 
-    static void ResetPanelStatics()
+    static void ResetPanelStatics() { CControlGesture::Running().reset(); }
+
+    // The control whose edit the running gesture files as one undo step,
+    // none without a gesture.
+    static CPnlControl const* UndoControl()
     {
-        CPanel::gPanelWasJustAddedToSelection = false;
-        CPanel::gUndoControl = nullptr;
-        CPanel::gUndoParamValue = 0;
-        CPanel::gUndoMorphDelta = 0;
+        std::optional<CControlGesture> const& running = CControlGesture::Running();
+        return running ? running->fUndoControl : nullptr;
     }
 
     // A module of the builder's type in the patch's voice area whose panel

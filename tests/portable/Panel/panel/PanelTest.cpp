@@ -206,7 +206,7 @@ TEST_F(PanelTest, WithoutAPatchThePanelAnswersFromTheType)
     panel->CtrlRequestParamChange(attack, 5);
     panel->CtrlRequestMorphChange(attack, 5);
     panel->CtrlRelease(attack);
-    EXPECT_EQ(CPanel::gUndoControl, nullptr);
+    EXPECT_EQ(UndoControl(), nullptr);
     EXPECT_EQ(module.GetParamValue(1, 0), 99);
     // The canvas's patch is untouched.
     EXPECT_EQ(fPatch->GetParamFocus(), CParamSpec::kDefaultFocus);
@@ -278,8 +278,9 @@ TEST_F(PanelTest, OnACanvasThePanelReadsThePatchAndShowsHints)
     EXPECT_EQ(hintState(), "delayed");
     panel->CtrlClick(attack);
     EXPECT_EQ(hintState(), "static");
-    EXPECT_EQ(CPanel::gUndoControl, attack);
-    EXPECT_EQ(CPanel::gUndoParamValue, 77);
+    EXPECT_EQ(UndoControl(), attack);
+    ASSERT_TRUE(CControlGesture::Running().has_value());
+    EXPECT_EQ(CControlGesture::Running()->fUndoParamValue, 77);
     EXPECT_EQ(Sent(true), (std::vector<std::vector<std::uint8_t>>{{CMParamFocusDump::kCommand}}));
     EXPECT_EQ(fPatch->GetParamFocus(), CParamSpec(NSFile_V7::kVoiceArea, 4, 1));
     EXPECT_TRUE(panel->CtrlGetFocus(attack));
@@ -291,7 +292,7 @@ TEST_F(PanelTest, OnACanvasThePanelReadsThePatchAndShowsHints)
     EXPECT_EQ(hintState(), "timed");
     panel->CtrlMouseExited(attack);
     EXPECT_EQ(hintState(), "none");
-    EXPECT_EQ(CPanel::gUndoControl, nullptr);
+    EXPECT_EQ(UndoControl(), nullptr);
     // The click asked for the focus only: nothing else was sent, and no
     // edit was made.
     EXPECT_EQ(fSlotRig->Received().size(), 1u);
@@ -302,10 +303,10 @@ TEST_F(PanelTest, OnACanvasThePanelReadsThePatchAndShowsHints)
     // A release of another control ends the edit without recording.
     panel->CtrlClick(shape);
     panel->CtrlRelease(attack);
-    EXPECT_EQ(CPanel::gUndoControl, nullptr);
+    EXPECT_EQ(UndoControl(), nullptr);
     panel->CtrlClick(shape);
     panel->ReleaseAllDragOperations();
-    EXPECT_EQ(CPanel::gUndoControl, nullptr);
+    EXPECT_EQ(UndoControl(), nullptr);
 }
 
 TEST_F(PanelTest, SelectionClicksChangeThePatchsSelection)

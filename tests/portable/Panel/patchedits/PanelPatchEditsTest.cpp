@@ -117,7 +117,7 @@ protected:
     void TearDown() override
     {
         CPnlKnobABC::gMouseMode = CPnlKnobABC::kCircular;
-        CPnlKnobSliderABC::gTargetArea = CPnlKnobSliderABC::kAreaNone;
+        CControlGesture::Running().reset();
         CPnlKnobSliderABC::gMouseView = nullptr;
         PanelFixture::TearDown();
     }
@@ -226,7 +226,7 @@ TEST_F(PanelPatchEditsTest, AKnobDragChangesTheModelOnEveryIdleAndFilesOnePairOn
         const NSVostrane::u8 start = fModule->GetParamValue(0, kVariation);
         ScriptButton(true, static_cast<short>(fKnob->GetRect().fLeft + 11),
                      static_cast<short>(fKnob->GetRect().fTop + 5));
-        ASSERT_EQ(CPanel::gUndoControl, fKnob);
+        ASSERT_EQ(UndoControl(), fKnob);
         // The click asked for the focus first.
         Forget();
         std::size_t streamed = 0;
@@ -250,7 +250,7 @@ TEST_F(PanelPatchEditsTest, AKnobDragChangesTheModelOnEveryIdleAndFilesOnePairOn
 
         // The mouse-up sends nothing more.
         EXPECT_TRUE(fSlotRig->Received().empty());
-        EXPECT_EQ(CPanel::gUndoControl, nullptr);
+        EXPECT_EQ(UndoControl(), nullptr);
         EXPECT_EQ(fModule->GetParamValue(0, kVariation), last);
         if (!t.filed)
         {
@@ -352,13 +352,13 @@ TEST_F(PanelPatchEditsTest, AMomentaryReleaseSpringsBackAndFilesNothing)
 {
     fModule->SetParamValue(2, kVariation, 1);
     fPanel->CtrlClick(fClear);
-    ASSERT_EQ(CPanel::gUndoControl, fClear);
+    ASSERT_EQ(UndoControl(), fClear);
     EXPECT_EQ(Sent(true), (std::vector<TCommands>{{CMParamFocusDump::kCommand}}));
     EXPECT_EQ(fPatch->GetParamFocus(), Spec(2));
     Forget();
     fPanel->CtrlRelease(fClear);
 
-    EXPECT_EQ(CPanel::gUndoControl, nullptr);
+    EXPECT_EQ(UndoControl(), nullptr);
     EXPECT_EQ(Sent(true), (std::vector<TCommands>{{kParam}}));
     EXPECT_EQ(fModule->GetParamValue(2, kVariation), 0);
     EXPECT_EQ(InstrumentValue(2), 0);
