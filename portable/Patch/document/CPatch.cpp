@@ -33,8 +33,7 @@ CPatch::CPatch(bool openView, NSVostrane::CGlobalRect const* frame)
       fParamSettings(std::make_unique<CPatchParamSetting>()),
       fCtrlMap(std::make_unique<CCtrlMap>()),
       fMorphMap(std::make_unique<CMorphMap>(*fParamSettings)),
-      fKnobMap(std::make_unique<CKnobMap>()), fPatchHeader(std::make_unique<CPatchHeader>()),
-      fRequestedPatchHeader(std::make_unique<CPatchHeader>())
+      fKnobMap(std::make_unique<CKnobMap>()), fPatchHeader(std::make_unique<CPatchHeader>())
 {
     if (kFlashNameDirtyName.empty())
         kFlashNameDirtyName = Utils::GetResourceString(kTextNameNotYetRead);
@@ -209,12 +208,12 @@ CPatchHeader const& CPatch::GetPatchHeader() const
 
 CPatchHeader& CPatch::GetRequestedPatchHeader()
 {
-    return *fRequestedPatchHeader;
+    return fSync.GetRequestedHeader();
 }
 
 CPatchHeader const& CPatch::GetRequestedPatchHeader() const
 {
-    return *fRequestedPatchHeader;
+    return fSync.GetRequestedHeader();
 }
 
 CPatchParamSetting& CPatch::GetParamSettings()
@@ -401,8 +400,7 @@ void CPatch::ClearAllDirtyFlags()
 
 void CPatch::SetAllSyncronizationFlags()
 {
-    fLedFlushDone = true;
-    fFocusRequested = true;
+    fSync.MarkRequestsSent();
 }
 
 void CPatch::AddModuleToPatchLoad(CModule const& module)
@@ -444,7 +442,7 @@ void CPatch::SetDspReportedLoad(NSFile_V7::EContext context, SModuleResourceSpec
 {
     if (IsConnected())
         GetSynth()->FlushLedBlinkData(fSlot);
-    fLedFlushDone = false;
+    fSync.RequireLedFlush();
     fPatchLoad->SetDspReportedLoad(context, spec);
     UpdatePortBlinkAccepted();
 }

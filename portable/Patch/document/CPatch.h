@@ -15,6 +15,7 @@
 #include "portable/Patch/content/CPatchToolbarData.h"
 #include "portable/Patch/content/CUndoRedo.h"
 #include "portable/Patch/document/CPatchSelection.h"
+#include "portable/Patch/document/CPatchSyncState.h"
 #include "portable/Patch/document/EForceSetupPreference.h"
 #include "portable/Utility/CRangeAddOff.h"
 #include "portable/Utility/RangeTags.h"
@@ -739,9 +740,7 @@ private:
     static inline bool gFromGlobMod = false;
 
     bool fWantsToClose = false;
-    bool fLedFlushDone = false;
     std::unique_ptr<CUndoRedo> fUndoRedo = std::make_unique<CUndoRedo>();
-    bool fFocusRequested = false;
     NSFile_V7::EContext fContextFocus = NSFile_V7::kVoiceArea;
     bool fEdited = false;
     // A save is running.
@@ -776,10 +775,7 @@ private:
     bool fFlashNameDirty = true;
     std::unique_ptr<CPatchHeader> fPatchHeader;
     bool fHeaderDirty = true;
-    std::unique_ptr<CPatchHeader> fRequestedPatchHeader;
-    bool fHeaderChangePending = false;
-    // Milliseconds of the framework's clock.
-    NSVostrane::u32 fSendNotBefore = 0;
+    CPatchSyncState fSync;
     bool fCurrentNotesDirty = true;
     NSFile_V11::CCurrentVoiceData_11 fCurrentNotes;
     NSFile_V7::CParamSpec fPendingFocus{NSFile_V7::kVoiceArea, 0, 0};

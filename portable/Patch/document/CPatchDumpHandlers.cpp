@@ -123,16 +123,7 @@ void CPatch::HandlePatchHeaderDump(CMPatchHeaderDump const& molecule)
     const unsigned char focused = current.fFocusedVariation;
     current = received;
     fHeaderDirty = false;
-    CPatchHeader& requested = GetRequestedPatchHeader();
-    if (fHeaderChangePending)
-    {
-        if (requested == received)
-            fHeaderChangePending = false;
-    }
-    else
-    {
-        requested = received;
-    }
+    fSync.TakeReceivedHeader(received);
     if (fPatchView != nullptr)
     {
         for (unsigned char colour = 0;
