@@ -342,8 +342,7 @@ void CPatch::SetWindowName()
 
 void CPatch::SetContextFocus(NSFile_V7::EContext context)
 {
-    if (context == NSFile_V7::kFXArea || context == NSFile_V7::kVoiceArea)
-        fContextFocus = context;
+    fFocus.SetContextFocus(context);
 }
 
 void CPatch::SetMorphIndicator(TMorphGroup group, NSVostrane::u8 value)
@@ -457,5 +456,5 @@ CPatch::TMorphGroup CPatch::GetFocusedMorphGroup() const
 
 NSFile_V7::CParamSpec CPatch::GetParamFocus() const
 {
-    return fParamFocus;
+    return fFocus.GetParamFocus();
 }

@@ -7,5 +7,5 @@
 void CPatch::TriggCopyDragSelection(CPanel* panel, short x, short y)
 {
     if (CClipboard::gClipboard != nullptr)
-        CClipboard::gClipboard->BeginMoveOrDragCopyOperation(panel, fSelection.get(), x, y);
+        CClipboard::gClipboard->BeginMoveOrDragCopyOperation(panel, &GetSelection(), x, y);
 }

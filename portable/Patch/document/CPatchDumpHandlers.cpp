@@ -87,8 +87,8 @@ void CPatch::HandleParamFocusDump(CMParamFocusDump const& molecule)
                                      molecule.GetParam());
     if (!IsParamValid(spec))
         return;
-    const NSFile_V7::CParamSpec old = fParamFocus;
-    fParamFocus = spec;
+    const NSFile_V7::CParamSpec old = fFocus.GetParamFocus();
+    fFocus.SetParamFocus(spec);
     if (fPatchView == nullptr)
         return;
     if (IsParamValid(old))
@@ -97,7 +97,8 @@ void CPatch::HandleParamFocusDump(CMParamFocusDump const& molecule)
     if (CPatchBackground* canvas = GetBkg(spec.fContext))
         canvas->PrfSetFocus(spec.fModuleId, spec.fParamNumber, true);
     // The focused module becomes the selection unless it is part of it.
-    if (spec.fContext != NSFile_V7::kPatchSettings && !fSelection->IsModulePresent(spec.fModuleId))
+    if (spec.fContext != NSFile_V7::kPatchSettings &&
+        !GetSelection().IsModulePresent(spec.fModuleId))
     {
         ClearSelection();
         CModule const* module = GetPatchData(spec.fContext).GetModule(spec.fModuleId);

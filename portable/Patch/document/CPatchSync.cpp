@@ -296,11 +296,8 @@ void CPatch::WithdrawPortBlinkAccepted()
 
 void CPatch::Idle()
 {
-    if (fFocusPending && !(fPendingFocus == fParamFocus))
-    {
-        const NSFile_V7::CParamSpec pending = fPendingFocus;
-        InternalSetFocus(pending);
-    }
+    if (const auto pending = fFocus.GetHeldBackChange())
+        InternalSetFocus(*pending);
     UpdateBlink();
 }
 
