@@ -741,7 +741,7 @@ private:
     static inline bool gFromGlobMod = false;
 
     bool fWantsToClose = false;
-    std::unique_ptr<CUndoRedo> fUndoRedo = std::make_unique<CUndoRedo>();
+    CUndoRedo fUndoRedo;
     bool fEdited = false;
     // A save is running.
     bool fSaving = false;
