@@ -40,6 +40,7 @@ class CPerfKnobMap;
 class CPerformance;
 class CPerformanceHeader;
 class CSlotSelectionInfo;
+class CSynthFlashBanks;
 
 // One identified instrument as the editor sees it, made by its port once the
 // instrument's version record is accepted and owned by that port. It keeps
@@ -376,9 +377,7 @@ private:
     CPerformance* fPerformance = nullptr;
     std::vector<CSlotData> fSlots;
     CSlotData fSynthSlot;
-    std::unique_ptr<CFlashData> fPatchDirectory;
-    std::unique_ptr<CFlashData> fPerformanceDirectory;
-    std::unique_ptr<CFlashDumper> fDumper;
+    std::unique_ptr<CSynthFlashBanks> fFlash;
     NSVostrane::u8 fNumberOfSlots = 0;
     CSynthMap fSettings;
     bool fSettingsNeeded = true;

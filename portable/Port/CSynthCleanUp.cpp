@@ -15,6 +15,7 @@
 #include "portable/Port/CFlashData.h"
 #include "portable/Port/CFlashDumper.h"
 #include "portable/Port/CPortManager.h"
+#include "portable/Port/CSynthFlashBanks.h"
 
 bool CSynth::CleanDirtyData()
 {
@@ -49,8 +50,9 @@ bool CSynth::CleanDirtyData()
     }
     if (fPerformance != nullptr && fPerformance->GetKnobMap().SendRequestBubble(this))
         return true;
-    if (fDumper->CleanDirtyData() || fPatchDirectory->CleanDirtyData() ||
-        fPerformanceDirectory->CleanDirtyData())
+    if (fFlash->GetDumper().CleanDirtyData() ||
+        fFlash->GetDirectory(EFlashFileType::kPatch).CleanDirtyData() ||
+        fFlash->GetDirectory(EFlashFileType::kPerformance).CleanDirtyData())
         return true;
     if (fIdleBoosted)
         BoostIdle(false);
