@@ -80,22 +80,18 @@ bool CSynth::CleanDirtySynthData()
         SendMidiLearnRequest();
         return true;
     }
-    if (fNoteOffRequest)
+    if (const auto note = fKeyboard.TakeRelease())
     {
-        fNoteOffRequest = false;
-        fNoteSounding = false;
-        SendPlayNote(true, fReleaseNote);
+        SendPlayNote(true, *note);
         return true;
     }
-    if (fNoteOnRequest)
+    if (const auto note = fKeyboard.TakeStart())
     {
-        fNoteOnRequest = false;
-        fNoteSounding = true;
-        SendPlayNote(false, fNote);
+        SendPlayNote(false, *note);
         return true;
     }
     const CPortManager* ports = CPortManager::gManager;
-    if (fNoteSounding &&
+    if (fKeyboard.IsSounding() &&
         (ports == nullptr || !ports->IsPortFocused(CPortManager::TPortNumber(fPortNumber))))
         // The keyboard plays on the focused port only; the release goes out
         // on a later pass.
