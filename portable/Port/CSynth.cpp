@@ -8,18 +8,14 @@
 #include "portable/Patch/managers/CPerformanceManager.h"
 #include "portable/Patch/performance/CPerformance.h"
 #include "portable/Port/CBubblePort.h"
-#include "portable/Port/CFlashData.h"
-#include "portable/Port/CFlashDumper.h"
 #include "portable/Port/CPortManager.h"
+#include "portable/Port/CSynthFlashBanks.h"
 
 CSynth::CSynth(CSynthPort& port, NSVostrane::u8 slots, NSVostrane::u8 patchBanks,
                NSVostrane::u8 performanceBanks)
     : fSlots(slots),
-      fPatchDirectory(std::make_unique<CFlashData>(*this, EFlashFileType::kPatch, patchBanks)),
-      fPerformanceDirectory(
-          std::make_unique<CFlashData>(*this, EFlashFileType::kPerformance, performanceBanks)),
-      fDumper(std::make_unique<CFlashDumper>(*this)), fNumberOfSlots(slots), fVoices(slots),
-      fPortNumber(port.GetPortNumber().fValue), fPort(&port),
+      fFlash(std::make_unique<CSynthFlashBanks>(*this, patchBanks, performanceBanks)),
+      fNumberOfSlots(slots), fVoices(slots), fPortNumber(port.GetPortNumber().fValue), fPort(&port),
       fBubblePort(std::make_unique<CBubblePort>(port))
 {
     BindAtConstruction();

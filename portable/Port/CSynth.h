@@ -6,6 +6,7 @@
 #include "portable/Port/CSynthMap.h"
 #include "portable/Port/CSynthPort.h"
 #include "portable/Port/CSysClockInfo.h"
+#include "portable/Port/CVirtualKeyboardNote.h"
 #include "portable/Port/EFlashFileType.h"
 #include "portable/Utility/CRangeAddOff.h"
 #include "portable/Utility/RangeTags.h"
@@ -40,6 +41,7 @@ class CPerfKnobMap;
 class CPerformance;
 class CPerformanceHeader;
 class CSlotSelectionInfo;
+class CSynthFlashBanks;
 
 // One identified instrument as the editor sees it, made by its port once the
 // instrument's version record is accepted and owned by that port. It keeps
@@ -305,7 +307,7 @@ public:
     // A note sounds or is requested.
     bool VirtualKeyboardIsNoteOn() const;
     // The note the virtual keyboard last stored to start (middle C before any).
-    NSVostrane::u8 VirtualKeyboardGetNote() const { return fNote; }
+    NSVostrane::u8 VirtualKeyboardGetNote() const { return fKeyboard.GetNote(); }
 
 private:
     // What one slot (or the instrument as a whole) knows of the instrument.
@@ -343,7 +345,6 @@ private:
     };
 
     static constexpr NSVostrane::u8 kNoController = 120;
-    static constexpr NSVostrane::u8 kMiddleC = 60;
 
     // The slot's entry, or none for the slot none and a slot the model
     // lacks.
@@ -376,9 +377,7 @@ private:
     CPerformance* fPerformance = nullptr;
     std::vector<CSlotData> fSlots;
     CSlotData fSynthSlot;
-    std::unique_ptr<CFlashData> fPatchDirectory;
-    std::unique_ptr<CFlashData> fPerformanceDirectory;
-    std::unique_ptr<CFlashDumper> fDumper;
+    std::unique_ptr<CSynthFlashBanks> fFlash;
     NSVostrane::u8 fNumberOfSlots = 0;
     CSynthMap fSettings;
     bool fSettingsNeeded = true;
@@ -391,9 +390,5 @@ private:
     NSVostrane::u8 fPortNumber = 0;
     CSynthPort* fPort = nullptr;
     std::unique_ptr<CBubblePort> fBubblePort;
-    bool fNoteOnRequest = false;
-    bool fNoteSounding = false;
-    bool fNoteOffRequest = false;
-    NSVostrane::u8 fNote = kMiddleC;
-    NSVostrane::u8 fReleaseNote = kMiddleC;
+    CVirtualKeyboardNote fKeyboard;
 };

@@ -15,6 +15,7 @@
 #include "portable/Port/CFlashData.h"
 #include "portable/Port/CFlashDumper.h"
 #include "portable/Port/CPortManager.h"
+#include "portable/Port/CSynthFlashBanks.h"
 
 bool CSynth::CleanDirtyData()
 {
@@ -49,8 +50,9 @@ bool CSynth::CleanDirtyData()
     }
     if (fPerformance != nullptr && fPerformance->GetKnobMap().SendRequestBubble(this))
         return true;
-    if (fDumper->CleanDirtyData() || fPatchDirectory->CleanDirtyData() ||
-        fPerformanceDirectory->CleanDirtyData())
+    if (fFlash->GetDumper().CleanDirtyData() ||
+        fFlash->GetDirectory(EFlashFileType::kPatch).CleanDirtyData() ||
+        fFlash->GetDirectory(EFlashFileType::kPerformance).CleanDirtyData())
         return true;
     if (fIdleBoosted)
         BoostIdle(false);
@@ -78,22 +80,18 @@ bool CSynth::CleanDirtySynthData()
         SendMidiLearnRequest();
         return true;
     }
-    if (fNoteOffRequest)
+    if (const auto note = fKeyboard.TakeRelease())
     {
-        fNoteOffRequest = false;
-        fNoteSounding = false;
-        SendPlayNote(true, fReleaseNote);
+        SendPlayNote(true, *note);
         return true;
     }
-    if (fNoteOnRequest)
+    if (const auto note = fKeyboard.TakeStart())
     {
-        fNoteOnRequest = false;
-        fNoteSounding = true;
-        SendPlayNote(false, fNote);
+        SendPlayNote(false, *note);
         return true;
     }
     const CPortManager* ports = CPortManager::gManager;
-    if (fNoteSounding &&
+    if (fKeyboard.IsSounding() &&
         (ports == nullptr || !ports->IsPortFocused(CPortManager::TPortNumber(fPortNumber))))
         // The keyboard plays on the focused port only; the release goes out
         // on a later pass.

@@ -11,20 +11,21 @@
 #include "messages/flash/CMFlashDumpRawData.h"
 #include "portable/Port/CFlashData.h"
 #include "portable/Port/CFlashDumper.h"
+#include "portable/Port/CSynthFlashBanks.h"
 
 CFlashData* CSynth::GetFlashData(EFlashFileType type) const
 {
-    return type == EFlashFileType::kPatch ? fPatchDirectory.get() : fPerformanceDirectory.get();
+    return &fFlash->GetDirectory(type);
 }
 
 CFlashDumper* CSynth::GetFlashDumper() const
 {
-    return fDumper.get();
+    return &fFlash->GetDumper();
 }
 
 NSVostrane::u16 CSynth::GetFlashUsage() const
 {
-    return fPatchDirectory->GetUsage();
+    return fFlash->GetDirectory(EFlashFileType::kPatch).GetUsage();
 }
 
 void CSynth::HandleFlashDataDump(const CMFlashDataDump& dump)
@@ -44,7 +45,7 @@ void CSynth::HandleFlashDeleteRangeDump(const CMFlashDeleteRangeDump& dump)
 
 void CSynth::HandleFlashUsageDump(NSVostrane::u16 usage)
 {
-    fPatchDirectory->HandleFlashUsageDump(usage);
+    fFlash->GetDirectory(EFlashFileType::kPatch).HandleFlashUsageDump(usage);
 }
 
 void CSynth::HandleFlashCommandResult(const CMFlashCommandResult& result)
@@ -55,14 +56,14 @@ void CSynth::HandleFlashCommandResult(const CMFlashCommandResult& result)
         GetFlashData(result.GetFileType())->HandleFlashCommandResult(result);
         break;
     case EFlashCommandOrigin::kDumper:
-        fDumper->HandleFlashCommandResult(result);
+        fFlash->GetDumper().HandleFlashCommandResult(result);
         break;
     }
 }
 
 void CSynth::HandleFlashRawDataDump(const CMFlashDumpRawData& data)
 {
-    fDumper->HandleFlashRawDataDump(data);
+    fFlash->GetDumper().HandleFlashRawDataDump(data);
 }
 
 void CSynth::HandleFlashDumpMarker(const CMFlashDumpMarker& marker)
@@ -71,19 +72,19 @@ void CSynth::HandleFlashDumpMarker(const CMFlashDumpMarker& marker)
     switch (marker.GetKind())
     {
     case EKind::kDownloadAccepted:
-        fDumper->HandleDumpDownOK();
+        fFlash->GetDumper().HandleDumpDownOK();
         break;
     case EKind::kMemoryProtected:
-        fDumper->HandleMemoryProtected();
+        fFlash->GetDumper().HandleMemoryProtected();
         break;
     case EKind::kMemoryFull:
-        fDumper->HandleMemoryFull();
+        fFlash->GetDumper().HandleMemoryFull();
         break;
     case EKind::kEntryEmpty:
-        fDumper->HandleEntryEmpty(marker.GetEntry());
+        fFlash->GetDumper().HandleEntryEmpty(marker.GetEntry());
         break;
     case EKind::kEntryCorrupt:
-        fDumper->HandleEntryCorrupt(marker.GetEntry());
+        fFlash->GetDumper().HandleEntryCorrupt(marker.GetEntry());
         break;
     case EKind::kName:
     case EKind::kNone:

@@ -5,26 +5,15 @@
 
 void CSynth::VirtualKeyboardStartNote(NSVostrane::u8 note)
 {
-    if ((fNoteSounding || fNoteOnRequest) && !fNoteOffRequest)
-        return;
-    fNoteOnRequest = true;
-    fNote = note;
+    fKeyboard.Start(note);
 }
 
 void CSynth::VirtualKeyboardStopNote()
 {
-    if (fNoteOnRequest)
-    {
-        fNoteOnRequest = false;
-        return;
-    }
-    if (!fNoteSounding)
-        return;
-    fNoteOffRequest = true;
-    fReleaseNote = fNote;
+    fKeyboard.Stop();
 }
 
 bool CSynth::VirtualKeyboardIsNoteOn() const
 {
-    return fNoteSounding || fNoteOnRequest;
+    return fKeyboard.IsOn();
 }

@@ -32,8 +32,7 @@ CPatch::CPatch(bool openView, NSVostrane::CGlobalRect const* frame)
       fParamSettings(std::make_unique<CPatchParamSetting>()),
       fCtrlMap(std::make_unique<CCtrlMap>()),
       fMorphMap(std::make_unique<CMorphMap>(*fParamSettings)),
-      fKnobMap(std::make_unique<CKnobMap>()), fPatchHeader(std::make_unique<CPatchHeader>()),
-      fRequestedPatchHeader(std::make_unique<CPatchHeader>())
+      fKnobMap(std::make_unique<CKnobMap>()), fPatchHeader(std::make_unique<CPatchHeader>())
 {
     if (kFlashNameDirtyName.empty())
         kFlashNameDirtyName = Utils::GetResourceString(kTextNameNotYetRead);
@@ -206,12 +205,12 @@ CPatchHeader const& CPatch::GetPatchHeader() const
 
 CPatchHeader& CPatch::GetRequestedPatchHeader()
 {
-    return *fRequestedPatchHeader;
+    return fSync.GetRequestedHeader();
 }
 
 CPatchHeader const& CPatch::GetRequestedPatchHeader() const
 {
-    return *fRequestedPatchHeader;
+    return fSync.GetRequestedHeader();
 }
 
 CPatchParamSetting& CPatch::GetParamSettings()
@@ -339,8 +338,7 @@ void CPatch::SetWindowName()
 
 void CPatch::SetContextFocus(NSFile_V7::EContext context)
 {
-    if (context == NSFile_V7::kFXArea || context == NSFile_V7::kVoiceArea)
-        fContextFocus = context;
+    fFocus.SetContextFocus(context);
 }
 
 void CPatch::SetMorphIndicator(TMorphGroup group, NSVostrane::u8 value)
@@ -397,8 +395,7 @@ void CPatch::ClearAllDirtyFlags()
 
 void CPatch::SetAllSyncronizationFlags()
 {
-    fLedFlushDone = true;
-    fFocusRequested = true;
+    fSync.MarkRequestsSent();
 }
 
 void CPatch::AddModuleToPatchLoad(CModule const& module)
@@ -440,7 +437,7 @@ void CPatch::SetDspReportedLoad(NSFile_V7::EContext context, SModuleResourceSpec
 {
     if (IsConnected())
         GetSynth()->FlushLedBlinkData(fSlot);
-    fLedFlushDone = false;
+    fSync.RequireLedFlush();
     fPatchLoad->SetDspReportedLoad(context, spec);
     UpdatePortBlinkAccepted();
 }
@@ -455,5 +452,5 @@ CPatch::TMorphGroup CPatch::GetFocusedMorphGroup() const
 
 NSFile_V7::CParamSpec CPatch::GetParamFocus() const
 {
-    return fParamFocus;
+    return fFocus.GetParamFocus();
 }

@@ -14,7 +14,9 @@
 #include "portable/Patch/content/CPatchData.h"
 #include "portable/Patch/content/CPatchToolbarData.h"
 #include "portable/Patch/content/CUndoRedo.h"
+#include "portable/Patch/document/CPatchFocusState.h"
 #include "portable/Patch/document/CPatchSelection.h"
+#include "portable/Patch/document/CPatchSyncState.h"
 #include "portable/Patch/document/EForceSetupPreference.h"
 #include "portable/Utility/CRangeAddOff.h"
 #include "portable/Utility/RangeTags.h"
@@ -237,7 +239,7 @@ public:
     std::string const& GetWindowName() const { return fWindowName; }
     // Recomputes the window title; never throws (the old name stays).
     void SetWindowName();
-    NSFile_V7::EContext GetContextFocus() const { return fContextFocus; }
+    NSFile_V7::EContext GetContextFocus() const { return fFocus.GetContextFocus(); }
     // Only 0 and 1 are taken.
     void SetContextFocus(NSFile_V7::EContext context);
     // The indicator byte of a morph group 0..7; other groups are ignored (0).
@@ -348,7 +350,7 @@ public:
     // ---- Parameter focus, selection and morph group
     // The focused parameter; module 0 means no focus.
     NSFile_V7::CParamSpec GetParamFocus() const;
-    bool HasFocusedParam() const { return fParamFocus.fModuleId != 0; }
+    bool HasFocusedParam() const { return fFocus.HasFocusedParam(); }
     // Moves the focus to the parameter by a real-time parameter focus dump;
     // nothing when it has it already; held back while the patch is locked.
     void InternalSetFocus(NSFile_V7::CParamSpec const& spec);
@@ -625,7 +627,7 @@ public:
     // drag-copying the selection.
     void TriggCopyDragSelection(CPanel* panel, short x, short y);
     // The selected panels of the patch's window.
-    CPatchSelection const& GetSelection() const { return *fSelection; }
+    CPatchSelection const& GetSelection() const { return fFocus.GetSelection(); }
 
     // ---- Window
     // The window of the patch, made by the patch and owned by the window
@@ -805,10 +807,7 @@ private:
     static inline bool gFromGlobMod = false;
 
     bool fWantsToClose = false;
-    bool fLedFlushDone = false;
-    std::unique_ptr<CUndoRedo> fUndoRedo = std::make_unique<CUndoRedo>();
-    bool fFocusRequested = false;
-    NSFile_V7::EContext fContextFocus = NSFile_V7::kVoiceArea;
+    CUndoRedo fUndoRedo;
     bool fEdited = false;
     // A save is running.
     bool fSaving = false;
@@ -818,14 +817,13 @@ private:
     CPatchView* fPatchView = nullptr;
     // The window's frame at its last close, reused at the next opening.
     NSVostrane::CGlobalRect fRememberedFrame;
-    std::unique_ptr<CPatchSelection> fSelection = std::make_unique<CPatchSelection>();
     CPatchData fFxArea{CPatchData::kOwnsModules, NSFile_V7::kFXArea};
     CPatchData fVoiceArea{CPatchData::kOwnsModules, NSFile_V7::kVoiceArea};
     CPatchToolbarData fPatchSettings;
     CPerformance* fPerformance = nullptr;
     TSlot fSlot{0};
     std::string fWindowName;
-    NSFile_V7::CParamSpec fParamFocus{NSFile_V7::CParamSpec::kDefaultFocus};
+    CPatchFocusState fFocus;
     std::array<NSVostrane::u8, 8> fMorphIndicators{};
     std::unique_ptr<CPatchLoad> fPatchLoad;
     // The document was converted from an older data version.
@@ -842,14 +840,9 @@ private:
     bool fFlashNameDirty = true;
     std::unique_ptr<CPatchHeader> fPatchHeader;
     bool fHeaderDirty = true;
-    std::unique_ptr<CPatchHeader> fRequestedPatchHeader;
-    bool fHeaderChangePending = false;
-    // Milliseconds of the framework's clock.
-    NSVostrane::u32 fSendNotBefore = 0;
+    CPatchSyncState fSync;
     bool fCurrentNotesDirty = true;
     NSFile_V11::CCurrentVoiceData_11 fCurrentNotes;
-    NSFile_V7::CParamSpec fPendingFocus{NSFile_V7::kVoiceArea, 0, 0};
-    bool fFocusPending = false;
     bool fPageFocusDirty = true;
     NSFile_V11::CModuleParamData_11 fUntouchedVoice{NSFile_V7::kVoiceArea};
     NSFile_V11::CModuleParamData_11 fUntouchedFx{NSFile_V7::kFXArea};

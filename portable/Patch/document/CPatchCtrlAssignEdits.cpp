@@ -170,7 +170,7 @@ template <class TVisit> void VisitKnobMapParams(CPatch const& patch, TVisit visi
 
 void CPatch::InternalAutoAssignMIDICtrl()
 {
-    if (fSelection->IsEmpty())
+    if (GetSelection().IsEmpty())
         return;
     CCtrlMap const& map = *fCtrlMap;
     RunEdit(*this,
@@ -178,7 +178,7 @@ void CPatch::InternalAutoAssignMIDICtrl()
             {
                 CCtrlHandOut handOut(map);
                 // Running out of controllers leaves the whole edit undone.
-                return VisitSelectedParams(*this, fSelection->GetPanels(),
+                return VisitSelectedParams(*this, GetSelection().GetPanels(),
                                            [&](CParamSpec const& spec)
                                            {
                                                if (HasCtrl(map, spec))
@@ -217,13 +217,13 @@ void CPatch::InternalAutoAssignMIDICtrlFromKnobMap()
 
 void CPatch::InternalDeassignMIDICtrl()
 {
-    if (fSelection->IsEmpty())
+    if (GetSelection().IsEmpty())
         return;
     CCtrlMap const& map = *fCtrlMap;
     RunEdit(*this,
             [&](CUndoRedoPair& pair)
             {
-                VisitSelectedParams(*this, fSelection->GetPanels(),
+                VisitSelectedParams(*this, GetSelection().GetPanels(),
                                     [&](CParamSpec const& spec)
                                     {
                                         if (HasCtrl(map, spec))

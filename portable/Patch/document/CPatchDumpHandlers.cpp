@@ -85,15 +85,16 @@ void CPatch::HandleParamFocusDump(CMParamFocusDump const& molecule)
                                      molecule.GetParam());
     if (!IsParamValid(spec))
         return;
-    const NSFile_V7::CParamSpec old = fParamFocus;
-    fParamFocus = spec;
+    const NSFile_V7::CParamSpec old = fFocus.GetParamFocus();
+    fFocus.SetParamFocus(spec);
     if (fPatchView == nullptr)
         return;
     if (IsParamValid(old))
         PrfSetFocus(old.fContext, old.fModuleId, old.fParamNumber, false);
     PrfSetFocus(spec.fContext, spec.fModuleId, spec.fParamNumber, true);
     // The focused module becomes the selection unless it is part of it.
-    if (spec.fContext != NSFile_V7::kPatchSettings && !fSelection->IsModulePresent(spec.fModuleId))
+    if (spec.fContext != NSFile_V7::kPatchSettings &&
+        !GetSelection().IsModulePresent(spec.fModuleId))
     {
         ClearSelection();
         CModule const* module = GetPatchData(spec.fContext).GetModule(spec.fModuleId);
@@ -119,16 +120,7 @@ void CPatch::HandlePatchHeaderDump(CMPatchHeaderDump const& molecule)
     const unsigned char focused = current.fFocusedVariation;
     current = received;
     fHeaderDirty = false;
-    CPatchHeader& requested = GetRequestedPatchHeader();
-    if (fHeaderChangePending)
-    {
-        if (requested == received)
-            fHeaderChangePending = false;
-    }
-    else
-    {
-        requested = received;
-    }
+    fSync.TakeReceivedHeader(received);
     if (fPatchView != nullptr)
     {
         for (unsigned char colour = 0;

@@ -105,7 +105,7 @@ void CPatch::UndoUserBubbleOutput(std::unique_ptr<CUndoRedoPair> pair)
     // A change too large to send never reached the model: its undo step
     // would apply to a patch that never changed.
     if (UserBubbleOutput(pair->GetRedoBubble()))
-        fUndoRedo->AddUndoRedoBubblePair(std::move(pair));
+        fUndoRedo.AddUndoRedoBubblePair(std::move(pair));
 }
 
 void CPatch::UndoRealTimeBubbleOutput(std::unique_ptr<CUndoRedoPair> pair)
@@ -113,7 +113,7 @@ void CPatch::UndoRealTimeBubbleOutput(std::unique_ptr<CUndoRedoPair> pair)
     if (pair == nullptr || pair->GetRedoSize() == 0)
         return;
     RealTimeBubbleOutput(pair->GetRedoBubble());
-    fUndoRedo->AddUndoRedoBubblePair(std::move(pair));
+    fUndoRedo.AddUndoRedoBubblePair(std::move(pair));
 }
 
 void CPatch::AddUndoRedoBubblePair(std::unique_ptr<CUndoRedoPair> pair)
@@ -121,15 +121,15 @@ void CPatch::AddUndoRedoBubblePair(std::unique_ptr<CUndoRedoPair> pair)
     if (pair == nullptr || pair->GetRedoSize() == 0)
         return;
     // The history runs the set-up pass itself.
-    fUndoRedo->AddUndoRedoBubblePair(std::move(pair));
+    fUndoRedo.AddUndoRedoBubblePair(std::move(pair));
 }
 
 void CPatch::Undo()
 {
     if (!AnyUndo())
         return;
-    const bool realTime = fUndoRedo->IsUndoRealTimeBubble();
-    CBubble& bubble = fUndoRedo->Undo();
+    const bool realTime = fUndoRedo.IsUndoRealTimeBubble();
+    CBubble& bubble = fUndoRedo.Undo();
     if (realTime)
         RealTimeBubbleOutput(bubble);
     else
@@ -140,8 +140,8 @@ void CPatch::Redo()
 {
     if (!AnyRedo())
         return;
-    const bool realTime = fUndoRedo->IsRedoRealTimeBubble();
-    CBubble& bubble = fUndoRedo->Redo();
+    const bool realTime = fUndoRedo.IsRedoRealTimeBubble();
+    CBubble& bubble = fUndoRedo.Redo();
     if (realTime)
         RealTimeBubbleOutput(bubble);
     else
@@ -150,12 +150,12 @@ void CPatch::Redo()
 
 bool CPatch::AnyUndo() const
 {
-    return fUndoRedo->AnyUndo();
+    return fUndoRedo.AnyUndo();
 }
 
 bool CPatch::AnyRedo() const
 {
-    return fUndoRedo->AnyRedo();
+    return fUndoRedo.AnyRedo();
 }
 
 void CPatch::ForceSetup()

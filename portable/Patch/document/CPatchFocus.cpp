@@ -31,29 +31,28 @@ bool IsContext(NSFile_V7::EContext context)
 
 void CPatch::InternalSetFocus(NSFile_V7::CParamSpec const& spec)
 {
-    if (spec == fParamFocus)
+    if (spec == fFocus.GetParamFocus())
         return;
     if (IsLocked())
     {
         // The patch's idle sends it once the patch is clean.
-        fPendingFocus = spec;
-        fFocusPending = true;
+        fFocus.HoldBack(spec);
         return;
     }
     // Applying the dump moves the focus here, as the synth's own would.
     CBubble bubble;
     bubble.fMolecules.push_back(std::make_unique<CMParamFocusDump>(spec));
     RealTimeBubbleOutput(bubble);
-    fFocusPending = false;
+    fFocus.DropHeldBack();
 }
 
 void CPatch::RemoveFocusFrom(NSFile_V7::EContext context, u8 moduleId)
 {
-    if (fParamFocus.fContext != context || fParamFocus.fModuleId != moduleId)
+    if (!fFocus.IsOnModule(context, moduleId))
         return;
     const CParameterIterator first(*this);
-    fParamFocus =
-        first.IsAtEnd() ? NSFile_V7::CParamSpec(NSFile_V7::kVoiceArea, 0, 0) : first.GetParamSpec();
+    fFocus.SetParamFocus(first.IsAtEnd() ? NSFile_V7::CParamSpec(NSFile_V7::kVoiceArea, 0, 0)
+                                         : first.GetParamSpec());
 }
 
 void CPatch::PossibleSetNewFocus()
@@ -62,7 +61,7 @@ void CPatch::PossibleSetNewFocus()
         return;
     const CParameterIterator first(*this);
     if (!first.IsAtEnd())
-        fParamFocus = first.GetParamSpec();
+        fFocus.SetParamFocus(first.GetParamSpec());
 }
 
 bool CPatch::IsParamValid(NSFile_V7::CParamSpec const& spec) const
@@ -112,27 +111,27 @@ long CPatch::GetContextIdForParameter(NSFile_V7::CParamSpec const& spec)
 
 long CPatch::GetContextIdForFocus()
 {
-    std::list<CPanel*> const& panels = fSelection->GetPanels();
+    std::list<CPanel*> const& panels = GetSelection().GetPanels();
     if (panels.empty())
-        return HasFocusedParam() ? GetContextIdForParameter(fParamFocus) : 0;
+        return HasFocusedParam() ? GetContextIdForParameter(fFocus.GetParamFocus()) : 0;
     if (panels.size() == 1)
         return Utils::GetContextHelpIDForModule(panels.front()->GetBuilder().GetType());
     // The selection lies on one canvas: a selected panel of the focus's
     // context and module is the focused module.
     for (CPanel const* panel : panels)
-        if (panel->GetContext() == fParamFocus.fContext && panel->GetID() == fParamFocus.fModuleId)
+        if (fFocus.IsOnModule(panel->GetContext(), panel->GetID()))
             return Utils::GetContextHelpIDForModule(panel->GetBuilder().GetType());
     return Utils::GetContextHelpIDForModule(panels.back()->GetBuilder().GetType());
 }
 
 void CPatch::AddToSelection(CPanel* panel)
 {
-    fSelection->AddToSelection(panel);
+    fFocus.GetSelection().AddToSelection(panel);
     const NSFile_V7::EContext context = panel->GetContext();
-    if (context != fContextFocus &&
+    if (context != fFocus.GetContextFocus() &&
         (context == NSFile_V7::kFXArea || context == NSFile_V7::kVoiceArea))
         SetContextFocus(context);
-    if (fParamFocus.fContext == context && fParamFocus.fModuleId == panel->GetID())
+    if (fFocus.IsOnModule(context, panel->GetID()))
         return;
     CModule const* module = panel->GetModule();
     if (module != nullptr && module->GetNoOfParams() > 0)
@@ -141,23 +140,23 @@ void CPatch::AddToSelection(CPanel* panel)
 
 void CPatch::RemoveFromSelection(CPanel* panel)
 {
-    fSelection->RemoveFromSelection(panel->GetID());
+    fFocus.GetSelection().RemoveFromSelection(panel->GetID());
 }
 
 void CPatch::ClearSelection()
 {
-    fSelection->ClearSelection();
+    fFocus.GetSelection().ClearSelection();
 }
 
 bool CPatch::IsSelectionEmpty() const
 {
-    return fSelection->IsEmpty();
+    return GetSelection().IsEmpty();
 }
 
 void CPatch::SelectAll()
 {
     ClearSelection();
-    for (CModule* module : GetPatchData(fContextFocus))
+    for (CModule* module : GetPatchData(fFocus.GetContextFocus()))
         if (CPanel* panel = module->GetPanel())
             AddToSelection(panel);
 }

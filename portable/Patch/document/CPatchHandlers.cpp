@@ -142,9 +142,10 @@ void CPatch::HandleModuleDelete(CMModuleDelete const& molecule)
         // Checked first: a module the area lacks must not touch the DSP load.
         CModule& module = ModuleOrThrow(content, id);
         // The selection's panels share one canvas and so one context.
-        if (!fSelection->IsEmpty() && fSelection->GetPanels().front()->GetContext() == context)
+        if (!GetSelection().IsEmpty() &&
+            GetSelection().GetPanels().front()->GetContext() == context)
         {
-            fSelection->RemoveFromSelection(id);
+            fFocus.GetSelection().RemoveFromSelection(id);
         }
         RemoveModuleFromPatchLoad(module);
         if (GetBkg(context) != nullptr)

@@ -55,14 +55,14 @@ template <class TFill> void CommitModuleEdit(CPatch& patch, TFill&& fill)
 
 void CPatch::InternalDeleteSelection()
 {
-    if (fSelection->IsEmpty())
+    if (GetSelection().IsEmpty())
         return;
     AbortUserActions();
     CommitModuleEdit(
         *this,
         [this](CUndoRedoPair& pair)
         {
-            for (CPanel const* panel : fSelection->GetPanels())
+            for (CPanel const* panel : GetSelection().GetPanels())
             {
                 GetKnobMapDeleteModuleMolecules(panel->GetContext(), panel->GetID(), &pair);
                 GetCtrlMapDeleteModuleMolecules(panel->GetContext(), panel->GetID(), &pair);
@@ -70,9 +70,9 @@ void CPatch::InternalDeleteSelection()
             }
             // The panels share one canvas and so one context; without
             // a window they have no canvas to ask.
-            const EContext context = fSelection->GetPanels().front()->GetContext();
+            const EContext context = GetSelection().GetPanels().front()->GetContext();
             std::as_const(GetPatchData(context))
-                .GetDeleteSelectionMolecules(pair, *fSelection, GetParamSettings());
+                .GetDeleteSelectionMolecules(pair, GetSelection(), GetParamSettings());
             return true;
         });
 }
@@ -144,12 +144,12 @@ void CPatch::InternalReplaceModule(EContext context, u8 oldType, u8 moduleId, u8
 
 void CPatch::InternalRecolorSelection(NSFile_V11::EModuleColor colour)
 {
-    if (fSelection->IsEmpty())
+    if (GetSelection().IsEmpty())
         return;
     CommitModuleEdit(*this,
                      [this, colour](CUndoRedoPair& pair)
                      {
-                         for (CPanel const* panel : fSelection->GetPanels())
+                         for (CPanel const* panel : GetSelection().GetPanels())
                          {
                              pair.PushRedoMolecule(std::make_unique<CMModuleRecolor>(
                                  panel->GetContext(), panel->GetID(), colour));

@@ -91,30 +91,26 @@ bool CPatch::CleanDirtyData()
         SendRequest<CMTextpadRequest>(*this);
         return true;
     }
-    if (fHeaderChangePending &&
-        NSVostrane::CTimer::MSBetween(static_cast<NSVostrane::TMilliSecond>(fSendNotBefore),
-                                      NSVostrane::CTimer::GetSystemMS()) >= 0)
+    if (fSync.IsHeaderChangeDue(static_cast<NSVostrane::u32>(NSVostrane::CTimer::GetSystemMS())))
     {
         // A copy: applying the dump compares the requested header with it.
-        const CPatchHeader requested = *fRequestedPatchHeader;
+        const CPatchHeader requested = fSync.GetRequestedHeader();
         SendPatchHeaderBubble(requested);
         return true;
     }
     if (fPatchLoad->SendLoadRequest(*this))
     {
         // The LEDs follow the loaded patch: flushed again once it is known.
-        fLedFlushDone = false;
+        fSync.RequireLedFlush();
         return true;
     }
-    if (!fLedFlushDone)
+    if (fSync.TakeLedFlush())
     {
-        fLedFlushDone = true;
         SendRequest<CMFlushBlink>(*this);
         return true;
     }
-    if (!fFocusRequested)
+    if (fSync.TakeFocusRequest())
     {
-        fFocusRequested = true;
         SendRequest<CMParamFocusRequest>(*this);
         return true;
     }
@@ -227,25 +223,24 @@ void CPatch::RequestPatchHeaderChange(CPatchHeader const& header)
     // its dump.
     if (fHeaderDirty || *fPatchHeader == header)
         return;
-    *fRequestedPatchHeader = header;
+    fSync.GetRequestedHeader() = header;
     if (!IsConnected())
     {
-        const CPatchHeader requested = *fRequestedPatchHeader;
+        const CPatchHeader requested = fSync.GetRequestedHeader();
         SendPatchHeaderBubble(requested);
         return;
     }
-    const bool sameRelink = fRequestedPatchHeader->IsRelinkParamsSame(*fPatchHeader);
-    if (sameRelink && !fHeaderChangePending && !IsLocked())
+    const bool sameRelink = fSync.GetRequestedHeader().IsRelinkParamsSame(*fPatchHeader);
+    if (sameRelink && !fSync.IsHeaderChangePending() && !IsLocked())
     {
-        const CPatchHeader requested = *fRequestedPatchHeader;
+        const CPatchHeader requested = fSync.GetRequestedHeader();
         SendPatchHeaderBubble(requested);
         return;
     }
     // Unsigned, so that the clock's wrap is no overflow; CleanDirtyData
     // compares the difference.
     const auto now = static_cast<NSVostrane::u32>(NSVostrane::CTimer::GetSystemMS());
-    fSendNotBefore = sameRelink ? now : now + static_cast<NSVostrane::u32>(kRelinkDelayMS);
-    fHeaderChangePending = true;
+    fSync.HoldHeaderChange(sameRelink ? now : now + static_cast<NSVostrane::u32>(kRelinkDelayMS));
 }
 
 void CPatch::ToggleShowCables()
@@ -253,7 +248,7 @@ void CPatch::ToggleShowCables()
     // The cables are the window's to show.
     if (fPatchView == nullptr)
         return;
-    CPatchHeader header = *fRequestedPatchHeader;
+    CPatchHeader header = fSync.GetRequestedHeader();
     header.SetVisibleCables(!header.AreCablesVisible());
     RequestPatchHeaderChange(header);
 }
@@ -301,11 +296,8 @@ void CPatch::WithdrawPortBlinkAccepted()
 
 void CPatch::Idle()
 {
-    if (fFocusPending && !(fPendingFocus == fParamFocus))
-    {
-        const NSFile_V7::CParamSpec pending = fPendingFocus;
-        InternalSetFocus(pending);
-    }
+    if (const auto pending = fFocus.GetHeldBackChange())
+        InternalSetFocus(*pending);
     UpdateBlink();
 }
 

@@ -330,7 +330,7 @@ void CPatch::ZeroLedBlinkData()
 void CPatch::TriggCopyDragSelection(CPanel* panel, short x, short y)
 {
     if (CClipboard::gClipboard != nullptr)
-        CClipboard::gClipboard->BeginMoveOrDragCopyOperation(panel, fSelection.get(), x, y);
+        CClipboard::gClipboard->BeginMoveOrDragCopyOperation(panel, &GetSelection(), x, y);
 }
 
 void CPatch::AbortUserActions()
