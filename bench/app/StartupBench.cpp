@@ -2,7 +2,8 @@
 // empty preferences folder: from making the application to the end of its
 // first idle pass. The splash screen's five seconds pass on the headless
 // clock, which the framework's wait advances by itself, so they cost no
-// time here. Goal: 200 ms.
+// time here. Goal: 200 ms, the median of 20 starts (the first start of the
+// process also reads the fonts and resources from disk).
 
 #include "Vostrane/Core/app/CApplicationStartupInfo.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
@@ -76,6 +77,10 @@ void BM_StartToFirstIdle(benchmark::State& state)
     CUSBManager::InstallServiceMaker(nullptr);
     state.counters["goal_ms"] = 200;
 }
-BENCHMARK(BM_StartToFirstIdle)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToFirstIdle)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(20)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

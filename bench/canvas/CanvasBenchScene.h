@@ -1,12 +1,14 @@
 #pragma once
 
-// The scene the canvas benchmarks build in a patch: module panels of a mix
+// The scenes the canvas benchmarks build in a patch: module panels of a mix
 // of types in seven columns, joined by cables; and what the benchmarks do to
-// it (a connector's hole, the mouse moved over a window).
+// them (a connector's hole, the mouse moved over a window).
 
 #include "Vostrane/Core/windows/CABCWindow.h"
 #include "platform/window/headless/CHeadlessWindowSystem.h"
 #include "portable/Modules/CModule.h"
+#include "portable/Modules/ModuleCatalogue.h"
+#include "portable/Modules/SModuleInfo.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Panel/items/CPnlHole.h"
 #include "portable/Patch/content/CPatchData.h"
@@ -14,8 +16,10 @@
 #include "tests/support/CPatchWindowHost.h"
 #include "tests/support/ScriptedMouse.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -67,6 +71,60 @@ inline void FillArea(CPatch& patch, NSFile_V7::EContext context, int modules, in
     }
     if (patch.GetPatchData(context).GetNoOfCableSegments() != std::size_t(cables))
         throw std::runtime_error("the patch did not take every cable");
+}
+
+// Small panels with inputs and outputs (oscillators, inverters, amplifiers)
+// for a scene that shows 100 modules whole in one 1920 x 1080 window.
+inline constexpr NSVostrane::u8 kInvertType = 5;
+inline constexpr NSVostrane::u8 kStackedTypes[] = {
+    NSTestSupport::CPatchWindowHost::kOscType, kInvertType,
+    NSTestSupport::CPatchWindowHost::kAmpType, kInvertType};
+
+// modules panels of kStackedTypes in turn, in seven columns, each column's
+// panels stacked from the top without gaps by their heights; then the
+// cables, each from an output to a free input of another module. Returns
+// the height of the highest column in pixels.
+inline int StackArea(CPatch& patch, NSFile_V7::EContext context, int modules, int cables)
+{
+    using Host = NSTestSupport::CPatchWindowHost;
+    using NSFile_V7::CConnector;
+    using NSVostrane::u8;
+    std::vector<CConnector> outputs;
+    std::vector<CConnector> inputs;
+    const int perColumn = (modules + 6) / 7;
+    int row = 0;
+    int rows = 0;
+    for (int i = 0; i < modules; ++i)
+    {
+        if (i % perColumn == 0)
+            row = 0;
+        const u8 id = u8(i + 1);
+        const u8 type = kStackedTypes[i % std::size(kStackedTypes)];
+        CModule& module = Host::AddModule(patch, context, type, id, u8(i / perColumn), u8(row));
+        SModuleInfo const* info = ModuleCatalogue::FindModuleInfo(type);
+        if (info == nullptr || module.GetPanel() == nullptr)
+            throw std::runtime_error("a stacked type has no panel");
+        for (u8 n = 0; n < info->inputCount; ++n)
+            inputs.emplace_back(id, n, false);
+        for (u8 n = 0; n < info->outputCount; ++n)
+            outputs.emplace_back(id, n, true);
+        const int height = module.GetPanel()->GetRect().GetHeight();
+        row += (height + CPanel::kHeightQuant - 1) / CPanel::kHeightQuant;
+        rows = std::max(rows, row);
+    }
+    std::size_t next = 0;
+    for (int c = 0; c < cables; ++c)
+    {
+        CConnector const& from = outputs[std::size_t(c) * 7 % outputs.size()];
+        while (next < inputs.size() && inputs[next].fModuleId == from.fModuleId)
+            ++next;
+        if (next == inputs.size())
+            throw std::runtime_error("no free input left");
+        Host::Connect(patch, context, from, inputs[next++], NSFile_V11::ECableColor(c % 7));
+    }
+    if (patch.GetPatchData(context).GetNoOfCableSegments() != std::size_t(cables))
+        throw std::runtime_error("the patch did not take every cable");
+    return rows * CPanel::kHeightQuant;
 }
 
 // The hole of the connector of a module of the area.

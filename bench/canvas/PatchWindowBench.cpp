@@ -1,12 +1,21 @@
 // Speed of a whole patch window of 1920 x 1080 client pixels: the toolbar
-// band, the voice area with 70 module panels and 105 cables, the splitter,
-// the FX area with 30 panels and 45 cables (100 panels, 150 curved shaded
-// cables). A full redraw of the window (every view, the canvases composed
-// piece by piece in the shared off-screen buffer), and one idle step of a
-// cable drag in the voice area (300 pixels high) with the mouse at its edge,
-// where the drag scrolls the canvas (the line erased and drawn again, the
-// canvas shifted, the connector under the mouse searched). Goal for either: a
-// quarter frame, 4 ms.
+// band, the voice area, the splitter and the FX area, with 100 module panels
+// (70 in the voice area, 30 in the FX area) and 150 curved shaded cables
+// (105 and 45).
+//
+// PatchWindowFullRedraw: the whole window invalidated and drawn at once (the
+// canvases composed piece by piece in the shared off-screen buffer), on a
+// scene of small panels that both areas show whole. Its counters are what
+// the last redraw drew: panels, the panels that drew themselves; cables,
+// the cables of the canvases' renderers that lie in the area the redraw
+// drew. Goal: 4 ms, at most 8 times the fill and copy of the same surface
+// (SurfaceFillAndCopy, same run).
+// PatchWindowKnobRedraw: the same scene after one knob step of a panel, the
+// next loop pass drawing what the step invalidated. Goal: 0.2 ms.
+// PatchWindowCableDragIdleStep: one idle step of a cable drag in a voice area
+// 300 pixels high with the mouse at its edge, where the drag scrolls the
+// canvas (the line erased and drawn again, the canvas shifted, the connector
+// under the mouse searched). Goal: a quarter frame, 4 ms.
 //
 // The patch, its window and canvases are the real ones; the patch's window
 // operations and the module clipboard are the recording stand-ins, as the
@@ -14,13 +23,18 @@
 
 #include "Vostrane/Core/geometry/CGlobalRect.h"
 #include "Vostrane/Core/views/CView.h"
+#include "bench/canvas/CPanelDrawProbe.h"
 #include "bench/canvas/CanvasBenchScene.h"
 #include "gui/PatchWindow/CCableDragDropManager.h"
 #include "gui/PatchWindow/CCableRenderer.h"
 #include "gui/PatchWindow/CPatchBackground.h"
 #include "gui/PatchWindow/CPatchView.h"
+#include "portable/Modules/CModule.h"
+#include "portable/Panel/CPanel.h"
 #include "portable/Panel/graphs/Graph.h"
+#include "portable/Panel/items/CPnlControl.h"
 #include "portable/Panel/items/CPnlHole.h"
+#include "portable/Patch/content/CPatchData.h"
 #include "portable/Patch/content/CPatchHeader.h"
 #include "portable/Patch/document/CPatch.h"
 #include "tests/support/CHeadlessEditorRig.h"
@@ -30,6 +44,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace
 {
@@ -40,33 +55,56 @@ using NSTestSupport::CPatchWindowHost;
 
 constexpr s16 kWidth = 1920;
 constexpr s16 kHeight = 1080;
-// The voice area's visible height without its scroll bar.
-constexpr s16 kVoiceHeight = 300;
+// The voice area's visible height without its scroll bar in the drag's
+// scene.
+constexpr s16 kScrolledVoiceHeight = 300;
+
+enum class EScene
+{
+    // The canvas scene's mix, the voice area 300 pixels high: the FX area
+    // shows every panel, the voice area a part of its panels.
+    kScrolledVoice,
+    // Small panels that both areas show whole.
+    kEveryPanelShown
+};
 
 // The editor with the patch in its window, the client area 1920 x 1080.
 class CFullWindow
 {
 public:
-    CFullWindow() : fRig(2560, 1440)
+    explicit CFullWindow(EScene scene) : fRig(2560, 1440)
     {
         Graph::InitBitmaps();
         fHost = std::make_unique<CPatchWindowHost>();
         fPatch = &fHost->NewPatch();
-        NSCanvasBench::FillArea(*fPatch, NSFile_V7::kVoiceArea, 70, 105);
-        NSCanvasBench::FillArea(*fPatch, NSFile_V7::kFXArea, 30, 45);
+        s16 voiceHeight = kScrolledVoiceHeight;
+        switch (scene)
+        {
+        case EScene::kScrolledVoice:
+            NSCanvasBench::FillArea(*fPatch, NSFile_V7::kVoiceArea, 70, 105);
+            NSCanvasBench::FillArea(*fPatch, NSFile_V7::kFXArea, 30, 45);
+            break;
+        case EScene::kEveryPanelShown:
+            voiceHeight = s16(NSCanvasBench::StackArea(*fPatch, NSFile_V7::kVoiceArea, 70, 105));
+            NSCanvasBench::StackArea(*fPatch, NSFile_V7::kFXArea, 30, 45);
+            break;
+        }
         fPatch->ClearAllDirtyFlags();
         CPatchHeader header = fPatch->GetRequestedPatchHeader();
-        header.SetSplitterPos(kVoiceHeight);
+        header.SetSplitterPos(voiceHeight);
         fPatch->RequestPatchHeaderChange(header);
         fWindow = &fHost->OpenAtClient(*fPatch, CGlobalRect(10, 40, 10 + kWidth, 40 + kHeight));
         fWindow->SetCableStyle(CCableRenderer::kSnake3DStyle);
         Pass();
         if (fWindow->GetInnerRect().GetHeight() != kHeight)
             throw std::runtime_error("the window is not of full size");
+        if (scene == EScene::kEveryPanelShown && !ShowsEveryPanel())
+            throw std::runtime_error("an area does not show every panel whole");
     }
 
     ~CFullWindow()
     {
+        fProbes.clear();
         fHost.reset();
         Graph::DisposeBitmaps();
     }
@@ -75,6 +113,7 @@ public:
     CFullWindow& operator=(CFullWindow const&) = delete;
 
     CPatchView& Window() { return *fWindow; }
+    CPatch& Patch() { return *fPatch; }
     CPatchBackground& Voice() { return CPatchWindowHost::Voice(*fWindow); }
     void Pass() { fRig.Application().DriveCompleteEventLoop(); }
     // The clock moves on by ticks (the auto-scroll steps at most once a
@@ -89,26 +128,126 @@ public:
         return NSCanvasBench::Hole(*fPatch, NSFile_V7::kVoiceArea, c);
     }
 
+    // From now on each panel notes whether a redraw drew it.
+    void ProbePanels()
+    {
+        for (CPatchBackground* canvas : Canvases())
+            for (std::size_t i = 0; i < canvas->CountSubViews(); ++i)
+                if (auto* panel = dynamic_cast<CPanel*>(canvas->GetSubView(i)))
+                    fProbes.push_back(std::make_unique<CPanelDrawProbe>(*panel));
+    }
+    // The panels drawn since the last call.
+    int TakeDrawnPanels()
+    {
+        int drawn = 0;
+        for (auto& probe : fProbes)
+        {
+            drawn += probe->WasDrawn() ? 1 : 0;
+            probe->Forget();
+        }
+        return drawn;
+    }
+    // The cables a full redraw draws: those of each canvas's renderer that
+    // are shown (their colour visible, or highlighted) and lie in the
+    // canvas's visible area, all of which a full redraw draws.
+    int CablesInView()
+    {
+        int cables = 0;
+        for (CPatchBackground* canvas : Canvases())
+        {
+            CCableRenderer const& renderer = canvas->GetRenderer();
+            const CLocalRect shown = canvas->GetInnerRect();
+            for (std::size_t i = 0; i < renderer.GetCableCount(); ++i)
+            {
+                CRenderLineABC const& cable = renderer.GetCable(i);
+                if ((cable.IsHighlighted() || renderer.IsColorVisible(cable.GetColor())) &&
+                    cable.DoesIntersect(shown))
+                    ++cables;
+            }
+        }
+        return cables;
+    }
+
 private:
+    std::vector<CPatchBackground*> Canvases()
+    {
+        return {fWindow->GetBkg(NSFile_V7::kVoiceArea), fWindow->GetBkg(NSFile_V7::kFXArea)};
+    }
+
+    bool ShowsEveryPanel()
+    {
+        for (CPatchBackground* canvas : Canvases())
+        {
+            const CLocalRect shown = canvas->GetInnerRect();
+            for (std::size_t i = 0; i < canvas->CountSubViews(); ++i)
+            {
+                if (dynamic_cast<CPanel*>(canvas->GetSubView(i)) == nullptr)
+                    continue;
+                const CLocalRect panel = canvas->GetSubView(i)->GetRect();
+                CLocalRect inside = panel;
+                if (!inside.Intersect(shown) || !inside.IsEqual(panel))
+                    return false;
+            }
+        }
+        return true;
+    }
+
     NSTestSupport::CHeadlessEditorRig fRig;
     std::unique_ptr<CPatchWindowHost> fHost;
     CPatch* fPatch = nullptr;
     CPatchView* fWindow = nullptr;
+    std::vector<std::unique_ptr<CPanelDrawProbe>> fProbes;
 };
 
 // The whole window invalidated and drawn at once.
 void PatchWindowFullRedraw(benchmark::State& state)
 {
-    CFullWindow window;
+    CFullWindow window(EScene::kEveryPanelShown);
     for (auto _ : state)
     {
         window.Window().Invalidate();
         window.Window().ForcePaint();
     }
-    state.counters["panels"] = 100;
-    state.counters["cables"] = 150;
+    window.ProbePanels();
+    window.Window().Invalidate();
+    window.Window().ForcePaint();
+    state.counters["panels"] = window.TakeDrawnPanels();
+    state.counters["cables"] = window.CablesInView();
 }
 BENCHMARK(PatchWindowFullRedraw)->Unit(benchmark::kMillisecond);
+
+// A knob of the first voice module steps between two values; the step (the
+// model's change and its set-up pass) is not timed, the pass that draws
+// what it invalidated is. panels: the panels each redraw drew.
+void PatchWindowKnobRedraw(benchmark::State& state)
+{
+    CFullWindow window(EScene::kEveryPanelShown);
+    CPatch& patch = window.Patch();
+    CModule& module = *patch.GetPatchData(NSFile_V7::kVoiceArea).GetModule(1);
+    CPnlControl* knob =
+        patch.GetControllerFromParamSpec(NSFile_V7::CParamSpec(NSFile_V7::kVoiceArea, 1, 0));
+    if (knob == nullptr || module.GetPanel() == nullptr)
+        throw std::runtime_error("the first module has no control of parameter 0");
+    CPanel& panel = *module.GetPanel();
+    const u8 variation = patch.GetFocusedParamSetting();
+    window.ProbePanels();
+    window.TakeDrawnPanels();
+    std::size_t step = 0;
+    int drawn = 0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        const u8 value = u8(64 + (step++ & 1));
+        panel.CtrlRequestParamChange(knob, value);
+        if (module.GetParamValue(0, variation) != value)
+            state.SkipWithError("the model did not change");
+        state.ResumeTiming();
+        window.Pass();
+        drawn += window.TakeDrawnPanels();
+    }
+    state.counters["panels"] = benchmark::Counter(drawn, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(PatchWindowKnobRedraw)->Unit(benchmark::kMillisecond);
 
 // A new cable dragged from the first oscillator's output. The mouse stays at
 // the voice area's lower edge, then at its upper edge, 90 steps each: the
@@ -118,7 +257,7 @@ BENCHMARK(PatchWindowFullRedraw)->Unit(benchmark::kMillisecond);
 // two ticks and runs one loop pass.
 void PatchWindowCableDragIdleStep(benchmark::State& state)
 {
-    CFullWindow window;
+    CFullWindow window(EScene::kScrolledVoice);
     CCableDragDropManager& drag = window.Voice().GetCDDManager();
     drag.BeginCableDrag(&window.Hole(CConnector(1, 0, true)));
     if (CView::GetMouseCaptureOwner() != &drag)

@@ -1,6 +1,12 @@
 // Reading, converting and writing a large patch document: a version-12 patch
 // with 120 voice-area and 60 FX-area modules of types that the conversion
 // steps change, 9 parameter settings, morphs, knobs and controllers.
+//
+// BM_ReadConvertWrite is the whole cycle; its wire_ratio is the cycle's time
+// over what the version-12 document's bytes take on the wire at 12 Mbit/s
+// (at least one 1 ms USB frame): a document is opened no slower than it
+// could arrive from the instrument. Writing the version-12 source back for
+// the next cycle is not timed.
 #include "Vostrane/Core/files/CFileSpec.h"
 #include "messages/stream/CRC.h"
 #include "platform/files/SFileSpec.h"
@@ -10,12 +16,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 namespace
 {
+constexpr double kWireBitsPerSecond = 12e6;
+constexpr double kUsbFrameSeconds = 0.001;
+
 const std::uint8_t kTypes[] = {3, 6, 9, 19, 24, 26, 58, 87, 94, 98, 102, 134, 152, 158, 177, 206};
 
 std::unique_ptr<CPatchFile_12> MakeLargePatch()
@@ -85,6 +96,7 @@ public:
         CRC_Init();
     }
     ~CDocumentFile() { std::filesystem::remove(fPath); }
+    std::uintmax_t Bytes() const { return std::filesystem::file_size(fPath); }
     NSVostrane::CFileSpec Spec() const
     {
         const NSPlatform::SFileSpec spec = NSPlatform::FileSpecFromPath(fPath);
@@ -138,13 +150,23 @@ BENCHMARK(BM_WriteDocument);
 void BM_ReadConvertWrite(benchmark::State& state)
 {
     const CDocumentFile file;
-    CFileReader_Q5_1::WriteDataFile(file.Spec(), *MakeLargePatch());
+    const auto source = MakeLargePatch();
+    CFileReader_Q5_1::WriteDataFile(file.Spec(), *source);
+    const double wireSeconds =
+        std::max(kUsbFrameSeconds, static_cast<double>(file.Bytes()) * 8 / kWireBitsPerSecond);
+    double seconds = 0;
     for (auto _ : state)
     {
+        const auto start = std::chrono::steady_clock::now();
         auto converted = Convert(CFileReader_Q5_1().CreateDataFile(file.Spec()));
         CFileReader_Q5_1::WriteDataFile(file.Spec(), *converted);
-        CFileReader_Q5_1::WriteDataFile(file.Spec(), *MakeLargePatch()); // back to version 12
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        CFileReader_Q5_1::WriteDataFile(file.Spec(), *source); // back to version 12
+        state.ResumeTiming();
     }
+    state.counters["document_bytes"] = static_cast<double>(file.Bytes());
+    state.counters["wire_ratio"] = seconds / static_cast<double>(state.iterations()) / wireSeconds;
 }
 BENCHMARK(BM_ReadConvertWrite);
 } // namespace

@@ -1,7 +1,8 @@
 // One knob step on a patch of 100 modules (70 in the voice area, 30 in the
 // FX area, each panel on its area's canvas in one open window): the panel's
 // request, as a knob's drag makes it, up to a changed model and a bubble
-// ready for the synth. Goal: 50 us a step (5 % of one 1 ms USB frame).
+// ready for the synth. Goal (bench/goals.json): the editor's part of a
+// connected step at most 20 us (2 % of one 1 ms USB frame).
 //
 // Beside the whole step, its two halves: the model's part alone (the same
 // bubble applied without the set-up pass) and the application's set-up pass
@@ -10,7 +11,8 @@
 // The canvas is the test canvas; the synth is the real one on the simulated
 // instrument (tests/sim) behind the fake USB transport: the connected step's
 // bubble goes out as a real-time frame, which the instrument takes on this
-// thread; its own share of the step is counted apart (instrument_us).
+// thread; its own share of the step is counted apart (instrument_us), and
+// the rest of the step's wall time is the editor's (editor_us).
 
 #include "Vostrane/Core/views/CSolidColorGroupView.h"
 #include "Vostrane/Core/views/CWindowRootGroupView.h"
@@ -35,6 +37,7 @@
 #include "tests/support/CSynthSlotRig.h"
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -90,9 +93,8 @@ public:
 
         fPatch = std::make_unique<CPatch>(false, nullptr);
         fPatch->ClearAllDirtyFlags();
-        const s16 split = kHeight * 2 / 3;
-        fVoice = Canvas(NSFile_V7::kVoiceArea, NSVostrane::CLocalRect(0, 0, kWidth, split));
-        fFx = Canvas(NSFile_V7::kFXArea, NSVostrane::CLocalRect(0, split, kWidth, kHeight));
+        fVoice = Canvas(NSFile_V7::kVoiceArea);
+        fFx = Canvas(NSFile_V7::kFXArea);
         SModuleInfo const& type = KnobType();
         Fill(*fVoice, NSFile_V7::kVoiceArea, type, kVoiceModules);
         Fill(*fFx, NSFile_V7::kFXArea, type, kFxModules);
@@ -121,6 +123,16 @@ public:
     {
         fSlotRig = std::make_unique<NSTestSupport::CSynthSlotRig>(fRig.Clock());
         fSlotRig->Bind(fPerformance, *fPatch, CPatch::TSlot{0});
+        // Bind shows the patch in a window of its own and closes it again,
+        // which takes the panels off every canvas: new canvases of this
+        // window take them back.
+        fVoice.reset();
+        fFx.reset();
+        fVoice = Canvas(NSFile_V7::kVoiceArea);
+        fFx = Canvas(NSFile_V7::kFXArea);
+        fRig.Application().DriveCompleteEventLoop();
+        if (Module().GetPanel()->GetPatch() != fPatch.get())
+            throw std::runtime_error("the panels are not on the window's canvases");
     }
     // The instrument; none before Connect.
     NSTestSupport::CSynthSlotRig* Instrument() { return fSlotRig.get(); }
@@ -140,9 +152,14 @@ public:
     }
 
 private:
-    std::unique_ptr<CPatchBackground> Canvas(NSFile_V7::EContext context,
-                                             NSVostrane::CLocalRect const& rect)
+    // The area's canvas, the voice area's above the FX area's; it takes the
+    // panels the area holds already.
+    std::unique_ptr<CPatchBackground> Canvas(NSFile_V7::EContext context)
     {
+        const s16 split = kHeight * 2 / 3;
+        const NSVostrane::CLocalRect rect = context == NSFile_V7::kVoiceArea
+                                                ? NSVostrane::CLocalRect(0, 0, kWidth, split)
+                                                : NSVostrane::CLocalRect(0, split, kWidth, kHeight);
         auto canvas = std::make_unique<CPatchBackground>(
             fPatch.get(), context, 0, 0, fBackdrop.get(), NSVostrane::CRGBColor::kWhite);
         canvas->Position(&rect);
@@ -202,6 +219,7 @@ void KnobStep(benchmark::State& state, bool connected)
     CPanel& panel = *module.GetPanel();
     const u8 variation = window.Patch().GetFocusedParamSetting();
     std::size_t step = 0;
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
     {
         const u8 value = u8(64 + (step & 1));
@@ -210,11 +228,17 @@ void KnobStep(benchmark::State& state, bool connected)
             state.SkipWithError("the model did not change");
         ForgetReceivedFrames(window, ++step);
     }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.counters["modules"] = kVoiceModules + kFxModules;
     if (window.Instrument() != nullptr)
+    {
+        const double instrument = window.Instrument()->Rig().Stats().fInstrumentSeconds;
         state.counters["instrument_us"] =
-            benchmark::Counter(window.Instrument()->Rig().Stats().fInstrumentSeconds * 1e6,
-                               benchmark::Counter::kAvgIterations);
+            benchmark::Counter(instrument * 1e6, benchmark::Counter::kAvgIterations);
+        state.counters["editor_us"] =
+            benchmark::Counter((seconds - instrument) * 1e6, benchmark::Counter::kAvgIterations);
+    }
 }
 
 void KnobStepLocal(benchmark::State& state)

@@ -2,7 +2,9 @@
 //
 // BM_TransferToSink: the updater's own cost per packet: the transfer step
 // (read, byte sum, CRC-16, framing) and the write through the fake line into
-// an instrument that takes every frame and does nothing with it.
+// an instrument that takes every frame and does nothing with it; wire_ratio
+// is that time over the wire time of the same frames at 12 Mbit/s, each
+// transfer taking at least one 1 ms USB frame.
 // BM_UpdateAgainstSimulatedLoader: the whole update from the Update button
 // through the handler's idle passes against the simulated boot loader, which
 // checks and reassembles every packet and answers progress (its cost and the
@@ -22,12 +24,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 
 namespace
 {
 constexpr std::uint32_t kImageSize = 4u << 20;
+constexpr double kWireBitsPerSecond = 12e6;
+constexpr double kUsbFrameSeconds = 0.001;
 
 const std::vector<std::uint8_t>& Image()
 {
@@ -53,11 +59,15 @@ public:
                                    std::span<const std::uint8_t> bytes) override
     {
         fBytes += bytes.size();
+        fWireSeconds +=
+            std::max(kUsbFrameSeconds, static_cast<double>(bytes.size()) * 8 / kWireBitsPerSecond);
         return NSPlatform::EUsbResult::kOk;
     }
     void BulkInTimedOut(NSPlatform::CFakeUsbLine&, std::uint32_t) override {}
     void Closed(NSPlatform::CFakeUsbLine&) override {}
     std::size_t fBytes = 0;
+    // What the frames taken so far would take on the wire.
+    double fWireSeconds = 0;
 };
 
 // A headless clock and the fake service for the handler's manager.
@@ -99,6 +109,8 @@ void BM_TransferToSink(benchmark::State& state)
     world.fService->Attach(sink);
     handler->Idle(); // the arrival: the port opens
     const std::vector<std::uint8_t>& image = Image();
+    sink.fWireSeconds = 0;
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
     {
         handler->SendDump(image.data(), static_cast<std::uint32_t>(image.size()));
@@ -108,11 +120,14 @@ void BM_TransferToSink(benchmark::State& state)
             std::string(handler->GetStatus()) == "Error while sending OS file")
             throw std::runtime_error("the transfer failed");
     }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * PacketsPerTransfer()));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kImageSize);
     state.counters["per_packet"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * PacketsPerTransfer(),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["wire_ratio"] = sink.fWireSeconds > 0 ? seconds / sink.fWireSeconds : 0;
 }
 BENCHMARK(BM_TransferToSink)->Unit(benchmark::kMillisecond);
 
