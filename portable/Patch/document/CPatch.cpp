@@ -133,9 +133,8 @@ bool CPatch::IsConnected() const
 
 bool CPatch::IsPatchDirty() const
 {
-    return fHeaderDirty || fPageFocusDirty || fFlashNameDirty || fCurrentNotesDirty ||
-           fMorphMap->IsDirty() || fKnobMap->IsDirty() || fCtrlMap->IsDirty() ||
-           fVoiceArea.IsDirty() || fFxArea.IsDirty() || fTextpadDirty;
+    return fSync.IsAnyRecordDirty() || fMorphMap->IsDirty() || fKnobMap->IsDirty() ||
+           fCtrlMap->IsDirty() || fVoiceArea.IsDirty() || fFxArea.IsDirty();
 }
 
 bool CPatch::IsLocked() const
@@ -295,13 +294,13 @@ bool CPatch::DoesParamSettingExist(NSVostrane::u8 variation) const
 
 std::string CPatch::GetFlashName() const
 {
-    return fFlashNameDirty ? kFlashNameDirtyName : fFlashName;
+    return fSync.IsDirty(ERecord::kFlashName) ? kFlashNameDirtyName : fFlashName;
 }
 
 void CPatch::SetFlashName(std::string const& name)
 {
     fFlashName = name;
-    fFlashNameDirty = false;
+    fSync.MarkClean(ERecord::kFlashName);
     if (IsConnected())
         GetSynth()->SetSlotPatchName(fSlot, fFlashName);
     SetWindowName();
@@ -380,17 +379,13 @@ void CPatch::ClearEditedFlag()
 
 void CPatch::ClearAllDirtyFlags()
 {
-    fHeaderDirty = false;
-    fPageFocusDirty = false;
-    fFlashNameDirty = false;
+    fSync.MarkAllClean();
     SetWindowName();
-    fCurrentNotesDirty = false;
     fMorphMap->SetDirty(false);
     fKnobMap->SetDirty(false);
     fCtrlMap->SetDirty(false);
     fVoiceArea.ClearAllDirtyFlags();
     fFxArea.ClearAllDirtyFlags();
-    fTextpadDirty = false;
 }
 
 void CPatch::SetAllSyncronizationFlags()

@@ -798,6 +798,8 @@ public:
     void WithdrawPortBlinkAccepted();
 
 private:
+    using ERecord = CPatchSyncState::ERecord;
+
     // Leaves a different performance or slot it is bound to, then binds to
     // the slot as ConnectPerformance and ConnectSynth describe.
     void BindToSlot(CPerformance* performance, TSlot slot, bool download);
@@ -829,7 +831,6 @@ private:
     // The document was converted from an older data version.
     bool fConverted = false;
     NSFile_V11::CTextpadData_11 fTextpad;
-    bool fTextpadDirty = true;
     // Variations 0 to 9; the morph map observes them, so they are made first
     // and go last.
     std::unique_ptr<CPatchParamSetting> fParamSettings;
@@ -837,13 +838,9 @@ private:
     std::unique_ptr<CMorphMap> fMorphMap;
     std::unique_ptr<CKnobMap> fKnobMap;
     std::string fFlashName;
-    bool fFlashNameDirty = true;
     std::unique_ptr<CPatchHeader> fPatchHeader;
-    bool fHeaderDirty = true;
     CPatchSyncState fSync;
-    bool fCurrentNotesDirty = true;
     NSFile_V11::CCurrentVoiceData_11 fCurrentNotes;
-    bool fPageFocusDirty = true;
     NSFile_V11::CModuleParamData_11 fUntouchedVoice{NSFile_V7::kVoiceArea};
     NSFile_V11::CModuleParamData_11 fUntouchedFx{NSFile_V7::kFXArea};
     std::array<int, kNoOfGlobalModifiers> fGlobalModifiers{};

@@ -119,7 +119,7 @@ void CPatch::HandlePatchHeaderDump(CMPatchHeaderDump const& molecule)
     const short splitter = current.GetSplitterPos();
     const unsigned char focused = current.fFocusedVariation;
     current = received;
-    fHeaderDirty = false;
+    fSync.MarkClean(ERecord::kHeader);
     fSync.TakeReceivedHeader(received);
     if (fPatchView != nullptr)
     {
@@ -360,11 +360,11 @@ void CPatch::HandleModuleCustomDataDump(CMModuleCustomDataDump const& molecule)
 void CPatch::HandleCurrentNotesDump(CMCurrentNotesDump const& molecule)
 {
     fCurrentNotes = molecule;
-    fCurrentNotesDirty = false;
+    fSync.MarkClean(ERecord::kCurrentNotes);
 }
 
 void CPatch::HandleNotePadDump(CMNotePadDump const& molecule)
 {
     fTextpad = molecule;
-    fTextpadDirty = false;
+    fSync.MarkClean(ERecord::kTextpad);
 }

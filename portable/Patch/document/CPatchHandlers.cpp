@@ -461,7 +461,7 @@ void CPatch::HandleParamSettingFocus(CMParamSettingFocus const& molecule)
 void CPatch::HandleParameterPageFocus(CMParameterPageFocus const& molecule)
 {
     GetKnobMap().SetFocusedParameterPage(molecule.GetPage());
-    fPageFocusDirty = false;
+    fSync.MarkClean(ERecord::kPageFocus);
 }
 
 void CPatch::HandlePatchLoad(CMPatchLoad const& molecule)

@@ -150,7 +150,7 @@ void CPatch::LoadFromFile(CPatchFileCurrent const& file, std::string const& name
         FileToBubble(file, &bubble);
         BubbleInput(bubble, kForceSetup);
         fKnobMap->SetFocusedParameterPage(0);
-        fPageFocusDirty = false;
+        fSync.MarkClean(ERecord::kPageFocus);
         UpdateParamSettingFocus(file.fPatchHeaderData.fFocusedVariation);
         // The patch now holds what the editor made: nothing is to be fetched.
         if (IsPatchDirty())
@@ -290,5 +290,5 @@ void CPatch::SetTextpadString(std::string const& text)
 void CPatch::MarkCurrentNotesAsDirty()
 {
     SetEdited();
-    fCurrentNotesDirty = true;
+    fSync.MarkDirty(ERecord::kCurrentNotes);
 }

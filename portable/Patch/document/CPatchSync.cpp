@@ -81,12 +81,12 @@ bool CPatch::CleanDirtyData()
         fCtrlMap->SendRequestBubble(*this) || SendModuleNameRequestBubble() ||
         SendModuleCustomDataRequestBubble())
         return true;
-    if (fCurrentNotesDirty)
+    if (fSync.IsDirty(ERecord::kCurrentNotes))
     {
         SendRequest<CMCurrentNotesRequest>(*this);
         return true;
     }
-    if (fTextpadDirty)
+    if (fSync.IsDirty(ERecord::kTextpad))
     {
         SendRequest<CMTextpadRequest>(*this);
         return true;
@@ -119,11 +119,11 @@ bool CPatch::CleanDirtyData()
 
 bool CPatch::SendPatchHeaderRequestBubble() const
 {
-    if (fHeaderDirty && fFlashNameDirty)
+    if (fSync.IsDirty(ERecord::kHeader) && fSync.IsDirty(ERecord::kFlashName))
         SendRequest<CMCompletePatchRequest>(*this);
-    else if (fHeaderDirty)
+    else if (fSync.IsDirty(ERecord::kHeader))
         SendRequest<CMPatchHeaderRequest>(*this);
-    else if (fFlashNameDirty)
+    else if (fSync.IsDirty(ERecord::kFlashName))
         SendRequest<CMPatchNameRequest>(*this);
     else
         return false;
@@ -132,7 +132,7 @@ bool CPatch::SendPatchHeaderRequestBubble() const
 
 bool CPatch::SendParameterPageFocusRequestBubble() const
 {
-    if (!fPageFocusDirty)
+    if (!fSync.IsDirty(ERecord::kPageFocus))
         return false;
     SendRequest<CMParameterPageFocusRequest>(*this);
     return true;
@@ -221,7 +221,7 @@ void CPatch::RequestPatchHeaderChange(CPatchHeader const& header)
 {
     // A change made on a header the synth has not told yet would be lost to
     // its dump.
-    if (fHeaderDirty || *fPatchHeader == header)
+    if (fSync.IsDirty(ERecord::kHeader) || *fPatchHeader == header)
         return;
     fSync.GetRequestedHeader() = header;
     if (!IsConnected())

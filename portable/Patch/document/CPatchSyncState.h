@@ -2,6 +2,7 @@
 
 #include "Vostrane/Core/support/IntTypes.h"
 
+#include <bitset>
 #include <memory>
 
 class CPatchHeader;
@@ -11,10 +12,11 @@ namespace NSFile_V11
 class CPatchHeaderData_11;
 }
 
-// What keeps one patch in step with its synth slot besides the dirty flags of
-// its records: the header change the editor holds back from the synth, and the
-// two requests that go once per content (the LED flush and the parameter
-// focus). It only records; the patch decides what to send and when.
+// What keeps one patch in step with its synth slot: which of the patch's own
+// records the synth has still to tell (the areas and maps keep theirs), the
+// header change the editor holds back from the synth, and the two requests
+// that go once per content (the LED flush and the parameter focus). It only
+// records; the patch decides what to send and when.
 //
 // Times are milliseconds of the framework's clock (CTimer::GetSystemMS) taken
 // as unsigned, so that the clock's wrap is no overflow.
@@ -23,12 +25,31 @@ class CPatchHeaderData_11;
 class CPatchSyncState
 {
 public:
-    // No change held back, both requests still to go, the requested header a
-    // default one.
+    // The patch's own records that the synth tells in dumps of their own.
+    enum class ERecord
+    {
+        kHeader,
+        kPageFocus,
+        kFlashName,
+        kCurrentNotes,
+        kTextpad,
+    };
+    static constexpr std::size_t kRecordCount = 5;
+
+    // Every record still to be told, no change held back, both requests still
+    // to go, the requested header a default one.
     CPatchSyncState();
     ~CPatchSyncState();
     CPatchSyncState(CPatchSyncState const&) = delete;
     CPatchSyncState& operator=(CPatchSyncState const&) = delete;
+
+    // ---- Records the synth has still to tell (dirty)
+    bool IsDirty(ERecord record) const { return fDirty.test(Index(record)); }
+    bool IsAnyRecordDirty() const { return fDirty.any(); }
+    void MarkDirty(ERecord record) { fDirty.set(Index(record)); }
+    void MarkClean(ERecord record) { fDirty.reset(Index(record)); }
+    // The patch's content is complete: for content the editor made itself.
+    void MarkAllClean() { fDirty.reset(); }
 
     // ---- The header the editor wants the synth to have
     CPatchHeader& GetRequestedHeader() { return *fRequestedHeader; }
@@ -55,6 +76,9 @@ public:
     void MarkRequestsSent();
 
 private:
+    static constexpr std::size_t Index(ERecord record) { return static_cast<std::size_t>(record); }
+
+    std::bitset<kRecordCount> fDirty = std::bitset<kRecordCount>().set();
     std::unique_ptr<CPatchHeader> fRequestedHeader;
     bool fHeaderChangePending = false;
     NSVostrane::u32 fSendNotBefore = 0;

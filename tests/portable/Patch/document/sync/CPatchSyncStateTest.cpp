@@ -1,6 +1,7 @@
-// The patch's record of a held-back header change and of its once-per-content
-// requests, on its own: when a held-back change falls due, across the clock's
-// wrap, and what a header arriving from the synth does to it.
+// The patch's record of the records still to be told, of a held-back header
+// change and of its once-per-content requests, on its own: which records a new
+// patch asks for, when a held-back change falls due, across the clock's wrap,
+// and what a header arriving from the synth does to it.
 #include "portable/Patch/document/CPatchSyncState.h"
 
 #include "portable/Patch/content/CPatchHeader.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 
 namespace
 {
@@ -18,6 +20,31 @@ struct SDueCase
     std::uint32_t fNow;
     bool fDue;
 };
+
+TEST(CPatchSyncStateTest, EveryRecordIsToBeToldUntilEachOrAllAreMarkedClean)
+{
+    using ERecord = CPatchSyncState::ERecord;
+    const ERecord records[] = {ERecord::kHeader, ERecord::kPageFocus, ERecord::kFlashName,
+                               ERecord::kCurrentNotes, ERecord::kTextpad};
+    static_assert(std::size(records) == CPatchSyncState::kRecordCount);
+
+    CPatchSyncState state;
+    for (ERecord record : records)
+        EXPECT_TRUE(state.IsDirty(record)) << static_cast<int>(record);
+    for (ERecord cleaned : records)
+    {
+        EXPECT_TRUE(state.IsAnyRecordDirty());
+        state.MarkClean(cleaned);
+        EXPECT_FALSE(state.IsDirty(cleaned)) << static_cast<int>(cleaned);
+    }
+    EXPECT_FALSE(state.IsAnyRecordDirty());
+
+    state.MarkDirty(ERecord::kCurrentNotes);
+    EXPECT_TRUE(state.IsDirty(ERecord::kCurrentNotes));
+    EXPECT_FALSE(state.IsDirty(ERecord::kTextpad));
+    state.MarkAllClean();
+    EXPECT_FALSE(state.IsAnyRecordDirty());
+}
 
 TEST(CPatchSyncStateTest, AHeldBackChangeFallsDueAtItsTimeAcrossTheClocksWrap)
 {
