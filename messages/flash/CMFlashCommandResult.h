@@ -1,6 +1,6 @@
 #pragma once
 
-#include "messages/CMolecule.h"
+#include "messages/TplFieldMolecule.h"
 #include "messages/TplMoleculeBuilder.h"
 #include "messages/flash/EFlashCommandOrigin.h"
 #include "portable/Port/CFlashEntry.h"
@@ -13,10 +13,24 @@
 // The code's meaning belongs to the receiver (a directory: 0, 2, 5 done, 1
 // load failed, 3 memory full, 4 memory protected; the bank transfer worker:
 // 4 protected, 5 next location).
-class CMFlashCommandResult final : public CMolecule
+class CMFlashCommandResult final
+    : public TplFieldMolecule<CMFlashCommandResult, CMolecule, EFieldWays::kReadOnly>
 {
+    friend TplFieldMolecule;
+
     // The message's one field list, in wire order; only reading walks it.
-    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+    // An origin byte other than 1 is a directory's; a result byte other than
+    // 0, 1, 2, 4 and 5 reads as 3.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
+    {
+        fields.Start(kCommand);
+        fields.FileType(self.fFileType);
+        fields.Entry(self.fEntry);
+        fields.Origin(self.fOrigin);
+        fields.Byte(self.fResult, KnownResult);
+    }
+    // The result as read: a code the instrument does not name is 3.
+    static std::uint32_t KnownResult(unsigned char result);
 
 public:
     static constexpr unsigned char kCommand = 0x0D;
@@ -31,10 +45,6 @@ public:
     // 0, 1, 2, 3, 4 or 5 once read.
     std::uint32_t GetResult() const { return fResult; }
 
-    // An origin byte other than 1 is a directory's; a result byte other than
-    // 0, 1, 2, 4 and 5 reads as 3.
-    void ReadStream(CMIDIInStream& stream) override;
-    using CMolecule::ReadStream;
     // To the synth's HandleFlashCommandResult, which routes by the origin.
     void UseOnSynth(CSynth& synth) const override;
 

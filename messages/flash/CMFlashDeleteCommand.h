@@ -1,6 +1,6 @@
 #pragma once
 
-#include "messages/CMolecule.h"
+#include "messages/TplFieldMolecule.h"
 #include "messages/flash/EFlashCommandOrigin.h"
 #include "portable/Port/CFlashEntry.h"
 #include "portable/Port/EFlashFileType.h"
@@ -9,10 +9,18 @@
 // location and the origin (a directory or the bank transfer worker; the
 // result comes back with it). Sent as an ordinary message, every byte below
 // 0x80. Never received (no builder); ReadStream reads the sent form back.
-class CMFlashDeleteCommand final : public CMolecule
+class CMFlashDeleteCommand final : public TplFieldMolecule<CMFlashDeleteCommand>
 {
+    friend TplFieldMolecule;
+
     // The message's one field list, which writing and reading both walk.
-    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
+    {
+        fields.Start(kCommand, kOrdinary, kMSBZero);
+        fields.FileType(self.fFileType);
+        fields.Entry(self.fEntry);
+        fields.Origin(self.fOrigin);
+    }
 
 public:
     static constexpr unsigned char kCommand = 0x0C;
@@ -27,11 +35,6 @@ public:
     EFlashFileType GetFileType() const { return fFileType; }
     const CFlashEntry& GetEntry() const { return fEntry; }
     EFlashCommandOrigin GetOrigin() const { return fOrigin; }
-
-    void WriteStream(CMIDIOutStream& stream) const override;
-    void ReadStream(CMIDIInStream& stream) override;
-    using CMolecule::ReadStream;
-    using CMolecule::WriteStream;
 
 private:
     EFlashFileType fFileType = EFlashFileType::kPatch;

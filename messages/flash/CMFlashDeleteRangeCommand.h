@@ -1,6 +1,6 @@
 #pragma once
 
-#include "messages/CMolecule.h"
+#include "messages/TplFieldMolecule.h"
 #include "messages/flash/EFlashCommandOrigin.h"
 #include "portable/Port/CFlashEntry.h"
 #include "portable/Port/EFlashFileType.h"
@@ -10,10 +10,19 @@
 // the last bank and location, and the origin. Sent as an ordinary message,
 // every byte below 0x80. Never received (no builder); ReadStream reads the
 // sent form back.
-class CMFlashDeleteRangeCommand final : public CMolecule
+class CMFlashDeleteRangeCommand final : public TplFieldMolecule<CMFlashDeleteRangeCommand>
 {
+    friend TplFieldMolecule;
+
     // The message's one field list, which writing and reading both walk.
-    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
+    {
+        fields.Start(kCommand, kOrdinary, kMSBZero);
+        fields.FileType(self.fFileType);
+        fields.Entry(self.fFirst);
+        fields.Entry(self.fLast);
+        fields.Origin(self.fOrigin);
+    }
 
 public:
     static constexpr unsigned char kCommand = 0x0E;
@@ -30,11 +39,6 @@ public:
     const CFlashEntry& GetFirst() const { return fFirst; }
     const CFlashEntry& GetLast() const { return fLast; }
     EFlashCommandOrigin GetOrigin() const { return fOrigin; }
-
-    void WriteStream(CMIDIOutStream& stream) const override;
-    void ReadStream(CMIDIInStream& stream) override;
-    using CMolecule::ReadStream;
-    using CMolecule::WriteStream;
 
 private:
     EFlashFileType fFileType = EFlashFileType::kPatch;

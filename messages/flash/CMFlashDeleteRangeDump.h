@@ -1,6 +1,6 @@
 #pragma once
 
-#include "messages/CMolecule.h"
+#include "messages/TplFieldMolecule.h"
 #include "messages/TplMoleculeBuilder.h"
 #include "portable/Port/CFlashEntry.h"
 #include "portable/Port/EFlashFileType.h"
@@ -8,10 +8,19 @@
 // The instrument deleted the locations of a file type from a first to a last
 // location: 0x12, the file type, the first bank and location, the last bank
 // and location. Only received.
-class CMFlashDeleteRangeDump final : public CMolecule
+class CMFlashDeleteRangeDump final
+    : public TplFieldMolecule<CMFlashDeleteRangeDump, CMolecule, EFieldWays::kReadOnly>
 {
+    friend TplFieldMolecule;
+
     // The message's one field list, in wire order; only reading walks it.
-    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
+    {
+        fields.Start(kCommand);
+        fields.FileType(self.fFileType);
+        fields.Entry(self.fFirst);
+        fields.Entry(self.fLast);
+    }
 
 public:
     static constexpr unsigned char kCommand = 0x12;
@@ -23,8 +32,6 @@ public:
     const CFlashEntry& GetFirst() const { return fFirst; }
     const CFlashEntry& GetLast() const { return fLast; }
 
-    void ReadStream(CMIDIInStream& stream) override;
-    using CMolecule::ReadStream;
     // To the synth's HandleFlashDeleteRangeDump (the directory of the type).
     void UseOnSynth(CSynth& synth) const override;
 

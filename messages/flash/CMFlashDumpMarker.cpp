@@ -1,11 +1,8 @@
 #include "messages/flash/CMFlashDumpMarker.h"
 
-#include "messages/CFieldReader.h"
 #include "portable/Port/CSynth.h"
 
-namespace
-{
-CMFlashDumpMarker::EKind KindOfCode(unsigned char code)
+CMFlashDumpMarker::EKind CMFlashDumpMarker::KindOfCode(unsigned char code)
 {
     using EKind = CMFlashDumpMarker::EKind;
     switch (code)
@@ -25,26 +22,6 @@ CMFlashDumpMarker::EKind KindOfCode(unsigned char code)
     default:
         return EKind::kMemoryProtected;
     }
-}
-} // namespace
-
-template <class TSelf, class TVisitor>
-void CMFlashDumpMarker::Fields(TSelf& self, TVisitor&& fields)
-{
-    fields.Start(kCommand);
-    fields.Byte(self.fKind, KindOfCode);
-    fields.Byte(self.fUnused);
-    fields.Entry(self.fEntry);
-    // Only the code of kName carries a name.
-    if (self.fKind == EKind::kName)
-        fields.String(self.fName, kMaxNameLength);
-    else
-        fields.Absent(self.fName);
-}
-
-void CMFlashDumpMarker::ReadStream(CMIDIInStream& stream)
-{
-    Fields(*this, CFieldReader(stream));
 }
 
 void CMFlashDumpMarker::UseOnSynth(CSynth& synth) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "messages/CMolecule.h"
+#include "messages/TplFieldMolecule.h"
 #include "messages/TplMoleculeBuilder.h"
 #include "portable/Port/CFlashEntry.h"
 
@@ -10,10 +10,24 @@
 // A step of a bank transfer reported by the instrument: 0x18, the marker
 // code, a byte the editor keeps but does not use, the bank and the location;
 // after code 2 a name (GetString of at most 16 characters). Only received.
-class CMFlashDumpMarker final : public CMolecule
+class CMFlashDumpMarker final
+    : public TplFieldMolecule<CMFlashDumpMarker, CMolecule, EFieldWays::kReadOnly>
 {
+    friend TplFieldMolecule;
+
     // The message's one field list, in wire order; only reading walks it.
-    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
+    {
+        fields.Start(kCommand);
+        fields.Byte(self.fKind, KindOfCode);
+        fields.Byte(self.fUnused);
+        fields.Entry(self.fEntry);
+        // Only the code of kName carries a name.
+        if (self.fKind == EKind::kName)
+            fields.String(self.fName, kMaxNameLength);
+        else
+            fields.Absent(self.fName);
+    }
 
 public:
     static constexpr unsigned char kCommand = 0x18;
@@ -39,14 +53,14 @@ public:
     const CFlashEntry& GetEntry() const { return fEntry; }
     const std::string& GetName() const { return fName; }
 
-    void ReadStream(CMIDIInStream& stream) override;
-    using CMolecule::ReadStream;
     // To the synth's HandleFlashDumpMarker (the bank transfer worker).
     void UseOnSynth(CSynth& synth) const override;
     // True for kind 3: the synth applies no later molecule of the bubble.
     bool IsTerminatingMolecule() const override;
 
 private:
+    static EKind KindOfCode(unsigned char code);
+
     EKind fKind = EKind::kNone;
     std::uint32_t fUnused = 0;
     CFlashEntry fEntry;

@@ -1,16 +1,11 @@
 #include "messages/flash/CMFlashDumpRawData.h"
 
-#include "messages/CFieldReader.h"
-#include "messages/CFieldWriter.h"
 #include "portable/File/CFileByteStream.h"
 #include "portable/Port/CSynth.h"
 
 #include <memory>
 
-namespace
-{
-// The data versions that CFileData names; any other byte is unknown data.
-CFileData::EVersion VersionFromByte(unsigned char byte)
+CFileData::EVersion CMFlashDumpRawData::VersionFromByte(unsigned char byte)
 {
     if (byte <= CFileData::kVersion7 ||
         (byte >= CFileData::kVersion11 && byte <= CFileData::kVersion23))
@@ -19,7 +14,6 @@ CFileData::EVersion VersionFromByte(unsigned char byte)
     }
     return CFileData::kVersionUnknown;
 }
-} // namespace
 
 CMFlashDumpRawData::CMFlashDumpRawData(const CFileData& file, EFlashFileType type,
                                        const CFlashEntry& entry, const std::string& name)
@@ -40,32 +34,6 @@ void CMFlashDumpRawData::Dispose()
 {
     fData.clear();
     fData.shrink_to_fit();
-}
-
-template <class TSelf, class TVisitor>
-void CMFlashDumpRawData::Fields(TSelf& self, TVisitor&& fields)
-{
-    fields.Start(kCommand, kOrdinary, kMSBUsed);
-    fields.FileType(self.fFileType);
-    fields.Entry(self.fEntry);
-    fields.String(self.fName, kMaxNameLength);
-    std::uint16_t size = self.GetDataSize();
-    fields.Word(size);
-    fields.Byte(self.fVersion, VersionFromByte);
-    if (fields.kReading && size == kRefusedSize)
-        fields.Absent(self.fData);
-    else
-        fields.Bytes(self.fData, size);
-}
-
-void CMFlashDumpRawData::WriteStream(CMIDIOutStream& stream) const
-{
-    Fields(*this, CFieldWriter(stream));
-}
-
-void CMFlashDumpRawData::ReadStream(CMIDIInStream& stream)
-{
-    Fields(*this, CFieldReader(stream));
 }
 
 void CMFlashDumpRawData::UseOnSynth(CSynth& synth) const

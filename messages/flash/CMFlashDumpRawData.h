@@ -1,6 +1,6 @@
 #pragma once
 
-#include "messages/CMolecule.h"
+#include "messages/TplFieldMolecule.h"
 #include "messages/TplMoleculeBuilder.h"
 #include "portable/File/CFileData.h"
 #include "portable/Port/CFlashEntry.h"
@@ -16,10 +16,31 @@
 // (PutString of at most 16 characters), the data size (16 bits, high byte
 // first), the data version (one byte) and the data bytes. Sent as an
 // ordinary message whose bytes may use their top bit.
-class CMFlashDumpRawData final : public CMolecule
+class CMFlashDumpRawData final : public TplFieldMolecule<CMFlashDumpRawData>
 {
+    friend TplFieldMolecule;
+
     // The message's one field list, which writing and reading both walk.
-    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+    // Writing throws XMStreamOverflow when the whole message does not fit
+    // the stream. Reading frees the old data first; a size of 65535 reads no
+    // data bytes and leaves none. A version byte that names no data version of CFileData
+    // reads as kVersionUnknown (255).
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
+    {
+        fields.Start(kCommand, kOrdinary, kMSBUsed);
+        fields.FileType(self.fFileType);
+        fields.Entry(self.fEntry);
+        fields.String(self.fName, kMaxNameLength);
+        std::uint16_t size = self.GetDataSize();
+        fields.Word(size);
+        fields.Byte(self.fVersion, VersionFromByte);
+        if (fields.kReading && size == kRefusedSize)
+            fields.Absent(self.fData);
+        else
+            fields.Bytes(self.fData, size);
+    }
+    // The data versions that CFileData names; any other byte is unknown data.
+    static CFileData::EVersion VersionFromByte(unsigned char byte);
 
 public:
     static constexpr unsigned char kCommand = 0x19;
@@ -45,14 +66,6 @@ public:
     // Frees the data.
     void Dispose();
 
-    // XMStreamOverflow when the whole message does not fit the stream.
-    void WriteStream(CMIDIOutStream& stream) const override;
-    // The old data is freed first. A size of 65535 reads no data bytes and
-    // leaves none. A version byte that names no data version of CFileData
-    // reads as kVersionUnknown (255).
-    void ReadStream(CMIDIInStream& stream) override;
-    using CMolecule::ReadStream;
-    using CMolecule::WriteStream;
     // To the synth's HandleFlashRawDataDump (the bank transfer worker).
     void UseOnSynth(CSynth& synth) const override;
 

@@ -1,14 +1,25 @@
 #pragma once
 
+#include "messages/TplFieldMolecule.h"
 #include "messages/patch/CMCableABC.h"
 
 // Connects a cable between two connectors of one area: 0x50, ordinary, bytes
 // may use their top bit. Flag byte from the top: 3 zero bits, the single-edit
 // bit, the voice bit, the colour in 3 bits; then both connectors.
-class CMCableConnect : public CMCableABC
+class CMCableConnect : public TplFieldMolecule<CMCableConnect, CMCableABC, EFieldWays::kWriteOnly>
 {
+    friend TplFieldMolecule;
+
     // The message's one field list, in wire order; only writing walks it.
-    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
+    {
+        fields.Start(kCommand, kOrdinary, kMSBUsed);
+        fields.Pad(3);
+        fields.Bit(self.fPartOfDump == kSingleEdit);
+        fields.Bit(self.IsVoiceArea());
+        fields.Bits(3, self.GetSegment().fColor);
+        Connectors(self, fields);
+    }
 
 public:
     static constexpr unsigned char kCommand = 0x50;
@@ -22,8 +33,6 @@ public:
 
     EPartOfDump GetPartOfDump() const { return fPartOfDump; }
 
-    void WriteStream(CMIDIOutStream& stream) const override;
-    using CMolecule::WriteStream;
     // Applied by CPatch::HandleCableConnect.
     void UseOnPatch(CPatch& patch) const override;
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "messages/CMolecule.h"
 #include "messages/CMoleculeBuilder.h"
 #include "messages/NSFile_V7/CParamSpec.h"
 #include "messages/NSFile_V7/EContext.h"
+#include "messages/TplFieldMolecule.h"
 #include "messages/TplMoleculeBuilder.h"
 
 #include <memory>
@@ -11,10 +11,21 @@
 // Assigns a MIDI controller (0..119) to a parameter: 0x22, ordinary, bytes
 // may use their top bit. Body: context, module id, parameter, then a zero bit
 // and the controller in 7 bits. Sent and received.
-class CMCtrlAssign : public CMolecule
+class CMCtrlAssign : public TplFieldMolecule<CMCtrlAssign>
 {
+    friend TplFieldMolecule;
+
     // The message's one field list, which writing and reading both walk.
-    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+    // A context above 2 reads as 2, counted in CLimit::gLimitCnt; the top bit
+    // of the controller byte is skipped.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
+    {
+        fields.Start(kCommand, kOrdinary, kMSBUsed);
+        fields.Context(self.fContext);
+        fields.Byte(self.fModuleId);
+        fields.Byte(self.fParam);
+        fields.SevenBits(self.fCtrl);
+    }
 
 public:
     static constexpr unsigned char kCommand = 0x22;
@@ -35,12 +46,6 @@ public:
     unsigned char GetParam() const { return fParam; }
     unsigned char GetCtrl() const { return fCtrl; }
 
-    void WriteStream(CMIDIOutStream& stream) const override;
-    // A context above 2 reads as 2, counted in CLimit::gLimitCnt; the top bit
-    // of the controller byte is skipped.
-    void ReadStream(CMIDIInStream& stream) override;
-    using CMolecule::ReadStream;
-    using CMolecule::WriteStream;
     // Applied by CPatch::HandleCtrlAssign.
     void UseOnPatch(CPatch& patch) const override;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "messages/CMolecule.h"
 #include "messages/CMoleculeBuilder.h"
+#include "messages/TplFieldMolecule.h"
 #include "messages/TplMoleculeBuilder.h"
 
 #include <memory>
@@ -9,10 +9,17 @@
 // Frees a MIDI controller of the patch's controller map: 0x23, ordinary,
 // every byte below 0x80; a zero bit and the controller in 7 bits. Sent and
 // received.
-class CMCtrlDeassign : public CMolecule
+class CMCtrlDeassign : public TplFieldMolecule<CMCtrlDeassign>
 {
+    friend TplFieldMolecule;
+
     // The message's one field list, which writing and reading both walk.
-    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+    // Reading skips the top bit of the controller byte.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
+    {
+        fields.Start(kCommand, kOrdinary, kMSBZero);
+        fields.SevenBits(self.fCtrl);
+    }
 
 public:
     static constexpr unsigned char kCommand = 0x23;
@@ -22,11 +29,6 @@ public:
 
     unsigned char GetCtrl() const { return fCtrl; }
 
-    void WriteStream(CMIDIOutStream& stream) const override;
-    // The top bit of the controller byte is skipped.
-    void ReadStream(CMIDIInStream& stream) override;
-    using CMolecule::ReadStream;
-    using CMolecule::WriteStream;
     // Applied by CPatch::HandleCtrlDeassign.
     void UseOnPatch(CPatch& patch) const override;
 

@@ -1,14 +1,24 @@
 #pragma once
 
+#include "messages/TplFieldMolecule.h"
 #include "messages/patch/CMModuleMoleculeABC.h"
 
 // Sets one part selector of a module (its DSP code group for that selector):
 // 0x2B, ordinary, bytes may use their top bit; context, module id, selector
 // number, selector value.
-class CMDSPPartChange : public CMModuleMoleculeABC
+class CMDSPPartChange
+    : public TplFieldMolecule<CMDSPPartChange, CMModuleMoleculeABC, EFieldWays::kWriteOnly>
 {
+    friend TplFieldMolecule;
+
     // The message's one field list, in wire order; only writing walks it.
-    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
+    {
+        fields.Start(kCommand, kOrdinary, kMSBUsed);
+        ContextAndId(self, fields);
+        fields.Byte(self.fSelector);
+        fields.Byte(self.fValue);
+    }
 
 public:
     static constexpr unsigned char kCommand = 0x2B;
@@ -16,15 +26,13 @@ public:
     CMDSPPartChange() = default;
     CMDSPPartChange(NSFile_V7::EContext context, unsigned char moduleId, unsigned char selector,
                     unsigned char value)
-        : CMModuleMoleculeABC(context, moduleId), fSelector(selector), fValue(value)
+        : TplFieldMolecule(context, moduleId), fSelector(selector), fValue(value)
     {
     }
 
     unsigned char GetSelector() const { return fSelector; }
     unsigned char GetValue() const { return fValue; }
 
-    void WriteStream(CMIDIOutStream& stream) const override;
-    using CMolecule::WriteStream;
     // Applied by CPatch::HandleModuleDSPGroup.
     void UseOnPatch(CPatch& patch) const override;
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "messages/CMolecule.h"
 #include "messages/CMoleculeBuilder.h"
 #include "messages/NSFile_V11/CBarbTargetSpec.h"
 #include "messages/NSFile_V11/EDeviceAssignType.h"
 #include "messages/NSFile_V7/EContext.h"
+#include "messages/TplFieldMolecule.h"
 #include "messages/TplMoleculeBuilder.h"
 #include "portable/File/NSFile_V11/CKnobMapData_11.h"
 
@@ -14,10 +14,23 @@
 // 0x25, ordinary, bytes may use their top bit. Body: module id, parameter, a
 // packed byte (context in 2 bits, device assign type in 2 bits, 4 zero bits),
 // then the knob as a 16-bit big-endian word. Sent and received.
-class CMKnobAssign : public CMolecule
+class CMKnobAssign : public TplFieldMolecule<CMKnobAssign>
 {
+    friend TplFieldMolecule;
+
     // The message's one field list, which writing and reading both walk.
-    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+    // A context above 2 reads as 2 and a type above 1 as 1, each counted in
+    // CLimit::gLimitCnt; a knob word above 119 reads as none (120), not
+    // counted.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
+    {
+        fields.Start(kCommand, kOrdinary, kMSBUsed);
+        fields.Byte(self.fModuleId);
+        fields.Byte(self.fParam);
+        fields.ContextBits(self.fContext);
+        fields.AssignType(self.fType);
+        fields.Word(self.fKnob);
+    }
 
 public:
     static constexpr unsigned char kCommand = 0x25;
@@ -41,13 +54,6 @@ public:
     NSFile_V11::EDeviceAssignType GetAssignType() const { return fType; }
     NSFile_V11::TKnob GetKnob() const { return fKnob; }
 
-    void WriteStream(CMIDIOutStream& stream) const override;
-    // A context above 2 reads as 2 and a type above 1 as 1, each counted in
-    // CLimit::gLimitCnt; a knob word above 119 reads as none (120), not
-    // counted.
-    void ReadStream(CMIDIInStream& stream) override;
-    using CMolecule::ReadStream;
-    using CMolecule::WriteStream;
     // Applied by CPatch::HandleKnobAssign.
     void UseOnPatch(CPatch& patch) const override;
 

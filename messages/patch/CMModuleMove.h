@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messages/TplFieldMolecule.h"
 #include "messages/patch/CMModuleMoleculeABC.h"
 
 #include <cstdint>
@@ -8,10 +9,19 @@ class CModule;
 
 // Moves a module to a column and row of its area: 0x34, ordinary, bytes may
 // use their top bit; context, module id, column, row.
-class CMModuleMove : public CMModuleMoleculeABC
+class CMModuleMove
+    : public TplFieldMolecule<CMModuleMove, CMModuleMoleculeABC, EFieldWays::kWriteOnly>
 {
+    friend TplFieldMolecule;
+
     // The message's one field list, in wire order; only writing walks it.
-    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
+    {
+        fields.Start(kCommand, kOrdinary, kMSBUsed);
+        ContextAndId(self, fields);
+        fields.Byte(self.fColumn);
+        fields.Byte(self.fRow);
+    }
 
 public:
     static constexpr unsigned char kCommand = 0x34;
@@ -19,7 +29,7 @@ public:
     CMModuleMove() = default;
     // At column 0, row 0; Offset places it.
     CMModuleMove(NSFile_V7::EContext context, unsigned char moduleId)
-        : CMModuleMoleculeABC(context, moduleId)
+        : TplFieldMolecule(context, moduleId)
     {
     }
     // The module's context and id at its present column and row.
@@ -32,8 +42,6 @@ public:
     unsigned char GetColumn() const { return fColumn; }
     unsigned char GetRow() const { return fRow; }
 
-    void WriteStream(CMIDIOutStream& stream) const override;
-    using CMolecule::WriteStream;
     // Applied by CPatch::HandleModuleMove.
     void UseOnPatch(CPatch& patch) const override;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "messages/NSFile_V7/EContext.h"
+#include "messages/TplFieldMolecule.h"
 #include "messages/patch/CMModuleMoleculeABC.h"
 
 #include <string>
@@ -8,10 +9,18 @@
 // Renames a module: 0x33, ordinary, bytes may use their top bit; context,
 // module id, then the name as a string of at most 16 characters (a zero byte
 // after it only when it is shorter).
-class CMModuleName : public CMModuleMoleculeABC
+class CMModuleName
+    : public TplFieldMolecule<CMModuleName, CMModuleMoleculeABC, EFieldWays::kWriteOnly>
 {
+    friend TplFieldMolecule;
+
     // The message's one field list, in wire order; only writing walks it.
-    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
+    {
+        fields.Start(kCommand, kOrdinary, kMSBUsed);
+        ContextAndId(self, fields);
+        fields.String(self.fName, kMaxNameLength);
+    }
 
 public:
     static constexpr unsigned char kCommand = 0x33;
@@ -19,14 +28,12 @@ public:
 
     CMModuleName() = default;
     CMModuleName(NSFile_V7::EContext context, unsigned char moduleId, const std::string& name)
-        : CMModuleMoleculeABC(context, moduleId), fName(name)
+        : TplFieldMolecule(context, moduleId), fName(name)
     {
     }
 
     const std::string& GetName() const { return fName; }
 
-    void WriteStream(CMIDIOutStream& stream) const override;
-    using CMolecule::WriteStream;
     // Applied by CPatch::HandleModuleName.
     void UseOnPatch(CPatch& patch) const override;
 

@@ -3,6 +3,7 @@
 #include "messages/CMoleculeBuilder.h"
 #include "messages/NSFile_V11/EModuleBandWidth.h"
 #include "messages/NSFile_V11/EModuleColor.h"
+#include "messages/TplFieldMolecule.h"
 #include "messages/TplMoleculeBuilder.h"
 #include "messages/patch/CMModuleMoleculeABC.h"
 
@@ -16,10 +17,34 @@ class CModule;
 // module type, context, module id, column, row, colour, band width, locked
 // flag (0 or 1), one byte per part selector of the module type, then the name
 // as a string of at most 16 characters. The instrument sends it too.
-class CMModuleNew : public CMModuleMoleculeABC
+class CMModuleNew : public TplFieldMolecule<CMModuleNew, CMModuleMoleculeABC>
 {
+    friend TplFieldMolecule;
+
     // The message's one field list, which writing and reading both walk.
-    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+    // The number of part selector bytes is the module type's in the module
+    // catalogue: a type the catalogue lacks cannot be read and throws
+    // XPOutOfRange kModuleType. A context above 2 reads as 2, counted in
+    // CLimit::gLimitCnt.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
+    {
+        fields.Start(kCommand, kOrdinary, kMSBUsed);
+        fields.Byte(self.fType);
+        ContextAndId(self, fields);
+        fields.Byte(self.fColumn);
+        fields.Byte(self.fRow);
+        fields.Byte(self.fColor);
+        fields.Byte(self.fBandWidth);
+        fields.Byte(self.fLocked);
+        // The type tells how many part selectors a received message holds.
+        const std::size_t selectors =
+            fields.kReading ? PartSelectorCount(self.fType) : self.fPartSelectors.size();
+        fields.Bytes(self.fPartSelectors, selectors);
+        fields.String(self.fName, kMaxNameLength);
+    }
+    // The part selector count of a module type as the catalogue describes it;
+    // the name bar, which has no record, has none.
+    static unsigned char PartSelectorCount(unsigned char type);
 
 public:
     static constexpr unsigned char kCommand = 0x30;
@@ -41,14 +66,6 @@ public:
     // The value of part selector n; the selector must exist.
     unsigned char GetDSPCodeGroup(unsigned char n) const { return fPartSelectors.at(n); }
 
-    void WriteStream(CMIDIOutStream& stream) const override;
-    // The number of part selector bytes is the module type's in the module
-    // catalogue: a type the catalogue lacks cannot be read and throws
-    // XPOutOfRange kModuleType. A context above 2 reads as 2, counted in
-    // CLimit::gLimitCnt.
-    void ReadStream(CMIDIInStream& stream) override;
-    using CMolecule::ReadStream;
-    using CMolecule::WriteStream;
     // Applied by CPatch::HandleModuleNew.
     void UseOnPatch(CPatch& patch) const override;
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "messages/CMolecule.h"
 #include "messages/CMoleculeBuilder.h"
 #include "messages/NSFile_V7/CParamSpec.h"
 #include "messages/NSFile_V7/EContext.h"
+#include "messages/TplFieldMolecule.h"
 #include "portable/File/NSFile_V11/CMorphMapData_11.h"
 
 #include <cstdint>
@@ -14,10 +14,24 @@
 // every byte below 0x80. Body: context, module id, parameter, morph group,
 // magnitude of the amount, sign byte (1 when negative), parameter setting.
 // Sent and received.
-class CMMorphChange : public CMolecule
+class CMMorphChange : public TplFieldMolecule<CMMorphChange>
 {
+    friend TplFieldMolecule;
+
     // The message's one field list, which writing and reading both walk.
-    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+    // A context above 2 reads as 2, counted in CLimit::gLimitCnt; a group
+    // above 8 reads as none, not counted; any non-zero sign byte negates. The
+    // real-time flag is not on the wire and stays as built.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
+    {
+        fields.Start(kCommand, self.fRealTime ? kRealTime : kOrdinary, kMSBZero);
+        fields.Context(self.fContext);
+        fields.Byte(self.fModuleId);
+        fields.Byte(self.fParam);
+        fields.Byte(self.fGroup);
+        fields.MagnitudeAndSign(self.fAmount);
+        fields.Byte(self.fSetting);
+    }
 
 public:
     static constexpr unsigned char kCommand = 0x43;
@@ -38,13 +52,6 @@ public:
     std::int8_t GetAmount() const { return fAmount; }
     bool IsRealTime() const { return fRealTime; }
 
-    void WriteStream(CMIDIOutStream& stream) const override;
-    // A context above 2 reads as 2, counted in CLimit::gLimitCnt; a group
-    // above 8 reads as none, not counted; any non-zero sign byte negates. The
-    // real-time flag is not on the wire and stays as built.
-    void ReadStream(CMIDIInStream& stream) override;
-    using CMolecule::ReadStream;
-    using CMolecule::WriteStream;
     // Applied by CPatch::HandleMorphChange.
     void UseOnPatch(CPatch& patch) const override;
 

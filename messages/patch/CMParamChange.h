@@ -1,8 +1,8 @@
 #pragma once
 
-#include "messages/CMolecule.h"
 #include "messages/CMoleculeBuilder.h"
 #include "messages/NSFile_V7/EContext.h"
+#include "messages/TplFieldMolecule.h"
 #include "messages/TplMoleculeBuilder.h"
 
 #include <memory>
@@ -10,10 +10,22 @@
 // A parameter value of one module in one parameter setting (127: every
 // setting): 0x40, real-time, every byte below 0x80. Body: context, module id,
 // parameter, value, parameter setting. Sent and received.
-class CMParamChange : public CMolecule
+class CMParamChange : public TplFieldMolecule<CMParamChange>
 {
+    friend TplFieldMolecule;
+
     // The message's one field list, which writing and reading both walk.
-    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+    // A context above 2 reads as 2, counted in CLimit::gLimitCnt; the other
+    // bytes are taken as they are.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
+    {
+        fields.Start(kCommand, kRealTime, kMSBZero);
+        fields.Context(self.fContext);
+        fields.Byte(self.fModuleId);
+        fields.Byte(self.fParam);
+        fields.Byte(self.fValue);
+        fields.Byte(self.fSetting);
+    }
 
 public:
     static constexpr unsigned char kCommand = 0x40;
@@ -31,12 +43,6 @@ public:
     unsigned char GetValue() const { return fValue; }
     unsigned char GetParamSetting() const { return fSetting; }
 
-    void WriteStream(CMIDIOutStream& stream) const override;
-    // A context above 2 reads as 2, counted in CLimit::gLimitCnt; the other
-    // bytes are taken as they are.
-    void ReadStream(CMIDIInStream& stream) override;
-    using CMolecule::ReadStream;
-    using CMolecule::WriteStream;
     // Applied by CPatch::HandleParamChange.
     void UseOnPatch(CPatch& patch) const override;
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "messages/CMolecule.h"
 #include "messages/CMoleculeBuilder.h"
 #include "messages/NSFile_V7/CParamSpec.h"
 #include "messages/NSFile_V7/EContext.h"
+#include "messages/TplFieldMolecule.h"
 #include "messages/TplMoleculeBuilder.h"
 
 #include <memory>
@@ -11,10 +11,22 @@
 // The parameter that has the focus: 0x2F, real-time, every byte below 0x80.
 // Body: a flag byte (always 0 when sent), context, module id, parameter. Sent
 // and received (the answer to CMParamFocusRequest).
-class CMParamFocusDump : public CMolecule
+class CMParamFocusDump : public TplFieldMolecule<CMParamFocusDump>
 {
+    friend TplFieldMolecule;
+
     // The message's one field list, which writing and reading both walk.
-    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+    // A non-zero flag byte sets the flag; a context above 2 reads as 2,
+    // counted in CLimit::gLimitCnt; the top bits of module id and parameter
+    // are skipped.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
+    {
+        fields.Start(kCommand, kRealTime, kMSBZero);
+        fields.FlagSentAsZero(self.fFlag);
+        fields.Context(self.fContext);
+        fields.ByteReadAsSevenBits(self.fModuleId);
+        fields.ByteReadAsSevenBits(self.fParam);
+    }
 
 public:
     static constexpr unsigned char kCommand = 0x2F;
@@ -33,14 +45,6 @@ public:
     NSFile_V7::EContext GetContext() const { return fContext; }
     unsigned char GetModuleId() const { return fModuleId; }
     unsigned char GetParam() const { return fParam; }
-
-    void WriteStream(CMIDIOutStream& stream) const override;
-    // A non-zero flag byte sets the flag; a context above 2 reads as 2,
-    // counted in CLimit::gLimitCnt; the top bits of module id and parameter
-    // are skipped.
-    void ReadStream(CMIDIInStream& stream) override;
-    using CMolecule::ReadStream;
-    using CMolecule::WriteStream;
 
     // Applies the dump with CPatch::HandleParamFocusDump.
     void UseOnPatch(CPatch& patch) const override;

@@ -1,17 +1,25 @@
 #pragma once
 
-#include "messages/CMolecule.h"
 #include "messages/CMoleculeBuilder.h"
+#include "messages/TplFieldMolecule.h"
 #include "messages/TplMoleculeBuilder.h"
 
 #include <memory>
 
 // Copies one parameter setting (variation) onto another: 0x44, ordinary,
 // every byte below 0x80; source setting, target setting. Sent and received.
-class CMParamSettingCopy : public CMolecule
+class CMParamSettingCopy : public TplFieldMolecule<CMParamSettingCopy>
 {
+    friend TplFieldMolecule;
+
     // The message's one field list, which writing and reading both walk.
-    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+    // Reading takes both bytes whole, not masked.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
+    {
+        fields.Start(kCommand, kOrdinary, kMSBZero);
+        fields.Byte(self.fSource);
+        fields.Byte(self.fTarget);
+    }
 
 public:
     static constexpr unsigned char kCommand = 0x44;
@@ -25,11 +33,6 @@ public:
     unsigned char GetSource() const { return fSource; }
     unsigned char GetTarget() const { return fTarget; }
 
-    void WriteStream(CMIDIOutStream& stream) const override;
-    // Both bytes are taken whole, not masked.
-    void ReadStream(CMIDIInStream& stream) override;
-    using CMolecule::ReadStream;
-    using CMolecule::WriteStream;
     // Applied by CPatch::HandleParamSettingCopy.
     void UseOnPatch(CPatch& patch) const override;
 

@@ -1,17 +1,24 @@
 #pragma once
 
-#include "messages/CMolecule.h"
 #include "messages/CMoleculeBuilder.h"
+#include "messages/TplFieldMolecule.h"
 #include "messages/TplMoleculeBuilder.h"
 
 #include <memory>
 
 // The focused parameter setting (variation) of the patch: 0x6A, ordinary,
 // every byte below 0x80; the setting byte. Sent and received.
-class CMParamSettingFocus : public CMolecule
+class CMParamSettingFocus : public TplFieldMolecule<CMParamSettingFocus>
 {
+    friend TplFieldMolecule;
+
     // The message's one field list, which writing and reading both walk.
-    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+    // Reading skips the top bit of the setting byte.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
+    {
+        fields.Start(kCommand, kOrdinary, kMSBZero);
+        fields.ByteReadAsSevenBits(self.fSetting);
+    }
 
 public:
     static constexpr unsigned char kCommand = 0x6A;
@@ -21,11 +28,6 @@ public:
 
     unsigned char GetParamSetting() const { return fSetting; }
 
-    void WriteStream(CMIDIOutStream& stream) const override;
-    // The top bit of the setting byte is skipped.
-    void ReadStream(CMIDIInStream& stream) override;
-    using CMolecule::ReadStream;
-    using CMolecule::WriteStream;
     // Applied by CPatch::HandleParamSettingFocus.
     void UseOnPatch(CPatch& patch) const override;
 

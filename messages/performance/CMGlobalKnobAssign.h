@@ -1,10 +1,10 @@
 #pragma once
 
-#include "messages/CMolecule.h"
 #include "messages/CMoleculeBuilder.h"
 #include "messages/NSFile_V11/CBarbTargetSpec.h"
 #include "messages/NSFile_V11/EDeviceAssignType.h"
 #include "messages/NSFile_V7/EContext.h"
+#include "messages/TplFieldMolecule.h"
 #include "messages/TplMoleculeBuilder.h"
 #include "portable/File/NSFile_V11/CKnobMapData_11.h"
 #include "portable/Utility/CRange.h"
@@ -15,10 +15,26 @@
 // bits), module id, parameter, then the knob as a 16-bit big-endian word.
 // Sent and received. Its destination is the performance, so that it may stand
 // in a patch's undo/redo pairs.
-class CMGlobalKnobAssign : public CMolecule
+class CMGlobalKnobAssign : public TplFieldMolecule<CMGlobalKnobAssign>
 {
+    friend TplFieldMolecule;
+
     // The message's one field list, which writing and reading both walk.
-    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+    // Only the low two bits of the slot travel: a slot of none is written as
+    // slot A.
+    // A type above 1 reads as 1 and a context above 2 as 2, each counted in
+    // CLimit::gLimitCnt; a knob word above 119 reads as none (120), not
+    // counted.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
+    {
+        fields.Start(kCommand, kOrdinary, kMSBUsed);
+        fields.AssignType(self.fType);
+        fields.Bits(2, self.fSlot);
+        fields.ContextBits(self.fContext);
+        fields.Byte(self.fModuleId);
+        fields.Byte(self.fParam);
+        fields.Word(self.fKnob);
+    }
 
 public:
     static constexpr unsigned char kCommand = 0x1C;
@@ -26,9 +42,9 @@ public:
     using TSlot = NSFile_V11::CBarbTargetSpec::TSlot;
     using TSlotNumber = CRange<unsigned char, (unsigned char)0, 3, TagSlotNumber>;
 
-    CMGlobalKnobAssign() : CMolecule(kDestinationPerformance) {}
+    CMGlobalKnobAssign() : TplFieldMolecule(kDestinationPerformance) {}
     CMGlobalKnobAssign(const NSFile_V11::CBarbTargetSpec& target, NSFile_V11::TKnob knob)
-        : CMolecule(kDestinationPerformance), fSlot(target.fSlot),
+        : TplFieldMolecule(kDestinationPerformance), fSlot(target.fSlot),
           fContext(target.fParamSpec.fContext), fModuleId(target.fParamSpec.fModuleId),
           fParam(target.fParamSpec.fParamNumber), fType(target.fAssignType), fKnob(knob)
     {
@@ -36,7 +52,7 @@ public:
     CMGlobalKnobAssign(TSlotNumber slot, NSFile_V7::EContext context, unsigned char moduleId,
                        NSFile_V11::EDeviceAssignType type, unsigned char param,
                        NSFile_V11::TKnob knob)
-        : CMolecule(kDestinationPerformance), fSlot(slot.fValue), fContext(context),
+        : TplFieldMolecule(kDestinationPerformance), fSlot(slot.fValue), fContext(context),
           fModuleId(moduleId), fParam(param), fType(type), fKnob(knob)
     {
     }
@@ -53,15 +69,6 @@ public:
         return NSFile_V11::CBarbTargetSpec(fSlot, fContext, fModuleId, fParam, fType);
     }
 
-    // Only the low two bits of the slot travel: a slot of none is written as
-    // slot A.
-    void WriteStream(CMIDIOutStream& stream) const override;
-    // A type above 1 reads as 1 and a context above 2 as 2, each counted in
-    // CLimit::gLimitCnt; a knob word above 119 reads as none (120), not
-    // counted.
-    void ReadStream(CMIDIInStream& stream) override;
-    using CMolecule::ReadStream;
-    using CMolecule::WriteStream;
     void UseOnPerformance(CPerformance& performance) const override;
 
 private:

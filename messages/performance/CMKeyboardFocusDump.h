@@ -1,17 +1,25 @@
 #pragma once
 
-#include "messages/CMolecule.h"
 #include "messages/CMoleculeBuilder.h"
+#include "messages/TplFieldMolecule.h"
 #include "messages/TplMoleculeBuilder.h"
 #include "portable/Port/CSlotSelectionInfo.h"
 
 // Which slots of the performance take the keyboard: 0x0F, ordinary, every
 // byte below 0x80; one byte of 4 zero bits and one bit per slot A..D. Sent and
 // received.
-class CMKeyboardFocusDump : public CMolecule
+class CMKeyboardFocusDump : public TplFieldMolecule<CMKeyboardFocusDump>
 {
+    friend TplFieldMolecule;
+
     // The message's one field list, which writing and reading both walk.
-    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+    // All four flags are written, whatever the slot count.
+    // Reading drops the 4 top bits.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
+    {
+        fields.Start(kCommand, kOrdinary, kMSBZero);
+        fields.SlotFlags(self.fKeyboard, CSlotSelectionInfo::kMaxSlots);
+    }
 
 public:
     static constexpr unsigned char kCommand = 0x0F;
@@ -25,12 +33,6 @@ public:
         return fKeyboard.GetStatus(slot);
     }
 
-    // All four flags are written, whatever the slot count.
-    void WriteStream(CMIDIOutStream& stream) const override;
-    // The 4 top bits are dropped.
-    void ReadStream(CMIDIInStream& stream) override;
-    using CMolecule::ReadStream;
-    using CMolecule::WriteStream;
     void UseOnPerformance(CPerformance& performance) const override;
 
 private:

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "messages/CMolecule.h"
 #include "messages/CMoleculeBuilder.h"
+#include "messages/TplFieldMolecule.h"
 #include "messages/TplMoleculeBuilder.h"
 
 // One performance-wide setting of the header: 0x3F, ordinary, bytes may use
@@ -10,10 +10,22 @@
 // Ids: 0 the master clock run state, 1 the clock rate, 2 the global pages
 // switch. Sent and received. Its destination is the performance, so that it
 // may stand in a patch's undo/redo pairs.
-class CMPerformanceHeaderParam : public CMolecule
+class CMPerformanceHeaderParam : public TplFieldMolecule<CMPerformanceHeaderParam>
 {
+    friend TplFieldMolecule;
+
     // The message's one field list, which writing and reading both walk.
-    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+    // Without a value byte on the wire the value stays 0.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
+    {
+        fields.Start(kCommand, kOrdinary, kMSBUsed);
+        fields.Byte(self.fSlot);
+        fields.Byte(self.fParam);
+        if (self.HasValue())
+            fields.Byte(self.fValue);
+        else
+            fields.Absent(self.fValue);
+    }
 
 public:
     static constexpr unsigned char kCommand = 0x3F;
@@ -22,13 +34,13 @@ public:
     static constexpr unsigned char kClockRate = 1;
     static constexpr unsigned char kGlobalPages = 2;
 
-    CMPerformanceHeaderParam() : CMolecule(kDestinationPerformance) {}
+    CMPerformanceHeaderParam() : TplFieldMolecule(kDestinationPerformance) {}
     CMPerformanceHeaderParam(unsigned char param, unsigned char value)
         : CMPerformanceHeaderParam(kWholePerformance, param, value)
     {
     }
     CMPerformanceHeaderParam(unsigned char slot, unsigned char param, unsigned char value)
-        : CMolecule(kDestinationPerformance), fSlot(slot), fParam(param), fValue(value)
+        : TplFieldMolecule(kDestinationPerformance), fSlot(slot), fParam(param), fValue(value)
     {
     }
 
@@ -36,11 +48,6 @@ public:
     unsigned char GetParam() const { return fParam; }
     unsigned char GetValue() const { return fValue; }
 
-    void WriteStream(CMIDIOutStream& stream) const override;
-    // Without a value byte on the wire the value stays 0.
-    void ReadStream(CMIDIInStream& stream) override;
-    using CMolecule::ReadStream;
-    using CMolecule::WriteStream;
     void UseOnPerformance(CPerformance& performance) const override;
 
 private:

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "messages/CMolecule.h"
 #include "messages/CMoleculeBuilder.h"
+#include "messages/TplFieldMolecule.h"
 #include "messages/TplMoleculeBuilder.h"
 
 #include <string>
@@ -10,10 +10,20 @@
 // of at most 16 characters, with a zero byte after it only when it is
 // shorter. Sent and received; also written inside the complete performance
 // dump.
-class CMPerformanceNameDump : public CMolecule
+class CMPerformanceNameDump : public TplFieldMolecule<CMPerformanceNameDump>
 {
+    friend TplFieldMolecule;
+
     // The message's one field list, which writing and reading both walk.
-    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+    // On a fresh stream the message starts with the command byte; inside a
+    // message already started the command byte is a plain byte of it, and
+    // the message becomes ordinary with its top bits used.
+    // Reads up to 16 characters, ending early at a zero byte.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
+    {
+        fields.StartOrContinue(kCommand, kOrdinary, kMSBUsed);
+        fields.String(self.fName, kMaxNameLength);
+    }
 
 public:
     static constexpr unsigned char kCommand = 0x29;
@@ -24,14 +34,6 @@ public:
 
     const std::string& GetName() const { return fName; }
 
-    // On a fresh stream the message starts with the command byte; inside a
-    // message already started the command byte is a plain byte of it, and
-    // the message becomes ordinary with its top bits used.
-    void WriteStream(CMIDIOutStream& stream) const override;
-    // Up to 16 characters, ending early at a zero byte.
-    void ReadStream(CMIDIInStream& stream) override;
-    using CMolecule::ReadStream;
-    using CMolecule::WriteStream;
     void UseOnPerformance(CPerformance& performance) const override;
 
 private:

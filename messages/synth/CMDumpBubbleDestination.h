@@ -1,6 +1,6 @@
 #pragma once
 
-#include "messages/CMolecule.h"
+#include "messages/TplFieldMolecule.h"
 #include "portable/Port/CFlashEntry.h"
 
 #include <string>
@@ -11,10 +11,19 @@
 // characters with a zero byte after it only when it is shorter. Only sent.
 // What the instrument does with the flag and the location is its own; the
 // editor always sends flag 0, bank 0, location 0.
-class CMDumpBubbleDestination final : public CMolecule
+class CMDumpBubbleDestination final
+    : public TplFieldMolecule<CMDumpBubbleDestination, CMolecule, EFieldWays::kWriteOnly>
 {
+    friend TplFieldMolecule;
+
     // The message's one field list, in wire order; only writing walks it.
-    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
+    {
+        fields.Start(kCommand, kRequest, kMSBZero);
+        fields.Byte(self.fFlag);
+        fields.Entry(self.fLocation);
+        fields.String(self.fName, kMaxNameLength);
+    }
 
 public:
     static constexpr unsigned char kCommand = 0x37;
@@ -24,9 +33,6 @@ public:
 
     const std::string& GetName() const { return fName; }
     const CFlashEntry& GetLocation() const { return fLocation; }
-
-    void WriteStream(CMIDIOutStream& stream) const override;
-    using CMolecule::WriteStream;
 
 private:
     bool fFlag = false;

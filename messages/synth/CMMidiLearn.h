@@ -1,17 +1,26 @@
 #pragma once
 
-#include "messages/CMolecule.h"
 #include "messages/CMoleculeBuilder.h"
+#include "messages/TplFieldMolecule.h"
 #include "messages/TplMoleculeBuilder.h"
 #include "portable/Utility/CRangeAddOff.h"
 #include "portable/Utility/RangeTags.h"
 
 // The MIDI controller the instrument received while learning: 0x80, the slot
 // byte (4 for none), the controller byte. Only received.
-class CMMidiLearn final : public CMolecule
+class CMMidiLearn final : public TplFieldMolecule<CMMidiLearn, CMolecule, EFieldWays::kReadOnly>
 {
+    friend TplFieldMolecule;
+
     // The message's one field list, in wire order; only reading walks it.
-    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+    // A slot byte above 4 reads as 4, uncounted; the controller is read as
+    // it stands (the synth judges it).
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
+    {
+        fields.Start(kCommand);
+        fields.Byte(self.fSlot);
+        fields.Byte(self.fController);
+    }
 
 public:
     static constexpr unsigned char kCommand = 0x80;
@@ -24,10 +33,6 @@ public:
     // 0..3, or 4 for none.
     TSlotOrNone GetSlot() const { return fSlot; }
 
-    // A slot byte above 4 reads as 4, uncounted; the controller is read as
-    // it stands (the synth judges it).
-    void ReadStream(CMIDIInStream& stream) override;
-    using CMolecule::ReadStream;
     // To the synth's HandleMidiLearn, which judges the slot and the controller.
     void UseOnSynth(CSynth& synth) const override;
 

@@ -1,15 +1,23 @@
 #pragma once
 
-#include "messages/CMolecule.h"
+#include "messages/TplFieldMolecule.h"
 
 // Switches the instrument in or out of performance mode: 0x3E, ordinary, a
 // performance mode byte and a Shift byte (each 0 or 1). Sent; it can read
 // itself, but the factory has no builder for its byte, so it is never
 // received.
-class CMPerformanceModeChange final : public CMolecule
+class CMPerformanceModeChange final : public TplFieldMolecule<CMPerformanceModeChange>
 {
+    friend TplFieldMolecule;
+
     // The message's one field list, which writing and reading both walk.
-    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+    // Reading takes any non-zero byte as true.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
+    {
+        fields.Start(kCommand, kOrdinary, kMSBUsed);
+        fields.Byte(self.fPerformanceMode);
+        fields.Byte(self.fShift);
+    }
 
 public:
     static constexpr unsigned char kCommand = 0x3E;
@@ -25,11 +33,6 @@ public:
     bool IsPerformanceMode() const { return fPerformanceMode; }
     bool IsShift() const { return fShift; }
 
-    void WriteStream(CMIDIOutStream& stream) const override;
-    // Any non-zero byte is true.
-    void ReadStream(CMIDIInStream& stream) override;
-    using CMolecule::ReadStream;
-    using CMolecule::WriteStream;
     // To the synth's HandlePerformanceModeChange.
     void UseOnSynth(CSynth& synth) const override;
 

@@ -1,24 +1,29 @@
 #pragma once
 
-#include "messages/CMolecule.h"
 #include "messages/CMoleculeBuilder.h"
+#include "messages/TplFieldMolecule.h"
 #include "messages/TplMoleculeBuilder.h"
 
 // The instrument let go of its performance (the user loaded another one on
 // it): 0x1F, the new performance session number. Only received; the synth
 // makes a new performance for itself.
-class CMPerformanceRelease : public CMolecule
+class CMPerformanceRelease
+    : public TplFieldMolecule<CMPerformanceRelease, CMolecule, EFieldWays::kReadOnly>
 {
+    friend TplFieldMolecule;
+
     // The message's one field list, in wire order; only reading walks it.
-    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
+    {
+        fields.Start(kCommand);
+        fields.Byte(self.fSession);
+    }
 
 public:
     static constexpr unsigned char kCommand = 0x1F;
 
     unsigned char GetSessionNumber() const { return fSession; }
 
-    void ReadStream(CMIDIInStream& stream) override;
-    using CMolecule::ReadStream;
     // To the synth's HandlePerformanceRelease.
     void UseOnSynth(CSynth& synth) const override;
 

@@ -1,15 +1,22 @@
 #pragma once
 
-#include "messages/CMolecule.h"
+#include "messages/TplFieldMolecule.h"
 
 #include <cstdint>
 
 // A note played from the editor's virtual keyboard: 0x56, ordinary, every
 // byte below 0x80; the action byte, the note number. Only sent.
-class CMPlayNote final : public CMolecule
+class CMPlayNote final : public TplFieldMolecule<CMPlayNote, CMolecule, EFieldWays::kWriteOnly>
 {
+    friend TplFieldMolecule;
+
     // The message's one field list, in wire order; only writing walks it.
-    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
+    {
+        fields.Start(kCommand, kOrdinary, kMSBZero);
+        fields.Byte(self.fAction);
+        fields.Byte(self.fNote);
+    }
 
 public:
     static constexpr unsigned char kCommand = 0x56;
@@ -24,9 +31,6 @@ public:
 
     unsigned char GetNote() const { return fNote; }
     EAction GetAction() const { return fAction; }
-
-    void WriteStream(CMIDIOutStream& stream) const override;
-    using CMolecule::WriteStream;
 
 private:
     unsigned char fNote;

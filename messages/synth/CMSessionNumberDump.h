@@ -1,7 +1,7 @@
 #pragma once
 
-#include "messages/CMolecule.h"
 #include "messages/CMoleculeBuilder.h"
+#include "messages/TplFieldMolecule.h"
 #include "messages/TplMoleculeBuilder.h"
 #include "portable/Utility/CRangeAddOff.h"
 #include "portable/Utility/RangeTags.h"
@@ -9,10 +9,19 @@
 // The session number the instrument gives a slot's patch or its performance:
 // 0x36, the slot byte (4 for the performance), the session number byte. Only
 // received.
-class CMSessionNumberDump final : public CMolecule
+class CMSessionNumberDump final
+    : public TplFieldMolecule<CMSessionNumberDump, CMolecule, EFieldWays::kReadOnly>
 {
+    friend TplFieldMolecule;
+
     // The message's one field list, in wire order; only reading walks it.
-    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+    // A slot byte above 4 reads as 4, uncounted.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
+    {
+        fields.Start(kCommand);
+        fields.Byte(self.fSlot);
+        fields.Byte(self.fSession);
+    }
 
 public:
     static constexpr unsigned char kCommand = 0x36;
@@ -25,9 +34,6 @@ public:
     TSlotOrPerformance GetSlot() const { return fSlot; }
     unsigned char GetSessionNumber() const { return fSession; }
 
-    // A slot byte above 4 reads as 4, uncounted.
-    void ReadStream(CMIDIInStream& stream) override;
-    using CMolecule::ReadStream;
     // Hands the dump and its slot to the synth's HandleSessionNumberDump.
     void UseOnSynth(CSynth& synth) const override;
 

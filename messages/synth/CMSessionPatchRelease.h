@@ -1,16 +1,26 @@
 #pragma once
 
-#include "messages/CMolecule.h"
 #include "messages/CMoleculeBuilder.h"
+#include "messages/TplFieldMolecule.h"
 #include "messages/TplMoleculeBuilder.h"
 
 // The instrument let go of a slot's patch (the user loaded another one on
 // it): 0x38, the slot byte, the new session number byte. Only received; the
 // synth starts the slot over with an empty upload patch.
-class CMSessionPatchRelease final : public CMolecule
+class CMSessionPatchRelease final
+    : public TplFieldMolecule<CMSessionPatchRelease, CMolecule, EFieldWays::kReadOnly>
 {
+    friend TplFieldMolecule;
+
     // The message's one field list, in wire order; only reading walks it.
-    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+    // A slot byte above 3 reads as 3, uncounted.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
+    {
+        fields.Start(kCommand);
+        fields.Byte(self.fSlot, SlotOf);
+        fields.Byte(self.fSession);
+    }
+    static unsigned char SlotOf(unsigned char byte);
 
 public:
     static constexpr unsigned char kCommand = 0x38;
@@ -23,9 +33,6 @@ public:
     // 0..3.
     unsigned char GetSlot() const { return fSlot; }
 
-    // A slot byte above 3 reads as 3, uncounted.
-    void ReadStream(CMIDIInStream& stream) override;
-    using CMolecule::ReadStream;
     // To the synth's HandleSessionPatchRelease.
     void UseOnSynth(CSynth& synth) const override;
 

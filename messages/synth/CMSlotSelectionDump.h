@@ -1,17 +1,25 @@
 #pragma once
 
-#include "messages/CMolecule.h"
 #include "messages/CMoleculeBuilder.h"
+#include "messages/TplFieldMolecule.h"
 #include "messages/TplMoleculeBuilder.h"
 #include "portable/Port/CSlotSelectionInfo.h"
 
 // Which slots of the performance are enabled: 0x07, ordinary, every byte
 // below 0x80; one byte of 4 zero bits and one bit per slot A..D. Sent and
 // received.
-class CMSlotSelectionDump : public CMolecule
+class CMSlotSelectionDump : public TplFieldMolecule<CMSlotSelectionDump>
 {
+    friend TplFieldMolecule;
+
     // The message's one field list, which writing and reading both walk.
-    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+    // Slots at or beyond the selection's slot count are written as 0.
+    // Reading drops the 4 top bits.
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
+    {
+        fields.Start(kCommand, kOrdinary, kMSBZero);
+        fields.SlotFlags(self.fSelection, self.fSelection.GetSlotCount());
+    }
 
 public:
     static constexpr unsigned char kCommand = 0x07;
@@ -22,12 +30,6 @@ public:
 
     bool IsSlotEnabled(CSlotSelectionInfo::TSlot slot) const { return fSelection.GetStatus(slot); }
 
-    // Slots at or beyond the selection's slot count are written as 0.
-    void WriteStream(CMIDIOutStream& stream) const override;
-    // The 4 top bits are dropped.
-    void ReadStream(CMIDIInStream& stream) override;
-    using CMolecule::ReadStream;
-    using CMolecule::WriteStream;
     void UseOnPerformance(CPerformance& performance) const override;
 
 private:

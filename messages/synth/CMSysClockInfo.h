@@ -1,16 +1,27 @@
 #pragma once
 
-#include "messages/CMolecule.h"
 #include "messages/CMoleculeBuilder.h"
+#include "messages/TplFieldMolecule.h"
 #include "messages/TplMoleculeBuilder.h"
 #include "portable/Port/CSysClockInfo.h"
 
 // The instrument's master clock: 0x5D, an internal-clock byte, the rate as a
 // 16-bit big-endian word. Only received.
-class CMSysClockInfo final : public CMolecule
+class CMSysClockInfo final
+    : public TplFieldMolecule<CMSysClockInfo, CMolecule, EFieldWays::kReadOnly>
 {
+    friend TplFieldMolecule;
+
     // The message's one field list, in wire order; only reading walks it.
-    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields);
+    // Any non-zero clock byte means the internal clock (stored as 1).
+    template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
+    {
+        fields.Start(kCommand);
+        fields.Byte(self.fClock.fInternalClock, InternalClockOf);
+        fields.Word(self.fClock.fRate);
+    }
+    // Any non-zero byte is the internal clock, held as 1.
+    static std::uint32_t InternalClockOf(unsigned char byte);
 
 public:
     static constexpr unsigned char kCommand = 0x5D;
@@ -20,9 +31,6 @@ public:
 
     const CSysClockInfo& GetClockInfo() const { return fClock; }
 
-    // Any non-zero clock byte means the internal clock (stored as 1).
-    void ReadStream(CMIDIInStream& stream) override;
-    using CMolecule::ReadStream;
     // To the synth's HandleSysClockInfoDump.
     void UseOnSynth(CSynth& synth) const override;
 
