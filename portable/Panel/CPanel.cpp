@@ -13,6 +13,7 @@
 #include "portable/Modules/CBuildModule.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/ModuleCatalogue.h"
+#include "portable/Panel/CPanelParameterIterator.h"
 #include "portable/Panel/CPanelRequests.h"
 #include "portable/Panel/customs/CPnlCustom.h"
 #include "portable/Panel/items/CControlGesture.h"
@@ -274,6 +275,20 @@ bool CPanel::IsHoleMultiBandWidth(NSFile_V11::CConnectorSpec const& spec) const
 u8 CPanel::GetParamNo(CPnlControl const* ctrl) const
 {
     return static_cast<u8>(IndexOf(fControls, ctrl));
+}
+
+u8 CPanel::GetNextParamNo(u8 param) const
+{
+    CParameterIterator at(this, param);
+    at.NavNextParam();
+    return at.GetParamNo();
+}
+
+u8 CPanel::GetPreviousParamNo(u8 param) const
+{
+    CParameterIterator at(this, param);
+    at.NavPrevParam();
+    return at.GetParamNo();
 }
 
 unsigned char CPanel::CustomGetParamNo(CPnlControl const* ctrl) const

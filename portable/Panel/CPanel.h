@@ -243,6 +243,13 @@ public:
     NSVostrane::u8 GetNoOfOutputs() const { return static_cast<NSVostrane::u8>(fOutputs.size()); }
     // Positions in the lists; the list's size when absent.
     NSVostrane::u8 GetParamNo(CPnlControl const* ctrl) const;
+    // The parameter the module type visits after (before) param in its edit
+    // order, wrapping around (CParameterIterator's NavNextParam and
+    // NavPrevParam): param itself when the type has no order or no
+    // parameters, the number of controls when param or the parameter found
+    // is not below it.
+    NSVostrane::u8 GetNextParamNo(NSVostrane::u8 param) const;
+    NSVostrane::u8 GetPreviousParamNo(NSVostrane::u8 param) const;
     NSVostrane::u16 GetLedNo(CPnlLed const* led) const;
     NSVostrane::u8 GetSelectorNo(CSelectorView const* selector) const;
     // Among the inputs for an input, else among the outputs.
