@@ -26,6 +26,7 @@
 #include "portable/Modules/ModuleCatalogue.h"
 #include "portable/Modules/SModuleInfo.h"
 #include "portable/Modules/SParamInfo.h"
+#include "portable/Panel/CControlContainerInterface.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Panel/graphs/Graph.h"
 #include "portable/Panel/items/CPnlControl.h"
@@ -216,14 +217,14 @@ void KnobStep(benchmark::State& state, bool connected)
     }
     CModule& module = window.Module();
     CPnlControl& knob = window.Knob();
-    CPanel& panel = *module.GetPanel();
+    CControlContainerInterface& requests = module.GetPanel()->GetControlContainer();
     const u8 variation = window.Patch().GetFocusedParamSetting();
     std::size_t step = 0;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
     {
         const u8 value = u8(64 + (step & 1));
-        panel.CtrlRequestParamChange(&knob, value);
+        requests.CtrlRequestParamChange(&knob, value);
         if (module.GetParamValue(0, variation) != value)
             state.SkipWithError("the model did not change");
         ForgetReceivedFrames(window, ++step);

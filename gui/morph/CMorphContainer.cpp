@@ -175,13 +175,13 @@ CPatch* CMorphContainer::GetPatch() const
     return CPatchManager::gManager != nullptr ? CPatchManager::gManager->GetTopPatch() : nullptr;
 }
 
-void CMorphContainer::CtrlDoContextMenu(CPnlControl const* ctrl, short x, short y) const
+void CMorphContainer::ShowControlMenu(CPnlControl const* ctrl, short x, short y) const
 {
     CPatch* patch = GetPatch();
     const u8 group = GetMorphGroup(ctrl);
     if (patch == nullptr || group == kNoGroup)
     {
-        CPanel::CtrlDoContextMenu(ctrl, x, y);
+        CPanel::ShowControlMenu(ctrl, x, y);
         return;
     }
     try

@@ -55,7 +55,7 @@ public:
     // On a group's amount knob, with a top patch: the knob's morph menu
     // (CMorphControlMenu) at the window-local point, its choice one edit of
     // the patch. Any other control: the panel's control menu.
-    void CtrlDoContextMenu(CPnlControl const* ctrl, short x, short y) const override;
+    void ShowControlMenu(CPnlControl const* ctrl, short x, short y) const override;
 
     // The group the toolbar focuses (0..7); the strip redraws on a change.
     void SetActiveGroup(NSVostrane::u8 group);

@@ -50,7 +50,7 @@ void CPnlMorphName::UpdateGraphics()
 
 void CPnlMorphName::DoContextMenu(NSVostrane::CLocalPoint const& point)
 {
-    fContainer->CtrlDoContextMenu(fContainer->GetKnob(fGroup), point.fX, point.fY);
+    fContainer->ShowControlMenu(fContainer->GetKnob(fGroup), point.fX, point.fY);
 }
 
 bool CPnlMorphName::OnSecondClick(short x, short y)

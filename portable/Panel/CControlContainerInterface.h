@@ -8,11 +8,13 @@
 class CCustomDataInterface;
 class CPnlControl;
 
-// The container of panel controls: a control casts its superview to this
-// interface, asks it for everything it shows and sends it every change as a
-// request. The module panel implements it, and so may any view that shows
-// controls. No data; the destructor is not virtual (containers are never
-// deleted through it). Operations in the interface's slot order.
+// The container of panel controls: a control asks it for everything it
+// shows and sends it every change as a request. A control finds it through
+// its superview: the container the superview hands out as a
+// CControlHostInterface (the module panel's requests object), else the
+// superview itself when it implements this interface (a plain group that
+// shows controls). No data; the destructor is not virtual (containers are
+// never deleted through it). Operations in the interface's slot order.
 class CControlContainerInterface
 {
 public:

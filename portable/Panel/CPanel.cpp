@@ -13,6 +13,8 @@
 #include "portable/Modules/CBuildModule.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/ModuleCatalogue.h"
+#include "portable/Panel/CPanelParameterIterator.h"
+#include "portable/Panel/CPanelRequests.h"
 #include "portable/Panel/customs/CPnlCustom.h"
 #include "portable/Panel/items/CControlGesture.h"
 #include "portable/Panel/items/CNameBar.h"
@@ -61,7 +63,8 @@ template <class TItem> TItem* At(std::vector<TItem*> const& list, std::size_t n)
 } // namespace
 
 CPanel::CPanel(NSVostrane::CGroupView* parent, CBuildModule const& builder, int, int)
-    : NSVostrane::CGroupView(parent), fBuilder(&builder), fHeight(builder.GetHeight())
+    : NSVostrane::CGroupView(parent), fBuilder(&builder), fHeight(builder.GetHeight()),
+      fRequests(std::make_unique<CRequests>(*this))
 {
     SetSize(kWidthQuant, static_cast<s16>(fHeight * kHeightQuant));
     GetRectPtr()->Offset(-1, -1);
@@ -190,20 +193,15 @@ void CPanel::PositionChanged(NSVostrane::CLocalRect const* oldRect,
 
 // ---- Item lists
 
-void CPanel::AddControl(CPnlControl* ctrl)
+CControlContainerInterface& CPanel::GetControlContainer()
 {
-    fControls.push_back(ctrl);
+    return *fRequests;
 }
 
 void CPanel::AddCustom(CPnlCustom* custom)
 {
     fCustoms.push_back(custom);
-    AddCustomDataItem(custom);
-}
-
-void CPanel::AddCustomDataItem(CCustomDataInterface* item)
-{
-    fCustomDataItems.push_back(item);
+    GetControlContainer().AddCustomDataItem(custom);
 }
 
 void CPanel::AddSelector(CSelectorView* selector)
@@ -277,6 +275,20 @@ bool CPanel::IsHoleMultiBandWidth(NSFile_V11::CConnectorSpec const& spec) const
 u8 CPanel::GetParamNo(CPnlControl const* ctrl) const
 {
     return static_cast<u8>(IndexOf(fControls, ctrl));
+}
+
+u8 CPanel::GetNextParamNo(u8 param) const
+{
+    CParameterIterator at(this, param);
+    at.NavNextParam();
+    return at.GetParamNo();
+}
+
+u8 CPanel::GetPreviousParamNo(u8 param) const
+{
+    CParameterIterator at(this, param);
+    at.NavPrevParam();
+    return at.GetParamNo();
 }
 
 unsigned char CPanel::CustomGetParamNo(CPnlControl const* ctrl) const

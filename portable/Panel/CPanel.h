@@ -10,7 +10,7 @@
 #include "messages/NSFile_V7/EContext.h"
 #include "portable/File/EColorMode.h"
 #include "portable/File/EKnobMouseMode.h"
-#include "portable/Panel/CControlContainerInterface.h"
+#include "portable/Panel/CControlHostInterface.h"
 #include "portable/Panel/CCustomContainerInterface.h"
 #include "portable/Panel/CHoleContainerInterface.h"
 #include "portable/Panel/CSelectorContainerInterface.h"
@@ -22,12 +22,15 @@
 
 class CBuildModule;
 class CCableDragDropManager;
+class CControlContainerInterface;
+class CCustomDataInterface;
 class CHintInterface;
 class CModule;
 class CNameBar;
 class CPatch;
 class CPatchBackground;
 class CPatchView;
+class CPnlControl;
 class CPnlCustom;
 class CPnlHole;
 class CPnlInHole;
@@ -51,9 +54,10 @@ class CBitmapDest;
 
 // The view of one module on a patch canvas: a group 256 pixels wide and a
 // whole number of 15-pixel units high that carries the module's items and is
-// the only way by which they reach the rest of the editor. It implements the
-// four container interfaces; an item finds it by casting its superview to
-// the interface of its kind.
+// the only way by which they reach the rest of the editor. It implements
+// the custom, connector and part selector container interfaces, and hands
+// out its requests object (CRequests) as its controls' container; an item
+// finds its container through its superview.
 //
 // Ownership: the module owns its panel (a panel without a module, for a
 // preview or a settings floater, belongs to whoever made it). The panel owns
@@ -69,7 +73,7 @@ class CBitmapDest;
 // checked before they select an item; a miss selects nothing.
 // Main thread only.
 class CPanel : public NSVostrane::CGroupView,
-               public CControlContainerInterface,
+               public CControlHostInterface,
                public CCustomContainerInterface,
                public CHoleContainerInterface,
                public CSelectorContainerInterface
@@ -79,6 +83,8 @@ public:
     class CParameterIterator;
     // The panel's own context menu.
     class CPanelMenu;
+    // What the panel's controls ask of it.
+    class CRequests;
 
     // Panel width and column width; height unit and row height (pixels).
     static constexpr int kWidthQuant = 256;
@@ -118,31 +124,13 @@ public:
     void HandleChangeRequests() override;
     void DrawExceptSubViews() override;
 
-    // ---- Control container
-    void AddControl(CPnlControl* ctrl) override;
-    void CtrlRequestParamChange(CPnlControl const* ctrl, unsigned char value) const override;
-    void CtrlRequestMorphChange(CPnlControl const* ctrl, char amount) const override;
-    // The control menu of the control at the panel-local point; nothing
-    // without a patch.
-    void CtrlDoContextMenu(CPnlControl const* ctrl, short x, short y) const override;
-    void CtrlClick(CPnlControl const* ctrl) const override;
-    void CtrlSecondClick(CPnlControl const* ctrl) const override;
-    void CtrlRelease(CPnlControl const* ctrl) const override;
-    bool CtrlAutoAssignMorph(CPnlControl const* ctrl, char amount) const override;
-    void CtrlMouseEntered(CPnlControl const* ctrl) const override;
-    void CtrlMouseExited(CPnlControl const* ctrl) const override;
-    void CtrlForceUpdateGraphics(CPnlControl* ctrl) override;
-    unsigned char CtrlGetParamValue(CPnlControl const* ctrl) const override;
-    signed char CtrlGetMorphDelta(CPnlControl const* ctrl) const override;
-    PanelTypes::TMorphGroup CtrlGetMorphGroup(CPnlControl const* ctrl) const override;
-    bool CtrlGetFocus(CPnlControl const* ctrl) const override;
-    NSFile_V7::CParamSpec CtrlGetParamSpec(CPnlControl const* ctrl) const override;
-    void CtrlGetModuleName(std::string& name) const override;
-    void CtrlGetParamName(CPnlControl const* ctrl, std::string& name) const override;
-    void CtrlGetParamValue(CPnlControl const* ctrl, std::string& text) const override;
-    unsigned char CtrlGetDefaultValue(CPnlControl const* ctrl) const override;
-    bool CtrlIsMorphable(CPnlControl const* ctrl) const override;
-    bool CtrlIsMidiAssignable(CPnlControl const* ctrl) const override;
+    // ---- Controls
+    // The container of the panel's controls: its requests object.
+    CControlContainerInterface& GetControlContainer() override;
+    // The control menu of the control at the window-local point; nothing
+    // without a patch. A panel kind with a menu of its own for some of its
+    // controls overrides it.
+    virtual void ShowControlMenu(CPnlControl const* ctrl, short x, short y) const;
 
     // ---- Custom container
     void AddCustom(CPnlCustom* custom) override;
@@ -154,13 +142,11 @@ public:
     void CustomGetHintText(unsigned char param, std::string& text) const override;
     CPnlControl* CustomGetControl(unsigned char param) const override;
     CSelectorView* CustomGetSelector(unsigned char selector) const override;
-    void AddCustomDataItem(CCustomDataInterface* item) override;
     // Every custom data item writes its part, in order, after the position
     // is reset.
     virtual void GetCustomData(NSFile_V7::CCustomData& data) const;
     // Every custom data item reads its part back, in order.
     virtual void SetCustomData(NSFile_V7::CCustomData const& data);
-    void CustomDataItemRequestChange() const override;
 
     // ---- Selector container
     void AddSelector(CSelectorView* selector) override;
@@ -257,6 +243,13 @@ public:
     NSVostrane::u8 GetNoOfOutputs() const { return static_cast<NSVostrane::u8>(fOutputs.size()); }
     // Positions in the lists; the list's size when absent.
     NSVostrane::u8 GetParamNo(CPnlControl const* ctrl) const;
+    // The parameter the module type visits after (before) param in its edit
+    // order, wrapping around (CParameterIterator's NavNextParam and
+    // NavPrevParam): param itself when the type has no order or no
+    // parameters, the number of controls when param or the parameter found
+    // is not below it.
+    NSVostrane::u8 GetNextParamNo(NSVostrane::u8 param) const;
+    NSVostrane::u8 GetPreviousParamNo(NSVostrane::u8 param) const;
     NSVostrane::u16 GetLedNo(CPnlLed const* led) const;
     NSVostrane::u8 GetSelectorNo(CSelectorView const* selector) const;
     // Among the inputs for an input, else among the outputs.
@@ -374,6 +367,7 @@ private:
     std::unique_ptr<NSVostrane::CABCBitmap> fBitmap;
     NSFile_V11::EModuleColor fColor = NSFile_V11::kModuleColor0;
     bool fMutaLockVisible = false;
+    std::unique_ptr<CRequests> fRequests;
 };
 
 // Orders panels by their module index (unsigned).

@@ -172,7 +172,7 @@ void CPanel::DoContextMenu(NSVostrane::CLocalPoint const& point)
 
 // ---- The control menu
 
-void CPanel::CtrlDoContextMenu(CPnlControl const* ctrl, short x, short y) const
+void CPanel::ShowControlMenu(CPnlControl const* ctrl, short x, short y) const
 {
     CPatch* patch = GetPatch();
     if (patch == nullptr || ctrl == nullptr)

@@ -262,10 +262,182 @@ bool CControlGroupView::CtrlIsMidiAssignable(CPnlControl const* ctrl) const
 namespace NSRecordingPanel
 {
 
+// ---- The recording panel's requests: recorded, answered from gFake; the
+// registrations also reach the real panel's requests, so that controls and
+// custom data items join the panel's lists.
+
+class CRecordingPanel::CRecordingRequests final : public CControlContainerInterface
+{
+public:
+    explicit CRecordingRequests(CRecordingPanel& panel) : fPanel(panel) {}
+
+    void AddControl(CPnlControl* ctrl) override;
+    void AddCustomDataItem(CCustomDataInterface* item) override;
+    void CtrlRequestParamChange(CPnlControl const* ctrl, unsigned char value) const override;
+    void CtrlRequestMorphChange(CPnlControl const* ctrl, char amount) const override;
+    void CtrlClick(CPnlControl const* ctrl) const override;
+    void CtrlSecondClick(CPnlControl const* ctrl) const override;
+    void CtrlRelease(CPnlControl const* ctrl) const override;
+    void CtrlDoContextMenu(CPnlControl const* ctrl, short x, short y) const override;
+    bool CtrlAutoAssignMorph(CPnlControl const* ctrl, char amount) const override;
+    void CtrlMouseEntered(CPnlControl const* ctrl) const override;
+    void CtrlMouseExited(CPnlControl const* ctrl) const override;
+    void CtrlForceUpdateGraphics(CPnlControl* ctrl) override;
+    void CustomDataItemRequestChange() const override;
+    unsigned char CtrlGetParamValue(CPnlControl const* ctrl) const override;
+    signed char CtrlGetMorphDelta(CPnlControl const* ctrl) const override;
+    PanelTypes::TMorphGroup CtrlGetMorphGroup(CPnlControl const* ctrl) const override;
+    bool CtrlGetFocus(CPnlControl const* ctrl) const override;
+    NSFile_V7::CParamSpec CtrlGetParamSpec(CPnlControl const* ctrl) const override;
+    void CtrlGetModuleName(std::string& name) const override;
+    void CtrlGetParamName(CPnlControl const* ctrl, std::string& name) const override;
+    void CtrlGetParamValue(CPnlControl const* ctrl, std::string& text) const override;
+    unsigned char CtrlGetDefaultValue(CPnlControl const* ctrl) const override;
+    bool CtrlIsMorphable(CPnlControl const* ctrl) const override;
+    bool CtrlIsMidiAssignable(CPnlControl const* ctrl) const override;
+
+private:
+    CRecordingPanel& fPanel;
+};
+
+void CRecordingPanel::CRecordingRequests::AddControl(CPnlControl* ctrl)
+{
+    fPanel.CPanel::GetControlContainer().AddControl(ctrl);
+    Record(EOp::kAddControl, ctrl);
+    Lists(&fPanel).fControls.push_back(ctrl);
+}
+
+void CRecordingPanel::CRecordingRequests::CtrlRequestParamChange(CPnlControl const* ctrl,
+                                                                 unsigned char value) const
+{
+    RequestParam(ctrl, value);
+}
+
+void CRecordingPanel::CRecordingRequests::CtrlRequestMorphChange(CPnlControl const* ctrl,
+                                                                 char amount) const
+{
+    RequestMorph(ctrl, amount);
+}
+
+void CRecordingPanel::CRecordingRequests::CtrlDoContextMenu(CPnlControl const* ctrl, short x,
+                                                            short y) const
+{
+    Record(EOp::kCtrlDoContextMenu, ctrl, x, y);
+}
+
+void CRecordingPanel::CRecordingRequests::CtrlClick(CPnlControl const* ctrl) const
+{
+    Record(EOp::kCtrlClick, ctrl);
+}
+
+void CRecordingPanel::CRecordingRequests::CtrlSecondClick(CPnlControl const* ctrl) const
+{
+    Record(EOp::kCtrlSecondClick, ctrl);
+}
+
+void CRecordingPanel::CRecordingRequests::CtrlRelease(CPnlControl const* ctrl) const
+{
+    Record(EOp::kCtrlRelease, ctrl);
+}
+
+bool CRecordingPanel::CRecordingRequests::CtrlAutoAssignMorph(CPnlControl const* ctrl,
+                                                              char amount) const
+{
+    return AutoAssign(ctrl, amount);
+}
+
+void CRecordingPanel::CRecordingRequests::CtrlMouseEntered(CPnlControl const* ctrl) const
+{
+    Record(EOp::kCtrlMouseEntered, ctrl);
+}
+
+void CRecordingPanel::CRecordingRequests::CtrlMouseExited(CPnlControl const* ctrl) const
+{
+    Record(EOp::kCtrlMouseExited, ctrl);
+}
+
+void CRecordingPanel::CRecordingRequests::CtrlForceUpdateGraphics(CPnlControl* ctrl)
+{
+    Record(EOp::kCtrlForceUpdateGraphics, ctrl);
+}
+
+unsigned char CRecordingPanel::CRecordingRequests::CtrlGetParamValue(CPnlControl const* ctrl) const
+{
+    return Control(ctrl).fValue;
+}
+
+signed char CRecordingPanel::CRecordingRequests::CtrlGetMorphDelta(CPnlControl const* ctrl) const
+{
+    return Control(ctrl).fMorph;
+}
+
+PanelTypes::TMorphGroup
+CRecordingPanel::CRecordingRequests::CtrlGetMorphGroup(CPnlControl const* ctrl) const
+{
+    return Control(ctrl).fGroup;
+}
+
+bool CRecordingPanel::CRecordingRequests::CtrlGetFocus(CPnlControl const* ctrl) const
+{
+    return Control(ctrl).fFocus;
+}
+
+NSFile_V7::CParamSpec
+CRecordingPanel::CRecordingRequests::CtrlGetParamSpec(CPnlControl const* ctrl) const
+{
+    return NSFile_V7::CParamSpec(fPanel.GetContext(), fPanel.GetID(),
+                                 IndexOf(gFake.fPanels[&fPanel].fControls, ctrl));
+}
+
+void CRecordingPanel::CRecordingRequests::CtrlGetModuleName(std::string& name) const
+{
+    name = gFake.fModuleName;
+}
+
+void CRecordingPanel::CRecordingRequests::CtrlGetParamName(CPnlControl const* ctrl,
+                                                           std::string& name) const
+{
+    name = Control(ctrl).fName;
+}
+
+void CRecordingPanel::CRecordingRequests::CtrlGetParamValue(CPnlControl const* ctrl,
+                                                            std::string& text) const
+{
+    text = Control(ctrl).fValueText;
+}
+
+unsigned char
+CRecordingPanel::CRecordingRequests::CtrlGetDefaultValue(CPnlControl const* ctrl) const
+{
+    return Control(ctrl).fDefault;
+}
+
+bool CRecordingPanel::CRecordingRequests::CtrlIsMorphable(CPnlControl const* ctrl) const
+{
+    return Control(ctrl).fMorphable;
+}
+
+bool CRecordingPanel::CRecordingRequests::CtrlIsMidiAssignable(CPnlControl const* ctrl) const
+{
+    return Control(ctrl).fMidiAssignable;
+}
+
+void CRecordingPanel::CRecordingRequests::AddCustomDataItem(CCustomDataInterface* item)
+{
+    fPanel.CPanel::GetControlContainer().AddCustomDataItem(item);
+    Record(EOp::kAddCustomDataItem, item);
+    Lists(&fPanel).fCustomDataItems.push_back(item);
+}
+
+void CRecordingPanel::CRecordingRequests::CustomDataItemRequestChange() const
+{
+    Record(EOp::kCustomDataItemRequestChange);
+}
+
 // ---- The recording panel
 
 CRecordingPanel::CRecordingPanel(NSVostrane::CGroupView* parent, CBuildModule const& builder)
-    : CPanel(parent, builder, 0, 0)
+    : CPanel(parent, builder, 0, 0), fRequests(std::make_unique<CRecordingRequests>(*this))
 {
     Lists(this);
 }
@@ -280,117 +452,9 @@ void CRecordingPanel::Click(NSVostrane::CClickSpec const& spec)
     NSVostrane::CGroupView::Click(spec);
 }
 
-void CRecordingPanel::AddControl(CPnlControl* ctrl)
+CControlContainerInterface& CRecordingPanel::GetControlContainer()
 {
-    CPanel::AddControl(ctrl);
-    Record(EOp::kAddControl, ctrl);
-    Lists(this).fControls.push_back(ctrl);
-}
-
-void CRecordingPanel::CtrlRequestParamChange(CPnlControl const* ctrl, unsigned char value) const
-{
-    RequestParam(ctrl, value);
-}
-
-void CRecordingPanel::CtrlRequestMorphChange(CPnlControl const* ctrl, char amount) const
-{
-    RequestMorph(ctrl, amount);
-}
-
-void CRecordingPanel::CtrlDoContextMenu(CPnlControl const* ctrl, short x, short y) const
-{
-    Record(EOp::kCtrlDoContextMenu, ctrl, x, y);
-}
-
-void CRecordingPanel::CtrlClick(CPnlControl const* ctrl) const
-{
-    Record(EOp::kCtrlClick, ctrl);
-}
-
-void CRecordingPanel::CtrlSecondClick(CPnlControl const* ctrl) const
-{
-    Record(EOp::kCtrlSecondClick, ctrl);
-}
-
-void CRecordingPanel::CtrlRelease(CPnlControl const* ctrl) const
-{
-    Record(EOp::kCtrlRelease, ctrl);
-}
-
-bool CRecordingPanel::CtrlAutoAssignMorph(CPnlControl const* ctrl, char amount) const
-{
-    return AutoAssign(ctrl, amount);
-}
-
-void CRecordingPanel::CtrlMouseEntered(CPnlControl const* ctrl) const
-{
-    Record(EOp::kCtrlMouseEntered, ctrl);
-}
-
-void CRecordingPanel::CtrlMouseExited(CPnlControl const* ctrl) const
-{
-    Record(EOp::kCtrlMouseExited, ctrl);
-}
-
-void CRecordingPanel::CtrlForceUpdateGraphics(CPnlControl* ctrl)
-{
-    Record(EOp::kCtrlForceUpdateGraphics, ctrl);
-}
-
-unsigned char CRecordingPanel::CtrlGetParamValue(CPnlControl const* ctrl) const
-{
-    return Control(ctrl).fValue;
-}
-
-signed char CRecordingPanel::CtrlGetMorphDelta(CPnlControl const* ctrl) const
-{
-    return Control(ctrl).fMorph;
-}
-
-PanelTypes::TMorphGroup CRecordingPanel::CtrlGetMorphGroup(CPnlControl const* ctrl) const
-{
-    return Control(ctrl).fGroup;
-}
-
-bool CRecordingPanel::CtrlGetFocus(CPnlControl const* ctrl) const
-{
-    return Control(ctrl).fFocus;
-}
-
-NSFile_V7::CParamSpec CRecordingPanel::CtrlGetParamSpec(CPnlControl const* ctrl) const
-{
-    return NSFile_V7::CParamSpec(GetContext(), GetID(),
-                                 IndexOf(gFake.fPanels[this].fControls, ctrl));
-}
-
-void CRecordingPanel::CtrlGetModuleName(std::string& name) const
-{
-    name = gFake.fModuleName;
-}
-
-void CRecordingPanel::CtrlGetParamName(CPnlControl const* ctrl, std::string& name) const
-{
-    name = Control(ctrl).fName;
-}
-
-void CRecordingPanel::CtrlGetParamValue(CPnlControl const* ctrl, std::string& text) const
-{
-    text = Control(ctrl).fValueText;
-}
-
-unsigned char CRecordingPanel::CtrlGetDefaultValue(CPnlControl const* ctrl) const
-{
-    return Control(ctrl).fDefault;
-}
-
-bool CRecordingPanel::CtrlIsMorphable(CPnlControl const* ctrl) const
-{
-    return Control(ctrl).fMorphable;
-}
-
-bool CRecordingPanel::CtrlIsMidiAssignable(CPnlControl const* ctrl) const
-{
-    return Control(ctrl).fMidiAssignable;
+    return *fRequests;
 }
 
 void CRecordingPanel::AddCustom(CPnlCustom* custom)
@@ -443,18 +507,6 @@ CSelectorView* CRecordingPanel::CustomGetSelector(unsigned char selector) const
 {
     std::vector<CSelectorView*> const& list = gFake.fPanels[this].fSelectors;
     return selector < list.size() ? list[selector] : nullptr;
-}
-
-void CRecordingPanel::AddCustomDataItem(CCustomDataInterface* item)
-{
-    CPanel::AddCustomDataItem(item);
-    Record(EOp::kAddCustomDataItem, item);
-    Lists(this).fCustomDataItems.push_back(item);
-}
-
-void CRecordingPanel::CustomDataItemRequestChange() const
-{
-    Record(EOp::kCustomDataItemRequestChange);
 }
 
 void CRecordingPanel::AddSelector(CSelectorView* selector)

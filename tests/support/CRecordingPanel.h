@@ -4,7 +4,9 @@
 // panel items: a subclass of the real CPanel whose container operations (and
 // AddLed) are recorded in order, from any recording panel or control group,
 // and answer what the test set instead of what a module and patch would
-// answer. Items still join the real panel's lists. With fApply set (the
+// answer. Like the real panel it hands its controls a requests object of
+// its own (GetControlContainer), which records and answers for it. Items
+// still join the real panel's lists. With fApply set (the
 // default) a value or morph request, and a granted morph assignment, change
 // what later queries answer, as the model would. Clicks are routed like a
 // plain group's: the tests hand them to the items themselves.
@@ -19,6 +21,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -190,28 +193,7 @@ public:
 
     void Click(NSVostrane::CClickSpec const& spec) override;
 
-    void AddControl(CPnlControl* ctrl) override;
-    void CtrlRequestParamChange(CPnlControl const* ctrl, unsigned char value) const override;
-    void CtrlRequestMorphChange(CPnlControl const* ctrl, char amount) const override;
-    void CtrlDoContextMenu(CPnlControl const* ctrl, short x, short y) const override;
-    void CtrlClick(CPnlControl const* ctrl) const override;
-    void CtrlSecondClick(CPnlControl const* ctrl) const override;
-    void CtrlRelease(CPnlControl const* ctrl) const override;
-    bool CtrlAutoAssignMorph(CPnlControl const* ctrl, char amount) const override;
-    void CtrlMouseEntered(CPnlControl const* ctrl) const override;
-    void CtrlMouseExited(CPnlControl const* ctrl) const override;
-    void CtrlForceUpdateGraphics(CPnlControl* ctrl) override;
-    unsigned char CtrlGetParamValue(CPnlControl const* ctrl) const override;
-    signed char CtrlGetMorphDelta(CPnlControl const* ctrl) const override;
-    PanelTypes::TMorphGroup CtrlGetMorphGroup(CPnlControl const* ctrl) const override;
-    bool CtrlGetFocus(CPnlControl const* ctrl) const override;
-    NSFile_V7::CParamSpec CtrlGetParamSpec(CPnlControl const* ctrl) const override;
-    void CtrlGetModuleName(std::string& name) const override;
-    void CtrlGetParamName(CPnlControl const* ctrl, std::string& name) const override;
-    void CtrlGetParamValue(CPnlControl const* ctrl, std::string& text) const override;
-    unsigned char CtrlGetDefaultValue(CPnlControl const* ctrl) const override;
-    bool CtrlIsMorphable(CPnlControl const* ctrl) const override;
-    bool CtrlIsMidiAssignable(CPnlControl const* ctrl) const override;
+    CControlContainerInterface& GetControlContainer() override;
 
     void AddCustom(CPnlCustom* custom) override;
     void CustomRequestChange() const override;
@@ -222,8 +204,6 @@ public:
     void CustomGetHintText(unsigned char param, std::string& text) const override;
     CPnlControl* CustomGetControl(unsigned char param) const override;
     CSelectorView* CustomGetSelector(unsigned char selector) const override;
-    void AddCustomDataItem(CCustomDataInterface* item) override;
-    void CustomDataItemRequestChange() const override;
 
     void AddSelector(CSelectorView* selector) override;
     void SelectorRequestChange(CSelectorView const* selector, unsigned char value) const override;
@@ -247,6 +227,10 @@ public:
     NSVostrane::u8 GetID() const override;
     NSFile_V7::EContext GetContext() const override;
     void AddLed(CPnlLed* led) override;
+
+private:
+    class CRecordingRequests;
+    std::unique_ptr<CRecordingRequests> fRequests;
 };
 
 } // namespace NSRecordingPanel

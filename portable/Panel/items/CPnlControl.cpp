@@ -5,6 +5,7 @@
 #include "Vostrane/Core/app/CTimer.h"
 #include "Vostrane/Core/geometry/CLocalPoint.h"
 #include "portable/Panel/CControlContainerInterface.h"
+#include "portable/Panel/CControlHostInterface.h"
 
 #include <cmath>
 
@@ -69,7 +70,10 @@ CPnlControl::~CPnlControl()
 
 CControlContainerInterface* CPnlControl::GetContainer() const
 {
-    return dynamic_cast<CControlContainerInterface*>(GetSuperView());
+    NSVostrane::CGroupView* superView = GetSuperView();
+    if (auto* host = dynamic_cast<CControlHostInterface*>(superView))
+        return &host->GetControlContainer();
+    return dynamic_cast<CControlContainerInterface*>(superView);
 }
 
 void CPnlControl::SetMaxVal(u8 max)

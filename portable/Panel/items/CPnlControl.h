@@ -25,8 +25,9 @@ class CLocalPoint;
 // handlers with auto-repeat, the value and morph steps, the Command-click
 // that starts the knob-assignment drag.
 //
-// The superview must implement CControlContainerInterface: the constructor
-// registers the control there. A running drag or step is the panel layer's
+// The superview must hand out a control container (CControlHostInterface)
+// or be one (CControlContainerInterface): the constructor registers the
+// control there. A running drag or step is the panel layer's
 // one CControlGesture, which the control begins with its click and ends on
 // every way out (Release, a lost capture, the destructor). A control whose
 // maximum is 0 requests nothing. Main thread only.
@@ -69,7 +70,8 @@ public:
     virtual bool CanChangeName() const { return false; }
     virtual void DoChangeName(NSVostrane::CLocalPoint const&) {}
 
-    // The superview as the control container, or none.
+    // The container the superview hands out, else the superview as the
+    // control container, else none.
     CControlContainerInterface* GetContainer() const;
     NSVostrane::u8 GetMaxVal() const { return fMaxValue; }
     void GetParamName(std::string& name) const;

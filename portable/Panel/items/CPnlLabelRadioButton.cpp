@@ -97,7 +97,7 @@ u8 CPnlLabelRadioButton::MapToButton(short x, short y) const
 
 void CPnlLabelRadioButton::DoChangeName(NSVostrane::CLocalPoint const& point)
 {
-    auto const* panel = dynamic_cast<CPanel const*>(GetContainer());
+    auto const* panel = dynamic_cast<CPanel const*>(GetSuperView());
     CPatchView* window = panel != nullptr ? panel->GetPatchWindow() : nullptr;
     const u8 n = MapToButton(point.fX, point.fY);
     if (window == nullptr || n >= CellCount())

@@ -10,41 +10,41 @@ CPatchData::CParameterIterator::CParameterIterator(CPatchData& content, NSVostra
     GetNewParamIt(param);
 }
 
-CPatchData::CParameterIterator::CParameterIterator(CParameterIterator const& other)
-    : CModuleIterator(other), fContext(other.fContext)
-{
-    if (other.fPanelIterator != nullptr)
-        fPanelIterator = std::make_unique<CPanel::CParameterIterator>(*other.fPanelIterator);
-}
-
-CPatchData::CParameterIterator::~CParameterIterator() = default;
-
 void CPatchData::CParameterIterator::GetNewParamIt(NSVostrane::u8 start)
 {
     if (IsAtEnd())
         return;
-    fPanelIterator.reset();
+    fPanel = nullptr;
     for (; !IsAtEnd(); CModuleIterator::operator++())
     {
         // A module of a type that makes no panel has no parameters to visit.
-        CPanel* panel = GetModule()->GetPanel();
-        if (panel == nullptr)
-            continue;
-        auto it = std::make_unique<CPanel::CParameterIterator>(panel, start);
-        if (!it->IsAtEnd())
+        CPanel const* panel = GetModule()->GetPanel();
+        if (panel != nullptr && start < panel->GetNoOfControls())
         {
-            fPanelIterator = std::move(it);
+            fPanel = panel;
+            fParam = start;
             return;
         }
     }
 }
 
+bool CPatchData::CParameterIterator::IsPastPanel() const
+{
+    return fParam >= fPanel->GetNoOfControls();
+}
+
+CPnlControl* CPatchData::CParameterIterator::operator*() const
+{
+    return fPanel->GetControl(fParam);
+}
+
 CPatchData::CParameterIterator& CPatchData::CParameterIterator::operator++()
 {
-    if (fPanelIterator == nullptr || IsAtEnd())
+    if (fPanel == nullptr || IsAtEnd())
         return *this;
-    ++*fPanelIterator;
-    if (fPanelIterator->IsAtEnd())
+    if (!IsPastPanel())
+        ++fParam;
+    if (IsPastPanel())
     {
         CModuleIterator::operator++();
         GetNewParamIt(0);
@@ -64,14 +64,14 @@ NSFile_V7::CParamSpec CPatchData::CParameterIterator::GetParamSpec() const
 
 void CPatchData::CParameterIterator::NavNextParam()
 {
-    if (fPanelIterator != nullptr && !IsAtEnd())
-        fPanelIterator->NavNextParam();
+    if (fPanel != nullptr && !IsAtEnd())
+        fParam = fPanel->GetNextParamNo(fParam);
 }
 
 void CPatchData::CParameterIterator::NavPrevParam()
 {
-    if (fPanelIterator != nullptr && !IsAtEnd())
-        fPanelIterator->NavPrevParam();
+    if (fPanel != nullptr && !IsAtEnd())
+        fParam = fPanel->GetPreviousParamNo(fParam);
 }
 
 void CPatchData::CParameterIterator::NavModuleUp()

@@ -3,18 +3,17 @@
 #include "Vostrane/Core/support/IntTypes.h"
 #include "messages/NSFile_V7/CParamSpec.h"
 #include "messages/NSFile_V7/EContext.h"
-#include "portable/Panel/CPanelParameterIterator.h"
 #include "portable/Patch/content/CPatchData.h"
 #include "portable/Patch/content/CPatchDataModuleIterator.h"
 
-#include <memory>
-
 class CModule;
+class CPanel;
 class CPnlControl;
 
 // Walks the parameters of a content's modules, module by module in list
-// order, each through its panel's own parameter iterator; modules whose
-// panel yields no parameter are skipped. Every module must have a panel. The
+// order, each in its panel's parameter order (the panel's control list,
+// and its next and previous parameter for the jumps); modules whose panel
+// yields no parameter are skipped. Every module must have a panel. The
 // walk ends when the module iterator does. The content, its modules and
 // their panels must not change while a walk is under way (a grid move sorts
 // the list itself). Main thread only.
@@ -25,10 +24,9 @@ public:
     // module), or at the first parameter of a later module when that one
     // has no parameter from param on.
     CParameterIterator(CPatchData& content, NSVostrane::u8 moduleId, NSVostrane::u8 param);
-    // Its own copy of the other's panel iterator.
-    CParameterIterator(CParameterIterator const& other);
+    // At the other's place.
+    CParameterIterator(CParameterIterator const& other) = default;
     CParameterIterator& operator=(CParameterIterator const&) = delete;
-    ~CParameterIterator();
 
     // From the current module on, the first module whose panel has a
     // parameter from start on, at that parameter; at the end nothing
@@ -39,10 +37,10 @@ public:
     CParameterIterator& operator++();
     bool IsAtEnd() const { return CModuleIterator::IsAtEnd(); }
     // The panel control of the current parameter; not at the end.
-    CPnlControl* operator*() const { return **fPanelIterator; }
+    CPnlControl* operator*() const;
 
     // Not at the end.
-    NSVostrane::u8 GetParamNo() const { return fPanelIterator->GetParamNo(); }
+    NSVostrane::u8 GetParamNo() const { return fParam; }
     NSVostrane::u8 GetModuleID() const;
     CModule* GetModule() const { return CModuleIterator::operator*(); }
     // The content's context when the iterator was made, the module id and
@@ -61,6 +59,12 @@ public:
     void NavModuleRight();
 
 private:
-    std::unique_ptr<CPanel::CParameterIterator> fPanelIterator;
+    // The current module's panel is past its parameters.
+    bool IsPastPanel() const;
+
+    // The current module's panel, none before the first parameter was found;
+    // fParam is its parameter, never past its number of controls.
+    CPanel const* fPanel = nullptr;
+    NSVostrane::u8 fParam = 0;
     NSFile_V7::EContext fContext;
 };

@@ -61,7 +61,7 @@ TEST_F(PanelControlTest, ConstructionRegistersWithTheContainer)
     CTestControl* c = NewControl(127);
     EXPECT_EQ(NSRecordingPanel::Requests(EOp::kAddControl),
               (std::vector<SRequest>{{EOp::kAddControl, c}}));
-    EXPECT_EQ(c->GetContainer(), static_cast<CControlContainerInterface*>(fPanel.get()));
+    EXPECT_EQ(c->GetContainer(), &fPanel->GetControlContainer());
     EXPECT_EQ(c->GetMaxVal(), 127);
     int x = 0, y = 0;
     c->GetCoord(x, y);

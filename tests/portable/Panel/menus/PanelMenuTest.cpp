@@ -7,6 +7,7 @@
 #include "tests/portable/Panel/menus/MenusFixture.h"
 
 #include "Vostrane/Core/views/CGroupView.h"
+#include "portable/Panel/CControlContainerInterface.h"
 #include "portable/Panel/items/CNameBar.h"
 #include "portable/Panel/items/CPnlControl.h"
 #include "portable/Panel/items/CPnlHole.h"
@@ -223,9 +224,9 @@ TEST_F(PanelMenuTest, AClickOnAControlOpensItsControlMenu)
     Connect();
     ASSERT_GT(fB->GetNoOfControls(), 0);
     CPnlControl* control = fB->GetControl(0);
-    const NSFile_V7::CParamSpec spec = fB->CtrlGetParamSpec(control);
+    const NSFile_V7::CParamSpec spec = fB->GetControlContainer().CtrlGetParamSpec(control);
     const u8 variation = fPatch->GetFocusedParamSetting();
-    const u8 reset = fB->CtrlGetDefaultValue(control);
+    const u8 reset = fB->GetControlContainer().CtrlGetDefaultValue(control);
     const u8 other = reset == 0 ? 1 : 0;
     fB->GetModule()->SetParamValue(spec.fParamNumber, variation, other);
     const u16 item = ItemIndex(CControlMenu::kMenuScript, CControlMenu::kCmdDefaultValue);

@@ -8,6 +8,7 @@
 #include "messages/NSFile_V7/CConnector.h"
 #include "messages/patch/CMParamFocusDump.h"
 #include "portable/Modules/ModuleInfoRecords.h"
+#include "portable/Panel/CControlContainerInterface.h"
 #include "portable/Panel/items/CNameBar.h"
 #include "portable/Panel/items/CPnlAudioOutHole.h"
 #include "portable/Panel/items/CPnlControl.h"
@@ -170,42 +171,63 @@ TEST_F(PanelTest, ItemsAreNumberedInOrderAndLookupsAreChecked)
     EXPECT_EQ(d.GetPanel()->SelectorGetValue(nullptr), 0);
 }
 
+TEST_F(PanelTest, ControlsTalkToThePanelsRequestsObjectAndJoinThePanelsList)
+{
+    CModule module(fEnv);
+    CPanel* panel = module.GetPanel();
+    CPnlControl* shape = Control(panel, 10, 20);
+    CPnlControl* attack = Control(panel, 40, 20);
+    CControlContainerInterface* requests = &panel->GetControlContainer();
+    // The panel hands out its requests object; it is no container itself.
+    EXPECT_EQ(dynamic_cast<CControlContainerInterface*>(static_cast<NSVostrane::CView*>(panel)),
+              nullptr);
+    for (CPnlControl const* ctrl : {shape, attack})
+        EXPECT_EQ(ctrl->GetContainer(), requests);
+    EXPECT_EQ(&panel->GetControlContainer(), requests);
+    ASSERT_EQ(panel->GetNoOfControls(), 2);
+    EXPECT_EQ(panel->GetControl(0), shape);
+    EXPECT_EQ(panel->GetControl(1), attack);
+    EXPECT_EQ(requests->CtrlGetParamSpec(attack).fParamNumber, 1);
+}
+
 TEST_F(PanelTest, WithoutAPatchThePanelAnswersFromTheType)
 {
     CModule module(fEnv);
     CPanel* panel = module.GetPanel();
     CPnlControl* shape = Control(panel, 10, 20);
     CPnlControl* attack = Control(panel, 40, 20);
+    CControlContainerInterface& requests = panel->GetControlContainer();
     module.SetCommonParamValue(1, 99);
 
     EXPECT_EQ(panel->GetPatch(), nullptr);
-    EXPECT_EQ(panel->CtrlGetParamValue(attack), kEnvADSRModuleInfo.defaults[1]);
-    EXPECT_EQ(panel->CtrlGetDefaultValue(attack), kEnvADSRModuleInfo.defaults[1]);
-    EXPECT_EQ(panel->CtrlGetMorphDelta(attack), 0);
-    EXPECT_EQ(panel->CtrlGetMorphGroup(attack).fValue, 8);
-    EXPECT_FALSE(panel->CtrlGetFocus(attack));
-    EXPECT_TRUE(panel->CtrlIsMorphable(attack));
-    EXPECT_TRUE(panel->CtrlIsMidiAssignable(attack));
-    EXPECT_FALSE(panel->CtrlAutoAssignMorph(attack, 10));
+    EXPECT_EQ(requests.CtrlGetParamValue(attack), kEnvADSRModuleInfo.defaults[1]);
+    EXPECT_EQ(requests.CtrlGetDefaultValue(attack), kEnvADSRModuleInfo.defaults[1]);
+    EXPECT_EQ(requests.CtrlGetMorphDelta(attack), 0);
+    EXPECT_EQ(requests.CtrlGetMorphGroup(attack).fValue, 8);
+    EXPECT_FALSE(requests.CtrlGetFocus(attack));
+    EXPECT_TRUE(requests.CtrlIsMorphable(attack));
+    EXPECT_TRUE(requests.CtrlIsMidiAssignable(attack));
+    EXPECT_FALSE(requests.CtrlAutoAssignMorph(attack, 10));
     EXPECT_FALSE(panel->SelectorHasWindow());
     EXPECT_FALSE(panel->CanShowParamHint(1));
     EXPECT_FALSE(panel->HoleIsInTree(nullptr));
-    EXPECT_EQ(panel->CtrlGetParamSpec(attack), NSFile_V7::CParamSpec(NSFile_V7::kVoiceArea, 0, 1));
+    EXPECT_EQ(requests.CtrlGetParamSpec(attack),
+              NSFile_V7::CParamSpec(NSFile_V7::kVoiceArea, 0, 1));
     std::string text;
-    panel->CtrlGetParamName(shape, text);
+    requests.CtrlGetParamName(shape, text);
     EXPECT_EQ(text, "Shape");
     module.SetParamName(0, "Form");
-    panel->CtrlGetParamName(shape, text);
+    requests.CtrlGetParamName(shape, text);
     EXPECT_EQ(text, "Form");
-    panel->CtrlGetModuleName(text);
+    requests.CtrlGetModuleName(text);
     EXPECT_EQ(text, "Panel");
 
     // A click only shows the hint (there is no hint sink either), and the
     // requests change nothing.
-    panel->CtrlClick(attack);
-    panel->CtrlRequestParamChange(attack, 5);
-    panel->CtrlRequestMorphChange(attack, 5);
-    panel->CtrlRelease(attack);
+    requests.CtrlClick(attack);
+    requests.CtrlRequestParamChange(attack, 5);
+    requests.CtrlRequestMorphChange(attack, 5);
+    requests.CtrlRelease(attack);
     EXPECT_EQ(UndoControl(), nullptr);
     EXPECT_EQ(module.GetParamValue(1, 0), 99);
     // The canvas's patch is untouched.
@@ -225,7 +247,7 @@ TEST_F(PanelTest, WithoutAPatchThePanelAnswersFromTheType)
     fEnv.GetParamText(2, kEnvADSRModuleInfo.defaults[2], nullptr, expected);
     preview->CustomGetHintText(2, text);
     EXPECT_EQ(text, expected);
-    preview->CtrlGetParamValue(decay, text);
+    preview->GetControlContainer().CtrlGetParamValue(decay, text);
     EXPECT_EQ(text, expected);
     EXPECT_EQ(preview->CustomGetParamValue(2), kEnvADSRModuleInfo.defaults[2]);
     EXPECT_EQ(preview->CustomGetSelectorValue(0), 0);
@@ -239,6 +261,7 @@ TEST_F(PanelTest, OnACanvasThePanelReadsThePatchAndShowsHints)
     CPanel* panel = module->GetPanel();
     CPnlControl* shape = Control(panel, 10, 20);
     CPnlControl* attack = Control(panel, 40, 20);
+    CControlContainerInterface& requests = panel->GetControlContainer();
     module->SetParamValue(1, 3, 77);
     module->SetParamValue(1, 0, 11);
 
@@ -247,7 +270,7 @@ TEST_F(PanelTest, OnACanvasThePanelReadsThePatchAndShowsHints)
     EXPECT_EQ(panel->GetBkg(), fCanvas.get());
     EXPECT_TRUE(panel->SelectorHasWindow());
     EXPECT_TRUE(panel->CanShowParamHint(1));
-    EXPECT_EQ(panel->CtrlGetParamValue(attack), 77);
+    EXPECT_EQ(requests.CtrlGetParamValue(attack), 77);
     EXPECT_EQ(panel->CustomGetParamValue(1), 77);
     std::string text;
     panel->CustomGetHintText(1, text);
@@ -259,7 +282,7 @@ TEST_F(PanelTest, OnACanvasThePanelReadsThePatchAndShowsHints)
     // dump the instrument takes too, and run the control edit; hints follow:
     // delayed on entering, static while held, timed after the release, gone
     // on leaving.
-    EXPECT_FALSE(panel->CtrlGetFocus(attack));
+    EXPECT_FALSE(requests.CtrlGetFocus(attack));
     const CParamSpec attackSpec(NSFile_V7::kVoiceArea, 4, 1);
     CHintViewList const& hints = fCanvas->GetHintList();
     const auto hintState = [&]() -> std::string
@@ -274,23 +297,23 @@ TEST_F(PanelTest, OnACanvasThePanelReadsThePatchAndShowsHints)
             return "none";
         return shown->GetTimeStamp() == 0 ? "static" : "timed";
     };
-    panel->CtrlMouseEntered(attack);
+    requests.CtrlMouseEntered(attack);
     EXPECT_EQ(hintState(), "delayed");
-    panel->CtrlClick(attack);
+    requests.CtrlClick(attack);
     EXPECT_EQ(hintState(), "static");
     EXPECT_EQ(UndoControl(), attack);
     ASSERT_TRUE(CControlGesture::Running().has_value());
     EXPECT_EQ(CControlGesture::Running()->fUndoParamValue, 77);
     EXPECT_EQ(Sent(true), (std::vector<std::vector<std::uint8_t>>{{CMParamFocusDump::kCommand}}));
     EXPECT_EQ(fPatch->GetParamFocus(), CParamSpec(NSFile_V7::kVoiceArea, 4, 1));
-    EXPECT_TRUE(panel->CtrlGetFocus(attack));
-    EXPECT_FALSE(panel->CtrlGetFocus(shape));
+    EXPECT_TRUE(requests.CtrlGetFocus(attack));
+    EXPECT_FALSE(requests.CtrlGetFocus(shape));
     EXPECT_EQ(Instrument().fParamFocus.fContext, NSFile_V7::kVoiceArea);
     EXPECT_EQ(Instrument().fParamFocus.fModule, 4);
     EXPECT_EQ(Instrument().fParamFocus.fParam, 1);
-    panel->CtrlRelease(attack);
+    requests.CtrlRelease(attack);
     EXPECT_EQ(hintState(), "timed");
-    panel->CtrlMouseExited(attack);
+    requests.CtrlMouseExited(attack);
     EXPECT_EQ(hintState(), "none");
     EXPECT_EQ(UndoControl(), nullptr);
     // The click asked for the focus only: nothing else was sent, and no
@@ -301,10 +324,10 @@ TEST_F(PanelTest, OnACanvasThePanelReadsThePatchAndShowsHints)
     EXPECT_EQ(module->GetParamValue(1, 3), 77);
 
     // A release of another control ends the edit without recording.
-    panel->CtrlClick(shape);
-    panel->CtrlRelease(attack);
+    requests.CtrlClick(shape);
+    requests.CtrlRelease(attack);
     EXPECT_EQ(UndoControl(), nullptr);
-    panel->CtrlClick(shape);
+    requests.CtrlClick(shape);
     panel->ReleaseAllDragOperations();
     EXPECT_EQ(UndoControl(), nullptr);
 }

@@ -19,6 +19,7 @@
 #include "portable/Modules/SModuleInfo.h"
 #include "portable/Modules/SModuleResourceSpec.h"
 #include "portable/Modules/SParamInfo.h"
+#include "portable/Panel/CControlContainerInterface.h"
 #include "portable/Panel/CCustomDataInterface.h"
 #include "portable/Panel/items/CPnlBigKnob.h"
 #include "portable/Panel/items/CPnlControl.h"
@@ -105,6 +106,7 @@ protected:
         CPnlKnobABC::gMouseMode = CPnlKnobABC::kVerticalDrag;
         fModule = AddModule(fBuilder, kId, 20, 20);
         fPanel = fModule->GetPanel();
+        fRequests = &fPanel->GetControlContainer();
         fKnob = Item<CPnlBigKnob>(fPanel, 40, 40);
         fSwitch = Item<CPnlControl>(fPanel, 80, 40);
         fClear = Item<CPnlControl>(fPanel, 120, 40);
@@ -196,6 +198,8 @@ protected:
     NSTestSupport::CTestModuleBuilder fBuilder{kInfo};
     CModule* fModule = nullptr;
     CPanel* fPanel = nullptr;
+    // The panel's requests object, which its controls talk to.
+    CControlContainerInterface* fRequests = nullptr;
     CPnlBigKnob* fKnob = nullptr;
     CPnlControl* fSwitch = nullptr;
     CPnlControl* fClear = nullptr;
@@ -275,18 +279,18 @@ TEST_F(PanelPatchEditsTest, AKnobDragChangesTheModelOnEveryIdleAndFilesOnePairOn
 
 TEST_F(PanelPatchEditsTest, WithoutAFocusedGroupAMorphDragChangesNoMorphAndFilesNothing)
 {
-    fPanel->CtrlClick(fKnob);
+    fRequests->CtrlClick(fKnob);
     Forget();
     for (char amount : {10, 25, 40})
-        fPanel->CtrlRequestMorphChange(fKnob, amount);
+        fRequests->CtrlRequestMorphChange(fKnob, amount);
     // Without a focused group no step reaches the instrument, which would
     // read group "none" as a group of its own.
     EXPECT_TRUE(Sent(true).empty());
-    EXPECT_EQ(fPanel->CtrlGetMorphDelta(fKnob), 0);
+    EXPECT_EQ(fRequests->CtrlGetMorphDelta(fKnob), 0);
     EXPECT_FALSE(Morphs().IsParamMorphed(kVariation, Spec(0)));
     for (unsigned char g = 0; g < CModule::kNoOfMorphGroups; ++g)
         EXPECT_EQ(fModule->GetMorphDelta(0, kVariation, CPatch::TMorphGroup(g)), 0) << int(g);
-    fPanel->CtrlRelease(fKnob);
+    fRequests->CtrlRelease(fKnob);
     EXPECT_EQ(FiledPairs(), 0u);
 }
 
@@ -318,12 +322,12 @@ TEST_F(PanelPatchEditsTest, MorphRequestsKeepTwentyFiveMorphedParametersPerVaria
         // it) there is no morph to change either.
         {"switch", fSwitch, 1, {}},
     };
-    EXPECT_FALSE(fPanel->CtrlAutoAssignMorph(fKnob, 30));
+    EXPECT_FALSE(fRequests->CtrlAutoAssignMorph(fKnob, 30));
     for (SCase const& t : cases)
     {
         SCOPED_TRACE(t.name);
         Forget();
-        fPanel->CtrlRequestMorphChange(t.ctrl, t.amount);
+        fRequests->CtrlRequestMorphChange(t.ctrl, t.amount);
         EXPECT_EQ(Sent(true), t.streamed);
     }
     // The map is as it was: the knob is not morphed, the switch keeps its
@@ -338,10 +342,10 @@ TEST_F(PanelPatchEditsTest, AMorphedSmallRangeParameterIgnoresValueRequests)
 {
     MorphIn(Spec(1), CPatch::TMorphGroup(6), 1);
     MorphIn(Spec(0), CPatch::TMorphGroup(6), 20);
-    EXPECT_EQ(fPanel->CtrlGetMorphGroup(fSwitch), Morph::kGrp3);
+    EXPECT_EQ(fRequests->CtrlGetMorphGroup(fSwitch), Morph::kGrp3);
     fModule->SetParamValue(1, kVariation, 0);
-    fPanel->CtrlRequestParamChange(fSwitch, 1);
-    fPanel->CtrlRequestParamChange(fKnob, 90);
+    fRequests->CtrlRequestParamChange(fSwitch, 1);
+    fRequests->CtrlRequestParamChange(fKnob, 90);
     EXPECT_EQ(Sent(true), (std::vector<TCommands>{{kParam}}));
     EXPECT_EQ(fModule->GetParamValue(1, kVariation), 0);
     EXPECT_EQ(fModule->GetParamValue(0, kVariation), 90);
@@ -351,12 +355,12 @@ TEST_F(PanelPatchEditsTest, AMorphedSmallRangeParameterIgnoresValueRequests)
 TEST_F(PanelPatchEditsTest, AMomentaryReleaseSpringsBackAndFilesNothing)
 {
     fModule->SetParamValue(2, kVariation, 1);
-    fPanel->CtrlClick(fClear);
+    fRequests->CtrlClick(fClear);
     ASSERT_EQ(UndoControl(), fClear);
     EXPECT_EQ(Sent(true), (std::vector<TCommands>{{CMParamFocusDump::kCommand}}));
     EXPECT_EQ(fPatch->GetParamFocus(), Spec(2));
     Forget();
-    fPanel->CtrlRelease(fClear);
+    fRequests->CtrlRelease(fClear);
 
     EXPECT_EQ(UndoControl(), nullptr);
     EXPECT_EQ(Sent(true), (std::vector<TCommands>{{kParam}}));
@@ -370,12 +374,12 @@ TEST_F(PanelPatchEditsTest, PartSelectorsAndCustomDataAreUserPairs)
 {
     auto* selector = Item<CSelectorView>(fPanel, 20, 60, 20, 12, 0);
     fModule->SetPartSelectorValue(0, 2);
-    fPanel->AddCustomDataItem(&fFirst);
-    fPanel->AddCustomDataItem(&fSecond);
+    fRequests->AddCustomDataItem(&fFirst);
+    fRequests->AddCustomDataItem(&fSecond);
     // The instrument answers each edit before the next may go.
     fPanel->SelectorRequestChange(selector, 1);
     fSlotRig->Settle();
-    fPanel->CustomDataItemRequestChange();
+    fRequests->CustomDataItemRequestChange();
     fSlotRig->Settle();
 
     // Each edit was sent on the user queue and applied at once.

@@ -123,5 +123,26 @@ TEST_F(ParameterIteratorTest, JumpsInTheTypesEditOrderAndWraps)
     EXPECT_TRUE(end.IsAtEnd()) << "navigating from the end stays there";
 }
 
+TEST_F(ParameterIteratorTest, ThePanelAnswersTheNextAndPreviousParameterOfTheIterator)
+{
+    CPanel const* panel = fPanel.get();
+    // From the end, or past it, the answer is the end: the number of controls.
+    for (SNavCase c :
+         {SNavCase{1, true, 2}, SNavCase{2, true, 0}, SNavCase{0, true, 1}, SNavCase{2, false, 1},
+          SNavCase{0, false, 2}, SNavCase{1, false, 0}, SNavCase{3, true, 3}, SNavCase{3, false, 3},
+          SNavCase{255, true, 3}, SNavCase{255, false, 3}})
+    {
+        const u8 answer =
+            c.next ? panel->GetNextParamNo(c.from) : panel->GetPreviousParamNo(c.from);
+        EXPECT_EQ(answer, c.to) << int(c.from) << (c.next ? " next" : " previous");
+        CPanel::CParameterIterator it(panel, c.from);
+        if (c.next)
+            it.NavNextParam();
+        else
+            it.NavPrevParam();
+        EXPECT_EQ(answer, it.GetParamNo()) << int(c.from) << (c.next ? " next" : " previous");
+    }
+}
+
 } // namespace
 } // namespace NSPopupsTest

@@ -9,6 +9,7 @@
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/CModuleFactory.h"
 #include "portable/Modules/ModuleCatalogue.h"
+#include "portable/Panel/CControlContainerInterface.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Panel/builders/CBModuleToolbar.h"
 #include "portable/Patch/document/CPatch.h"
@@ -120,7 +121,9 @@ TEST_F(SettingsPanelClicksTest, ACommonPanelHasNeitherPatchNorModuleWithoutATopP
         module->SetCommonParamValue(1, 100);
         SModuleInfo const* info = ModuleCatalogue::FindModuleInfo(type);
         for (u8 p = 0; p < info->paramCount; ++p)
-            EXPECT_EQ(panel->CtrlGetParamValue(panel->GetControl(p)), info->defaults[p]) << int(p);
+            EXPECT_EQ(panel->GetControlContainer().CtrlGetParamValue(panel->GetControl(p)),
+                      info->defaults[p])
+                << int(p);
     }
 }
 
