@@ -95,11 +95,9 @@ TEST_F(CommonPanelTopPatchTest, APanelWithOrWithoutAModuleShowsAndEditsTheTopPat
             top->SetCommonParamValue(1, 1);
             other->SetCommonParamValue(1, 0);
             EXPECT_EQ(panel->CtrlGetParamValue(panel->GetControl(1)), 1);
+            other->SetCommonParamValue(1, 1);
             panel->CtrlRequestParamChange(panel->GetControl(1), 0);
             EXPECT_EQ(top->GetParamValue(1, fTop->GetFocusedParamSetting()), 0);
-            other->SetCommonParamValue(1, 1);
-            panel->CtrlRequestParamChange(panel->GetControl(1), 1);
-            EXPECT_EQ(top->GetParamValue(1, fTop->GetFocusedParamSetting()), 1);
             EXPECT_EQ(other->GetParamValue(1, fOther->GetFocusedParamSetting()), 1)
                 << "the other patch is left alone";
         }
