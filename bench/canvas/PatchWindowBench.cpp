@@ -17,9 +17,9 @@
 // canvas (the line erased and drawn again, the canvas shifted, the connector
 // under the mouse searched). Goal: a quarter frame, 4 ms.
 //
-// The patch, its window and canvases are the real ones; the patch's window
-// operations and the module clipboard are the recording stand-ins, as the
-// tests link them.
+// The patch, its window, its canvases and the patch's window operations are
+// the real ones. No module clipboard is made: without one the windows register
+// no drop targets and a redraw draws no drag frames.
 
 #include "Vostrane/Core/geometry/CGlobalRect.h"
 #include "Vostrane/Core/views/CView.h"

@@ -2,6 +2,7 @@
 
 #include "gui/clipboard/CClipboard.h"
 
+#include "Vostrane/Core/app/DeferredAlert.h"
 #include "Vostrane/Core/support/FrameworkLog.h"
 #include "gui/PatchWindow/CPatchBackground.h"
 #include "portable/Modules/CBuildModule.h"
@@ -11,6 +12,7 @@
 #include "portable/Patch/content/CUndoRedoPair.h"
 #include "portable/Patch/document/CPatch.h"
 #include "portable/Patch/document/CPatchSelection.h"
+#include "portable/Patch/document/GeneralErrorAlert.h"
 
 #include <algorithm>
 #include <exception>
@@ -61,10 +63,10 @@ void CClipboard::PasteParams(CPatch* patch)
     }
     catch (...)
     {
-        // The alert that reports it (500128006) is the application's, which
-        // is not built: the pair is gone, the patch unchanged, and the
-        // failure goes to the log.
+        // The paste goes without an undo step; the user hears of it from
+        // the next idle pass.
         NSVostrane::LogException(std::current_exception());
+        NSVostrane::RequestDeferredAlert(kGeneralErrorAlertID);
     }
 }
 
@@ -92,8 +94,9 @@ bool CClipboard::ValidatePasteParams(CPatch* patch) const
     }
     catch (...)
     {
-        // As in PasteParams: the alert is the application's; the answer is no.
+        // As in PasteParams; the answer is no.
         NSVostrane::LogException(std::current_exception());
+        NSVostrane::RequestDeferredAlert(kGeneralErrorAlertID);
         return false;
     }
 }

@@ -101,12 +101,14 @@ public:
 
     // ---- Parameter paste
     // One undo/redo pair: the copied modules' values of the copied variation
-    // onto the patch's selected modules of the same types. A failure is
-    // dropped after the pair is let go; nothing without a patch or a copy.
+    // onto the patch's selected modules of the same types; nothing without a
+    // patch or a copy. A failure is logged and asks for the deferred alert
+    // 500128006; the pair is let go.
     void PasteParams(CPatch* patch);
     // The patch's selected panels and the copied modules are the same
     // multiset of module types (each copied module finds a selected panel of
-    // its type). False without a patch or a copy, and on any failure.
+    // its type). False without a patch or a copy, and on any failure, which
+    // is logged and asks for the deferred alert 500128006.
     bool ValidatePasteParams(CPatch* patch) const;
 
     // ---- The drag in progress
@@ -162,7 +164,8 @@ public:
     void Moving() override;
     // Frames erased, then the move or the insertion of the prepared modules
     // as one undo/redo pair through the target's patch; nothing when
-    // nothing is prepared. The target's scrolling is put back in every case.
+    // nothing is prepared. A failure is logged and asks for the deferred
+    // alert 500128006. The target's scrolling is put back in every case.
     void Drop(CPatchBackground* target) override;
     using CDragDrop::Drop;
     // Over a target: the arrow for a move, kCopyCursor for a copy,

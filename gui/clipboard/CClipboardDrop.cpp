@@ -3,12 +3,14 @@
 
 #include "gui/clipboard/CClipboard.h"
 
+#include "Vostrane/Core/app/DeferredAlert.h"
 #include "Vostrane/Core/support/CScopeExit.h"
 #include "Vostrane/Core/support/FrameworkLog.h"
 #include "gui/PatchWindow/CPatchBackground.h"
 #include "portable/Patch/content/CPatchData.h"
 #include "portable/Patch/content/CUndoRedoPair.h"
 #include "portable/Patch/document/CPatch.h"
+#include "portable/Patch/document/GeneralErrorAlert.h"
 
 #include <exception>
 
@@ -41,10 +43,10 @@ void CClipboard::Drop(CPatchBackground* target)
     }
     catch (...)
     {
-        // The alert that reports it (500128006) is the application's, which
-        // is not built: the pair is dropped, the patch unchanged, and the
-        // failure goes to the log.
+        // The drop goes without an undo step; the user hears of it from the
+        // next idle pass.
         LogException(std::current_exception());
+        RequestDeferredAlert(kGeneralErrorAlertID);
     }
 }
 

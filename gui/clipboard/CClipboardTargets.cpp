@@ -60,7 +60,7 @@ void CClipboard::GenerateModifiedSelectionFor(CPatchBackground* target)
     catch (...)
     {
         // Nothing is prepared: no frames, and a drop on the target changes
-        // nothing. The alert is the application's, not built yet.
+        // nothing, which the user sees without an alert.
         fModified.reset();
         fAdapted = false;
         LogException(std::current_exception());

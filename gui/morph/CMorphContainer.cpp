@@ -17,6 +17,7 @@
 #include "portable/Panel/PanelTypes.h"
 #include "portable/Panel/items/CPnlMorphKnob.h"
 #include "portable/Panel/items/CPnlRotateTextButton.h"
+#include "portable/Patch/content/CPatchData.h"
 #include "portable/Patch/document/CPatch.h"
 #include "portable/Patch/managers/CPatchManager.h"
 #include "portable/Utility/XPOutOfRange.h"
@@ -173,6 +174,16 @@ void CMorphContainer::Click(NSVostrane::CClickSpec const& spec)
 CPatch* CMorphContainer::GetPatch() const
 {
     return CPatchManager::gManager != nullptr ? CPatchManager::gManager->GetTopPatch() : nullptr;
+}
+
+CModule* CMorphContainer::GetModule() const
+{
+    if (CModule* own = CPanel::GetModule())
+        return own;
+    CPatch const* patch = GetPatch();
+    return patch != nullptr
+               ? patch->GetPatchData(NSFile_V7::kPatchSettings).GetModule(kMorphModuleID)
+               : nullptr;
 }
 
 void CMorphContainer::ShowControlMenu(CPnlControl const* ctrl, short x, short y) const

@@ -52,6 +52,9 @@ public:
     void Click(NSVostrane::CClickSpec const& spec) override;
     // The top patch of the patch manager; none without one.
     CPatch* GetPatch() const override;
+    // The module the strip was made for; otherwise, with a top patch, that
+    // patch's morph module; none without either.
+    CModule* GetModule() const override;
     // On a group's amount knob, with a top patch: the knob's morph menu
     // (CMorphControlMenu) at the window-local point, its choice one edit of
     // the patch. Any other control: the panel's control menu.

@@ -11,8 +11,8 @@
 // Make the host once the editor runs (CEditorDesktopTest::StartEditor, or a
 // CHeadlessEditorRig) and let it go before the editor stops: its destructor
 // closes every window, then deletes every patch, then undoes the globals.
-// Tests link the module clipboard as the rest of the tests do
-// (tests/fakes).
+// The host makes no module clipboard: a test that drags modules makes the
+// real one before the host, whose windows then register their canvases.
 
 #include "Vostrane/Core/files/CFileSpec.h"
 #include "Vostrane/Core/geometry/CGlobalRect.h"

@@ -123,9 +123,11 @@ void CMenuView::Release()
         return;
     SetSelectedId(-1);
     fSelectedId = index;
+    // Closed before the choice is reported: the selector's change edits the
+    // patch, which may rebuild the panel and with it this view.
+    CloseWindow();
     if (fSelector != nullptr)
         fSelector->MenuClosed(static_cast<unsigned char>(index));
-    CloseWindow();
 }
 
 void CMenuView::CaptureLost()

@@ -31,7 +31,8 @@ public:
     // item under the mouse is highlighted and no other.
     void Idle() override;
     void Click(NSVostrane::CClickSpec const& spec) override;
-    // Over an item: chooses it. Anywhere else: nothing.
+    // Over an item: chooses it, closes the popup, and only then tells the
+    // selector (MenuClosed), the last thing it does. Anywhere else: nothing.
     void Release() override;
     void CaptureLost() override;
     // The view black, then the items.

@@ -7,6 +7,9 @@
 #include "portable/Panel/items/CPnlHorizontalRadioButton.h"
 #include "portable/Panel/items/CPnlSmallKnob.h"
 #include "portable/Panel/items/CPnlVerticalRadioButton.h"
+#include "portable/Patch/content/CPatchData.h"
+#include "portable/Patch/document/CPatch.h"
+#include "portable/Patch/managers/CPatchManager.h"
 
 namespace
 {
@@ -14,7 +17,7 @@ constexpr int kTextFieldWidth = 40;
 }
 
 CCommonPanel::CCommonPanel(CBModuleToolbar const& builder, NSVostrane::u8 id)
-    : CPanel(nullptr, builder, 0, 0)
+    : CPanel(nullptr, builder, 0, 0), fIndex(id)
 {
     SetContext(NSFile_V7::kPatchSettings);
     SetID(id);
@@ -28,12 +31,16 @@ void CCommonPanel::PanelSecondClick(short, short) {}
 
 CPatch* CCommonPanel::GetPatch() const
 {
-    return nullptr;
+    return CPatchManager::gManager != nullptr ? CPatchManager::gManager->GetTopPatch() : nullptr;
 }
 
 CModule* CCommonPanel::GetModule() const
 {
-    return nullptr;
+    // The panel's own place, never its module's: a panel made for another
+    // patch's settings module still edits the top patch's.
+    CPatch const* patch = GetPatch();
+    return patch != nullptr ? patch->GetPatchData(NSFile_V7::kPatchSettings).GetModule(fIndex)
+                            : nullptr;
 }
 
 CPnlVerticalRadioButton* CCommonPanel::AddVerticalRadio(int x, int y, NSVostrane::u8 count,

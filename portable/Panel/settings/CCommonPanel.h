@@ -34,7 +34,7 @@ public:
 
     void PanelClick(short x, short y) override;
     void PanelSecondClick(short x, short y) override;
-    // The top patch; none, since there is no patch manager in this program.
+    // The top patch of the patch manager; none without one.
     CPatch* GetPatch() const override;
     // The module at this panel's ID in the top patch's settings area; none
     // without a top patch.
@@ -53,5 +53,7 @@ protected:
     CPnlCustom* AddTextField(int x, int y, int functionId);
 
 private:
+    // The index of the settings module this panel shows (its ID).
+    NSVostrane::u8 fIndex;
     std::vector<std::unique_ptr<NSVostrane::CView>> fItems;
 };

@@ -139,9 +139,8 @@ public:
     // parameter 0), the voice area focused, every dirty flag set, the flash
     // name of a new patch, the seven patch-settings modules (the module
     // catalogue must exist). A new patch is locked until ClearAllDirtyFlags.
-    // openView asks for the patch window at the frame (none: the window
-    // places itself); a patch has no window for now. A failure passes on with
-    // nothing left registered anywhere.
+    // openView opens the patch window at the frame (none: the window places
+    // itself). A failure passes on with nothing left registered anywhere.
     CPatch(bool openView, NSVostrane::CGlobalRect const* frame);
     // Disconnect first; the window is not deleted.
     ~CPatch();

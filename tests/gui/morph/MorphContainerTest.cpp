@@ -229,6 +229,42 @@ TEST_F(MorphContainerTest, WithoutAParentItIsTheMorphModulesPanelNeitherSizedNor
     EXPECT_EQ(MakeStrip()->GetModule(), nullptr);
 }
 
+// A strip made for no module (the toolbar's) is the panel of the top
+// patch's morph module: it answers that module and shows its values. The
+// module a strip was made for comes first.
+TEST_F(MorphContainerTest, WithoutItsOwnModuleTheStripTakesTheTopPatchsMorphModule)
+{
+    fPatch = MakePatch(true);
+    CModule* morph = fPatch->GetPatchData(NSFile_V7::kPatchSettings).GetModule(kMorphModule);
+    ASSERT_NE(morph, nullptr);
+    morph->SetCommonParamValue(3, 77);
+    morph->SetCommonParamValue(8 + 2, 1);
+    std::unique_ptr<CModule> own = fBuilder.BuildNewModule();
+
+    CStripOfPatch* strip = MakeStrip<CStripOfPatch>();
+    struct SCase
+    {
+        const char* fName;
+        CPatch* fTop;
+        CModule* fOwn;
+        CModule* fExpected;
+    };
+    for (SCase const& c : {SCase{"no top patch, no module of its own", nullptr, nullptr, nullptr},
+                           SCase{"a top patch", fPatch.get(), nullptr, morph},
+                           SCase{"a module of its own", fPatch.get(), own.get(), own.get()}})
+    {
+        SCOPED_TRACE(c.fName);
+        strip->fPatch = c.fTop;
+        strip->SetModule(c.fOwn);
+        EXPECT_EQ(strip->GetModule(), c.fExpected);
+    }
+    strip->SetModule(nullptr);
+    strip->fPatch = fPatch.get();
+    EXPECT_EQ(strip->GetControlContainer().CtrlGetParamValue(strip->GetKnob(3)), 77);
+    EXPECT_EQ(strip->GetControlContainer().CtrlGetParamValue(strip->GetSourceButton(2)), 1);
+    strip->fPatch = nullptr;
+}
+
 TEST_F(MorphContainerTest, TheNamesFollowTheModuleAndAreKeptInItsCustomData)
 {
     std::unique_ptr<CModule> module = fBuilder.BuildNewModule();

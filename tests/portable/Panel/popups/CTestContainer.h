@@ -10,6 +10,7 @@
 #include "portable/Panel/CSelectorContainerInterface.h"
 #include "portable/Panel/items/CPanelItem.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ public:
     void SelectorRequestChange(CSelectorView const* selector, unsigned char value) const override
     {
         fRequests.push_back({selector, value});
+        if (fOnRequest)
+            fOnRequest();
     }
     unsigned char SelectorGetValue(CSelectorView const*) const override { return fValue; }
     bool SelectorHasWindow() const override { return fHasWindow; }
@@ -79,6 +82,8 @@ public:
     std::vector<CPnlCustom*> fCustoms;
     mutable std::vector<SRequest> fRequests;
     mutable std::vector<int> fSelectorAsked;
+    // Run at each change request, after it is recorded.
+    std::function<void()> fOnRequest;
     unsigned char fValue = 0;
     bool fHasWindow = true;
     std::map<unsigned char, unsigned char> fParams;

@@ -175,6 +175,50 @@ TEST_F(PopupMenuTest, AClickOutsideClosesItWithoutAChoice)
     EXPECT_EQ(Floater()->GetSelectedId(), -1);
 }
 
+struct SOrderCase
+{
+    char const* name;
+    bool letGoFirst; // the button let go on the selector, then a click on the picture
+};
+
+// The choice reaches the selector's container with the popup hidden and the
+// mouse free, whichever way the picture was chosen.
+TEST_F(PopupMenuTest, ThePopupClosesBeforeTheChoiceIsReported)
+{
+    for (SOrderCase const& c :
+         {SOrderCase{"click on a picture", true}, SOrderCase{"drag from the selector", false}})
+    {
+        SCOPED_TRACE(c.name);
+        MakeSelector();
+        struct SSeen
+        {
+            bool fShown;
+            CView* fCapture;
+        };
+        std::vector<SSeen> seen;
+        fContainer->fRequests.clear();
+        fContainer->fOnRequest = [&]
+        { seen.push_back({Floater()->IsShown(), CView::GetMouseCaptureOwner()}); };
+        if (c.letGoFirst)
+        {
+            OpenAndLetGo();
+            Click(OnPicture(1));
+        }
+        else
+        {
+            Press(OnSelector());
+            MoveTo(OnPicture(1));
+            Release(OnPicture(1));
+        }
+        fContainer->fOnRequest = nullptr;
+        EXPECT_EQ(fContainer->fRequests, (SRequests{{fSelector, 1}}));
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_FALSE(seen[0].fShown);
+        EXPECT_EQ(seen[0].fCapture, nullptr);
+        EXPECT_FALSE(Floater()->IsShown());
+    }
+}
+
 TEST_F(PopupMenuTest, ReleasingOnTheCurrentValueStillReportsIt)
 {
     MakeSelector();

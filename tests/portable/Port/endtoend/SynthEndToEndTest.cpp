@@ -254,6 +254,67 @@ TEST_F(SynthEndToEnd, ACorruptMessageIsDroppedAndTheSynchronisationGoesOn)
     EXPECT_TRUE(Alerts().empty());
 }
 
+TEST_F(SynthEndToEnd, ALocalPatchDownloadedIntoASlotBecomesTheInstrumentsDocument)
+{
+    Connect();
+    CPatch* local = fPatches->CreateEmptyLocalPatch();
+    ASSERT_NE(local, nullptr);
+    NSSimDocuments::Fill(*local, 5, 9);
+    CPatch* replaced = Patch(1);
+    ASSERT_NE(replaced, nullptr);
+
+    fPatches->DownLoadPatch(CSimSynthRig::kPort, TSlot(1), local);
+    ASSERT_EQ(Patch(1), local);
+    EXPECT_FALSE(replaced->IsConnected());
+    // No synchronisation follows a download: the instrument's answer cleans
+    // the patch.
+    ASSERT_TRUE(fRig->IdleUntil([this] { return InStep(1); }));
+    // The instrument holds the editor's patch, record by record.
+    EXPECT_EQ(NSSimDocuments::DocumentBody(fRig->Protocol().fSlots[1].fDocument),
+              NSSimDocuments::PatchBody(*local, fRig->Protocol().fSlots[1].fDocument));
+    for (std::size_t slot = 0; slot < 4; ++slot)
+        EXPECT_TRUE(InStep(slot)) << "slot " << slot;
+    EXPECT_TRUE(Alerts().empty());
+}
+
+TEST_F(SynthEndToEnd, ASlotUploadedIntoANewPatchIsTheInstrumentsDocument)
+{
+    Connect();
+    // The instrument's slot changes behind the editor's back.
+    CPatchFileCurrent changed = fRig->Protocol().fSlots[0].fDocument;
+    changed.fTextpadData.SetText("Changed on the instrument");
+    fRig->Protocol().fSlots[2].fDocument = changed;
+    CPatch* old = Patch(2);
+
+    CPatch* uploaded = fPatches->CreateEmptyUploadPatch(CSimSynthRig::kPort, TSlot(2), false);
+    ASSERT_NE(uploaded, nullptr);
+    ASSERT_TRUE(fRig->Synchronise());
+    EXPECT_EQ(Patch(2), uploaded);
+    EXPECT_NE(uploaded, old);
+    for (std::size_t slot = 0; slot < 4; ++slot)
+        EXPECT_TRUE(InStep(slot)) << "slot " << slot;
+    EXPECT_TRUE(Alerts().empty());
+}
+
+TEST_F(SynthEndToEnd, ADisconnectedPatchStaysLocalAndItsSlotIsFilledAgainFromTheInstrument)
+{
+    Connect();
+    CPatch* leaving = Patch(3);
+    ASSERT_NE(leaving, nullptr);
+    const std::string body =
+        NSSimDocuments::PatchBody(*leaving, fRig->Protocol().fSlots[3].fDocument);
+
+    fPatches->DisconnectPatch(leaving);
+    EXPECT_FALSE(leaving->IsConnected());
+    ASSERT_TRUE(fRig->Synchronise());
+    ASSERT_NE(Patch(3), nullptr);
+    EXPECT_NE(Patch(3), leaving);
+    EXPECT_TRUE(InStep(3));
+    // The patch that left keeps its content.
+    EXPECT_EQ(NSSimDocuments::PatchBody(*leaving, fRig->Protocol().fSlots[3].fDocument), body);
+    EXPECT_TRUE(Alerts().empty());
+}
+
 TEST_F(SynthEndToEnd, UnpluggingShowsTheLostContactAlertOnceAndLeavesNothing)
 {
     Connect();

@@ -146,11 +146,16 @@ TEST_F(FlashDumperTest, AFullOrProtectedFlashOrALackOfMemoryAbortsTheDownload)
         {"a deletion refused as protected",
          [](FlashDumperTest& test) { test.Flash().fDeleteResult = 4; },
          {"Memory protect on!"}},
+        // Step 1 deletes location 0, step 2 reads and sends the document.
+        {"no memory for the document",
+         [](FlashDumperTest& test) { test.fStarvedStep = 2; },
+         {"Out of memory!"}},
     };
     for (const SAbort& abort : aborts)
     {
         SCOPED_TRACE(abort.fWhat);
         ResetInstrument();
+        fStarvedStep = 0;
         WritePatch("A.vxp", "a");
         WriteFile("bank.vxpList", ListText({"1:2: A.vxp", "1:3: A.vxp"}));
         abort.fPrepare(*this);

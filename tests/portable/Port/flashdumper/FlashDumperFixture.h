@@ -17,6 +17,7 @@
 #include "portable/Port/EFlashFileType.h"
 #include "tests/portable/Port/support/SimWiredSynthFixture.h"
 #include "tests/support/CTempFolder.h"
+#include "tests/support/FailingAllocation.h"
 
 #include <gtest/gtest.h>
 
@@ -138,10 +139,21 @@ public:
         Directory(type).SetEntry(location, "Gone", NSFile_V11::kNoCategory);
     }
     CFlashData& Directory(EFlashFileType type) { return *Synth().GetFlashData(type); }
-    // Steps and answers until the transfer takes no more steps.
+    // Steps and answers until the transfer takes no more steps. In the step
+    // numbered fStarvedStep (1 the first) the first allocation fails.
     void RunTransfer()
     {
-        fInstrument->RunToEnd([this] { return Dumper().CleanDirtyData(); }, 1000);
+        std::size_t steps = 0;
+        fInstrument->RunToEnd(
+            [this, &steps]
+            {
+                if (++steps == fStarvedStep)
+                    NSFailingAllocation::gFailIn = 1;
+                const bool more = Dumper().CleanDirtyData();
+                NSFailingAllocation::gFailIn = 0;
+                return more;
+            },
+            1000);
     }
     // One step, answered.
     void StepTransfer()
@@ -194,6 +206,8 @@ public:
 
     CTempFolder fFolder;
     NSVostrane::CStringList fLog{300, 255};
+    // No step is starved: 0.
+    std::size_t fStarvedStep = 0;
 };
 
 } // namespace NSFlashDumperTest
