@@ -7,6 +7,7 @@
 #include "gui/morph/CPnlMorphName.h"
 #include "messages/NSFile_V7/CCustomData.h"
 #include "messages/patch/CMParamFocusDump.h"
+#include "portable/Panel/CControlContainerInterface.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/CModuleFactory.h"
 #include "portable/Modules/ModuleCatalogue.h"

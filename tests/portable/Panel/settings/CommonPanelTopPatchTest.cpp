@@ -9,6 +9,7 @@
 #include "messages/NSFile_V7/EContext.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/ModuleCatalogue.h"
+#include "portable/Panel/CControlContainerInterface.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Panel/builders/CBModuleToolbar.h"
 #include "portable/Patch/content/CPatchData.h"
