@@ -30,6 +30,7 @@
 #include "gui/PatchWindow/CPatchBackground.h"
 #include "gui/PatchWindow/CPatchView.h"
 #include "portable/Modules/CModule.h"
+#include "portable/Panel/CControlContainerInterface.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Panel/graphs/Graph.h"
 #include "portable/Panel/items/CPnlControl.h"
@@ -238,7 +239,7 @@ void PatchWindowKnobRedraw(benchmark::State& state)
     {
         state.PauseTiming();
         const u8 value = u8(64 + (step++ & 1));
-        panel.CtrlRequestParamChange(knob, value);
+        panel.GetControlContainer().CtrlRequestParamChange(knob, value);
         if (module.GetParamValue(0, variation) != value)
             state.SkipWithError("the model did not change");
         state.ResumeTiming();
