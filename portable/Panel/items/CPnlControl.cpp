@@ -71,9 +71,13 @@ CPnlControl::~CPnlControl()
 CControlContainerInterface* CPnlControl::GetContainer() const
 {
     NSVostrane::CGroupView* superView = GetSuperView();
-    if (auto* host = dynamic_cast<CControlHostInterface*>(superView))
-        return &host->GetControlContainer();
-    return dynamic_cast<CControlContainerInterface*>(superView);
+    return fContainer.Get(superView,
+                          [superView]() -> CControlContainerInterface*
+                          {
+                              if (auto* host = dynamic_cast<CControlHostInterface*>(superView))
+                                  return &host->GetControlContainer();
+                              return dynamic_cast<CControlContainerInterface*>(superView);
+                          });
 }
 
 void CPnlControl::SetMaxVal(u8 max)

@@ -4,6 +4,7 @@
 #include "messages/NSFile_V7/CParamSpec.h"
 #include "portable/Panel/items/CControlGesture.h"
 #include "portable/Panel/items/CPanelItem.h"
+#include "portable/Panel/items/TContainerCache.h"
 #include "portable/Patch/content/TPixel.h"
 
 #include <string>
@@ -129,6 +130,7 @@ private:
     // control holds the capture.
     void SettleGesture(bool failed);
 
+    TContainerCache<CControlContainerInterface> fContainer;
     NSVostrane::u8 fMaxValue = 0;
     // Stored by Enable; the panel controls do not consult it.
     NSVostrane::u8 fEnabled = 1;

@@ -11,7 +11,9 @@ CPnlHole::~CPnlHole() = default;
 
 CHoleContainerInterface* CPnlHole::GetContainer() const
 {
-    return dynamic_cast<CHoleContainerInterface*>(GetSuperView());
+    NSVostrane::CGroupView* superView = GetSuperView();
+    return fContainer.Get(superView, [superView]
+                          { return dynamic_cast<CHoleContainerInterface*>(superView); });
 }
 
 NSFile_V11::CConnectorSpec CPnlHole::GetConnectorSpec() const

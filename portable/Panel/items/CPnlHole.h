@@ -4,6 +4,7 @@
 #include "messages/NSFile_V11/CConnectorSpec.h"
 #include "messages/NSFile_V11/EModuleBandWidth.h"
 #include "portable/Panel/items/CPanelItem.h"
+#include "portable/Panel/items/TContainerCache.h"
 
 class CHoleContainerInterface;
 
@@ -80,6 +81,7 @@ protected:
     // (the copied part's bottom-left pixel) transparent.
     void DrawFrame(NSVostrane::TBitmapID const& bitmap, bool transparent);
 
+    TContainerCache<CHoleContainerInterface> fContainer;
     bool fInTree = false;
     bool fForced2ACode = false;
     bool fMultiBandWidth = false;

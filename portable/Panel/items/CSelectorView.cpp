@@ -28,7 +28,9 @@ CSelectorView::~CSelectorView() = default;
 
 CSelectorContainerInterface* CSelectorView::GetContainer() const
 {
-    return dynamic_cast<CSelectorContainerInterface*>(GetSuperView());
+    NSVostrane::CGroupView* superView = GetSuperView();
+    return fContainer.Get(superView, [superView]
+                          { return dynamic_cast<CSelectorContainerInterface*>(superView); });
 }
 
 NSVostrane::CBitmap32 const* CSelectorView::GetPicture(std::size_t i) const

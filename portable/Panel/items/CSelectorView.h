@@ -2,6 +2,7 @@
 
 #include "Vostrane/Core/support/IntTypes.h"
 #include "portable/Panel/items/CPanelItem.h"
+#include "portable/Panel/items/TContainerCache.h"
 #include "portable/Panel/parts/CFrameButtonGUI.h"
 
 #include <memory>
@@ -87,4 +88,5 @@ private:
     NSVostrane::u8 fValue = 0;
     std::unique_ptr<CMenuFloater> fFloater;
     NSVostrane::s16 fMenuOffset;
+    TContainerCache<CSelectorContainerInterface> fContainer;
 };

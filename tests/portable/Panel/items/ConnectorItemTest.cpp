@@ -256,5 +256,30 @@ TEST_F(ConnectorItemTest, QueriesAreAnsweredByTheContainer)
     EXPECT_TRUE(in0->IsForced2ACode());
 }
 
+TEST_F(ConnectorItemTest, AMovedConnectorAsksTheContainerOfItsNewGroup)
+{
+    auto* hole = Make<CPnlAudioInHole>(fPanel.get(), 20, 20);
+    NSRecordingPanel::Hole(hole).fInTree = true;
+    auto other = std::make_unique<NSRecordingPanel::CRecordingPanel>(fBackdrop.get(), fBuilder);
+    auto plain = std::make_unique<NSVostrane::CGroupView>(fBackdrop.get());
+    struct SMove
+    {
+        NSVostrane::CGroupView* to;
+        CHoleContainerInterface* container;
+        bool inTree;
+    };
+    NSVostrane::CGroupView* from = fPanel.get();
+    for (SMove const& move :
+         {SMove{other.get(), other.get(), true}, SMove{plain.get(), nullptr, false},
+          SMove{fPanel.get(), fPanel.get(), true}})
+    {
+        from->RemoveSubView(hole);
+        move.to->AddSubView(hole);
+        EXPECT_EQ(hole->GetContainer(), move.container);
+        EXPECT_EQ(hole->IsInTree(), move.inTree);
+        from = move.to;
+    }
+}
+
 } // namespace
 } // namespace NSPanelItemsTest

@@ -428,5 +428,32 @@ TEST_F(PanelControlTest, AControlWorksInAPlainGroupWithOnlyTheControlInterface)
     }
 }
 
+TEST_F(PanelControlTest, AMovedControlAsksTheContainerOfItsNewGroup)
+{
+    CTestControl* c = NewControl(127);
+    CControlContainerInterface* const onPanel = c->GetContainer();
+    ASSERT_NE(onPanel, nullptr);
+    auto group = std::make_unique<NSRecordingPanel::CControlGroupView>(fBackdrop.get());
+    auto plain = std::make_unique<NSVostrane::CGroupView>(fBackdrop.get());
+    struct SMove
+    {
+        NSVostrane::CGroupView* to;
+        CControlContainerInterface* container;
+    };
+    NSVostrane::CGroupView* from = fPanel.get();
+    for (SMove const& move : {SMove{group.get(), group.get()}, SMove{plain.get(), nullptr},
+                              SMove{fPanel.get(), onPanel}})
+    {
+        from->RemoveSubView(c);
+        move.to->AddSubView(c);
+        EXPECT_EQ(c->GetContainer(), move.container);
+        from = move.to;
+    }
+    // Back on the panel, the requests reach the panel again.
+    c->MouseEntered();
+    EXPECT_EQ(NSRecordingPanel::Requests(EOp::kCtrlMouseEntered),
+              (std::vector<SRequest>{{EOp::kCtrlMouseEntered, c}}));
+}
+
 } // namespace
 } // namespace NSPanelItemsTest
