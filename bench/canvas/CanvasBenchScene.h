@@ -32,6 +32,29 @@ inline constexpr NSVostrane::u8 kTypes[] = {
     NSTestSupport::CPatchWindowHost::kOscType, NSTestSupport::CPatchWindowHost::kAmpType,
     NSTestSupport::CPatchWindowHost::kOut4Type, NSTestSupport::CPatchWindowHost::kAmpType};
 
+// cables cables of the area, each from an output (every seventh in turn) to
+// the next free input of another module, in the seven cable colours in turn.
+// Throws when the inputs run out or the patch refuses a cable.
+inline void ConnectCables(CPatch& patch, NSFile_V7::EContext context,
+                          std::vector<NSFile_V7::CConnector> const& outputs,
+                          std::vector<NSFile_V7::CConnector> const& inputs, int cables)
+{
+    using Host = NSTestSupport::CPatchWindowHost;
+    using NSFile_V7::CConnector;
+    std::size_t next = 0;
+    for (int c = 0; c < cables; ++c)
+    {
+        CConnector const& from = outputs[std::size_t(c) * 7 % outputs.size()];
+        while (next < inputs.size() && inputs[next].fModuleId == from.fModuleId)
+            ++next;
+        if (next == inputs.size())
+            throw std::runtime_error("no free input left");
+        Host::Connect(patch, context, from, inputs[next++], NSFile_V11::ECableColor(c % 7));
+    }
+    if (patch.GetPatchData(context).GetNoOfCableSegments() != std::size_t(cables))
+        throw std::runtime_error("the patch did not take every cable");
+}
+
 // modules panels of the area in seven columns, each filled from the top; then
 // the cables, each from an output to a free input of another module.
 inline void FillArea(CPatch& patch, NSFile_V7::EContext context, int modules, int cables)
@@ -59,18 +82,7 @@ inline void FillArea(CPatch& patch, NSFile_V7::EContext context, int modules, in
             outputs.emplace_back(id, 0, true);
         row = u8(row + (osc ? 7 : amp ? 2 : 3) + 1);
     }
-    std::size_t next = 0;
-    for (int c = 0; c < cables; ++c)
-    {
-        CConnector const& from = outputs[std::size_t(c) * 7 % outputs.size()];
-        while (next < inputs.size() && inputs[next].fModuleId == from.fModuleId)
-            ++next;
-        if (next == inputs.size())
-            throw std::runtime_error("no free input left");
-        Host::Connect(patch, context, from, inputs[next++], NSFile_V11::ECableColor(c % 7));
-    }
-    if (patch.GetPatchData(context).GetNoOfCableSegments() != std::size_t(cables))
-        throw std::runtime_error("the patch did not take every cable");
+    ConnectCables(patch, context, outputs, inputs, cables);
 }
 
 // Small panels with inputs and outputs (oscillators, inverters, amplifiers)
@@ -112,18 +124,7 @@ inline int StackArea(CPatch& patch, NSFile_V7::EContext context, int modules, in
         row += (height + CPanel::kHeightQuant - 1) / CPanel::kHeightQuant;
         rows = std::max(rows, row);
     }
-    std::size_t next = 0;
-    for (int c = 0; c < cables; ++c)
-    {
-        CConnector const& from = outputs[std::size_t(c) * 7 % outputs.size()];
-        while (next < inputs.size() && inputs[next].fModuleId == from.fModuleId)
-            ++next;
-        if (next == inputs.size())
-            throw std::runtime_error("no free input left");
-        Host::Connect(patch, context, from, inputs[next++], NSFile_V11::ECableColor(c % 7));
-    }
-    if (patch.GetPatchData(context).GetNoOfCableSegments() != std::size_t(cables))
-        throw std::runtime_error("the patch did not take every cable");
+    ConnectCables(patch, context, outputs, inputs, cables);
     return rows * CPanel::kHeightQuant;
 }
 
