@@ -2,13 +2,16 @@
 
 #include "Vostrane/Core/app/CApplication.h"
 #include "Vostrane/Core/app/CTimer.h"
+#include "platform/power/CLogindPowerService.h"
 #include "platform/usb/CLibUsbService.h"
 #include "platform/usb/XUsbTransportError.h"
 #include "usb/XUSBError.h"
 
 #include <span>
+#include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 using NSPlatform::EUsbOpenResult;
 using NSPlatform::EUsbResult;
@@ -22,6 +25,9 @@ CUSBManager* CUSBManager::gManager = nullptr;
 namespace
 {
 CUSBManager::TServiceMaker gServiceMaker;
+
+constexpr std::string_view kIdleSleepReason = "Talking to an instrument over USB";
+constexpr std::string_view kSleepDelayReason = "Closing the instruments' USB connections";
 
 std::uint16_t CheckedId(int id)
 {
@@ -47,6 +53,8 @@ void CUSBManager::CUSBPort::Reset()
     fNativeDeviceId = 0;
     fHandle.reset();
     fSynthPort = nullptr;
+    fTransferRunning = false;
+    fSuspended = false;
 }
 
 void CUSBManager::InstallServiceMaker(TServiceMaker maker)
@@ -73,6 +81,8 @@ CUSBManager::~CUSBManager()
 void CUSBManager::Init()
 {
     fPortList = std::make_unique<CUSBPort[]>(static_cast<std::size_t>(kUSB_DEVICE_COUNT));
+    fPower = NSPlatform::CLogindPowerService::Open();
+    fSleepDelay = fPower->DelaySystemSleep(kSleepDelayReason);
     if (gServiceMaker)
     {
         fService = gServiceMaker(fVendor, fProduct);
@@ -97,6 +107,9 @@ void CUSBManager::Dispose()
     fPortList.reset();
     fService.reset();
     fDeviceDriverList.Clear();
+    fIdleSleepHold.reset();
+    fSleepDelay.reset();
+    fPower.reset();
 }
 
 CUSBManager::CUSBPort& CUSBManager::Record(signed char port)
@@ -127,6 +140,8 @@ void CUSBManager::Idle()
 {
     if (!fPortList)
         return;
+    if (fPower)
+        fPower->Poll(*this);
     for (int i = 0; i < kUSB_DEVICE_COUNT; ++i)
     {
         const auto port = static_cast<signed char>(i);
@@ -155,7 +170,7 @@ void CUSBManager::LowLevel_NewDevice(TUsbLocation location)
     for (int i = 0; i < kUSB_DEVICE_COUNT; ++i)
     {
         CUSBPort& record = fPortList[static_cast<std::size_t>(i)];
-        if (record.fHandle)
+        if (record.fHandle || record.fSuspended)
             continue;
         fDeviceDriverList.Add(location);
         record.fNativeDeviceId = location;
@@ -179,9 +194,12 @@ void CUSBManager::LowLevel_RemoveDevice(TUsbLocation location)
     for (int i = 0; i < kUSB_DEVICE_COUNT; ++i)
     {
         CUSBPort& record = fPortList[static_cast<std::size_t>(i)];
-        if (record.fHandle && record.fHandle->GetLocation() == location)
+        const bool held = record.fHandle ? record.fHandle->GetLocation() == location
+                                         : record.fSuspended && record.fNativeDeviceId == location;
+        if (held)
         {
             record.Reset();
+            UpdateIdleSleepLock();
             fPortManager.USBDeviceRemovedCallback(static_cast<signed char>(i));
             return;
         }
@@ -250,8 +268,11 @@ void CUSBManager::OpenPort(signed char port, CUSBPortCallbackInterface* receiver
 void CUSBManager::ClosePort(signed char port)
 {
     CUSBPort& record = Record(port);
-    if (record.fHandle)
+    if (record.fHandle || record.fSuspended)
+    {
         record.Reset();
+        UpdateIdleSleepLock();
+    }
 }
 
 bool CUSBManager::IsPortOpen(signed char port) const
@@ -269,6 +290,8 @@ void CUSBManager::DestroyPort(signed char port)
 s32 CUSBManager::TxData(signed char port, const unsigned char* buffer, long size)
 {
     const CUSBPort& record = Record(port);
+    if (record.fSuspended)
+        return kTxNoDevice;
     if (!record.fHandle)
         throw XUSBError("the port is not open");
     if (size < 0 || (size > 0 && buffer == nullptr))
@@ -365,4 +388,72 @@ void CUSBManager::ReceiveTask(signed char port, const CApplication* application)
         // No exception leaves the thread: the owner hears of it from Idle.
         handle.SetExceptionPending();
     }
+}
+
+void CUSBManager::SetTransferRunning(signed char port, bool running)
+{
+    CUSBPort& record = Record(port);
+    record.fTransferRunning = running && record.fHandle != nullptr;
+    UpdateIdleSleepLock();
+}
+
+void CUSBManager::UpdateIdleSleepLock()
+{
+    bool wanted = false;
+    if (fPortList)
+        for (int i = 0; i < kUSB_DEVICE_COUNT; ++i)
+        {
+            const CUSBPort& record = fPortList[static_cast<std::size_t>(i)];
+            wanted = wanted || (record.fHandle && record.fTransferRunning);
+        }
+    if (!wanted)
+        fIdleSleepHold.reset();
+    else if (!fIdleSleepHold && fPower)
+        fIdleSleepHold = fPower->HoldOffIdleSleep(kIdleSleepReason);
+}
+
+void CUSBManager::Suspend()
+{
+    if (fSuspended || !fPortList)
+        return;
+    fSuspended = true;
+    for (int i = 0; i < kUSB_DEVICE_COUNT; ++i)
+    {
+        CUSBPort& record = fPortList[static_cast<std::size_t>(i)];
+        if (!record.fHandle)
+            continue;
+        // The receive thread reads the record until it is joined: stop it
+        // while the record is still whole, then close the device. The record
+        // keeps the device's location for Resume.
+        record.fHandle->Close();
+        record.fHandle.reset();
+        record.fTransferRunning = false;
+        record.fSuspended = true;
+    }
+    UpdateIdleSleepLock();
+    // Last: the system may sleep as soon as the lock is gone.
+    fSleepDelay.reset();
+}
+
+void CUSBManager::Resume()
+{
+    if (!fSuspended || !fPortList)
+        return;
+    fSuspended = false;
+    if (fPower && !fSleepDelay)
+        fSleepDelay = fPower->DelaySystemSleep(kSleepDelayReason);
+    // Every record is freed before the owner hears of any.
+    std::vector<std::pair<signed char, TUsbLocation>> back;
+    for (int i = 0; i < kUSB_DEVICE_COUNT; ++i)
+    {
+        CUSBPort& record = fPortList[static_cast<std::size_t>(i)];
+        if (!record.fSuspended)
+            continue;
+        back.emplace_back(static_cast<signed char>(i), record.fNativeDeviceId);
+        record.Reset();
+    }
+    for (const auto& [port, location] : back)
+        fPortManager.USBDeviceRemovedCallback(port);
+    for (const auto& [port, location] : back)
+        LowLevel_NewDevice(location);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Vostrane/Core/support/IntTypes.h"
+#include "platform/power/CPowerListener.h"
+#include "platform/power/CPowerLock.h"
+#include "platform/power/CPowerService.h"
 #include "platform/usb/CUsbListener.h"
 #include "platform/usb/CUsbService.h"
 #include "usb/CMacUsbHandle.h"
@@ -30,10 +33,20 @@ class CApplication;
 // only its own port record, which the main thread changes only while no
 // thread of that record runs, and reports through atomics of its handle.
 //
-// Sleep and wake: the system removes the devices on sleep and brings them
-// back on wake, and the hot-plug events say so: a device that comes back is
-// a new arrival. Idle sleep is not held off.
-class CUSBManager final : private NSPlatform::CUsbListener
+// Sleep and wake: the manager holds a delay lock on system sleep while it
+// lives. When the system is about to sleep, Suspend stops every receive
+// thread and closes every open device, and only then drops that lock; the
+// records keep their devices meanwhile. On wake, Resume takes the lock
+// again, reports every such record's device as removed and then as added
+// again, so that its owner opens it anew (a device that is gone by then
+// fails that open and is left out). The power service's notices are read
+// in Idle, on the main thread; no receive thread runs across a sleep.
+//
+// Idle sleep: while an open port has a transfer running, the manager holds
+// idle sleep off. A transfer is what the owner says it is
+// (SetTransferRunning); closing the port ends it. Without a power manager
+// both go on without a lock (the power service says so once).
+class CUSBManager final : private NSPlatform::CUsbListener, private NSPlatform::CPowerListener
 {
 public:
     enum EInterruptPresence
@@ -64,8 +77,13 @@ public:
         // Written by the receive thread only.
         std::array<unsigned char, NSPlatform::kUsbInterruptPacketSize> fInterruptBuffer{};
         CUSBPortCallbackInterface* fSynthPort = nullptr; // not owned
+        // The owner says a transfer runs on this port.
+        bool fTransferRunning = false;
+        // Closed by Suspend: the record keeps its device (fNativeDeviceId)
+        // until Resume reports it removed and added again.
+        bool fSuspended = false;
 
-        // Stops the receive thread and closes the device.
+        // Stops the receive thread, closes the device, frees the record.
         void Reset();
     };
 
@@ -96,8 +114,9 @@ public:
     // attached before the manager was made are found only this way. True.
     bool UpdateDeviceDriverList();
 
-    // From the owner's idle: reports the receivers' failures, then the
-    // devices that arrived and went since the last call, each once.
+    // From the owner's idle: handles sleep and wake (Suspend, Resume),
+    // reports the receivers' failures, then the devices that arrived and
+    // went since the last call, each once.
     void Idle();
 
     // port: 0 .. count - 1, else XUSBError. Opens the device that arrived in
@@ -108,15 +127,17 @@ public:
     // throws XUSBError and leaves the record free.
     void OpenPort(signed char port, CUSBPortCallbackInterface* receiver);
     // Stops the receive thread (aborting a blocked read, then joining) and
-    // closes the device. Nothing when the port is not open.
+    // closes the device; a suspended record is freed. Nothing when the port
+    // is not open.
     void ClosePort(signed char port);
+    // A device is open on the port (not while suspended).
     bool IsPortOpen(signed char port) const;
     // Handles the device of an open port as removed.
     void DestroyPort(signed char port);
 
     // Main thread: writes one frame to the bulk-out pipe (5,000 ms time-out).
-    // kTxDone, or kTxNoDevice when the device is gone; XUSBError when the
-    // port is not open or on another pipe failure.
+    // kTxDone, or kTxNoDevice when the device is gone or put away for sleep;
+    // XUSBError when the port is not open or on another pipe failure.
     NSVostrane::s32 TxData(signed char port, const unsigned char* buffer, long size);
     // One bulk-in read of at most size bytes, waiting at most
     // kBulkReadTimeoutMS: the number of bytes, 0 when none came; XUSBError
@@ -130,6 +151,20 @@ public:
 
     // Receive thread of the port: hands the interrupt packet to the receiver.
     void HandleInterrupt(signed char port);
+
+    // Main thread: a transfer on the port begins (true) or ends. Idle sleep
+    // is held off while an open port has one running; on a port that is not
+    // open nothing is held. Closing the port ends its transfer.
+    void SetTransferRunning(signed char port, bool running);
+
+    // The system is about to sleep: every open port's receive thread is
+    // stopped and its device closed, idle sleep is no longer held off, and
+    // the delay lock goes. Nothing when suspended already.
+    void Suspend();
+    // The system woke after a Suspend: the delay lock is taken again, each
+    // suspended record is freed and reported removed, then its device is
+    // reported added again. Nothing without a Suspend before.
+    void Resume();
 
     // A device arrived: it takes the first record without a handle (none
     // free: ignored), joins the device list, and the owner is told.
@@ -153,9 +188,15 @@ private:
     // The receive thread's body.
     void ReceiveTask(signed char port, const NSVostrane::CApplication* application);
 
+    // Holds idle sleep off exactly while an open port's transfer runs.
+    void UpdateIdleSleepLock();
+
     // CUsbListener
     void UsbDeviceArrived(NSPlatform::TUsbLocation location) override;
     void UsbDeviceRemoved(NSPlatform::TUsbLocation location) override;
+    // CPowerListener
+    void SystemWillSleep() override { Suspend(); }
+    void SystemHasPoweredOn() override { Resume(); }
 
     CUSBManagerCallbackInterface& fPortManager;
     std::uint16_t fVendor;
@@ -165,4 +206,8 @@ private:
     std::unique_ptr<CUSBPort[]> fPortList;
     const int kUSB_DEVICE_COUNT;
     std::unique_ptr<NSPlatform::CUsbService> fService; // none: USB cannot be used
+    std::unique_ptr<NSPlatform::CPowerService> fPower;
+    std::unique_ptr<NSPlatform::CPowerLock> fSleepDelay; // none while suspended
+    std::unique_ptr<NSPlatform::CPowerLock> fIdleSleepHold;
+    bool fSuspended = false;
 };

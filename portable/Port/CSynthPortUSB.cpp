@@ -81,6 +81,13 @@ CSynthPortUSB::~CSynthPortUSB()
     }
 }
 
+void CSynthPortUSB::Idle()
+{
+    CSynthPort::Idle();
+    if (CUSBManager::gManager != nullptr)
+        CUSBManager::gManager->SetTransferRunning(fUSBPort, IsWaiting());
+}
+
 NSVostrane::s32 CSynthPortUSB::SendData(const COutputMessage& message)
 {
     const long length = BuildOutputMessage(message, fSendBuffer);

@@ -23,6 +23,12 @@
 // destructor, which stops and joins the receive task before the synth object
 // goes.
 //
+// Idle sleep: a transfer runs on the USB port while a request waits for its
+// answer (IsWaiting), which covers every bank and patch transfer, each a
+// chain of requests; the USB layer holds idle sleep off meanwhile. Idle
+// tells it after every turn: a request sent between two turns counts from
+// the next one, well within any idle timer's minutes.
+//
 // Threads: SendData and BuildOutputMessage on the main thread, which alone
 // owns the send buffer; USBDataReceivedCallback and InterruptHandleData on
 // the receive task, which alone owns the receive buffer and the staging area.
@@ -66,6 +72,9 @@ public:
     ~CSynthPortUSB() override;
 
     signed char GetUSBPort() const { return fUSBPort; }
+
+    // The port's turn, then whether a transfer runs goes to the USB layer.
+    void Idle() override;
 
     // Main thread: the frame of the message through the bulk-out pipe.
     // XMStreamOverflow for more than kMaxOutgoingData data bytes, before

@@ -57,6 +57,27 @@ bool IsReplyDue(EUpdaterRunState state)
     return false;
 }
 
+// The image goes out, then the instrument writes it and reports its
+// progress until it restarts: the whole OS transfer.
+bool IsOSTransfer(EUpdaterRunState state)
+{
+    switch (state)
+    {
+    case kURSSending:
+    case kURSWorking:
+        return true;
+    case kURSUnknown:
+    case kURSConnected:
+    case kURSUpdate:
+    case kURSOS:
+    case kURSReboot:
+    case kURSRebooted:
+    case kURSFinish:
+        return false;
+    }
+    return false;
+}
+
 u16 Word(const u8* at)
 {
     return static_cast<u16>(at[0] << 8 | at[1]);
@@ -137,6 +158,8 @@ void CUSBHandler::SetRunState(EUpdaterRunState state)
     if (gState == state)
         return;
     gState = state;
+    if (fManager)
+        fManager->SetTransferRunning(kUpdaterUSBPort, IsOSTransfer(state));
     ForceSetup();
 }
 

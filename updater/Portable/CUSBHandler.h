@@ -22,6 +22,10 @@ class CMemoryMedia;
 // that runs an operating system to reboot into its boot loader, and sends the
 // image it holds once the loader answers.
 //
+// Idle sleep: the whole OS transfer (the image sent, then written by the
+// instrument until it restarts) is a transfer of the USB layer, which holds
+// idle sleep off while the port is open.
+//
 // Main thread only: every call comes from the application's idle, the
 // window's buttons, or the manager's notices, which Idle delivers.
 // One handler at a time: it resets the program-wide state when it is made.
