@@ -328,8 +328,10 @@ void CFlashDumper::GetNextUpFile()
 
 void CFlashDumper::HandleFlashRawDataDump(const CMFlashDumpRawData& data)
 {
-    // A document nobody asked for has no folder to go to.
-    if (!IsUploading())
+    // A document nobody asked for has no folder to go to; one of another
+    // location or type answers no request of this transfer and would be
+    // saved under the wrong place in the list.
+    if (!IsUploading() || data.GetEntry() != fCurrentLocation || data.GetFileType() != fFileType)
         return;
     SaveReceivedDocument(data);
 }

@@ -114,7 +114,8 @@ public:
 
     // ---- Answers from the instrument, through the synth
 
-    // A location's document (upload).
+    // A location's document (upload); ignored unless it is the document of
+    // the location and type last asked for.
     void HandleFlashRawDataDump(const CMFlashDumpRawData& data);
     // The requested location holds no document, or a corrupt one (upload).
     void HandleEntryEmpty(const CFlashEntry& location);
