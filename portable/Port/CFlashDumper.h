@@ -103,6 +103,11 @@ public:
     void ClearLog();
     EStatus GetStatus() const { return fStatus; }
     EMode GetMode() const { return fMode; }
+    // The most molecule data one message to the instrument holds: a
+    // document whose message is larger is skipped (download) with its
+    // location deleted, or not sent (single download). The bubble port's
+    // limit by default.
+    void SetMessageDataLimit(NSVostrane::u32 bytes) { fMessageDataLimit = bytes; }
     // The document type of a bank dump list file, from the file name listed
     // for its first location: false when the list cannot be read or that
     // name has no document extension. XFileBase kind 1 when the list names
@@ -187,6 +192,7 @@ private:
     NSVostrane::u16 fUploadedCount = 0;
     bool fStopRequested = false;
     std::string fLastName;
+    NSVostrane::u32 fMessageDataLimit;
     CSynth& fSynth;
     NSVostrane::CStringList* fLog = nullptr;
 };
