@@ -10,9 +10,11 @@
 #include "messages/stream/CMIDIInStream.h"
 #include "portable/File/CLimit.h"
 #include "portable/Port/CSlotSelectionInfo.h"
+#include "portable/Utility/XMMalformedMolecule.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,13 +22,24 @@
 // molecule's one field list, `Fields(self, visitor)`, which CFieldWriter
 // walks to write the same message; the kinds and their wire forms are told
 // there. Each field is stored as soon as it is read: a message cut short
-// throws XMStreamOverflow and leaves the fields before the cut read.
+// throws XMStreamOverflow and leaves the fields before the cut read. A field
+// whose value the molecule cannot take (a context that names no area) is
+// read past and left as it was; Finish, called once the list is walked,
+// then refuses the whole molecule.
 class CFieldReader
 {
 public:
     static constexpr bool kReading = true;
 
     explicit CFieldReader(CMIDIInStream& stream) : fStream(stream) {}
+
+    // XMMalformedMolecule when a field read was refused; the stream stands
+    // after the molecule all the same.
+    void Finish() const
+    {
+        if (fMalformed)
+            throw XMMalformedMolecule();
+    }
 
     // Moves past the command byte, which chose the class already. The kind
     // and byte usage only matter to writing; a class that is only received
@@ -92,8 +105,11 @@ public:
     void Verify(unsigned char bits) { fStream.VerifyIndex(bits); }
     template <class T> void Absent(T& value) { value = T{}; }
 
-    void Context(NSFile_V7::EContext& value) { value = MessageFields::GetContext(fStream); }
-    void ContextBits(NSFile_V7::EContext& value) { value = MessageFields::GetContextBits(fStream); }
+    void Context(NSFile_V7::EContext& value) { Store(value, MessageFields::GetContext(fStream)); }
+    void ContextBits(NSFile_V7::EContext& value)
+    {
+        Store(value, MessageFields::GetContextBits(fStream));
+    }
     void AssignType(NSFile_V11::EDeviceAssignType& value)
     {
         value = static_cast<NSFile_V11::EDeviceAssignType>(
@@ -135,5 +151,14 @@ public:
 private:
     static constexpr unsigned char kOutputFlag = 0x40;
 
+    template <class T> void Store(T& value, const std::optional<T>& read)
+    {
+        if (read)
+            value = *read;
+        else
+            fMalformed = true;
+    }
+
     CMIDIInStream& fStream;
+    bool fMalformed = false;
 };

@@ -51,7 +51,8 @@ public:
 
     // The wire format. A sent class begins with CMIDIOutStream::Initialize,
     // a received one with CMIDIInStream::CheckId. Overflow of the stream
-    // throws XMStreamOverflow.
+    // throws XMStreamOverflow; a molecule read whole whose values it cannot
+    // take throws XMMalformedMolecule, the stream standing after it.
     virtual void WriteStream(CMIDIOutStream& stream) const;
     virtual void ReadStream(CMIDIInStream& stream);
     // The document format (record dumps only).

@@ -1,24 +1,30 @@
 #include "messages/MessageFields.h"
 
-#include "portable/File/CLimit.h"
-
 namespace MessageFields
 {
+namespace
+{
+std::optional<NSFile_V7::EContext> AreaOf(unsigned value)
+{
+    if (value > NSFile_V7::kPatchSettings)
+        return std::nullopt;
+    return static_cast<NSFile_V7::EContext>(value);
+}
+} // namespace
+
 void PutContext(CBitStream& stream, NSFile_V7::EContext context)
 {
     stream.PutUByte(static_cast<unsigned char>(context));
 }
 
-NSFile_V7::EContext GetContext(CBitStream& stream)
+std::optional<NSFile_V7::EContext> GetContext(CBitStream& stream)
 {
-    return static_cast<NSFile_V7::EContext>(
-        CLimit::Clamp(stream.GetUByte(), NSFile_V7::kPatchSettings));
+    return AreaOf(stream.GetUByte());
 }
 
-NSFile_V7::EContext GetContextBits(CBitStream& stream)
+std::optional<NSFile_V7::EContext> GetContextBits(CBitStream& stream)
 {
-    return static_cast<NSFile_V7::EContext>(
-        CLimit::Clamp(stream.GetUBits(2), NSFile_V7::kPatchSettings));
+    return AreaOf(stream.GetUBits(2));
 }
 
 void PutSevenBits(CBitStream& stream, unsigned char value)

@@ -5,6 +5,7 @@
 #include "portable/Port/CSlotSelectionInfo.h"
 
 #include <cstddef>
+#include <optional>
 
 // Fields that several protocol messages share. Each reader reads through the
 // stream, which refuses a read past the message's end with XMStreamOverflow.
@@ -12,11 +13,11 @@ namespace MessageFields
 {
 // The context as one byte.
 void PutContext(CBitStream& stream, NSFile_V7::EContext context);
-// A context byte; a value above 2 reads as 2 (the patch settings) and counts
-// one clamp in CLimit::gLimitCnt.
-NSFile_V7::EContext GetContext(CBitStream& stream);
-// The same in the next two bits.
-NSFile_V7::EContext GetContextBits(CBitStream& stream);
+// A context byte; none for a value that names no area (above 2), which is
+// read all the same.
+std::optional<NSFile_V7::EContext> GetContext(CBitStream& stream);
+// The same in the next two bits (3 names no area).
+std::optional<NSFile_V7::EContext> GetContextBits(CBitStream& stream);
 // One zero bit, then the low 7 bits of the value.
 void PutSevenBits(CBitStream& stream, unsigned char value);
 // Skips one bit and returns the next 7: the top bit of a received byte never

@@ -27,7 +27,11 @@ public:
     void ReadStream(CMIDIInStream& stream) override
     {
         if constexpr (kWays != EFieldWays::kWriteOnly)
-            TMolecule::Fields(static_cast<TMolecule&>(*this), CFieldReader(stream));
+        {
+            CFieldReader reader(stream);
+            TMolecule::Fields(static_cast<TMolecule&>(*this), reader);
+            reader.Finish();
+        }
         else
             TBase::ReadStream(stream);
     }

@@ -16,8 +16,8 @@ class CMCtrlAssign : public TplFieldMolecule<CMCtrlAssign>
     friend TplFieldMolecule;
 
     // The message's one field list, which writing and reading both walk.
-    // A context above 2 reads as 2, counted in CLimit::gLimitCnt; the top bit
-    // of the controller byte is skipped.
+    // A context above 2 refuses the molecule (XMMalformedMolecule); the top
+    // bit of the controller byte is skipped.
     template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
     {
         fields.Start(kCommand, kOrdinary, kMSBUsed);

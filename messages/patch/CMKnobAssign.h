@@ -19,7 +19,8 @@ class CMKnobAssign : public TplFieldMolecule<CMKnobAssign>
     friend TplFieldMolecule;
 
     // The message's one field list, which writing and reading both walk.
-    // A context above 2 reads as 2 and a type above 1 as 1, each counted in
+    // Context bits 3 name no area and refuse the molecule
+    // (XMMalformedMolecule); a type above 1 reads as 1, counted in
     // CLimit::gLimitCnt; a knob word above 119 reads as none (120), not
     // counted.
     template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)

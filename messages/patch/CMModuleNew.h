@@ -24,8 +24,8 @@ class CMModuleNew : public TplFieldMolecule<CMModuleNew, CMModuleMoleculeABC>
     // The message's one field list, which writing and reading both walk.
     // The number of part selector bytes is the module type's in the module
     // catalogue: a type the catalogue lacks cannot be read and throws
-    // XPOutOfRange kModuleType. A context above 2 reads as 2, counted in
-    // CLimit::gLimitCnt.
+    // XPOutOfRange kModuleType. A context above 2 names no area and refuses
+    // the molecule once it is read (XMMalformedMolecule).
     template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
     {
         fields.Start(kCommand, kOrdinary, kMSBUsed);

@@ -19,7 +19,7 @@ class CMMorphChange : public TplFieldMolecule<CMMorphChange>
     friend TplFieldMolecule;
 
     // The message's one field list, which writing and reading both walk.
-    // A context above 2 reads as 2, counted in CLimit::gLimitCnt; a group
+    // A context above 2 refuses the molecule (XMMalformedMolecule); a group
     // above 8 reads as none, not counted; any non-zero sign byte negates. The
     // real-time flag is not on the wire and stays as built.
     template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)

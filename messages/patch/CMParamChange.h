@@ -15,8 +15,8 @@ class CMParamChange : public TplFieldMolecule<CMParamChange>
     friend TplFieldMolecule;
 
     // The message's one field list, which writing and reading both walk.
-    // A context above 2 reads as 2, counted in CLimit::gLimitCnt; the other
-    // bytes are taken as they are.
+    // A context above 2 refuses the molecule (XMMalformedMolecule); the
+    // other bytes are taken as they are.
     template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
     {
         fields.Start(kCommand, kRealTime, kMSBZero);

@@ -16,9 +16,9 @@ class CMParamFocusDump : public TplFieldMolecule<CMParamFocusDump>
     friend TplFieldMolecule;
 
     // The message's one field list, which writing and reading both walk.
-    // A non-zero flag byte sets the flag; a context above 2 reads as 2,
-    // counted in CLimit::gLimitCnt; the top bits of module id and parameter
-    // are skipped.
+    // A non-zero flag byte sets the flag; a context above 2 refuses the
+    // molecule (XMMalformedMolecule); the top bits of module id and
+    // parameter are skipped.
     template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
     {
         fields.Start(kCommand, kRealTime, kMSBZero);

@@ -36,7 +36,9 @@ void CMPatchLoad::ReadStream(CMIDIInStream& stream)
     // Read into a copy: a short message throws and leaves the fields as they
     // were.
     CMPatchLoad read;
-    Fields(read, CFieldReader(stream));
+    CFieldReader reader(stream);
+    Fields(read, reader);
+    reader.Finish();
     *this = read;
 }
 

@@ -22,9 +22,9 @@ class CMGlobalKnobAssign : public TplFieldMolecule<CMGlobalKnobAssign>
     // The message's one field list, which writing and reading both walk.
     // Only the low two bits of the slot travel: a slot of none is written as
     // slot A.
-    // A type above 1 reads as 1 and a context above 2 as 2, each counted in
-    // CLimit::gLimitCnt; a knob word above 119 reads as none (120), not
-    // counted.
+    // A type above 1 reads as 1, counted in CLimit::gLimitCnt; context bits
+    // 3 name no area and refuse the molecule (XMMalformedMolecule); a knob
+    // word above 119 reads as none (120), not counted.
     template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
     {
         fields.Start(kCommand, kOrdinary, kMSBUsed);

@@ -10,6 +10,7 @@
 #include "portable/Port/CSynthPortUSB.h"
 #include "portable/Port/TOutputMessageHeader.h"
 #include "portable/Utility/XMHostMidi.h"
+#include "portable/Utility/XMMalformedMolecule.h"
 #include "portable/Utility/XMUnregisteredMolecule.h"
 
 #include <algorithm>
@@ -18,6 +19,8 @@
 
 static_assert(CBubblePort::kMaxMessageDataLength == CSynthPortUSB::kMaxOutgoingData);
 static_assert(CBubblePort::kCommandStreamLength == CSynthPortUSB::kCommandStreamLength);
+
+std::uint32_t CBubblePort::gMalformedCnt = 0;
 
 namespace
 {
@@ -227,14 +230,29 @@ void CBubblePort::AddToResultBubble(const CInputMessage& message, CBubble& bubbl
             factory != nullptr ? factory->CreateMoleculeFromID(command) : nullptr;
         if (!molecule)
             throw XMUnregisteredMolecule();
-        if (bubble.fMolecules.empty())
-            bubble.fDestination = factory->GetDestination(command);
         const std::size_t remaining = std::min<std::size_t>(data.size() - at, kCommandStreamLength);
         CMIDIInStream stream(static_cast<std::uint32_t>(remaining), data.data() + at);
-        molecule->ReadStream(stream);
+        bool malformed = false;
+        try
+        {
+            molecule->ReadStream(stream);
+        }
+        catch (const XMMalformedMolecule&)
+        {
+            // Read whole, so the walk goes on after it; applying it would
+            // put its value where it does not belong.
+            malformed = true;
+        }
         // A molecule reads at least its command byte; the walk always moves
         // on.
         at += std::clamp<std::size_t>(stream.GetUsedBytes(), 1, remaining);
+        if (malformed)
+        {
+            ++gMalformedCnt;
+            continue;
+        }
+        if (bubble.fMolecules.empty())
+            bubble.fDestination = factory->GetDestination(command);
         bubble.fMolecules.push_back(std::move(molecule));
     }
 }

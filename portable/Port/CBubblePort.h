@@ -30,6 +30,11 @@ struct TOutputMessageHeader;
 class CBubblePort
 {
 public:
+    // The received molecules dropped because they held a value their fields
+    // cannot take (XMMalformedMolecule); only counted, never reset or read
+    // back in the program (tests do).
+    static std::uint32_t gMalformedCnt;
+
     // The size of the streams through which molecules are read.
     static constexpr std::uint32_t kCommandStreamLength = 65535;
     // The largest molecule data of one outgoing message: a frame adds 7
@@ -123,8 +128,9 @@ private:
     static void GenerateRealtimeMessages(const CBubble& bubble, TMessageList& list);
     // The parse loop: the message's molecules appended to the bubble, whose
     // slot and session become the message's; the first molecule of an empty
-    // bubble sets its destination. On a failure the molecules appended so
-    // far stay.
+    // bubble sets its destination. A malformed molecule is dropped and
+    // counted in gMalformedCnt, and the walk goes on. On a failure the
+    // molecules appended so far stay.
     static void AddToResultBubble(const CInputMessage& message, CBubble& bubble);
 
     CSynthPort& fPort;

@@ -10,10 +10,12 @@
 #include "messages/flash/CMFlashDumpRawData.h"
 #include "messages/flash/CMFlashDumpRequest.h"
 #include "messages/flash/EFlashCommandOrigin.h"
+#include "messages/stream/CMIDIOutStream.h"
 #include "portable/File/CFileUnknown.h"
 #include "portable/File/CPatchFilePort.h"
 #include "portable/File/DocumentNames.h"
 #include "portable/File/DocumentTypes.h"
+#include "portable/Port/CBubblePort.h"
 #include "portable/Port/CFlashData.h"
 #include "portable/Port/CSynth.h"
 #include "portable/Port/EFlashFileType.h"
@@ -108,7 +110,10 @@ CFileData::EFileType DocumentTypeOf(EFlashFileType type)
 }
 } // namespace
 
-CFlashDumper::CFlashDumper(CSynth& synth) : fSynth(synth) {}
+CFlashDumper::CFlashDumper(CSynth& synth)
+    : fMessageDataLimit(CBubblePort::kMaxMessageDataLength), fSynth(synth)
+{
+}
 
 CFlashDumper::~CFlashDumper() = default;
 
@@ -328,8 +333,10 @@ void CFlashDumper::GetNextUpFile()
 
 void CFlashDumper::HandleFlashRawDataDump(const CMFlashDumpRawData& data)
 {
-    // A document nobody asked for has no folder to go to.
-    if (!IsUploading())
+    // A document nobody asked for has no folder to go to; one of another
+    // location or type answers no request of this transfer and would be
+    // saved under the wrong place in the list.
+    if (!IsUploading() || data.GetEntry() != fCurrentLocation || data.GetFileType() != fFileType)
         return;
     SaveReceivedDocument(data);
 }
@@ -575,9 +582,15 @@ void CFlashDumper::SendRequestPatchFromFlash(const CFlashEntry& location)
 void CFlashDumper::SendFileToFlash(const CFileData& data, const CFlashEntry& location,
                                    const std::string& name)
 {
+    auto molecule = std::make_unique<CMFlashDumpRawData>(data, fFileType, location, name);
+    // Written once into a stream of one message's room: a document that
+    // does not fit refuses here (XMStreamOverflow), before anything is
+    // queued.
+    std::vector<unsigned char> room(fMessageDataLimit);
+    CMIDIOutStream stream(fMessageDataLimit, room.data());
+    molecule->WriteStream(stream);
     CBubble bubble;
-    bubble.fMolecules.push_back(
-        std::make_unique<CMFlashDumpRawData>(data, fFileType, location, name));
+    bubble.fMolecules.push_back(std::move(molecule));
     fSynth.SendUserBubble(bubble);
 }
 

@@ -103,6 +103,11 @@ public:
     void ClearLog();
     EStatus GetStatus() const { return fStatus; }
     EMode GetMode() const { return fMode; }
+    // The most molecule data one message to the instrument holds: a
+    // document whose message is larger is skipped (download) with its
+    // location deleted, or not sent (single download). The bubble port's
+    // limit by default.
+    void SetMessageDataLimit(NSVostrane::u32 bytes) { fMessageDataLimit = bytes; }
     // The document type of a bank dump list file, from the file name listed
     // for its first location: false when the list cannot be read or that
     // name has no document extension. XFileBase kind 1 when the list names
@@ -114,7 +119,8 @@ public:
 
     // ---- Answers from the instrument, through the synth
 
-    // A location's document (upload).
+    // A location's document (upload); ignored unless it is the document of
+    // the location and type last asked for.
     void HandleFlashRawDataDump(const CMFlashDumpRawData& data);
     // The requested location holds no document, or a corrupt one (upload).
     void HandleEntryEmpty(const CFlashEntry& location);
@@ -186,6 +192,7 @@ private:
     NSVostrane::u16 fUploadedCount = 0;
     bool fStopRequested = false;
     std::string fLastName;
+    NSVostrane::u32 fMessageDataLimit;
     CSynth& fSynth;
     NSVostrane::CStringList* fLog = nullptr;
 };

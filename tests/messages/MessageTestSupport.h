@@ -6,6 +6,7 @@
 #include "messages/stream/CMIDIOutStream.h"
 #include "portable/File/CLimit.h"
 #include "portable/File/XFileBase.h"
+#include "portable/Utility/XMMalformedMolecule.h"
 #include "portable/Utility/XMStreamOverflow.h"
 #include "portable/Utility/XPIncompleteData.h"
 #include "portable/Utility/XPOutOfRange.h"
@@ -115,10 +116,12 @@ enum class ERefusal
     kStreamOverflow,
     kIncompleteData,
     kFileCorrupt,
+    kMalformed,
     kOther
 };
 
-inline ERefusal ReadRefusal(unsigned char id, const TBytes& bytes)
+// `used` receives the bytes the molecule took, refused or not.
+inline ERefusal ReadRefusal(unsigned char id, const TBytes& bytes, std::uint32_t* used = nullptr)
 {
     static const CMoleculeFactory factory;
     std::unique_ptr<CMolecule> molecule = factory.CreateMoleculeFromID(id);
@@ -131,6 +134,12 @@ inline ERefusal ReadRefusal(unsigned char id, const TBytes& bytes)
     try
     {
         molecule->ReadStream(stream);
+    }
+    catch (const XMMalformedMolecule&)
+    {
+        if (used != nullptr)
+            *used = stream.GetUsedBytes();
+        return ERefusal::kMalformed;
     }
     catch (const XMStreamOverflow&)
     {

@@ -63,9 +63,9 @@ TEST(PatchMessageFocus, ReadBack)
              EXPECT_EQ(focus.GetModuleId(), 3);
              EXPECT_EQ(focus.GetParam(), 5);
          }},
-        {"focus dump with context 7",
-         {0x2F, 0x00, 0x07, 0x03, 0x05},
-         1,
+        {"focus dump in the patch settings",
+         {0x2F, 0x00, 0x02, 0x03, 0x05},
+         0,
          [](const auto& m)
          {
              const auto& focus = As<CMParamFocusDump>(m);

@@ -184,19 +184,30 @@ TEST(PatchMessageModule, NewModuleReadsBackAndWritesTheSameBytes)
     EXPECT_EQ(As<CMModuleNew>(first).GetDSPCodeGroup(0), 0x02);
 }
 
-TEST(PatchMessageModule, NewModuleClampsItsContextAndCountsIt)
+TEST(PatchMessageModule, NewModuleInThePatchSettingsKeepsItsContext)
 {
     const unsigned char plain = TypeWithoutSelector();
     std::unique_ptr<CMolecule> molecule;
     EXPECT_EQ(ClampsCounted(
                   [&] {
-                      molecule = ReadWhole({0x30, plain, 0x03, 0x01, 0, 0, 0, 0, 5, 0});
+                      molecule = ReadWhole({0x30, plain, 0x02, 0x01, 0, 0, 0, 0, 5, 0});
                   }),
-              1u);
+              0u);
     const CMModuleNew& module = As<CMModuleNew>(molecule);
     EXPECT_EQ(module.GetContext(), NSFile_V7::kPatchSettings);
     EXPECT_TRUE(module.IsLocked());
     EXPECT_EQ(module.GetName(), "");
+}
+
+TEST(PatchMessageModule, NewModuleOfAContextThatNamesNoAreaIsRefusedReadWhole)
+{
+    const unsigned char plain = TypeWithoutSelector();
+    const TBytes bytes{0x30, plain, 0x03, 0x01, 0, 0, 0, 0, 5, 0};
+    std::uint32_t used = 0;
+    ERefusal refusal = ERefusal::kNone;
+    EXPECT_EQ(ClampsCounted([&] { refusal = ReadRefusal(bytes[0], bytes, &used); }), 0u);
+    EXPECT_EQ(refusal, ERefusal::kMalformed);
+    EXPECT_EQ(used, bytes.size());
 }
 
 TEST(PatchMessageModule, NewModuleOfATypeTheCatalogueLacksIsRefused)

@@ -5,6 +5,7 @@
 #include "messages/patch/CMKnobDeassign.h"
 #include "messages/patch/CMMorphChange.h"
 #include "messages/patch/CMParamChange.h"
+#include "messages/patch/CMParamFocusDump.h"
 #include "messages/patch/CMParameterPageFocus.h"
 #include "messages/patch/CMParameterPageFocusRequest.h"
 #include "messages/performance/CMGlobalKnobAssign.h"
@@ -211,9 +212,9 @@ TEST(PatchMessageParam, ReadBack)
              EXPECT_EQ(change.GetValue(), 100);
              EXPECT_EQ(change.GetParamSetting(), 127);
          }},
-        {"parameter change with context 5 reads as 2, counted",
-         {0x40, 0x05, 0x03, 0x05, 0x64, 0x00},
-         1,
+        {"parameter change in the patch settings",
+         {0x40, 0x02, 0x03, 0x05, 0x64, 0x00},
+         0,
          [](const auto& m)
          { EXPECT_EQ(As<CMParamChange>(m).GetContext(), NSFile_V7::kPatchSettings); }},
         {"morph change: sign byte 2 negates, group 9 is none and not counted",
@@ -230,9 +231,9 @@ TEST(PatchMessageParam, ReadBack)
              EXPECT_EQ(morph.GetParamSetting(), 2);
              EXPECT_TRUE(morph.IsRealTime()) << "a received morph change counts as real-time";
          }},
-        {"morph change with sign byte 0 and context 3",
-         {0x43, 0x03, 0x04, 0x06, 0x01, 0x05, 0x00, 0x02},
-         1,
+        {"morph change with sign byte 0 in the patch settings",
+         {0x43, 0x02, 0x04, 0x06, 0x01, 0x05, 0x00, 0x02},
+         0,
          [](const auto& m)
          {
              const auto& morph = As<CMMorphChange>(m);
@@ -252,9 +253,9 @@ TEST(PatchMessageParam, ReadBack)
              EXPECT_EQ(assign.GetAssignType(), NSFile_V11::kAssignLED);
              EXPECT_EQ(assign.GetKnob(), TKnob(100));
          }},
-        {"knob assign: context bits 3 and type bits 3 clamp and count, knob word 500 is none",
-         {0x25, 0x09, 0x04, 0xF0, 0x01, 0xF4},
-         2,
+        {"knob assign: type bits 3 clamp and count, knob word 500 is none",
+         {0x25, 0x09, 0x04, 0xB0, 0x01, 0xF4},
+         1,
          [](const auto& m)
          {
              const auto& assign = As<CMKnobAssign>(m);
@@ -281,9 +282,9 @@ TEST(PatchMessageParam, ReadBack)
              EXPECT_EQ(assign.GetParam(), 4);
              EXPECT_EQ(assign.GetCtrl(), 119);
          }},
-        {"controller assign with context 9",
-         {0x22, 0x09, 0x03, 0x04, 0x01},
-         1,
+        {"controller assign in the patch settings",
+         {0x22, 0x02, 0x03, 0x04, 0x01},
+         0,
          [](const auto& m)
          { EXPECT_EQ(As<CMCtrlAssign>(m).GetContext(), NSFile_V7::kPatchSettings); }},
         {"controller deassign: byte 0xF7 is controller 119",
@@ -304,10 +305,10 @@ TEST(PatchMessageParam, ReadBack)
              EXPECT_EQ(assign.GetKnob(), TKnob(9));
              EXPECT_EQ(assign.GetDestination(), CMolecule::kDestinationPerformance);
          }},
-        {"global knob assign: type and context bits 3 clamp and count, the padding is skipped, "
+        {"global knob assign: type bits 3 clamp and count, the padding is skipped, "
          "knob word 500 is none",
-         {0x1C, 0xFF, 0x04, 0x07, 0x01, 0xF4},
-         2,
+         {0x1C, 0xFB, 0x04, 0x07, 0x01, 0xF4},
+         1,
          [](const auto& m)
          {
              const auto& assign = As<CMGlobalKnobAssign>(m);
@@ -349,6 +350,35 @@ TEST(PatchMessageParam, ReadBack)
         ASSERT_NE(molecule, nullptr) << c.name;
         c.check(molecule);
         ExpectRefusedAtEveryCut(c.name, c.bytes);
+    }
+}
+
+// A context that names no area refuses the molecule once it is read whole:
+// nothing is clamped, and the reader stands at the next molecule.
+TEST(PatchMessageParam, AContextThatNamesNoAreaRefusesTheWholeMolecule)
+{
+    struct SCase
+    {
+        std::string name;
+        TBytes bytes;
+    };
+    const std::vector<SCase> cases = {
+        {"parameter change, context 3", {0x40, 0x03, 0x03, 0x05, 0x64, 0x00}},
+        {"parameter change, context 255", {0x40, 0xFF, 0x03, 0x05, 0x64, 0x00}},
+        {"morph change, context 3", {0x43, 0x03, 0x04, 0x06, 0x01, 0x05, 0x00, 0x02}},
+        {"knob assign, context bits 3", {0x25, 0x09, 0x04, 0xD0, 0x00, 0x64}},
+        {"controller assign, context 9", {0x22, 0x09, 0x03, 0x04, 0x01}},
+        {"global knob assign, context bits 3", {0x1C, 0x5C, 0x04, 0x07, 0x00, 0x09}},
+        {"focus dump, context 7", {0x2F, 0x00, 0x07, 0x03, 0x05}},
+    };
+    for (const SCase& c : cases)
+    {
+        std::uint32_t used = 0;
+        ERefusal refusal = ERefusal::kNone;
+        EXPECT_EQ(ClampsCounted([&] { refusal = ReadRefusal(c.bytes[0], c.bytes, &used); }), 0u)
+            << c.name;
+        EXPECT_EQ(refusal, ERefusal::kMalformed) << c.name;
+        EXPECT_EQ(used, c.bytes.size()) << c.name;
     }
 }
 

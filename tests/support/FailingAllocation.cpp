@@ -10,13 +10,40 @@
 namespace NSFailingAllocation
 {
 thread_local long gFailIn = 0;
+thread_local bool gFailed = false;
+thread_local long gCount = 0;
+thread_local void (*gObserver)() = nullptr;
+
+void FailAt(std::size_t n)
+{
+    gFailed = false;
+    gFailIn = static_cast<long>(n) + 1;
+}
+
+bool Disarm()
+{
+    gFailIn = 0;
+    return gFailed;
+}
 
 namespace
 {
+thread_local bool gObserving = false;
+
 void* Allocate(std::size_t size)
 {
+    ++gCount;
     if (gFailIn > 0 && --gFailIn == 0)
+    {
+        gFailed = true;
         throw std::bad_alloc();
+    }
+    if (gObserver != nullptr && !gObserving)
+    {
+        gObserving = true;
+        gObserver();
+        gObserving = false;
+    }
     if (void* p = std::malloc(size != 0 ? size : 1))
         return p;
     throw std::bad_alloc();

@@ -6,6 +6,7 @@
 #include "messages/NSFile_V7/CCustomData.h"
 #include "portable/Panel/CControlContainerInterface.h"
 #include "portable/Panel/CPanel.h"
+#include "portable/Utility/XMStreamOverflow.h"
 #include "portable/Utility/XPIncompleteData.h"
 
 #include <algorithm>
@@ -47,6 +48,8 @@ bool CPnlLabelRadioButton::GetCustomRequestedChange(NSFile_V7::CCustomData& data
 
 void CPnlLabelRadioButton::GetCustomData(NSFile_V7::CCustomData& data) const
 {
+    if (CellCount() > kMaxCells)
+        throw XMStreamOverflow();
     data.WriteCustomUBYTE(1);
     data.WriteCustomUBYTE(static_cast<u8>(kLabelLength * CellCount() + 1));
     data.WriteCustomUBYTE(GetParamSpec().fParamNumber);

@@ -12,8 +12,10 @@
 // top-left cell, whose labels the user can rename. The labels belong to the
 // control (they do not rename the parameter) and are kept in the module's
 // custom data, one record per control:
-//   1, the length of what follows (7 x cells + 1, modulo 256), the
-//   parameter number, then each cell's label in 7 bytes, zero-filled.
+//   1, the length of what follows (7 x cells + 1), the parameter number,
+//   then each cell's label in 7 bytes, zero-filled.
+// The length is one byte, so a control of more than kMaxCells cells has no
+// record: writing it is refused with XMStreamOverflow, nothing written.
 // A record read back that is short or made for another number of cells
 // leaves the labels as they are. Clicks behave as those of the radio groups
 // (a Command-click too); a control whose maximum is 0 requests nothing.
@@ -23,6 +25,7 @@ public:
     static constexpr int kCellWidth = 43;
     static constexpr int kCellHeight = 14;
     static constexpr int kLabelLength = 7;
+    static constexpr std::size_t kMaxCells = (255 - 1) / kLabelLength;
 
     // The texts are split at the commas and padded or cut to one a cell.
     CPnlLabelRadioButton(NSVostrane::CGroupView* parent, int x, int y, int columns, int rows,

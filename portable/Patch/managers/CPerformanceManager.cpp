@@ -113,6 +113,11 @@ void CPerformanceManager::GiveSlotAKeyboardAndFocus(CPerformance& performance)
     header.fFocusedSlot = CPerformanceHeader::TSlot{0};
 }
 
+std::size_t CPerformanceManager::GetNumberOfPerformances()
+{
+    return gPerformanceList.size();
+}
+
 std::vector<CPerformance*> CPerformanceManager::Snapshot()
 {
     std::vector<CPerformance*> performances;

@@ -90,6 +90,8 @@ public:
     // at the first that is not saved.
     static bool SaveAll();
 
+    // The performances of the list.
+    static std::size_t GetNumberOfPerformances();
     // Deletes every deletable performance.
     static void Idle();
     // Deletes every performance.

@@ -17,6 +17,7 @@
 #include "portable/Panel/items/CPnlRotateTextButton.h"
 #include "portable/Panel/items/CPnlUpDownButton.h"
 #include "portable/Panel/items/CPnlVerticalRadioButton.h"
+#include "portable/Utility/XMStreamOverflow.h"
 
 #include <functional>
 #include <vector>
@@ -562,14 +563,37 @@ TEST_F(ButtonItemTest, ALabelRadioKeepsItsLabelsAndChecksTheCellCountOfWhatItRea
     expected.resize(45, 0);
     EXPECT_EQ(written.GetData(), expected);
 
-    auto* big = Make<CPnlLabelRadioButton>(fPanel.get(), 20, 80, 37, 1, "Ninechars,x,y,z");
-    NSFile_V7::CCustomData bigData;
-    big->GetCustomData(bigData);
-    ASSERT_EQ(bigData.GetSize(), 3u + 7u * 37u);
-    EXPECT_EQ(bigData.GetData()[1], 4);
-    EXPECT_EQ(bigData.GetData()[2], 1);
-    EXPECT_EQ(std::string(bigData.GetData().begin() + 3, bigData.GetData().begin() + 10),
-              "Ninecha");
+    // The length byte holds 7 x cells + 1 up to 36 cells; more are refused
+    // before anything is written.
+    struct SSize
+    {
+        int columns;
+        int rows;
+        bool written;
+    };
+    for (SSize const& t : {SSize{36, 1, true}, SSize{6, 6, true}, SSize{37, 1, false},
+                           SSize{1, 37, false}, SSize{255, 255, false}})
+    {
+        SCOPED_TRACE(testing::Message() << t.columns << " x " << t.rows);
+        auto* big =
+            Make<CPnlLabelRadioButton>(fPanel.get(), 20, 80, t.columns, t.rows, "Ninechars,x,y,z");
+        NSFile_V7::CCustomData bigData;
+        if (!t.written)
+        {
+            EXPECT_THROW(big->GetCustomData(bigData), XMStreamOverflow);
+            EXPECT_THROW(big->GetCustomRequestedChange(bigData), XMStreamOverflow);
+            EXPECT_EQ(bigData.GetSize(), 0u);
+            fItems.pop_back();
+            continue;
+        }
+        big->GetCustomData(bigData);
+        ASSERT_EQ(bigData.GetSize(), 3u + 7u * 36u);
+        EXPECT_EQ(bigData.GetData()[1], 253);
+        EXPECT_EQ(bigData.GetData()[2], 1);
+        EXPECT_EQ(std::string(bigData.GetData().begin() + 3, bigData.GetData().begin() + 10),
+                  "Ninecha");
+        fItems.pop_back();
+    }
 
     const auto record = [](int length, int cells, char first)
     {

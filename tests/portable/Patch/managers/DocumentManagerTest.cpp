@@ -675,14 +675,17 @@ TEST_F(DocumentManagerTest, ADownloadPerformanceWithoutAPortManagerIsNotMade)
     const CPerformanceManager::TPort port{0};
     const NSPlatform::SFileSpec file{fFolder.Path(), "sent.vxf"};
     const CPerformanceFileCurrent document;
+    ASSERT_EQ(CPerformanceManager::GetNumberOfPerformances(), 0u);
 
     EXPECT_EQ(CPerformanceManager::CreateDownloadPerformance(port), nullptr);
     EXPECT_EQ(CPerformanceManager::CreateDownloadPerformanceFromFile(port, document,
                                                                      NSVostrane::CFileSpec(&file)),
               nullptr);
 
-    // No slot patch was made for either.
+    // No slot patch was made for either, and no performance that a synth
+    // could be bound to.
     EXPECT_EQ(fManager->GetNumberOfPatches(), 0);
+    EXPECT_EQ(CPerformanceManager::GetNumberOfPerformances(), 0u);
 }
 
 TEST_F(DocumentManagerTest, APerformanceWhoseSlotPatchIsNotMadeFailsToLoadAfterOneAlert)

@@ -1,11 +1,17 @@
 #include "tests/portable/Port/bubbleport/BubblePortFixture.h"
 
 #include "messages/flash/CMFlashUsageDump.h"
+#include "messages/patch/CMKnobAssign.h"
+#include "messages/patch/CMModuleNew.h"
 #include "messages/patch/CMParamChange.h"
 #include "messages/performance/CMPerformanceNameDump.h"
+#include "portable/File/CLimit.h"
+#include "portable/Modules/ModuleCatalogue.h"
 #include "portable/Utility/XMHostMidi.h"
 #include "portable/Utility/XMUnregisteredMolecule.h"
 
+#include <iterator>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <typeinfo>
@@ -154,6 +160,95 @@ TEST_F(BubblePortParseTest, AnswersBecomeBubblesUpToTheAcknowledgementOrAFailure
         EXPECT_EQ(result.fDestination, test.fDestination);
         // Whatever happened, nothing is outstanding any more.
         EXPECT_FALSE(fBubblePort->ReSendMessages());
+    }
+}
+
+// A new module or a knob assignment from the instrument whose context names
+// no area is dropped and counted, and the molecules around it are read as
+// sent; a context that names an area reaches the bubble in that area.
+TEST_F(BubblePortParseTest, AMoleculeWhoseContextNamesNoAreaIsDroppedAndCounted)
+{
+    unsigned char plain = 0;
+    for (const SModuleTypeEntry& entry : ModuleCatalogue::Types())
+    {
+        if (entry.info != nullptr && entry.info->partSelectorCount == 0)
+        {
+            plain = entry.type;
+            break;
+        }
+    }
+    ASSERT_NE(ModuleCatalogue::FindType(plain), nullptr);
+    // Module type, context, id 4, column, row, colour, band width, unlocked,
+    // the name "M".
+    const auto moduleNew = [plain](unsigned char context)
+    { return TBytes{0x30, plain, context, 0x04, 0x01, 0x02, 0x00, 0x00, 0x00, 'M', 0x00}; };
+    // Module 9, parameter 4, the packed byte's top two bits the context,
+    // knob 100.
+    const auto knobAssign = [](unsigned char context)
+    {
+        const auto packed = static_cast<unsigned char>(context << 6 | 0x10);
+        return TBytes{0x25, 0x09, 0x04, packed, 0x00, 0x64};
+    };
+    const std::optional<NSFile_V7::EContext> kDropped;
+    struct SCase
+    {
+        const char* fName;
+        TBytes fMolecule;
+        std::optional<NSFile_V7::EContext> fArea;
+    };
+    const SCase cases[] = {
+        {"new module, FX area", moduleNew(0), NSFile_V7::kFXArea},
+        {"new module, voice area", moduleNew(1), NSFile_V7::kVoiceArea},
+        {"new module, patch settings", moduleNew(2), NSFile_V7::kPatchSettings},
+        {"new module, context 3", moduleNew(3), kDropped},
+        {"new module, context 4", moduleNew(4), kDropped},
+        {"new module, context 7", moduleNew(7), kDropped},
+        {"new module, context 255", moduleNew(255), kDropped},
+        {"knob assign, FX area", knobAssign(0), NSFile_V7::kFXArea},
+        {"knob assign, voice area", knobAssign(1), NSFile_V7::kVoiceArea},
+        {"knob assign, patch settings", knobAssign(2), NSFile_V7::kPatchSettings},
+        {"knob assign, context bits 3", knobAssign(3), kDropped},
+    };
+    for (const SCase& test : cases)
+    {
+        SCOPED_TRACE(test.fName);
+        Script({Cat({kParam, test.fMolecule, kParam, {0x7F}})});
+        fBubblePort->SendCleanerBubble(*BubbleOf(0x20));
+        const std::uint32_t droppedBefore = CBubblePort::gMalformedCnt;
+        const std::uint32_t clampsBefore = CLimit::gLimitCnt;
+        ASSERT_TRUE(Answer());
+
+        const CBubble& result = fBubblePort->GetRequestDataResult();
+        EXPECT_EQ(result.fDestination, CMoleculeBuilder::kPatch);
+        EXPECT_EQ(CLimit::gLimitCnt, clampsBefore);
+        const std::unique_ptr<CMolecule> fresh =
+            CMoleculeFactory::gFactory->CreateMoleculeFromID(test.fMolecule.front());
+        const std::type_index sent = typeid(*fresh);
+        if (!test.fArea)
+        {
+            EXPECT_EQ(CBubblePort::gMalformedCnt, droppedBefore + 1);
+            EXPECT_EQ(TypesOf(result), (std::vector<std::type_index>{kParamType, kParamType}));
+            continue;
+        }
+        EXPECT_EQ(CBubblePort::gMalformedCnt, droppedBefore);
+        ASSERT_EQ(TypesOf(result), (std::vector<std::type_index>{kParamType, sent, kParamType}));
+        const CMolecule& read = **std::next(result.fMolecules.begin());
+        if (const auto* module = dynamic_cast<const CMModuleNew*>(&read))
+        {
+            EXPECT_EQ(module->GetContext(), *test.fArea);
+            EXPECT_EQ(module->GetModuleId(), 4);
+            EXPECT_EQ(module->GetName(), "M");
+        }
+        else
+        {
+            const auto& assign = dynamic_cast<const CMKnobAssign&>(read);
+            EXPECT_EQ(assign.GetContext(), *test.fArea);
+            EXPECT_EQ(assign.GetModuleId(), 9);
+            EXPECT_EQ(assign.GetKnob(), NSFile_V11::TKnob(100));
+        }
+        // The molecule after it is read from its own bytes.
+        const auto& after = static_cast<const CMParamChange&>(*result.fMolecules.back());
+        EXPECT_EQ(after.GetParamSetting(), 5);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "Vostrane/Core/windows/CABCWindow.h"
 #include "messages/CBubble.h"
 #include "messages/patch/CMParamChange.h"
+#include "messages/synth/CMDumpBubbleDestination.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Patch/content/CPatchData.h"
 #include "portable/Port/CFlashDumper.h"
@@ -272,6 +273,72 @@ TEST_F(SynthEndToEnd, ALocalPatchDownloadedIntoASlotBecomesTheInstrumentsDocumen
     // The instrument holds the editor's patch, record by record.
     EXPECT_EQ(NSSimDocuments::DocumentBody(fRig->Protocol().fSlots[1].fDocument),
               NSSimDocuments::PatchBody(*local, fRig->Protocol().fSlots[1].fDocument));
+    for (std::size_t slot = 0; slot < 4; ++slot)
+        EXPECT_TRUE(InStep(slot)) << "slot " << slot;
+    EXPECT_TRUE(Alerts().empty());
+}
+
+// The instrument's answer to a download arrives corrupt and is dropped: the
+// editor never takes the slot for in step with the document it sent, and
+// the answer it waits for never comes, so the port ends with the lost
+// contact alert; the document stays a local patch, and the next
+// synchronisation brings every slot back in step.
+TEST_F(SynthEndToEnd, ADownloadWhoseAnswerArrivesCorruptIsNotTakenForDone)
+{
+    Connect();
+    CPatch* local = fPatches->CreateEmptyLocalPatch();
+    ASSERT_NE(local, nullptr);
+    NSSimDocuments::Fill(*local, 5, 9);
+    const CPatchFileCurrent before = fRig->Protocol().fSlots[1].fDocument;
+    const std::string body = NSSimDocuments::PatchBody(*local, before);
+    const auto believed = [this]
+    {
+        for (int session = 0; session < 256; ++session)
+            if (Synth() != nullptr &&
+                Synth()->IsSessionNumberOk(CSynth::TSlot(1), static_cast<NSVostrane::u8>(session)))
+                return true;
+        return false;
+    };
+
+    fRig->Protocol().ClearReceived();
+    const std::uint64_t asked = fClock.Milliseconds();
+    const std::size_t downloads = fRig->CountReceived(CMDumpBubbleDestination::kCommand);
+    fPatches->DownLoadPatch(CSimSynthRig::kPort, TSlot(1), local);
+    ASSERT_EQ(Patch(1), local);
+    // The slot's focus goes first; the answer after it is the download's.
+    ASSERT_TRUE(fRig->IdleUntil([this] { return !fRig->Protocol().Received().empty(); }));
+    fRig->Instrument().CorruptNextCrc();
+    // Waiting for the answer: time passes, a second a pass.
+    ASSERT_TRUE(fRig->IdleUntil(
+        [&]
+        {
+            if (!fRig->IsPortOpen())
+                return true;
+            EXPECT_FALSE(believed()) << "the slot was taken for in step";
+            EXPECT_TRUE(Alerts().empty());
+            fRig->Advance(1000);
+            return false;
+        },
+        100));
+    // The document went out once, and it was its answer that was lost.
+    EXPECT_EQ(fRig->CountReceived(CMDumpBubbleDestination::kCommand), downloads + 1);
+    const std::uint64_t waited = fClock.Milliseconds() - asked;
+    EXPECT_GE(waited, 10000u);
+    EXPECT_LE(waited, 14000u);
+    for (int pass = 0; pass < 20; ++pass)
+        fRig->Pass();
+    EXPECT_EQ(Alerts(), std::vector<std::string>{"[STOP]Lost contact with the synth."});
+    EXPECT_EQ(Synth(), nullptr);
+    EXPECT_FALSE(local->IsConnected());
+    EXPECT_EQ(NSSimDocuments::PatchBody(*local, before), body);
+
+    // Replugged, the editor reads the instrument's slots again (its windows
+    // closed first, as a window in front would be sent instead).
+    fRig->Unplug();
+    fRig->Pass();
+    NSVostrane::CABCWindow::CloseAll();
+    fAnswerer->Forget();
+    Connect();
     for (std::size_t slot = 0; slot < 4; ++slot)
         EXPECT_TRUE(InStep(slot)) << "slot " << slot;
     EXPECT_TRUE(Alerts().empty());

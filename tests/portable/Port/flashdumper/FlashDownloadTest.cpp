@@ -100,6 +100,14 @@ TEST_F(FlashDumperTest, ADocumentThatCannotBeSentIsSkippedAndItsLocationDeleted)
              std::filesystem::create_directory(test.fFolder.File(folder + "sub"));
              test.WritePatch(folder + "sub/In.vxp", "in");
          }},
+        // The message room lies between the sizes of the two documents.
+        {"a document too large for one message", "Big.vxp", "101 : Big : Stream too long -skipped",
+         [](FlashDumperTest& test, const std::string& folder)
+         {
+             test.WritePatch(folder + "Big.vxp", std::string(1024, 'x'));
+             const auto kept = static_cast<std::uint32_t>(RawBytesOf(Patch("kept")).size());
+             test.Dumper().SetMessageDataLimit(kept + 512);
+         }},
     };
     for (std::size_t i = 0; i < skips.size(); ++i)
     {

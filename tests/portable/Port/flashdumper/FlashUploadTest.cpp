@@ -1,5 +1,6 @@
 // Bank and single uploads: the instrument's locations saved as documents and
 // named in a bank dump list file.
+#include "messages/flash/CMFlashDumpRawData.h"
 #include "portable/File/CFileData.h"
 #include "portable/File/CPatchFile.h"
 #include "portable/File/CPatchFilePort.h"
@@ -202,6 +203,45 @@ TEST_F(FlashDumperTest, ASingleUploadSavesOneDocumentAndNoList)
     EXPECT_EQ(Requested(), std::vector<int>{9});
     EXPECT_EQ(TextpadOf(*CPatchFilePort().LoadRaw(Spec("Live.vxf"), nullptr)), "Live");
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"Live.vxf"});
+}
+
+// While a location's document is awaited, a document of another location,
+// bank or type answers nothing: it is not saved and the transfer goes on
+// until the document asked for comes.
+TEST_F(FlashDumperTest, AnUploadIgnoresADocumentOfAnotherLocationOrType)
+{
+    Hold(EFlashFileType::kPatch, At(4, 9), "Live");
+    Dumper().GetFileFromFlash(Folder(), EFlashFileType::kPatch, At(4, 9), &fLog);
+    ASSERT_TRUE(Dumper().CleanDirtyData());
+    ASSERT_EQ(Requested(), std::vector<int>{}) << "the request is not answered yet";
+
+    struct SStray
+    {
+        const char* fWhat;
+        EFlashFileType fType;
+        CFlashEntry fEntry;
+    };
+    const SStray strays[] = {
+        {"another location", EFlashFileType::kPatch, At(4, 10)},
+        {"another bank", EFlashFileType::kPatch, At(5, 9)},
+        {"another type", EFlashFileType::kPerformance, At(4, 9)},
+    };
+    for (const SStray& stray : strays)
+    {
+        SCOPED_TRACE(stray.fWhat);
+        const CMFlashDumpRawData answer(Patch("Stray"), stray.fType, stray.fEntry, "Stray");
+        Dumper().HandleFlashRawDataDump(answer);
+        EXPECT_EQ(Dumper().GetStatus(), CFlashDumper::EStatus::kRunning);
+        EXPECT_EQ(Dumper().GetMode(), CFlashDumper::EMode::kSingleUpload);
+        EXPECT_TRUE(FolderEntries().empty());
+    }
+
+    AnswerSent();
+    EXPECT_EQ(Dumper().GetStatus(), CFlashDumper::EStatus::kFinished);
+    EXPECT_EQ(Requested(), std::vector<int>{9});
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"Live.vxp"});
+    EXPECT_EQ(TextpadOf(*CPatchFilePort().LoadRaw(Spec("Live.vxp"), nullptr)), "Live");
+    EXPECT_TRUE(LogLines().empty());
 }
 
 } // namespace

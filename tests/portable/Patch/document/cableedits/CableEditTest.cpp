@@ -3,9 +3,10 @@
 // chains of both areas deleted as one edit; and running out of memory while
 // an edit is built leaves the patch and its history as they were.
 //
-// The test binary counts its own allocations: an armed count makes the n-th
-// allocation from then on fail with std::bad_alloc, and an observer may look
-// at the patch at every allocation (it must not allocate itself).
+// The test binary counts its own allocations (tests/support's failing
+// allocation): an armed count makes the n-th allocation from then on fail
+// with std::bad_alloc, and an observer may look at the patch at every
+// allocation (it must not allocate itself).
 
 #include "Vostrane/Core/app/DeferredAlert.h"
 #include "messages/patch/CMCableDelete.h"
@@ -14,95 +15,14 @@
 #include "portable/Patch/document/GeneralErrorAlert.h"
 #include "portable/Utility/XPatchError.h"
 #include "tests/portable/Patch/content/cablegen/CCablePatchFixture.h"
+#include "tests/support/FailingAllocation.h"
 #include "tests/support/PatchSnapshot.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <string>
 #include <vector>
-
-namespace NSAllocationHook
-{
-// Main thread only: other threads allocate as usual.
-thread_local long gCount = 0;
-thread_local long gFailIn = 0;
-thread_local bool gFailed = false;
-thread_local void (*gObserver)() = nullptr;
-thread_local bool gObserving = false;
-
-void* Allocate(std::size_t size)
-{
-    ++gCount;
-    if (gFailIn > 0 && --gFailIn == 0)
-    {
-        gFailed = true;
-        throw std::bad_alloc();
-    }
-    if (gObserver != nullptr && !gObserving)
-    {
-        gObserving = true;
-        gObserver();
-        gObserving = false;
-    }
-    if (void* p = std::malloc(size != 0 ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-} // namespace NSAllocationHook
-
-void* operator new(std::size_t size)
-{
-    return NSAllocationHook::Allocate(size);
-}
-
-void* operator new[](std::size_t size)
-{
-    return NSAllocationHook::Allocate(size);
-}
-
-// The non-throwing forms share the same heap; they never fail on purpose.
-void* operator new(std::size_t size, std::nothrow_t const&) noexcept
-{
-    return std::malloc(size != 0 ? size : 1);
-}
-
-void* operator new[](std::size_t size, std::nothrow_t const&) noexcept
-{
-    return std::malloc(size != 0 ? size : 1);
-}
-
-void operator delete(void* p, std::nothrow_t const&) noexcept
-{
-    std::free(p);
-}
-
-void operator delete[](void* p, std::nothrow_t const&) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete[](void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-
-void operator delete[](void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace
 {
@@ -129,8 +49,8 @@ protected:
 
     void TearDown() override
     {
-        NSAllocationHook::gFailIn = 0;
-        NSAllocationHook::gObserver = nullptr;
+        NSFailingAllocation::gFailIn = 0;
+        NSFailingAllocation::gObserver = nullptr;
         CCablePatchFixture::TearDown();
     }
 
@@ -380,9 +300,9 @@ TEST_F(CableEditTest, DeleteUnusedCablesTakesBothAreasInOneEditTheFxAreaFirst)
     gWatched = fPatch.get();
     gStart = {2, 2};
     gChanged = false;
-    NSAllocationHook::gObserver = &WatchAreas;
+    NSFailingAllocation::gObserver = &WatchAreas;
     fPatch->Redo();
-    NSAllocationHook::gObserver = nullptr;
+    NSFailingAllocation::gObserver = nullptr;
     ASSERT_TRUE(gChanged);
     EXPECT_EQ(gFirstChange.fVoice, 2u);
     EXPECT_LT(gFirstChange.fFx, 2u);
@@ -436,12 +356,12 @@ std::vector<SMemoryCase> MemoryCases()
 // The allocations of making a pair and filling it as the edit does.
 long FillAllocations(CPatchData& area, SMemoryCase const& c)
 {
-    const long start = NSAllocationHook::gCount;
+    const long start = NSFailingAllocation::gCount;
     {
         auto pair = std::make_unique<CUndoRedoPair>(false);
         c.fFill(area, *pair);
     }
-    return NSAllocationHook::gCount - start;
+    return NSFailingAllocation::gCount - start;
 }
 
 // A failed allocation either drops the edit whole (nothing sent, applied or
@@ -473,13 +393,13 @@ TEST_F(CableEditTest, RunningOutOfMemoryWhileAnEditIsBuiltLeavesPatchAndHistoryU
             SCOPED_TRACE("failing allocation " + std::to_string(n));
             SlotRig().Forget();
             testing::internal::CaptureStderr();
-            NSAllocationHook::gFailed = false;
+            NSFailingAllocation::gFailed = false;
             NSVostrane::gDeferredAlertID = 0;
-            NSAllocationHook::gFailIn = n;
+            NSFailingAllocation::gFailIn = n;
             c.fEdit(*fPatch);
-            NSAllocationHook::gFailIn = 0;
+            NSFailingAllocation::gFailIn = 0;
             const std::string log = testing::internal::GetCapturedStderr();
-            ASSERT_TRUE(NSAllocationHook::gFailed);
+            ASSERT_TRUE(NSFailingAllocation::gFailed);
             if (fPatch->AnyUndo())
             {
                 EXPECT_EQ(PatchSnapshot(*fPatch), after);

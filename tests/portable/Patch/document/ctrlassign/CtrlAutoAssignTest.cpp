@@ -17,9 +17,9 @@
 #include "portable/Patch/maps/CCtrlMap.h"
 #include "portable/Patch/maps/CKnobMap.h"
 #include "tests/messages/MessageTestSupport.h"
-#include "tests/portable/Patch/document/ctrlassign/FailingAllocation.h"
 #include "tests/support/CModelPatchTest.h"
 #include "tests/support/CTestModuleBuilder.h"
+#include "tests/support/FailingAllocation.h"
 
 #include <gtest/gtest.h>
 
