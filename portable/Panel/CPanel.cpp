@@ -1,5 +1,6 @@
 #include "portable/Panel/CPanel.h"
 
+#include "Vostrane/Core/app/CApplication.h"
 #include "Vostrane/Core/geometry/CLocalPoint.h"
 #include "Vostrane/Core/images/CABCBitmap.h"
 #include "Vostrane/Core/support/FrameworkLog.h"
@@ -435,6 +436,10 @@ void CPanel::Click(NSVostrane::CClickSpec const& spec)
 
 void CPanel::HandleChangeRequests()
 {
+    // A request of one of the panel's own views may change what it shows
+    // without any mark: its next pass re-reads it.
+    if (!NSVostrane::CApplication::IsTrackedSetup())
+        fModelChanged = true;
     if (fReplaceView && fReplaceView->GetRequestedChange())
     {
         // Only the panel of a module in a patch offers the types that may

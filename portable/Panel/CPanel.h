@@ -7,6 +7,7 @@
 #include "messages/NSFile_V11/CConnectorSpec.h"
 #include "messages/NSFile_V11/EModuleBandWidth.h"
 #include "messages/NSFile_V11/EModuleColor.h"
+#include "messages/NSFile_V7/CParamSpec.h"
 #include "messages/NSFile_V7/EContext.h"
 #include "portable/File/EColorMode.h"
 #include "portable/File/EKnobMouseMode.h"
@@ -16,6 +17,7 @@
 #include "portable/Panel/CSelectorContainerInterface.h"
 #include "portable/Patch/content/TPixel.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,7 +112,14 @@ public:
     void MouseEntered() override {}
     void MouseExited() override {}
     void Draw() override;
+    // Both passes return at once during a tracked set-up pass when nothing
+    // the panel shows changed since its last pass (ShowsCurrentModel).
+    void SetupState() override;
     void UpdateGraphics() override;
+    // A change of the panel's own module that the patch's view stamp does
+    // not count (one of its parameters): the next set-up pass re-reads the
+    // panel whatever its kind.
+    void MarkModelChanged() { fModelChanged = true; }
     // On the panel or its name bar: the panel menu (CPanelMenu), shown on a
     // selection that holds this panel (that of a patch-settings panel is
     // empty); elsewhere the item under the mouse has the click. Nothing
@@ -344,8 +353,29 @@ private:
     // The focused variation of the patch, 0 without one.
     NSVostrane::u8 FocusedVariation() const;
     void LoadBackgroundBitmap();
+    // True only during a tracked set-up pass, for a panel that read the model
+    // at an earlier pass and since then saw no mark, no own redraw or
+    // selection change, no change request handled outside a tracked pass,
+    // and whose patch, view stamp, focused parameter, focused variation and
+    // focused morph group are those it recorded.
+    bool ShowsCurrentModel() const;
+    // What the panel's last full read saw: it compares with these.
+    struct SShownModel
+    {
+        CPatch const* fPatch = nullptr;
+        std::uint32_t fViewStamp = 0;
+        NSFile_V7::CParamSpec fFocus;
+        NSVostrane::u8 fVariation = 0;
+        NSVostrane::u8 fMorphGroup = 0;
+    };
+    // None for the patch's current state.
+    SShownModel CurrentModel() const;
 
     bool fRedraw = true;
+    // Set until the panel's first full read, by MarkModelChanged, and by a
+    // change request pass outside a tracked set-up (a control's own request).
+    bool fModelChanged = true;
+    SShownModel fShown;
     std::vector<CPnlInHole*> fInputs;
     std::vector<CPnlOutHole*> fOutputs;
     std::vector<CPnlControl*> fControls;

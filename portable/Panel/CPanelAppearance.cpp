@@ -160,8 +160,42 @@ void CPanel::SetColor(NSFile_V11::EModuleColor colour)
 
 // ---- Drawing
 
+CPanel::SShownModel CPanel::CurrentModel() const
+{
+    SShownModel model;
+    CPatch const* patch = GetPatch();
+    if (patch == nullptr)
+        return model;
+    model.fPatch = patch;
+    model.fViewStamp = patch->GetViewStamp();
+    model.fFocus = patch->GetParamFocus();
+    model.fVariation = patch->GetFocusedParamSetting();
+    model.fMorphGroup = patch->GetFocusedMorphGroup().fValue;
+    return model;
+}
+
+bool CPanel::ShowsCurrentModel() const
+{
+    if (!NSVostrane::CApplication::IsTrackedSetup() || fModelChanged || fRedraw ||
+        fSelected != fDrawnSelected || fShown.fPatch == nullptr)
+        return false;
+    const SShownModel now = CurrentModel();
+    return now.fPatch == fShown.fPatch && now.fViewStamp == fShown.fViewStamp &&
+           now.fFocus == fShown.fFocus && now.fVariation == fShown.fVariation &&
+           now.fMorphGroup == fShown.fMorphGroup;
+}
+
+void CPanel::SetupState()
+{
+    if (ShowsCurrentModel())
+        return;
+    NSVostrane::CGroupView::SetupState();
+}
+
 void CPanel::UpdateGraphics()
 {
+    if (ShowsCurrentModel())
+        return;
     if (fRedraw)
     {
         fRedraw = false;
@@ -169,6 +203,8 @@ void CPanel::UpdateGraphics()
         fDrawnSelected = fSelected;
     }
     NSVostrane::CGroupView::UpdateGraphics();
+    fShown = CurrentModel();
+    fModelChanged = false;
 }
 
 void CPanel::Draw()

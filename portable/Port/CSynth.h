@@ -245,8 +245,10 @@ public:
     // The answer to the outstanding request, or a message the instrument
     // sent on its own, parsed and routed. XMHostMidi for an exception
     // message from the instrument; the parser's and the molecules' failures
-    // pass on.
-    void HandleRequestedData(const CInputMessage& message);
+    // pass on. A patch bubble's set-up pass follows the preference; the port
+    // runs one pass for all the answers it reads in one go.
+    void HandleRequestedData(const CInputMessage& message,
+                             EForceSetupPreference preference = kForceSetup);
     void HandleSynthInitiatedData(const CInputMessage& message);
     // Hands a received bubble to the slot's patch, the performance or this
     // synth, each only while in step with the bubble's session (see the

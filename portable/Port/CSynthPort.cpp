@@ -282,7 +282,7 @@ void CSynthPort::HandleReceivedData()
 {
     const auto deadline = static_cast<TMilliSecond>(static_cast<NSVostrane::u32>(Now()) +
                                                     static_cast<NSVostrane::u32>(kReceiveBudgetMS));
-    bool redraw = false;
+    ESetupOwed owed = ESetupOwed::kNone;
     while (IsMessageAvailable() && CTimer::MSBetween(Now(), deadline) > 0)
     {
         try
@@ -290,7 +290,7 @@ void CSynthPort::HandleReceivedData()
             const std::unique_ptr<CInputMessage> message = PopNextCompleteMessage();
             if (!message)
                 break;
-            HandleMessage(*message, redraw);
+            HandleMessage(*message, owed);
         }
         catch (const XMHostMidi& error)
         {
@@ -311,11 +311,20 @@ void CSynthPort::HandleReceivedData()
             MajorError(EStatus::kFatal);
         }
     }
-    if (redraw)
+    switch (owed)
+    {
+    case ESetupOwed::kNone:
+        break;
+    case ESetupOwed::kTracked:
+        NSVostrane::CApplication::TrackedSetupIfRunning();
+        break;
+    case ESetupOwed::kFull:
         ForceSetup();
+        break;
+    }
 }
 
-void CSynthPort::HandleMessage(const CInputMessage& message, bool& redraw)
+void CSynthPort::HandleMessage(const CInputMessage& message, ESetupOwed& owed)
 {
     if (message.IsVersion())
     {
@@ -332,7 +341,11 @@ void CSynthPort::HandleMessage(const CInputMessage& message, bool& redraw)
     {
         fWaiting = false;
         fTimeoutManager.ReceivedResponse(Now());
-        fSynth->HandleRequestedData(message);
+        // Nothing draws before the loop ends: the answers read in one go
+        // share its one set-up pass.
+        if (owed == ESetupOwed::kNone)
+            owed = ESetupOwed::kTracked;
+        fSynth->HandleRequestedData(message, kNoForceSetup);
         return;
     }
     if (message.IsBlink())
@@ -344,7 +357,7 @@ void CSynthPort::HandleMessage(const CInputMessage& message, bool& redraw)
         return;
     }
     fSynth->HandleSynthInitiatedData(message);
-    redraw = true;
+    owed = ESetupOwed::kFull;
     fTimeoutManager.ReceivedResponse(Now());
 }
 

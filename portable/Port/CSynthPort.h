@@ -242,7 +242,17 @@ protected:
 
 private:
     void HandleReceivedData();
-    void HandleMessage(const CInputMessage& message, bool& redraw);
+    // The set-up pass the messages read in one go still owe: a full one
+    // after a change the instrument made on its own, a tracked one after
+    // answers to the editor's requests (each patch records what they
+    // changed, or owes a full pass itself).
+    enum class ESetupOwed
+    {
+        kNone,
+        kTracked,
+        kFull
+    };
+    void HandleMessage(const CInputMessage& message, ESetupOwed& owed);
     void CheckVersionMessage(const CInputMessage& message);
     void SendVersionRequest();
     void CleanDirtyData();

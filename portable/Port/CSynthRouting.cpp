@@ -17,11 +17,11 @@ void CSynth::HandleSynthInitiatedData(const CInputMessage& message)
     fBubblePort->ClearSynthInitiatedResultBubble();
 }
 
-void CSynth::HandleRequestedData(const CInputMessage& message)
+void CSynth::HandleRequestedData(const CInputMessage& message, EForceSetupPreference preference)
 {
     if (!fBubblePort->HandleRequestedData(message))
         return;
-    RouteBubble(fBubblePort->GetRequestDataResult(), kForceSetup);
+    RouteBubble(fBubblePort->GetRequestDataResult(), preference);
     fBubblePort->ClearRequestResultBubble();
 }
 

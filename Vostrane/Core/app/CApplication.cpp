@@ -938,8 +938,20 @@ void CApplication::DispatchKeyDownUp(const CKeySpec* key)
 
 // ---- Set-up cycle
 
+namespace
+{
+// Whether the running set-up pass is a tracked one; see IsTrackedSetup.
+bool gTrackedSetup = false;
+// See OweFullSetup.
+bool gFullSetupOwed = false;
+} // namespace
+
 void CApplication::ForceSetup()
 {
+    gFullSetupOwed = false;
+    const bool tracked = gTrackedSetup;
+    gTrackedSetup = false;
+    const CScopeExit restore([tracked] { gTrackedSetup = tracked; });
     for (u16 i = 0; i < CABCWindow::CountWindows(); ++i)
         CABCWindow::GetEnumWindow(i)->HandleChangeRequests();
     ForceInvalidate();
@@ -949,6 +961,37 @@ void CApplication::ForceSetupIfRunning()
 {
     if (CApplication* app = Get())
         app->ForceSetup();
+}
+
+void CApplication::TrackedSetup()
+{
+    if (gFullSetupOwed)
+    {
+        ForceSetup();
+        return;
+    }
+    const bool tracked = gTrackedSetup;
+    gTrackedSetup = true;
+    const CScopeExit restore([tracked] { gTrackedSetup = tracked; });
+    for (u16 i = 0; i < CABCWindow::CountWindows(); ++i)
+        CABCWindow::GetEnumWindow(i)->HandleChangeRequests();
+    ForceInvalidate();
+}
+
+void CApplication::TrackedSetupIfRunning()
+{
+    if (CApplication* app = Get())
+        app->TrackedSetup();
+}
+
+bool CApplication::IsTrackedSetup()
+{
+    return gTrackedSetup;
+}
+
+void CApplication::OweFullSetup()
+{
+    gFullSetupOwed = true;
 }
 
 void CApplication::ForceInvalidate()

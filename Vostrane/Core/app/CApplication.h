@@ -170,6 +170,19 @@ public:
     // raised a change request and may run without an application (tests,
     // tools, start-up and shut-down): then it does nothing. Main thread only.
     static void ForceSetupIfRunning();
+    // The set-up pass after changes the model recorded itself: the same
+    // passes as ForceSetup, but a view whose own record says that nothing it
+    // shows changed since its last pass may return at once (it asks
+    // IsTrackedSetup). Every other pass, ForceSetup among them, re-reads
+    // everything. Main thread only; nothing without an application.
+    void TrackedSetup();
+    static void TrackedSetupIfRunning();
+    // True only while the passes of a TrackedSetup run (a ForceSetup nested
+    // in them is a full pass again).
+    static bool IsTrackedSetup();
+    // For a change applied without its pass that no view's record can tell:
+    // the next TrackedSetup is a full pass. Any full pass pays the debt.
+    static void OweFullSetup();
 
     // ---- Requests and open-document requests
     // Installs the handlers of the required requests (Initialize does):

@@ -28,6 +28,7 @@
 #include <vector>
 
 class CBubble;
+class CMolecule;
 class CCtrlMap;
 class CKnobMap;
 class CModule;
@@ -313,6 +314,11 @@ public:
     bool AnyRedo() const;
     // The application's set-up pass, when an application runs.
     void ForceSetup();
+    // Changes whenever a change that any panel of the patch may show is
+    // applied through BubbleInput; a panel that recorded it at its last pass
+    // and still reads the same value (and whose own module was not marked)
+    // may keep what it shows during a tracked set-up pass. Only ever grows.
+    std::uint32_t GetViewStamp() const { return fViewStamp; }
 
     // ---- Global modifiers
     // Unless locked: stores the modifier (-50..+50) and sends the recomputed
@@ -803,11 +809,22 @@ private:
     // the slot as ConnectPerformance and ConnectSynth describe.
     void BindToSlot(CPerformance* performance, TSlot slot, bool download);
 
+    // Records what the molecule is about to change for the panels' tracked
+    // set-up: a parameter of one module of an area marks that module's
+    // panel, anything else of the patch moves the view stamp. False for a
+    // molecule whose change the patch cannot place (the performance's): the
+    // bubble's pass must then be a full one.
+    bool NoteShownChange(CMolecule const& molecule);
+
     // Set only while the global modifiers send and apply their own bubble:
     // their parameter changes do not feed the untouched values.
     static inline bool gFromGlobMod = false;
 
     bool fWantsToClose = false;
+    // See GetViewStamp.
+    std::uint32_t fViewStamp = 0;
+    // Set while Undo or Redo replays a bubble: its set-up pass is a full one.
+    bool fReplaying = false;
     CUndoRedo fUndoRedo;
     bool fEdited = false;
     // A save is running.

@@ -6,8 +6,12 @@
 
 #include "Vostrane/Core/alerts/CAlertBox.h"
 #include "Vostrane/Core/app/CApplication.h"
+#include "Vostrane/Core/support/CScopeExit.h"
 #include "messages/CBubble.h"
 #include "messages/CMolecule.h"
+#include "messages/patch/CMParamChange.h"
+#include "portable/Modules/CModule.h"
+#include "portable/Panel/CPanel.h"
 #include "portable/Patch/content/CUndoRedoPair.h"
 #include "portable/Port/CSynth.h"
 #include "portable/Utility/XDrovakBase.h"
@@ -25,12 +29,39 @@ namespace
 constexpr long kAlertChangeTooLarge = 500128004;
 } // namespace
 
+bool CPatch::NoteShownChange(CMolecule const& molecule)
+{
+    if (molecule.GetDestination() == CMolecule::kDestinationPerformance)
+        return false;
+    if (auto const* change = dynamic_cast<CMParamChange const*>(&molecule))
+    {
+        const NSFile_V7::EContext context = change->GetContext();
+        if (context == NSFile_V7::kVoiceArea || context == NSFile_V7::kFXArea)
+        {
+            CModule* module = GetPatchData(context).GetModule(change->GetModuleId());
+            CPanel* panel = module != nullptr ? module->GetPanel() : nullptr;
+            if (panel != nullptr)
+            {
+                panel->MarkModelChanged();
+                return true;
+            }
+        }
+    }
+    ++fViewStamp;
+    return true;
+}
+
 void CPatch::BubbleInput(CBubble const& bubble, EForceSetupPreference preference)
 {
     std::uint16_t count = 0;
     std::string message;
+    bool tracked = !fReplaying;
     for (auto const& molecule : bubble.fMolecules)
     {
+        // Noted before it applies: a molecule that fails halfway may have
+        // changed something already.
+        if (!NoteShownChange(*molecule))
+            tracked = false;
         try
         {
             if (molecule->GetDestination() != CMolecule::kDestinationPerformance)
@@ -50,7 +81,17 @@ void CPatch::BubbleInput(CBubble const& bubble, EForceSetupPreference preference
         }
     }
     if (preference == kForceSetup)
-        ForceSetup();
+    {
+        if (tracked)
+            NSVostrane::CApplication::TrackedSetupIfRunning();
+        else
+            ForceSetup();
+    }
+    else if (!tracked)
+    {
+        // Whoever runs the pass later may run a tracked one.
+        NSVostrane::CApplication::OweFullSetup();
+    }
     if (count != 0)
         throw XDrovakBase(message);
 }
@@ -128,6 +169,8 @@ void CPatch::Undo()
 {
     if (!AnyUndo())
         return;
+    fReplaying = true;
+    const NSVostrane::CScopeExit replayed([this] { fReplaying = false; });
     const bool realTime = fUndoRedo.IsUndoRealTimeBubble();
     CBubble& bubble = fUndoRedo.Undo();
     if (realTime)
@@ -140,6 +183,8 @@ void CPatch::Redo()
 {
     if (!AnyRedo())
         return;
+    fReplaying = true;
+    const NSVostrane::CScopeExit replayed([this] { fReplaying = false; });
     const bool realTime = fUndoRedo.IsRedoRealTimeBubble();
     CBubble& bubble = fUndoRedo.Redo();
     if (realTime)

@@ -1,0 +1,359 @@
+// The set-up pass that follows a change re-reads only what the change
+// touched: after every step of a random sequence of local edits, undos and
+// redos, and changes arriving as the instrument sends them, into two patches
+// in two open windows (one shown on canvases that only the set-up passes
+// update, one in its own patch window), both windows show the same pixels as
+// after a full set-up pass.
+
+#include "tests/gui/PatchWindow/patchview/PatchViewFixture.h"
+
+#include "Vostrane/Core/app/CApplication.h"
+#include "Vostrane/Core/views/CSolidColorGroupView.h"
+#include "Vostrane/Core/views/CWindowRootGroupView.h"
+#include "Vostrane/Core/windows/CDocumentWindow.h"
+#include "messages/CBubble.h"
+#include "messages/NSFile_V11/EDeviceAssignType.h"
+#include "messages/patch/CMCableConnect.h"
+#include "messages/patch/CMCableDelete.h"
+#include "messages/patch/CMKnobAssign.h"
+#include "messages/patch/CMModuleDelete.h"
+#include "messages/patch/CMModuleMove.h"
+#include "messages/patch/CMModuleName.h"
+#include "messages/patch/CMModuleNew.h"
+#include "messages/patch/CMMorphChange.h"
+#include "messages/patch/CMParamChange.h"
+#include "messages/patch/CMParamFocusDump.h"
+#include "messages/patch/CMParamSettingFocus.h"
+#include "platform/draw/CSurface.h"
+#include "platform/window/CNativeWindow.h"
+#include "portable/Modules/CBuildModule.h"
+#include "portable/Modules/CModule.h"
+#include "portable/Patch/content/CPatchData.h"
+#include "portable/Patch/content/CUndoRedoPair.h"
+#include "portable/Utility/XDrovakBase.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using namespace NSPatchViewTest;
+using NSFile_V7::EContext;
+using NSVostrane::u8;
+
+// The two windows side by side on the 1024 x 768 desktop.
+const NSVostrane::CGlobalRect kLeftClient(4, 40, 508, 760);
+const NSVostrane::CGlobalRect kRightClient(516, 40, 1020, 760);
+
+enum class EStep
+{
+    kLocalParam,    // a knob's real-time step
+    kUndoableParam, // an edit filed in the history
+    kUndo,
+    kRedo,
+    kReceivedParam,  // the instrument's knob, applied with its pass
+    kInitiatedParam, // the instrument's own change, the port's pass after it
+    kMove,
+    kAddModule,
+    kDeleteModule,
+    kCableConnect,
+    kCableDelete,
+    kParamFocus,
+    kVariation,
+    kMorph,
+    kKnobAssign,
+    kRename,
+    kCount
+};
+
+// A plain document window in which the canvases of a patch without a patch
+// window of its own show its panels: nothing pushes a change to them, they
+// show what the set-up passes read.
+class CCanvasWindow : public NSVostrane::CDocumentWindow
+{
+public:
+    CCanvasWindow() : CDocumentWindow(CDocumentWindow::kGrowZoomDocumentStyle, "Canvases") {}
+};
+
+class SetupPassEquivalenceTest : public PatchViewFixture,
+                                 public ::testing::WithParamInterface<unsigned>
+{
+protected:
+    void SetUp() override
+    {
+        PatchViewFixture::SetUp();
+        // Left: a patch whose panels lie on two canvases of a plain window.
+        fCanvasPatch = std::make_unique<CPatch>(false, nullptr);
+        fCanvasPatch->ClearAllDirtyFlags();
+        NSTestSupport::CPatchWindowHost::FillFixture(*fCanvasPatch);
+        NSVostrane::CABCWindow* window =
+            NSVostrane::CABCWindow::Adopt(std::make_unique<CCanvasWindow>());
+        NSVostrane::CGlobalRect frame;
+        window->ClientToFrame(&kLeftClient, &frame);
+        window->PrimeAtPos(&frame);
+        fBackdrop = std::make_unique<NSVostrane::CSolidColorGroupView>(window->GetRootView());
+        fBackdrop->SetBackgroundColor(NSVostrane::CRGBColor::kWhite);
+        const CLocalRect all(0, 0, kLeftClient.GetWidth(), kLeftClient.GetHeight());
+        fBackdrop->Position(&all);
+        const s16 split = s16(kLeftClient.GetHeight() / 2);
+        for (const EContext context : {NSFile_V7::kVoiceArea, NSFile_V7::kFXArea})
+        {
+            const CLocalRect rect = context == NSFile_V7::kVoiceArea
+                                        ? CLocalRect(0, 0, all.fRight, split)
+                                        : CLocalRect(0, split, all.fRight, all.fBottom);
+            auto canvas = std::make_unique<CPatchBackground>(
+                fCanvasPatch.get(), context, 0, 0, fBackdrop.get(), NSVostrane::CRGBColor::kWhite);
+            canvas->Position(&rect);
+            fCanvases.push_back(std::move(canvas));
+        }
+        // Right: a patch in its own patch window.
+        CPatch& right = fHost->NewPatch();
+        NSTestSupport::CPatchWindowHost::FillFixture(right);
+        fHost->OpenAtClient(right, kRightClient);
+        fPatches = {fCanvasPatch.get(), &right};
+        fWindows = {window, right.GetPatchView()};
+        // The modules a step may add come from a patch without a window.
+        fSpare = std::make_unique<CPatch>(false, nullptr);
+        // The patches were filled without a pass: one shows them.
+        NSVostrane::CApplication::ForceSetupIfRunning();
+        Pump(2);
+    }
+
+    void TearDown() override
+    {
+        fSpare.reset();
+        fCanvases.clear();
+        fBackdrop.reset();
+        NSVostrane::CABCWindow::CloseAll();
+        fCanvasPatch.reset();
+        PatchViewFixture::TearDown();
+    }
+
+    // Both windows' pixels, as drawn by the loop (its passes settle what a
+    // pass invalidated).
+    std::array<std::vector<std::uint8_t>, 2> Shown()
+    {
+        Pump(3);
+        std::array<std::vector<std::uint8_t>, 2> pixels;
+        for (std::size_t i = 0; i < fWindows.size(); ++i)
+        {
+            NSPlatform::CSurface const& surface = fWindows[i]->GetNative()->Surface();
+            const std::uint8_t* base = surface.Base();
+            pixels[i].assign(base, base + std::size_t(surface.RowBytes()) *
+                                              std::size_t(surface.Height()));
+        }
+        return pixels;
+    }
+
+    // Where two pictures of the windows first differ: "window w at x,y"; empty
+    // when they are equal.
+    std::string FirstDifference(std::array<std::vector<std::uint8_t>, 2> const& a,
+                                std::array<std::vector<std::uint8_t>, 2> const& b) const
+    {
+        for (std::size_t w = 0; w < a.size(); ++w)
+        {
+            if (a[w].size() != b[w].size())
+                return "window " + std::to_string(w) + " changed its size";
+            const int rowBytes = fWindows[w]->GetNative()->Surface().RowBytes();
+            for (std::size_t i = 0; i < a[w].size(); ++i)
+                if (a[w][i] != b[w][i])
+                    return "window " + std::to_string(w) + " at " +
+                           std::to_string(int(i) % rowBytes / 4) + "," +
+                           std::to_string(int(i) / rowBytes);
+        }
+        return {};
+    }
+
+    int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(fRandom); }
+
+    // A module of the area, by one of the ids the steps use; none when the
+    // id is free.
+    static CModule* ModuleOf(CPatch& patch, EContext context, u8 id)
+    {
+        return patch.GetPatchData(context).GetModule(id);
+    }
+
+    // A parameter change of a module that exists, with its old value; false
+    // when the chosen module is missing or has no parameter.
+    bool ParamChange(CPatch& patch, EContext context, std::unique_ptr<CMParamChange>& redo,
+                     std::unique_ptr<CMParamChange>& undo)
+    {
+        const u8 id = u8(1 + Pick(kIds));
+        CModule* module = ModuleOf(patch, context, id);
+        if (module == nullptr)
+            return false;
+        const u8 count = module->GetBuilder().GetParamCount();
+        if (count == CBuildModule::kNone || count == 0)
+            return false;
+        const u8 param = u8(Pick(count));
+        const u8 variation = patch.GetFocusedParamSetting();
+        const u8 old = module->GetParamValue(param, variation);
+        const u8 value = u8(Pick(128));
+        redo = std::make_unique<CMParamChange>(context, id, param, value, variation);
+        undo = std::make_unique<CMParamChange>(context, id, param, old, variation);
+        return true;
+    }
+
+    // One random step into one of the two patches.
+    void Step(EStep step)
+    {
+        // Modules come and go only in the patch window: on the plain
+        // window's canvases the patch would keep a deleted panel selected.
+        const bool structural = step == EStep::kAddModule || step == EStep::kDeleteModule;
+        CPatch& patch = *fPatches[structural ? 1u : std::size_t(Pick(2))];
+        const EContext context = Pick(2) == 0 ? NSFile_V7::kVoiceArea : NSFile_V7::kFXArea;
+        const u8 id = u8(1 + Pick(kIds));
+        const u8 other = u8(1 + Pick(kIds));
+        CBubble bubble;
+        auto add = [&bubble](std::unique_ptr<CMolecule> molecule)
+        { bubble.fMolecules.push_back(std::move(molecule)); };
+        std::unique_ptr<CMParamChange> redo;
+        std::unique_ptr<CMParamChange> undo;
+        switch (step)
+        {
+        case EStep::kLocalParam:
+            if (ParamChange(patch, context, redo, undo))
+            {
+                add(std::move(redo));
+                patch.RealTimeBubbleOutput(bubble);
+            }
+            return;
+        case EStep::kUndoableParam:
+            if (ParamChange(patch, context, redo, undo))
+            {
+                auto pair = std::make_unique<CUndoRedoPair>(false);
+                pair->PushRedoMolecule(std::move(redo));
+                pair->PushUndoMolecule(std::move(undo));
+                patch.UndoUserBubbleOutput(std::move(pair));
+            }
+            return;
+        case EStep::kUndo:
+            patch.Undo();
+            return;
+        case EStep::kRedo:
+            patch.Redo();
+            return;
+        case EStep::kReceivedParam:
+            if (ParamChange(patch, context, redo, undo))
+            {
+                add(std::move(redo));
+                patch.BubbleInput(bubble, kForceSetup);
+            }
+            return;
+        case EStep::kInitiatedParam:
+            if (ParamChange(patch, context, redo, undo))
+            {
+                add(std::move(redo));
+                patch.BubbleInput(bubble, kNoForceSetup);
+                NSVostrane::CApplication::ForceSetupIfRunning();
+            }
+            return;
+        case EStep::kMove:
+        {
+            auto move = std::make_unique<CMModuleMove>(context, id);
+            move->Offset(std::int16_t(Pick(3)), std::int16_t(Pick(10)));
+            add(std::move(move));
+            break;
+        }
+        case EStep::kAddModule:
+        {
+            if (ModuleOf(patch, context, id) != nullptr)
+                return;
+            if (ModuleOf(*fSpare, context, id) == nullptr)
+                NSTestSupport::CPatchWindowHost::AddModule(*fSpare, context,
+                                                           kTypes[std::size_t(Pick(kTypes.size()))],
+                                                           id, u8(Pick(3)), u8(Pick(10)));
+            add(std::make_unique<CMModuleNew>(*ModuleOf(*fSpare, context, id)));
+            break;
+        }
+        case EStep::kDeleteModule:
+            add(std::make_unique<CMModuleDelete>(context, id));
+            break;
+        case EStep::kCableConnect:
+            add(std::make_unique<CMCableConnect>(
+                context, NSFile_V7::CConnector(id, 0, true), NSFile_V7::CConnector(other, 0, false),
+                NSFile_V11::ECableColor(Pick(2)), CMCableABC::kSingleEdit));
+            break;
+        case EStep::kCableDelete:
+            add(std::make_unique<CMCableDelete>(context, NSFile_V7::CConnector(id, 0, true),
+                                                NSFile_V7::CConnector(other, 0, false),
+                                                CMCableABC::kSingleEdit));
+            break;
+        case EStep::kParamFocus:
+            add(std::make_unique<CMParamFocusDump>(context, id, u8(Pick(3))));
+            patch.BubbleInput(bubble, kForceSetup);
+            return;
+        case EStep::kVariation:
+            add(std::make_unique<CMParamSettingFocus>(u8(Pick(8))));
+            patch.BubbleInput(bubble, kForceSetup);
+            return;
+        case EStep::kMorph:
+            add(std::make_unique<CMMorphChange>(
+                patch.GetFocusedParamSetting(), context, id, u8(Pick(3)),
+                CMMorphChange::TMorphGroup(u8(Pick(8))), char(Pick(128) - 64), false));
+            break;
+        case EStep::kKnobAssign:
+            add(std::make_unique<CMKnobAssign>(context, id, NSFile_V11::kAssignParameter,
+                                               u8(Pick(3)), NSFile_V11::TKnob(u8(Pick(120)))));
+            break;
+        case EStep::kRename:
+            add(std::make_unique<CMModuleName>(context, id, "M" + std::to_string(Pick(100))));
+            break;
+        case EStep::kCount:
+            return;
+        }
+        // Half of the structural steps are edits of the user, half arrive
+        // from the instrument with their pass.
+        if (Pick(2) == 0)
+            patch.UserBubbleOutput(bubble);
+        else
+            patch.BubbleInput(bubble, kForceSetup);
+    }
+
+    static constexpr int kIds = 6;
+    static constexpr std::array<u8, 3> kTypes{NSTestSupport::CPatchWindowHost::kOscType,
+                                              NSTestSupport::CPatchWindowHost::kLfoType,
+                                              NSTestSupport::CPatchWindowHost::kAmpType};
+
+    std::mt19937 fRandom;
+    std::unique_ptr<CPatch> fCanvasPatch;
+    std::unique_ptr<NSVostrane::CSolidColorGroupView> fBackdrop;
+    std::vector<std::unique_ptr<CPatchBackground>> fCanvases;
+    std::array<CPatch*, 2> fPatches{};
+    std::array<NSVostrane::CABCWindow*, 2> fWindows{};
+    std::unique_ptr<CPatch> fSpare;
+};
+
+TEST_P(SetupPassEquivalenceTest, EveryWindowShowsWhatAFullPassShows)
+{
+    fRandom.seed(GetParam());
+    for (int i = 0; i < 60; ++i)
+    {
+        const auto step = EStep(Pick(int(EStep::kCount)));
+        try
+        {
+            Step(step);
+        }
+        catch (XDrovakBase const&)
+        {
+            // A random step may name a module, connector or parameter that
+            // is missing: the patch counts it after its pass, and what it
+            // applied is compared like any other change.
+        }
+        const auto shown = Shown();
+        NSVostrane::CApplication::ForceSetupIfRunning();
+        const auto full = Shown();
+        ASSERT_EQ(FirstDifference(shown, full), "")
+            << "seed " << GetParam() << ", step " << i << ", kind " << int(step);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SetupPassEquivalenceTest,
+                         ::testing::Values(1u, 7u, 42u, 1234u, 99991u));
+
+} // namespace
