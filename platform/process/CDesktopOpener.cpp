@@ -94,6 +94,49 @@ void CDesktopOpener::OpenFile(const std::string& absolutePath)
     Launch(absolutePath);
 }
 
+bool CDesktopOpener::IsValidAnchor(const std::string& anchor)
+{
+    if (anchor.empty() || anchor.size() > kMaxAnchorLength)
+        return false;
+    for (const char c : anchor)
+    {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.';
+        if (!plain)
+            return false;
+    }
+    return true;
+}
+
+void CDesktopOpener::OpenFileAnchor(const std::string& absolutePath, const std::string& anchor)
+{
+    if (!StartsWith(absolutePath, "/"))
+        throw XProcessError("Could not open \"" + absolutePath + "\": the path is not absolute.");
+    if (!IsValidAnchor(anchor))
+        throw XProcessError("Could not open \"" + absolutePath +
+                            "\": the anchor is not a plain name.");
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string address = "file://";
+    for (const char c : absolutePath)
+    {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') || c == '/' || c == '-' || c == '.' || c == '_' ||
+                           c == '~';
+        if (plain)
+        {
+            address.push_back(c);
+        }
+        else
+        {
+            address.push_back('%');
+            address.push_back(kHex[byte >> 4]);
+            address.push_back(kHex[byte & 0x0F]);
+        }
+    }
+    Launch(address + "#" + anchor);
+}
+
 void CDesktopOpener::OpenWebAddress(const std::string& address)
 {
     const bool web = StartsWith(address, "http://") || StartsWith(address, "https://");

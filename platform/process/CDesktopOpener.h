@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace NSPlatform
@@ -23,6 +24,15 @@ public:
     // An absolute path (so that it can never be read as an option).
     // XProcessError for a relative path, a missing `xdg-open` or its failure.
     static void OpenFile(const std::string& absolutePath);
+    // A place inside a file: the file's "file://" address with the anchor
+    // as its fragment. The path must be absolute (its bytes outside letters,
+    // digits and "/-._~" are percent-encoded); the anchor is 1 to
+    // kMaxAnchorLength letters, digits, '-', '_' or '.', so that it can
+    // change neither the file nor the command. XProcessError for anything
+    // else, a missing `xdg-open` or its failure.
+    static constexpr std::size_t kMaxAnchorLength = 64;
+    static void OpenFileAnchor(const std::string& absolutePath, const std::string& anchor);
+    static bool IsValidAnchor(const std::string& anchor);
     // An "http://" or "https://" address without control characters.
     // XProcessError for any other text, a missing `xdg-open` or its failure.
     static void OpenWebAddress(const std::string& address);

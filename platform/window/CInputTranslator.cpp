@@ -112,6 +112,7 @@ void CInputTranslator::Translate(const SInputEvent& in, CNativeWindow* window, s
     case SInputEvent::EType::kCloseBox:
     case SInputEvent::EType::kExposed:
     case SInputEvent::EType::kQuit:
+    case SInputEvent::EType::kMounted:
         return;
     }
 }

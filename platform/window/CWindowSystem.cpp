@@ -311,6 +311,17 @@ void CWindowSystem::Deliver(const SInputEvent& in)
         fQueue.Push(r);
         return;
     }
+    case SInputEvent::EType::kMounted:
+        // The record's 16 bits of drive number cannot name a mount the
+        // kernel numbered higher; such a mount is not reported.
+        if (in.volumeID <= 0xFFFF)
+        {
+            SEventRecord r = NullRecord();
+            r.what = EEventKind::kDisk;
+            r.message = in.volumeID;
+            fQueue.Push(r);
+        }
+        return;
     }
 }
 

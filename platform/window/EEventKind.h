@@ -18,6 +18,7 @@ enum class EEventKind : std::uint16_t
     kKeyUp = 4,
     kAutoKey = 5,
     kUpdate = 6,
+    kDisk = 7, // a volume was mounted: `message` is 0 << 16 | its drive number
     kActivate = 8,
     kMouseWheel = 12,    // `wheelDelta` in 120ths of a notch, over `window`
     kMouseDrag = 13,     // `motion`: raw movement while a button is held or

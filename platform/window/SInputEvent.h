@@ -40,7 +40,8 @@ struct SInputEvent
         kResized,     // ... resized it to `size` (h = width, v = height)
         kCloseBox,    // ... was asked to close it
         kExposed,     // ... needs its whole content shown again
-        kQuit         // the desktop asks the program to quit
+        kQuit,        // the desktop asks the program to quit
+        kMounted      // a volume was mounted: `volumeID` is its mount id
     };
 
     EType type = EType::kMouseMotion;
@@ -59,6 +60,7 @@ struct SInputEvent
     // The text the key typed, UTF-8; empty for keys that type nothing and
     // while Ctrl is held.
     std::string text;
+    std::uint32_t volumeID = 0;
 };
 
 } // namespace NSPlatform

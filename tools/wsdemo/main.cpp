@@ -47,6 +47,8 @@ const char* KindName(EEventKind kind)
         return "auto-key";
     case EEventKind::kUpdate:
         return "update";
+    case EEventKind::kDisk:
+        return "disk";
     case EEventKind::kActivate:
         return "activate";
     case EEventKind::kMouseWheel:
@@ -121,6 +123,7 @@ std::string Describe(const SEventRecord& r, const char* windowName)
     case EEventKind::kMouseDown:
     case EEventKind::kMouseUp:
     case EEventKind::kUpdate:
+    case EEventKind::kDisk:
     case EEventKind::kHighLevel:
         break;
     }
@@ -204,6 +207,7 @@ public:
         case EEventKind::kMouseWheel:
         case EEventKind::kMouseDrag:
         case EEventKind::kOperatingSystem:
+        case EEventKind::kDisk:
             break;
         }
         fPrevious = fLast;

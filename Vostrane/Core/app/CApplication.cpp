@@ -8,6 +8,9 @@
 #include "Vostrane/Core/app/CVostraneApplicationPreferences.h"
 #include "Vostrane/Core/draw/CGraphicManager.h"
 #include "Vostrane/Core/files/CDirSpec.h"
+#include "Vostrane/Core/files/CMacDiskMountInfo.h"
+#include "Vostrane/Core/files/CVolumeInfo.h"
+#include "Vostrane/Core/files/FileSpecPacking.h"
 #include "Vostrane/Core/images/CBitmapCache.h"
 #include "Vostrane/Core/menus/CMenuBar.h"
 #include "Vostrane/Core/resources/CStringManager.h"
@@ -21,6 +24,7 @@
 #include "Vostrane/Core/windows/CApplicationToolbar.h"
 #include "Vostrane/Core/windows/CFloaterWindow.h"
 #include "platform/draw/CScreens.h"
+#include "platform/files/CMountTable.h"
 #include "platform/files/CSpecialFolders.h"
 #include "platform/memory/CHandleHeap.h"
 #include "platform/menus/CMenuBarWindow.h"
@@ -30,11 +34,14 @@
 #include "platform/window/CScrap.h"
 #include "platform/window/CWindowSystem.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <new>
 #include <utility>
+#include <vector>
 
 namespace NSVostrane
 {
@@ -704,6 +711,9 @@ void CApplication::MacHandleNativeEvent(SEventRecord* event)
     case EEventKind::kUpdate:
         MacHandleUpdateEvent(event);
         return;
+    case EEventKind::kDisk:
+        MacHandleDiskEvent(event);
+        return;
     case EEventKind::kActivate:
         if (CABCWindow* w = CABCWindow::FromNative(event->window); w && w->WantsToBeActive())
         {
@@ -746,6 +756,37 @@ void CApplication::MacHandleNativeEvent(SEventRecord* event)
     case EEventKind::kNull:
         return;
     }
+}
+
+void CApplication::MacHandleDiskEvent(const SEventRecord* event)
+{
+    CMacDiskMountInfo info;
+    info.fMessage = event->message;
+    info.fErr = static_cast<s16>(event->message >> 16);
+    info.fDriveNumber = static_cast<u16>(event->message);
+    if (info.fErr == 0)
+    {
+        std::vector<NSPlatform::SMountEntry> table;
+        if (NSPlatform::CMountTable::Read(table) != NSPlatform::EFileResult::kOk)
+            throw XFile();
+        const std::vector<NSPlatform::SMountEntry> volumes =
+            NSPlatform::CMountTable::Volumes(table);
+        const auto found = std::find_if(volumes.begin(), volumes.end(),
+                                        [&info](const NSPlatform::SMountEntry& volume)
+                                        { return volume.fMountID == info.fDriveNumber; });
+        const auto index = found - volumes.begin();
+        if (found == volumes.end() || index > 0x7FFF)
+            throw XFile();
+        info.fVolumeRefNum = static_cast<s16>(index);
+        char name[CVolumeInfo::kVolumeNameSize];
+        GetVolumeName(found->fMountPoint, name);
+        std::memcpy(info.fVolumeName, name,
+                    std::min(std::strlen(name), sizeof info.fVolumeName - 1));
+    }
+    if (CABCWindow* front = CABCWindow::GetSelected())
+        front->MacHandleDiskMount(&info);
+    else
+        MacHandleDiskMount(&info);
 }
 
 void CApplication::MacHandleWindowChange(const SEventRecord* event)

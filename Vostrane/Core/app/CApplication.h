@@ -53,6 +53,7 @@ class CGraphicManager;
 class CKeySpec;
 class CMenuBar;
 class COpenDocumentRequest;
+struct CMacDiskMountInfo;
 class CVostraneApplicationPreferences;
 
 class CApplication : public CLowLevelApplication
@@ -104,6 +105,8 @@ public:
     }
     virtual void OpenDragNDropDirectory(const CDirSpec*) {}
     virtual void OpenDefaultDocument() {}
+    // A volume was mounted; the base does nothing with it.
+    virtual void MacHandleDiskMount(const CMacDiskMountInfo*) {}
 
     void Run();
     void Dispose();
@@ -329,6 +332,10 @@ private:
     void MacHandleUpdateEvent(const NSPlatform::SEventRecord* event);
     void MacHandleWindowChange(const NSPlatform::SEventRecord* event);
     void MacHandleHighLevelEvent(const NSPlatform::SEventRecord* event);
+    // Fills the record of a disk event and hands it to the front window, or
+    // to the application when there is none. XFile when the volume is no
+    // longer in the mount table.
+    void MacHandleDiskEvent(const NSPlatform::SEventRecord* event);
     bool WaitNextEvent(u16 mask, u32 sleepTicks, NSPlatform::SEventRecord* event);
 
     static CPreviousMouseDown gPreviousMouseDown;

@@ -219,6 +219,7 @@ CKeySpec::CKeySpec(const NSPlatform::SEventRecord& event)
     case NSPlatform::EEventKind::kMouseDown:
     case NSPlatform::EEventKind::kMouseUp:
     case NSPlatform::EEventKind::kUpdate:
+    case NSPlatform::EEventKind::kDisk:
     case NSPlatform::EEventKind::kActivate:
     case NSPlatform::EEventKind::kMouseWheel:
     case NSPlatform::EEventKind::kMouseDrag:

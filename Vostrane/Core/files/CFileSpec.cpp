@@ -8,10 +8,12 @@
 #include "platform/draw/CMacRoman.h"
 #include "platform/files/CFileSystem.h"
 #include "platform/files/CFileTypeTable.h"
+#include "platform/files/CMountTable.h"
 #include "platform/files/CPosixFile.h"
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 namespace NSVostrane
 {
@@ -146,6 +148,31 @@ u64 CFileSpec::MacGetVolumeID() const
 u64 CFileSpec::MacGetDirID() const
 {
     return StatOrThrow(fMacFSSpec.fFolder, false).fInode;
+}
+
+void CFileSpec::MacGetVolumeName(char* name) const
+{
+    std::string folder;
+    std::vector<NSPlatform::SMountEntry> table;
+    if (CFileSystem::RealPath(fMacFSSpec.fFolder, folder) != EFileResult::kOk ||
+        NSPlatform::CMountTable::Read(table) != EFileResult::kOk)
+        throw XBase();
+    // The longest mount point over the folder holds it; of two on the same
+    // point the later hides the earlier.
+    const NSPlatform::SMountEntry* holder = nullptr;
+    for (const NSPlatform::SMountEntry& mount : table)
+    {
+        const std::string& point = mount.fMountPoint;
+        const bool over =
+            point == "/" || folder == point ||
+            (folder.size() > point.size() && folder.compare(0, point.size(), point) == 0 &&
+             folder[point.size()] == '/');
+        if (over && (holder == nullptr || point.size() >= holder->fMountPoint.size()))
+            holder = &mount;
+    }
+    if (holder == nullptr)
+        throw XBase();
+    GetVolumeName(holder->fMountPoint, name);
 }
 
 void CFileSpec::Resolve()

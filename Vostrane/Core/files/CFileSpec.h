@@ -71,6 +71,10 @@ public:
     // folder cannot be examined.
     u64 MacGetVolumeID() const;
     u64 MacGetDirID() const;
+    // The name of the mount that holds the file's folder, as GetVolumeInfo
+    // names volumes (CVolumeInfo::kVolumeNameSize bytes). XBase when the
+    // folder or the mount table cannot be read.
+    void MacGetVolumeName(char* name) const;
 
     // When the file is a symbolic link, makes this its final target; XFile
     // when a link cannot be followed.

@@ -102,4 +102,6 @@ void CMedia::WriteZeros(TMediaPos count)
     Fill(0, count);
 }
 
+void CMedia::CopyRange(CMedia*, TMediaPos, TMediaPos, TMediaPos) {}
+
 } // namespace NSVostrane

@@ -45,6 +45,9 @@ public:
     // Writes count copies of the byte, in pieces of at most 100 bytes.
     void Fill(u8 value, TMediaPos count);
     void WriteZeros(TMediaPos count);
+    // Copies nothing and touches neither stream: streams of the framework
+    // are copied by reading one and writing the other.
+    void CopyRange(CMedia* other, TMediaPos, TMediaPos, TMediaPos);
 };
 
 } // namespace NSVostrane

@@ -1,11 +1,16 @@
 #include "Vostrane/Core/files/FileSpecPacking.h"
 
 #include "Vostrane/Core/files/CMedia.h"
+#include "Vostrane/Core/files/CVolumeInfo.h"
 #include "Vostrane/Core/support/Exceptions.h"
+#include "platform/draw/CMacRoman.h"
+#include "platform/files/CMountTable.h"
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <vector>
 
 namespace NSVostrane
 {
@@ -96,6 +101,31 @@ NSPlatform::SFileSpec UnpackFSSpec(const u8* packed)
 u32 GetNowDate()
 {
     return DateFromUnixTime(static_cast<s64>(std::time(nullptr)));
+}
+
+bool GetVolumeInfo(u16 index, NSPlatform::SMountEntry* volume, char* name)
+{
+    std::vector<NSPlatform::SMountEntry> table;
+    if (NSPlatform::CMountTable::Read(table) != NSPlatform::EFileResult::kOk)
+        throw XFile();
+    const std::vector<NSPlatform::SMountEntry> volumes = NSPlatform::CMountTable::Volumes(table);
+    if (index >= volumes.size())
+        return false;
+    *volume = volumes[index];
+    GetVolumeName(volume->fMountPoint, name);
+    return true;
+}
+
+void GetVolumeName(const std::string& mountPoint, char* name)
+{
+    const std::size_t slash = mountPoint.find_last_of('/');
+    const std::string leaf =
+        mountPoint == "/" || slash == std::string::npos ? mountPoint : mountPoint.substr(slash + 1);
+    const std::string macRoman = NSPlatform::CMacRoman::FromUtf8(leaf);
+    const std::size_t length =
+        std::min(macRoman.size(), static_cast<std::size_t>(CVolumeInfo::kVolumeNameSize - 1));
+    std::memcpy(name, macRoman.data(), length);
+    name[length] = 0;
 }
 
 u32 DateFromUnixTime(s64 unixSeconds)

@@ -2,6 +2,7 @@
 
 #include "Vostrane/Core/support/IntTypes.h"
 #include "platform/files/SFileSpec.h"
+#include "platform/files/SMountEntry.h"
 
 #include <memory>
 
@@ -35,6 +36,15 @@ NSPlatform::SFileSpec UnpackFSSpec(const u8* packed);
 // XBadFormat unless the folder is absolute and the leaf name a valid one
 // (an empty leaf name is allowed where emptyNameAllowed: a folder's own spec).
 void CheckFileSpec(const NSPlatform::SFileSpec& spec, bool emptyNameAllowed);
+
+// The volume at the index (0-based, in NSPlatform::CMountTable's order: the
+// root's first) and its name into `name` (CVolumeInfo::kVolumeNameSize bytes,
+// Mac Roman, terminated): the last part of its mount point, "/" for the
+// root. False when there is no volume at the index; XFile when the mount
+// table cannot be read.
+bool GetVolumeInfo(u16 index, NSPlatform::SMountEntry* volume, char* name);
+// The name GetVolumeInfo gives the volume mounted at the absolute path.
+void GetVolumeName(const std::string& mountPoint, char* name);
 
 // Seconds since 1 January 1904, as the design's dates count.
 u32 GetNowDate();

@@ -2,9 +2,14 @@
 
 #include "Vostrane/Core/support/Exceptions.h"
 #include "platform/files/CFileSystem.h"
+#include "platform/files/CPosixFile.h"
 #include "platform/files/CSpecialFolders.h"
 #include "platform/process/CDesktopOpener.h"
 #include "platform/process/XProcessError.h"
+
+#include <cctype>
+#include <cstdint>
+#include <vector>
 
 namespace NSVostrane
 {
@@ -53,6 +58,78 @@ void CheckPagePath(const std::string& path)
     }
 }
 
+// A page larger than this is no help page and is not searched.
+constexpr std::uint64_t kMaxPageBytes = 1024 * 1024;
+// Folders below the book that are searched for pages.
+constexpr int kMaxPageDepth = 8;
+
+bool IsPageName(const std::string& name)
+{
+    const auto endsWith = [&name](const std::string& suffix)
+    {
+        return name.size() > suffix.size() &&
+               name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+    };
+    return endsWith(".htm") || endsWith(".html");
+}
+
+bool ReadPage(const std::string& path, std::string& out)
+{
+    NSPlatform::CPosixFile file;
+    std::uint64_t size = 0;
+    if (file.Open(path, NSPlatform::CPosixFile::EMode::kRead) != NSPlatform::EFileResult::kOk ||
+        file.Size(size) != NSPlatform::EFileResult::kOk || size > kMaxPageBytes)
+        return false;
+    out.assign(static_cast<std::size_t>(size), '\0');
+    return file.Read(out.data(), out.size()) == NSPlatform::EFileResult::kOk;
+}
+
+// True when an attribute id or name of the page has the anchor for its
+// whole value, in double or single quotes.
+bool HoldsAnchor(const std::string& page, const std::string& anchor)
+{
+    for (const char* attribute : {"id=", "name="})
+    {
+        for (const char quote : {'"', '\''})
+        {
+            const std::string wanted = attribute + std::string(1, quote) + anchor + quote;
+            for (std::size_t at = page.find(wanted); at != std::string::npos;
+                 at = page.find(wanted, at + 1))
+            {
+                if (at > 0 && std::isspace(static_cast<unsigned char>(page[at - 1])))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The first page below the folder that holds the anchor, or empty. Links are
+// not followed, so that the walk stays inside the book.
+std::string FindAnchorPage(const std::string& folder, const std::string& anchor, int depth)
+{
+    std::vector<std::string> names;
+    if (NSPlatform::CFileSystem::ListFolder(folder, names) != NSPlatform::EFileResult::kOk)
+        return {};
+    for (const std::string& name : names)
+    {
+        const std::string path = folder + "/" + name;
+        NSPlatform::SFileStat info;
+        if (NSPlatform::CFileSystem::LinkStat(path, info) != NSPlatform::EFileResult::kOk)
+            continue;
+        std::string page;
+        if (info.fIsFile && IsPageName(name) && ReadPage(path, page) && HoldsAnchor(page, anchor))
+            return path;
+        if (info.fIsFolder && depth < kMaxPageDepth)
+        {
+            std::string found = FindAnchorPage(path, anchor, depth + 1);
+            if (!found.empty())
+                return found;
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 bool CMacHelp::RegisterHelpBook()
@@ -89,6 +166,26 @@ void CMacHelp::OpenPage(const char* path)
     try
     {
         NSPlatform::CDesktopOpener::OpenFile(full);
+    }
+    catch (const NSPlatform::XProcessError&)
+    {
+        throw XBase();
+    }
+}
+
+void CMacHelp::OpenAnchor(const char* anchor)
+{
+    if (BookFolder().empty())
+        throw XFileNotFound();
+    const std::string name = anchor != nullptr ? std::string(anchor) : std::string();
+    if (!NSPlatform::CDesktopOpener::IsValidAnchor(name))
+        throw XBadFormat();
+    const std::string page = FindAnchorPage(BookFolder(), name, 0);
+    if (page.empty())
+        throw XFileNotFound();
+    try
+    {
+        NSPlatform::CDesktopOpener::OpenFileAnchor(page, name);
     }
     catch (const NSPlatform::XProcessError&)
     {

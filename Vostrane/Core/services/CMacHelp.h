@@ -14,7 +14,7 @@ class CMacHelp
 public:
     // Finds the book beside the running program; true when it is there.
     // Until a book is registered, and after a registration failed,
-    // OpenPage fails.
+    // OpenPage and OpenAnchor fail.
     static bool RegisterHelpBook();
     // Opens the page at `path` (Mac Roman, relative to the book; it may name
     // pages in subfolders of the book but never leave it). Throws when it
@@ -22,6 +22,14 @@ public:
     // XBadFormat for a path that is absolute, empty or has an empty, "." or
     // ".." part, XBase when the desktop cannot show the page.
     static void OpenPage(const char* path);
+    // Opens the book's page that holds the anchor (an element whose id or
+    // name is the anchor; the first page in byte order of the paths, pages
+    // being the ".htm" and ".html" files of the book and its subfolders) at
+    // that anchor. The anchor is 1 to 64 letters, digits, '-', '_' or '.'.
+    // Throws XFileNotFound without a registered book or when no page holds
+    // the anchor, XBadFormat for any other anchor text, XBase when the
+    // desktop cannot show the page.
+    static void OpenAnchor(const char* anchor);
 
     // The registered book's folder, or empty.
     static const std::string& GetHelpBookFolder();

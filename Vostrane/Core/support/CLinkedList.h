@@ -181,6 +181,11 @@ public:
     T& GetAtIndex(u32 index) const { return GetAt(GetIterator(index)); }
     void RemoveAtIndex(u32 index) { RemoveAt(GetIterator(index)); }
 
+    // Gives the pool's blocks that hold no node of the list back to the
+    // system. The list's nodes stay where they are, so its iterators stay
+    // valid.
+    void Compact() { fNodePool.FreeUnusedBlocks(); }
+
     const CNodePool<CNode>& GetNodePool() const { return fNodePool; }
 
 protected:

@@ -2,8 +2,11 @@
 
 #include "Vostrane/Core/support/IntTypes.h"
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace NSVostrane
 {
@@ -71,6 +74,83 @@ public:
         block->fPrevious = std::move(fNodePoolArray);
         fNodePoolArray = std::move(block);
         fFreeNodes += fPoolGrowSize;
+    }
+
+    // Frees every block none of whose nodes is handed out. Nodes in use do
+    // not move, so pointers to them stay valid; the free nodes of the blocks
+    // that stay keep their order on the free list.
+    void FreeUnusedBlocks()
+    {
+        std::vector<CNodePoolArray*> blocks;
+        for (CNodePoolArray* block = fNodePoolArray.get(); block != nullptr;
+             block = block->fPrevious.get())
+        {
+            blocks.push_back(block);
+        }
+        const std::less<const TNode*> before;
+        const auto byStart = [&before](const CNodePoolArray* a, const CNodePoolArray* b)
+        { return before(a->fNodes.get(), b->fNodes.get()); };
+        std::sort(blocks.begin(), blocks.end(), byStart);
+        std::vector<u32> freeCounts(blocks.size(), 0);
+        std::vector<std::pair<TNode*, std::size_t>> freeNodes;
+        for (TNode* node = fFirstFreeNode; node != nullptr; node = static_cast<TNode*>(node->fSucc))
+        {
+            // The last block that starts at or before the node holds it.
+            const auto after =
+                std::upper_bound(blocks.begin(), blocks.end(), node,
+                                 [&before](const TNode* n, const CNodePoolArray* block)
+                                 { return before(n, block->fNodes.get()); });
+            const std::size_t index = static_cast<std::size_t>(after - blocks.begin()) - 1;
+            ++freeCounts[index];
+            freeNodes.emplace_back(node, index);
+        }
+
+        TNode* firstFree = nullptr;
+        TNode* lastFree = nullptr;
+        u32 kept = 0;
+        for (const auto& [node, index] : freeNodes)
+        {
+            if (freeCounts[index] != fPoolGrowSize)
+            {
+                if (lastFree == nullptr)
+                {
+                    firstFree = node;
+                }
+                else
+                {
+                    lastFree->fSucc = node;
+                }
+                lastFree = node;
+                ++kept;
+            }
+        }
+        if (lastFree != nullptr)
+        {
+            lastFree->fSucc = nullptr;
+        }
+
+        std::vector<const CNodePoolArray*> unused;
+        for (std::size_t i = 0; i < blocks.size(); ++i)
+        {
+            if (freeCounts[i] == fPoolGrowSize)
+            {
+                unused.push_back(blocks[i]);
+            }
+        }
+        std::unique_ptr<CNodePoolArray>* slot = &fNodePoolArray;
+        while (*slot != nullptr)
+        {
+            if (std::find(unused.begin(), unused.end(), slot->get()) != unused.end())
+            {
+                *slot = std::move((*slot)->fPrevious);
+            }
+            else
+            {
+                slot = &(*slot)->fPrevious;
+            }
+        }
+        fFirstFreeNode = firstFree;
+        fFreeNodes = kept;
     }
 
     u32 GetAllocatedNodeCount() const { return fAllocatedNodes; }

@@ -829,6 +829,12 @@ void CABCWindow::HandleMenuSelection(CMenuBar* bar, unsigned long command)
         app->HandleMenuSelection(bar, command);
 }
 
+void CABCWindow::MacHandleDiskMount(const CMacDiskMountInfo* info)
+{
+    if (CApplication* app = App())
+        app->MacHandleDiskMount(info);
+}
+
 void CABCWindow::Idle()
 {
     fRootGroupView->Idle();

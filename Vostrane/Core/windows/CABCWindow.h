@@ -63,6 +63,7 @@ class CABCBitmap;
 class CCanvasToWindowLink;
 class CDialogItemInfo;
 class CDialogResource;
+struct CMacDiskMountInfo;
 class CMenuBar;
 class CPalette;
 class CRegion;
@@ -125,6 +126,9 @@ public:
     virtual bool WantsToBeOnWindowsMenu() const { return true; }
     virtual bool WantsCloseMenu() const { return false; }
     virtual bool WantsToBeActive() const { return true; }
+    // A volume was mounted while the window was in front: the application's
+    // MacHandleDiskMount.
+    virtual void MacHandleDiskMount(const CMacDiskMountInfo* info);
 
     // ---- Native window
     // Each makes the hidden native window, or throws std::bad_alloc after

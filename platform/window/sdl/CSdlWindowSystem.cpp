@@ -131,6 +131,13 @@ void CSdlWindowSystem::PumpInput()
             text = events[++i].text.text;
         Translate(e, text);
     }
+    for (const SMountEntry& volume : fMountWatcher.TakeNewVolumes())
+    {
+        SInputEvent in;
+        in.type = SInputEvent::EType::kMounted;
+        in.volumeID = volume.fMountID;
+        Deliver(in);
+    }
 }
 
 void CSdlWindowSystem::Translate(const SDL_Event& e, const char* text)

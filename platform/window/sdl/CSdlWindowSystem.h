@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/files/CMountWatcher.h"
 #include "platform/window/CWindowSystem.h"
 #include "platform/window/sdl/CWheelAccumulator.h"
 
@@ -55,6 +56,8 @@ private:
     void ReadScreens();
     void UseCursor(SDL_Cursor* cursor);
 
+    // Volumes mounted while the program runs arrive as input on each pump.
+    CMountWatcher fMountWatcher;
     std::map<EStandardCursor, SDL_Cursor*> fStandardCursors;
     std::vector<std::pair<CCursorImages::SCursorImage, SDL_Cursor*>> fImageCursors;
     // Wheel motion over no window of ours.

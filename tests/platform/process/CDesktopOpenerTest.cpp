@@ -54,4 +54,41 @@ TEST_F(CDesktopOpenerTest, OnlyAbsolutePathsAndWebAddressesAreOpened)
     EXPECT_EQ(Arguments(), "http://example.org/\n");
 }
 
+TEST_F(CDesktopOpenerTest, AnAnchorOpensAsTheFragmentOfTheFilesAddress)
+{
+    InstallOpener(0);
+    struct SCase
+    {
+        std::string path;
+        std::string anchor;
+        std::string address;
+    };
+    const SCase cases[] = {
+        {"/usr/lib/q5/Q5Edit.help/index.htm", "osc-1",
+         "file:///usr/lib/q5/Q5Edit.help/index.htm#osc-1"},
+        {"/home/ann/Q5 Edit.help/a#b%c.htm", "Mod_2.x",
+         "file:///home/ann/Q5%20Edit.help/a%23b%25c.htm#Mod_2.x"},
+        {"/h\xC3\xA4lp/?x=1&y.htm", "top", "file:///h%C3%A4lp/%3Fx%3D1%26y.htm#top"},
+    };
+    for (const SCase& c : cases)
+    {
+        CDesktopOpener::OpenFileAnchor(c.path, c.anchor);
+        EXPECT_EQ(Arguments(), c.address + "\n") << c.anchor;
+    }
+}
+
+TEST_F(CDesktopOpenerTest, OnlyPlainAnchorsOfAbsolutePathsAreOpened)
+{
+    InstallOpener(0);
+    const std::string tooLong(CDesktopOpener::kMaxAnchorLength + 1, 'a');
+    for (const std::string& bad : {std::string(), std::string("a b"), std::string("x#y"),
+                                   std::string("../etc"), std::string("a\"b"), std::string("a;b"),
+                                   std::string("a\nb"), std::string("\xC3\xA4"), tooLong})
+        EXPECT_THROW(CDesktopOpener::OpenFileAnchor("/tmp/page.htm", bad), XProcessError) << bad;
+    for (const char* bad : {"page.htm", "--help", ""})
+        EXPECT_THROW(CDesktopOpener::OpenFileAnchor(bad, "top"), XProcessError) << bad;
+    EXPECT_EQ(Arguments(), "");
+    EXPECT_TRUE(CDesktopOpener::IsValidAnchor(std::string(CDesktopOpener::kMaxAnchorLength, 'a')));
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 // for the tests of the application, windows and views.
 
 #include "Vostrane/Core/app/CApplication.h"
+#include "Vostrane/Core/files/CMacDiskMountInfo.h"
 #include "Vostrane/Core/support/Exceptions.h"
 #include "Vostrane/Core/views/CGroupView.h"
 #include "Vostrane/Core/views/CWindowRootGroupView.h"
@@ -43,10 +44,15 @@ public:
     }
     void HandleKeyDownUp(const CKeySpec* key) override { fKeys.push_back(*key); }
     bool SaveAllPriorToCloseAll() override { return fSaveAll; }
+    void MacHandleDiskMount(const CMacDiskMountInfo* info) override
+    {
+        fDiskMounts.push_back(*info);
+    }
 
     bool fThrowInIdle = false;
     bool fSaveAll = true;
     std::vector<CKeySpec> fKeys;
+    std::vector<CMacDiskMountInfo> fDiskMounts;
 };
 
 // A document window that records what reaches it.

@@ -72,6 +72,30 @@ TEST(CMedia, FillWritesPiecesOfAtMostAHundred)
     EXPECT_TRUE(media.fWrites.empty());
 }
 
+TEST(CMedia, CopyRangeLeavesBothStreamsAlone)
+{
+    CRecordingMedia source(8);
+    CRecordingMedia target(8);
+    source.Fill(0x5A, 8);
+    target.Fill(0x11, 8);
+    source.SetPos(3);
+    target.SetPos(5);
+    source.fWrites.clear();
+    target.fWrites.clear();
+    source.fSetPosCalls = 0;
+    target.fSetPosCalls = 0;
+    const TMediaPos ranges[][3] = {{0, 0, 8}, {2, 4, 3}, {-1, 9, -5}};
+    for (const auto& range : ranges)
+        target.CopyRange(&source, range[0], range[1], range[2]);
+    EXPECT_TRUE(source.fWrites.empty());
+    EXPECT_TRUE(target.fWrites.empty());
+    EXPECT_EQ(source.fSetPosCalls + target.fSetPosCalls, 0);
+    EXPECT_EQ(source.GetPos(), 3);
+    EXPECT_EQ(target.GetPos(), 5);
+    EXPECT_EQ(std::vector<u8>(target.GetBufferPtr(), target.GetBufferPtr() + 8),
+              std::vector<u8>(8, 0x11));
+}
+
 TEST(CMemoryMedia, RefusesTransfersPastEitherEnd)
 {
     CMemoryMedia media(4);

@@ -76,4 +76,44 @@ TEST_F(CMacHelpTest, WithoutABookEveryPageFails)
     EXPECT_FALSE(CMacHelp::RegisterHelpBook());
 }
 
+TEST_F(CMacHelpTest, AnAnchorOpensTheFirstPageThatHoldsIt)
+{
+    CTempFolder::Write(fBook.File("index.htm"), "<h1 id=\"both\">Contents</h1>\n"
+                                                "<p class=x data-id=\"mentioned\">mentioned</p>");
+    CTempFolder::Write(fBook.File("zvq5_ref_-_keyboard_shortcuts.htm"),
+                       "<h2\tid=\"shortcuts\">Keys</h2><p id=\"prefix-long\"></p>");
+    CTempFolder::Write(fBook.File("modules/osc.htm"), "<a name='osc-sync'></a><b id='both'></b>");
+    CTempFolder::Write(fBook.File("notes.txt"), "<a id=\"notes\"></a>");
+    CPathScope path(fBin.Path());
+    InstallOpener(0);
+    struct SCase
+    {
+        const char* anchor;
+        const char* page;
+    };
+    const SCase found[] = {
+        {"shortcuts", "zvq5_ref_-_keyboard_shortcuts.htm"},
+        {"osc-sync", "modules/osc.htm"},
+        {"both", "index.htm"},
+    };
+    for (const SCase& c : found)
+    {
+        CMacHelp::OpenAnchor(c.anchor);
+        EXPECT_EQ(CTempFolder::Read(fBin.File("args")),
+                  "file://" + fBook.File(c.page) + "#" + c.anchor);
+    }
+    std::filesystem::remove(fBin.File("args"));
+    for (const char* missing : {"mentioned", "prefix", "notes", "nowhere"})
+        EXPECT_THROW(CMacHelp::OpenAnchor(missing), XFileNotFound) << missing;
+    for (const char* bad : {"", "a b", "../x", "x\"", "#x", "osc-sync;rm"})
+        EXPECT_THROW(CMacHelp::OpenAnchor(bad), XBadFormat) << bad;
+    EXPECT_THROW(CMacHelp::OpenAnchor(nullptr), XBadFormat);
+    EXPECT_FALSE(std::filesystem::exists(fBin.File("args")));
+
+    InstallOpener(3);
+    EXPECT_THROW(CMacHelp::OpenAnchor("shortcuts"), XBase);
+    CMacHelp::RegisterHelpBookFolder("");
+    EXPECT_THROW(CMacHelp::OpenAnchor("shortcuts"), XFileNotFound);
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -130,5 +131,64 @@ TEST(CLinkedList, DerivedListCanOwnItsData)
         EXPECT_EQ(list.CountObjects(), 1u);
     }
     EXPECT_EQ(living, 0);
+}
+// Items 0-3 take the first block of four nodes, 4-7 the second, 8-11 the third.
+TEST(CLinkedList, CompactFreesTheBlocksThatHoldNoNodeOfTheList)
+{
+    struct SCase
+    {
+        std::vector<int> removed;
+        u32 blocks;
+        u32 freeNodes;
+    };
+    const SCase cases[] = {
+        {{}, 3, 0},
+        {{0, 1, 2, 3}, 2, 0},
+        {{1, 5, 9}, 3, 3},
+        {{4, 5, 6, 7, 9}, 2, 1},
+        {{0, 1, 2, 3, 8, 9, 10, 11}, 1, 0},
+        {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 0, 0},
+    };
+    for (const SCase& c : cases)
+    {
+        int values[12] = {};
+        List list(4);
+        std::vector<List::Iterator> nodes;
+        for (int& v : values)
+            nodes.push_back(list.InsertBefore(list.GetEndIterator(), &v));
+        std::vector<int*> kept;
+        std::vector<List::Iterator> keptNodes;
+        for (int i = 0; i < 12; ++i)
+        {
+            if (std::find(c.removed.begin(), c.removed.end(), i) != c.removed.end())
+            {
+                list.RemoveAt(nodes[static_cast<std::size_t>(i)]);
+            }
+            else
+            {
+                kept.push_back(&values[i]);
+                keptNodes.push_back(nodes[static_cast<std::size_t>(i)]);
+            }
+        }
+
+        list.Compact();
+        EXPECT_EQ(list.GetNodePool().CountBlocks(), c.blocks) << c.removed.size();
+        EXPECT_EQ(list.GetNodePool().GetFreeNodeCount(), c.freeNodes) << c.removed.size();
+        EXPECT_EQ(Items(list), kept);
+        for (std::size_t i = 0; i < kept.size(); ++i)
+            EXPECT_EQ(list.GetAt(keptNodes[i]), kept[i]);
+
+        // The free nodes left are used before the pool grows again.
+        int more[5] = {};
+        for (int& v : more)
+        {
+            list.InsertAtTail(&v);
+            kept.push_back(&v);
+        }
+        EXPECT_EQ(Items(list), kept);
+        EXPECT_EQ(list.GetNodePool().GetAllocatedNodeCount(), kept.size());
+        const u32 grown = c.freeNodes >= 5 ? 0 : (5 - c.freeNodes + 3) / 4;
+        EXPECT_EQ(list.GetNodePool().CountBlocks(), c.blocks + grown) << c.removed.size();
+    }
 }
 } // namespace
