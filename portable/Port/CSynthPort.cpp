@@ -1,6 +1,7 @@
 #include "portable/Port/CSynthPort.h"
 
 #include "Vostrane/Core/app/CApplication.h"
+#include "Vostrane/Core/app/CLowLevelApplication.h"
 #include "Vostrane/Core/support/CScopeExit.h"
 #include "portable/File/ResourceText.h"
 #include "portable/Port/CInputMessage.h"
@@ -171,8 +172,27 @@ bool CSynthPort::IsSynthAccepted(const CSynthInfo& info)
 
 // ---- CSynthPort
 
+std::uint8_t CSynthPort::gResVersionRequestMajor = 0;
+std::uint8_t CSynthPort::gResVersionRequestMinor = 0;
+bool CSynthPort::gStaticDataReady = false;
+
+void CSynthPort::InitializeStaticData()
+{
+    if (gStaticDataReady)
+        return;
+    const NSVostrane::CLowLevelApplication* application = NSVostrane::CLowLevelApplication::Get();
+    if (application == nullptr)
+        return; // a port made before the application: the next port asks again
+    const NSVostrane::CVostraneFileVersion version = application->GetVersion();
+    gResVersionRequestMajor = static_cast<std::uint8_t>(version.GetMajor() & 0xFF);
+    gResVersionRequestMinor =
+        static_cast<std::uint8_t>((version.GetMinor() * 10 + version.GetRevision()) & 0xFF);
+    gStaticDataReady = true;
+}
+
 CSynthPort::CSynthPort(TPortNumber port, TPortType type) : fPortNumber(port), fPortType(type)
 {
+    InitializeStaticData();
     SetInfoString();
 }
 

@@ -149,6 +149,26 @@ public:
         std::uint32_t fDword26 = 0;
     };
 
+    // A one-byte outgoing record, 0 when made. No transport sends it.
+    class COutData
+    {
+    public:
+        std::uint8_t fData = 0;
+    };
+
+    // The two version bytes a version request carries on a transport that
+    // sends them (USB's request has no data): the application's major
+    // version, and its minor version x 10 + revision, each kept to its low
+    // byte. 0 until InitializeStaticData has found the application.
+    static std::uint8_t gResVersionRequestMajor;
+    static std::uint8_t gResVersionRequestMinor;
+
+    // Main thread, from every constructor: fills the version request bytes
+    // the first time an application exists, and keeps them from then on.
+    // The model strings are not kept: GetModelString reads them from the
+    // string resources when a status text needs one.
+    static void InitializeStaticData();
+
     // Model 5, 6 or 8, protocol 18 and the normal mode.
     static bool IsSynthAccepted(const CSynthInfo& info);
     static constexpr std::uint16_t kAcceptedProtocol = 18;
@@ -282,4 +302,6 @@ private:
     CSynthInfo fSynthInfo;
     std::string fInfoString;
     bool fInIdle = false;
+
+    static bool gStaticDataReady;
 };

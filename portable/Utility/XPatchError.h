@@ -44,4 +44,10 @@ public:
 
     // Collects one more error: the first collected error gives the message.
     void AccumErrorMessage(const XPatchError& error);
+
+    // A debugging aid: writes one line naming the dump type, as
+    // "Patch error: dump type 3 (cables)", to standard error, where the
+    // framework's log writes too (this layer reaches no other). A value
+    // outside the table is named "unknown". Never throws.
+    void DebugPrintDumpType() const noexcept;
 };

@@ -5,6 +5,8 @@
 #include "Vostrane/Core/images/CABCBitmap.h"
 #include "Vostrane/Core/images/CBMPHeader.h"
 #include "Vostrane/Core/images/CBitmap32.h"
+#include "Vostrane/Core/images/CBitmapUtils.h"
+#include "Vostrane/Core/images/CColorIcon.h"
 #include "Vostrane/Core/support/Exceptions.h"
 #include "platform/draw/CSurface.h"
 
@@ -16,6 +18,21 @@ namespace NSVostrane
 s32 CBMPUtils::CalcPaddedRowBytes(s32 width)
 {
     return (width * 3 + 3) & ~3;
+}
+
+std::unique_ptr<CColorIcon> CBMPUtils::MacLoadBMP32IntoCIcon(CMedia* media)
+{
+    try
+    {
+        const std::unique_ptr<CBitmap32> bitmap = UnpackBMPTo32Bit(media);
+        return CBitmapUtils::MacBuildCIcon(bitmap.get());
+    }
+    catch (...)
+    {
+        // Every failure means the same to the caller, who shows no icon:
+        // unreadable data, a media error and a lack of memory alike.
+        return nullptr;
+    }
 }
 
 std::unique_ptr<CBitmap32> CBMPUtils::UnpackBMPTo32Bit(CMedia* media)

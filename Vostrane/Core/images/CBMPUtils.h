@@ -9,6 +9,7 @@ namespace NSVostrane
 
 class CABCBitmap;
 class CBitmap32;
+class CColorIcon;
 class CMedia;
 
 // Reading and writing uncompressed 24-bit BMP data (rows of blue, green, red
@@ -25,6 +26,10 @@ public:
     // row first), whose rows lie within the media; anything else throws
     // XBadFormat. The media's own failures pass on.
     static std::unique_ptr<CBitmap32> UnpackBMPTo32Bit(CMedia* media);
+    // The BMP at the media's position as a colour icon
+    // (CBitmapUtils::MacBuildCIcon); none on any failure, nothing left
+    // behind.
+    static std::unique_ptr<CColorIcon> MacLoadBMP32IntoCIcon(CMedia* media);
     // Writes the bitmap (32, 16 or 8 bits; at most 4096 pixels wide) as a
     // 24-bit BMP at the media's position. A bitmap of another depth gets the
     // header only; one too wide for the row buffer throws XBadFormat before

@@ -7,8 +7,13 @@
 #include "Vostrane/Core/images/CBitmap32.h"
 #include "Vostrane/Core/images/CBitmap8.h"
 #include "Vostrane/Core/images/CBitmapDest.h"
+#include "Vostrane/Core/images/CColorIcon.h"
 #include "Vostrane/Core/images/CJPEGDecoder.h"
 #include "Vostrane/Core/images/TBitmapID.h"
+#include "platform/draw/CCopyBits.h"
+#include "platform/draw/CStandardColorTable.h"
+
+#include <cstring>
 
 namespace NSVostrane
 {
@@ -40,6 +45,35 @@ std::unique_ptr<CABCBitmap> CBitmapUtils::CreateBitmap(s16 width, s16 height,
     if (dest->GetBitDepth() == 8 && dest->GetColorTable())
         return std::make_unique<CBitmap8>(width, height, *dest->GetColorTable());
     return CreateDirectPixelBitmap(width, height, dest->GetBitDepth());
+}
+
+std::unique_ptr<CColorIcon> CBitmapUtils::MacBuildCIcon(const CBitmap32* bitmap)
+{
+    const s16 width = bitmap->GetWidth();
+    const s16 height = bitmap->GetHeight();
+    auto icon = std::make_unique<CColorIcon>(width, height);
+
+    CBitmap8 indexed(width, height, NSPlatform::CStandardColorTable::Get());
+    const NSPlatform::SPixelRect whole{0, 0, width, height};
+    NSPlatform::CCopyBits::Copy(*bitmap->MacGetPort(), whole, *indexed.MacGetPort(), whole);
+    const u8* from = indexed.OpenRead();
+    for (s16 y = 0; y < height; ++y)
+        std::memcpy(icon->GetPixels() + std::size_t(y) * icon->GetPixelRowBytes(),
+                    from + std::size_t(y) * indexed.GetRowBytes(), std::size_t(width));
+    indexed.CloseRead(&from);
+
+    const CRGBColor key = bitmap->GetTransparentColor();
+    const u8* pixels = bitmap->OpenRead();
+    for (s16 y = 0; y < height; ++y)
+    {
+        const u8* row = pixels + std::size_t(y) * bitmap->GetRowBytes();
+        u8* mask = icon->GetMask() + std::size_t(y) * icon->GetMaskRowBytes();
+        for (s16 x = 0; x < width; ++x)
+            if (!Matches(row + 4 * x, key))
+                mask[x / 8] = static_cast<u8>(mask[x / 8] | (0x80 >> (x % 8)));
+    }
+    bitmap->CloseRead(&pixels);
+    return icon;
 }
 
 std::unique_ptr<CABCBitmap> CBitmapUtils::CreateDirectPixelBitmap(s16 width, s16 height, u8 depth)

@@ -12,6 +12,7 @@ class CABCBitmap;
 class CBitmap1;
 class CBitmap32;
 class CBitmapDest;
+class CColorIcon;
 class CMemoryMedia;
 class TBitmapID;
 
@@ -42,6 +43,12 @@ public:
     // sense of a transparent bitmap's mask; the rows below are cleared.
     static std::unique_ptr<CBitmap1> BuildMask(const CBitmap32* source, s16 srcX, s16 srcY,
                                                s16 width, s16 height, CRGBColor key);
+
+    // A colour icon of the bitmap: its pixels drawn into the standard 8-bit
+    // table (each colour takes the nearest entry), and the mask covering
+    // every pixel that differs from the bitmap's bottom-left pixel. Failures
+    // (std::bad_alloc) pass on; nothing is left behind.
+    static std::unique_ptr<CColorIcon> MacBuildCIcon(const CBitmap32* bitmap);
 
     // JPEG data (the whole of the memory media) decoded for the target: an
     // 8-bit bitmap with the target's colour table for depth 8, else a direct

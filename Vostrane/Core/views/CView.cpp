@@ -10,6 +10,8 @@
 #include "Vostrane/Core/views/CGroupView.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
 
+#include <new>
+
 namespace NSVostrane
 {
 
@@ -206,6 +208,21 @@ u32 CView::GetContextHelpID() const
 void CView::SetToolTipText(const char* text)
 {
     fToolTipID = std::make_unique<CMacToolTip>(text);
+}
+
+void CView::SetSizerInfo(const CSizerInfo& info)
+{
+    fSizerInfo.reset();
+    try
+    {
+        auto copy = std::make_unique<CSizerInfo>(info);
+        copy->fMinViewSize = fRect;
+        fSizerInfo = std::move(copy);
+    }
+    catch (const std::bad_alloc&)
+    {
+        // The record is optional: the view goes on without one.
+    }
 }
 
 void CView::SetToolTipTextID(long textID)

@@ -9,6 +9,7 @@
 #include "Vostrane/Core/geometry/CLocalPoint.h"
 #include "Vostrane/Core/geometry/CLocalRect.h"
 #include "Vostrane/Core/views/CMacToolTip.h"
+#include "Vostrane/Core/views/CSizerInfo.h"
 #include "Vostrane/Core/views/CViewItemInfo.h"
 
 #include <memory>
@@ -190,6 +191,14 @@ public:
 
     CGroupView* GetSuperView() const { return fSuperView; }
 
+    // ---- Sizer record
+    // Keeps a copy of the record whose minimum view size is this view's
+    // rectangle now, in place of an earlier one. Without memory for the copy
+    // the view is left without a record.
+    void SetSizerInfo(const CSizerInfo& info);
+    // The kept record; null when none was set.
+    const CSizerInfo* GetSizerInfo() const { return fSizerInfo.get(); }
+
 protected:
     // Membership bookkeeping for the group views.
     friend class CGroupView;
@@ -217,6 +226,7 @@ private:
     bool fEnabledFlag = true;
     std::unique_ptr<CMacToolTip> fToolTipID;
     bool fIsDragTargetFlag = true;
+    std::unique_ptr<CSizerInfo> fSizerInfo;
 };
 
 } // namespace NSVostrane

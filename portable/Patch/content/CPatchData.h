@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+class CBubble;
 class CModule;
 class CPanel;
 class CPatchSelection;
@@ -246,6 +247,16 @@ public:
     // output; each switch adds its CMModuleABCode pair and the recolour of
     // the chains on its dynamic outputs, and sets the module's state here.
     void GenerateBandwidthChangeMolecules(CUndoRedoPair& pair) const;
+    // Takes the cables of one module out of this content's tree into a
+    // bubble: below the node (the virtual base, end(), walks every tree),
+    // children before their parent and siblings in order, each node that is
+    // not a base and whose connector or whose parent's connector belongs to
+    // the module adds CMCableDelete(node, parent) (a single edit) to the
+    // bubble and is erased from the tree, its children moving up into its
+    // place. Checks nothing; a failure to allocate leaves the molecules and
+    // erasures made so far.
+    void GetDeleteCablesInModuleMolecules(CBubble& bubble, CCableTree::CIterator node,
+                                          NSVostrane::u8 id);
 
     // ---- Dirty flags
     // The module list, the cables or the custom data are dirty, or some

@@ -5,6 +5,7 @@
 // states of a scratch copy's modules); what needs the state after the edit
 // is computed on a scratch clone, which goes when the generator returns.
 
+#include "messages/CBubble.h"
 #include "messages/patch/CMCableConnect.h"
 #include "messages/patch/CMCableDelete.h"
 #include "messages/patch/CMCableRecolor.h"
@@ -427,5 +428,41 @@ void CPatchData::GenerateBandwidthChangeMolecules(CUndoRedoPair& pair) const
             module->SetABCodeState(now);
             changed = true;
         }
+    }
+}
+
+void CPatchData::GetDeleteCablesInModuleMolecules(CBubble& bubble, CCableTree::CIterator node,
+                                                  NSVostrane::u8 id)
+{
+    // The nodes are gathered first: erasing a node moves only its children,
+    // which come before it, so the nodes still to come stay where they were.
+    std::vector<CTree::CNode*> order;
+    CTree::CNode* const top = node.GetNode();
+    CTree::CNode* at = CTree::CNode::FirstChild(top);
+    while (at != nullptr)
+    {
+        while (CTree::CNode* child = CTree::CNode::FirstChild(at))
+            at = child;
+        order.push_back(at);
+        while (at != top && CTree::CNode::NextSibling(at) == nullptr)
+        {
+            at = CTree::CNode::Parent(at);
+            if (at != top)
+                order.push_back(at);
+        }
+        at = at == top ? nullptr : CTree::CNode::NextSibling(at);
+    }
+
+    for (CTree::CNode* below : order)
+    {
+        if (below->is_base())
+            continue;
+        CConnector const& own = below->GetSpec().fConnector;
+        CConnector const& parent = CTree::CNode::Parent(below)->GetSpec().fConnector;
+        if (own.fModuleId != id && parent.fModuleId != id)
+            continue;
+        bubble.fMolecules.push_back(
+            std::make_unique<CMCableDelete>(fContext, own, parent, kSingleEdit));
+        fCables.erase(CCableTree::CIterator(below));
     }
 }

@@ -1,6 +1,10 @@
 #include "portable/Patch/content/CTree.h"
 
+#include "Vostrane/Core/support/FrameworkLog.h"
+
 #include <iterator>
+#include <new>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -8,6 +12,49 @@ CTree::CNode* CTree::CNode::insert(const NSFile_V11::CConnectorSpec& spec)
 {
     fChildren.push_back(std::make_unique<CNode>(spec, this));
     return fChildren.back().get();
+}
+
+namespace
+{
+std::string DescribeSpec(const NSFile_V11::CConnectorSpec& spec)
+{
+    const NSFile_V7::CConnector& connector = spec.fConnector;
+    return "module " + std::to_string(connector.fModuleId) +
+           (connector.fIsOutput ? " output " : " input ") + std::to_string(connector.fConnector) +
+           " colour " + std::to_string(static_cast<int>(spec.fColor));
+}
+
+// The nodes from top down to the last node of its subtree, each line
+// indented by its depth below top.
+void LogSubtree(const CTree::CNode& top)
+{
+    // The virtual base is its own next-up-right: a walk from it ends when
+    // it comes round to it again.
+    const CTree::CNode* const stop = top.GetNextUpRight();
+    const CTree::CNode* node = &top;
+    do
+    {
+        std::size_t depth = 0;
+        for (const CTree::CNode* up = node; up != &top; up = CTree::CNode::Parent(up))
+            ++depth;
+        const std::string text =
+            node->is_virtual_base() ? "virtual base" : DescribeSpec(node->GetSpec());
+        NSVostrane::LogError((std::string(2 * depth, ' ') + text).c_str());
+        node = CTree::CNode::Next(node);
+    } while (node != stop);
+}
+} // namespace
+
+void CTree::CNode::DebugPrint() const noexcept
+{
+    try
+    {
+        LogSubtree(*this);
+    }
+    catch (const std::bad_alloc&)
+    {
+        // A debugging aid gives up rather than fail its caller.
+    }
 }
 
 CTree::CNode::CChildList::iterator CTree::CNode::Position() const
@@ -199,5 +246,21 @@ void CTree::DestroyAll(CNode::CChildList& nodes)
     {
         pending.splice(pending.end(), pending.front()->fChildren);
         pending.pop_front();
+    }
+}
+
+void CTree::DebugPrint() const noexcept
+{
+    try
+    {
+        NSVostrane::LogError(("Cable tree: " + std::to_string(fBase.ChildCount()) + " trees, " +
+                              std::to_string(size()) + " nodes")
+                                 .c_str());
+        for (const std::unique_ptr<CNode>& tree : fBase.fChildren)
+            LogSubtree(*tree);
+    }
+    catch (const std::bad_alloc&)
+    {
+        // A debugging aid gives up rather than fail its caller.
     }
 }

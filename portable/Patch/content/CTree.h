@@ -63,6 +63,13 @@ public:
         CNode* GetNextUpRight() { return NextUpRight(this); }
         const CNode* GetNextUpRight() const { return NextUpRight(this); }
 
+        // A debugging aid: writes this node and every node below it through
+        // the framework's log, one line each in tree order, indented by two
+        // spaces per level below this node: "module 3 output 0 colour 1".
+        // The virtual base writes "virtual base" and then its trees. Writes
+        // nothing when memory for the text runs out.
+        void DebugPrint() const noexcept;
+
         // Navigation for the iterators; null where there is no such node.
         template <class TNode> static TNode* Parent(TNode* node) { return node->fParent; }
         template <class TNode> static TNode* FirstChild(TNode* node)
@@ -243,6 +250,10 @@ public:
     void erase_tree(CIterator it);
     // Removes all trees.
     void clear();
+
+    // A debugging aid: writes "Cable tree: T trees, N nodes" through the
+    // framework's log, then every tree as CNode::DebugPrint does.
+    void DebugPrint() const noexcept;
 
     // Inserts a copy of src and its whole subtree as last child of dst; src
     // may belong to another forest. Returns the copy of src.

@@ -118,3 +118,27 @@ TEST(PatchError, KindsAreCaughtAsPatchErrorsWithTheirText)
         EXPECT_EQ(caught.GetErrorString(), "Connector doesn't exist");
     }
 }
+
+TEST(PatchError, DebugPrintNamesTheDumpType)
+{
+    const struct
+    {
+        int value;
+        const char* line;
+    } cases[] = {
+        {0, "Patch error: dump type 0 (patch header)\n"},
+        {3, "Patch error: dump type 3 (cables)\n"},
+        {5, "Patch error: dump type 5 (controller map)\n"},
+        {10, "Patch error: dump type 10 (parameter focus)\n"},
+        {12, "Patch error: dump type 12 (none)\n"},
+        {11, "Patch error: dump type 11 (unknown)\n"},
+        {-1, "Patch error: dump type -1 (unknown)\n"},
+    };
+    for (const auto& c : cases)
+    {
+        const XPatchError error(static_cast<XPatchError::EDumpType>(c.value));
+        testing::internal::CaptureStderr();
+        error.DebugPrintDumpType();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.line) << "value " << c.value;
+    }
+}

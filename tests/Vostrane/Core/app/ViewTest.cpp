@@ -324,5 +324,53 @@ TEST_F(ViewTest, APagedGroupParksTheHiddenPagesAndForwardsToTheSelectedOnly)
     paged.AddSubView(&b);
 }
 
+CSizerInfo Sizer(s32 frame, s32 view, s32 vertical, s32 horizontal, s16 verticalBorder,
+                 s16 horizontalBorder, CLocalRect minimum)
+{
+    CSizerInfo info;
+    info.fFrameSizeProperty = frame;
+    info.fViewSizeProperty = view;
+    info.fVerticalAlignment = vertical;
+    info.fHorizontalAlignment = horizontal;
+    info.fVerticalBorder = verticalBorder;
+    info.fHorizontalBorder = horizontalBorder;
+    info.fMinViewSize = minimum;
+    return info;
+}
+
+TEST_F(ViewTest, ASizerRecordIsACopyWithTheViewsRectangleAsItsMinimumSize)
+{
+    CRecordingView v(fRoot, CLocalRect(0, 0, 10, 10), "v", &fLog);
+    EXPECT_EQ(v.GetSizerInfo(), nullptr);
+
+    const struct
+    {
+        CLocalRect viewRect;
+        CSizerInfo given;
+    } steps[] = {
+        {CLocalRect(5, 6, 45, 36), Sizer(1, 2, 3, 4, 5, 6, CLocalRect(1, 1, 2, 2))},
+        // A second record replaces the first, taking the rectangle of now.
+        {CLocalRect(20, 30, 120, 90), Sizer(0, 0, 7, 0, 0, -2, CLocalRect())},
+    };
+    for (const auto& step : steps)
+    {
+        v.Position(&step.viewRect);
+        const CSizerInfo given = step.given;
+        v.SetSizerInfo(given);
+        const CSizerInfo* kept = v.GetSizerInfo();
+        ASSERT_NE(kept, nullptr);
+        EXPECT_NE(kept, &given);
+        EXPECT_EQ(kept->fFrameSizeProperty, given.fFrameSizeProperty);
+        EXPECT_EQ(kept->fViewSizeProperty, given.fViewSizeProperty);
+        EXPECT_EQ(kept->fVerticalAlignment, given.fVerticalAlignment);
+        EXPECT_EQ(kept->fHorizontalAlignment, given.fHorizontalAlignment);
+        EXPECT_EQ(kept->fVerticalBorder, given.fVerticalBorder);
+        EXPECT_EQ(kept->fHorizontalBorder, given.fHorizontalBorder);
+        EXPECT_TRUE(kept->fMinViewSize.IsEqual(step.viewRect));
+        // The caller's record is left as it was.
+        EXPECT_TRUE(given.fMinViewSize.IsEqual(step.given.fMinViewSize));
+    }
+}
+
 } // namespace
 } // namespace NSAppTest
