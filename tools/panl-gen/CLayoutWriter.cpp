@@ -241,7 +241,9 @@ void CLayoutWriter::WriteControl(unsigned param)
             labels += (v ? "," : "") + Label(text, v);
         fLayout.InsertPropertyLast("Text", Quoted(labels));
     }
-    else if (info.maximum < 16)
+    // Up to 17 values (off and sixteen choices) a flat button steps through
+    // the texts; longer ranges are knobs.
+    else if (info.maximum <= 16)
     {
         Place(40, 14, x, y);
         common("ButtonFlat");

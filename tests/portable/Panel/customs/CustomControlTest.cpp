@@ -8,6 +8,8 @@
 #include "tests/portable/Panel/customs/CustomControlFixture.h"
 
 #include "Vostrane/Core/app/CClickSpec.h"
+#include "portable/File/CFileByteStream.h"
+#include "portable/File/CPatchFile.h"
 #include "portable/Modules/ModuleInfoRecords.h"
 #include "portable/Panel/customs/CPnlDrumPresetSelector.h"
 #include "portable/Panel/customs/CPnlNoteSeqClrRnd.h"
@@ -193,6 +195,36 @@ TEST_F(CustomControlTest, VocoderPresetsSetTheSixteenBands)
     }
     Press(control, control.GetButton(CPnlVocoderPreset::kRandom));
     EXPECT_EQ(UndoSteps(), ++steps);
+}
+
+// "Inv" sends band 1 to band 16, the bands' largest value: the patch keeps
+// it, and so does its document, saved and loaded again.
+TEST_F(CustomControlTest, TheInverseBandsSurviveASaveAndALoad)
+{
+    MakePanel(kVocoderModuleInfo);
+    auto& control = MakeControl<CPnlVocoderPreset>(22, 20, 40, Range(0, 16));
+    for (u8 band = 0; band < 16; ++band)
+        EXPECT_EQ(kVocoderModuleInfo.params[band].maximum, 16) << int(band);
+    Press(control, control.GetButton(CPnlVocoderPreset::kInverse));
+    const std::vector<u8> inverse{16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
+    ASSERT_EQ(Values(Range(0, 16)), inverse);
+
+    CPatchFileCurrent saved;
+    fPatch->PatchToFile(&saved, fPatch->GetParamSettings());
+    auto stream = std::make_unique<CFileByteStream>();
+    saved.WriteMolecules(*stream);
+    stream->SetWritePosAsSize();
+    stream->ResetIndex();
+    CPatchFileCurrent read;
+    read.ReadMolecules(*stream);
+    CPatch loaded(false, nullptr);
+    loaded.LoadFromFile(read, std::string("Inverse"));
+    CModule const* module = loaded.GetPatchData(NSFile_V7::kVoiceArea).GetModule(kId);
+    ASSERT_NE(module, nullptr);
+    std::vector<u8> values;
+    for (u8 band = 0; band < 16; ++band)
+        values.push_back(module->GetParamValue(band, fPatch->GetFocusedParamSetting()));
+    EXPECT_EQ(values, inverse);
 }
 
 TEST_F(CustomControlTest, VocoderRandomSpansNoneToBand16)
