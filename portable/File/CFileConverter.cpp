@@ -25,6 +25,25 @@ template <class TStep> std::unique_ptr<CFileData> RunStep(int from, TStep step)
     }
 }
 
+// A step of a patch document. The converter's own object is dropped once the
+// step made the next version, so its records move on instead of being
+// copied; any other source is only read.
+template <class TTarget, class TSource, class TCopy, class TTake>
+std::unique_ptr<CFileData> PatchStep(int from, CFileData* held, const TSource& source, TCopy copy,
+                                     TTake take)
+{
+    return RunStep(from,
+                   [&]
+                   {
+                       auto target = std::make_unique<TTarget>();
+                       if (held == &source)
+                           take(std::move(*static_cast<TSource*>(held)), *target);
+                       else
+                           copy(source, *target);
+                       return std::unique_ptr<CFileData>(std::move(target));
+                   });
+}
+
 // A step of a performance: header and global knob map unchanged, then the
 // patch step once per slot, A to D.
 template <class TTarget, class TSource, class TPatchStep>
@@ -88,13 +107,11 @@ std::unique_ptr<CFileData> CFileConverter::operator()(const CPerformanceFile_23&
 
 std::unique_ptr<CFileData> CFileConverter::operator()(const CPatchFile_12& source) const
 {
-    return RunStep(12,
-                   [&]
-                   {
-                       auto target = std::make_unique<CPatchFile_13>();
-                       ConvertPatch12to13(source, *target);
-                       return std::unique_ptr<CFileData>(std::move(target));
-                   });
+    return PatchStep<CPatchFile_13>(12, fData.get(), source,
+                                    [](const CPatchFile_12& from, CPatchFile_13& to)
+                                    { ConvertPatch12to13(from, to); },
+                                    [](CPatchFile_12&& from, CPatchFile_13& to)
+                                    { TakePatch12to13(std::move(from), to); });
 }
 
 std::unique_ptr<CFileData> CFileConverter::operator()(const CPerformanceFile_12& source) const
@@ -111,13 +128,11 @@ std::unique_ptr<CFileData> CFileConverter::operator()(const CPerformanceFile_12&
 
 std::unique_ptr<CFileData> CFileConverter::operator()(const CPatchFile_13& source) const
 {
-    return RunStep(13,
-                   [&]
-                   {
-                       auto target = std::make_unique<CPatchFile_14>();
-                       ConvertPatch13to14(source, *target);
-                       return std::unique_ptr<CFileData>(std::move(target));
-                   });
+    return PatchStep<CPatchFile_14>(13, fData.get(), source,
+                                    [](const CPatchFile_13& from, CPatchFile_14& to)
+                                    { ConvertPatch13to14(from, to); },
+                                    [](CPatchFile_13&& from, CPatchFile_14& to)
+                                    { TakePatch13to14(std::move(from), to); });
 }
 
 std::unique_ptr<CFileData> CFileConverter::operator()(const CPerformanceFile_13& source) const
@@ -134,13 +149,11 @@ std::unique_ptr<CFileData> CFileConverter::operator()(const CPerformanceFile_13&
 
 std::unique_ptr<CFileData> CFileConverter::operator()(const CPatchFile_14& source) const
 {
-    return RunStep(14,
-                   [&]
-                   {
-                       auto target = std::make_unique<CPatchFile_15>();
-                       ConvertPatch14to15(source, *target);
-                       return std::unique_ptr<CFileData>(std::move(target));
-                   });
+    return PatchStep<CPatchFile_15>(14, fData.get(), source,
+                                    [](const CPatchFile_14& from, CPatchFile_15& to)
+                                    { ConvertPatch14to15(from, to); },
+                                    [](CPatchFile_14&& from, CPatchFile_15& to)
+                                    { TakePatch14to15(std::move(from), to); });
 }
 
 std::unique_ptr<CFileData> CFileConverter::operator()(const CPerformanceFile_14& source) const
@@ -157,13 +170,11 @@ std::unique_ptr<CFileData> CFileConverter::operator()(const CPerformanceFile_14&
 
 std::unique_ptr<CFileData> CFileConverter::operator()(const CPatchFile_15& source) const
 {
-    return RunStep(15,
-                   [&]
-                   {
-                       auto target = std::make_unique<CPatchFile_16>();
-                       ConvertPatch15to16(source, *target);
-                       return std::unique_ptr<CFileData>(std::move(target));
-                   });
+    return PatchStep<CPatchFile_16>(15, fData.get(), source,
+                                    [](const CPatchFile_15& from, CPatchFile_16& to)
+                                    { ConvertPatch15to16(from, to); },
+                                    [](CPatchFile_15&& from, CPatchFile_16& to)
+                                    { TakePatch15to16(std::move(from), to); });
 }
 
 std::unique_ptr<CFileData> CFileConverter::operator()(const CPerformanceFile_15& source) const
@@ -180,13 +191,11 @@ std::unique_ptr<CFileData> CFileConverter::operator()(const CPerformanceFile_15&
 
 std::unique_ptr<CFileData> CFileConverter::operator()(const CPatchFile_16& source) const
 {
-    return RunStep(16,
-                   [&]
-                   {
-                       auto target = std::make_unique<CPatchFile_17>();
-                       ConvertPatch16to17(source, *target);
-                       return std::unique_ptr<CFileData>(std::move(target));
-                   });
+    return PatchStep<CPatchFile_17>(16, fData.get(), source,
+                                    [](const CPatchFile_16& from, CPatchFile_17& to)
+                                    { ConvertPatch16to17(from, to); },
+                                    [](CPatchFile_16&& from, CPatchFile_17& to)
+                                    { TakePatch16to17(std::move(from), to); });
 }
 
 std::unique_ptr<CFileData> CFileConverter::operator()(const CPerformanceFile_16& source) const
@@ -203,13 +212,11 @@ std::unique_ptr<CFileData> CFileConverter::operator()(const CPerformanceFile_16&
 
 std::unique_ptr<CFileData> CFileConverter::operator()(const CPatchFile_17& source) const
 {
-    return RunStep(17,
-                   [&]
-                   {
-                       auto target = std::make_unique<CPatchFile_18>();
-                       ConvertPatch17to18(source, *target);
-                       return std::unique_ptr<CFileData>(std::move(target));
-                   });
+    return PatchStep<CPatchFile_18>(17, fData.get(), source,
+                                    [](const CPatchFile_17& from, CPatchFile_18& to)
+                                    { ConvertPatch17to18(from, to); },
+                                    [](CPatchFile_17&& from, CPatchFile_18& to)
+                                    { TakePatch17to18(std::move(from), to); });
 }
 
 std::unique_ptr<CFileData> CFileConverter::operator()(const CPerformanceFile_17& source) const
@@ -226,13 +233,11 @@ std::unique_ptr<CFileData> CFileConverter::operator()(const CPerformanceFile_17&
 
 std::unique_ptr<CFileData> CFileConverter::operator()(const CPatchFile_18& source) const
 {
-    return RunStep(18,
-                   [&]
-                   {
-                       auto target = std::make_unique<CPatchFile_19>();
-                       ConvertPatch18to19(source, *target);
-                       return std::unique_ptr<CFileData>(std::move(target));
-                   });
+    return PatchStep<CPatchFile_19>(18, fData.get(), source,
+                                    [](const CPatchFile_18& from, CPatchFile_19& to)
+                                    { ConvertPatch18to19(from, to); },
+                                    [](CPatchFile_18&& from, CPatchFile_19& to)
+                                    { TakePatch18to19(std::move(from), to); });
 }
 
 std::unique_ptr<CFileData> CFileConverter::operator()(const CPerformanceFile_18& source) const
@@ -249,13 +254,11 @@ std::unique_ptr<CFileData> CFileConverter::operator()(const CPerformanceFile_18&
 
 std::unique_ptr<CFileData> CFileConverter::operator()(const CPatchFile_19& source) const
 {
-    return RunStep(19,
-                   [&]
-                   {
-                       auto target = std::make_unique<CPatchFile_20>();
-                       ConvertPatch19to20(source, *target);
-                       return std::unique_ptr<CFileData>(std::move(target));
-                   });
+    return PatchStep<CPatchFile_20>(19, fData.get(), source,
+                                    [](const CPatchFile_19& from, CPatchFile_20& to)
+                                    { ConvertPatch19to20(from, to); },
+                                    [](CPatchFile_19&& from, CPatchFile_20& to)
+                                    { TakePatch19to20(std::move(from), to); });
 }
 
 std::unique_ptr<CFileData> CFileConverter::operator()(const CPerformanceFile_19& source) const
@@ -272,13 +275,11 @@ std::unique_ptr<CFileData> CFileConverter::operator()(const CPerformanceFile_19&
 
 std::unique_ptr<CFileData> CFileConverter::operator()(const CPatchFile_20& source) const
 {
-    return RunStep(20,
-                   [&]
-                   {
-                       auto target = std::make_unique<CPatchFile_21>();
-                       ConvertPatch20to21(source, *target, nullptr);
-                       return std::unique_ptr<CFileData>(std::move(target));
-                   });
+    return PatchStep<CPatchFile_21>(20, fData.get(), source,
+                                    [](const CPatchFile_20& from, CPatchFile_21& to)
+                                    { ConvertPatch20to21(from, to, nullptr); },
+                                    [](CPatchFile_20&& from, CPatchFile_21& to)
+                                    { TakePatch20to21(std::move(from), to, nullptr); });
 }
 
 std::unique_ptr<CFileData> CFileConverter::operator()(const CPerformanceFile_20& source) const
@@ -295,13 +296,11 @@ std::unique_ptr<CFileData> CFileConverter::operator()(const CPerformanceFile_20&
 
 std::unique_ptr<CFileData> CFileConverter::operator()(const CPatchFile_21& source) const
 {
-    return RunStep(21,
-                   [&]
-                   {
-                       auto target = std::make_unique<CPatchFile_22>();
-                       ConvertPatch21to22(source, *target, nullptr);
-                       return std::unique_ptr<CFileData>(std::move(target));
-                   });
+    return PatchStep<CPatchFile_22>(21, fData.get(), source,
+                                    [](const CPatchFile_21& from, CPatchFile_22& to)
+                                    { ConvertPatch21to22(from, to, nullptr); },
+                                    [](CPatchFile_21&& from, CPatchFile_22& to)
+                                    { TakePatch21to22(std::move(from), to, nullptr); });
 }
 
 std::unique_ptr<CFileData> CFileConverter::operator()(const CPerformanceFile_21& source) const
@@ -318,13 +317,11 @@ std::unique_ptr<CFileData> CFileConverter::operator()(const CPerformanceFile_21&
 
 std::unique_ptr<CFileData> CFileConverter::operator()(const CPatchFile_22& source) const
 {
-    return RunStep(22,
-                   [&]
-                   {
-                       auto target = std::make_unique<CPatchFile_23>();
-                       ConvertPatch22to23(source, *target);
-                       return std::unique_ptr<CFileData>(std::move(target));
-                   });
+    return PatchStep<CPatchFile_23>(22, fData.get(), source,
+                                    [](const CPatchFile_22& from, CPatchFile_23& to)
+                                    { ConvertPatch22to23(from, to); },
+                                    [](CPatchFile_22&& from, CPatchFile_23& to)
+                                    { TakePatch22to23(std::move(from), to); });
 }
 
 std::unique_ptr<CFileData> CFileConverter::operator()(const CPerformanceFile_22& source) const

@@ -23,7 +23,10 @@ public:
     CFileConverter& operator=(const CFileConverter&) = delete;
 
     // Steps until the target is reached or no step is left. Targets outside
-    // 1..254 are never reached and do nothing.
+    // 1..254 are never reached and do nothing. Each patch step takes the
+    // records of the object held into the next version rather than copying
+    // them, so after a failed step the object held is no longer the loaded
+    // one.
     void Convert();
 
     // The version of the object held; 0 when none is held.

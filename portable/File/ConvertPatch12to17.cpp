@@ -320,37 +320,90 @@ void PartSelectorCheck16to17(std::uint8_t type, std::uint8_t, TSelectors& values
         ++v;
     }
 }
-} // namespace
 
-void ConvertPatch12to13(const CPatchFile_12& source, CPatchFile_13& target)
+// A step over a source given as an rvalue takes its records (see
+// CopyRecords); the records it reads after that are the ones CopyRecords
+// leaves.
+template <class TSource> void Step12to13(TSource&& source, CPatchFile_13& target)
 {
-    CopyRecords(source, target);
+    CopyRecords(std::forward<TSource>(source), target);
     RunModuleUpdates(target, nullptr, &UpdateModule12to13);
 }
 
-void ConvertPatch13to14(const CPatchFile_13& source, CPatchFile_14& target)
+template <class TSource> void Step13to14(TSource&& source, CPatchFile_14& target)
 {
-    CopyRecords(source, target, ECopy::kAll);
+    CopyRecords(std::forward<TSource>(source), target, ECopy::kAll);
     RunModuleUpdates(target, nullptr, &UpdateModule13to14);
 }
 
-void ConvertPatch14to15(const CPatchFile_14& source, CPatchFile_15& target)
+template <class TSource> void Step14to15(TSource&& source, CPatchFile_15& target)
 {
-    CopyRecords(source, target, ECopy::kAll);
+    CopyRecords(std::forward<TSource>(source), target, ECopy::kAll);
     AddParamSetting8(target);
     RunModuleUpdates(target, nullptr, &UpdateModule14to15);
 }
 
-void ConvertPatch15to16(const CPatchFile_15& source, CPatchFile_16& target)
+template <class TSource> void Step15to16(TSource&& source, CPatchFile_16& target)
 {
-    CopyRecords(source, target, ECopy::kAll);
+    CopyRecords(std::forward<TSource>(source), target, ECopy::kAll);
     AddParamSetting8(target);
     RunModuleUpdates(target, nullptr, &UpdateModule15to16, &CableCheck15to16);
 }
 
-void ConvertPatch16to17(const CPatchFile_16& source, CPatchFile_17& target)
+template <class TSource> void Step16to17(TSource&& source, CPatchFile_17& target)
 {
-    CopyRecords(source, target, ECopy::kAll);
+    CopyRecords(std::forward<TSource>(source), target, ECopy::kAll);
     AddParamSetting8(target);
     RunModuleUpdates(target, nullptr, &UpdateModule16to17, nullptr, &PartSelectorCheck16to17);
+}
+} // namespace
+
+void ConvertPatch12to13(const CPatchFile_12& source, CPatchFile_13& target)
+{
+    Step12to13(source, target);
+}
+
+void TakePatch12to13(CPatchFile_12&& source, CPatchFile_13& target)
+{
+    Step12to13(std::move(source), target);
+}
+
+void ConvertPatch13to14(const CPatchFile_13& source, CPatchFile_14& target)
+{
+    Step13to14(source, target);
+}
+
+void TakePatch13to14(CPatchFile_13&& source, CPatchFile_14& target)
+{
+    Step13to14(std::move(source), target);
+}
+
+void ConvertPatch14to15(const CPatchFile_14& source, CPatchFile_15& target)
+{
+    Step14to15(source, target);
+}
+
+void TakePatch14to15(CPatchFile_14&& source, CPatchFile_15& target)
+{
+    Step14to15(std::move(source), target);
+}
+
+void ConvertPatch15to16(const CPatchFile_15& source, CPatchFile_16& target)
+{
+    Step15to16(source, target);
+}
+
+void TakePatch15to16(CPatchFile_15&& source, CPatchFile_16& target)
+{
+    Step15to16(std::move(source), target);
+}
+
+void ConvertPatch16to17(const CPatchFile_16& source, CPatchFile_17& target)
+{
+    Step16to17(source, target);
+}
+
+void TakePatch16to17(CPatchFile_16&& source, CPatchFile_17& target)
+{
+    Step16to17(std::move(source), target);
 }

@@ -265,43 +265,45 @@ void CopyModules(const NSFile_V11::CModuleData_11& sourceModules,
         }
     }
 }
-} // namespace
 
-void ConvertPatch17to18(const CPatchFile_17& source, CPatchFile_18& target)
+// A step over a source given as an rvalue takes its records (see
+// CopyRecords); the records it reads after that are the ones CopyRecords
+// leaves.
+template <class TSource> void Step17to18(TSource&& source, CPatchFile_18& target)
 {
-    CopyRecords(source, target, ECopy::kAll);
+    CopyRecords(std::forward<TSource>(source), target, ECopy::kAll);
     AddParamSetting8(target);
     RunModuleUpdates(target, nullptr, &UpdateModule17to18);
 }
 
-void ConvertPatch18to19(const CPatchFile_18& source, CPatchFile_19& target)
+template <class TSource> void Step18to19(TSource&& source, CPatchFile_19& target)
 {
-    CopyRecords(source, target, ECopy::kAll);
+    CopyRecords(std::forward<TSource>(source), target, ECopy::kAll);
     AddParamSetting8(target);
     RunModuleUpdates(target, nullptr, &UpdateModule18to19);
 }
 
-void ConvertPatch19to20(const CPatchFile_19& source, CPatchFile_20& target)
+template <class TSource> void Step19to20(TSource&& source, CPatchFile_20& target)
 {
-    CopyRecords(source, target, ECopy::kAll);
+    CopyRecords(std::forward<TSource>(source), target, ECopy::kAll);
     AddParamSetting8(target);
     RunModuleUpdates(target, nullptr, &UpdateModule19to20);
 }
 
-void ConvertPatch20to21(const CPatchFile_20& source, CPatchFile_21& target,
-                        const CPerformanceData* performance)
+template <class TSource>
+void Step20to21(TSource&& source, CPatchFile_21& target, const CPerformanceData* performance)
 {
-    CopyRecords(source, target, ECopy::kAllButMorphMap);
+    CopyRecords(std::forward<TSource>(source), target, ECopy::kAllButMorphMap);
     RebuildMorphMap(source.fMorphMapData, target.fMorphMapData);
     AddParamSetting8(target);
     RunModuleUpdates(target, performance, &UpdateModule20to21, &CableCheck20to21,
                      &PartSelectorCheck20to21);
 }
 
-void ConvertPatch21to22(const CPatchFile_21& source, CPatchFile_22& target,
-                        const CPerformanceData* performance)
+template <class TSource>
+void Step21to22(TSource&& source, CPatchFile_22& target, const CPerformanceData* performance)
 {
-    CopyRecords(source, target, ECopy::kAllButModules);
+    CopyRecords(std::forward<TSource>(source), target, ECopy::kAllButModules);
     for (std::size_t area = 0; area < 2; ++area)
     {
         CopyModules(source.fModuleData[area], source.fModuleNameData[area],
@@ -319,9 +321,9 @@ void ConvertPatch21to22(const CPatchFile_21& source, CPatchFile_22& target,
                 });
 }
 
-void ConvertPatch22to23(const CPatchFile_22& source, CPatchFile_23& target)
+template <class TSource> void Step22to23(TSource&& source, CPatchFile_23& target)
 {
-    CopyRecords(source, target, ECopy::kAll);
+    CopyRecords(std::forward<TSource>(source), target, ECopy::kAll);
     for (auto& modules : target.fModuleData)
     {
         for (NSFile_V11::CModuleData_11::CIterator it(modules); !it.IsAtEnd(); ++it)
@@ -329,4 +331,69 @@ void ConvertPatch22to23(const CPatchFile_22& source, CPatchFile_23& target)
             (*it).fLocked = GetDefaultMutationLock((*it).fType);
         }
     }
+}
+} // namespace
+
+void ConvertPatch17to18(const CPatchFile_17& source, CPatchFile_18& target)
+{
+    Step17to18(source, target);
+}
+
+void TakePatch17to18(CPatchFile_17&& source, CPatchFile_18& target)
+{
+    Step17to18(std::move(source), target);
+}
+
+void ConvertPatch18to19(const CPatchFile_18& source, CPatchFile_19& target)
+{
+    Step18to19(source, target);
+}
+
+void TakePatch18to19(CPatchFile_18&& source, CPatchFile_19& target)
+{
+    Step18to19(std::move(source), target);
+}
+
+void ConvertPatch19to20(const CPatchFile_19& source, CPatchFile_20& target)
+{
+    Step19to20(source, target);
+}
+
+void TakePatch19to20(CPatchFile_19&& source, CPatchFile_20& target)
+{
+    Step19to20(std::move(source), target);
+}
+
+void ConvertPatch20to21(const CPatchFile_20& source, CPatchFile_21& target,
+                        const CPerformanceData* performance)
+{
+    Step20to21(source, target, performance);
+}
+
+void TakePatch20to21(CPatchFile_20&& source, CPatchFile_21& target,
+                     const CPerformanceData* performance)
+{
+    Step20to21(std::move(source), target, performance);
+}
+
+void ConvertPatch21to22(const CPatchFile_21& source, CPatchFile_22& target,
+                        const CPerformanceData* performance)
+{
+    Step21to22(source, target, performance);
+}
+
+void TakePatch21to22(CPatchFile_21&& source, CPatchFile_22& target,
+                     const CPerformanceData* performance)
+{
+    Step21to22(std::move(source), target, performance);
+}
+
+void ConvertPatch22to23(const CPatchFile_22& source, CPatchFile_23& target)
+{
+    Step22to23(source, target);
+}
+
+void TakePatch22to23(CPatchFile_22&& source, CPatchFile_23& target)
+{
+    Step22to23(std::move(source), target);
 }

@@ -22,3 +22,20 @@ void ConvertPatch20to21(const CPatchFile_20& source, CPatchFile_21& target,
 void ConvertPatch21to22(const CPatchFile_21& source, CPatchFile_22& target,
                         const CPerformanceData* performance);
 void ConvertPatch22to23(const CPatchFile_22& source, CPatchFile_23& target);
+
+// The same steps for a source that is dropped right after (the converter's
+// own object): its records move into the target instead of being copied, and
+// the target is the same. The source is left with emptied records.
+void TakePatch12to13(CPatchFile_12&& source, CPatchFile_13& target);
+void TakePatch13to14(CPatchFile_13&& source, CPatchFile_14& target);
+void TakePatch14to15(CPatchFile_14&& source, CPatchFile_15& target);
+void TakePatch15to16(CPatchFile_15&& source, CPatchFile_16& target);
+void TakePatch16to17(CPatchFile_16&& source, CPatchFile_17& target);
+void TakePatch17to18(CPatchFile_17&& source, CPatchFile_18& target);
+void TakePatch18to19(CPatchFile_18&& source, CPatchFile_19& target);
+void TakePatch19to20(CPatchFile_19&& source, CPatchFile_20& target);
+void TakePatch20to21(CPatchFile_20&& source, CPatchFile_21& target,
+                     const CPerformanceData* performance);
+void TakePatch21to22(CPatchFile_21&& source, CPatchFile_22& target,
+                     const CPerformanceData* performance);
+void TakePatch22to23(CPatchFile_22&& source, CPatchFile_23& target);

@@ -11,39 +11,36 @@ namespace
 constexpr std::array<std::pair<std::uint8_t, std::uint8_t>, 7> kPseudoModules{
     {{1, 6}, {2, 95}, {3, 135}, {4, 137}, {5, 138}, {6, 136}, {7, 153}}};
 
-void CopyCommon(const auto& source, CPatchFile_13& target)
+// A source taken as an rvalue gives its records (each member is forwarded
+// once, and only the member named); a const one is copied.
+template <class TSource> void CopyCommon(TSource&& source, CPatchFile_13& target)
 {
-    target.fPatchHeaderData = source.fPatchHeaderData;
-    target.fCurrentVoiceData = source.fCurrentVoiceData;
-    target.fCableData = source.fCableData;
-    target.fModuleParamData = source.fModuleParamData;
-    target.fKnobMapData = source.fKnobMapData;
-    target.fCtrlMapData = source.fCtrlMapData;
-    target.fTextpadData = source.fTextpadData;
+    target.fPatchHeaderData = std::forward<TSource>(source).fPatchHeaderData;
+    target.fCurrentVoiceData = std::forward<TSource>(source).fCurrentVoiceData;
+    target.fCableData = std::forward<TSource>(source).fCableData;
+    target.fModuleParamData = std::forward<TSource>(source).fModuleParamData;
+    target.fKnobMapData = std::forward<TSource>(source).fKnobMapData;
+    target.fCtrlMapData = std::forward<TSource>(source).fCtrlMapData;
+    target.fTextpadData = std::forward<TSource>(source).fTextpadData;
 }
-} // namespace
 
-void CopyRecords(const CPatchFile_13& source, CPatchFile_13& target, ECopy what)
+template <class TSource> void CopyRecords13(TSource&& source, CPatchFile_13& target, ECopy what)
 {
-    CopyCommon(source, target);
-    target.fModuleCustomData = source.fModuleCustomData;
+    target.fModuleCustomData = std::forward<TSource>(source).fModuleCustomData;
     if (what != ECopy::kAllButMorphMap)
     {
-        target.fMorphMapData = source.fMorphMapData;
+        target.fMorphMapData = std::forward<TSource>(source).fMorphMapData;
     }
     if (what != ECopy::kAllButModules)
     {
-        target.fModuleData = source.fModuleData;
-        target.fModuleNameData = source.fModuleNameData;
+        target.fModuleData = std::forward<TSource>(source).fModuleData;
+        target.fModuleNameData = std::forward<TSource>(source).fModuleNameData;
     }
+    CopyCommon(std::forward<TSource>(source), target);
 }
 
-void CopyRecords(const CPatchFile_11& source, CPatchFile_13& target)
+template <class TSource> void CopyRecords11(TSource&& source, CPatchFile_13& target)
 {
-    CopyCommon(source, target);
-    target.fMorphMapData = source.fMorphMapData;
-    target.fModuleData = source.fModuleData;
-    target.fModuleNameData = source.fModuleNameData;
     // Versions 11 and 12 take the context of a custom data chunk from the
     // file unchecked; from 13 on reading refuses one that is not its place's.
     // Each copy therefore takes the context of its slot, keeping the buffers.
@@ -55,6 +52,31 @@ void CopyRecords(const CPatchFile_11& source, CPatchFile_13& target)
     };
     copy(0, kVoiceIndex);
     copy(1, kFXIndex);
+    target.fMorphMapData = std::forward<TSource>(source).fMorphMapData;
+    target.fModuleData = std::forward<TSource>(source).fModuleData;
+    target.fModuleNameData = std::forward<TSource>(source).fModuleNameData;
+    CopyCommon(std::forward<TSource>(source), target);
+}
+} // namespace
+
+void CopyRecords(const CPatchFile_13& source, CPatchFile_13& target, ECopy what)
+{
+    CopyRecords13(source, target, what);
+}
+
+void CopyRecords(CPatchFile_13&& source, CPatchFile_13& target, ECopy what)
+{
+    CopyRecords13(std::move(source), target, what);
+}
+
+void CopyRecords(const CPatchFile_11& source, CPatchFile_13& target)
+{
+    CopyRecords11(source, target);
+}
+
+void CopyRecords(CPatchFile_11&& source, CPatchFile_13& target)
+{
+    CopyRecords11(std::move(source), target);
 }
 
 void AddParamSetting8(CPatchFile_13& target)

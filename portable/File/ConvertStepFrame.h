@@ -41,10 +41,14 @@ enum EAreaIndex : std::size_t
 
 // Each record of the source into the target, whole.
 void CopyRecords(const CPatchFile_13& source, CPatchFile_13& target, ECopy what);
+// The same for a source that is dropped afterwards: the records it gives
+// move into the target and are left empty; those the step leaves are kept.
+void CopyRecords(CPatchFile_13&& source, CPatchFile_13& target, ECopy what);
 // Version 12: the buffers of its two custom data records go to the voice and
 // FX area, whatever context the records carried; the patch settings' custom
 // data stays empty.
 void CopyRecords(const CPatchFile_11& source, CPatchFile_13& target);
+void CopyRecords(CPatchFile_11&& source, CPatchFile_13& target);
 // Adds an empty parameter setting 8 to a morph map that lacks it.
 void AddParamSetting8(CPatchFile_13& target);
 SConvertRecords Records(CPatchFile_13& target, EAreaIndex area,

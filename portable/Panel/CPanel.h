@@ -302,8 +302,9 @@ public:
     void ChangePanelNameDialog();
 
     // ---- Appearance and selection
-    // Reloads the untinted background picture unless it is untinted already,
-    // tints it (colour 0: as stored) and redraws the whole panel.
+    // Shows the type's background picture tinted to the colour (colour 0: as
+    // stored), shared with the other panels of the type in that colour, and
+    // redraws the whole panel.
     void SetColor(NSFile_V11::EModuleColor colour);
     NSFile_V11::EModuleColor GetColor() const { return fColor; }
     // The background colour of a colour index; 0 and any index past 24 grey.
@@ -352,7 +353,8 @@ private:
     NSVostrane::u8 DefaultValue(NSVostrane::u8 param) const;
     // The focused variation of the patch, 0 without one.
     NSVostrane::u8 FocusedVariation() const;
-    void LoadBackgroundBitmap();
+    // The shared picture of the type in the colour; none without one.
+    void LoadBackgroundBitmap(NSFile_V11::EModuleColor colour);
     // True only during a tracked set-up pass, for a panel that read the model
     // at an earlier pass and since then saw no mark, no own redraw or
     // selection change, no change request handled outside a tracked pass,
@@ -394,7 +396,8 @@ private:
     NSVostrane::u8 fOwnID = 0;
     NSFile_V7::EContext fOwnContext = NSFile_V7::kVoiceArea;
     std::unique_ptr<CNameBar> fNameBar;
-    std::unique_ptr<NSVostrane::CABCBitmap> fBitmap;
+    // Shared with every panel of the type in the same colour.
+    std::shared_ptr<NSVostrane::CABCBitmap const> fBitmap;
     NSFile_V11::EModuleColor fColor = NSFile_V11::kModuleColor0;
     bool fMutaLockVisible = false;
     std::unique_ptr<CRequests> fRequests;

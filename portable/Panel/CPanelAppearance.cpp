@@ -21,6 +21,7 @@
 #include "portable/Modules/CBuildModule.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/SLedInfo.h"
+#include "portable/Panel/CPanelBackgroundCache.h"
 #include "portable/Panel/items/CControlGesture.h"
 #include "portable/Panel/items/CNameBar.h"
 #include "portable/Panel/items/CPnlControl.h"
@@ -47,6 +48,28 @@ NSVostrane::CBitmapDest const* MainScreenDestination()
 {
     NSVostrane::CGraphicManager const* manager = NSVostrane::CGraphicManager::gGraphicMgr;
     return manager != nullptr ? manager->GetBitmapDestForMainScreen() : nullptr;
+}
+
+// The picture resource of the id: a "CBMP" as it is, else a "JPEG" decoded
+// for the target; none without a target. Failures to read or decode pass on.
+std::unique_ptr<NSVostrane::CABCBitmap> DecodeBackground(s16 id,
+                                                         NSVostrane::CBitmapDest const* destination)
+{
+    std::unique_ptr<NSVostrane::CMemoryMedia> picture;
+    try
+    {
+        picture = NSVostrane::ReadApplicationResource("CBMP", id);
+    }
+    catch (NSVostrane::XNotFound const&)
+    {
+        // Not every type has a "CBMP": the "JPEG" of the id comes next.
+    }
+    if (picture)
+        return NSVostrane::CBMPUtils::UnpackBMPTo32Bit(picture.get());
+    if (destination == nullptr)
+        return nullptr;
+    picture = NSVostrane::ReadApplicationResource("JPEG", id);
+    return NSVostrane::CBitmapUtils::UnpackJPEG(destination, picture.get());
 }
 
 void ForceApplicationSetup()
@@ -106,30 +129,20 @@ void CPanel::ColorBitmap(NSVostrane::CRGBColor const& colour, NSVostrane::CBitma
     bitmap->CloseEdit(&pixels);
 }
 
-void CPanel::LoadBackgroundBitmap()
+void CPanel::LoadBackgroundBitmap(NSFile_V11::EModuleColor colour)
 {
-    fBitmap.reset();
     const s16 id = static_cast<s16>(fBuilder->GetBitmapID().GetID());
+    NSVostrane::CBitmapDest const* destination = MainScreenDestination();
+    const auto load = [id, colour, destination]
+    {
+        std::unique_ptr<NSVostrane::CABCBitmap> picture = DecodeBackground(id, destination);
+        if (picture && colour != NSFile_V11::kModuleColor0)
+            ColorBitmap(MapPanelColorToRBGColor(colour), destination, picture.get());
+        return picture;
+    };
     try
     {
-        std::unique_ptr<NSVostrane::CMemoryMedia> picture;
-        try
-        {
-            picture = NSVostrane::ReadApplicationResource("CBMP", id);
-        }
-        catch (NSVostrane::XNotFound const&)
-        {
-        }
-        if (picture)
-        {
-            fBitmap = NSVostrane::CBMPUtils::UnpackBMPTo32Bit(picture.get());
-            return;
-        }
-        NSVostrane::CBitmapDest const* destination = MainScreenDestination();
-        if (destination == nullptr)
-            return;
-        picture = NSVostrane::ReadApplicationResource("JPEG", id);
-        fBitmap = NSVostrane::CBitmapUtils::UnpackJPEG(destination, picture.get());
+        fBitmap = CPanelBackgroundCache::Find(id, colour, destination, load);
     }
     catch (...)
     {
@@ -141,19 +154,7 @@ void CPanel::LoadBackgroundBitmap()
 
 void CPanel::SetColor(NSFile_V11::EModuleColor colour)
 {
-    const bool untinted = fBitmap && fColor == NSFile_V11::kModuleColor0;
-    if (!untinted)
-    {
-        LoadBackgroundBitmap();
-        if (!fBitmap)
-        {
-            fColor = colour;
-            fRedraw = true;
-            return;
-        }
-    }
-    if (colour != NSFile_V11::kModuleColor0)
-        ColorBitmap(MapPanelColorToRBGColor(colour), MainScreenDestination(), fBitmap.get());
+    LoadBackgroundBitmap(colour);
     fColor = colour;
     fRedraw = true;
 }

@@ -72,6 +72,8 @@ public:
     explicit CCableData_11(NSFile_V7::EContext context) : fContext(context) {}
     CCableData_11(const CCableData_11&) = default;
     CCableData_11& operator=(const CCableData_11&) = default;
+    CCableData_11(CCableData_11&&) = default;
+    CCableData_11& operator=(CCableData_11&&) = default;
     virtual ~CCableData_11() = default;
 
     NSFile_V7::EContext GetContext() const { return fContext; }

@@ -41,6 +41,8 @@ public:
     CCtrlMapData_11() = default;
     CCtrlMapData_11(const CCtrlMapData_11&) = default;
     CCtrlMapData_11& operator=(const CCtrlMapData_11&) = default;
+    CCtrlMapData_11(CCtrlMapData_11&&) = default;
+    CCtrlMapData_11& operator=(CCtrlMapData_11&&) = default;
     virtual ~CCtrlMapData_11() = default;
 
     // Adds the pair unless the controller is used or the parameter spec has one.

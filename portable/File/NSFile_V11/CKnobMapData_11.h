@@ -73,6 +73,8 @@ public:
     explicit CKnobMapData_11(EKnobMapType type) : fMapType(type) {}
     CKnobMapData_11(const CKnobMapData_11&) = default;
     CKnobMapData_11& operator=(const CKnobMapData_11&) = default;
+    CKnobMapData_11(CKnobMapData_11&&) = default;
+    CKnobMapData_11& operator=(CKnobMapData_11&&) = default;
     virtual ~CKnobMapData_11() = default;
 
     EKnobMapType GetMapType() const { return fMapType; }

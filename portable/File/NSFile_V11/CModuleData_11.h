@@ -92,6 +92,8 @@ public:
     explicit CModuleData_11(NSFile_V7::EContext context) : fContext(context) {}
     CModuleData_11(const CModuleData_11&) = default;
     CModuleData_11& operator=(const CModuleData_11&) = default;
+    CModuleData_11(CModuleData_11&&) = default;
+    CModuleData_11& operator=(CModuleData_11&&) = default;
     virtual ~CModuleData_11() = default;
 
     NSFile_V7::EContext GetContext() const { return fContext; }

@@ -49,6 +49,8 @@ public:
     explicit CModuleNameData_11(NSFile_V7::EContext context) : fContext(context) {}
     CModuleNameData_11(const CModuleNameData_11&) = default;
     CModuleNameData_11& operator=(const CModuleNameData_11&) = default;
+    CModuleNameData_11(CModuleNameData_11&&) = default;
+    CModuleNameData_11& operator=(CModuleNameData_11&&) = default;
     virtual ~CModuleNameData_11() = default;
 
     NSFile_V7::EContext GetContext() const { return fContext; }

@@ -71,6 +71,8 @@ public:
     explicit CModuleParamData_11(NSFile_V7::EContext context) : fContext(context) {}
     CModuleParamData_11(const CModuleParamData_11&) = default;
     CModuleParamData_11& operator=(const CModuleParamData_11&) = default;
+    CModuleParamData_11(CModuleParamData_11&&) = default;
+    CModuleParamData_11& operator=(CModuleParamData_11&&) = default;
     virtual ~CModuleParamData_11() = default;
 
     NSFile_V7::EContext GetContext() const { return fContext; }

@@ -91,6 +91,8 @@ public:
     CMorphMapData_11() = default;
     CMorphMapData_11(const CMorphMapData_11&) = default;
     CMorphMapData_11& operator=(const CMorphMapData_11&) = default;
+    CMorphMapData_11(CMorphMapData_11&&) = default;
+    CMorphMapData_11& operator=(CMorphMapData_11&&) = default;
     virtual ~CMorphMapData_11() = default;
 
     void DeepCopy(const CMorphMapData_11& other) { *this = other; }

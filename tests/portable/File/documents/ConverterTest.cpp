@@ -5,8 +5,11 @@
 #include "portable/File/ConvertOperations.h"
 #include "portable/File/XFileBase.h"
 #include "tests/portable/File/documents/ConversionTestSupport.h"
+#include "tests/portable/File/documents/DocumentTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace NSFileConvert;
 using NSFile_V11::CBarbTargetSpec;
@@ -87,6 +90,50 @@ TEST(ConverterTest, ChainFromVersion12To23WorkedByHand)
     ASSERT_NE(patch, nullptr);
     EXPECT_EQ(patch->fFileHeader.fVersion, CFileData::kVersion23);
     ExpectChainResult(*patch);
+}
+
+TEST(ConverterTest, TheConvertersOwnObjectGivesItsRecordsAndTheResultIsACopysResult)
+{
+    // Converting its own object, the converter hands each version's records
+    // on; stepping an object it does not hold, it copies them and leaves the
+    // object as it was. Both give the same version-23 document.
+    const auto filled = [](auto patch)
+    {
+        FillPatch(*patch);
+        return std::unique_ptr<CFileData>(std::move(patch));
+    };
+    const std::function<std::unique_ptr<CFileData>()> sources[] = {
+        []
+        {
+            auto patch = std::make_unique<CPatchFile_12>();
+            FillChainPatch(*patch);
+            return std::unique_ptr<CFileData>(std::move(patch));
+        },
+        [&] { return filled(std::make_unique<CPatchFile_12>()); },
+        [&] { return filled(std::make_unique<CPatchFile_16>()); },
+        [&] { return filled(std::make_unique<CPatchFile_20>()); },
+        [&] { return filled(std::make_unique<CPatchFile_22>()); },
+    };
+    for (std::size_t i = 0; i < std::size(sources); ++i)
+    {
+        std::unique_ptr<CFileData> held = sources[i]();
+        CFileConverter converter(held, CFileData::kVersion23);
+        const std::unique_ptr<CFileData> taken = converter.GetConvertedFile();
+        ASSERT_EQ(taken->GetVersion(), CFileData::kVersion23) << i;
+
+        const std::unique_ptr<CFileData> source = sources[i]();
+        const TBytes before = WrittenBytes(*source);
+        std::unique_ptr<CFileData> nothing;
+        const CFileConverter stepper(nothing, CFileData::kVersion23);
+        std::unique_ptr<CFileData> copied = source->Convert(stepper);
+        while (std::unique_ptr<CFileData> next = copied->Convert(stepper))
+        {
+            copied = std::move(next);
+        }
+        EXPECT_EQ(WrittenBytes(*source), before) << i;
+        ASSERT_EQ(copied->GetVersion(), CFileData::kVersion23) << i;
+        EXPECT_EQ(WrittenBytes(*taken), WrittenBytes(*copied)) << i;
+    }
 }
 
 TEST(ConverterTest, PerformanceChainConvertsEverySlotAndKeepsHeaderAndGlobalKnobs)

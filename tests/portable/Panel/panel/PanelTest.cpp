@@ -498,6 +498,64 @@ TEST_F(PanelTest, TheTintScalesThePictureAndDoesNotAccumulate)
     EXPECT_EQ(bare.GetPanel()->GetColor(), five);
 }
 
+TEST_F(PanelTest, PanelsOfOnePictureAndColourShareOneBitmap)
+{
+    const CPanelBuilder medium(kEnvADSRModuleInfo, 4, 205);
+    const CPanelBuilder small(kEnvADSRModuleInfo, 4, 204);
+    const auto five = static_cast<NSFile_V11::EModuleColor>(5);
+    const auto seven = static_cast<NSFile_V11::EModuleColor>(7);
+    struct SCase
+    {
+        CPanelBuilder const* first;
+        NSFile_V11::EModuleColor firstColour;
+        CPanelBuilder const* second;
+        NSFile_V11::EModuleColor secondColour;
+        bool shared;
+    };
+    const SCase cases[] = {
+        {&medium, NSFile_V11::kModuleColor0, &medium, NSFile_V11::kModuleColor0, true},
+        {&medium, five, &medium, five, true},
+        {&medium, NSFile_V11::kModuleColor0, &medium, five, false},
+        {&medium, five, &medium, seven, false},
+        {&medium, five, &small, five, false},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+    {
+        SCase const& c = cases[i];
+        CModule first(*c.first);
+        CModule second(*c.second);
+        first.SetColor(c.firstColour);
+        second.SetColor(c.secondColour);
+        CABCBitmap const* a = first.GetPanel()->GetBackgroundBitmap();
+        CABCBitmap const* b = second.GetPanel()->GetBackgroundBitmap();
+        ASSERT_NE(a, nullptr) << i;
+        ASSERT_NE(b, nullptr) << i;
+        EXPECT_EQ(a == b, c.shared) << i;
+    }
+
+    // Recolouring one panel leaves the picture its partner shows as it was,
+    // and a panel back in the partner's colour shares the partner's again.
+    const auto bytes = [](CABCBitmap const* b)
+    {
+        const u8* p = b->OpenRead();
+        std::vector<u8> all(p, p + b->GetRowBytes() * b->GetHeight());
+        b->CloseRead(&p);
+        return all;
+    };
+    CModule recoloured(medium);
+    CModule partner(medium);
+    recoloured.SetColor(five);
+    partner.SetColor(five);
+    CABCBitmap const* shown = partner.GetPanel()->GetBackgroundBitmap();
+    const std::vector<u8> before = bytes(shown);
+    recoloured.SetColor(seven);
+    EXPECT_EQ(partner.GetPanel()->GetBackgroundBitmap(), shown);
+    EXPECT_EQ(bytes(shown), before);
+    EXPECT_NE(bytes(recoloured.GetPanel()->GetBackgroundBitmap()), before);
+    recoloured.SetColor(five);
+    EXPECT_EQ(recoloured.GetPanel()->GetBackgroundBitmap(), shown);
+}
+
 TEST_F(PanelTest, ThePanelDrawsItsPictureOrOnlyItsItemsAndTheLockFrame)
 {
     const CPanelBuilder pictured(kEnvADSRModuleInfo, 4, 205, false);
