@@ -27,6 +27,7 @@ class CCustomDataInterface;
 class CHintInterface;
 class CModule;
 class CNameBar;
+class CPanelFace;
 class CPatch;
 class CPatchBackground;
 class CPatchView;
@@ -123,6 +124,9 @@ public:
                          NSVostrane::CLocalRect const* newRect) override;
     void HandleChangeRequests() override;
     void DrawExceptSubViews() override;
+    // The face picture goes: the panel or an item asked for a redraw, moved,
+    // or came or went.
+    void ContentChanged() override;
 
     // ---- Controls
     // The container of the panel's controls: its requests object.
@@ -305,7 +309,11 @@ public:
                             NSVostrane::CBitmapDest const* destination,
                             NSVostrane::CABCBitmap* bitmap);
     NSVostrane::CABCBitmap const* GetBackgroundBitmap() const { return fBitmap.get(); }
-    void SetMutaLockVisible(bool visible) { fMutaLockVisible = visible; }
+    void SetMutaLockVisible(bool visible)
+    {
+        fMutaLockVisible = visible;
+        ContentChanged();
+    }
     bool IsMutaLockVisible() const { return fMutaLockVisible; }
     bool IsSelected() const { return fSelected; }
     // The selected flag at the last full redraw.
@@ -368,6 +376,8 @@ private:
     NSFile_V11::EModuleColor fColor = NSFile_V11::kModuleColor0;
     bool fMutaLockVisible = false;
     std::unique_ptr<CRequests> fRequests;
+    // Made before any item can join, so every change finds it.
+    std::unique_ptr<CPanelFace> fFace;
 };
 
 // Orders panels by their module index (unsigned).

@@ -13,6 +13,7 @@
 #include "Vostrane/Core/images/CBitmap32.h"
 #include "Vostrane/Core/images/CBitmapUtils.h"
 #include "Vostrane/Core/support/Exceptions.h"
+#include "Vostrane/Core/windows/CABCWindow.h"
 #include "gui/Color.h"
 #include "gui/PatchWindow/CPatchView.h"
 #include "gui/hints/CHintInterface.h"
@@ -21,6 +22,7 @@
 #include "portable/Modules/CBuildModule.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/SLedInfo.h"
+#include "portable/Panel/CPanelFace.h"
 #include "portable/Panel/items/CControlGesture.h"
 #include "portable/Panel/items/CNameBar.h"
 #include "portable/Panel/items/CPnlControl.h"
@@ -149,6 +151,7 @@ void CPanel::SetColor(NSFile_V11::EModuleColor colour)
         {
             fColor = colour;
             fRedraw = true;
+            ContentChanged();
             return;
         }
     }
@@ -156,6 +159,7 @@ void CPanel::SetColor(NSFile_V11::EModuleColor colour)
         ColorBitmap(MapPanelColorToRBGColor(colour), MainScreenDestination(), fBitmap.get());
     fColor = colour;
     fRedraw = true;
+    ContentChanged();
 }
 
 // ---- Drawing
@@ -173,8 +177,30 @@ void CPanel::UpdateGraphics()
 
 void CPanel::Draw()
 {
-    DrawExceptSubViews();
-    DrawSubViewsOnly();
+    const auto drawFace = [this]
+    {
+        DrawExceptSubViews();
+        DrawSubViewsOnly();
+    };
+    NSVostrane::CABCWindow* window = GetMotherWindow();
+    const NSVostrane::CLocalRect r = GetRect();
+    // Only a face whose background picture fills it exactly paints every
+    // pixel of its own and nothing beside it: any other shows what lies
+    // beneath, or reaches past the panel, neither of which a picture keeps.
+    if (window == nullptr || !fBitmap || fBitmap->GetWidth() != r.GetWidth() ||
+        fBitmap->GetHeight() != r.GetHeight())
+    {
+        fFace->Drop();
+        drawFace();
+        return;
+    }
+    fFace->Draw(*window, r, drawFace);
+}
+
+void CPanel::ContentChanged()
+{
+    if (fFace)
+        fFace->Drop();
 }
 
 void CPanel::DrawExceptSubViews()
@@ -210,6 +236,7 @@ void CPanel::SetSelectedAndInvalidate(bool selected)
     if (selected == fSelected)
         return;
     fSelected = selected;
+    ContentChanged();
     if (fNameBar)
         fNameBar->SetSelected(selected);
 }
@@ -330,6 +357,7 @@ void CPanel::SetSecondClickDrag(bool drag)
 void CPanel::SetColorMode(EColorMode mode)
 {
     Color::SetColorMode(static_cast<short>(mode));
+    CPanelFace::DropAll();
 }
 
 // ---- LED groups

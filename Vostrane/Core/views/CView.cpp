@@ -278,6 +278,7 @@ void CView::Position(const CLocalRect* rect)
         return;
     const CLocalRect old = fRect;
     fRect = *rect;
+    NotifyContentChanged();
     PositionChanged(&old, &fRect);
     InvalidateFromPositionChange(&old, &fRect);
 }
@@ -334,6 +335,7 @@ void CView::Invalidate(bool limitToSuperViews)
 
 void CView::Invalidate(const CLocalRect* rect, bool limitToSuperViews)
 {
+    NotifyContentChanged();
     CABCWindow* window = GetMotherWindow();
     if (window == nullptr || !window->IsShown())
         return;
@@ -345,6 +347,7 @@ void CView::Invalidate(const CLocalRect* rect, bool limitToSuperViews)
 
 void CView::Invalidate(const CRegion* region, bool limitToSuperViews)
 {
+    NotifyContentChanged();
     CABCWindow* window = GetMotherWindow();
     if (window == nullptr || !window->IsShown())
         return;
@@ -352,6 +355,12 @@ void CView::Invalidate(const CRegion* region, bool limitToSuperViews)
     if (limitToSuperViews && !LimitRegionToSuperViews(&r))
         return;
     window->Invalidate(&r);
+}
+
+void CView::NotifyContentChanged()
+{
+    for (CView* v = this; v != nullptr; v = v->fSuperView)
+        v->ContentChanged();
 }
 
 void CView::Validate()
