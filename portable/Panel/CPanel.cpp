@@ -64,8 +64,8 @@ template <class TItem> TItem* At(std::vector<TItem*> const& list, std::size_t n)
 } // namespace
 
 CPanel::CPanel(NSVostrane::CGroupView* parent, CBuildModule const& builder, int, int)
-    : NSVostrane::CGroupView(parent), fBuilder(&builder), fHeight(builder.GetHeight()),
-      fRequests(std::make_unique<CRequests>(*this)), fFace(std::make_unique<CPanelFace>())
+    : NSVostrane::CGroupView(parent), fFace(std::make_unique<CPanelFace>()), fBuilder(&builder),
+      fHeight(builder.GetHeight()), fRequests(std::make_unique<CRequests>(*this))
 {
     SetSize(kWidthQuant, static_cast<s16>(fHeight * kHeightQuant));
     GetRectPtr()->Offset(-1, -1);

@@ -353,6 +353,9 @@ private:
     NSVostrane::u8 FocusedVariation() const;
     void LoadBackgroundBitmap();
 
+    // First of the members: made before any item can join and gone after
+    // the last item left, so every change finds it.
+    std::unique_ptr<CPanelFace> fFace;
     bool fRedraw = true;
     std::vector<CPnlInHole*> fInputs;
     std::vector<CPnlOutHole*> fOutputs;
@@ -376,8 +379,6 @@ private:
     NSFile_V11::EModuleColor fColor = NSFile_V11::kModuleColor0;
     bool fMutaLockVisible = false;
     std::unique_ptr<CRequests> fRequests;
-    // Made before any item can join, so every change finds it.
-    std::unique_ptr<CPanelFace> fFace;
 };
 
 // Orders panels by their module index (unsigned).
