@@ -38,7 +38,8 @@ void CPatchBackground::DrawExceptSubViews()
             first = false;
             const CLocalRect tile(static_cast<s16>(x), static_cast<s16>(y),
                                   static_cast<s16>(x + kTileSize), static_cast<s16>(y + kTileSize));
-            if (!tile.DoesIntersect(outer))
+            // Pixels outside the window's clip are never shown.
+            if (!tile.DoesIntersect(outer) || !window->IsVisible(tile))
                 continue;
             const TBitmapID id = corner             ? TBitmapID(fCornerBitmap, 1)
                                  : fTileBitmap != 0 ? TBitmapID(fTileBitmap, 1)

@@ -26,6 +26,9 @@ void DoCopy(const CPort& src, const SPixelRect& srcRect, const CPort* mask,
         return;
     if (ms && ms->Depth() != 1)
         return;
+    // Nothing of the target lies in the clip: no pixel changes.
+    if (!dst.Clip().IntersectsRect(dstRect))
+        return;
     const int sw = srcRect.Width(), sh = srcRect.Height();
     const int dw = dstRect.Width(), dh = dstRect.Height();
     const bool scaled = sw != dw || sh != dh;

@@ -14,6 +14,7 @@
 #include "portable/Modules/CBuildModule.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/ModuleCatalogue.h"
+#include "portable/Panel/CPanelFace.h"
 #include "portable/Panel/CPanelParameterIterator.h"
 #include "portable/Panel/CPanelRequests.h"
 #include "portable/Panel/customs/CPnlCustom.h"
@@ -64,8 +65,8 @@ template <class TItem> TItem* At(std::vector<TItem*> const& list, std::size_t n)
 } // namespace
 
 CPanel::CPanel(NSVostrane::CGroupView* parent, CBuildModule const& builder, int, int)
-    : NSVostrane::CGroupView(parent), fBuilder(&builder), fHeight(builder.GetHeight()),
-      fRequests(std::make_unique<CRequests>(*this))
+    : NSVostrane::CGroupView(parent), fFace(std::make_unique<CPanelFace>()), fBuilder(&builder),
+      fHeight(builder.GetHeight()), fRequests(std::make_unique<CRequests>(*this))
 {
     SetSize(kWidthQuant, static_cast<s16>(fHeight * kHeightQuant));
     GetRectPtr()->Offset(-1, -1);

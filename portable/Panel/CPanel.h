@@ -29,6 +29,7 @@ class CCustomDataInterface;
 class CHintInterface;
 class CModule;
 class CNameBar;
+class CPanelFace;
 class CPatch;
 class CPatchBackground;
 class CPatchView;
@@ -132,6 +133,9 @@ public:
                          NSVostrane::CLocalRect const* newRect) override;
     void HandleChangeRequests() override;
     void DrawExceptSubViews() override;
+    // The face picture goes: the panel or an item asked for a redraw, moved,
+    // or came or went.
+    void ContentChanged() override;
 
     // ---- Controls
     // The container of the panel's controls: its requests object.
@@ -315,7 +319,11 @@ public:
                             NSVostrane::CBitmapDest const* destination,
                             NSVostrane::CABCBitmap* bitmap);
     NSVostrane::CABCBitmap const* GetBackgroundBitmap() const { return fBitmap.get(); }
-    void SetMutaLockVisible(bool visible) { fMutaLockVisible = visible; }
+    void SetMutaLockVisible(bool visible)
+    {
+        fMutaLockVisible = visible;
+        ContentChanged();
+    }
     bool IsMutaLockVisible() const { return fMutaLockVisible; }
     bool IsSelected() const { return fSelected; }
     // The selected flag at the last full redraw.
@@ -373,6 +381,9 @@ private:
     // None for the patch's current state.
     SShownModel CurrentModel() const;
 
+    // First of the members: made before any item can join and gone after
+    // the last item left, so every change finds it.
+    std::unique_ptr<CPanelFace> fFace;
     bool fRedraw = true;
     // Set until the panel's first full read, by MarkModelChanged, and by a
     // change request pass outside a tracked set-up (a control's own request).

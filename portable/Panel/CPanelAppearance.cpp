@@ -13,6 +13,7 @@
 #include "Vostrane/Core/images/CBitmap32.h"
 #include "Vostrane/Core/images/CBitmapUtils.h"
 #include "Vostrane/Core/support/Exceptions.h"
+#include "Vostrane/Core/windows/CABCWindow.h"
 #include "gui/Color.h"
 #include "gui/PatchWindow/CPatchView.h"
 #include "gui/hints/CHintInterface.h"
@@ -22,6 +23,7 @@
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/SLedInfo.h"
 #include "portable/Panel/CPanelBackgroundCache.h"
+#include "portable/Panel/CPanelFace.h"
 #include "portable/Panel/items/CControlGesture.h"
 #include "portable/Panel/items/CNameBar.h"
 #include "portable/Panel/items/CPnlControl.h"
@@ -157,6 +159,7 @@ void CPanel::SetColor(NSFile_V11::EModuleColor colour)
     LoadBackgroundBitmap(colour);
     fColor = colour;
     fRedraw = true;
+    ContentChanged();
 }
 
 // ---- Drawing
@@ -210,8 +213,30 @@ void CPanel::UpdateGraphics()
 
 void CPanel::Draw()
 {
-    DrawExceptSubViews();
-    DrawSubViewsOnly();
+    const auto drawFace = [this]
+    {
+        DrawExceptSubViews();
+        DrawSubViewsOnly();
+    };
+    NSVostrane::CABCWindow* window = GetMotherWindow();
+    const NSVostrane::CLocalRect r = GetRect();
+    // Only a face whose background picture fills it exactly paints every
+    // pixel of its own and nothing beside it: any other shows what lies
+    // beneath, or reaches past the panel, neither of which a picture keeps.
+    if (window == nullptr || !fBitmap || fBitmap->GetWidth() != r.GetWidth() ||
+        fBitmap->GetHeight() != r.GetHeight())
+    {
+        fFace->Drop();
+        drawFace();
+        return;
+    }
+    fFace->Draw(*window, r, drawFace);
+}
+
+void CPanel::ContentChanged()
+{
+    if (fFace)
+        fFace->Drop();
 }
 
 void CPanel::DrawExceptSubViews()
@@ -247,6 +272,7 @@ void CPanel::SetSelectedAndInvalidate(bool selected)
     if (selected == fSelected)
         return;
     fSelected = selected;
+    ContentChanged();
     if (fNameBar)
         fNameBar->SetSelected(selected);
 }
@@ -367,6 +393,7 @@ void CPanel::SetSecondClickDrag(bool drag)
 void CPanel::SetColorMode(EColorMode mode)
 {
     Color::SetColorMode(static_cast<short>(mode));
+    CPanelFace::DropAll();
 }
 
 // ---- LED groups

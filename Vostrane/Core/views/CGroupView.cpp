@@ -33,6 +33,7 @@ void CGroupView::AddSubView(CView* view)
 {
     fSubViewList.push_back(view);
     view->SetSuperView(this);
+    NotifyContentChanged();
 }
 
 void CGroupView::RemoveSubView(CView* view)
@@ -42,6 +43,7 @@ void CGroupView::RemoveSubView(CView* view)
         return;
     fSubViewList.erase(it);
     view->SetSuperView(nullptr);
+    NotifyContentChanged();
 }
 
 void CGroupView::DeleteAndRemoveSubViews()

@@ -295,6 +295,7 @@ void CView::Position(const CLocalRect* rect)
         return;
     const CLocalRect old = fRect;
     fRect = *rect;
+    NotifyContentChanged();
     PositionChanged(&old, &fRect);
     InvalidateFromPositionChange(&old, &fRect);
 }
@@ -351,6 +352,7 @@ void CView::Invalidate(bool limitToSuperViews)
 
 void CView::Invalidate(const CLocalRect* rect, bool limitToSuperViews)
 {
+    NotifyContentChanged();
     CABCWindow* window = GetMotherWindow();
     if (window == nullptr || !window->IsShown())
         return;
@@ -362,6 +364,7 @@ void CView::Invalidate(const CLocalRect* rect, bool limitToSuperViews)
 
 void CView::Invalidate(const CRegion* region, bool limitToSuperViews)
 {
+    NotifyContentChanged();
     CABCWindow* window = GetMotherWindow();
     if (window == nullptr || !window->IsShown())
         return;
@@ -369,6 +372,12 @@ void CView::Invalidate(const CRegion* region, bool limitToSuperViews)
     if (limitToSuperViews && !LimitRegionToSuperViews(&r))
         return;
     window->Invalidate(&r);
+}
+
+void CView::NotifyContentChanged()
+{
+    for (CView* v = this; v != nullptr; v = v->fSuperView)
+        v->ContentChanged();
 }
 
 void CView::Validate()

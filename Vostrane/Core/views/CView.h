@@ -96,6 +96,11 @@ public:
     virtual void MouseCaptureLost();
     virtual void KeyboardCaptureLost();
     virtual void HandleChangeRequests() {}
+    // Called on a view and on every view above it when the view asks for a
+    // redraw of any part of itself, moves, or gains or loses a subview,
+    // whether its window is shown or not: a view that keeps a picture of what
+    // it and its subviews draw drops it here.
+    virtual void ContentChanged() {}
     virtual void SetupState() {}
     virtual void AddToEndOfTabOrder();
     virtual void RemoveFromTabOrder();
@@ -138,6 +143,8 @@ public:
     bool LimitRectToSuperViews(CLocalRect* rect) const;
     bool LimitRegionToSuperViews(CRegion* region) const;
     void InvalidateFromPositionChange(const CLocalRect* oldRect, const CLocalRect* newRect);
+    // ContentChanged on this view and each view above it.
+    void NotifyContentChanged();
 
     // ---- Enabling
     void SetEnabled(bool flag);

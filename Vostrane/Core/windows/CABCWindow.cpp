@@ -1336,13 +1336,18 @@ void CABCWindow::DrawComplete(CLocalRect* rect)
 {
     if (!fNativeWindow)
         return;
+    // Drawing lands only inside the port's clip (during an update, the
+    // update region): only that part of the rectangle needs presenting.
+    NSPlatform::CBandRegion drawn(ToPixels(*rect));
+    if (NSPlatform::CPort* port = MacGetPort())
+        drawn.Intersect(port->Clip());
     {
         const CCanvasToWindowLink::CHold hold(GetCanvasSpec());
         const CClipRect clip(this, *rect);
         Draw();
     }
     Validate(rect);
-    fNativeWindow->MarkDrawn(NSPlatform::CBandRegion(ToPixels(*rect)));
+    fNativeWindow->MarkDrawn(drawn);
 }
 
 void CABCWindow::DrawComplete()
