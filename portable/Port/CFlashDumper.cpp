@@ -372,9 +372,11 @@ void CFlashDumper::SaveReceivedDocument(const CMFlashDumpRawData& data)
     HandleUpdumpEvent();
 }
 
-void CFlashDumper::HandleEntryEmpty(const CFlashEntry&)
+void CFlashDumper::HandleEntryEmpty(const CFlashEntry& location)
 {
-    if (!IsUploading())
+    // An answer for another location would skip the one asked for, whose
+    // document would then be missing from the folder.
+    if (!IsUploading() || location != fCurrentLocation)
         return;
     fNames.emplace_back();
     HandleUpdumpEvent();

@@ -122,7 +122,8 @@ public:
     // A location's document (upload); ignored unless it is the document of
     // the location and type last asked for.
     void HandleFlashRawDataDump(const CMFlashDumpRawData& data);
-    // The requested location holds no document, or a corrupt one (upload).
+    // The requested location holds no document, or a corrupt one (upload);
+    // ignored unless it names the location last asked for.
     void HandleEntryEmpty(const CFlashEntry& location);
     void HandleEntryCorrupt(const CFlashEntry& location);
     // The sent document is stored (download).

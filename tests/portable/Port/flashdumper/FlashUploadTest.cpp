@@ -235,6 +235,14 @@ TEST_F(FlashDumperTest, AnUploadIgnoresADocumentOfAnotherLocationOrType)
         EXPECT_EQ(Dumper().GetMode(), CFlashDumper::EMode::kSingleUpload);
         EXPECT_TRUE(FolderEntries().empty());
     }
+    // "Empty" or "corrupt" for another location does not skip the one asked for.
+    for (const CFlashEntry& other : {At(4, 10), At(5, 9)})
+    {
+        Dumper().HandleEntryEmpty(other);
+        Dumper().HandleEntryCorrupt(other);
+        EXPECT_EQ(Dumper().GetStatus(), CFlashDumper::EStatus::kRunning);
+        EXPECT_EQ(Dumper().GetMode(), CFlashDumper::EMode::kSingleUpload);
+    }
 
     AnswerSent();
     EXPECT_EQ(Dumper().GetStatus(), CFlashDumper::EStatus::kFinished);
