@@ -200,6 +200,9 @@ void CPanel::UpdateGraphics()
 {
     if (ShowsCurrentModel())
         return;
+    // Items may draw a new value straight into the window without asking for
+    // a redraw, so a panel that reads the model again lets its picture go.
+    fFace->Drop();
     if (fRedraw)
     {
         fRedraw = false;

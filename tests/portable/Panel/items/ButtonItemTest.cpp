@@ -589,7 +589,7 @@ TEST_F(ButtonItemTest, ALabelRadioKeepsItsLabelsAndChecksTheCellCountOfWhatItRea
         big->GetCustomData(bigData);
         ASSERT_EQ(bigData.GetSize(), 3u + 7u * 36u);
         EXPECT_EQ(bigData.GetData()[1], 253);
-        EXPECT_EQ(bigData.GetData()[2], 1);
+        EXPECT_EQ(bigData.GetData()[2], big->GetParamSpec().fParamNumber);
         EXPECT_EQ(std::string(bigData.GetData().begin() + 3, bigData.GetData().begin() + 10),
                   "Ninecha");
         fItems.pop_back();
