@@ -43,6 +43,18 @@ protected:
         return pixels;
     }
 
+    // Every patch window shows as it stands what it shows after a forced
+    // set-up pass that re-reads the whole model.
+    void ExpectWindowsEqualAFullPass()
+    {
+        const TPixels afterIdle = DrawPatchWindows();
+        fApp->ForceSetup();
+        const TPixels afterFullPass = DrawPatchWindows();
+        ASSERT_EQ(afterIdle.size(), afterFullPass.size());
+        for (std::size_t i = 0; i < afterIdle.size(); ++i)
+            EXPECT_TRUE(afterIdle[i] == afterFullPass[i]) << "patch window " << i;
+    }
+
     static int CountPatchWindows()
     {
         int count = 0;
@@ -59,12 +71,7 @@ TEST_F(SynthWindowsShowDump, EveryPatchWindowShowsTheReceivedDumpsAfterOneIdlePa
     ASSERT_NE(Synth(), nullptr);
     // The slots' patches have windows of their own.
     ASSERT_GE(CountPatchWindows(), 1);
-    const TPixels afterIdle = DrawPatchWindows();
-    fApp->ForceSetup();
-    const TPixels afterFullPass = DrawPatchWindows();
-    ASSERT_EQ(afterIdle.size(), afterFullPass.size());
-    for (std::size_t i = 0; i < afterIdle.size(); ++i)
-        EXPECT_TRUE(afterIdle[i] == afterFullPass[i]) << "patch window " << i;
+    ExpectWindowsEqualAFullPass();
     EXPECT_TRUE(Alerts().empty());
 }
 
@@ -86,12 +93,7 @@ TEST_F(SynthWindowsShowDump, AReleasedSlotsWindowShowsItsNewPatchOnceItIsInStep)
         }));
     fRig->Pass();
     ASSERT_GE(CountPatchWindows(), 1);
-    const TPixels afterIdle = DrawPatchWindows();
-    fApp->ForceSetup();
-    const TPixels afterFullPass = DrawPatchWindows();
-    ASSERT_EQ(afterIdle.size(), afterFullPass.size());
-    for (std::size_t i = 0; i < afterIdle.size(); ++i)
-        EXPECT_TRUE(afterIdle[i] == afterFullPass[i]) << "patch window " << i;
+    ExpectWindowsEqualAFullPass();
 }
 
 } // namespace
