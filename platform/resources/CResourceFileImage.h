@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/files/CPosixFile.h"
+
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -22,6 +25,11 @@
 //                  then the data of the resources.
 //
 // Every entry's data must lie inside the file, and a type and id occur once.
+//
+// An image parsed from bytes holds them all; an image read from a file holds
+// the index only and reads an entry's data from the file each time it is
+// asked for, so that a large file of pictures costs memory only for what the
+// program uses.
 namespace NSPlatform
 {
 
@@ -43,17 +51,40 @@ public:
     // The checked image, or null with a reason in error.
     static std::unique_ptr<CResourceFileImage> Parse(std::vector<std::uint8_t> bytes,
                                                      std::string& error);
+    // The checked index of an open file, which the image keeps open; null
+    // with a reason in error.
+    static std::unique_ptr<CResourceFileImage> ParseFile(std::unique_ptr<CPosixFile> file,
+                                                         std::string& error);
     // True when the bytes begin with the magic.
     static bool HasMagic(std::span<const std::uint8_t> bytes);
 
     const SEntry* Find(std::uint32_t type, std::int16_t id) const;
+    // The entry's data in an image parsed from bytes. A file's image holds
+    // none in memory and answers an empty span: read it with Copy.
     std::span<const std::uint8_t> Data(const SEntry& entry) const;
+    // A copy of the entry's data, from memory or from the file; nothing when
+    // the file no longer holds it (it was cut short or failed to read since
+    // it was opened).
+    std::optional<std::vector<std::uint8_t>> Copy(const SEntry& entry);
     const std::vector<SEntry>& Entries() const { return fEntries; }
 
 private:
+    enum class EIndex
+    {
+        kDone,
+        kBad,
+        // The index runs past the bytes given but not past the file.
+        kNeedMore
+    };
+
     CResourceFileImage() = default;
+    // Reads the index from the first bytes of a file of fileSize bytes.
+    EIndex ParseIndex(std::span<const std::uint8_t> prefix, std::uint64_t fileSize,
+                      std::string& error);
 
     std::vector<std::uint8_t> fBytes;
+    // Set when the data stays in the file.
+    std::unique_ptr<CPosixFile> fFile;
     std::vector<SEntry> fEntries;
 };
 

@@ -49,20 +49,35 @@ std::int16_t Insert(std::unique_ptr<CResourceFileImage> image)
     return CResourceManager::kNoFile;
 }
 
-// Reads a whole file; kFileNotFound when it is missing.
-EResourceError ReadWhole(const std::string& path, std::vector<std::uint8_t>& bytes)
+// Opens a file for reading; kFileNotFound when it is missing.
+EResourceError OpenForReading(const std::string& path, std::unique_ptr<CPosixFile>& file)
 {
-    CPosixFile file;
-    const EFileResult opened = file.Open(path, CPosixFile::EMode::kRead);
+    file = std::make_unique<CPosixFile>();
+    const EFileResult opened = file->Open(path, CPosixFile::EMode::kRead);
     if (opened == EFileResult::kNotFound)
         return EResourceError::kFileNotFound;
-    std::uint64_t size = 0;
-    if (opened != EFileResult::kOk || file.Size(size) != EFileResult::kOk || size > 0xFFFFFFFFu)
-        return EResourceError::kBadFile;
-    bytes.resize(static_cast<std::size_t>(size));
-    if (file.Read(bytes.data(), bytes.size()) != EFileResult::kOk)
-        return EResourceError::kBadFile;
-    return EResourceError::kNoError;
+    return opened == EFileResult::kOk ? EResourceError::kNoError : EResourceError::kBadFile;
+}
+
+bool StartsWithMagic(CPosixFile& file)
+{
+    std::uint8_t head[4] = {};
+    return file.Seek(0) == EFileResult::kOk && file.Read(head, sizeof head) == EFileResult::kOk &&
+           CResourceFileImage::HasMagic(head);
+}
+
+// Reads the index of an open resource file and makes it open.
+std::int16_t InsertFile(std::unique_ptr<CPosixFile> file)
+{
+    std::string reason;
+    std::unique_ptr<CResourceFileImage> image =
+        CResourceFileImage::ParseFile(std::move(file), reason);
+    if (!image)
+    {
+        State().fError = EResourceError::kBadFile;
+        return CResourceManager::kNoFile;
+    }
+    return Insert(std::move(image));
 }
 
 bool IsResourceFileName(const std::string& path)
@@ -77,17 +92,16 @@ bool IsResourceFileName(const std::string& path)
 std::int16_t CResourceManager::Open(const std::string& path)
 {
     SState& state = State();
-    std::vector<std::uint8_t> bytes;
-    EResourceError error = ReadWhole(path, bytes);
-    if (error == EResourceError::kNoError && !CResourceFileImage::HasMagic(bytes) &&
-        !IsResourceFileName(path))
-        error = ReadWhole(path + ".rsrc", bytes);
+    std::unique_ptr<CPosixFile> file;
+    EResourceError error = OpenForReading(path, file);
+    if (error == EResourceError::kNoError && !StartsWithMagic(*file) && !IsResourceFileName(path))
+        error = OpenForReading(path + ".rsrc", file);
     if (error != EResourceError::kNoError)
     {
         state.fError = error;
         return kNoFile;
     }
-    return OpenFromBytes(std::move(bytes));
+    return InsertFile(std::move(file));
 }
 
 std::int16_t CResourceManager::OpenFromBytes(std::vector<std::uint8_t> bytes)
@@ -110,14 +124,14 @@ std::int16_t CResourceManager::OpenApplicationFile()
         State().fError = EResourceError::kFileNotFound;
         return kNoFile;
     }
-    std::vector<std::uint8_t> bytes;
-    const EResourceError error = ReadWhole(executable + ".rsrc", bytes);
+    std::unique_ptr<CPosixFile> file;
+    const EResourceError error = OpenForReading(executable + ".rsrc", file);
     if (error != EResourceError::kNoError)
     {
         State().fError = error;
         return kNoFile;
     }
-    const std::int16_t refNum = OpenFromBytes(std::move(bytes));
+    const std::int16_t refNum = InsertFile(std::move(file));
     if (refNum != kNoFile)
         State().fCurrent = refNum;
     return refNum;
@@ -174,8 +188,13 @@ THandle CResourceManager::Get1(std::uint32_t type, std::int16_t id)
         state.fError = EResourceError::kResourceNotFound;
         return nullptr;
     }
-    const auto data = file->second->Data(*entry);
-    THandle handle = CHandleHeap::NewCopy(data.data(), data.size());
+    const auto data = file->second->Copy(*entry);
+    if (!data)
+    {
+        state.fError = EResourceError::kBadFile;
+        return nullptr;
+    }
+    THandle handle = CHandleHeap::NewCopy(data->data(), data->size());
     state.fError = handle == nullptr ? EResourceError::kMemoryFull : EResourceError::kNoError;
     return handle;
 }

@@ -20,7 +20,8 @@ enum class EResourceError
     kResourceNotFound, // the current file has no such resource
     kFileNotFound,     // no such resource file, or no current file
     kMemoryFull,
-    kBadFile, // the file exists but is not a readable resource file
+    kBadFile, // the file exists but is not a readable resource file, or no
+              // longer holds the data its index gives
 };
 
 class CResourceManager
@@ -30,8 +31,8 @@ public:
 
     // Opens the resource file that belongs to a file: the file itself when it
     // is a resource file or its name ends in ".rsrc", else "<file>.rsrc"
-    // beside it. The current file does
-    // not change. kNoFile on failure.
+    // beside it. The current file does not change. kNoFile on failure. The
+    // index is read now; a resource's data is read from the file by Get1.
     static std::int16_t Open(const std::string& path);
     // Opens a resource file built in memory (tests, embedded files).
     static std::int16_t OpenFromBytes(std::vector<std::uint8_t> bytes);

@@ -1,7 +1,8 @@
 #pragma once
 
-// The editor's resource file as the build made it (Q5Edit.rsrc), read in one
-// block: the file holds every panel's background picture and is large.
+// The editor's resource file as the build made it (Q5Edit.rsrc): its path, or
+// its bytes read in one block (the file holds every panel's background
+// picture and is large; opening it by path reads only what is used).
 
 #include <cstdint>
 #include <fstream>
@@ -11,10 +12,16 @@
 namespace NSTestSupport
 {
 
+// Where the build put Q5Edit.rsrc.
+inline std::string BuiltResourceFilePath()
+{
+    return std::string(Q5_BINARY_DIR) + "/Q5Edit.rsrc";
+}
+
 // The bytes of Q5Edit.rsrc; empty when the file cannot be read.
 inline std::vector<std::uint8_t> ReadBuiltResourceFile()
 {
-    std::ifstream in(std::string(Q5_BINARY_DIR) + "/Q5Edit.rsrc", std::ios::binary | std::ios::ate);
+    std::ifstream in(BuiltResourceFilePath(), std::ios::binary | std::ios::ate);
     if (!in)
         return {};
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(in.tellg()));

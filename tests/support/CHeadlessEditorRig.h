@@ -35,10 +35,9 @@ public:
         main.bounds = NSPlatform::SPixelRect{0, 0, screenWidth, screenHeight};
         main.isMain = true;
         NSPlatform::CScreens::SetDevices({main});
-        std::vector<std::uint8_t> bytes = ReadBuiltResourceFile();
-        if (bytes.empty())
+        fResources.OpenPath(BuiltResourceFilePath());
+        if (fResources.RefNum() == NSPlatform::CResourceManager::kNoFile)
             throw std::runtime_error("Q5Edit.rsrc is built with the benchmark");
-        fResources.Open(std::move(bytes));
         fApp = CRunningTestApplication::Start<CEditorTestApplication>("Bench");
         KnobGUI::InitBitmaps();
     }

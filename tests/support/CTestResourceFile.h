@@ -3,14 +3,16 @@
 #include "platform/resources/CResourceManager.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace NSTestSupport
 {
 
-// A resource file a test builds in memory and makes current. Open() keeps the
-// file that was current; Close() closes the test's file and makes the kept one
-// current again, if it is still open. Not copyable: one open file each.
+// A resource file a test builds in memory (Open) or finds on disk (OpenPath)
+// and makes current. Opening keeps the file that was current; Close() closes
+// the test's file and makes the kept one current again, if it is still open.
+// Not copyable: one open file each.
 class CTestResourceFile
 {
 public:
@@ -23,6 +25,14 @@ public:
     {
         fSaved = NSPlatform::CResourceManager::Current();
         fRefNum = NSPlatform::CResourceManager::OpenFromBytes(std::move(bytes));
+        NSPlatform::CResourceManager::Use(fRefNum);
+    }
+
+    // path: a resource file on disk, opened as the program opens its own.
+    void OpenPath(const std::string& path)
+    {
+        fSaved = NSPlatform::CResourceManager::Current();
+        fRefNum = NSPlatform::CResourceManager::Open(path);
         NSPlatform::CResourceManager::Use(fRefNum);
     }
 
