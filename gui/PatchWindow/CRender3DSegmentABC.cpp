@@ -77,23 +77,28 @@ const CPixel32* CRender3DSegmentABC::GetProfile(ECableColor colour, bool highlig
 CRender3DSegmentABC::CRender3DSegmentABC(ESegmentClass segmentClass, const CCableSpec& spec,
                                          ECableColor colour)
     : CRenderLineABC(spec, colour), fSegmentClass(segmentClass),
-      fScan(segmentClass, spec.fX1, spec.fY1, spec.fX2, spec.fY2, k3DCableWidth, true),
+      fOrigin(spec.fX1, spec.fY1, spec.fX2, spec.fY2),
       fProfile(GetProfile(colour, false))
 {
-    fBoundingBox = fScan.fBox;
+    fBoundingBox = GetScanData().fBox;
+}
+
+CSegmentScanData CRender3DSegmentABC::GetScanData() const
+{
+    return fOrigin.Scan(fSegmentClass, k3DCableWidth, true);
 }
 
 void CRender3DSegmentABC::Render(const CLocalRect& clip, CBitmap32* target) const
 {
     if (!DoesIntersect(clip))
         return;
-    fScan.Draw(GetPixelClip(clip, *target), *target, fProfile);
+    GetScanData().Draw(GetPixelClip(clip, *target), *target, fProfile);
 }
 
 void CRender3DSegmentABC::Transpose(const TPixel& delta)
 {
     CRenderLineABC::Transpose(delta);
-    fScan.Offset(delta.x, delta.y);
+    fOrigin.Offset(delta.x, delta.y);
 }
 
 void CRender3DSegmentABC::SetHighlight(bool highlight)

@@ -2,6 +2,7 @@
 
 #include "Vostrane/Core/images/CPixel32.h"
 #include "gui/PatchWindow/CRenderLineABC.h"
+#include "gui/PatchWindow/CSegmentOrigin.h"
 #include "gui/PatchWindow/CSegmentScanData.h"
 
 // A shaded straight piece of a cable: an anti-aliased line 3 pixels thick
@@ -28,7 +29,8 @@ public:
     void Recolor(NSFile_V11::ECableColor colour) override;
 
     ESegmentClass GetSegmentClass() const { return fSegmentClass; }
-    const CSegmentScanData& GetScanData() const { return fScan; }
+    // Made when asked for (see CSegmentOrigin).
+    CSegmentScanData GetScanData() const;
 
 protected:
     // The cable's two points differ.
@@ -37,6 +39,6 @@ protected:
 
 private:
     ESegmentClass fSegmentClass;
-    CSegmentScanData fScan;
+    CSegmentOrigin fOrigin;
     const NSVostrane::CPixel32* fProfile;
 };

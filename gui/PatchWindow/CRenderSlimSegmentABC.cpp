@@ -15,23 +15,28 @@ CPixel32 CRenderSlimSegmentABC::GetPixel(ECableColor colour, bool highlight)
 CRenderSlimSegmentABC::CRenderSlimSegmentABC(ESegmentClass segmentClass, const CCableSpec& spec,
                                              ECableColor colour)
     : CRenderLineABC(spec, colour), fSegmentClass(segmentClass),
-      fScan(segmentClass, spec.fX1, spec.fY1, spec.fX2, spec.fY2, kSlimCableWidth, false),
+      fOrigin(spec.fX1, spec.fY1, spec.fX2, spec.fY2),
       fPixel(GetPixel(colour, false))
 {
-    fBoundingBox = fScan.fBox;
+    fBoundingBox = GetScanData().fBox;
+}
+
+CSegmentScanData CRenderSlimSegmentABC::GetScanData() const
+{
+    return fOrigin.Scan(fSegmentClass, kSlimCableWidth, false);
 }
 
 void CRenderSlimSegmentABC::Render(const CLocalRect& clip, CBitmap32* target) const
 {
     if (!DoesIntersect(clip))
         return;
-    fScan.Draw(GetPixelClip(clip, *target), *target, &fPixel);
+    GetScanData().Draw(GetPixelClip(clip, *target), *target, &fPixel);
 }
 
 void CRenderSlimSegmentABC::Transpose(const TPixel& delta)
 {
     CRenderLineABC::Transpose(delta);
-    fScan.Offset(delta.x, delta.y);
+    fOrigin.Offset(delta.x, delta.y);
 }
 
 void CRenderSlimSegmentABC::SetHighlight(bool highlight)

@@ -2,6 +2,7 @@
 
 #include "Vostrane/Core/images/CPixel32.h"
 #include "gui/PatchWindow/CRenderLineABC.h"
+#include "gui/PatchWindow/CSegmentOrigin.h"
 #include "gui/PatchWindow/CSegmentScanData.h"
 
 // A slim straight piece of a cable: an anti-aliased line about 1 pixel thick
@@ -18,7 +19,8 @@ public:
     void Recolor(NSFile_V11::ECableColor colour) override;
 
     ESegmentClass GetSegmentClass() const { return fSegmentClass; }
-    const CSegmentScanData& GetScanData() const { return fScan; }
+    // Made when asked for (see CSegmentOrigin).
+    CSegmentScanData GetScanData() const;
 
 protected:
     // The cable's two points differ.
@@ -27,6 +29,6 @@ protected:
 
 private:
     ESegmentClass fSegmentClass;
-    CSegmentScanData fScan;
+    CSegmentOrigin fOrigin;
     NSVostrane::CPixel32 fPixel;
 };

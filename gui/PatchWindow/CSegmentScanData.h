@@ -28,8 +28,8 @@ enum class ESegmentClass : NSVostrane::u8
     k4And10
 };
 
-// The scan data of one straight piece of a cable, computed once when the
-// piece is made: an anti-aliased line of fixed thickness between two edges
+// The scan data of one straight piece of a cable, computed from its points
+// (CSegmentOrigin): an anti-aliased line of fixed thickness between two edges
 // that move along the major axis with Bresenham error terms in units of the
 // major extent. Shaded pieces also carry where and how fast they walk
 // through a 512-entry shading profile; slim ones keep those at 0 and read

@@ -87,7 +87,7 @@ inline std::vector<const CRenderLineABC*> Pieces(const CRenderSegmentLineABC& sh
 }
 
 // The scan data of a shaded or slim piece.
-inline const CSegmentScanData& ScanOf(const CRenderLineABC& piece)
+inline CSegmentScanData ScanOf(const CRenderLineABC& piece)
 {
     if (const auto* shaded = dynamic_cast<const CRender3DSegmentABC*>(&piece))
         return shaded->GetScanData();
