@@ -22,6 +22,7 @@
 #include "portable/Patch/managers/CPatchManager.h"
 #include "portable/Utility/XPOutOfRange.h"
 
+#include <memory>
 #include <string>
 
 using NSVostrane::s16;
@@ -52,6 +53,19 @@ bool Contains(NSVostrane::CView const& view, s16 x, s16 y)
     return x >= r.fLeft && x < r.fRight && y >= r.fTop && y < r.fBottom;
 }
 
+// The strips' one composing picture, made by the first strip and freed with
+// the last. Main thread only, as the strips are.
+std::shared_ptr<NSVostrane::CBitmap32> SharedOffscreen()
+{
+    static std::weak_ptr<NSVostrane::CBitmap32> shared;
+    if (std::shared_ptr<NSVostrane::CBitmap32> existing = shared.lock())
+        return existing;
+    auto made =
+        std::make_shared<NSVostrane::CBitmap32>(CMorphContainer::kWidth, CMorphContainer::kHeight);
+    shared = made;
+    return made;
+}
+
 } // namespace
 
 CBuildModule const& CMorphContainer::CatalogueMorphBuilder()
@@ -71,7 +85,7 @@ CMorphContainer::CMorphContainer(NSVostrane::CGroupView* parent)
 
 CMorphContainer::CMorphContainer(NSVostrane::CGroupView* parent, CBuildModule const& builder)
     : CPanel(parent, builder, 0, 0),
-      fOffscreen(std::make_unique<NSVostrane::CBitmap32>(kWidth, kHeight))
+      fOffscreen(SharedOffscreen())
 {
     if (parent != nullptr)
         SetSize(kWidth, kHeight);

@@ -83,5 +83,8 @@ private:
     bool fRequest = false;
     NSVostrane::u8 fRequestedGroup = 0;
     NSVostrane::u8 fActiveGroup = 0;
-    std::unique_ptr<NSVostrane::CBitmap32> fOffscreen;
+    // The picture a draw composes the strip in before it goes to the window,
+    // repainted whole by every draw. Drawing is never re-entered, so every
+    // strip shares one.
+    std::shared_ptr<NSVostrane::CBitmap32> fOffscreen;
 };
