@@ -108,9 +108,12 @@ public:
     static bool IsReleaseMessage(std::span<const unsigned char> message);
 
 private:
-    std::array<unsigned char, kReceiveBufferSize> fReceiveBuffer{};
-    std::array<unsigned char, kSendBufferSize> fSendBuffer{};
+    // The three buffers are left unfilled on purpose: every use reads only
+    // the bytes it has just written, so their pages cost memory only as far
+    // as the longest message reaches.
+    std::array<unsigned char, kReceiveBufferSize> fReceiveBuffer;
+    std::array<unsigned char, kSendBufferSize> fSendBuffer;
     signed char fUSBPort;
     // A received message as its header followed by its data: one block.
-    std::array<unsigned char, kStagingSize> fStaging{};
+    std::array<unsigned char, kStagingSize> fStaging;
 };
