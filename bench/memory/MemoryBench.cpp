@@ -2,7 +2,9 @@
 // process) with four simulated instruments connected over the fake USB
 // transport, each synchronised with four slots of 100-module patches, and
 // every one of the 16 patches shown in its own window on the headless
-// desktop. Goal: 80 MB. One run: the figure is the peak, not a time.
+// desktop, opened as the editor opens a patch's window (its default size,
+// stacked). The resource file is opened from disk as the editor opens its
+// own. Goal: 80 MB. One run: the figure is the peak, not a time.
 //
 // The application, port manager, synth objects, performances, patches and
 // windows are the real ones; the far ends are the simulated instrument.
@@ -171,7 +173,8 @@ private:
         return false;
     }
 
-    // Each synth's patches in windows of their own, cascaded.
+    // Each synth's patches in windows of their own, where the editor puts
+    // them.
     void OpenEveryWindow()
     {
         for (unsigned char port = 0; port < kInstruments; ++port)
@@ -192,9 +195,7 @@ private:
                 if (modules != kModules)
                     throw std::runtime_error("a slot's patch is not the document's");
                 fModules += modules;
-                const auto offset = static_cast<NSVostrane::s16>(20 * fWindows);
-                fHost->OpenAtClient(
-                    *patch, NSVostrane::CGlobalRect(offset, offset, offset + 1200, offset + 800));
+                fHost->Open(*patch);
                 ++fWindows;
             }
         }
