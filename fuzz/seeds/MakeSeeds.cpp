@@ -852,6 +852,17 @@ void ClipboardTexts()
     save("multi-line-notes", 1 | 40, 0, 0, "Notes\rline two", "Caf\x8E \xA5 \xDB\rnext");
 }
 
+// --- command lines: one byte per argument, an index into the target's table
+// of documents, links, folders and paths through "." and ".." ---
+
+void CommandLines()
+{
+    Save("cmdline", "documents", TBytes{0, 1, 2, 17});
+    Save("cmdline", "links-and-dot-paths", TBytes{7, 8, 19, 3, 4, 5, 6});
+    Save("cmdline", "folders-and-other-files", TBytes{9, 0, 10, 15, 2});
+    Save("cmdline", "empty-argument", TBytes{18, 0});
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -883,5 +894,6 @@ int main(int argc, char** argv)
     V11Streams();
     Preferences();
     ClipboardTexts();
+    CommandLines();
     return 0;
 }
