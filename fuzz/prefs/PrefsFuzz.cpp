@@ -59,15 +59,26 @@ std::vector<std::string> Names(const CPrefManager& prefs)
     return names;
 }
 
+// The menu text of a recent file, by its documented form: a name of at most
+// the width whole; a longer one as its head up to the first '/' from
+// position 4 on (when that lies within the first 61 characters), "...", and
+// the name's end to fill the width.
 void CheckMenuText(const std::string& name)
 {
+    constexpr std::size_t kWidth = NSEditorMenuCommands::kMaxRecentItemLength;
+    std::string expected = name;
+    if (name.size() > kWidth)
+    {
+        const std::size_t separator = name.find('/', 4);
+        const std::string head =
+            separator != std::string::npos && separator <= 60 ? name.substr(0, separator + 1) : "";
+        expected = head + "..." + name.substr(name.size() - (kWidth - head.size() - 3));
+    }
     const std::string shown = NSEditorMenuCommands::ShortenRecentFileName(name);
-    if (shown.size() > NSEditorMenuCommands::kMaxRecentItemLength)
+    if (shown.size() > kWidth)
         NSFuzz::Fail("a recent file's menu text is wider than its menu");
-    if (name.size() <= NSEditorMenuCommands::kMaxRecentItemLength
-            ? shown != name
-            : !name.ends_with(shown.substr(shown.find("...") + 3)))
-        NSFuzz::Fail("a recent file's menu text is not its name or the name's end");
+    if (shown != expected)
+        NSFuzz::Fail("a recent file's menu text is not its name or the name's head and end");
 }
 
 void AddRecent(CPrefManager& prefs, const std::string& name)

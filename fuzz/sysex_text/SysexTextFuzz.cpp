@@ -294,7 +294,8 @@ void CheckIniParser(const TSpan bytes)
                 key.HasKeyNumber() != (key.GetStrippedKeyName() != key.GetKeyName()))
                 NSFuzz::Fail("an entry's numbers break their rule");
     }
-    const CParserIniFormat::CKeyIterator none(parser, "\x01 no section");
+    // A CR ends every line, so no section has it in its name.
+    const CParserIniFormat::CKeyIterator none(parser, "no\rsection");
     if (!none.IsAtEnd() || !none.GetText().empty() || none.GetValue() != 0)
         NSFuzz::Fail("a missing section is not empty");
 }
