@@ -863,6 +863,36 @@ void CommandLines()
     Save("cmdline", "empty-argument", TBytes{18, 0});
 }
 
+// --- instrument messages to a synchronised synth: a head byte (the slot),
+// a session byte (0: the slot's current one), the data's length and the
+// data, each molecule written by its own message class ---
+
+void SynthIn()
+{
+    const auto message = [](std::uint8_t slot, const TBytes& data)
+    {
+        TBytes bytes{slot, 0, static_cast<std::uint8_t>(data.size())};
+        bytes.insert(bytes.end(), data.begin(), data.end());
+        return bytes;
+    };
+    Save("synth_in", "param-change",
+         message(0, Message(CMParamChange(NSFile_V7::kVoiceArea, 1, 0, 100, 127))));
+    Save("synth_in", "morph-change",
+         message(1, Message(CMMorphChange(2, NSFile_V7::kVoiceArea, 1, 0,
+                                          CMMorphChange::TMorphGroup(3), -5, true))));
+    TBytes assignments =
+        message(2, Message(CMKnobAssign(NSFile_V7::kVoiceArea, 1, kAssignLED, 0, TKnob(10))));
+    const TBytes ctrl = message(2, Message(CMCtrlAssign(NSFile_V7::kVoiceArea, 1, 0, 7)));
+    assignments.insert(assignments.end(), ctrl.begin(), ctrl.end());
+    Save("synth_in", "assignments", assignments);
+    CMCableDump cables(NSFile_V7::kVoiceArea);
+    cables.PushBack(CCableSegmentSpec(NSFile_V7::CConnector(1, 0, true),
+                                      NSFile_V7::CConnector(2, 0, false), kCableColor1));
+    Save("synth_in", "cable-dump", message(3, Message(cables)));
+    Save("synth_in", "patch-name", message(0, Message(CMPatchNameDump("Fuzzed"))));
+    Save("synth_in", "focus", message(1, Message(CMParamFocusDump(NSFile_V7::kVoiceArea, 2, 1))));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -895,5 +925,6 @@ int main(int argc, char** argv)
     Preferences();
     ClipboardTexts();
     CommandLines();
+    SynthIn();
     return 0;
 }
