@@ -3,7 +3,8 @@
 // patches of modules, cables, morphs and assignments made by the editor's
 // own model, sends them framed by its own encoder over the fake USB
 // transport, and the editor's port decodes and handles them as it handles
-// any other. Each input starts from a fresh synchronisation, so that an
+// any other. Alerts are closed as they open, so that no modal loop holds
+// the process. Each input starts from a fresh synchronisation, so that an
 // input always meets the same state.
 //
 // The input is a list of messages, each: a head byte (low three bits the
@@ -11,8 +12,11 @@
 // session byte (0: the slot's current session, so that the message is
 // taken as one of the running session; else the byte itself), the data's
 // length and the data. Nothing may leave the application's idle, and the
-// port stays up with its synth object: a handler's failure ends the port,
-// which the editor would show as a lost instrument.
+// port stays up with its synth object, unless a handler refused a message
+// with the editor's own exception family (an unregistered or malformed
+// molecule, a record cut short): that ends the port, shown as bad data from
+// the synth. Any other ending (an unexpected exception, a lost contact) is
+// a fault.
 
 #include "Vostrane/Core/alerts/CAlertBox.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
@@ -24,12 +28,14 @@
 #include "portable/Patch/managers/CPatchManager.h"
 #include "portable/Patch/managers/CPerformanceManager.h"
 #include "portable/Port/CPortManager.h"
+#include "tests/sim/CAlertAnswerer.h"
 #include "tests/sim/CSimSynthRig.h"
 #include "tests/sim/SimDocuments.h"
 #include "tests/sim/SimFrames.h"
 #include "tests/support/CHeadlessEditorRig.h"
 #include "tests/support/CTempFolder.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,11 +49,13 @@ constexpr std::uint8_t kMessageType = 0x01;
 // Idle passes after each message: the port takes it, handles it, and
 // answers what the handler asked for.
 constexpr int kPassesPerMessage = 3;
+// The alert of a port that a handler's refusal ended: the editor's own
+// exception family, a message the instrument should not have sent.
+constexpr char kBadDataAlert[] = "[STOP]Bad data from the synth";
 
 // The editor as far as a connected synth needs it, made once: the headless
 // editor with its resources, the module catalogue, the molecule factory,
-// the patch manager, and the slots' documents. Alerts are closed as they
-// open, so that no modal loop holds the process.
+// the patch manager, the slots' documents, and the answerer of alerts.
 class CEditor
 {
 public:
@@ -61,12 +69,12 @@ public:
         CPatchManager::gManager = fPatches.get();
         for (std::size_t slot = 0; slot < kSlots; ++slot)
             NSSimDocuments::WritePatchDocument(Spec(slot), kModules, static_cast<int>(slot));
-        fRig.Application().fOnIdle = []
+        fAnswerer = std::make_unique<CAlertAnswerer>(
+            dynamic_cast<NSPlatform::CHeadlessWindowSystem&>(*NSPlatform::CWindowSystem::Current()),
+            fRig.Clock(), 0, CAlertAnswerer::EButtons::kLeftOut);
+        fRig.Application().fOnIdle = [this]
         {
-            using NSVostrane::CABCWindow;
-            for (NSVostrane::u16 i = 0; i < CABCWindow::CountWindows(); ++i)
-                if (auto* box = dynamic_cast<NSVostrane::CAlertBox*>(CABCWindow::GetEnumWindow(i)))
-                    box->MarkForClosing();
+            fAnswerer->Pass();
             if (CPortManager::gManager != nullptr)
                 CPortManager::gManager->Idle();
         };
@@ -90,18 +98,23 @@ public:
         return NSVostrane::CFileSpec(&spec);
     }
     NSPlatform::CHeadlessClock& Clock() { return fRig.Clock(); }
+    // The alerts shown since the last Forget, as "[STOP]" or "[?]" and the
+    // message.
+    const std::vector<std::string>& Alerts() const { return fAnswerer->Shown(); }
     void Idle() { fRig.Application().Idle(); }
     // Every patch and performance of the last connection goes.
     void Forget()
     {
         fPatches->DeleteAll();
         CPerformanceManager::DeleteAll();
+        fAnswerer->Forget();
     }
 
 private:
     NSTestSupport::CHeadlessEditorRig fRig;
     std::unique_ptr<CModuleFactory> fModules;
     std::unique_ptr<CPatchManager> fPatches;
+    std::unique_ptr<CAlertAnswerer> fAnswerer;
     CTempFolder fFolder;
 };
 
@@ -148,9 +161,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Pass(*rig);
         if (!rig->Manager().IsPortActive(CSimSynthRig::kPort))
         {
-            std::fprintf(stderr, "fuzz: the port says [%s]\n",
-                         rig->Manager().GetSynthInfo(CSimSynthRig::kPort).c_str());
-            NSFuzz::Fail("a message took the port down");
+            // A handler's refusal by the editor's own exception family ends
+            // the port as bad data from the instrument; anything else is a
+            // fault.
+            const std::vector<std::string>& alerts = editor.Alerts();
+            if (std::none_of(alerts.begin(), alerts.end(),
+                             [](const std::string& alert)
+                             { return alert.starts_with(kBadDataAlert); }))
+            {
+                for (const std::string& alert : alerts)
+                    std::fprintf(stderr, "fuzz: alert %s\n", alert.c_str());
+                NSFuzz::Fail("a message took the port down otherwise than as bad data");
+            }
+            break;
         }
     }
     rig.reset();
