@@ -4,7 +4,8 @@
 // width), two selection offsets, the length of the field's text, that text
 // (Mac Roman), then the desktop's text.
 //
-// Checked: the conversion gives no LF; Mac Roman text (whose line end is CR,
+// Checked: the conversion gives no LF and one CR for each of the desktop's
+// line ends (LF, CR LF, or CR); Mac Roman text (whose line end is CR,
 // so without LF) goes to UTF-8 and back unchanged; the paste replaces the
 // selection by the pasted text, in a single-line field only up to its first
 // line break, cut to the field's room, with the caret after it; a
@@ -33,6 +34,16 @@ void CheckRoundTrip(const std::string& macRoman)
     const std::string utf8 = CMacRoman::ToUtf8(macRoman);
     if (CMacRoman::FromUtf8(utf8) != macRoman)
         NSFuzz::Fail("a Mac Roman text went to UTF-8 and came back changed");
+}
+
+// The desktop's line ends: an LF, a CR LF pair, or a CR on its own.
+std::size_t LineEnds(std::string_view utf8)
+{
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i)
+        if (utf8[i] == '\n' || (utf8[i] == '\r' && (i + 1 == utf8.size() || utf8[i + 1] != '\n')))
+            ++count;
+    return count;
 }
 
 void CheckLayout(const CEditTextModel& field)
@@ -111,6 +122,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string desktop(reinterpret_cast<const char*>(at), taken);
 
     const std::string pasted = CMacRoman::FromUtf8(desktop);
+    if (static_cast<std::size_t>(std::count(pasted.begin(), pasted.end(), '\r')) !=
+        LineEnds(desktop))
+        NSFuzz::Fail("a line end of the desktop's text was lost, doubled or made up");
     CheckRoundTrip(pasted);
     CheckRoundTrip(text);
     CheckPaste((flags & 1) != 0, (flags >> 1) * 4, text, anchor, caret, pasted);
