@@ -3,12 +3,16 @@
 // resource files and sources by the resource compiler, layouts by the layout
 // writer, BMPs by the BMP writer, JPEGs by libjpeg's compressor, images by the
 // image builder, streams by the bit stream, synth frames by the simulated
-// instrument.
+// instrument, 3.1 documents by the 3.1 writer, version-11 bodies by the
+// records, preferences by the preferences, desktop text by the UTF-8
+// conversion. The formats the editor only reads (ini and 3.0 texts, dumps)
+// come from the tests' hand-built fixtures.
 //
 //   fuzz_make_seeds SOURCE_DIR OUT_DIR
 //
 // writes OUT_DIR/<target>/<name>; fuzz/corpus/ holds what it wrote.
 
+#include "Vostrane/Core/files/CDirSpec.h"
 #include "Vostrane/Core/files/CFileSpec.h"
 #include "Vostrane/Core/files/CMemoryMedia.h"
 #include "Vostrane/Core/images/CBMPUtils.h"
@@ -30,12 +34,16 @@
 #include "messages/synth/CMSlotFocusDump.h"
 #include "messages/synth/CMSlotSelectionDump.h"
 #include "messages/synth/CMSynthDataDump.h"
+#include "platform/draw/CMacRoman.h"
 #include "platform/files/SFileSpec.h"
+#include "portable/File/CFileByteStream.h"
 #include "portable/File/CFileConverter.h"
+#include "portable/File/CFileReader_31.h"
 #include "portable/File/CFileReader_Q5_1.h"
 #include "portable/File/CFileUnknown.h"
 #include "portable/File/CPatchFile.h"
 #include "portable/File/CPerformanceFile.h"
+#include "portable/File/CPrefManager.h"
 #include "portable/File/NSFile_V11/CCableData_11.h"
 #include "portable/File/NSFile_V11/CCtrlMapData_11.h"
 #include "portable/File/NSFile_V11/CCurrentVoiceData_11.h"
@@ -48,11 +56,14 @@
 #include "portable/File/NSFile_V11/CPatchHeaderData_11.h"
 #include "portable/File/NSFile_V11/CPerformanceHeader_11.h"
 #include "portable/File/NSFile_V11/CTextpadData_11.h"
+#include "portable/File/SysexRoutines.h"
 #include "portable/Modules/ModuleCatalogue.h"
 #include "portable/Port/CLedBlinkData.h"
 #include "portable/Port/CSynthMap.h"
 #include "portable/Port/TInputMessageHeader.h"
+#include "tests/portable/File/Format_11/Format11TestSupport.h"
 #include "tests/portable/File/documents/DocumentTestSupport.h"
+#include "tests/portable/File/older/OlderFixtures.h"
 #include "tests/sim/SimFrames.h"
 #include "tests/support/EncodeJpeg.h"
 #include "tools/osimage/COSImageBuilder.h"
@@ -60,6 +71,7 @@
 #include "tools/rescomp/CResourceCompiler.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -68,6 +80,7 @@
 
 using TBytes = std::vector<std::uint8_t>;
 using namespace NSFile_V11;
+using OlderFixtures::Lines;
 
 namespace
 {
@@ -653,6 +666,233 @@ void SynthFrames()
     Save("synth_frames", "checks", checks);
 }
 
+// --- the older generation's documents ---
+
+void OlderDocuments()
+{
+    Save("ini", "v1-minimal", Lines({"[Header]", "Version=Zarn Velorix Patch 1"}));
+    Save("ini", "v5-header-module", Lines({"[Header]",      "Version=Zarn Velorix patch 2.00",
+                                           "Name=Bass",     "OctShift=3",
+                                           "VelRangeMin=3", "VelRangeMax=100",
+                                           "KbRangeMin=12", "KbRangeMax=90",
+                                           "BendRange=5",   "PMMode=1",
+                                           "PMTime=44",     "Voices=9",
+                                           "Cable2=1",      "Morph3=1",
+                                           "Retrig=1",      "Info=An info text",
+                                           "[Module 4]",    "Type=12",
+                                           "Col=1",         "Row=5",
+                                           "P3=64",         "BP2=1",
+                                           "Name=Osc",      "Im1=3",
+                                           "Ih1=2",         "Ic1=4"}));
+    Save("ini", "v1-maps-notes",
+         Lines({"[Header]", "Version=Zarn Velorix Patch 1", "[Voices]",
+                "V3=" + std::to_string(64 + 65 * 256 + 66 * 65536), "[Knobs]", "P3=5", "M3=2",
+                "[Controllers]", "P7=2", "M7=1", "[Notes]", "Count=2", "L1=first", "L2=second"}));
+    Save("ini", "v6-morph",
+         Lines({"[Header]", "Version=Zarn Velorix patch 2.10", "[Module 1]", "Type=10", "P3=96",
+                "[Morphs]", "M0=1", "P0=3", "G0=1", "D0=31", "[Extra]", "x=1"}));
+
+    using OlderFixtures::Format30Head;
+    using OlderFixtures::Format30Section;
+    Save("fmt30", "minimal", Format30Head() + OlderFixtures::Format30CustomDumps());
+    Save("fmt30", "every-section",
+         Format30Head() + Format30Section("ModuleDump", {"1", "3 12 0 5", "4 7 1 2"}) +
+             Format30Section("ModuleDump", {"0", "1 68 2 0"}) +
+             Format30Section("CurrentNoteDump", {"60 100 90", "62 80 0"}) +
+             Format30Section("CableDump", {"1", "9 3 0 1 4 2 0"}) +
+             Format30Section("CableDump", {"0", "2 1 0 1 1 1 0"}) +
+             Format30Section("ParameterDump", {"1", "3 12 3 10 20 30", "4 7 2"}) +
+             Format30Section("ParameterDump", {"0", "1 68 2 90 1"}) +
+             Format30Section("MorphMapDump", {"1 2 3 4 5 6 7 100", "1 3 2 7 -20"}) +
+             Format30Section("KeyboardAssignment", {"0 1 2 3 0 0 0 1"}) +
+             Format30Section("KnobMapDump", {"1 3 2 19", "5 4 1 0"}) +
+             Format30Section("CtrlMapDump", {"1 3 0 7"}) +
+             Format30Section("CustomDump", {"0", "1 2 25 7"}) +
+             Format30Section("CustomDump", {"1", "3 3 1 2 3", "4 0"}) +
+             Format30Section("NameDump", {"1", "3 Osc A", "4  Two blanks"}) +
+             Format30Section("NameDump", {"0", "1 Delay"}) +
+             Format30Section("Notes", {"First line", "", "Last"}));
+
+    // 3.1 documents by the 3.1 writer, of patches read from hand-built bodies.
+    const char kPatchLine[] = "Format=Zarn Velorix patch 3.1";
+    const std::filesystem::path folder = gOut / "fmt31";
+    std::filesystem::create_directories(folder);
+    const auto write31 = [&folder](const std::string& name, const CFileData& data)
+    {
+        const NSPlatform::SFileSpec spec = NSPlatform::FileSpecFromPath((folder / name).string());
+        CFileReader_31::WriteDataFile(NSVostrane::CFileSpec(&spec), data);
+    };
+    for (const int version : {1, 2, 5, 6})
+    {
+        const auto patch = CFileReader_31::CreateDataFromBytes(OlderFixtures::Format31Document(
+            kPatchLine, "Version=" + std::to_string(version),
+            OlderFixtures::V1BodyBytes(OlderFixtures::V1Fixture(version))));
+        write31("v" + std::to_string(version) + "-fixture", *patch);
+    }
+    std::unique_ptr<CFileData> v7 = CFileReader_31::CreateDataFromBytes(
+        OlderFixtures::Format31Document(kPatchLine, "Version=7", OlderFixtures::V7FixtureBody()));
+    write31("v7-fixture", *v7);
+    CFileConverter converter(v7, CFileData::kVersion11);
+    write31("v11-converted", *converter.GetConvertedFile());
+    auto stream = std::make_unique<CFileByteStream>();
+    const CPerformanceFile_11 performance;
+    performance.WriteMolecules(*stream);
+    TBytes body(stream->GetUsedBytes());
+    stream->ResetIndex();
+    for (std::uint8_t& b : body)
+        b = stream->GetUByte();
+    Save(
+        "fmt31", "performance-11",
+        OlderFixtures::Format31Document("Format=Zarn Velorix Performance 1.0", "Version=11", body));
+}
+
+// --- dumps and texts: the selector byte of the target, then the input ---
+
+void SysexText()
+{
+    const auto save = [](const char* name, std::uint8_t selector, const TBytes& bytes)
+    {
+        TBytes input{selector};
+        input.insert(input.end(), bytes.begin(), bytes.end());
+        Save("sysex_text", name, input);
+    };
+    save("syx-two-variants", 0, OlderFixtures::SyxHead({1, 2, 0x21, 4}, {5, 6}, "Lead", 0xF7));
+    save("syx-one-variant", 0, OlderFixtures::SyxHead({0, 0, 0x20, 0}, {9, 0}, "Bass", 0xF7));
+    save("mid", 1, OlderFixtures::BytesOf("MThd"));
+    save("packing", 2, {0, 20, 0x7F, 0, 0x41, 0x7F, 1, 2, 3, 0x40, 0x55, 0x2A});
+    TPatchDumpHeader header;
+    BuildPatchDumpHeader(header, "Init Patch", 1, 2, 3);
+    TBytes headerInput{header[1], header[2], header[0]};
+    headerInput.insert(headerInput.end(), header.begin() + 3, header.begin() + 19);
+    save("dump-header", 3, headerInput);
+    TBytes textInput{12, 0, 1, 3, 6 + 9 * 3, 4, 1, 5, 8, 7, 2, 6, 0};
+    const TBytes text = OlderFixtures::BytesOf(
+        Lines({"[Header]", "Version=Zarn Velorix Patch 1", "one two\tthree", "four"}));
+    textInput.insert(textInput.end(), text.begin(), text.end());
+    save("text-stream", 4, textInput);
+    save("ini-parser", 5,
+         OlderFixtures::BytesOf(
+             Lines({"junk=1", "[Header]", "Version=Zarn Velorix Patch 1", "[Module 4]", "Type=12",
+                    "P3=64", "=no key", "no value=", "[Module 4]", "Type=13"}) +
+             "\n\rLast=line"));
+}
+
+// --- version-11 bodies by the records: the flags byte, the task script's
+// length, the script, the body ---
+
+void V11Streams()
+{
+    const auto save =
+        [](const char* name, std::uint8_t flags, const TBytes& script, const TBytes& body)
+    {
+        TBytes input{flags, static_cast<std::uint8_t>(script.size())};
+        input.insert(input.end(), script.begin(), script.end());
+        input.insert(input.end(), body.begin(), body.end());
+        Save("v11stream", name, input);
+    };
+    const TBytes patch = RecordBody(MakeFixturePatch());
+    const TBytes performance = RecordBody(*MakeFixturePerformance());
+    save("patch-plain", 6 << 1, {}, patch);
+    save("performance-plain", 1 | 7 << 1, {}, performance);
+    // Type 7 loses parameter 1 and its morphs, type 9 has its first two
+    // inputs swapped and parameter 0 halved, type 12 is removed.
+    save("patch-tasks", 6 << 1, {1, 7, 3, 0, 2, 3, 5, 9, 2, 1, 0, 3, 9, 0, 64, 0, 12, 9, 2}, patch);
+    save("performance-tasks", 1 | 7 << 1, {7, 7, 1, 8, 9, 2, 10, 30, 5}, performance);
+}
+
+// --- the preferences: a new manager's file, and one with every field set ---
+
+void Preferences()
+{
+    char pattern[] = "/tmp/q5seeds-XXXXXX";
+    if (::mkdtemp(pattern) == nullptr)
+        return;
+    ::setenv("XDG_CONFIG_HOME", pattern, 1);
+    const std::string file = CPrefManager::GetPrefDir()->GetPath() + "/" + CPrefManager::kFileName;
+    {
+        CPrefManager prefs;
+        prefs.SaveFile();
+        Save("prefs", "defaults", ReadFile(file));
+    }
+    {
+        CPrefManager prefs;
+        prefs.SetCableStyle(2ul);
+        prefs.SetKnobMode(2ul);
+        prefs.SetColorMode(1ul);
+        prefs.SetKeyboardFloaterData(100ul, 2ul);
+        prefs.fData.fSpareNumber = 7;
+        prefs.fData.fMaximizePatchWindows = false;
+        prefs.fData.fNotesDialog = {NSVostrane::CGlobalRect(1, 2, 300, 400), true};
+        prefs.fData.fGlobalModifiersDialog = {NSVostrane::CGlobalRect(-29, -30, 29, 32), true};
+        prefs.fData.fBrowser = {NSVostrane::CGlobalRect(40, 41, 42, 43), true};
+        prefs.fData.fBrowserFolder = " /home/me/Patches";
+        for (const char* name : {"/home/me/Lead one.vxp", "/home/me/Pad.vxf",
+                                 "/home/me/a folder with a long name/and another/Strings.vxp"})
+            prefs.AddRecentFileName(name, 0, 0);
+        prefs.SaveFile();
+        Save("prefs", "every-field", ReadFile(file));
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(pattern, ignored);
+}
+
+// --- desktop text: the flags, two selection offsets, the field's text
+// (its length first), then the desktop's UTF-8 made from Mac Roman ---
+
+void ClipboardTexts()
+{
+    const auto save = [](const char* name, std::uint8_t flags, std::uint8_t anchor,
+                         std::uint8_t caret, const std::string& field, const std::string& macRoman)
+    {
+        std::string input{static_cast<char>(flags), static_cast<char>(anchor),
+                          static_cast<char>(caret), static_cast<char>(field.size())};
+        Save("clipboard_text", name, input + field + NSPlatform::CMacRoman::ToUtf8(macRoman));
+    };
+    save("single-line-name", 0, 2, 5, "Osc A", "Filt\x8Er\rsecond line");
+    save("multi-line-notes", 1 | 40, 0, 0, "Notes\rline two", "Caf\x8E \xA5 \xDB\rnext");
+}
+
+// --- command lines: one byte per argument, an index into the target's table
+// of documents, links, folders and paths through "." and ".." ---
+
+void CommandLines()
+{
+    Save("cmdline", "documents", TBytes{0, 1, 2, 17});
+    Save("cmdline", "links-and-dot-paths", TBytes{7, 8, 19, 3, 4, 5, 6});
+    Save("cmdline", "folders-and-other-files", TBytes{9, 0, 10, 15, 2});
+    Save("cmdline", "empty-argument", TBytes{18, 0});
+}
+
+// --- instrument messages to a synchronised synth: a head byte (the slot),
+// a session byte (0: the slot's current one), the data's length and the
+// data, each molecule written by its own message class ---
+
+void SynthIn()
+{
+    const auto message = [](std::uint8_t slot, const TBytes& data)
+    {
+        TBytes bytes{slot, 0, static_cast<std::uint8_t>(data.size())};
+        bytes.insert(bytes.end(), data.begin(), data.end());
+        return bytes;
+    };
+    Save("synth_in", "param-change",
+         message(0, Message(CMParamChange(NSFile_V7::kVoiceArea, 1, 0, 100, 127))));
+    Save("synth_in", "morph-change",
+         message(1, Message(CMMorphChange(2, NSFile_V7::kVoiceArea, 1, 0,
+                                          CMMorphChange::TMorphGroup(3), -5, true))));
+    TBytes assignments =
+        message(2, Message(CMKnobAssign(NSFile_V7::kVoiceArea, 1, kAssignLED, 0, TKnob(10))));
+    const TBytes ctrl = message(2, Message(CMCtrlAssign(NSFile_V7::kVoiceArea, 1, 0, 7)));
+    assignments.insert(assignments.end(), ctrl.begin(), ctrl.end());
+    Save("synth_in", "assignments", assignments);
+    CMCableDump cables(NSFile_V7::kVoiceArea);
+    cables.PushBack(CCableSegmentSpec(NSFile_V7::CConnector(1, 0, true),
+                                      NSFile_V7::CConnector(2, 0, false), kCableColor1));
+    Save("synth_in", "cable-dump", message(3, Message(cables)));
+    Save("synth_in", "patch-name", message(0, Message(CMPatchNameDump("Fuzzed"))));
+    Save("synth_in", "focus", message(1, Message(CMParamFocusDump(NSFile_V7::kVoiceArea, 2, 1))));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -679,5 +919,12 @@ int main(int argc, char** argv)
     FlashMessages();
     SessionMessages();
     SynthFrames();
+    OlderDocuments();
+    SysexText();
+    V11Streams();
+    Preferences();
+    ClipboardTexts();
+    CommandLines();
+    SynthIn();
     return 0;
 }

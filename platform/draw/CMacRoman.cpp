@@ -95,6 +95,12 @@ std::string CMacRoman::FromUtf8(std::string_view utf8)
             else
                 c = (c << 6) | (n & 0x3F);
         }
+        // The shortest form only, and no surrogate or code point beyond
+        // Unicode: anything else is malformed, so that an overlong LF or '/'
+        // never passes as one.
+        constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+        if (ok && (c < kLeast[extra] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF))
+            ok = false;
         if (!ok)
         {
             out += '?';
