@@ -233,7 +233,7 @@ void ReadNameDump30(CFileManager2& text, NSFile_V7::CModuleNameData_7& data,
         std::string name;
         if (text.GetLine(name))
         {
-            data.AddName(moduleId, name);
+            data.AddName(moduleId, name.substr(0, name.find('\0')));
         }
     }
 }

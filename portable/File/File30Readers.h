@@ -78,9 +78,11 @@ void ReadCustomDataMapDumps30(CFileManager2& text, NSFile_V7::CModuleCustomData_
 // count or one larger than the bytes that follow is refused.
 void ReadSingleDataMapDump30(CFileManager2& text, NSFile_V7::CModuleCustomData_7& data);
 // Per module: id, and the rest of its line (without the one blank after the
-// number) as the name.
+// number) up to its first zero byte as the name: the version-7 name ends at
+// a zero byte, so one inside would misalign a saved document.
 void ReadNameDump30(CFileManager2& text, NSFile_V7::CModuleNameData_7& data,
                     NSFile_V7::EContext context);
-// The note pad is cleared, then every line is appended; blank lines,
-// leading white space and lines starting with "[" are dropped.
+// The note pad is cleared, then every line is appended (up to its first
+// zero byte, see CNotePadData::AddLine); blank lines, leading white space
+// and lines starting with "[" are dropped.
 void ReadNotes30(CFileManager2& text, NSFile_V1::CNotePadData& notes);
