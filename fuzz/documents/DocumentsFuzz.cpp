@@ -1,10 +1,10 @@
 // A document as the editor opens one: read by the document reader, brought
 // up to the current data version, saved, and read again. The reader may
-// refuse a document with its documented failures; a document the editor
-// saved must always open again.
+// refuse a document only with its documented XFileBase kinds (a document cut
+// short is "File corrupt.", never a stream overflow), the conversion and the
+// save only with theirs; a document the editor saved must always open again.
 
 #include "Vostrane/Core/files/CFileSpec.h"
-#include "Vostrane/Core/support/Exceptions.h"
 #include "fuzz/FuzzSupport.h"
 #include "messages/stream/CRC.h"
 #include "platform/files/SFileSpec.h"
@@ -12,8 +12,8 @@
 #include "portable/File/CFileReader_Q5_1.h"
 #include "portable/File/XFileBase.h"
 #include "portable/Utility/XDrovakBase.h"
-#include "portable/Utility/XPatchError.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -58,7 +58,43 @@ const CScratch& Scratch()
     return scratch;
 }
 
-// The document, or none when the reader refuses it.
+// Whether the reader documents the failure as one of its refusals.
+bool IsDocumentedRefusal(const XFileBase& error)
+{
+    switch (error.fKind)
+    {
+    case XFileBase::kCannotUse:
+    case XFileBase::kCorrupt:
+    case XFileBase::kChecksum:
+    case XFileBase::kUnsupportedVersion:
+        return true;
+    case XFileBase::kGeneral:
+    case XFileBase::kConversionFailed:
+        return false;
+    }
+    return false;
+}
+
+// Whether the conversion or the save documents the failure: a conversion
+// step that failed, a version without steps, a document too large to save.
+bool IsDocumentedSaveFailure(const XFileBase& error)
+{
+    switch (error.fKind)
+    {
+    case XFileBase::kCannotUse:
+    case XFileBase::kConversionFailed:
+    case XFileBase::kUnsupportedVersion:
+        return true;
+    case XFileBase::kGeneral:
+    case XFileBase::kCorrupt:
+    case XFileBase::kChecksum:
+        return false;
+    }
+    return false;
+}
+
+// The document, or none when the reader refuses it. Only the reader's
+// documented refusals are refusals: any other failure is a fault.
 std::unique_ptr<CFileData> Open(const NSVostrane::CFileSpec& file)
 {
     try
@@ -67,14 +103,14 @@ std::unique_ptr<CFileData> Open(const NSVostrane::CFileSpec& file)
         reader.GetFileType(file);
         return reader.CreateDataFile(file);
     }
-    catch (const XDrovakBase&)
+    catch (const XFileBase& error)
     {
-    }
-    catch (const XPatchError&)
-    {
-    }
-    catch (const NSVostrane::XBase&)
-    {
+        if (!IsDocumentedRefusal(error))
+        {
+            std::fprintf(stderr, "fuzz: kind %d: %s\n", static_cast<int>(error.fKind),
+                         error.fMessage.c_str());
+            NSFuzz::Fail("the reader refused a document with an undocumented kind");
+        }
     }
     return nullptr;
 }
@@ -103,17 +139,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         document = converter.GetConvertedFile();
         CFileReader_Q5_1::WriteDataFile(scratch.Spec("saved"), *document);
     }
-    catch (const XDrovakBase&)
+    catch (const XFileBase& error)
     {
-        return 0;
-    }
-    catch (const XPatchError&)
-    {
-        return 0;
-    }
-    catch (const NSVostrane::XBase&)
-    {
-        return 0;
+        if (IsDocumentedSaveFailure(error))
+            return 0;
+        std::fprintf(stderr, "fuzz: kind %d: %s\n", static_cast<int>(error.fKind),
+                     error.fMessage.c_str());
+        NSFuzz::Fail("the conversion or the save failed with an undocumented kind");
     }
     if (document->GetVersion() != CFileData::kVersionCurrent)
         NSFuzz::Fail("the converted document is not of the current version");

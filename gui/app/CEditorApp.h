@@ -123,6 +123,9 @@ public:
     void OpenDragNDropFile(const NSVostrane::CFileSpec* file,
                            const NSVostrane::CUnknownFileType* type,
                            const NSVostrane::CFileCreator* creator) override;
+    // A folder is no document: it is refused with a line on standard error,
+    // as the desktop's request handler refuses an item it cannot open.
+    void OpenDragNDropDirectory(const NSVostrane::CDirSpec* folder) override;
     // Starting the editor opens no document.
     void OpenDefaultDocument() override {}
 

@@ -3,9 +3,14 @@
 #include "gui/app/CEditorApp.h"
 
 #include "Vostrane/Core/alerts/CAlertBox.h"
+#include "Vostrane/Core/files/CDirSpec.h"
 #include "Vostrane/Core/support/CScopeExit.h"
+#include "Vostrane/Core/support/FrameworkLog.h"
+#include "platform/draw/CMacRoman.h"
 #include "portable/File/CPatchFilePort.h"
 #include "portable/File/XFileBase.h"
+
+#include <string>
 
 using namespace NSVostrane;
 
@@ -40,4 +45,13 @@ void CEditorApp::OpenDragNDropFile(const CFileSpec* file, const CUnknownFileType
     {
         CAlertBox::DoDefaultAlert(kFileErrorAlertID, error.fMessage.c_str());
     }
+}
+
+void CEditorApp::OpenDragNDropDirectory(const CDirSpec* folder)
+{
+    if (folder == nullptr)
+        return;
+    const std::string report =
+        NSPlatform::CMacRoman::FromUtf8(folder->GetPath()) + ": a folder, not a document.";
+    LogError(report.c_str());
 }

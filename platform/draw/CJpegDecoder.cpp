@@ -193,6 +193,11 @@ void CJpegDecoder::Fail(const std::string& why)
 void CJpegDecoder::ReadHeader()
 {
     Run([](SState& s) { jpeg_read_header(&s.cinfo, TRUE); });
+    const std::uint64_t width = fState->cinfo.image_width;
+    const std::uint64_t height = fState->cinfo.image_height;
+    if (width > kMaxSide || height > kMaxSide || width * height > kMaxPixels)
+        Fail("the image is larger than " + std::to_string(kMaxSide) + " x " +
+             std::to_string(kMaxSide) + " pixels");
 }
 
 std::uint32_t CJpegDecoder::ImageWidth() const

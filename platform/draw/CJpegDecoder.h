@@ -32,7 +32,15 @@ public:
     CJpegDecoder(const CJpegDecoder&) = delete;
     CJpegDecoder& operator=(const CJpegDecoder&) = delete;
 
-    // Reads the markers up to the first scan.
+    // The largest image the decoder takes: the program's images are small,
+    // and a few bytes of header may declare one that would take gigabytes of
+    // memory and minutes to decode.
+    static constexpr std::uint32_t kMaxSide = 4096;
+    static constexpr std::uint32_t kMaxPixels = 16 * 1024 * 1024;
+
+    // Reads the markers up to the first scan. An image whose header declares
+    // a side above kMaxSide or more than kMaxPixels pixels is refused here,
+    // before anything is allocated for its pixels.
     void ReadHeader();
     // The image's size in pixels as its header states it; 0 before ReadHeader.
     std::uint32_t ImageWidth() const;

@@ -66,9 +66,15 @@ std::string CMacRoman::ToUtf8(std::string_view macRoman)
 std::string CMacRoman::FromUtf8(std::string_view utf8)
 {
     std::string out;
+    // Whether the input's previous character was a CR: only then does an LF
+    // complete a line end already written. A CR made from an LF does not
+    // count, so each LF of "a LF LF b" stays a line of its own.
+    bool afterCR = false;
     std::size_t i = 0;
     while (i < utf8.size())
     {
+        const bool joinsCR = afterCR;
+        afterCR = false;
         const auto b = static_cast<std::uint8_t>(utf8[i]);
         int extra = 0;
         char32_t c = 0;
@@ -110,10 +116,11 @@ std::string CMacRoman::FromUtf8(std::string_view utf8)
         i += std::size_t(extra) + 1;
         if (c == '\n')
         {
-            if (out.empty() || out.back() != '\r')
+            if (!joinsCR)
                 out += '\r';
             continue;
         }
+        afterCR = c == '\r';
         out += static_cast<char>(FromUnicode(c));
     }
     return out;

@@ -18,8 +18,9 @@ public:
     static std::uint8_t FromUnicode(char32_t c);
     // Mac Roman bytes to UTF-8; CR line ends become LF.
     static std::string ToUtf8(std::string_view macRoman);
-    // UTF-8 to Mac Roman bytes; LF (and CR LF) become CR; malformed sequences
-    // and characters the set lacks become '?'.
+    // UTF-8 to Mac Roman bytes; an LF, a CR, and a CR followed by an LF each
+    // become one CR (so blank lines stay); malformed sequences and characters
+    // the set lacks become '?'.
     static std::string FromUtf8(std::string_view utf8);
 };
 

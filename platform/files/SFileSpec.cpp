@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace NSPlatform
@@ -63,6 +65,17 @@ SFileSpec FileSpecFromPath(const std::string& path)
     spec.fFolder = slash == 0 ? "/" : clean.substr(0, slash);
     spec.fName = clean.substr(slash + 1);
     return spec;
+}
+
+SFileSpec FileSpecFromOutsidePath(const std::string& path)
+{
+    const std::filesystem::path absolute = std::filesystem::path(
+        path.empty() || path.front() != '/' ? CurrentFolderPath() + "/" + path : path);
+    std::error_code error;
+    std::filesystem::path normal = std::filesystem::weakly_canonical(absolute, error);
+    if (error)
+        normal = absolute.lexically_normal();
+    return FileSpecFromPath(normal.string());
 }
 
 } // namespace NSPlatform

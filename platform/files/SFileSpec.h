@@ -27,4 +27,12 @@ bool IsValidLeafName(const std::string& name);
 // taken from the current folder). "/" gives folder "/" and an empty name.
 SFileSpec FileSpecFromPath(const std::string& path);
 
+// The item a path from outside the program (a command-line argument) names:
+// the path made absolute (a relative path is taken from the current folder)
+// and normalised, "." and ".." resolved as the file system resolves them
+// (through the symbolic links before them, and the item's own link), so that
+// the leaf name is never "." or "..". The part of the path that does not
+// exist is normalised by its text.
+SFileSpec FileSpecFromOutsidePath(const std::string& path);
+
 } // namespace NSPlatform

@@ -128,7 +128,7 @@ void CFileReader_30::ReadMorphMap(CFileManager2& text, CPatchFile_7& patch)
     while (!text.IsEndMarker(File30::kMorphMapDump) && !text.IsEOF())
     {
         const NSFile_V7::EContext context = ContextOf(text.GetBool());
-        const unsigned char module = text.GetNumAsUByte();
+        const unsigned char module = ReadModuleId30(text);
         const unsigned char param = text.GetNumAsUByte();
         const unsigned char group = text.GetNumAsUByte();
         if (group > kMaxMorphGroup)

@@ -12,7 +12,8 @@ class CPatchFile_7;
 // the patch settings, then the sections in a fixed order (see
 // File30Readers.h), each sought forward from where the previous one ended.
 // Every section is optional but the two "CustomDump" sections. The content
-// is refused with XFileBase kind 2 "File Corrupt"; a text that cannot be
+// is refused with XFileBase kind 2 "File Corrupt" (a module id or type the
+// version-7 records cannot hold: "File corrupt."); a text that cannot be
 // opened or read raises CFileManager2's errors. A number that cannot be read
 // leaves the text failed: from there on numbers read as 0 and no section is
 // found.

@@ -1,5 +1,8 @@
 #include "portable/File/CFileReader_Q5_1.h"
 
+#include "Vostrane/Core/files/CFileSpec.h"
+#include "Vostrane/Core/support/FrameworkLog.h"
+#include "platform/draw/CMacRoman.h"
 #include "portable/File/CFileByteStream.h"
 #include "portable/File/CFileManager2.h"
 #include "portable/File/CPatchFile.h"
@@ -139,16 +142,28 @@ std::unique_ptr<CFileData> CFileReader_Q5_1::CreateDataFile(const NSVostrane::CF
 {
     auto stream = std::make_unique<CFileByteStream>();
     stream->ReadFromFile(file);
-    std::string lines[4];
-    for (std::string& line : lines)
+    try
     {
-        stream->GetLine(&line);
+        std::string lines[4];
+        for (std::string& line : lines)
+        {
+            stream->GetLine(&line);
+        }
+        std::unique_ptr<CFileData> data = MakeData(::GetFileType(lines[1]), VersionOf(lines[2]));
+        if (data == nullptr)
+        {
+            throw XFileBase(XFileBase::kUnsupportedVersion, "Unsupported file version");
+        }
+        data->Read(*stream);
+        return data;
     }
-    std::unique_ptr<CFileData> data = MakeData(::GetFileType(lines[1]), VersionOf(lines[2]));
-    if (data == nullptr)
+    catch (const XMStreamOverflow&)
     {
-        throw XFileBase(XFileBase::kUnsupportedVersion, "Unsupported file version");
+        // The user is told in the alert's words for a damaged document; the
+        // log names the document.
+        const std::string report =
+            NSPlatform::CMacRoman::FromUtf8(file.GetSpec().Path()) + ": the document is cut short";
+        NSVostrane::LogError(report.c_str());
+        throw XFileBase(XFileBase::kCorrupt, "File corrupt.");
     }
-    data->Read(*stream);
-    return data;
 }

@@ -10,6 +10,12 @@
 class CFileReader_Q5_1 : public CFileReader
 {
 public:
+    // Every refusal is an XFileBase: kind 1 when the file cannot be read, is
+    // empty or too large, or a text line lacks its LF or ends beyond 1,002
+    // bytes; kind 2 "File corrupt." for a document cut short anywhere (its
+    // text lines, its body or its CRC word; the path goes to the error log)
+    // or damaged in its records; kind 4 for a CRC that does not match; kind
+    // 5 "Unsupported file version" for a kind or version not read.
     std::unique_ptr<CFileData> CreateDataFile(const NSVostrane::CFileSpec& file) override;
     CFileData::EFileType GetFileType(const NSVostrane::CFileSpec& file) override;
 

@@ -22,6 +22,8 @@ constexpr unsigned char kMaxContext = NSFile_V7::kPatchSettings;
 constexpr unsigned char kMaxAssignable = 119;
 constexpr unsigned char kMaxValue = 127;
 constexpr std::int32_t kMaxCableColor = NSFile_V7::kCableColor6;
+// The largest module id and type the version-7 records hold (7 bits).
+constexpr std::int32_t kMaxModuleNumber = 127;
 
 bool InSection(CFileManager2& text, const char* name)
 {
@@ -44,7 +46,7 @@ bool FindAreaSection(CFileManager2& text, const char* name, NSFile_V7::EContext 
 
 NSFile_V7::CConnector ReadConnector(CFileManager2& text)
 {
-    const unsigned char module = text.GetNumAsUByte();
+    const unsigned char module = ReadModuleId30(text);
     const unsigned char connector = text.GetNumAsUByte();
     const bool isOutput = text.GetBool();
     return NSFile_V7::CConnector(module, connector, isOutput);
@@ -54,7 +56,7 @@ NSFile_V7::CConnector ReadConnector(CFileManager2& text)
 NSFile_V7::CParamSpec ReadParamSpec(CFileManager2& text)
 {
     const unsigned char context = CLimit::Clamp(text.GetNumAsUByte(), kMaxContext);
-    const unsigned char module = text.GetNumAsUByte();
+    const unsigned char module = ReadModuleId30(text);
     const unsigned char param = text.GetNumAsUByte();
     return NSFile_V7::CParamSpec(static_cast<NSFile_V7::EContext>(context), module, param);
 }
@@ -86,6 +88,16 @@ void ThrowFile30Corrupt()
     throw XFileBase(XFileBase::kCorrupt, "File Corrupt");
 }
 
+unsigned char ReadModuleId30(CFileManager2& text)
+{
+    const std::int32_t id = text.GetLong();
+    if (id < 0 || id > kMaxModuleNumber)
+    {
+        throw XFileBase(XFileBase::kCorrupt, "File corrupt.");
+    }
+    return static_cast<unsigned char>(id);
+}
+
 void ReadModuleDump30(CFileManager2& text, NSFile_V7::CModuleData_7& data,
                       NSFile_V7::EContext context)
 {
@@ -96,8 +108,8 @@ void ReadModuleDump30(CFileManager2& text, NSFile_V7::CModuleData_7& data,
     while (InSection(text, File30::kModuleDump))
     {
         NSFile_V7::CModuleData_7::CModuleDataItem item;
-        item.fModuleId = text.GetNumAsUByte();
-        item.fType = text.GetNumAsUByte();
+        item.fModuleId = ReadModuleId30(text);
+        item.fType = ReadModuleId30(text);
         item.fColumn = text.GetNumAsUByte();
         item.fRow = text.GetNumAsUByte();
         data.PushBack(item);
@@ -135,8 +147,12 @@ void ReadParameterDump30(CFileManager2& text, NSFile_V7::CModuleParamData_7& dat
     }
     while (InSection(text, File30::kParameterDump))
     {
-        const unsigned char moduleId = text.GetNumAsUByte();
-        const unsigned char type = text.GetNumAsUByte();
+        const unsigned char moduleId = ReadModuleId30(text);
+        const unsigned char type = ReadModuleId30(text);
+        if (!NSFile_V7::CModuleParamData_7::CanHoldType(type))
+        {
+            throw XFileBase(XFileBase::kCorrupt, "File corrupt.");
+        }
         const std::int32_t count = text.GetLong();
         NSFile_V7::CModuleParamData_7::TValues values;
         for (std::int32_t i = 0; i < count; ++i)
@@ -203,7 +219,7 @@ void ReadSingleDataMapDump30(CFileManager2& text, NSFile_V7::CModuleCustomData_7
 {
     while (InSection(text, File30::kCustomDump))
     {
-        const unsigned char moduleId = text.GetNumAsUByte();
+        const unsigned char moduleId = ReadModuleId30(text);
         const std::int32_t count = text.GetLong();
         if (count < 0)
         {
@@ -233,7 +249,7 @@ void ReadNameDump30(CFileManager2& text, NSFile_V7::CModuleNameData_7& data,
         std::string name;
         if (text.GetLine(name))
         {
-            data.AddName(moduleId, name);
+            data.AddName(moduleId, name.substr(0, name.find('\0')));
         }
     }
 }

@@ -6,7 +6,11 @@
 #include "Vostrane/Core/services/CAEDesc.h"
 #include "Vostrane/Core/services/CAEDescList.h"
 #include "Vostrane/Core/support/Exceptions.h"
+#include "Vostrane/Core/support/FrameworkLog.h"
+#include "platform/draw/CMacRoman.h"
 #include "platform/files/CFileSystem.h"
+
+#include <string>
 
 namespace NSVostrane
 {
@@ -28,14 +32,17 @@ s16 PrivateHandleOpenDocAE(const NSPlatform::SAppleEvent& event, CApplication* a
 {
     if (!event.fHasDirectObject)
         return kAENoErr;
-    try
+    const CAEDescList list(&event.fDirectObject, false);
+    const u16 count = list.Count();
+    for (u16 i = 0; i < count; ++i)
     {
-        const CAEDescList list(&event.fDirectObject, false);
-        const u16 count = list.Count();
-        for (u16 i = 0; i < count; ++i)
+        // Named by its place until its location is read.
+        std::string name = "item " + std::to_string(i + 1);
+        try
         {
             NSPlatform::SFileSpec spec;
             list.GetIndexAsFileSpec(i, spec);
+            name = NSPlatform::CMacRoman::FromUtf8(spec.Path());
             CFileSpec file(&spec);
             file.Resolve();
             NSPlatform::SFileStat info;
@@ -52,10 +59,12 @@ s16 PrivateHandleOpenDocAE(const NSPlatform::SAppleEvent& event, CApplication* a
                 application->AddOpenDocumentRequestFile(&file);
             }
         }
-    }
-    catch (...)
-    {
-        // A handler answers its sender with a result code: the rest of the list is dropped.
+        catch (...)
+        {
+            // A handler answers its sender with a result code only: the
+            // item is refused on standard error, and the rest still queued.
+            LogError((name + ": cannot be opened.").c_str());
+        }
     }
     return kAENoErr;
 }
@@ -106,7 +115,7 @@ NSPlatform::SAppleEvent MakeLaunchAppleEvent(const std::vector<std::string>& arg
         CAEDesc item;
         try
         {
-            item = CAEDesc(NSPlatform::FileSpecFromPath(argument));
+            item = CAEDesc(NSPlatform::FileSpecFromOutsidePath(argument));
         }
         catch (const XBase&)
         {

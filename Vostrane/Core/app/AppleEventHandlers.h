@@ -22,8 +22,9 @@ constexpr s16 kAEEventNotHandled = -1708;
 s16 PrivateHandleOpenAppAE(const NSPlatform::SAppleEvent& event, CApplication* application);
 // Queues one request per item, in order: a folder request for a folder, a
 // file request otherwise (a symbolic link is queued as what it points to).
-// An item that cannot be read or looked up ends the handling: the items
-// before it stay queued. Without a direct object, nothing.
+// An item that cannot be read or looked up is refused with a line on
+// standard error naming it; the items after it are queued all the same.
+// Without a direct object, nothing.
 s16 PrivateHandleOpenDocAE(const NSPlatform::SAppleEvent& event, CApplication* application);
 // Asks the application to quit.
 s16 PrivateHandleQuitAE(const NSPlatform::SAppleEvent& event, CApplication* application);
@@ -36,9 +37,11 @@ s16 AEProcessAppleEvent(const NSPlatform::SAppleEvent& event, CApplication* appl
 
 // The request that starts a program: 'oapp' without arguments, else 'odoc'
 // with one file descriptor per argument, each a path (absolute, or relative
-// to the current folder), as a desktop's "open with" passes them. An argument
-// that names no valid file becomes an empty descriptor, which
-// the handler refuses in its turn.
+// to the current folder), as a desktop's "open with" passes them. Each path
+// is made absolute and normalised first (NSPlatform::FileSpecFromOutsidePath),
+// so that "." and ".." name the folders they stand for. An argument that
+// names no valid file becomes an empty descriptor, which the handler refuses
+// in its turn.
 NSPlatform::SAppleEvent MakeLaunchAppleEvent(const std::vector<std::string>& arguments);
 
 } // namespace NSVostrane

@@ -2,13 +2,16 @@
 
 #include "portable/File/NSFile_V11/CStreamSizer.h"
 
+#include <algorithm>
+
 namespace NSFile_V1
 {
 void CNotePadData::AddLine(const std::string& line)
 {
-    if (fText.size() + line.size() < kMaxLength)
+    const std::string kept = line.substr(0, line.find('\0'));
+    if (fText.size() + kept.size() < kMaxLength)
     {
-        fText += line;
+        fText += kept;
         fText += '\r';
     }
 }
@@ -37,6 +40,7 @@ void CNotePadData::ReadStream(CBitStream& stream)
     {
         text.push_back(static_cast<char>(stream.GetUByte()));
     }
+    text.resize(std::min<std::size_t>(text.size(), text.find('\0')));
     fText = std::move(text);
 }
 } // namespace NSFile_V1

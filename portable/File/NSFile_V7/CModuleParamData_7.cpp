@@ -71,6 +71,12 @@ void CModuleParamData_7::AddParam(unsigned char moduleId, unsigned char type, co
     fModules.try_emplace(moduleId, SModule{type, values});
 }
 
+bool CModuleParamData_7::CanHoldType(unsigned type)
+{
+    return type <= 127 &&
+           (type == kTwoValueType || ModuleCatalogue::FindModuleInfo(type) != nullptr);
+}
+
 unsigned char CModuleParamData_7::GetNrOfBits(unsigned maximum)
 {
     unsigned char bits = 1;

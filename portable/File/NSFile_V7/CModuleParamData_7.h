@@ -103,6 +103,9 @@ public:
 
     // Bits a value of the maximum needs: 1 for 0 and 1, up to 7 from 64 on.
     static unsigned char GetNrOfBits(unsigned maximum);
+    // Whether the chunk can hold a module of the type: a 7-bit type whose
+    // values it can lay out (type 68 or a type of the catalogue).
+    static bool CanHoldType(unsigned type);
 
     virtual void WriteStream(CBitStream& stream) const;
     // Takes the area from the chunk; a module read replaces the module's

@@ -48,19 +48,27 @@ TEST_F(OpenDocumentRequestTest, FilesAndFoldersAreQueuedInOrderAndOpenedAtIdle)
     EXPECT_EQ(fApp->CountOpenDocumentRequests(), 0u);
 }
 
-TEST_F(OpenDocumentRequestTest, AnItemThatCannotBeLookedUpEndsTheHandling)
+TEST_F(OpenDocumentRequestTest, AnItemThatCannotBeLookedUpIsRefusedAndTheRestAreQueued)
 {
     const std::string a = Document("a.vxp");
     const std::string b = Document("b.vxp");
-    Launch({a, b, fFolder.File("missing.vxp"), Document("c.vxp")});
+    const std::string c = Document("c.vxp");
+    testing::internal::CaptureStderr();
+    Launch({a, b, fFolder.File("missing.vxp"), c});
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              std::filesystem::canonical(fFolder.Path()).string() +
+                  "/missing.vxp: cannot be opened.\n");
+    fApp->Idle();
+    EXPECT_EQ(fApp->fOpened, (Opened{"file " + a, "file " + b, "file " + c}));
+
+    // An item that is no file location at all is refused the same way.
+    fApp->fOpened.clear();
+    testing::internal::CaptureStderr();
+    Launch({a, "/", b});
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(": cannot be opened.\n"),
+              std::string::npos);
     fApp->Idle();
     EXPECT_EQ(fApp->fOpened, (Opened{"file " + a, "file " + b}));
-
-    // An item that is no file location at all ends it the same way.
-    fApp->fOpened.clear();
-    Launch({a, "/"});
-    fApp->Idle();
-    EXPECT_EQ(fApp->fOpened, (Opened{"file " + a}));
 }
 
 TEST_F(OpenDocumentRequestTest, ALinkIsQueuedAsTheDocumentItNames)

@@ -5,7 +5,6 @@
 #include "portable/File/CPatchFile.h"
 #include "portable/File/CPerformanceFile.h"
 #include "portable/File/XFileBase.h"
-#include "portable/Utility/XMStreamOverflow.h"
 #include "tests/portable/File/documents/DocumentTestSupport.h"
 #include "tests/support/CDocumentFolder.h"
 #include "tests/support/CFileSizeLimit.h"
@@ -189,11 +188,12 @@ TEST_F(ReaderWriterTest, MalformedDocumentsAreRefusedWithTheirTexts)
     ExpectError([&] { CFileReader_Q5_1().CreateDataFile(fFolder.Spec("missing")); },
                 XFileBase::kCannotUse, "Can't Open file");
 
-    // Truncated inside the lines, the body and the CRC word.
+    // Truncated inside the lines, the body and the CRC word: a damaged
+    // document, never the byte stream's overflow.
     for (const std::size_t size : {std::size_t(20), header + 40, document.size() - 1})
     {
         SCOPED_TRACE(size);
-        EXPECT_THROW(Load(document.substr(0, size)), XMStreamOverflow);
+        ExpectLoadError(document.substr(0, size), XFileBase::kCorrupt, "File corrupt.");
     }
 }
 
