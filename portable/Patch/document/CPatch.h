@@ -707,6 +707,12 @@ public:
                          NSFile_V11::CCableSegmentSpec const& segment) const;
     void PrfSetParam(NSFile_V7::EContext context, NSVostrane::u8 module, NSVostrane::u8 param,
                      NSVostrane::u8 value) const;
+    // Holds the panel updates of the area's canvas until the matching
+    // release, so that a dump's many changes to one panel make it re-read the
+    // model once (CPatchBackground::HoldGraphicalUpdates). No window opens or
+    // closes between the two.
+    void HoldPanelUpdates(NSFile_V7::EContext context) const;
+    void ReleasePanelUpdates(NSFile_V7::EContext context) const;
     void PrfSetMorph(NSFile_V7::EContext context, NSVostrane::u8 module, NSVostrane::u8 param,
                      char amount) const;
     void PrfSetFocus(NSFile_V7::EContext context, NSVostrane::u8 module, NSVostrane::u8 param,
