@@ -816,10 +816,10 @@ private:
     void BindToSlot(CPerformance* performance, TSlot slot, bool download);
 
     // Records what the molecule is about to change for the panels' tracked
-    // set-up: a parameter of one module of an area marks that module's
-    // panel, anything else of the patch moves the view stamp. False for a
-    // molecule whose change the patch cannot place (the performance's): the
-    // bubble's pass must then be a full one.
+    // set-up: a parameter of one module of an area marks that module's panel,
+    // a record no panel reads (notes, note pad, load, name, knob and controller
+    // maps) nothing, anything else moves the view stamp. False for a molecule
+    // the patch cannot place (the performance's): the pass must be a full one.
     bool NoteShownChange(CMolecule const& molecule);
 
     // Set only while the global modifiers send and apply their own bubble:

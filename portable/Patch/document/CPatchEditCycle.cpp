@@ -9,7 +9,13 @@
 #include "Vostrane/Core/support/CScopeExit.h"
 #include "messages/CBubble.h"
 #include "messages/CMolecule.h"
+#include "messages/patch/CMCtrlMapDump.h"
+#include "messages/patch/CMCurrentNotesDump.h"
+#include "messages/patch/CMKnobMapDump.h"
+#include "messages/patch/CMNotePadDump.h"
 #include "messages/patch/CMParamChange.h"
+#include "messages/patch/CMPatchLoad.h"
+#include "messages/patch/CMPatchNameDump.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Patch/content/CUndoRedoPair.h"
@@ -27,6 +33,19 @@ namespace
 {
 // "A change too large to be sent to the synth."
 constexpr long kAlertChangeTooLarge = 500128004;
+
+// A record of the patch that no panel reads: the notes played, the note pad,
+// the load, the patch's name, and the knob and controller maps (which only
+// menus and hints read, when they open or draw).
+bool ShowsOnNoPanel(CMolecule const& molecule)
+{
+    return dynamic_cast<CMCurrentNotesDump const*>(&molecule) != nullptr ||
+           dynamic_cast<CMNotePadDump const*>(&molecule) != nullptr ||
+           dynamic_cast<CMPatchLoad const*>(&molecule) != nullptr ||
+           dynamic_cast<CMPatchNameDump const*>(&molecule) != nullptr ||
+           dynamic_cast<CMKnobMapDump const*>(&molecule) != nullptr ||
+           dynamic_cast<CMCtrlMapDump const*>(&molecule) != nullptr;
+}
 } // namespace
 
 bool CPatch::NoteShownChange(CMolecule const& molecule)
@@ -47,6 +66,8 @@ bool CPatch::NoteShownChange(CMolecule const& molecule)
             }
         }
     }
+    if (ShowsOnNoPanel(molecule))
+        return true;
     ++fViewStamp;
     return true;
 }

@@ -12,18 +12,25 @@
 #include "Vostrane/Core/views/CWindowRootGroupView.h"
 #include "Vostrane/Core/windows/CDocumentWindow.h"
 #include "messages/CBubble.h"
+#include "messages/CMolecule.h"
 #include "messages/NSFile_V11/EDeviceAssignType.h"
 #include "messages/patch/CMCableConnect.h"
 #include "messages/patch/CMCableDelete.h"
+#include "messages/patch/CMCtrlMapDump.h"
+#include "messages/patch/CMCurrentNotesDump.h"
 #include "messages/patch/CMKnobAssign.h"
+#include "messages/patch/CMKnobMapDump.h"
 #include "messages/patch/CMModuleDelete.h"
 #include "messages/patch/CMModuleMove.h"
 #include "messages/patch/CMModuleName.h"
 #include "messages/patch/CMModuleNew.h"
 #include "messages/patch/CMMorphChange.h"
+#include "messages/patch/CMNotePadDump.h"
 #include "messages/patch/CMParamChange.h"
 #include "messages/patch/CMParamFocusDump.h"
 #include "messages/patch/CMParamSettingFocus.h"
+#include "messages/patch/CMPatchLoad.h"
+#include "messages/patch/CMPatchNameDump.h"
 #include "platform/draw/CSurface.h"
 #include "platform/window/CNativeWindow.h"
 #include "portable/Modules/CBuildModule.h"
@@ -33,6 +40,7 @@
 #include "portable/Utility/XDrovakBase.h"
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -350,6 +358,54 @@ TEST_P(SetupPassEquivalenceTest, EveryWindowShowsWhatAFullPassShows)
         const auto full = Shown();
         ASSERT_EQ(FirstDifference(shown, full), "")
             << "seed " << GetParam() << ", step " << i << ", kind " << int(step);
+    }
+}
+
+// A record that no panel reads leaves the view stamp, so the pass after it
+// re-reads no panel; what the windows show still equals a full pass.
+TEST_F(SetupPassEquivalenceTest, ARecordNoPanelReadsLeavesThePanelsUnread)
+{
+    struct SCase
+    {
+        const char* name;
+        std::function<std::unique_ptr<CMolecule>(CPatch&)> make;
+    };
+    const SCase cases[] = {
+        {"notes", [](CPatch&) { return std::make_unique<CMCurrentNotesDump>(); }},
+        {"note pad", [](CPatch&) { return std::make_unique<CMNotePadDump>(); }},
+        {"load", [](CPatch&) { return std::make_unique<CMPatchLoad>(); }},
+        {"name", [](CPatch&) { return std::make_unique<CMPatchNameDump>("Other"); }},
+        {"knob map", [](CPatch&) { return std::make_unique<CMKnobMapDump>(); }},
+        {"controller map",
+         [](CPatch& patch) { return std::make_unique<CMCtrlMapDump>(patch.GetCtrlMap()); }},
+    };
+    for (SCase const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        for (CPatch* patch : fPatches)
+        {
+            // A knob assignment first, so that the knob map dump takes one away.
+            CBubble assign;
+            assign.fMolecules.push_back(std::make_unique<CMKnobAssign>(
+                NSFile_V7::kVoiceArea, u8(1), NSFile_V11::kAssignParameter, u8(0),
+                NSFile_V11::TKnob(u8(3))));
+            patch->BubbleInput(assign, kForceSetup);
+            const std::uint32_t stamp = patch->GetViewStamp();
+            CBubble bubble;
+            bubble.fMolecules.push_back(c.make(*patch));
+            try
+            {
+                patch->BubbleInput(bubble, kForceSetup);
+            }
+            catch (XDrovakBase const&)
+            {
+                // A record the patch repairs counts its errors after its pass.
+            }
+            EXPECT_EQ(patch->GetViewStamp(), stamp);
+        }
+        const auto shown = Shown();
+        NSVostrane::CApplication::ForceSetupIfRunning();
+        ASSERT_EQ(FirstDifference(shown, Shown()), "");
     }
 }
 
