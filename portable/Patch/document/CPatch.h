@@ -314,11 +314,15 @@ public:
     bool AnyRedo() const;
     // The application's set-up pass, when an application runs.
     void ForceSetup();
-    // Changes whenever a change that any panel of the patch may show is
-    // applied through BubbleInput; a panel that recorded it at its last pass
-    // and still reads the same value (and whose own module was not marked)
-    // may keep what it shows during a tracked set-up pass. Only ever grows.
+    // Changes whenever a change that panels of every area may show is
+    // applied through BubbleInput. Only ever grows.
     std::uint32_t GetViewStamp() const { return fViewStamp; }
+    // The stamp of the area's panels: it changes with GetViewStamp and with a
+    // dump of that area alone (its modules, parameters, cables, names or
+    // custom data). A panel that recorded it at its last pass and still reads
+    // the same value (and whose own module was not marked) may keep what it
+    // shows during a tracked set-up pass. Only ever grows.
+    std::uint32_t GetViewStamp(NSFile_V7::EContext context) const;
 
     // ---- Global modifiers
     // Unless locked: stores the modifier (-50..+50) and sends the recomputed
@@ -829,6 +833,8 @@ private:
     bool fWantsToClose = false;
     // See GetViewStamp.
     std::uint32_t fViewStamp = 0;
+    // Per area, by EContext: the changes of that area's dumps.
+    std::array<std::uint32_t, 3> fAreaStamps{};
     // Set while Undo or Redo replays a bubble: its set-up pass is a full one.
     bool fReplaying = false;
     CUndoRedo fUndoRedo;

@@ -16,10 +16,14 @@
 #include "messages/NSFile_V11/EDeviceAssignType.h"
 #include "messages/patch/CMCableConnect.h"
 #include "messages/patch/CMCableDelete.h"
+#include "messages/patch/CMCableDump.h"
 #include "messages/patch/CMCtrlMapDump.h"
 #include "messages/patch/CMCurrentNotesDump.h"
 #include "messages/patch/CMKnobAssign.h"
 #include "messages/patch/CMKnobMapDump.h"
+#include "messages/patch/CMModuleCustomDataDump.h"
+#include "messages/patch/CMModuleNameDump.h"
+#include "messages/patch/CMModuleParamDump.h"
 #include "messages/patch/CMModuleDelete.h"
 #include "messages/patch/CMModuleMove.h"
 #include "messages/patch/CMModuleName.h"
@@ -407,6 +411,70 @@ TEST_F(SetupPassEquivalenceTest, ARecordNoPanelReadsLeavesThePanelsUnread)
         NSVostrane::CApplication::ForceSetupIfRunning();
         ASSERT_EQ(FirstDifference(shown, Shown()), "");
     }
+}
+
+// A dump of one area moves that area's stamp only: the pass after it re-reads
+// the panels of that area alone, and the windows still equal a full pass.
+TEST_F(SetupPassEquivalenceTest, ADumpOfOneAreaLeavesTheOtherAreasPanelsUnread)
+{
+    using TMake = std::function<std::unique_ptr<CMolecule>(CPatch&, EContext)>;
+    struct SCase
+    {
+        const char* name;
+        TMake make;
+    };
+    // Every value of the focused variation one step up, so that the panels
+    // of the area have something new to show.
+    const TMake params = [](CPatch& patch, EContext context)
+    {
+        CPatchData const& content = patch.GetPatchData(context);
+        auto dump = std::make_unique<CMModuleParamDump>(patch.GetParamSettings(), content);
+        const u8 variation = patch.GetFocusedParamSetting();
+        for (CModule const* module : content)
+            for (u8 p = 0; p < module->GetNoOfParams(); ++p)
+                dump->SetParamValue(module->GetModuleID(), variation, p,
+                                    u8((module->GetParamValue(p, variation) + 1) % 128));
+        return dump;
+    };
+    const SCase cases[] = {
+        {"parameters", params},
+        {"names", [](CPatch& patch, EContext context)
+         { return std::make_unique<CMModuleNameDump>(patch.GetPatchData(context)); }},
+        {"cables", [](CPatch& patch, EContext context)
+         { return std::make_unique<CMCableDump>(patch.GetPatchData(context)); }},
+        {"custom data", [](CPatch& patch, EContext context)
+         { return std::make_unique<CMModuleCustomDataDump>(patch.GetPatchData(context)); }},
+    };
+    const EContext areas[] = {NSFile_V7::kVoiceArea, NSFile_V7::kFXArea, NSFile_V7::kPatchSettings};
+    for (SCase const& c : cases)
+        for (const EContext area : areas)
+        {
+            SCOPED_TRACE(std::string(c.name) + " of area " + std::to_string(int(area)));
+            for (CPatch* patch : fPatches)
+            {
+                std::array<std::uint32_t, 3> before{};
+                for (const EContext other : areas)
+                    before[std::size_t(other)] = patch->GetViewStamp(other);
+                CBubble bubble;
+                bubble.fMolecules.push_back(c.make(*patch, area));
+                try
+                {
+                    patch->BubbleInput(bubble, kForceSetup);
+                }
+                catch (XDrovakBase const&)
+                {
+                    // A record the patch cannot take whole counts its errors
+                    // after its pass.
+                }
+                for (const EContext other : areas)
+                    EXPECT_EQ(patch->GetViewStamp(other) != before[std::size_t(other)],
+                              other == area)
+                        << "area " << int(other);
+            }
+            const auto shown = Shown();
+            NSVostrane::CApplication::ForceSetupIfRunning();
+            ASSERT_EQ(FirstDifference(shown, Shown()), "");
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SetupPassEquivalenceTest,
