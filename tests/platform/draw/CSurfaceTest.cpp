@@ -2,8 +2,8 @@
 #include "platform/draw/XDrawError.h"
 
 #include <cstring>
-#include <string>
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace NSPlatform;
 

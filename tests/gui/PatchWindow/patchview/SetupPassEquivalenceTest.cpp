@@ -22,12 +22,12 @@
 #include "messages/patch/CMKnobAssign.h"
 #include "messages/patch/CMKnobMapDump.h"
 #include "messages/patch/CMModuleCustomDataDump.h"
-#include "messages/patch/CMModuleNameDump.h"
-#include "messages/patch/CMModuleParamDump.h"
 #include "messages/patch/CMModuleDelete.h"
 #include "messages/patch/CMModuleMove.h"
 #include "messages/patch/CMModuleName.h"
+#include "messages/patch/CMModuleNameDump.h"
 #include "messages/patch/CMModuleNew.h"
+#include "messages/patch/CMModuleParamDump.h"
 #include "messages/patch/CMMorphChange.h"
 #include "messages/patch/CMNotePadDump.h"
 #include "messages/patch/CMParamChange.h"
@@ -44,8 +44,8 @@
 #include "portable/Utility/XDrovakBase.h"
 
 #include <array>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
