@@ -158,8 +158,14 @@ public:
     void PrfAddCable(NSFile_V11::CCableSegmentSpec const& segment);
     void PrfCableDelete(NSFile_V11::CCableSegmentSpec const& segment);
     void PrfCableRecolor(NSFile_V11::CCableSegmentSpec const& segment);
-    // The panel's UpdateGraphics, when the patch has its window.
+    // The panel's UpdateGraphics, when the patch has its window. While
+    // updates are held it only notes the module.
     void PrfGraphicalUpdate(unsigned char module);
+    // Holds (nested) the panel updates of PrfGraphicalUpdate: when the last
+    // hold ends, each noted panel re-reads the model once, in the order first
+    // noted. For a dump that changes many values of the same panels.
+    void HoldGraphicalUpdates();
+    void ReleaseGraphicalUpdates();
     virtual void PrfSetParam(unsigned char module, unsigned char param, unsigned char value);
     void PrfModuleDSPGroup(unsigned char module, unsigned char part, unsigned char value);
     void PrfSetFocus(unsigned char module, unsigned char param, bool focus);
@@ -261,4 +267,7 @@ private:
     NSFile_V7::EContext fContext = NSFile_V7::kVoiceArea;
     NSVostrane::u32 fMouseMode = 0;
     std::map<unsigned char, CPanel*> fPanels;
+    int fUpdateHolds = 0;
+    // The modules noted while held, each once.
+    std::vector<unsigned char> fHeldUpdates;
 };

@@ -10,6 +10,8 @@
 #include "portable/Utility/XPDontExist.h"
 #include "portable/Utility/XPOutOfRange.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 using namespace NSVostrane;
@@ -127,8 +129,29 @@ void CPatchBackground::PrfGraphicalUpdate(unsigned char module)
 {
     if (GetPatch() == nullptr || !HasView())
         return;
+    if (fUpdateHolds > 0)
+    {
+        if (std::find(fHeldUpdates.begin(), fHeldUpdates.end(), module) == fHeldUpdates.end())
+            fHeldUpdates.push_back(module);
+        return;
+    }
     if (CPanel* panel = GetPanel(module))
         panel->UpdateGraphics();
+}
+
+void CPatchBackground::HoldGraphicalUpdates()
+{
+    ++fUpdateHolds;
+}
+
+void CPatchBackground::ReleaseGraphicalUpdates()
+{
+    if (fUpdateHolds == 0 || --fUpdateHolds > 0)
+        return;
+    const std::vector<unsigned char> held = std::move(fHeldUpdates);
+    fHeldUpdates.clear();
+    for (const unsigned char module : held)
+        PrfGraphicalUpdate(module);
 }
 
 void CPatchBackground::PrfSetParam(unsigned char module, unsigned char param, unsigned char)

@@ -101,6 +101,43 @@ void CControl::SetViewSize(std::int32_t viewSize)
     Draw();
 }
 
+void CControl::SetValues(std::int32_t minimum, std::int32_t maximum, std::int32_t viewSize,
+                         std::int32_t value)
+{
+    bool changed = false;
+    if (minimum != fMinimum)
+    {
+        fMinimum = minimum;
+        fMaximum = std::max(fMaximum, fMinimum);
+        HoldValue();
+        ValuesChanged();
+        changed = true;
+    }
+    if (maximum != fMaximum)
+    {
+        fMaximum = maximum;
+        fMinimum = std::min(fMinimum, fMaximum);
+        HoldValue();
+        ValuesChanged();
+        changed = true;
+    }
+    if (viewSize != fViewSize)
+    {
+        fViewSize = viewSize;
+        ValuesChanged();
+        changed = true;
+    }
+    const std::int32_t held = std::clamp(value, fMinimum, fMaximum);
+    if (held != fValue)
+    {
+        fValue = held;
+        ValuesChanged();
+        changed = true;
+    }
+    if (changed)
+        Draw();
+}
+
 // ---- Title and font
 
 void CControl::SetTitle(std::string_view macRoman)

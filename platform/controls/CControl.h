@@ -79,6 +79,11 @@ public:
     // The visible share of what a scroll bar scrolls (proportional thumb);
     // 0 for other kinds.
     void SetViewSize(std::int32_t viewSize);
+    // SetMinimum, SetMaximum, SetViewSize and SetValue in that order, with
+    // the state they would leave, but drawn once at the end when any of them
+    // changed something.
+    void SetValues(std::int32_t minimum, std::int32_t maximum, std::int32_t viewSize,
+                   std::int32_t value);
 
     // ---- Title (Mac Roman, at most kMaxTitle characters; longer ones are cut)
     static constexpr std::size_t kMaxTitle = 255;

@@ -17,13 +17,18 @@ namespace NSPlatform
 //   32 bits: four bytes in memory order spare, red, green, blue; the spare byte
 //            is written 0 by the renderer and never read.
 // Rows are RowBytes() apart (a multiple of 4). The base address stays valid for
-// the surface's whole life. New pixels are all zero bytes. Main thread only.
+// the surface's whole life. New pixels are all zero bytes, unless the surface
+// is made with a fill colour. Main thread only.
 class CSurface
 {
 public:
     // depth is 1, 16 or 32; throws XDrawError for any other depth or a size
     // below 0 or above 32767.
     CSurface(int width, int height, int depth);
+    // The same, every pixel the colour (a 32-bit spare byte and the padding
+    // at a row's end zero), with each byte written once: for a surface
+    // whose first content is a plain colour.
+    CSurface(int width, int height, int depth, SColor fill);
     // An 8-bit surface with a copy of the table.
     CSurface(int width, int height, const CColorTable& table);
 
@@ -54,6 +59,9 @@ public:
     static int RowBytesFor(int width, int depth);
 
 private:
+    // Checks the size and depth, and sets the row bytes.
+    void Shape(int depth);
+
     int fWidth;
     int fHeight;
     int fDepth;

@@ -22,15 +22,8 @@ int Clamp(int v, int lo, int hi)
 // background, never the surface's zeroed memory.
 std::unique_ptr<CSurface> NewContentSurface(int width, int height)
 {
-    auto surface = std::make_unique<CSurface>(width, height, 32);
-    if (width <= 0 || height <= 0)
-        return surface;
     constexpr SColor kWhite{0xFFFF, 0xFFFF, 0xFFFF};
-    for (int x = 0; x < width; ++x)
-        surface->SetPixel(x, 0, kWhite);
-    for (int y = 1; y < height; ++y)
-        std::memcpy(surface->Row(y), surface->Row(0), std::size_t(width) * 4);
-    return surface;
+    return std::make_unique<CSurface>(width, height, 32, kWhite);
 }
 } // namespace
 

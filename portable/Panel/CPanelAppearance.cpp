@@ -171,7 +171,7 @@ CPanel::SShownModel CPanel::CurrentModel() const
     if (patch == nullptr)
         return model;
     model.fPatch = patch;
-    model.fViewStamp = patch->GetViewStamp();
+    model.fViewStamp = patch->GetViewStamp(GetContext());
     model.fFocus = patch->GetParamFocus();
     model.fVariation = patch->GetFocusedParamSetting();
     model.fMorphGroup = patch->GetFocusedMorphGroup().fValue;

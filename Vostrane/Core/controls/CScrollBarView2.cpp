@@ -109,14 +109,7 @@ void CScrollBarView2::UpdateGraphics()
         if (!alike && !emptyAlike)
         {
             CMacControlState state(this);
-            if (control->Minimum() != minimum)
-                control->SetMinimum(minimum);
-            if (control->Maximum() != maximum)
-                control->SetMaximum(maximum);
-            if (control->ViewSize() != viewSize)
-                control->SetViewSize(viewSize);
-            if (control->Value() != value)
-                control->SetValue(value);
+            control->SetValues(minimum, maximum, viewSize, value);
         }
     }
     const bool enabled = IsEnabled();

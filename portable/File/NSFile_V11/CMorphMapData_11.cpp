@@ -135,14 +135,17 @@ bool CMorphMapData_11::IsParamMorphed(std::uint8_t setting, const NSFile_V7::CPa
 
 bool CMorphMapData_11::IsParamMorphed(std::uint8_t setting, const NSFile_V7::CParamSpec& spec) const
 {
-    for (unsigned char group = 0; group < kNumberOfGroups; ++group)
+    const TMorphs* morphs = FindSetting(setting);
+    if (morphs == nullptr)
     {
-        if (IsParamMorphed(setting, spec, TMorphGroup(group)))
-        {
-            return true;
-        }
+        return false;
     }
-    return false;
+    // Ordered by parameter, then group: the parameter's lowest group, if it
+    // has any, is the first entry not below its group 0. A group past the
+    // last (read from a record unchecked) does not count.
+    const auto found = morphs->lower_bound(CMorphSpec(spec, TMorphGroup(0)));
+    return found != morphs->end() && found->first.fParamSpec == spec &&
+           found->first.fGroup.fValue < kNumberOfGroups;
 }
 
 std::size_t CMorphMapData_11::GetNumberOfMorphs(std::uint8_t setting) const

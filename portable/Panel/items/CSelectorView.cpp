@@ -56,9 +56,8 @@ void CSelectorView::AddMenuItems(NSVostrane::CBitmap32 const* strip, int count)
     // The face must not keep showing a picture about to go.
     fGUI.SetBitmap(static_cast<NSVostrane::CBitmap32 const*>(nullptr), true);
     fFloater.reset();
+    fHasPopup = false;
     fBitmaps.clear();
-    auto floater = std::make_unique<CMenuFloater>(this, static_cast<unsigned short>(width),
-                                                  static_cast<unsigned short>(height), 1);
     std::vector<std::unique_ptr<NSVostrane::CBitmap32>> pictures;
     if (width >= 1 && height >= 1)
         for (int i = 0; i < count; ++i)
@@ -67,25 +66,37 @@ void CSelectorView::AddMenuItems(NSVostrane::CBitmap32 const* strip, int count)
                                                                    static_cast<s16>(height));
             picture->DrawBitmap(0, 0, strip, 0, static_cast<s16>(i * height),
                                 static_cast<s16>(width), static_cast<s16>(height));
-            floater->AddMenuItem(picture.get(), std::string());
             pictures.push_back(std::move(picture));
         }
     fBitmaps = std::move(pictures);
-    fFloater = std::move(floater);
+    fItemWidth = static_cast<unsigned short>(width);
+    fItemHeight = static_cast<unsigned short>(height);
+    fHasPopup = true;
     ShowPicture();
     Invalidate(true);
 }
 
+CMenuFloater* CSelectorView::GetFloater()
+{
+    if (fFloater || !fHasPopup)
+        return fFloater.get();
+    auto floater = std::make_unique<CMenuFloater>(this, fItemWidth, fItemHeight, 1);
+    for (auto const& picture : fBitmaps)
+        floater->AddMenuItem(picture.get(), std::string());
+    fFloater = std::move(floater);
+    return fFloater.get();
+}
+
 void CSelectorView::AddMenuItem(unsigned long bitmapID, std::string text)
 {
-    if (fFloater)
-        fFloater->AddMenuItem(bitmapID, std::move(text));
+    if (CMenuFloater* floater = GetFloater())
+        floater->AddMenuItem(bitmapID, std::move(text));
 }
 
 void CSelectorView::AddMenuItem(NSVostrane::CBitmap32 const* picture, std::string text)
 {
-    if (fFloater)
-        fFloater->AddMenuItem(picture, std::move(text));
+    if (CMenuFloater* floater = GetFloater())
+        floater->AddMenuItem(picture, std::move(text));
 }
 
 void CSelectorView::MenuClosed(unsigned char index)
@@ -99,21 +110,23 @@ bool CSelectorView::OnClick(short, short)
 {
     if (DoesViewHaveMouseCapture())
         return false;
+    // Made before anything changes: a refused window fails the click whole.
+    CMenuFloater* const floater = GetFloater();
     BeginMouseCapture();
     fGUI.SetState(kDown);
     CABCWindow* window = GetMotherWindow();
-    if (fFloater && window != nullptr)
+    if (floater != nullptr && window != nullptr)
     {
         const NSVostrane::CLocalRect r = GetRect();
         s16 h = 0, v = 0;
         window->MacLocalToGlobal(r.fLeft, r.fBottom, &h, &v);
         NSVostrane::CGlobalRect show;
-        fFloater->GetShowRect(static_cast<short>(h + fMenuOffset), v, show);
+        floater->GetShowRect(static_cast<short>(h + fMenuOffset), v, show);
         const NSVostrane::CGlobalRect screen = NSVostrane::CGraphicManager::GetMainScreenRect();
         if (screen.fBottom < v + show.GetHeight())
             show.Offset(0, static_cast<s16>(-(r.GetHeight() + show.GetHeight())));
-        fFloater->SetSelectedId(fValue);
-        fFloater->PrimeAtPos(&show);
+        floater->SetSelectedId(fValue);
+        floater->PrimeAtPos(&show);
     }
     Invalidate(true);
     return true;

@@ -22,7 +22,8 @@ class CSelectorContainerInterface;
 // sends a choice to it as a request; it never touches the model. The
 // superview must implement CSelectorContainerInterface: the constructor
 // registers the selector there. The selector owns its popup and its
-// pictures. Main thread only.
+// pictures; the popup's window is made when first needed (a click, or
+// GetFloater), since most selectors are never opened. Main thread only.
 class CSelectorView : public CPanelItem
 {
 public:
@@ -56,12 +57,13 @@ public:
 
     // Cuts the strip into count pictures of equal height, one per value (a
     // count below 1 counts as 1; rows left over at the bottom are not used),
-    // and builds a new popup of them with a one-pixel border. The strip is
-    // only read. A failure leaves the selector without a popup and passes
-    // on.
+    // and gives the selector a new popup of them with a one-pixel border. The
+    // strip is only read. A failure leaves the selector without a popup and
+    // passes on.
     void AddMenuItems(NSVostrane::CBitmap32 const* strip, int count);
     // One more item of the popup; nothing while there is no popup. The
     // picture is not owned: the caller keeps it alive with the selector.
+    // Makes the popup's window (see GetFloater).
     void AddMenuItem(unsigned long bitmapID, std::string text);
     void AddMenuItem(NSVostrane::CBitmap32 const* picture, std::string text);
     // The popup's choice: asks the container for the change, then raises the
@@ -71,8 +73,11 @@ public:
     CSelectorContainerInterface* GetContainer() const;
 
     NSVostrane::u8 GetValue() const { return fValue; }
-    // The popup, or none (observed).
-    CMenuFloater* GetFloater() const { return fFloater.get(); }
+    // The popup, or none (observed); its window is made on the first call
+    // after AddMenuItems. Throws std::bad_alloc when the window system
+    // refuses the window; the selector then stays without it and the next
+    // call tries again.
+    CMenuFloater* GetFloater();
     std::size_t CountPictures() const { return fBitmaps.size(); }
     // Picture i, or none past the list (observed).
     NSVostrane::CBitmap32 const* GetPicture(std::size_t i) const;
@@ -86,7 +91,11 @@ private:
     std::vector<std::unique_ptr<NSVostrane::CBitmap32>> fBitmaps;
     CFrameButtonGUI fGUI;
     NSVostrane::u8 fValue = 0;
+    // Made from fBitmaps by GetFloater while fHasPopup.
     std::unique_ptr<CMenuFloater> fFloater;
+    bool fHasPopup = false;
+    unsigned short fItemWidth = 0;
+    unsigned short fItemHeight = 0;
     NSVostrane::s16 fMenuOffset;
     TContainerCache<CSelectorContainerInterface> fContainer;
 };

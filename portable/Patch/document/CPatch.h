@@ -314,11 +314,15 @@ public:
     bool AnyRedo() const;
     // The application's set-up pass, when an application runs.
     void ForceSetup();
-    // Changes whenever a change that any panel of the patch may show is
-    // applied through BubbleInput; a panel that recorded it at its last pass
-    // and still reads the same value (and whose own module was not marked)
-    // may keep what it shows during a tracked set-up pass. Only ever grows.
+    // Changes whenever a change that panels of every area may show is
+    // applied through BubbleInput. Only ever grows.
     std::uint32_t GetViewStamp() const { return fViewStamp; }
+    // The stamp of the area's panels: it changes with GetViewStamp and with a
+    // dump of that area alone (its modules, parameters, cables, names or
+    // custom data). A panel that recorded it at its last pass and still reads
+    // the same value (and whose own module was not marked) may keep what it
+    // shows during a tracked set-up pass. Only ever grows.
+    std::uint32_t GetViewStamp(NSFile_V7::EContext context) const;
 
     // ---- Global modifiers
     // Unless locked: stores the modifier (-50..+50) and sends the recomputed
@@ -707,6 +711,12 @@ public:
                          NSFile_V11::CCableSegmentSpec const& segment) const;
     void PrfSetParam(NSFile_V7::EContext context, NSVostrane::u8 module, NSVostrane::u8 param,
                      NSVostrane::u8 value) const;
+    // Holds the panel updates of the area's canvas until the matching
+    // release, so that a dump's many changes to one panel make it re-read the
+    // model once (CPatchBackground::HoldGraphicalUpdates). No window opens or
+    // closes between the two.
+    void HoldPanelUpdates(NSFile_V7::EContext context) const;
+    void ReleasePanelUpdates(NSFile_V7::EContext context) const;
     void PrfSetMorph(NSFile_V7::EContext context, NSVostrane::u8 module, NSVostrane::u8 param,
                      char amount) const;
     void PrfSetFocus(NSFile_V7::EContext context, NSVostrane::u8 module, NSVostrane::u8 param,
@@ -810,10 +820,10 @@ private:
     void BindToSlot(CPerformance* performance, TSlot slot, bool download);
 
     // Records what the molecule is about to change for the panels' tracked
-    // set-up: a parameter of one module of an area marks that module's
-    // panel, anything else of the patch moves the view stamp. False for a
-    // molecule whose change the patch cannot place (the performance's): the
-    // bubble's pass must then be a full one.
+    // set-up: a parameter of one module of an area marks that module's panel,
+    // a record no panel reads (notes, note pad, load, name, knob and controller
+    // maps) nothing, anything else moves the view stamp. False for a molecule
+    // the patch cannot place (the performance's): the pass must be a full one.
     bool NoteShownChange(CMolecule const& molecule);
 
     // Set only while the global modifiers send and apply their own bubble:
@@ -823,6 +833,8 @@ private:
     bool fWantsToClose = false;
     // See GetViewStamp.
     std::uint32_t fViewStamp = 0;
+    // Per area, by EContext: the changes of that area's dumps.
+    std::array<std::uint32_t, 3> fAreaStamps{};
     // Set while Undo or Redo replays a bubble: its set-up pass is a full one.
     bool fReplaying = false;
     CUndoRedo fUndoRedo;

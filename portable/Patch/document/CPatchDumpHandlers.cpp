@@ -4,6 +4,7 @@
 // XPatchError of its dump type, applies every entry it can and throws the
 // collection at the end; any other exception passes at once.
 
+#include "Vostrane/Core/support/CScopeExit.h"
 #include "messages/patch/CMCableDump.h"
 #include "messages/patch/CMCtrlMapDump.h"
 #include "messages/patch/CMCurrentNotesDump.h"
@@ -245,6 +246,9 @@ void CPatch::HandleCableDump(CMCableDump const& molecule)
     XPatchError collected(XPatchError::kCables);
     const NSFile_V7::EContext context = molecule.GetContext();
     CPatchData& content = GetPatchData(context);
+    // Each cable touches the panels at both ends: each re-reads once.
+    HoldPanelUpdates(context);
+    const NSVostrane::CScopeExit release([&] { ReleasePanelUpdates(context); });
     for (NSFile_V11::CCableData_11::CConstIterator it(molecule); !it.IsAtEnd(); ++it)
     {
         Collect(collected,
@@ -264,6 +268,10 @@ void CPatch::HandleModuleParamDump(CMModuleParamDump const& molecule)
     XPatchError collected(XPatchError::kModuleParams);
     CPatchData& content = GetPatchData(molecule.GetContext());
     const NSVostrane::u8 focused = GetFocusedParamSetting();
+    // Each value of the focused variation touches its panel: each re-reads
+    // once.
+    HoldPanelUpdates(molecule.GetContext());
+    const NSVostrane::CScopeExit release([&] { ReleasePanelUpdates(molecule.GetContext()); });
 
     // A variation the modules lack is counted once and never applied.
     for (NSFile_V11::CModuleParamData_11::CParamSettingIdIterator v(molecule); !v.IsAtEnd(); ++v)

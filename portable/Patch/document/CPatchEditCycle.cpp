@@ -9,7 +9,18 @@
 #include "Vostrane/Core/support/CScopeExit.h"
 #include "messages/CBubble.h"
 #include "messages/CMolecule.h"
+#include "messages/patch/CMCableDump.h"
+#include "messages/patch/CMCtrlMapDump.h"
+#include "messages/patch/CMCurrentNotesDump.h"
+#include "messages/patch/CMKnobMapDump.h"
+#include "messages/patch/CMModuleCustomDataDump.h"
+#include "messages/patch/CMModuleDump.h"
+#include "messages/patch/CMModuleNameDump.h"
+#include "messages/patch/CMModuleParamDump.h"
+#include "messages/patch/CMNotePadDump.h"
 #include "messages/patch/CMParamChange.h"
+#include "messages/patch/CMPatchLoad.h"
+#include "messages/patch/CMPatchNameDump.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Patch/content/CUndoRedoPair.h"
@@ -19,7 +30,9 @@
 #include "portable/Utility/XPDontExist.h"
 #include "portable/Utility/XPatchError.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -27,7 +40,54 @@ namespace
 {
 // "A change too large to be sent to the synth."
 constexpr long kAlertChangeTooLarge = 500128004;
+
+// A record of the patch that no panel reads: the notes played, the note pad,
+// the load, the patch's name, and the knob and controller maps (which only
+// menus and hints read, when they open or draw).
+bool ShowsOnNoPanel(CMolecule const& molecule)
+{
+    return dynamic_cast<CMCurrentNotesDump const*>(&molecule) != nullptr ||
+           dynamic_cast<CMNotePadDump const*>(&molecule) != nullptr ||
+           dynamic_cast<CMPatchLoad const*>(&molecule) != nullptr ||
+           dynamic_cast<CMPatchNameDump const*>(&molecule) != nullptr ||
+           dynamic_cast<CMKnobMapDump const*>(&molecule) != nullptr ||
+           dynamic_cast<CMCtrlMapDump const*>(&molecule) != nullptr;
+}
+
+// The area of a dump whose changes stay within it, by EContext; none for any
+// other molecule.
+std::optional<std::size_t> AreaOfDump(CMolecule const& molecule)
+{
+    std::optional<NSFile_V7::EContext> context;
+    if (auto const* modules = dynamic_cast<CMModuleDump const*>(&molecule))
+        context = modules->GetContext();
+    else if (auto const* params = dynamic_cast<CMModuleParamDump const*>(&molecule))
+        context = params->GetContext();
+    else if (auto const* cables = dynamic_cast<CMCableDump const*>(&molecule))
+        context = cables->GetContext();
+    else if (auto const* names = dynamic_cast<CMModuleNameDump const*>(&molecule))
+        context = names->GetContext();
+    else if (auto const* customs = dynamic_cast<CMModuleCustomDataDump const*>(&molecule))
+        context = customs->GetContext();
+    if (!context)
+        return std::nullopt;
+    switch (*context)
+    {
+    case NSFile_V7::kFXArea:
+    case NSFile_V7::kVoiceArea:
+    case NSFile_V7::kPatchSettings:
+        return static_cast<std::size_t>(*context);
+    }
+    return std::nullopt;
+}
 } // namespace
+
+std::uint32_t CPatch::GetViewStamp(NSFile_V7::EContext context) const
+{
+    // Both only ever grow: their sum changes whenever either does.
+    const auto area = static_cast<std::size_t>(context);
+    return fViewStamp + (area < fAreaStamps.size() ? fAreaStamps[area] : 0);
+}
 
 bool CPatch::NoteShownChange(CMolecule const& molecule)
 {
@@ -46,6 +106,13 @@ bool CPatch::NoteShownChange(CMolecule const& molecule)
                 return true;
             }
         }
+    }
+    if (ShowsOnNoPanel(molecule))
+        return true;
+    if (const std::optional<std::size_t> area = AreaOfDump(molecule))
+    {
+        ++fAreaStamps[*area];
+        return true;
     }
     ++fViewStamp;
     return true;

@@ -235,6 +235,18 @@ void CPatch::PrfSetParam(NSFile_V7::EContext context, NSVostrane::u8 module, NSV
         canvas->PrfSetParam(module, param, value);
 }
 
+void CPatch::HoldPanelUpdates(NSFile_V7::EContext context) const
+{
+    if (CPatchBackground* canvas = GetBkg(context))
+        canvas->HoldGraphicalUpdates();
+}
+
+void CPatch::ReleasePanelUpdates(NSFile_V7::EContext context) const
+{
+    if (CPatchBackground* canvas = GetBkg(context))
+        canvas->ReleaseGraphicalUpdates();
+}
+
 void CPatch::PrfSetMorph(NSFile_V7::EContext context, NSVostrane::u8 module, NSVostrane::u8 param,
                          char amount) const
 {

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace NSPlatform;
 
@@ -70,4 +71,34 @@ TEST(CSurface, OutsideReadsBlackAndWritesNothing)
     CSurface s(2, 2, 32);
     s.SetPixel(5, 5, SColor{0xFFFF, 0xFFFF, 0xFFFF});
     EXPECT_EQ(s.GetPixel(-1, 0), SColor{});
+}
+
+TEST(CSurface, AFillColourGivesTheBytesOfEachPixelWrittenOnAZeroSurface)
+{
+    struct SCase
+    {
+        int width;
+        int height;
+        int depth;
+        SColor fill;
+    };
+    const SColor white{0xFFFF, 0xFFFF, 0xFFFF};
+    const SColor orange{0xFF00, 0x8000, 0x1200};
+    for (const SCase c : {SCase{5, 3, 32, white}, SCase{7, 2, 32, orange}, SCase{3, 4, 16, orange},
+                          SCase{13, 2, 1, SColor{}}, SCase{13, 2, 1, white}, SCase{0, 3, 32, white},
+                          SCase{4, 0, 32, white}})
+    {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + " x " +
+                     std::to_string(c.depth));
+        CSurface expected(c.width, c.height, c.depth);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                expected.SetPixel(x, y, c.fill);
+        const CSurface filled(c.width, c.height, c.depth, c.fill);
+        ASSERT_EQ(filled.RowBytes(), expected.RowBytes());
+        const std::size_t bytes = std::size_t(filled.RowBytes()) * std::size_t(c.height) + 1;
+        EXPECT_EQ(std::memcmp(filled.Base(), expected.Base(), bytes), 0);
+    }
+    EXPECT_THROW(CSurface(4, 4, 24, white), XDrawError);
+    EXPECT_THROW(CSurface(-1, 4, 32, white), XDrawError);
 }

@@ -2,6 +2,8 @@
 
 #include "tests/portable/File/ChunkTestSupport.h"
 
+#include <vector>
+
 using NSFile_V11::CMorphMapData_11;
 using NSFile_V7::CParamSpec;
 using TGroup = CMorphMapData_11::TMorphGroup;
@@ -111,6 +113,43 @@ TEST_F(MorphMapDataTest, SettingCountAndMorphQueries)
     record.RemoveParamSetting(1);
     EXPECT_EQ(record.GetNumberOfParamSettings(), 1);
     EXPECT_FALSE(record.DoesParamSettingExist(1));
+}
+
+TEST_F(MorphMapDataTest, MorphedInAnyGroupCountsOnlyTheParametersOwnGroups)
+{
+    struct SMorph
+    {
+        CParamSpec spec;
+        unsigned char group;
+    };
+    struct SCase
+    {
+        const char* name;
+        std::vector<SMorph> morphs;
+        bool morphed;
+    };
+    const CParamSpec before(NSFile_V7::kVoiceArea, 4, 1);
+    const CParamSpec after(NSFile_V7::kVoiceArea, 4, 3);
+    const CParamSpec otherModule(NSFile_V7::kVoiceArea, 5, 2);
+    const CParamSpec otherArea(NSFile_V7::kFXArea, 4, 2);
+    const std::vector<SCase> cases{
+        {"none", {}, false},
+        {"neighbours only", {{before, 7}, {after, 0}, {otherModule, 0}, {otherArea, 3}}, false},
+        {"first group", {{before, 7}, {kSpec, 0}, {after, 0}}, true},
+        {"last group", {{kSpec, 7}, {after, 0}}, true},
+        {"no group only", {{kSpec, TGroup::kNone}, {after, 0}}, false},
+        {"a group and no group", {{kSpec, 5}, {kSpec, TGroup::kNone}}, true},
+    };
+    for (SCase const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CMorphMapData_11 record;
+        record.AddParamSetting(1);
+        for (SMorph const& m : c.morphs)
+            ASSERT_TRUE(record.AddMorph(1, m.spec, TGroup(m.group), 4));
+        EXPECT_EQ(record.IsParamMorphed(1, kSpec), c.morphed);
+        EXPECT_FALSE(record.IsParamMorphed(2, kSpec)) << "a setting the map lacks";
+    }
 }
 
 TEST_F(MorphMapDataTest, RemoveParamDropsAndRenumbers)

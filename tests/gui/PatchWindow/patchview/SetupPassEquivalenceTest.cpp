@@ -12,18 +12,29 @@
 #include "Vostrane/Core/views/CWindowRootGroupView.h"
 #include "Vostrane/Core/windows/CDocumentWindow.h"
 #include "messages/CBubble.h"
+#include "messages/CMolecule.h"
 #include "messages/NSFile_V11/EDeviceAssignType.h"
 #include "messages/patch/CMCableConnect.h"
 #include "messages/patch/CMCableDelete.h"
+#include "messages/patch/CMCableDump.h"
+#include "messages/patch/CMCtrlMapDump.h"
+#include "messages/patch/CMCurrentNotesDump.h"
 #include "messages/patch/CMKnobAssign.h"
+#include "messages/patch/CMKnobMapDump.h"
+#include "messages/patch/CMModuleCustomDataDump.h"
 #include "messages/patch/CMModuleDelete.h"
 #include "messages/patch/CMModuleMove.h"
 #include "messages/patch/CMModuleName.h"
+#include "messages/patch/CMModuleNameDump.h"
 #include "messages/patch/CMModuleNew.h"
+#include "messages/patch/CMModuleParamDump.h"
 #include "messages/patch/CMMorphChange.h"
+#include "messages/patch/CMNotePadDump.h"
 #include "messages/patch/CMParamChange.h"
 #include "messages/patch/CMParamFocusDump.h"
 #include "messages/patch/CMParamSettingFocus.h"
+#include "messages/patch/CMPatchLoad.h"
+#include "messages/patch/CMPatchNameDump.h"
 #include "platform/draw/CSurface.h"
 #include "platform/window/CNativeWindow.h"
 #include "portable/Modules/CBuildModule.h"
@@ -34,6 +45,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -351,6 +363,118 @@ TEST_P(SetupPassEquivalenceTest, EveryWindowShowsWhatAFullPassShows)
         ASSERT_EQ(FirstDifference(shown, full), "")
             << "seed " << GetParam() << ", step " << i << ", kind " << int(step);
     }
+}
+
+// A record that no panel reads leaves the view stamp, so the pass after it
+// re-reads no panel; what the windows show still equals a full pass.
+TEST_F(SetupPassEquivalenceTest, ARecordNoPanelReadsLeavesThePanelsUnread)
+{
+    struct SCase
+    {
+        const char* name;
+        std::function<std::unique_ptr<CMolecule>(CPatch&)> make;
+    };
+    const SCase cases[] = {
+        {"notes", [](CPatch&) { return std::make_unique<CMCurrentNotesDump>(); }},
+        {"note pad", [](CPatch&) { return std::make_unique<CMNotePadDump>(); }},
+        {"load", [](CPatch&) { return std::make_unique<CMPatchLoad>(); }},
+        {"name", [](CPatch&) { return std::make_unique<CMPatchNameDump>("Other"); }},
+        {"knob map", [](CPatch&) { return std::make_unique<CMKnobMapDump>(); }},
+        {"controller map",
+         [](CPatch& patch) { return std::make_unique<CMCtrlMapDump>(patch.GetCtrlMap()); }},
+    };
+    for (SCase const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        for (CPatch* patch : fPatches)
+        {
+            // A knob assignment first, so that the knob map dump takes one away.
+            CBubble assign;
+            assign.fMolecules.push_back(std::make_unique<CMKnobAssign>(
+                NSFile_V7::kVoiceArea, u8(1), NSFile_V11::kAssignParameter, u8(0),
+                NSFile_V11::TKnob(u8(3))));
+            patch->BubbleInput(assign, kForceSetup);
+            const std::uint32_t stamp = patch->GetViewStamp();
+            CBubble bubble;
+            bubble.fMolecules.push_back(c.make(*patch));
+            try
+            {
+                patch->BubbleInput(bubble, kForceSetup);
+            }
+            catch (XDrovakBase const&)
+            {
+                // A record the patch repairs counts its errors after its pass.
+            }
+            EXPECT_EQ(patch->GetViewStamp(), stamp);
+        }
+        const auto shown = Shown();
+        NSVostrane::CApplication::ForceSetupIfRunning();
+        ASSERT_EQ(FirstDifference(shown, Shown()), "");
+    }
+}
+
+// A dump of one area moves that area's stamp only: the pass after it re-reads
+// the panels of that area alone, and the windows still equal a full pass.
+TEST_F(SetupPassEquivalenceTest, ADumpOfOneAreaLeavesTheOtherAreasPanelsUnread)
+{
+    using TMake = std::function<std::unique_ptr<CMolecule>(CPatch&, EContext)>;
+    struct SCase
+    {
+        const char* name;
+        TMake make;
+    };
+    // Every value of the focused variation one step up, so that the panels
+    // of the area have something new to show.
+    const TMake params = [](CPatch& patch, EContext context)
+    {
+        CPatchData const& content = patch.GetPatchData(context);
+        auto dump = std::make_unique<CMModuleParamDump>(patch.GetParamSettings(), content);
+        const u8 variation = patch.GetFocusedParamSetting();
+        for (CModule const* module : content)
+            for (u8 p = 0; p < module->GetNoOfParams(); ++p)
+                dump->SetParamValue(module->GetModuleID(), variation, p,
+                                    u8((module->GetParamValue(p, variation) + 1) % 128));
+        return dump;
+    };
+    const SCase cases[] = {
+        {"parameters", params},
+        {"names", [](CPatch& patch, EContext context)
+         { return std::make_unique<CMModuleNameDump>(patch.GetPatchData(context)); }},
+        {"cables", [](CPatch& patch, EContext context)
+         { return std::make_unique<CMCableDump>(patch.GetPatchData(context)); }},
+        {"custom data", [](CPatch& patch, EContext context)
+         { return std::make_unique<CMModuleCustomDataDump>(patch.GetPatchData(context)); }},
+    };
+    const EContext areas[] = {NSFile_V7::kVoiceArea, NSFile_V7::kFXArea, NSFile_V7::kPatchSettings};
+    for (SCase const& c : cases)
+        for (const EContext area : areas)
+        {
+            SCOPED_TRACE(std::string(c.name) + " of area " + std::to_string(int(area)));
+            for (CPatch* patch : fPatches)
+            {
+                std::array<std::uint32_t, 3> before{};
+                for (const EContext other : areas)
+                    before[std::size_t(other)] = patch->GetViewStamp(other);
+                CBubble bubble;
+                bubble.fMolecules.push_back(c.make(*patch, area));
+                try
+                {
+                    patch->BubbleInput(bubble, kForceSetup);
+                }
+                catch (XDrovakBase const&)
+                {
+                    // A record the patch cannot take whole counts its errors
+                    // after its pass.
+                }
+                for (const EContext other : areas)
+                    EXPECT_EQ(patch->GetViewStamp(other) != before[std::size_t(other)],
+                              other == area)
+                        << "area " << int(other);
+            }
+            const auto shown = Shown();
+            NSVostrane::CApplication::ForceSetupIfRunning();
+            ASSERT_EQ(FirstDifference(shown, Shown()), "");
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SetupPassEquivalenceTest,

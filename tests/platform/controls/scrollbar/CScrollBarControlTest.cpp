@@ -240,3 +240,47 @@ TEST_F(ScrollBar, LooksArePicturedForReview)
         << "both thumbs share one face";
     CPngWriter::Write(fWindow->Surface(), Q5_BINARY_DIR "/controls-scrollbar.png");
 }
+
+TEST_F(ScrollBar, SettingAllValuesAtOnceLeavesWhatTheFourSettersLeave)
+{
+    struct SCase
+    {
+        const char* name;
+        std::int32_t minimum;
+        std::int32_t maximum;
+        std::int32_t viewSize;
+        std::int32_t value;
+    };
+    // From 0..100, value 40, view 100 (the bars below).
+    const SCase cases[] = {
+        {"nothing changes", 0, 100, 100, 40},
+        {"all change", 10, 300, 50, 200},
+        {"minimum above the old maximum", 150, 120, 10, 0},
+        {"maximum below the old minimum", -50, -80, 20, 5},
+        {"value past the maximum", 0, 60, 100, 90},
+        {"value below the minimum", 20, 100, 100, -5},
+        {"view size only", 0, 100, 30, 40},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CScrollBarControl* one = Bar(SRect{10, 100, 210, 115}, 40, 0, 100, 100);
+        CScrollBarControl* all = Bar(SRect{10, 200, 210, 215}, 40, 0, 100, 100);
+        ASSERT_NE(one, nullptr);
+        ASSERT_NE(all, nullptr);
+        one->SetMinimum(c.minimum);
+        one->SetMaximum(c.maximum);
+        one->SetViewSize(c.viewSize);
+        one->SetValue(c.value);
+        all->SetValues(c.minimum, c.maximum, c.viewSize, c.value);
+        EXPECT_EQ(all->Minimum(), one->Minimum());
+        EXPECT_EQ(all->Maximum(), one->Maximum());
+        EXPECT_EQ(all->ViewSize(), one->ViewSize());
+        EXPECT_EQ(all->Value(), one->Value());
+        for (int v = 10; v < 210; ++v)
+            for (int h = 0; h < 15; ++h)
+                ASSERT_EQ(Pixel(100 + h, v), Pixel(200 + h, v)) << h << ", " << v;
+        fWindow->Controls().Dispose(one, true);
+        fWindow->Controls().Dispose(all, true);
+    }
+}

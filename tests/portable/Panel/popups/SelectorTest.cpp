@@ -98,6 +98,22 @@ TEST_F(SelectorTest, ANewStripReplacesPopupAndPictures)
     EXPECT_EQ(CABCWindow::CountWindows(), windows + 1) << "the first popup is gone";
 }
 
+TEST_F(SelectorTest, ThePopupsWindowIsMadeOnceWhenFirstNeeded)
+{
+    auto* selector = Make<CSelectorView>(fContainer.get(), 20, 30, 40, 16, 0);
+    auto strip = MakeStrip(40, 20, {kRed, kGreen, kBlue});
+    const u16 windows = CABCWindow::CountWindows();
+    selector->AddMenuItems(strip.get(), 3);
+    EXPECT_EQ(CABCWindow::CountWindows(), windows) << "no window before it is needed";
+    CMenuFloater* floater = selector->GetFloater();
+    ASSERT_NE(floater, nullptr);
+    EXPECT_EQ(floater->GetItemCount(), 3);
+    EXPECT_EQ(selector->GetFloater(), floater);
+    EXPECT_EQ(CABCWindow::CountWindows(), windows + 1);
+    selector->AddMenuItems(strip.get(), 2);
+    EXPECT_EQ(CABCWindow::CountWindows(), windows) << "the old popup goes at once";
+}
+
 TEST_F(SelectorTest, WithoutAStripThePopupHasNoItems)
 {
     auto* selector = Make<CSelectorView>(fContainer.get(), 20, 30, 40, 16, 0);
