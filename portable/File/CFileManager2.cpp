@@ -4,6 +4,8 @@
 #include "Vostrane/Core/support/Exceptions.h"
 #include "portable/File/XFileBase.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <new>
 #include <vector>
 
@@ -227,14 +229,20 @@ std::int32_t CFileManager2::GetLong()
 {
     long value = 0;
     *fText >> value;
-    return *fText ? static_cast<std::int32_t>(value) : 0;
+    if (!*fText)
+        return 0;
+    // A number beyond 32 bits is held at the nearest end rather than cut to
+    // its low bits, so that no range check downstream takes it for a small one.
+    return static_cast<std::int32_t>(std::clamp<long>(value, INT32_MIN, INT32_MAX));
 }
 
 std::uint32_t CFileManager2::GetULong()
 {
     unsigned long value = 0;
     *fText >> value;
-    return *fText ? static_cast<std::uint32_t>(value) : 0;
+    if (!*fText)
+        return 0;
+    return static_cast<std::uint32_t>(std::min<unsigned long>(value, UINT32_MAX));
 }
 
 bool CFileManager2::GetBool()
