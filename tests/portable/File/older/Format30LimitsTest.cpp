@@ -43,32 +43,6 @@ unsigned KnownLargeType()
     return 200;
 }
 
-// The version-7 body the patch writes.
-TBytes BodyOf(CFileData const& data)
-{
-    auto stream = std::make_unique<CFileByteStream>();
-    data.Write(*stream);
-    const std::uint32_t used = stream->GetUsedBytes();
-    stream->ResetIndex();
-    TBytes bytes;
-    for (std::uint32_t i = 0; i < used; ++i)
-        bytes.push_back(stream->GetUByte());
-    return bytes;
-}
-
-std::unique_ptr<CPatchFile_7> ReadBody(TBytes const& bytes)
-{
-    auto stream = std::make_unique<CFileByteStream>();
-    for (unsigned char const b : bytes)
-        stream->PutUByte(b);
-    stream->SetWritePosAsSize();
-    stream->ResetIndex();
-    auto patch = std::make_unique<CPatchFile_7>();
-    patch->Read(*stream);
-    EXPECT_TRUE(stream->IsAtEnd());
-    return patch;
-}
-
 TEST(Format30LimitsTest, IdsAndTypesTheVersion7RecordsCannotHoldAreRefused)
 {
     const std::string head = Format30Head();
@@ -139,7 +113,7 @@ TEST(Format30LimitsTest, IdsAndTypesAtTheLimitsAreWrittenBackAsRead)
         Format30Section("NameDump", {"1", "127 Last", "0 First"});
     const std::unique_ptr<CFileData> data = Read30(text);
     const TBytes body = BodyOf(*data);
-    const std::unique_ptr<CPatchFile_7> back = ReadBody(body);
+    const std::unique_ptr<CPatchFile_7> back = ReadBody<CPatchFile_7>(body);
     EXPECT_EQ(BodyOf(*back), body);
 
     struct SModuleCase

@@ -16,21 +16,6 @@ namespace
 const char kPatchLine[] = "Format=Zarn Velorix patch 3.1";
 const char kPerformanceLine[] = "Format=Zarn Velorix Performance 1.0";
 
-// The bytes the call writes into a fresh stream.
-template <class TWrite> TBytes StreamBytes(TWrite write)
-{
-    auto stream = std::make_unique<CFileByteStream>();
-    write(*stream);
-    const std::uint32_t used = stream->GetUsedBytes();
-    stream->ResetIndex();
-    TBytes bytes;
-    for (std::uint32_t i = 0; i < used; ++i)
-    {
-        bytes.push_back(stream->GetUByte());
-    }
-    return bytes;
-}
-
 TBytes Version11PatchBody()
 {
     CPatchFile_11 patch;

@@ -10,41 +10,6 @@ using namespace OlderFixtures;
 
 namespace
 {
-std::unique_ptr<CFileByteStream> StreamOf(const TBytes& bytes)
-{
-    auto stream = std::make_unique<CFileByteStream>();
-    for (const unsigned char b : bytes)
-    {
-        stream->PutUByte(b);
-    }
-    stream->SetWritePosAsSize();
-    stream->ResetIndex();
-    return stream;
-}
-
-TBytes BodyOf(const CFileData& data)
-{
-    auto stream = std::make_unique<CFileByteStream>();
-    data.Write(*stream);
-    const std::uint32_t used = stream->GetUsedBytes();
-    stream->ResetIndex();
-    TBytes bytes;
-    for (std::uint32_t i = 0; i < used; ++i)
-    {
-        bytes.push_back(stream->GetUByte());
-    }
-    return bytes;
-}
-
-template <class TData> std::unique_ptr<TData> ReadBody(const TBytes& bytes)
-{
-    auto data = std::make_unique<TData>();
-    auto stream = StreamOf(bytes);
-    data->Read(*stream);
-    EXPECT_TRUE(stream->IsAtEnd());
-    return data;
-}
-
 // What every version-1 fixture holds, read back.
 void ExpectV1Fixture(const CFile1To6Base& patch, int version)
 {

@@ -2,6 +2,8 @@
 
 #include "Vostrane/Core/files/CFileSpec.h"
 #include "messages/stream/CBitStream.h"
+#include "portable/File/CFileByteStream.h"
+#include "portable/File/CFileData.h"
 #include "platform/files/SFileSpec.h"
 #include "portable/File/CLimit.h"
 #include "portable/File/XFileBase.h"
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -31,6 +34,46 @@ template <class TRecord> void ReadFrom(TRecord& record, OlderFixtures::TBytes by
     CBitStream stream(static_cast<std::uint32_t>(bytes.size()), bytes.data());
     record.ReadStream(stream);
     EXPECT_EQ(stream.GetUsedBytes(), bytes.size());
+}
+
+// A byte stream holding exactly the bytes, read from their start.
+inline std::unique_ptr<CFileByteStream> StreamOf(const OlderFixtures::TBytes& bytes)
+{
+    auto stream = std::make_unique<CFileByteStream>();
+    for (const unsigned char b : bytes)
+        stream->PutUByte(b);
+    stream->SetWritePosAsSize();
+    stream->ResetIndex();
+    return stream;
+}
+
+// The bytes the call writes into a fresh byte stream.
+template <class TWrite> OlderFixtures::TBytes StreamBytes(TWrite write)
+{
+    auto stream = std::make_unique<CFileByteStream>();
+    write(*stream);
+    const std::uint32_t used = stream->GetUsedBytes();
+    stream->ResetIndex();
+    OlderFixtures::TBytes bytes;
+    for (std::uint32_t i = 0; i < used; ++i)
+        bytes.push_back(stream->GetUByte());
+    return bytes;
+}
+
+// The body a document's data writes.
+inline OlderFixtures::TBytes BodyOf(const CFileData& data)
+{
+    return StreamBytes([&](CFileByteStream& stream) { data.Write(stream); });
+}
+
+// The document's data read from exactly the bytes of a body.
+template <class TData> std::unique_ptr<TData> ReadBody(const OlderFixtures::TBytes& bytes)
+{
+    auto data = std::make_unique<TData>();
+    auto stream = StreamOf(bytes);
+    data->Read(*stream);
+    EXPECT_TRUE(stream->IsAtEnd());
+    return data;
 }
 
 // Runs the call and expects XFileBase kind 2 "File corrupt.".
