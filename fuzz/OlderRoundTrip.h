@@ -2,6 +2,7 @@
 
 #include "fuzz/CScratchFolder.h"
 #include "fuzz/FuzzSupport.h"
+#include "messages/stream/CRC.h"
 #include "portable/File/CFileConverter.h"
 #include "portable/File/CFileData.h"
 #include "portable/File/CFileReader_31.h"
@@ -18,6 +19,16 @@
 // back may not refuse at all.
 namespace NSFuzz
 {
+
+// What every older-reader target needs before its first input: the byte
+// sums' table, and one folder for the files it writes.
+inline const CScratchFolder& OlderTargetScratch()
+{
+    static const bool crcReady = (CRC_Init(), true);
+    (void)crcReady;
+    static const CScratchFolder scratch;
+    return scratch;
+}
 
 // The 3.1 file of the document, read back and written again: the same bytes.
 inline void CheckWrittenAs31(const CFileData& document, const CScratchFolder& scratch)

@@ -6,7 +6,6 @@
 #include "fuzz/CScratchFolder.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/OlderRoundTrip.h"
-#include "messages/stream/CRC.h"
 #include "portable/File/CFileReader_Ini.h"
 #include "portable/File/XFileBase.h"
 
@@ -15,9 +14,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const bool crcReady = (CRC_Init(), true);
-    (void)crcReady;
-    static const NSFuzz::CScratchFolder scratch;
+    const NSFuzz::CScratchFolder& scratch = NSFuzz::OlderTargetScratch();
 
     const NSFuzz::CExactBytes bytes(data, size);
     std::unique_ptr<CFileData> document;
