@@ -1,8 +1,10 @@
 // The editor brought into step with an instrument whose four slots hold
 // patches of 30 modules, the instrument answering at once. Counters: the
-// editor's processor time per slot (the process's time less what the
-// instrument spent on the host's writes, decoding, answering and queueing:
-// instrument_ms per synchronisation), the frames and bytes each way, and the
+// editor's processor time per slot (the process's time, every thread, less
+// what the instrument spent on the host's writes, decoding, answering and
+// queueing: instrument_ms per synchronisation, and less the rig's own waits
+// for the receive thread between two passes: rig_wait_ms; both measured on
+// the thread that spent them), the frames and bytes each way, and the
 // wire time of the same exchange at 12 Mbit/s, each transfer taking at least
 // one 1 ms USB frame; wire_ratio is the editor's time over the wire time.
 
@@ -79,6 +81,7 @@ void BM_SynchroniseFourSlots(benchmark::State& state)
     auto& clock = dynamic_cast<NSPlatform::CHeadlessClock&>(NSPlatform::CClock::Current());
     double editorSeconds = 0;
     double instrumentSeconds = 0;
+    double rigWaitSeconds = 0;
     double wireSeconds = 0;
     CSimSynthRig::SStats total;
     for (auto _ : state)
@@ -99,8 +102,9 @@ void BM_SynchroniseFourSlots(benchmark::State& state)
 
         state.PauseTiming();
         const CSimSynthRig::SStats stats = rig->Stats();
-        editorSeconds += process - stats.fInstrumentSeconds;
+        editorSeconds += process - stats.fInstrumentSeconds - stats.fRigWaitSeconds;
         instrumentSeconds += stats.fInstrumentSeconds;
+        rigWaitSeconds += stats.fRigWaitSeconds;
         for (const std::size_t bytes : stats.fTransfers)
             wireSeconds +=
                 std::max(kUsbFrameSeconds, static_cast<double>(bytes) * 8 / kWireBitsPerSecond);
@@ -115,6 +119,7 @@ void BM_SynchroniseFourSlots(benchmark::State& state)
     const auto runs = static_cast<double>(state.iterations());
     state.counters["editor_ms_per_slot"] = editorSeconds * 1000 / runs / kSlots;
     state.counters["instrument_ms"] = instrumentSeconds * 1000 / runs;
+    state.counters["rig_wait_ms"] = rigWaitSeconds * 1000 / runs;
     state.counters["frames_to_synth"] = static_cast<double>(total.fFramesIn) / runs;
     state.counters["bytes_to_synth"] = static_cast<double>(total.fBytesIn) / runs;
     state.counters["messages_from_synth"] = static_cast<double>(total.fMessagesOut) / runs;

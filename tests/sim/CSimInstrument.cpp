@@ -1,8 +1,8 @@
 #include "tests/sim/CSimInstrument.h"
 
 #include "platform/usb/UsbTypes.h"
+#include "tests/sim/ThreadCpuTime.h"
 
-#include <ctime>
 #include <utility>
 
 using NSPlatform::CFakeUsbLine;
@@ -318,8 +318,8 @@ EUsbResult CSimInstrument::BulkOut(CFakeUsbLine&, std::span<const std::uint8_t> 
     struct SFrameTime
     {
         double& fTotal;
-        const std::clock_t fStart = std::clock();
-        ~SFrameTime() { fTotal += static_cast<double>(std::clock() - fStart) / CLOCKS_PER_SEC; }
+        const double fStart = NSSim::ThreadCpuSeconds();
+        ~SFrameTime() { fTotal += NSSim::ThreadCpuSeconds() - fStart; }
     } frameTime{fFrameSeconds};
     if (fFailWrites > 0)
     {

@@ -4,6 +4,7 @@
 #include "messages/stream/CRC.h"
 #include "platform/usb/CFakeUsbService.h"
 #include "portable/Utility/NamedRanges.h"
+#include "tests/sim/ThreadCpuTime.h"
 #include "usb/CUSBManager.h"
 
 CSimSynthRig::CSimSynthRig(NSPlatform::CHeadlessClock& clock)
@@ -85,7 +86,11 @@ void CSimSynthRig::Pass(bool waitForInstrument)
     fIdle();
     // Only an open port has a receive thread parked in its interrupt read.
     if (waitForInstrument && fPlugged && IsPortOpen())
+    {
+        const double start = NSSim::ThreadCpuSeconds();
         fInstrument.WaitForBlockedInterruptRead();
+        fStats.fRigWaitSeconds += NSSim::ThreadCpuSeconds() - start;
+    }
 }
 
 CSimSynthRig::SStats CSimSynthRig::Stats() const

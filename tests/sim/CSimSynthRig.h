@@ -100,10 +100,11 @@ public:
 
     // The traffic through the instrument's editor side since the last
     // ResetStats: frames the host wrote (the frame's bytes: data + 7),
-    // messages the instrument sent (answers and its own, whole); and the
-    // processor time (process time, std::clock) the far end spent on the
-    // host's writes (CSimInstrument::GetFrameSeconds): time that is not the
-    // editor's.
+    // messages the instrument sent (answers and its own, whole); and two
+    // processor times that are not the editor's, each of the thread that
+    // spent it: the far end's on the host's writes
+    // (CSimInstrument::GetFrameSeconds), and the rig's own waits for the
+    // receive thread to be parked again after each pass.
     struct SStats
     {
         std::size_t fFramesIn = 0;
@@ -114,6 +115,7 @@ public:
         // wire time that counts at least one USB frame per transfer.
         std::vector<std::size_t> fTransfers;
         double fInstrumentSeconds = 0;
+        double fRigWaitSeconds = 0;
     };
     SStats Stats() const;
     void ResetStats();
