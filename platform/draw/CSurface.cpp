@@ -3,6 +3,7 @@
 #include "platform/draw/CPixel.h"
 #include "platform/draw/XDrawError.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace NSPlatform
@@ -53,6 +54,38 @@ CSurface::CSurface(int width, int height, int depth, SColor fill)
         SetPixel(x, 0, fill);
     for (int y = 1; y < height; ++y)
         std::memcpy(Row(y), Row(0), rowBytes);
+}
+
+CSurface::CSurface(const CSurface& source, int width, int height, SColor fill)
+    : fWidth(width), fHeight(height), fDepth(source.fDepth), fRowBytes(0)
+{
+    Shape(fDepth);
+    const std::size_t rowBytes = std::size_t(fRowBytes);
+    const std::size_t size = rowBytes * std::size_t(height);
+    fPixels = std::make_unique_for_overwrite<std::uint8_t[]>(size + 1);
+    fPixels[size] = 0;
+    if (height == 0)
+        return;
+    const CSurface fillRow(width, 1, fDepth, fill);
+    const int keptRows = std::min(height, source.fHeight);
+    const int keptWidth = std::min(width, source.fWidth);
+    // Whole bytes of kept pixels are copied; a 1-bit row's last kept pixels
+    // that share a byte with filled ones are set one by one.
+    const std::size_t keptBytes = std::size_t(keptWidth) * std::size_t(fDepth) / 8;
+    const int keptInBytes = static_cast<int>(keptBytes * 8 / std::size_t(fDepth));
+    for (int y = 0; y < height; ++y)
+    {
+        std::uint8_t* row = Row(y);
+        if (y >= keptRows)
+        {
+            std::memcpy(row, fillRow.Row(0), rowBytes);
+            continue;
+        }
+        std::memcpy(row, source.Row(y), keptBytes);
+        std::memcpy(row + keptBytes, fillRow.Row(0) + keptBytes, rowBytes - keptBytes);
+        for (int x = keptInBytes; x < keptWidth; ++x)
+            SetPixel(x, y, source.GetPixel(x, y));
+    }
 }
 
 CSurface::CSurface(int width, int height, const CColorTable& table)

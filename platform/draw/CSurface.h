@@ -29,6 +29,11 @@ public:
     // at a row's end zero), with each byte written once: for a surface
     // whose first content is a plain colour.
     CSurface(int width, int height, int depth, SColor fill);
+    // A surface of the source's depth (1, 16 or 32) and a new size: the
+    // source's pixels where the two overlap from the top-left, the colour
+    // elsewhere, each byte written once: for a surface that grows or shrinks
+    // while it keeps what it shows.
+    CSurface(const CSurface& source, int width, int height, SColor fill);
     // An 8-bit surface with a copy of the table.
     CSurface(int width, int height, const CColorTable& table);
 

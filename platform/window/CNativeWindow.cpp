@@ -20,10 +20,11 @@ int Clamp(int v, int lo, int hi)
 // A window's content starts in white, the ports' background colour, before
 // anything is drawn on it: what its views leave undrawn shows the window's
 // background, never the surface's zeroed memory.
+constexpr SColor kContentFill{0xFFFF, 0xFFFF, 0xFFFF};
+
 std::unique_ptr<CSurface> NewContentSurface(int width, int height)
 {
-    constexpr SColor kWhite{0xFFFF, 0xFFFF, 0xFFFF};
-    return std::make_unique<CSurface>(width, height, 32, kWhite);
+    return std::make_unique<CSurface>(width, height, 32, kContentFill);
 }
 } // namespace
 
@@ -190,11 +191,7 @@ void CNativeWindow::ResizeSurface(int width, int height)
 {
     if (width == fSurface->Width() && height == fSurface->Height())
         return;
-    auto fresh = NewContentSurface(width, height);
-    const int rows = std::min(height, fSurface->Height());
-    const std::size_t bytes = std::size_t(std::min(width, fSurface->Width())) * 4;
-    for (int y = 0; y < rows; ++y)
-        std::memcpy(fresh->Row(y), fSurface->Row(y), bytes);
+    auto fresh = std::make_unique<CSurface>(*fSurface, width, height, kContentFill);
     CBandRegion uncovered(fresh->Bounds());
     uncovered.Subtract(CBandRegion(fSurface->Bounds()));
     fSurface = std::move(fresh);

@@ -1,6 +1,7 @@
 #include "platform/draw/CSurface.h"
 #include "platform/draw/XDrawError.h"
 
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
@@ -101,4 +102,42 @@ TEST(CSurface, AFillColourGivesTheBytesOfEachPixelWrittenOnAZeroSurface)
     }
     EXPECT_THROW(CSurface(4, 4, 24, white), XDrawError);
     EXPECT_THROW(CSurface(-1, 4, 32, white), XDrawError);
+}
+
+TEST(CSurface, AResizedCopyKeepsTheOverlapAndFillsTheRest)
+{
+    struct SCase
+    {
+        int fromWidth;
+        int fromHeight;
+        int width;
+        int height;
+        int depth;
+    };
+    const SColor white{0xFFFF, 0xFFFF, 0xFFFF};
+    const SColor orange{0xFF00, 0x8000, 0x1200};
+    for (const SCase c : {SCase{5, 3, 9, 6, 32}, SCase{9, 6, 5, 3, 32}, SCase{9, 2, 4, 7, 32},
+                          SCase{3, 4, 6, 2, 16}, SCase{13, 3, 21, 5, 1}, SCase{21, 5, 11, 2, 1},
+                          SCase{6, 3, 0, 4, 32}, SCase{6, 3, 4, 0, 32}, SCase{0, 0, 3, 3, 32}})
+    {
+        SCOPED_TRACE(std::to_string(c.fromWidth) + " x " + std::to_string(c.fromHeight) + " to " +
+                     std::to_string(c.width) + " x " + std::to_string(c.height) + " x " +
+                     std::to_string(c.depth));
+        // A source of distinct pixels (black and white alternating at 1 bit).
+        CSurface source(c.fromWidth, c.fromHeight, c.depth, orange);
+        for (int y = 0; y < c.fromHeight; ++y)
+            for (int x = 0; x < c.fromWidth; ++x)
+                source.SetPixel(x, y,
+                                SColor{std::uint16_t((x * 37 + y * 11) % 2 ? 0xFFFF : 0x1000),
+                                       std::uint16_t(x * 900), std::uint16_t(y * 1500)});
+        CSurface expected(c.width, c.height, c.depth, white);
+        for (int y = 0; y < std::min(c.height, c.fromHeight); ++y)
+            for (int x = 0; x < std::min(c.width, c.fromWidth); ++x)
+                expected.SetPixel(x, y, source.GetPixel(x, y));
+        const CSurface resized(source, c.width, c.height, white);
+        ASSERT_EQ(resized.RowBytes(), expected.RowBytes());
+        EXPECT_EQ(resized.Depth(), c.depth);
+        const std::size_t bytes = std::size_t(resized.RowBytes()) * std::size_t(c.height) + 1;
+        EXPECT_EQ(std::memcmp(resized.Base(), expected.Base(), bytes), 0);
+    }
 }
