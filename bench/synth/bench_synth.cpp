@@ -7,6 +7,10 @@
 // the thread that spent them), the frames and bytes each way, and the
 // wire time of the same exchange at 12 Mbit/s, each transfer taking at least
 // one 1 ms USB frame; wire_ratio is the editor's time over the wire time.
+// floor_ratio is the part of that ratio that no editor code can remove on
+// this machine: the processor time of the least the receive task must do for
+// each packet (be woken from its blocked read by another thread, then pause
+// its fixed 10 ms before reading again), measured in the same run.
 
 #include "bench/support/CBenchEditor.h"
 #include "platform/clock/CHeadlessClock.h"
@@ -15,14 +19,19 @@
 #include "portable/Port/CPortManager.h"
 #include "tests/sim/CSimSynthRig.h"
 #include "tests/sim/SimDocuments.h"
+#include "tests/sim/ThreadCpuTime.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <ctime>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace
 {
@@ -75,6 +84,43 @@ private:
     std::unique_ptr<CPatchManager> fPatches;
 };
 
+// The receiving thread's processor time, in seconds, for `packets`
+// hand-offs from another thread while it is blocked waiting for them, each
+// followed by its pause of 10 ms.
+double ReceiveFloorSeconds(std::size_t packets)
+{
+    std::mutex lock;
+    std::condition_variable changed;
+    std::size_t posted = 0;
+    bool blocked = false;
+    double seconds = 0;
+    std::thread receiver(
+        [&]
+        {
+            const double start = NSSim::ThreadCpuSeconds();
+            for (std::size_t taken = 0; taken < packets; ++taken)
+            {
+                std::unique_lock held(lock);
+                blocked = true;
+                changed.notify_all();
+                changed.wait(held, [&] { return posted > taken; });
+                blocked = false;
+                // The pause, interruptible as the receive task's is.
+                changed.wait_for(held, std::chrono::milliseconds(10), [] { return false; });
+            }
+            seconds = NSSim::ThreadCpuSeconds() - start;
+        });
+    for (std::size_t sent = 0; sent < packets; ++sent)
+    {
+        std::unique_lock held(lock);
+        changed.wait(held, [&] { return blocked; });
+        ++posted;
+        changed.notify_all();
+    }
+    receiver.join();
+    return seconds;
+}
+
 void BM_SynchroniseFourSlots(benchmark::State& state)
 {
     CEditor editor;
@@ -126,6 +172,9 @@ void BM_SynchroniseFourSlots(benchmark::State& state)
     state.counters["bytes_from_synth"] = static_cast<double>(total.fBytesOut) / runs;
     state.counters["wire_ms"] = wireSeconds * 1000 / runs;
     state.counters["wire_ratio"] = wireSeconds > 0 ? editorSeconds / wireSeconds : 0;
+    const double floor =
+        ReceiveFloorSeconds(static_cast<std::size_t>(static_cast<double>(total.fMessagesOut) / runs));
+    state.counters["floor_ratio"] = wireSeconds > 0 ? floor * runs / wireSeconds : 0;
 }
 BENCHMARK(BM_SynchroniseFourSlots)->Unit(benchmark::kMillisecond);
 
