@@ -11,18 +11,25 @@ CFakeUsbLine::CFakeUsbLine(TUsbLocation location, CFakeUsbPeer& peer,
 {
 }
 
+// The waiters are woken after the lock is let go, so that a woken reader
+// does not block again at once on the lock its waker still holds.
 void CFakeUsbLine::QueueInterrupt(EItem item, std::span<const std::uint8_t> packet)
 {
-    std::lock_guard lock(fLock);
-    const std::size_t n = std::min(packet.size(), kUsbInterruptPacketSize);
-    fInterrupt.push_back({item, {packet.begin(), packet.begin() + static_cast<std::ptrdiff_t>(n)}});
+    {
+        std::lock_guard lock(fLock);
+        const std::size_t n = std::min(packet.size(), kUsbInterruptPacketSize);
+        fInterrupt.push_back(
+            {item, {packet.begin(), packet.begin() + static_cast<std::ptrdiff_t>(n)}});
+    }
     fChanged.notify_all();
 }
 
 void CFakeUsbLine::QueueBulkIn(EItem item, std::span<const std::uint8_t> bytes)
 {
-    std::lock_guard lock(fLock);
-    fBulkIn.push_back({item, {bytes.begin(), bytes.end()}});
+    {
+        std::lock_guard lock(fLock);
+        fBulkIn.push_back({item, {bytes.begin(), bytes.end()}});
+    }
     fChanged.notify_all();
 }
 
