@@ -1,9 +1,10 @@
 // Every picture and cursor the editor reads by type and id, checked in the
 // built Q5Edit.rsrc: each is there, in the format its reader takes, as large
 // as its reader draws it and cut into the cells its reader copies; and the
-// file holds no picture or cursor that the table does not name. The module
-// panels' background pictures ("CBMP" under each catalogue type's bitmap id)
-// have their own check beside the panels' drawing.
+// file holds no picture or cursor that the table does not name. A failure
+// names the type and id of its row. The module panels' background pictures
+// ("CBMP" under each catalogue type's bitmap id) have their own check beside
+// the panels' drawing.
 
 #include "Vostrane/Core/alerts/CAlertScript.h"
 #include "Vostrane/Core/app/CLowLevelApplication.h"
@@ -16,10 +17,13 @@
 #include "platform/draw/CSurface.h"
 #include "platform/draw/CThemeParts.h"
 #include "platform/resources/CResourceFileImage.h"
+#include "platform/resources/CResourceFileWriter.h"
 #include "platform/resources/CResourceManager.h"
 #include "portable/Modules/ModuleCatalogue.h"
 #include "tests/support/BuiltResourceFile.h"
+#include "tools/editor-bitmaps/CImage.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -27,6 +31,7 @@
 #include <memory>
 #include <set>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -142,7 +147,17 @@ constexpr SPicture kPictures[] = {
 using TRgb = std::array<u8, 3>;
 const TRgb kKey{0xFF, 0x00, 0xFF};
 
-class EditorPicturesTest : public testing::Test
+std::span<const std::uint8_t> ResourceIn(NSPlatform::CResourceFileImage const& file,
+                                         std::string const& type, int id)
+{
+    auto const* entry =
+        file.Find(NSPlatform::ResourceTypeFromText(type), static_cast<std::int16_t>(id));
+    if (entry == nullptr)
+        return {};
+    return file.Data(*entry);
+}
+
+class PictureResourcesTest : public testing::Test
 {
 protected:
     void SetUp() override
@@ -155,11 +170,7 @@ protected:
 
     std::span<const std::uint8_t> Resource(std::string const& type, int id) const
     {
-        auto const* entry =
-            fFile->Find(NSPlatform::ResourceTypeFromText(type), static_cast<std::int16_t>(id));
-        if (entry == nullptr)
-            return {};
-        return fFile->Data(*entry);
+        return ResourceIn(*fFile, type, id);
     }
 
     std::unique_ptr<NSPlatform::CResourceFileImage> fFile;
@@ -234,26 +245,86 @@ void CheckPicture(SPicture const& picture, NSVostrane::CABCBitmap const& bitmap)
         << "two cells alike";
 }
 
-TEST_F(EditorPicturesTest, EveryPictureAndCursorTheEditorReadsIsThereAsItsReaderTakesIt)
+// One row against the file; every failure carries the row's type and id.
+void CheckRow(NSPlatform::CResourceFileImage const& file, SPicture const& picture)
 {
-    for (SPicture const& picture : kPictures)
+    SCOPED_TRACE(std::string(picture.fType) + " " + std::to_string(picture.fId) + ", " +
+                 picture.fReader);
+    const std::span<const std::uint8_t> bytes = ResourceIn(file, picture.fType, picture.fId);
+    ASSERT_FALSE(bytes.empty()) << "not in the file";
+    if (picture.fKind == EKind::kCursor)
     {
-        SCOPED_TRACE(std::string(picture.fType) + " " + std::to_string(picture.fId) + ", " +
-                     picture.fReader);
-        const std::span<const std::uint8_t> bytes = Resource(picture.fType, picture.fId);
-        ASSERT_FALSE(bytes.empty()) << "not in the file";
-        if (picture.fKind == EKind::kCursor)
-        {
-            CheckCursor(bytes);
-            continue;
-        }
-        const std::unique_ptr<NSVostrane::CABCBitmap> bitmap = Decode(picture, bytes);
-        ASSERT_TRUE(bitmap);
-        CheckPicture(picture, *bitmap);
+        CheckCursor(bytes);
+        return;
     }
+    std::unique_ptr<NSVostrane::CABCBitmap> bitmap;
+    try
+    {
+        bitmap = Decode(picture, bytes);
+    }
+    catch (std::exception const& e)
+    {
+        FAIL() << "does not decode: " << e.what();
+    }
+    ASSERT_TRUE(bitmap);
+    CheckPicture(picture, *bitmap);
 }
 
-TEST_F(EditorPicturesTest, TheFileHoldsNoPictureOrCursorOutsideTheTable)
+TEST_F(PictureResourcesTest, EveryPictureAndCursorTheEditorReadsIsThereAsItsReaderTakesIt)
+{
+    for (SPicture const& picture : kPictures)
+        CheckRow(*fFile, picture);
+}
+
+bool Is(NSPlatform::CResourceFileImage::SEntry const& entry, char const* type, int id)
+{
+    return entry.fType == NSPlatform::ResourceTypeFromText(type) && entry.fId == id;
+}
+
+// The check itself: a file that lacks a picture, holds one of another size
+// or a cursor cut short fails on each of them, naming its id, and on
+// nothing else.
+TEST_F(PictureResourcesTest, APictureMissingOrOfAnotherSizeFailsWithItsIdNamed)
+{
+    NSPlatform::CResourceFileWriter writer;
+    for (NSPlatform::CResourceFileImage::SEntry const& entry : fFile->Entries())
+    {
+        const std::span<const std::uint8_t> data = fFile->Data(entry);
+        std::vector<std::uint8_t> bytes(data.begin(), data.end());
+        if (Is(entry, "VMTB", 318))
+            continue;
+        if (Is(entry, "VMTB", 2021))
+            bytes = NSEditorBitmaps::CImage(200, 199, NSEditorBitmaps::SRgb{1, 2, 3}).ToBMP24();
+        if (Is(entry, "CURS", 133))
+            bytes.resize(64);
+        ASSERT_TRUE(writer.Add(entry.fType, entry.fId, entry.fName, std::move(bytes)));
+    }
+    std::string error;
+    const auto broken = NSPlatform::CResourceFileImage::Parse(writer.Bytes(), error);
+    ASSERT_TRUE(broken) << error;
+
+    testing::TestPartResultArray results;
+    {
+        testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+        for (SPicture const& picture : kPictures)
+            CheckRow(*broken, picture);
+    }
+    std::vector<std::string> named;
+    for (int i = 0; i < results.size(); ++i)
+        for (char const* id : {"VMTB 318,", "VMTB 2021,", "CURS 133,"})
+        {
+            const std::string message = results.GetTestPartResult(i).message();
+            if (message.find(id) != std::string::npos)
+                named.emplace_back(id);
+        }
+    EXPECT_EQ(std::set<std::string>(named.begin(), named.end()),
+              (std::set<std::string>{"VMTB 318,", "VMTB 2021,", "CURS 133,"}));
+    EXPECT_EQ(results.size(), 3) << "one failure a broken picture";
+    EXPECT_EQ(named.size(), std::size_t(results.size())) << "a failure that names no broken id";
+}
+
+TEST_F(PictureResourcesTest, TheFileHoldsNoPictureOrCursorOutsideTheTable)
 {
     std::set<std::pair<std::string, int>> named;
     for (SPicture const& picture : kPictures)
@@ -282,7 +353,7 @@ TEST_F(EditorPicturesTest, TheFileHoldsNoPictureOrCursorOutsideTheTable)
 // Alerts of kind 12 show the caution icon. It is the framework's own: the
 // platform draws it with no application and no resource file at hand, and
 // the editor's file holds no picture of that id.
-TEST_F(EditorPicturesTest, TheCautionIconIsDrawnWithoutAResource)
+TEST_F(PictureResourcesTest, TheCautionIconIsDrawnWithoutAResource)
 {
     static_assert(NSVostrane::CIconView::kCaution == 12);
     static_assert(NSVostrane::CAlertScript::kCaution == 12);
