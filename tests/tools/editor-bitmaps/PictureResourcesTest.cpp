@@ -127,6 +127,7 @@ constexpr SPicture kPictures[] = {
     {"VMTB", 519, EKind::kKeyed, 11, 8, kOne, "level shift positive inverted"},
     {"VMTB", 520, EKind::kKeyed, 11, 8, kOne, "level shift bipolar inverted"},
     {"VMTB", 521, EKind::kKeyed, 11, 8, kOne, "level shift negative inverted"},
+    {"VMTB", 522, EKind::kKeyed, 9, 9, kOne, "replace button"},
     {"VMTB", 525, EKind::kKeyed, 5, 3, kOne, "drop-down arrow"},
     {"VMTB", 535, EKind::kKeyed, 9, 6, kOne, "step down"},
     {"VMTB", 536, EKind::kKeyed, 9, 6, kOne, "step up"},
