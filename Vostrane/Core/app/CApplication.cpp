@@ -360,6 +360,33 @@ void CApplication::MacLayOutMainWindow()
         fMainWindow->MacSetTopBand(GetMainWindowBand());
 }
 
+void CApplication::MacHostMenuBar()
+{
+    CMenuBar* bar = GetMenuBar();
+    if (bar == nullptr || bar->MacGetBarWindow() == nullptr || fMainWindow == nullptr)
+        return;
+    CABCWindow* host = fMainWindow;
+    if (CABCWindow* front = CABCWindow::GetNonFloatingSelected();
+        front != nullptr && front != fMainWindow)
+    {
+        if (front->IsModal())
+            return;
+        if (front->CarriesMenuBar() && !front->IsMarkedForClosing() &&
+            front->MacGetTopBand() >= GetMenuBarBand())
+            host = front;
+    }
+    if (host->GetNative() != nullptr)
+        bar->MacShowInWindow(host->GetNative());
+}
+
+s16 CApplication::GetMenuBarBand()
+{
+    const CMenuBar* bar = GetMenuBar();
+    if (bar == nullptr || bar->MacGetBarWindow() == nullptr || fMainWindow == nullptr)
+        return 0;
+    return static_cast<s16>(NSPlatform::CScreens::MenuBarHeight());
+}
+
 bool CApplication::MacGetMainWindowAlongTop(CGlobalRect* frame) const
 {
     const NSPlatform::SScreenDevice* main = NSPlatform::CScreens::Main();
@@ -827,6 +854,7 @@ void CApplication::MacHandleUpdateEvent(const SEventRecord* event)
 
 void CApplication::MacRefreshMenuBar()
 {
+    MacHostMenuBar();
     if (CMenuBar* bar = GetMenuBar(); bar != nullptr && bar->MacGetBarWindow() != nullptr)
     {
         bar->MacGetBarWindow()->HiliteMenu(0);
