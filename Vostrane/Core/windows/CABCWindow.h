@@ -337,7 +337,9 @@ public:
     void ScrollRect(CLocalRect rect, s16 dx, s16 dy);
 
 protected:
-    // Frame widths measured when the native window was made.
+    // Frame widths measured when the native window was made, and again at
+    // every move or resize the window manager reports (it frames a window
+    // only once it shows it).
     s16 fLeftWidth = 0;
     s16 fRightWidth = 0;
     s16 fTopWidth = 0;
