@@ -363,11 +363,27 @@ void CApplication::MacLayOutMainWindow()
 void CApplication::MacHostMenuBar()
 {
     CMenuBar* bar = GetMenuBar();
-    if (bar == nullptr || bar->MacGetBarWindow() == nullptr || fMainWindow == nullptr)
+    if (bar == nullptr || bar->MacGetBarWindow() == nullptr || fMainWindow == nullptr ||
+        System() == nullptr)
         return;
+    // The window the user works in: the front shown window of the document
+    // layer that wants to be active; the platform's own windows (pop-ups
+    // that are no framework window) are passed over, so that none takes the
+    // strip away for the moment it shows.
+    CABCWindow* front = nullptr;
+    for (NSPlatform::CNativeWindow* native : System()->Windows())
+    {
+        if (!native->IsShown() || native->IsFloating())
+            continue;
+        if (CABCWindow* window = CABCWindow::FromNative(native);
+            window != nullptr && window->WantsToBeActive())
+        {
+            front = window;
+            break;
+        }
+    }
     CABCWindow* host = fMainWindow;
-    if (CABCWindow* front = CABCWindow::GetNonFloatingSelected();
-        front != nullptr && front != fMainWindow)
+    if (front != nullptr && front != fMainWindow)
     {
         if (front->IsModal())
             return;

@@ -296,8 +296,9 @@ public:
     // The main window's band follows the toolbar (the toolbar's height
     // changed, or it came or went).
     void MacLayOutMainWindow();
-    // The menu bar's strip goes to the window the user works in: the
-    // selected (front non-floating) window when it carries the bar
+    // The menu bar's strip goes to the window the user works in: the front
+    // shown window of the document layer that wants to be active (the
+    // platform's own windows passed over) when it carries the bar
     // (CABCWindow::CarriesMenuBar), else the main window; a modal window in
     // front leaves it where it is. Nothing without a shown bar. The event
     // loop asks on every pass, so the strip follows activations and windows

@@ -179,6 +179,7 @@ TEST_F(MenuHostTest, TheStripMovesToTheActiveDocumentWindowThatCarriesItAndBackT
     CDocument* plain = Open(false, 250);
     ASSERT_EQ(CABCWindow::GetNonFloatingSelected(), plain);
     CDocument* second = nullptr;
+    std::unique_ptr<NSPlatform::CNativeWindow> popUp;
     struct SStep
     {
         const char* what;
@@ -189,6 +190,16 @@ TEST_F(MenuHostTest, TheStripMovesToTheActiveDocumentWindowThatCarriesItAndBackT
         {"a document that carries no bar in front", [] {},
          [this]() -> const CABCWindow* { return fMain; }},
         {"the first document selected again", [&] { first->Select(); },
+         [&]() -> const CABCWindow* { return first; }},
+        {"a pop-up of the platform's own in front",
+         [&]
+         {
+             NSPlatform::SWindowSpec spec;
+             spec.kind = NSPlatform::EWindowKind::kPopup;
+             spec.bounds = NSPlatform::SRect{220, 120, 260, 220};
+             popUp = fSystem->NewWindow(spec);
+             popUp->Show();
+         },
          [&]() -> const CABCWindow* { return first; }},
         {"a second document", [&] { second = Open(true, 300); },
          [&]() -> const CABCWindow* { return second; }},
