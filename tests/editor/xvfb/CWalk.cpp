@@ -2,8 +2,11 @@
 
 #include "tests/support/probe/CProbeWindow.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <thread>
 
 namespace
@@ -15,6 +18,25 @@ bool Near(NSPlatform::SColor a, NSPlatform::SColor b)
                std::abs(int(a.green >> 8) - int(b.green >> 8)) +
                std::abs(int(a.blue >> 8) - int(b.blue >> 8)) <=
            60;
+}
+
+// The colour most of the surface has.
+NSPlatform::SColor Commonest(const NSPlatform::CSurface& surface)
+{
+    std::map<std::uint32_t, int> counts;
+    for (int y = 0; y < surface.Height(); ++y)
+        for (int x = 0; x < surface.Width(); ++x)
+        {
+            const NSPlatform::SColor c = surface.GetPixel(x, y);
+            ++counts[std::uint32_t(c.red >> 8) << 16 | std::uint32_t(c.green >> 8) << 8 |
+                     std::uint32_t(c.blue >> 8)];
+        }
+    const auto most = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b)
+                                       { return a.second < b.second; });
+    if (most == counts.end())
+        return NSPlatform::SColor{};
+    const auto byte = [&](int shift) { return std::uint16_t(((most->first >> shift) & 0xFF) * 0x101); };
+    return NSPlatform::SColor{byte(16), byte(8), byte(0)};
 }
 
 } // namespace
@@ -48,12 +70,30 @@ std::string CWalk::MenuBarShown(const NSPlatform::CSurface& screen) const
             continue;
         if (fDesktop.IsCovered(place.window, place.x, place.y, kMenuBarWidth, kMenuBarHeight))
             continue;
-        int same = 0;
+        // The bar's ground must match; its titles may be dimmed while a
+        // dialog is up, so where the kept bar has ink the screen need only
+        // differ from the ground.
+        const NSPlatform::SColor ground = Commonest(*fMenuBar);
+        int groundPixels = 0;
+        int groundSame = 0;
+        int inkPixels = 0;
+        int inkShown = 0;
         for (int y = 0; y < kMenuBarHeight; ++y)
             for (int x = 0; x < kMenuBarWidth; ++x)
-                same += Near(screen.GetPixel(place.x + x, place.y + y), fMenuBar->GetPixel(x, y));
-        // Menu titles dimmed while a dialog is up still match.
-        if (same * 10 >= kMenuBarWidth * kMenuBarHeight * 9)
+            {
+                const NSPlatform::SColor shown = screen.GetPixel(place.x + x, place.y + y);
+                if (Near(fMenuBar->GetPixel(x, y), ground))
+                {
+                    ++groundPixels;
+                    groundSame += Near(shown, ground);
+                }
+                else
+                {
+                    ++inkPixels;
+                    inkShown += !Near(shown, ground);
+                }
+            }
+        if (groundSame * 100 >= groundPixels * 95 && inkShown * 10 >= inkPixels * 7)
             return {};
     }
     return "no window shows the menu bar uncovered at its top";
@@ -61,6 +101,18 @@ std::string CWalk::MenuBarShown(const NSPlatform::CSurface& screen) const
 
 bool CWalk::Step(const std::string& what, const std::function<std::string()>& state,
                  std::chrono::milliseconds limit)
+{
+    return Poll(what, state, limit, fMenuCheck);
+}
+
+bool CWalk::EndStep(const std::string& what, const std::function<std::string()>& state,
+                    std::chrono::milliseconds limit)
+{
+    return Poll(what, state, limit, false);
+}
+
+bool CWalk::Poll(const std::string& what, const std::function<std::string()>& state,
+                 std::chrono::milliseconds limit, bool menuCheck)
 {
     ++fNumber;
     const auto start = std::chrono::steady_clock::now();
@@ -72,7 +124,7 @@ bool CWalk::Step(const std::string& what, const std::function<std::string()>& st
         if (problem.empty())
         {
             fShot = fDesktop.Screen();
-            problem = !fShot ? "the screen cannot be read" : fMenuCheck ? MenuBarShown(*fShot) : "";
+            problem = !fShot ? "the screen cannot be read" : menuCheck ? MenuBarShown(*fShot) : "";
             if (problem.empty())
                 break;
         }

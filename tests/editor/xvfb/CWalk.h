@@ -34,6 +34,10 @@ public:
     // passes. True when reached.
     bool Step(const std::string& what, const std::function<std::string()>& state,
               std::chrono::milliseconds limit = kStepLimit);
+    // The same for the program's end, when no window is left to show the
+    // menu bar.
+    bool EndStep(const std::string& what, const std::function<std::string()>& state,
+                 std::chrono::milliseconds limit = kStepLimit);
 
     // Takes the menu bar at the top of the place as the one to look for
     // from now on.
@@ -49,6 +53,8 @@ private:
     // uncovered at its top.
     std::string MenuBarShown(const NSPlatform::CSurface& screen) const;
     std::string ShotPath() const;
+    bool Poll(const std::string& what, const std::function<std::string()>& state,
+              std::chrono::milliseconds limit, bool menuCheck);
 
     const CX11Desktop& fDesktop;
     std::string fOutDir;

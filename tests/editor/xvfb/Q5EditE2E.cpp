@@ -501,15 +501,15 @@ std::string CEndToEnd::Run(const char* editor)
 
     fInput.Chord(XK_q, {XK_Control_L});
     bool ended = false;
-    if (!fWalk.Step("Ctrl+Q: the editor ends",
-                    [&]() -> std::string
-                    {
-                        ended = first.PollWhileRunning(std::chrono::milliseconds(1),
-                                                       [](CProbedProgram::Clock::time_point) {
-                                                           return false;
-                                                       }) == CProbedProgram::EPoll::kEnded;
-                        return ended ? "" : "the editor still runs";
-                    }))
+    if (!fWalk.EndStep("Ctrl+Q: the editor ends",
+                       [&]() -> std::string
+                       {
+                           ended = first.PollWhileRunning(std::chrono::milliseconds(1),
+                                                          [](CProbedProgram::Clock::time_point) {
+                                                              return false;
+                                                          }) == CProbedProgram::EPoll::kEnded;
+                           return ended ? "" : "the editor still runs";
+                       }))
         return fWalk.Problem();
 
     CProbedProgram again("q5edit_e2e", "Q5Edit");
