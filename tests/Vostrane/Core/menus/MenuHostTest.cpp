@@ -18,6 +18,7 @@
 #include "platform/window/CNativeWindow.h"
 #include "platform/window/headless/CHeadlessWindow.h"
 #include "tests/support/CHeadlessDesktopTest.h"
+#include "tests/support/CFileMenuTestApplication.h"
 #include "tests/support/CRunningTestApplication.h"
 
 #include <gtest/gtest.h>
@@ -32,36 +33,20 @@ using namespace NSVostrane;
 namespace
 {
 
-constexpr TMenuCommandID kOpen = 101;
-constexpr TMenuCommandID kSave = 102;
-constexpr TMenuCommandID kClose = 103;
+constexpr TMenuCommandID kOpen = NSTestSupport::CFileMenuTestApplication::kOpen;
+constexpr TMenuCommandID kSave = NSTestSupport::CFileMenuTestApplication::kSave;
+constexpr TMenuCommandID kClose = NSTestSupport::CFileMenuTestApplication::kClose;
 constexpr int kMenuBarHeight = 22;
 
 // A program with a File menu: Open is always enabled, Save only by a
 // document in front.
-class CHostApplication : public NSTestSupport::CRunningTestApplication
+class CHostApplication : public NSTestSupport::CFileMenuTestApplication
 {
 public:
-    explicit CHostApplication(const CApplicationStartupInfo* info) : CRunningTestApplication(info)
+    explicit CHostApplication(const CApplicationStartupInfo* info)
+        : CFileMenuTestApplication(info, false)
     {
-        SetCloseMenuCommandID(kClose);
-        fFile.AppendItem("Open", kOpen);
-        fFile.AppendItem("Save", kSave);
-        fBar.AppendMenu(&fFile);
-        fBar.Enable();
     }
-
-    CMenuBar* GetMenuBar() override { return &fBar; }
-    void SetupMenus(CMenuBar* bar) override { bar->SetMenuItemEnable(kOpen, true); }
-    void HandleMenuSelection(CMenuBar* bar, TMenuCommandID command) override
-    {
-        fCommands.push_back(command);
-        CApplication::HandleMenuSelection(bar, command);
-    }
-
-    CMenu fFile{"File", 0, 0};
-    CMenuBar fBar;
-    std::vector<TMenuCommandID> fCommands;
 };
 
 // A document window that enables Save; it carries the menu bar or not, and
