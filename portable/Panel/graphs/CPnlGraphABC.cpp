@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <utility>
 
@@ -14,6 +15,21 @@ using NSVostrane::CRGBColor;
 using NSVostrane::s16;
 using NSVostrane::u16;
 using NSVostrane::u8;
+
+namespace
+{
+
+// Held to the 16-bit range, NaN as 0: converting it to an integer is then
+// always defined.
+double ClampToS16(double v)
+{
+    if (std::isnan(v))
+        return 0.0;
+    return std::clamp(v, static_cast<double>(std::numeric_limits<s16>::min()),
+                      static_cast<double>(std::numeric_limits<s16>::max()));
+}
+
+} // namespace
 
 const CRGBColor CPnlGraphABC::kGraphBorderLineColor(0x0000, 0x0000, 0x0000);
 const CRGBColor CPnlGraphABC::kGraphSingleLineColor(0x0000, 0xFF00, 0x0000);
@@ -299,8 +315,8 @@ void CPnlGraphABC::ArcTo(double x1, double y1, double x2, double y2, double xs, 
         std::swap(pen, target);
         start += 2 * kPi;
     }
-    const s16 tx = static_cast<s16>(std::trunc(xt));
-    const s16 ty = static_cast<s16>(std::trunc(yt));
+    const s16 tx = static_cast<s16>(trunc(xt));
+    const s16 ty = static_cast<s16>(trunc(yt));
     const bool backwards = pen > target;
     const TPixel remembered = GetPen();
     if (backwards)
@@ -310,8 +326,8 @@ void CPnlGraphABC::ArcTo(double x1, double y1, double x2, double y2, double xs, 
     const double step = (start - end) / 20;
     int segments = 0;
     for (double theta = end; theta < start && segments < 21; theta += step, ++segments)
-        SingleLineTo(static_cast<s16>(round(static_cast<float>(cx + rx * std::cos(theta)))),
-                     static_cast<s16>(round(static_cast<float>(cy + ry * std::sin(theta)))));
+        SingleLineTo(static_cast<s16>(round(static_cast<float>(ClampToS16(cx + rx * std::cos(theta))))),
+                     static_cast<s16>(round(static_cast<float>(ClampToS16(cy + ry * std::sin(theta))))));
     if (backwards)
     {
         SingleLineTo(remembered.x, remembered.y);
@@ -432,7 +448,18 @@ double CPnlGraphABC::Exp(float b, unsigned char n)
     return result;
 }
 
-int CPnlGraphABC::round(float v)
+
+int CPnlGraphABC::round(double v)
 {
-    return static_cast<int>(static_cast<double>(v) + 0.5);
+    return static_cast<int>(ClampToS16(ClampToS16(v) + 0.5));
+}
+
+int CPnlGraphABC::trunc(double v)
+{
+    return static_cast<int>(ClampToS16(v));
+}
+
+u8 CPnlGraphABC::DependencyOr(u8 index, u8 fallback) const
+{
+    return index < GetDependencyCount() ? GetDependencyValue(index) : fallback;
 }

@@ -82,6 +82,11 @@ public:
     void BaseLineTo(NSVostrane::s16 x, NSVostrane::s16 y);
     TPixel GetPen() const { return TPixel{fPenX, fPenY}; }
 
+    // The value of dependency `index` when the layout gave that dependency,
+    // else `fallback`: a graph never takes a dependency it was not given as
+    // 0, which is a real value of most fields.
+    NSVostrane::u8 DependencyOr(NSVostrane::u8 index, NSVostrane::u8 fallback) const;
+
     // ---- Curves. A cubic segment is drawn as ten straight lines; Bezier
     // first moves the pen to its first point. Points are read only.
     // Bezier: 4 points. BezierTo: from the pen through 3 points.
@@ -131,8 +136,13 @@ public:
     static double Exp(float b, unsigned char n);
     static double Mult(double a, double b) { return a * b; }
     static double Div(double a, double b) { return a / b; }
-    // v + 0.5 (in double precision), truncated toward zero.
-    static int round(float v);
+    // The coordinate conversions every curve goes through: v is first held
+    // to the 16-bit range in floating point (NaN as 0), so a value far
+    // outside lands at the edge and is clipped there, never converted out of
+    // range. Inside the range: round is v + 0.5 truncated toward zero, trunc
+    // is v truncated toward zero.
+    static int round(double v);
+    static int trunc(double v);
 
 private:
     // Draws into the scratch bitmap; nothing without one.

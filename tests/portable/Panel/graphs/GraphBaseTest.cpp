@@ -135,5 +135,15 @@ TEST_F(GraphBaseTest, DependencyValuesAreCopiedAndTheGraphInvalidatedOnAChange)
     }
 }
 
+TEST_F(GraphBaseTest, ADependencyTheLayoutDidNotGiveKeepsTheGraphsOwnValue)
+{
+    auto* graph = Place<CTwoValueGraph>(40, 40);
+    graph->AddDependency(CDependencyItem(CDependencyItem::kParameter, 3));
+    fContainer->fParams[3] = 0;
+    EXPECT_EQ(graph->DependencyOr(0, 9), 0) << "a given dependency's 0 is its value";
+    EXPECT_EQ(graph->DependencyOr(1, 9), 9);
+    EXPECT_EQ(graph->DependencyOr(255, 7), 7);
+}
+
 } // namespace
 } // namespace NSPopupsTest

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -252,3 +253,34 @@ TEST(GraphArithmeticTest, FactorialsBinomialsWeightsPowersAndRounding)
 }
 
 } // namespace
+
+TEST(GraphArithmeticTest, CoordinatesFarOutsideSixteenBitsLandAtTheEdge)
+{
+    constexpr double kHuge = 1e300;
+    const double kInf = std::numeric_limits<double>::infinity();
+    const double kNaN = std::numeric_limits<double>::quiet_NaN();
+    struct SConversion
+    {
+        double v;
+        int rounded;
+        int truncated;
+    };
+    for (SConversion c : {SConversion{2.7, 3, 2}, SConversion{-2.7, -2, -2},
+                          SConversion{32767.4, 32767, 32767}, SConversion{-32768.9, -32767, -32768},
+                          SConversion{kHuge, 32767, 32767}, SConversion{-kHuge, -32767, -32768},
+                          SConversion{kInf, 32767, 32767}, SConversion{-kInf, -32767, -32768},
+                          SConversion{kNaN, 0, 0}})
+    {
+        EXPECT_EQ(CPnlGraphABC::round(c.v), c.rounded) << c.v;
+        EXPECT_EQ(CPnlGraphABC::trunc(c.v), c.truncated) << c.v;
+    }
+}
+
+TEST_F(ScratchPrimitivesTest, AnArcAimedFarOutsideSixteenBitsEndsItsPenAtTheEdge)
+{
+    fGraph.MoveTo(10, 50);
+    fGraph.ArcTo(-1e30, -1e30, 1e30, 1e30, 10, 50, 1e30, 1e30, 1e30, -1e30);
+    EXPECT_EQ(fGraph.GetPen().x, 32767);
+    EXPECT_EQ(fGraph.GetPen().y, -32768);
+    EXPECT_TRUE(Is(10, 50, CPnlGraphABC::kGraphSingleLineColor));
+}
