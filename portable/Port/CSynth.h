@@ -257,8 +257,12 @@ public:
     // new patch is made for the slot and fetched.
     void RouteBubble(CBubble& bubble, EForceSetupPreference preference);
     // Applies each molecule to this synth, stopping after a terminating
-    // one, then runs the application's set-up pass. Failures pass on.
-    void BubbleInput(const CBubble& bubble);
+    // one, then, with kForceSetup, runs the application's full set-up pass.
+    // With kNoForceSetup the caller runs a pass after it: a tracked one is
+    // enough, since no panel shows synth-level state and whatever a synth
+    // molecule replaces (a slot's patch, the performance) comes with new
+    // panels that read everything. Failures pass on.
+    void BubbleInput(const CBubble& bubble, EForceSetupPreference preference = kForceSetup);
     // Sends the single next message that brings the editor and the
     // instrument into step, if any; true when it sent one. Failures of the
     // requests pass on.

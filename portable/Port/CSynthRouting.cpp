@@ -40,7 +40,7 @@ void CSynth::RouteBubble(CBubble& bubble, EForceSetupPreference preference)
         break;
     case CMoleculeBuilder::kSynth:
         if (bubble.fSessionVoid || fSynthSlot.IsSessionNumberOk(bubble.fSession))
-            BubbleInput(bubble);
+            BubbleInput(bubble, preference);
         break;
     case CMoleculeBuilder::kNone:
         break;
@@ -66,7 +66,7 @@ void CSynth::RoutePatchBubble(CBubble& bubble, EForceSetupPreference preference)
             CPatchManager::TPort(fPortNumber), CPatchManager::TSlot(bubble.fSlot.fValue), false);
 }
 
-void CSynth::BubbleInput(const CBubble& bubble)
+void CSynth::BubbleInput(const CBubble& bubble, EForceSetupPreference preference)
 {
     for (auto const& molecule : bubble.fMolecules)
     {
@@ -74,5 +74,6 @@ void CSynth::BubbleInput(const CBubble& bubble)
         if (molecule->IsTerminatingMolecule())
             break;
     }
-    ForceSetup();
+    if (preference == kForceSetup)
+        ForceSetup();
 }
