@@ -128,7 +128,66 @@ void CBandRegion::Union(const CBandRegion& other)
 
 void CBandRegion::Intersect(const CBandRegion& other)
 {
+    // Clip and drawable areas are nearly always one rectangle: cut in place
+    // rather than build a new region band by band.
+    if (other.IsRect())
+    {
+        if (other.IsEmpty())
+            fBands.clear();
+        else
+            ClipToRect(other.Bounds());
+        return;
+    }
+    if (IsRect())
+    {
+        const SPixelRect rect = Bounds();
+        CBandRegion cut = other;
+        if (IsEmpty())
+            cut.SetEmpty();
+        else
+            cut.ClipToRect(rect);
+        *this = std::move(cut);
+        return;
+    }
     Combine(other, EOp::kIntersect);
+}
+
+void CBandRegion::ClipToRect(const SPixelRect& rect)
+{
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < fBands.size(); ++i)
+    {
+        SBand& band = fBands[i];
+        const int top = std::max(band.top, rect.top);
+        const int bottom = std::min(band.bottom, rect.bottom);
+        if (top >= bottom)
+            continue;
+        std::size_t spans = 0;
+        for (std::size_t k = 0; k + 1 < band.xs.size(); k += 2)
+        {
+            const int left = std::max(band.xs[k], rect.left);
+            const int right = std::min(band.xs[k + 1], rect.right);
+            if (left < right)
+            {
+                band.xs[spans++] = left;
+                band.xs[spans++] = right;
+            }
+        }
+        if (spans == 0)
+            continue;
+        band.xs.resize(spans);
+        band.top = top;
+        band.bottom = bottom;
+        if (kept > 0 && fBands[kept - 1].bottom == top && fBands[kept - 1].xs == band.xs)
+        {
+            fBands[kept - 1].bottom = bottom;
+            continue;
+        }
+        if (kept != i)
+            fBands[kept] = std::move(band);
+        ++kept;
+    }
+    fBands.resize(kept);
 }
 
 void CBandRegion::Subtract(const CBandRegion& other)

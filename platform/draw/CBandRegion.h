@@ -72,6 +72,11 @@ public:
     }
 
 private:
+    // Intersect with one rectangle, in place: bands and spans are cut to it,
+    // and bands left equal and touching are joined, so the result is the
+    // same representation the general combination gives.
+    void ClipToRect(const SPixelRect& rect);
+
     enum class EOp
     {
         kUnion,

@@ -48,7 +48,7 @@ void DoCopy(const CPort& src, const SPixelRect& srcRect, const CPort* mask,
     const bool sameIndexes = sd == 8 && dd == 8 && SameTables(st, dt);
 
     const SPixelRect target = dstRect.Offset(-dst.OriginX(), -dst.OriginY());
-    const CBandRegion drawable = dst.DrawableArea();
+    const CBandRegion& drawable = dst.DrawableArea();
     drawable.ForEachRectIn(
         target,
         [&](const SPixelRect& r)

@@ -22,6 +22,7 @@ CPort::~CPort()
 
 void CPort::SetSurface(CSurface* surface)
 {
+    fDrawableKnown = false;
     fSurface = surface;
     if (surface)
         fVisible.SetRect(surface->Bounds());
@@ -31,8 +32,27 @@ void CPort::SetSurface(CSurface* surface)
 
 void CPort::SetOrigin(int x, int y)
 {
+    fDrawableKnown = false;
     fOriginX = x;
     fOriginY = y;
+}
+
+void CPort::SetClip(const CBandRegion& clip)
+{
+    fDrawableKnown = false;
+    fClip = clip;
+}
+
+void CPort::SetClipRect(const SPixelRect& rect)
+{
+    fDrawableKnown = false;
+    fClip.SetRect(rect);
+}
+
+void CPort::SetVisible(const CBandRegion& visible)
+{
+    fDrawableKnown = false;
+    fVisible = visible;
 }
 
 SPixelRect CPort::PortRect() const
@@ -42,16 +62,21 @@ SPixelRect CPort::PortRect() const
     return fSurface->Bounds().Offset(fOriginX, fOriginY);
 }
 
-CBandRegion CPort::DrawableArea() const
+const CBandRegion& CPort::DrawableArea() const
 {
-    CBandRegion area = fClip;
-    area.Offset(-fOriginX, -fOriginY);
-    area.Intersect(fVisible);
+    const SPixelRect bounds = fSurface ? fSurface->Bounds() : SPixelRect{};
+    if (fDrawableKnown && bounds == fDrawableFor)
+        return fDrawable;
+    fDrawable = fClip;
+    fDrawable.Offset(-fOriginX, -fOriginY);
+    fDrawable.Intersect(fVisible);
     if (fSurface)
-        area.Intersect(CBandRegion(fSurface->Bounds()));
+        fDrawable.Intersect(CBandRegion(bounds));
     else
-        area.SetEmpty();
-    return area;
+        fDrawable.SetEmpty();
+    fDrawableFor = bounds;
+    fDrawableKnown = true;
+    return fDrawable;
 }
 
 CPort* CPort::Current()

@@ -33,15 +33,18 @@ public:
     SPixelRect PortRect() const;
 
     const CBandRegion& Clip() const { return fClip; }
-    void SetClip(const CBandRegion& clip) { fClip = clip; }
-    void SetClipRect(const SPixelRect& rect) { fClip.SetRect(rect); }
+    void SetClip(const CBandRegion& clip);
+    void SetClipRect(const SPixelRect& rect);
     // The visible region, in surface coordinates.
     const CBandRegion& Visible() const { return fVisible; }
-    void SetVisible(const CBandRegion& visible) { fVisible = visible; }
+    void SetVisible(const CBandRegion& visible);
 
     // Where drawing may land, in surface coordinates: clip moved by the
     // origin, intersected with the visible region and the surface's bounds.
-    CBandRegion DrawableArea() const;
+    // Worked out once and kept until the clip, the origin, the visible
+    // region, the surface or the surface's size changes; the reference is
+    // valid until then.
+    const CBandRegion& DrawableArea() const;
 
     const SPortState& State() const { return fState; }
     void SetState(const SPortState& state) { fState = state; }
@@ -64,6 +67,10 @@ private:
     CBandRegion fClip;
     CBandRegion fVisible;
     SPortState fState;
+    // DrawableArea as last worked out, for a surface of fDrawableFor's size.
+    mutable CBandRegion fDrawable;
+    mutable SPixelRect fDrawableFor;
+    mutable bool fDrawableKnown = false;
 };
 
 } // namespace NSPlatform

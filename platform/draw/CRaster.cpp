@@ -103,7 +103,7 @@ void CRaster::FillArea(CPort& port, const CBandRegion& area, SColor colour, EPen
     CSurface* s = port.Surface();
     if (!s)
         return;
-    const CBandRegion drawable = port.DrawableArea();
+    const CBandRegion& drawable = port.DrawableArea();
     CBandRegion target = area;
     target.Offset(-port.OriginX(), -port.OriginY());
     target.Intersect(drawable);
@@ -121,7 +121,7 @@ void CRaster::FillRect(CPort& port, const SPixelRect& rect)
     if (!s || rect.IsEmpty())
         return;
     const SPixelRect target = rect.Offset(-port.OriginX(), -port.OriginY());
-    const CBandRegion drawable = port.DrawableArea();
+    const CBandRegion& drawable = port.DrawableArea();
     const SColor colour = port.State().fore;
     const EPenMode mode = port.State().penMode;
     drawable.ForEachRectIn(target,
@@ -153,7 +153,7 @@ void CRaster::Line(CPort& port, int x1, int y1, int x2, int y2)
         FillRect(port, r);
         return;
     }
-    const CBandRegion drawable = port.DrawableArea();
+    const CBandRegion& drawable = port.DrawableArea();
     const SColor colour = port.State().fore;
     const EPenMode mode = port.State().penMode;
     const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);

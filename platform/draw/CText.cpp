@@ -111,7 +111,7 @@ int CText::Width(const CPort& port, std::string_view text)
 
 int CText::Draw(CPort& port, int x, int y, std::string_view text)
 {
-    const CBandRegion drawable = port.DrawableArea();
+    const CBandRegion& drawable = port.DrawableArea();
     return DrawLine(port, drawable, x, y, text);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace NSPlatform;
 
 namespace
@@ -127,4 +129,43 @@ TEST(CBandRegion, ForEachRectInVisitsClippedSpans)
     a.ForEachRectIn(SPixelRect{5, 2, 25, 4},
                     [&](const SPixelRect& r) { area += r.Width() * r.Height(); });
     EXPECT_EQ(area, (5 + 5) * 2);
+}
+
+// Cutting to a rectangle takes a shorter road than the general combination;
+// it must give the same representation: A ∩ R equals A − (A − R), and
+// cutting a rectangle by an area equals cutting the area by the rectangle.
+TEST(CBandRegion, IntersectingWithARectangleEqualsTheGeneralCombination)
+{
+    std::mt19937 random(7);
+    const auto pick = [&](int low, int high)
+    { return std::uniform_int_distribution<int>(low, high)(random); };
+    const auto rect = [&]
+    {
+        const int left = pick(-4, 30);
+        const int top = pick(-4, 30);
+        return SPixelRect{left, top, left + pick(0, 20), top + pick(0, 20)};
+    };
+    for (int round = 0; round < 500; ++round)
+    {
+        CBandRegion area;
+        for (int n = pick(0, 6); n > 0; --n)
+        {
+            if (pick(0, 3) == 0)
+                area.Subtract(CBandRegion(rect()));
+            else
+                area.Union(CBandRegion(rect()));
+        }
+        const SPixelRect cut = rect();
+        CBandRegion expected = area;
+        CBandRegion outside = area;
+        outside.Subtract(CBandRegion(cut));
+        expected.Subtract(outside);
+
+        CBandRegion clipped = area;
+        clipped.Intersect(CBandRegion(cut));
+        ASSERT_EQ(clipped, expected) << "round " << round;
+        CBandRegion reversed(cut);
+        reversed.Intersect(area);
+        ASSERT_EQ(reversed, expected) << "round " << round;
+    }
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace NSPlatform;
 using namespace DrawTest;
 
@@ -161,4 +163,52 @@ TEST(CRaster, ScrollLeftWithOriginAndClip)
     EXPECT_EQ(c.At(6, 0), kBlue);
     EXPECT_EQ(c.At(9, 0), kGreen);
     EXPECT_EQ(c.At(4, 0), kWhite); // outside the rectangle
+}
+
+// The port keeps its drawable area between drawings: every change of what it
+// depends on (clip, origin, visible region, surface) shows in the next one.
+TEST(CRaster, EachChangeOfThePortShowsInTheNextFill)
+{
+    SCanvas c(20, 20);
+    CSurface other(8, 8, 32);
+    struct SStep
+    {
+        const char* name;
+        std::function<void(CPort&)> change;
+        int expectedPixels;
+    };
+    const SStep steps[] = {
+        {"whole surface", [](CPort&) {}, 400},
+        {"clip rectangle", [](CPort& p) { p.SetClipRect(SPixelRect{0, 0, 5, 4}); }, 20},
+        {"origin moves the clip", [](CPort& p) { p.SetOrigin(2, 0); }, 12},
+        {"visible region", [](CPort& p) { p.SetVisible(CBandRegion(SPixelRect{0, 0, 2, 20})); }, 2 * 4},
+        {"clip region", [](CPort& p)
+         {
+             p.SetOrigin(0, 0);
+             p.SetVisible(CBandRegion(SPixelRect{0, 0, 20, 20}));
+             p.SetClip(CBandRegion(SPixelRect{10, 10, 13, 11}));
+         }, 3},
+        {"another surface", [&](CPort& p)
+         {
+             p.SetClipRect(SPixelRect::Wide());
+             p.SetSurface(&other);
+         }, 64},
+    };
+    for (SStep const& step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        step.change(*c.port);
+        CSurface* surface = c.port->Surface();
+        const SColor white = kWhite;
+        for (int y = 0; y < surface->Height(); ++y)
+            for (int x = 0; x < surface->Width(); ++x)
+                surface->SetPixel(x, y, white);
+        c.port->SetForeColor(kRed);
+        CRaster::FillRect(*c.port, SPixelRect{-100, -100, 100, 100});
+        int red = 0;
+        for (int y = 0; y < surface->Height(); ++y)
+            for (int x = 0; x < surface->Width(); ++x)
+                red += surface->GetPixel(x, y) == kRed ? 1 : 0;
+        EXPECT_EQ(red, step.expectedPixels);
+    }
 }
