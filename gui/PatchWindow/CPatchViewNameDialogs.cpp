@@ -16,8 +16,8 @@ constexpr NSVostrane::u8 kPanelNameLength = 16;
 constexpr NSVostrane::u8 kLabelNameLength = 7;
 } // namespace
 
-bool CPatchView::OpenNameDlg(std::string const& title, std::string& name,
-                             NSVostrane::u8 maxLength, TPixel position)
+bool CPatchView::OpenNameDlg(std::string const& title, std::string& name, NSVostrane::u8 maxLength,
+                             TPixel position)
 {
     // Without an application no loop could run the dialog.
     if (fNameDialog != nullptr || NSVostrane::CApplication::Get() == nullptr)
@@ -29,20 +29,7 @@ bool CPatchView::OpenNameDlg(std::string const& title, std::string& name,
             std::make_unique<CNameDialog>(this, title, name, maxLength, position, accepted));
         fNameDialog = dialog;
         const NSVostrane::CScopeExit forget([this] { fNameDialog = nullptr; });
-        bool shown = false;
-        {
-            // A dialog that failed to show never runs: it is taken back and
-            // deleted here.
-            const NSVostrane::CScopeExit deletion(
-                [&shown, dialog]
-                {
-                    if (!shown)
-                        NSVostrane::CABCWindow::Take(dialog).reset();
-                });
-            dialog->Prime();
-            shown = true;
-        }
-        NSVostrane::CModalDialog::DoModalDialog(dialog);
+        CNameDialog::Run(dialog);
     }
     catch (...)
     {

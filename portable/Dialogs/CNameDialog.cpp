@@ -4,6 +4,7 @@
 #include "Vostrane/Core/app/CKeySpec.h"
 #include "Vostrane/Core/controls/CSingleLineTextEditView.h"
 #include "Vostrane/Core/geometry/CGlobalRect.h"
+#include "Vostrane/Core/support/CScopeExit.h"
 #include "Vostrane/Core/support/ToolboxHelpers.h"
 #include "Vostrane/Core/views/CWindowRootGroupView.h"
 #include "portable/Dialogs/NameUtils.h"
@@ -73,10 +74,29 @@ CNameDialog::CNameDialog(NSVostrane::CABCWindow* parent, std::string const& titl
 
 CNameDialog::~CNameDialog()
 {
-    // The field goes first, while this dialog can still read its last
-    // request.
+    // The field goes while the dialog is whole, and the window keeps no
+    // pointer to it: the window's own teardown would otherwise take the focus
+    // from a field whose owner is gone.
     SetFocusViewPtr(nullptr);
     fField.reset();
+}
+
+void CNameDialog::Run(CNameDialog* dialog)
+{
+    bool shown = false;
+    {
+        const NSVostrane::CScopeExit deletion(
+            [&shown, dialog]
+            {
+                if (!shown)
+                    NSVostrane::CABCWindow::Take(dialog).reset();
+            });
+        if (NSVostrane::CApplication::Get() == nullptr)
+            return;
+        dialog->Prime();
+        shown = true;
+    }
+    DoModalDialog(dialog);
 }
 
 NSVostrane::CSingleLineTextEditView& CNameDialog::GetField() const

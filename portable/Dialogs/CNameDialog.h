@@ -20,9 +20,9 @@ class CSingleLineTextEditView;
 // paste through the Edit menu turns every character outside the set (a
 // tilde, a control character, a line break) into a blank.
 //
-// The caller adopts it into the window list, shows it with Prime and runs it
-// with CModalDialog::DoModalDialog; the name and the flag must outlive the
-// run. Main thread only.
+// The caller adopts it into the window list and hands it to Run (which
+// shows it with Prime and runs it with CModalDialog::DoModalDialog); the
+// name and the flag must outlive the run. Main thread only.
 class CNameDialog : public NSVostrane::CModalDialog
 {
 public:
@@ -34,6 +34,11 @@ public:
     CNameDialog(NSVostrane::CABCWindow* parent, std::string const& title, std::string& name,
                 unsigned char maxLength, TPixel position, bool& accepted);
     ~CNameDialog() override;
+
+    // Shows the dialog, adopted by the window list, and runs it until it is
+    // gone. A dialog that fails to show is deleted here and the failure
+    // passed on; without an application nothing runs it and it is deleted.
+    static void Run(CNameDialog* dialog);
 
     void HandleChangeRequests() override;
     void HandleKeyDownUp(const NSVostrane::CKeySpec* key) override;

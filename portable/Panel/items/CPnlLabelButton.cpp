@@ -1,6 +1,7 @@
 #include "portable/Panel/items/CPnlLabelButton.h"
 
 #include "Vostrane/Core/app/CModifierKeyStatus.h"
+#include "gui/PatchWindow/CPatchView.h"
 #include "messages/NSFile_V7/CCustomData.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Panel/CControlContainerInterface.h"
@@ -93,6 +94,24 @@ bool CPnlLabelButton::OnClick(short, short)
 bool CPnlLabelButton::OnSecondClick(short x, short y)
 {
     return OnClick(x, y);
+}
+
+void CPnlLabelButton::DoChangeName(NSVostrane::CLocalPoint const&)
+{
+    auto const* panel = dynamic_cast<CPanel const*>(GetSuperView());
+    CPatchView* window = panel != nullptr ? panel->GetPatchWindow() : nullptr;
+    if (window == nullptr)
+        return;
+    const NSVostrane::CLocalRect r = GetRect();
+    TPixel position;
+    window->MacLocalToGlobal(r.fLeft, r.fTop, &position.x, &position.y);
+    std::string name = fName;
+    if (!window->OpenLabelNameDlg(name, position) || name == fName)
+        return;
+    fName = name.substr(0, kNameLength);
+    if (CControlContainerInterface* c = GetContainer())
+        c->CustomDataItemRequestChange();
+    Invalidate(true);
 }
 
 void CPnlLabelButton::OnRelease()

@@ -31,8 +31,11 @@ public:
     virtual void GetText(std::string& text) const { text = fName; }
 
     bool CanChangeName() const override { return true; }
-    // The name dialog is not part of the program yet: renaming does nothing.
-    void DoChangeName(NSVostrane::CLocalPoint const&) override {}
+    // Asks the patch window's label dialog ("Param name", 7 characters) at
+    // the button's top-left corner; a confirmed, different name becomes the
+    // caption and goes out as the module's custom data (one undo step). Off
+    // a patch window nothing is asked.
+    void DoChangeName(NSVostrane::CLocalPoint const& point) override;
 
     bool OnClick(short x, short y) override;
     bool OnSecondClick(short x, short y) override;

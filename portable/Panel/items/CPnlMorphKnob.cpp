@@ -1,8 +1,23 @@
 #include "portable/Panel/items/CPnlMorphKnob.h"
 
+#include "Vostrane/Core/windows/CABCWindow.h"
+#include "portable/Dialogs/CNameDialog.h"
+#include "portable/Modules/CModule.h"
 #include "portable/Panel/CControlContainerInterface.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Utility/NamedRanges.h"
+
+#include <memory>
+#include <string>
+
+namespace
+{
+constexpr char kTitle[] = "Param name";
+constexpr unsigned char kNameLength = 7;
+// The groups from this one on open the dialog ending at the knob's right
+// edge, so that it stays on the strip.
+constexpr NSVostrane::u8 kFirstRightGroup = 4;
+} // namespace
 
 CPnlMorphKnob::CPnlMorphKnob(CPanel* container, NSVostrane::u8 group, int x, int y)
     : CPnlSmallKnob(container, x, y, false), fMorphContainer(container), fMorphGroup(group)
@@ -29,4 +44,41 @@ void CPnlMorphKnob::UpdateGraphics()
     gui->SetMorphStartValue(shown);
     gui->SetMorphEndValue(shown);
     ShowState(colour, focus);
+}
+
+void CPnlMorphKnob::DoChangeName(NSVostrane::CLocalPoint const&)
+{
+    NSVostrane::CABCWindow* window = GetMotherWindow();
+    CModule* module = fMorphContainer != nullptr ? fMorphContainer->GetModule() : nullptr;
+    if (window == nullptr || module == nullptr)
+        return;
+    const NSVostrane::CLocalRect r = GetRect();
+    TPixel position;
+    window->MacLocalToGlobal(r.fLeft, r.fTop, &position.x, &position.y);
+    if (fMorphGroup >= kFirstRightGroup)
+        position.x =
+            static_cast<NSVostrane::s16>(position.x + r.GetWidth() - CNameDialog::kClientWidth);
+    std::string oldName;
+    module->GetParamName(fMorphGroup, oldName);
+    std::string name = oldName;
+    bool accepted = false;
+    try
+    {
+        CNameDialog::Run(NSVostrane::CABCWindow::Adopt(
+            std::make_unique<CNameDialog>(window, kTitle, name, kNameLength, position, accepted)));
+    }
+    catch (...)
+    {
+        // The name could not be asked for: as if cancelled.
+        return;
+    }
+    if (!accepted || name == oldName)
+        return;
+    module->SetParamName(fMorphGroup, name);
+    // The strip's name items keep the names they show, and their records
+    // make the custom data sent: they read the new name first.
+    fMorphContainer->UpdateGraphics();
+    if (CControlContainerInterface* c = GetContainer())
+        c->CustomDataItemRequestChange();
+    Invalidate(true);
 }

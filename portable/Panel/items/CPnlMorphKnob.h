@@ -15,6 +15,12 @@ public:
 
     void UpdateGraphics() override;
     bool CanChangeName() const override { return true; }
+    // Asks the morph group's new name ("Param name", 7 characters) in a name
+    // dialog over the knob's window, at the knob's left edge for groups 0 to
+    // 3 and ending at its right edge for groups 4 to 7; a confirmed,
+    // different name becomes the module's name for the group and goes out as
+    // the strip's custom data. A dialog that cannot be shown changes nothing.
+    void DoChangeName(NSVostrane::CLocalPoint const& point) override;
 
     NSVostrane::u8 GetMorphGroup() const { return fMorphGroup; }
     CPanel* GetMorphContainer() const { return fMorphContainer; }
