@@ -5,6 +5,7 @@
 #include "Vostrane/Core/views/CView.h"
 #include "Vostrane/Core/views/CWindowRootGroupView.h"
 #include "Vostrane/Core/views/CWindowSizeBoxView.h"
+#include "Vostrane/Core/windows/CDocumentPlacement.h"
 #include "gui/PatchWindow/CPatchBackground.h"
 #include "gui/PatchWindow/CPatchToolbar.h"
 #include "gui/PatchWindow/CPatchViewSplitterView.h"
@@ -53,9 +54,18 @@ CPatchView::CPatchView(CPatch* patch, CGlobalRect const* frame)
                                 header.AreCablesVisible() &&
                                     header.IsCabelColorVisible(static_cast<unsigned char>(colour)));
 
-    const CGlobalRect place =
+    // The menu bar's band over the toolbar; the window keeps it whether the
+    // bar shows in it or not, so that activation never resizes it.
+    const NSVostrane::s16 menuBand = NSVostrane::CApplication::Get() != nullptr
+                                         ? NSVostrane::CApplication::Get()->GetMenuBarBand()
+                                         : NSVostrane::s16{0};
+    MacSetTopBand(menuBand);
+    const CGlobalRect wanted =
         frame != nullptr ? *frame
-                         : SuggestStackedPositionClient(kDefaultClientWidth, kDefaultClientHeight);
+                         : SuggestStackedPositionClient(
+                               kDefaultClientWidth,
+                               static_cast<NSVostrane::s16>(kDefaultClientHeight + menuBand));
+    const CGlobalRect place = NSVostrane::CDocumentPlacement::Current().Hold(wanted);
     SetPositionRecommendedByClass(&place);
     if (CPrefManager::gPrefManager != nullptr &&
         CPrefManager::gPrefManager->fData.fMaximizePatchWindows)

@@ -51,8 +51,10 @@ public:
     static constexpr NSVostrane::u16 kNewWindowOrder = 10000;
 
     // The window of the patch (observed, not null) at the frame (none: a
-    // stacked place for a 600 x 650 client area); maximised when the
-    // preferences ask for it.
+    // stacked place for a 600 x 650 client area under the menu bar's band),
+    // held in the room the desktop leaves documents (CDocumentPlacement);
+    // maximised when the preferences ask for it. The window keeps the menu
+    // bar's band (CApplication::GetMenuBarBand) at its top, above its toolbar.
     CPatchView(CPatch* patch, NSVostrane::CGlobalRect const* frame);
     // Ends every drag attached to the window before its views go.
     ~CPatchView() override;
@@ -72,6 +74,8 @@ public:
     void DoContextMenu(NSVostrane::CLocalPoint const& point) override;
     void Idle() override;
     void Activate() override;
+    // The menu bar shows at the top of the patch window the user works in.
+    bool CarriesMenuBar() const override { return true; }
     void Deactivate() override;
     // The ideal size (MacGetZoomSize).
     void GetApplicationRecommendedSize(NSVostrane::s16* width, NSVostrane::s16* height) override;
@@ -107,7 +111,8 @@ public:
 
     // ---- Geometry
     // The main screen from one pixel below the top of the area the framework
-    // gives windows (it leaves out the menu bar).
+    // gives windows (it leaves out the main window along the top), held in
+    // the room the desktop leaves documents (CDocumentPlacement).
     void MaximizeWindow();
     // The widest canvas content plus a vertical scroll bar by both contents,
     // two horizontal scroll bars and the splitter band, at least one panel

@@ -2,6 +2,7 @@
 
 #include "Vostrane/Core/controls/CScrollBarView2.h"
 #include "Vostrane/Core/draw/CGraphicManager.h"
+#include "Vostrane/Core/windows/CDocumentPlacement.h"
 #include "Vostrane/Core/windows/CScreenInfo.h"
 #include "gui/PatchWindow/CPatchBackground.h"
 #include "gui/PatchWindow/CPatchToolbar.h"
@@ -26,15 +27,17 @@ s16 CPatchView::LayoutSplitterTop(CLocalRect const& inner, s16 position)
 {
     // A position below 0 (a damaged header) counts as 0; the FX area keeps
     // at least its scroll bar; the voice area never starts above the band.
-    int y = kToolbarBand + std::max<int>(position, 0) + kBarHeight;
+    const int band = inner.fTop + kToolbarBand;
+    int y = band + std::max<int>(position, 0) + kBarHeight;
     y = std::min<int>(y, inner.fBottom - kBarHeight - kSplitterHeight);
-    y = std::max<int>(y, kToolbarBand);
+    y = std::max<int>(y, band);
     return static_cast<s16>(y);
 }
 
 s16 CPatchView::RequestedSplitterTop() const
 {
-    return static_cast<s16>(fPatch->GetRequestedPatchHeader().GetSplitterPos() + kToolbarBand +
+    return static_cast<s16>(GetInnerRect().fTop +
+                            fPatch->GetRequestedPatchHeader().GetSplitterPos() + kToolbarBand +
                             kBarHeight);
 }
 
@@ -51,7 +54,7 @@ void CPatchView::PositionSubViews()
     const CLocalRect band(r.fLeft, r.fTop, r.fRight, static_cast<s16>(r.fTop + kToolbarBand));
     fToolbar->Position(&band);
     const s16 y = LayoutSplitterTop(r, fPatch->GetRequestedPatchHeader().GetSplitterPos());
-    const CLocalRect upper(r.fLeft, kToolbarBand, r.fRight, y);
+    const CLocalRect upper(r.fLeft, static_cast<s16>(r.fTop + kToolbarBand), r.fRight, y);
     fUpperContainer->Position(&upper);
     const CLocalRect splitter(r.fLeft, y, r.fRight, static_cast<s16>(y + kSplitterHeight));
     fSplitter->Position(&splitter);
@@ -71,11 +74,12 @@ void CPatchView::HandleChangeRequests()
         return;
     const CLocalRect r = GetInnerRect();
     int top = fSplitter->GetRequestedTop();
-    top = std::max<int>(top, kToolbarBand);
+    const int band = r.fTop + kToolbarBand;
+    top = std::max<int>(top, band);
     top = std::min<int>(top, r.fBottom - kSplitterHeight);
     // A window shorter than the band and the splitter would give a negative
     // position, which would wrap in the header that is saved and sent.
-    header.SetSplitterPos(static_cast<short>(std::max(top - kToolbarBand, 0)));
+    header.SetSplitterPos(static_cast<short>(std::max(top - band, 0)));
     RequestPatchHeaderChange(header);
     if (SplitterMoved())
         PositionSubViews();
@@ -104,5 +108,6 @@ void CPatchView::MaximizeWindow()
         NSVostrane::CGraphicManager::GetMainScreenIndex());
     NSVostrane::CGlobalRect frame = screen.fScreenRect;
     frame.fTop = static_cast<s16>(screen.fUsableRect.fTop + 1);
+    frame = NSVostrane::CDocumentPlacement::Current().Hold(frame);
     Position(&frame);
 }

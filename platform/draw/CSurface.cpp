@@ -16,6 +16,15 @@ void CheckSize(int width, int height)
     if (width < 0 || height < 0 || width > 32767 || height > 32767)
         throw XDrawError("surface size out of range");
 }
+
+// Pixels for a constructor that writes every one of them itself; the byte
+// past the last row is zero.
+std::unique_ptr<std::uint8_t[]> PixelsForOverwrite(std::size_t size)
+{
+    auto pixels = std::make_unique_for_overwrite<std::uint8_t[]>(size + 1);
+    pixels[size] = 0;
+    return pixels;
+}
 } // namespace
 
 int CSurface::RowBytesFor(int width, int depth)
@@ -44,9 +53,7 @@ CSurface::CSurface(int width, int height, int depth, SColor fill)
 {
     Shape(depth);
     const std::size_t rowBytes = std::size_t(fRowBytes);
-    const std::size_t size = rowBytes * std::size_t(height);
-    fPixels = std::make_unique_for_overwrite<std::uint8_t[]>(size + 1);
-    fPixels[size] = 0;
+    fPixels = PixelsForOverwrite(rowBytes * std::size_t(height));
     if (height == 0)
         return;
     std::memset(Row(0), 0, rowBytes);
@@ -61,9 +68,7 @@ CSurface::CSurface(const CSurface& source, int width, int height, SColor fill)
 {
     Shape(fDepth);
     const std::size_t rowBytes = std::size_t(fRowBytes);
-    const std::size_t size = rowBytes * std::size_t(height);
-    fPixels = std::make_unique_for_overwrite<std::uint8_t[]>(size + 1);
-    fPixels[size] = 0;
+    fPixels = PixelsForOverwrite(rowBytes * std::size_t(height));
     if (height == 0)
         return;
     const CSurface fillRow(width, 1, fDepth, fill);

@@ -31,6 +31,19 @@ int TitleWidth(const CNativeMenu& menu)
     return CText::Width(port, menu.Title()) + 2 * CMenuBarWindow::kTitlePadding;
 }
 
+// Set for the length of a tracking, however it ends.
+class CTrackingFlag
+{
+public:
+    explicit CTrackingFlag(bool& flag) : fFlag(flag) { fFlag = true; }
+    ~CTrackingFlag() { fFlag = false; }
+    CTrackingFlag(const CTrackingFlag&) = delete;
+    CTrackingFlag& operator=(const CTrackingFlag&) = delete;
+
+private:
+    bool& fFlag;
+};
+
 // Whether `target` is `menu` or opens from it through sub-menus.
 bool Reaches(const CNativeMenu& menu, std::int16_t target, std::vector<const CNativeMenu*>& seen)
 {
@@ -71,6 +84,15 @@ CMenuBarWindow::CMenuBarWindow(CWindowSystem& system, CNativeWindow& host) : fSy
 }
 
 CMenuBarWindow::~CMenuBarWindow() = default;
+
+void CMenuBarWindow::MoveTo(CNativeWindow& host)
+{
+    if (fTracking || fWindow->Host() == &host)
+        return;
+    fWindow->MoveToHost(host);
+    Draw();
+    fWindow->Show();
+}
 
 // What the bar shows: the bar's list and every bar menu's seed.
 std::vector<std::uint32_t> CMenuBarWindow::CurrentLook() const
@@ -195,6 +217,7 @@ SMenuChoice CMenuBarWindow::TrackClick(SPoint global)
     int open = TitleAt(global);
     if (open < 0)
         return {};
+    const CTrackingFlag tracking(fTracking);
     CMenuTracker tracker(fSystem);
     OpenTitle(tracker, open);
     const SMenuChoice choice = tracker.Track(

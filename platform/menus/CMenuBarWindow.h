@@ -16,8 +16,9 @@ class CNativeWindow;
 class CPort;
 class CWindowSystem;
 
-// The menu bar: a strip at the top of the program's main window (a strip
-// window, kind kToolbar, hosted by it) as wide as that window and as high as
+// The menu bar: a strip at the top of the window that hosts it (a strip
+// window, kind kToolbar: the program's main window, or the document window
+// the user works in, see `MoveTo`) as wide as that window and as high as
 // the menu bar (`CScreens::MenuBarHeight`), showing the titles of the
 // registry's bar menus (`CMenuRegistry::BarMenus`) from the left. A
 // disabled menu's title is grey; one title at a time may be hilited. The
@@ -48,6 +49,15 @@ public:
     CMenuBarWindow& operator=(const CMenuBarWindow&) = delete;
 
     CNativeWindow& Window() const { return *fWindow; }
+
+    // Moves the bar's strip to the top of another window (no strip; observed),
+    // where it shows at once, drawn whole; nothing when the strip is there
+    // already. While a press is being tracked the strip stays where the
+    // press found it and the call does nothing (one tracking at a time, in
+    // one window): the caller asks again after the tracking, as the event
+    // loop does on every pass.
+    void MoveTo(CNativeWindow& host);
+    bool IsTracking() const { return fTracking; }
 
     // Draws the bar again when its menus, their titles or their enabling
     // changed since it was last drawn, or when its strip needs drawing (it
@@ -83,6 +93,7 @@ private:
 
     CWindowSystem& fSystem;
     std::unique_ptr<CNativeWindow> fWindow;
+    bool fTracking = false;
     std::unique_ptr<CPort> fPort;
     std::int16_t fHilited = 0;
     std::vector<std::uint32_t> fDrawnLook;

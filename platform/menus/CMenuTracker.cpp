@@ -245,7 +245,7 @@ bool CMenuTracker::DropGoneMenus()
     return false;
 }
 
-bool CMenuTracker::Follow(SPoint global)
+bool CMenuTracker::Follow(SPoint global, bool openNow)
 {
     DropGoneMenus();
     if (fLevels.empty())
@@ -254,6 +254,7 @@ bool CMenuTracker::Follow(SPoint global)
     if (k < 0)
     {
         SetHilite(*fLevels.back(), 0);
+        fRestLevel = -1;
         return false;
     }
     SLevel& level = *fLevels[k];
@@ -272,6 +273,13 @@ bool CMenuTracker::Follow(SPoint global)
     }
     const std::uint16_t item = layout.ItemAt(x, y);
     SetHilite(level, item);
+    const std::uint64_t now = fSystem.Clock().Milliseconds();
+    if (fRestLevel != k || fRestItem != item)
+    {
+        fRestLevel = k;
+        fRestItem = item;
+        fRestSince = now;
+    }
 
     std::int16_t subId = 0;
     if (item != 0 && level.menu->IsEnabled())
@@ -284,7 +292,7 @@ bool CMenuTracker::Follow(SPoint global)
     if (next < fLevels.size() &&
         (subId == 0 || fLevels[next]->openedBy != item || fLevels[next]->menu->Id() != subId))
         CloseFrom(next);
-    if (subId != 0 && fLevels.size() == next)
+    if (subId != 0 && fLevels.size() == next && (openNow || now - fRestSince >= kSubMenuDelayMs))
     {
         CNativeMenu* sub = CMenuRegistry::Find(subId);
         // A menu already open above (a menu that opens itself) is not opened
@@ -384,7 +392,7 @@ SMenuChoice CMenuTracker::Track(const MoveHook& onMove)
             moved = true;
         if (onMove)
             onMove(p);
-        Follow(p);
+        Follow(p, got && r.what == EEventKind::kMouseDown);
 
         bool done = false;
         if (got)

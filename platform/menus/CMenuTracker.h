@@ -20,8 +20,11 @@ class CWindowSystem;
 
 // Shows menus in windows of their own (kind kMenu) and tracks the mouse
 // over them in a nested loop: the item under the mouse is hilited, an item
-// with a sub-menu opens that menu beside it (and sub-menus of sub-menus),
-// and the release of the button chooses the item under it. Disabled items,
+// with a sub-menu opens that menu beside it (and sub-menus of sub-menus)
+// once the mouse has rested on it for `kSubMenuDelayMs` on the program's
+// clock, or at once when the button goes down on it; the sub-menu closes
+// when the mouse moves to another item of its parent. The release of the
+// button chooses the item under it. Disabled items,
 // separators, items with a sub-menu and items of a disabled menu are never
 // chosen.
 //
@@ -51,6 +54,9 @@ public:
     // Menu windows stay this far inside the screen's edges (they may touch
     // the menu bar).
     static constexpr int kScreenMargin = 4;
+    // How long the mouse rests on an item before its sub-menu opens, in
+    // milliseconds: the desktop's menu delay.
+    static constexpr std::uint64_t kSubMenuDelayMs = 200;
 
     // Shows `menu` with the top-left of its item `popUpItem` (1 = first; a
     // number that names no item puts the menu's top-left there) at the global
@@ -81,7 +87,9 @@ public:
     SMenuChoice Track(const MoveHook& onMove = {});
     // The mouse is at the global point: hilites, opens and closes sub-menus,
     // scrolls a clipped menu. Returns whether the point is over an open menu.
-    bool Follow(SPoint global);
+    // A sub-menu opens at once here, as on a click; the tracking loop opens
+    // one only after the rest delay.
+    bool Follow(SPoint global) { return Follow(global, true); }
     // The item the point chooses: none when it is over no menu or over an
     // item that cannot be chosen.
     SMenuChoice ChoiceAt(SPoint global) const;
@@ -101,6 +109,9 @@ public:
 private:
     struct SLevel;
 
+    // `openNow`: a sub-menu under the point opens without waiting for the
+    // rest delay.
+    bool Follow(SPoint global, bool openNow);
     void OpenLevel(CNativeMenu& menu, SPixelRect placeNear, bool beside, int minWidth,
                    std::uint16_t alignItem);
     void CloseFrom(std::size_t level);
@@ -112,6 +123,11 @@ private:
 
     CWindowSystem& fSystem;
     std::vector<std::unique_ptr<SLevel>> fLevels;
+    // The item the mouse rests on (its level and number) and since when
+    // (program clock, ms).
+    int fRestLevel = -1;
+    std::uint16_t fRestItem = 0;
+    std::uint64_t fRestSince = 0;
 };
 
 } // namespace NSPlatform

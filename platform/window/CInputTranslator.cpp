@@ -47,7 +47,10 @@ void CInputTranslator::Translate(const SInputEvent& in, CNativeWindow* window, s
     case SInputEvent::EType::kMouseButton:
     {
         fPhysical = in.modifiers;
-        fPosition = in.position;
+        // A held pointer stays where it is held, whatever the device
+        // reported.
+        if (!fRelative)
+            fPosition = in.position;
         std::uint8_t bit = 0;
         if (in.button == kInputLeftButton)
             bit = 1;

@@ -136,6 +136,27 @@ CNativeWindow* CNativeWindow::StripAt(SPoint global) const
     return nullptr;
 }
 
+void CNativeWindow::MoveToHost(CNativeWindow& host)
+{
+    if (!IsStrip() || host.IsStrip() || &host == fHost || &host.fSystem != &fSystem)
+        return;
+    if (fHost != nullptr)
+    {
+        std::erase(fHost->fStrips, this);
+        if (fShown)
+            fHost->MarkDrawn(CBandRegion(AreaInHost()));
+    }
+    fHost = &host;
+    host.fStrips.insert(host.fStrips.begin(), this);
+    const SRect before = fBounds;
+    fBounds = StripBounds(host.fBounds.top + fStripTop, before.bottom - before.top);
+    ResizeSurface(fBounds.right - fBounds.left, fBounds.bottom - fBounds.top);
+    if (fBounds.right - fBounds.left != before.right - before.left)
+        fSystem.PushWindowChange(this, EWindowChange::kResized);
+    if (fShown)
+        host.MarkDrawn(CBandRegion(AreaInHost()));
+}
+
 SRect CNativeWindow::FrameBounds() const
 {
     const SFrameWidths f = FrameWidths();

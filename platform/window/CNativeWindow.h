@@ -67,6 +67,13 @@ public:
     // The front shown strip of this window whose area holds the global
     // point, or null.
     CNativeWindow* StripAt(SPoint global) const;
+    // Moves a strip to another host (a window of the same system that is no
+    // strip; nothing for a window that is no strip, or the host it has). It
+    // keeps its height and its distance from the host's top, spans the new
+    // host's width, and lies under the strips the new host has (drawn
+    // first). The host it leaves shows its own content there again; a
+    // hostless strip (its host went first) finds a host again this way.
+    void MoveToHost(CNativeWindow& host);
     bool HasCloseBox() const { return fCloseBox; }
     bool IsResizable() const { return fResizable; }
 

@@ -128,8 +128,10 @@ public:
     // Moves the pointer; the movement this causes is not reported.
     void WarpMouse(SPoint global);
     // Relative motion for knob drags: while on, the pointer is hidden and
-    // held still, and its raw movement arrives as kMouseDrag records even at
-    // the screen's edges. The front window gets the keyboard focus first.
+    // held still, and its movement arrives as kMouseDrag records even at
+    // the screen's edges, alike from relative and absolute pointing devices
+    // (the desktop backend measures it, see `CPointerDeltas`; warps only move
+    // the held place). The front window gets the keyboard focus first.
     void SetRelativeMotion(bool on);
     bool IsRelativeMotion() const { return fTranslator.IsRelativeMotion(); }
 

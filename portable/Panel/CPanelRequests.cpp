@@ -301,7 +301,8 @@ PanelTypes::TMorphGroup CPanel::CRequests::CtrlGetMorphGroup(CPnlControl const* 
         return none;
     const u8 variation = patch->GetFocusedParamSetting();
     CMorphMap const& map = patch->GetMorphMap();
-    if (!map.DoesParamSettingExist(variation))
+    // Most variations morph nothing: no need to find the control's parameter.
+    if (!map.DoesParamSettingExist(variation) || map.GetNumberOfMorphs(variation) == 0)
         return none;
     const NSFile_V7::CParamSpec spec = CtrlGetParamSpec(ctrl);
     if (map.IsParamMorphed(variation, spec, patch->GetFocusedMorphGroup()))

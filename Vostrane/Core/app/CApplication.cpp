@@ -360,6 +360,49 @@ void CApplication::MacLayOutMainWindow()
         fMainWindow->MacSetTopBand(GetMainWindowBand());
 }
 
+void CApplication::MacHostMenuBar()
+{
+    CMenuBar* bar = GetMenuBar();
+    if (bar == nullptr || bar->MacGetBarWindow() == nullptr || fMainWindow == nullptr ||
+        System() == nullptr)
+        return;
+    // The window the user works in: the front shown window of the document
+    // layer that wants to be active; the platform's own windows (pop-ups
+    // that are no framework window) are passed over, so that none takes the
+    // strip away for the moment it shows.
+    CABCWindow* front = nullptr;
+    for (NSPlatform::CNativeWindow* native : System()->Windows())
+    {
+        if (!native->IsShown() || native->IsFloating())
+            continue;
+        if (CABCWindow* window = CABCWindow::FromNative(native);
+            window != nullptr && window->WantsToBeActive())
+        {
+            front = window;
+            break;
+        }
+    }
+    CABCWindow* host = fMainWindow;
+    if (front != nullptr && front != fMainWindow)
+    {
+        if (front->IsModal())
+            return;
+        if (front->CarriesMenuBar() && !front->IsMarkedForClosing() &&
+            front->MacGetTopBand() >= GetMenuBarBand())
+            host = front;
+    }
+    if (host->GetNative() != nullptr)
+        bar->MacShowInWindow(host->GetNative());
+}
+
+s16 CApplication::GetMenuBarBand()
+{
+    const CMenuBar* bar = GetMenuBar();
+    if (bar == nullptr || bar->MacGetBarWindow() == nullptr || fMainWindow == nullptr)
+        return 0;
+    return static_cast<s16>(NSPlatform::CScreens::MenuBarHeight());
+}
+
 bool CApplication::MacGetMainWindowAlongTop(CGlobalRect* frame) const
 {
     const NSPlatform::SScreenDevice* main = NSPlatform::CScreens::Main();
@@ -827,6 +870,7 @@ void CApplication::MacHandleUpdateEvent(const SEventRecord* event)
 
 void CApplication::MacRefreshMenuBar()
 {
+    MacHostMenuBar();
     if (CMenuBar* bar = GetMenuBar(); bar != nullptr && bar->MacGetBarWindow() != nullptr)
     {
         bar->MacGetBarWindow()->HiliteMenu(0);

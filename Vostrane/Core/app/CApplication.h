@@ -273,7 +273,8 @@ public:
 
     // ---- The main window
     // The program's one main window (observed; null for none): an ordinary
-    // desktop window whose content shows the menu bar strip at its top and
+    // desktop window whose content shows the menu bar strip at its top (while
+    // no document window that carries the bar is active: MacHostMenuBar) and
     // the application toolbar under it (CApplicationWindow, or a window of
     // the program's own, whose views then move down below the strips:
     // CABCWindow::MacSetTopBand). Set it before the toolbar: a toolbar set
@@ -295,6 +296,18 @@ public:
     // The main window's band follows the toolbar (the toolbar's height
     // changed, or it came or went).
     void MacLayOutMainWindow();
+    // The menu bar's strip goes to the window the user works in: the front
+    // shown window of the document layer that wants to be active (the
+    // platform's own windows passed over) when it carries the bar
+    // (CABCWindow::CarriesMenuBar), else the main window; a modal window in
+    // front leaves it where it is. Nothing without a shown bar. The event
+    // loop asks on every pass, so the strip follows activations and windows
+    // that close; a strip tracking a press stays until the tracking ends.
+    void MacHostMenuBar();
+    // The band a window that carries the menu bar keeps at its top for the
+    // strip (CABCWindow::MacSetTopBand): the menu bar's height while the
+    // bar shows in a main window, else 0.
+    s16 GetMenuBarBand();
 
     // ---- Application toolbar
     // Hands the toolbar (null for none) to the window list and observes it; a

@@ -18,6 +18,7 @@
 #include "platform/draw/CText.h"
 #include "platform/draw/XDrawError.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -92,8 +93,11 @@ void CABCCanvas::DrawFrameXOR(const CLocalRect* rect, const CRGBColor& colour)
         return;
     LatchAndFocus(colour);
     NSPlatform::CPort& port = *fProxy->GetSuperPort().GetPort();
-    CXorPen xorPen(port);
-    NSPlatform::CRaster::FrameRect(port, CRegion::ToPixelRect(*rect));
+    {
+        CXorPen xorPen(port);
+        NSPlatform::CRaster::FrameRect(port, CRegion::ToPixelRect(*rect));
+    }
+    ShowDrawn(*rect);
 }
 
 void CABCCanvas::DrawLine(s16 x1, s16 y1, s16 x2, s16 y2, const CRGBColor& colour)
@@ -110,8 +114,12 @@ void CABCCanvas::DrawLineXOR(s16 x1, s16 y1, s16 x2, s16 y2, const CRGBColor& co
         return;
     LatchAndFocus(colour);
     NSPlatform::CPort& port = *fProxy->GetSuperPort().GetPort();
-    CXorPen xorPen(port);
-    NSPlatform::CRaster::Line(port, x1, y1, x2, y2);
+    {
+        CXorPen xorPen(port);
+        NSPlatform::CRaster::Line(port, x1, y1, x2, y2);
+    }
+    ShowDrawn(CLocalRect(std::min(x1, x2), std::min(y1, y2), static_cast<s16>(std::max(x1, x2) + 1),
+                         static_cast<s16>(std::max(y1, y2) + 1)));
 }
 
 void CABCCanvas::DrawVerticalLine(s16 x, s16 y1, s16 y2, const CRGBColor& colour)

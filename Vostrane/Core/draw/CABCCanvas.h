@@ -119,6 +119,12 @@ protected:
     CABCCanvas(const CABCCanvas&) = delete;
     CABCCanvas& operator=(const CABCCanvas&) = delete;
 
+    // The XOR drawings (rubber bands, drag frames) are made outside any
+    // update of the destination, while the user drags: a canvas whose
+    // destination is shown on the desktop shows this rectangle (canvas
+    // coordinates, held to the clip) now. A bitmap's canvas shows nothing.
+    virtual void ShowDrawn(const CLocalRect&) {}
+
     CCanvasAttributeProxy* fProxy = nullptr;
 
 private:

@@ -3,7 +3,10 @@
 #include "Vostrane/Core/draw/CCanvasAttributeProxy.h"
 #include "Vostrane/Core/draw/CCanvasToWindowLink.h"
 #include "Vostrane/Core/draw/CGraphicManager.h"
+#include "Vostrane/Core/draw/CRegion.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
+#include "platform/draw/CPort.h"
+#include "platform/window/CNativeWindow.h"
 
 namespace NSVostrane
 {
@@ -17,6 +20,22 @@ CCanvas::~CCanvas()
 {
     if (fLink != nullptr)
         fLink->Detach();
+}
+
+void CCanvas::ShowDrawn(const CLocalRect& rect)
+{
+    CABCWindow* window = fLink != nullptr ? fLink->GetWindow() : nullptr;
+    if (window == nullptr || fLink->GetOffscreenBitmap() != nullptr ||
+        window->GetNative() == nullptr)
+        return;
+    NSPlatform::CBandRegion drawn(CRegion::ToPixelRect(rect));
+    if (fProxy != nullptr)
+        if (const NSPlatform::CPort* port = fProxy->GetSuperPort().GetPort())
+        {
+            drawn.Intersect(port->Clip());
+            drawn.Offset(-port->OriginX(), -port->OriginY());
+        }
+    window->GetNative()->MarkDrawn(drawn);
 }
 
 CABCBitmap* CCanvas::GetDestBitmap()

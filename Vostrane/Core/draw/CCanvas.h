@@ -36,6 +36,11 @@ public:
 
     CCanvasToWindowLink* GetLink() const { return fLink; }
 
+protected:
+    // Marks the rectangle of the window drawn, so that it is presented with
+    // the next look for events; nothing while a bitmap takes the drawing.
+    void ShowDrawn(const CLocalRect& rect) override;
+
 private:
     CCanvasToWindowLink* fLink;
 };

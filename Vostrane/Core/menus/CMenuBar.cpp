@@ -8,6 +8,7 @@
 #include "platform/menus/CMenuBarWindow.h"
 #include "platform/menus/CMenuRegistry.h"
 #include "platform/menus/CNativeMenu.h"
+#include "platform/window/CNativeWindow.h"
 #include "platform/window/CWindowSystem.h"
 
 #include <algorithm>
@@ -24,9 +25,17 @@ CMenuBar::CMenuBar()
 
 void CMenuBar::MacShowInWindow(NSPlatform::CNativeWindow* host)
 {
-    fBarWindow.reset();
     NSPlatform::CWindowSystem* system = NSPlatform::CWindowSystem::Current();
-    if (host != nullptr && system != nullptr)
+    if (host == nullptr || system == nullptr)
+    {
+        fBarWindow.reset();
+        return;
+    }
+    // One strip: a bar already shown moves, with its hilite, instead of
+    // being made again.
+    if (fBarWindow && &fBarWindow->Window().System() == system)
+        fBarWindow->MoveTo(*host);
+    else
         fBarWindow = std::make_unique<NSPlatform::CMenuBarWindow>(*system, *host);
 }
 

@@ -88,7 +88,10 @@ public:
     // system, or no main window).
     NSPlatform::CMenuBarWindow* MacGetBarWindow() const { return fBarWindow.get(); }
     // Shows the bar in a strip at the top of the native window (the main
-    // window's), or nowhere for null; the strip shown before goes.
+    // window's, or the document window's that carries the bar while the
+    // user works in it), or nowhere for null (the strip goes). A strip
+    // already shown moves there, unless it is tracking a press (see
+    // NSPlatform::CMenuBarWindow::MoveTo).
     void MacShowInWindow(NSPlatform::CNativeWindow* host);
 
 private:

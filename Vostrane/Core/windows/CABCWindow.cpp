@@ -1215,6 +1215,9 @@ void CABCWindow::MacNativeWindowMoved()
     // keyboard capture of the floating windows.
     CFloaterWindow::EndFloaterKeyboardCapture();
     SyncPort();
+    // The window manager frames a window once it shows it: its frame is
+    // known from its first move on.
+    MacStoreWindowBorderThickness();
     MacAvoidIllegalWindowPositions();
 }
 
@@ -1222,6 +1225,7 @@ void CABCWindow::MacNativeWindowResized()
 {
     CFloaterWindow::EndFloaterKeyboardCapture();
     SyncPort();
+    MacStoreWindowBorderThickness();
     CGlobalRect frame;
     GetFrameRect(&frame);
     Position(&frame);

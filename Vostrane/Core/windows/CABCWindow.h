@@ -126,6 +126,10 @@ public:
     virtual bool WantsToBeOnWindowsMenu() const { return true; }
     virtual bool WantsCloseMenu() const { return false; }
     virtual bool WantsToBeActive() const { return true; }
+    // A window that takes the program's commands and shows the menu bar at
+    // its top while the user works in it (CApplication::MacHostMenuBar); it
+    // keeps a band of CApplication::GetMenuBarBand at its top for the strip.
+    virtual bool CarriesMenuBar() const { return false; }
     // A volume was mounted while the window was in front: the application's
     // MacHandleDiskMount.
     virtual void MacHandleDiskMount(const CMacDiskMountInfo* info);
@@ -333,7 +337,9 @@ public:
     void ScrollRect(CLocalRect rect, s16 dx, s16 dy);
 
 protected:
-    // Frame widths measured when the native window was made.
+    // Frame widths measured when the native window was made, and again at
+    // every move or resize the window manager reports (it frames a window
+    // only once it shows it).
     s16 fLeftWidth = 0;
     s16 fRightWidth = 0;
     s16 fTopWidth = 0;

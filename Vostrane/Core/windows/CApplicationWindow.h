@@ -5,7 +5,9 @@
 // The main window of a program that has no window of its own for its menu
 // bar and application toolbar: an ordinary, decorated, resizable window
 // titled with the program's name, whose content is only the menu bar strip
-// and, once set, the toolbar under it (CApplication::SetMainWindow). It
+// and, once set, the toolbar under it (CApplication::SetMainWindow); the
+// strip's band stays when the bar shows in the document window the user
+// works in (CApplication::MacHostMenuBar). It
 // becomes the application's main window when it is made, and starts at the
 // top-left of the main screen's work area, as wide as the work area and as
 // high as its strips; the user may move and resize it, and the program may

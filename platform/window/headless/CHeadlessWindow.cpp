@@ -15,19 +15,7 @@ CHeadlessWindow::CHeadlessWindow(CHeadlessWindowSystem& system, const SWindowSpe
 
 SFrameWidths CHeadlessWindow::FrameWidths() const
 {
-    switch (Kind())
-    {
-    case EWindowKind::kDocument:
-    case EWindowKind::kModal:
-        return SFrameWidths{1, 22, 1, 1};
-    case EWindowKind::kFloating:
-        return SFrameWidths{1, 16, 1, 1};
-    case EWindowKind::kPopup:
-    case EWindowKind::kToolbar:
-    case EWindowKind::kMenu:
-        return SFrameWidths{};
-    }
-    return SFrameWidths{};
+    return static_cast<const CHeadlessWindowSystem&>(System()).FrameWidthsOf(Kind());
 }
 
 void CHeadlessWindow::PlatformSetSizeLimits(int minWidth, int, int maxWidth, int)

@@ -54,4 +54,15 @@ void CHeadlessWindowSystem::SetCursorImage(const CCursorImages::SCursorImage& im
     fCursorImage = image;
 }
 
+void CHeadlessWindowSystem::SetFrameWidths(EWindowKind kind, SFrameWidths widths)
+{
+    fFrameWidths[kind] = widths;
+}
+
+SFrameWidths CHeadlessWindowSystem::FrameWidthsOf(EWindowKind kind) const
+{
+    const auto found = fFrameWidths.find(kind);
+    return found != fFrameWidths.end() ? found->second : SFrameWidths{};
+}
+
 } // namespace NSPlatform

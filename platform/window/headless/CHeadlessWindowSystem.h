@@ -2,8 +2,11 @@
 
 #include "platform/clock/CHeadlessClock.h"
 #include "platform/window/CWindowSystem.h"
+#include "platform/window/EWindowKind.h"
+#include "platform/window/SFrameWidths.h"
 
 #include <deque>
+#include <map>
 #include <optional>
 
 namespace NSPlatform
@@ -41,6 +44,13 @@ public:
     int BeepCount() const { return fBeeps; }
     // The window the desktop last gave the focus to on the program's request.
     CNativeWindow* LastSelected() const { return fLastSelected; }
+    // The frame the desktop draws around windows of a kind (a window
+    // manager's frame extents): framed kinds start with a 22-pixel title bar
+    // (documents and modal windows) or a 16-pixel one (floating windows) and
+    // 1-pixel sides, the others with none. A change applies to every window
+    // of the kind, made or to be made.
+    void SetFrameWidths(EWindowKind kind, SFrameWidths widths);
+    SFrameWidths FrameWidthsOf(EWindowKind kind) const;
 
 private:
     std::unique_ptr<CNativeWindow> PlatformNewWindow(const SWindowSpec& spec) override;
@@ -69,6 +79,10 @@ private:
     std::string fClipboard;
     CNativeWindow* fLastSelected = nullptr;
     int fBeeps = 0;
+    std::map<EWindowKind, SFrameWidths> fFrameWidths{
+        {EWindowKind::kDocument, SFrameWidths{1, 22, 1, 1}},
+        {EWindowKind::kModal, SFrameWidths{1, 22, 1, 1}},
+        {EWindowKind::kFloating, SFrameWidths{1, 16, 1, 1}}};
 };
 
 } // namespace NSPlatform

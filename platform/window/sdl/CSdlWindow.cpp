@@ -66,13 +66,54 @@ CSdlWindow* CSdlWindow::FromSdl(SDL_Window* window)
     return window ? static_cast<CSdlWindow*>(SDL_GetWindowData(window, kDataKey)) : nullptr;
 }
 
-SFrameWidths CSdlWindow::FrameWidths() const
+SFrameWidths CSdlWindow::ToldFrameWidths() const
 {
+    // SDL reads the window manager's frame extents (_NET_FRAME_EXTENTS on
+    // X11); all 0 without a window manager.
     int top = 0, left = 0, bottom = 0, right = 0;
     if (SDL_GetWindowBordersSize(fWindow, &top, &left, &bottom, &right) != 0)
         return SFrameWidths{};
     return SFrameWidths{static_cast<std::int16_t>(left), static_cast<std::int16_t>(top),
                         static_cast<std::int16_t>(right), static_cast<std::int16_t>(bottom)};
+}
+
+SFrameWidths CSdlWindow::FrameWidths() const
+{
+    const SFrameWidths told = ToldFrameWidths();
+    if (told != SFrameWidths{} || IsShown())
+        return told;
+    return ExpectedFrameWidths();
+}
+
+SFrameWidths CSdlWindow::ExpectedFrameWidths() const
+{
+    // The window manager frames a window only once it is shown: until then
+    // a window of the same kind that it has framed tells what the frame
+    // will be, so that a new window is placed with its frame.
+    if (!IsFramed(Kind()))
+        return SFrameWidths{};
+    for (const CNativeWindow* other : System().Windows())
+        if (other != this && other->Kind() == Kind() && other->IsShown() && !other->IsStrip())
+            if (const SFrameWidths seen = static_cast<const CSdlWindow*>(other)->ToldFrameWidths();
+                seen != SFrameWidths{})
+                return seen;
+    return SFrameWidths{};
+}
+
+bool CSdlWindow::IsFramed(EWindowKind kind)
+{
+    switch (kind)
+    {
+    case EWindowKind::kDocument:
+    case EWindowKind::kModal:
+    case EWindowKind::kFloating:
+        return true;
+    case EWindowKind::kPopup:
+    case EWindowKind::kToolbar:
+    case EWindowKind::kMenu:
+        return false;
+    }
+    return false;
 }
 
 void CSdlWindow::PlatformShow(bool shown)
@@ -92,6 +133,17 @@ void CSdlWindow::PlatformShow(bool shown)
                 SDL_SetWindowModalFor(fWindow, static_cast<CSdlWindow*>(w)->fWindow);
                 break;
             }
+        }
+    }
+    if (ToldFrameWidths() == SFrameWidths{})
+    {
+        // A window manager puts the frame of a window it has not framed yet
+        // where the window was asked to be (the top-left gravity of X11):
+        // asking for the frame's place puts the content where it belongs.
+        if (const SFrameWidths f = ExpectedFrameWidths(); f != SFrameWidths{})
+        {
+            const SRect b = ClientBounds();
+            SDL_SetWindowPosition(fWindow, b.left - f.left, b.top - f.top);
         }
     }
     SDL_ShowWindow(fWindow);

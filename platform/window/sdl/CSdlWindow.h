@@ -19,6 +19,8 @@ public:
     CSdlWindow(CSdlWindowSystem& system, const SWindowSpec& spec);
     ~CSdlWindow() override;
 
+    // The window manager's frame once it has framed the window; before, the
+    // frame of a shown window of the same kind (see the source).
     SFrameWidths FrameWidths() const override;
 
     SDL_Window* SdlWindow() const { return fWindow; }
@@ -33,6 +35,13 @@ private:
     void PlatformSetBounds(const SRect& global) override;
     void PlatformSetSizeLimits(int minWidth, int minHeight, int maxWidth, int maxHeight) override;
     void PlatformPresent(const CBandRegion& area) override;
+
+    // The frame the window manager told for this window.
+    SFrameWidths ToldFrameWidths() const;
+    // The frame of a shown window of the same kind that the window manager
+    // has framed; all 0 for none.
+    SFrameWidths ExpectedFrameWidths() const;
+    static bool IsFramed(EWindowKind kind);
 
     SDL_Window* fWindow = nullptr;
     CWheelAccumulator fWheel;

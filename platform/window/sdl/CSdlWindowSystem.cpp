@@ -106,7 +106,16 @@ void CSdlWindowSystem::ReadScreens()
 
 std::unique_ptr<CNativeWindow> CSdlWindowSystem::PlatformNewWindow(const SWindowSpec& spec)
 {
-    return std::make_unique<CSdlWindow>(*this, spec);
+    auto window = std::make_unique<CSdlWindow>(*this, spec);
+    if (!fDisplay)
+    {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (SDL_GetWindowWMInfo(window->SdlWindow(), &info) == SDL_TRUE &&
+            info.subsystem == SDL_SYSWM_X11)
+            fDisplay = info.info.x11.display;
+    }
+    return window;
 }
 
 // ---- Input
@@ -203,7 +212,14 @@ void CSdlWindowSystem::Translate(const SDL_Event& e, const char* text)
         }
         else
         {
-            in.position = MousePosition();
+            in.position = PointerPosition();
+        }
+        if (IsRelativeMotion())
+        {
+            const CPointerDeltas::SStep step = fDeltas.Report(in.position);
+            in.motion = step.delta;
+            if (step.warpTo)
+                SDL_WarpMouseGlobal(step.warpTo->h, step.warpTo->v);
         }
         break;
     }
@@ -284,15 +300,43 @@ SPoint CSdlWindowSystem::MousePosition() const
 {
     if (IsRelativeMotion())
         return CWindowSystem::MousePosition();
+    return PointerPosition();
+}
+
+SPoint CSdlWindowSystem::PointerPosition() const
+{
+    return PointerState().position;
+}
+
+// SDL's global mouse state is only read again from the X server after raw
+// device motion, which a warp, another client's warp and some devices never
+// give: the server is asked each time.
+CSdlWindowSystem::SPointerState CSdlWindowSystem::PointerState() const
+{
+    SPointerState state;
+    if (fDisplay)
+    {
+        Window root = 0, child = 0;
+        int x = 0, y = 0, wx = 0, wy = 0;
+        unsigned int mask = 0;
+        if (XQueryPointer(fDisplay, DefaultRootWindow(fDisplay), &root, &child, &x, &y, &wx, &wy,
+                          &mask))
+        {
+            state.position = Point(x, y);
+            state.buttonDown = (mask & (Button1Mask | Button3Mask)) != 0;
+            return state;
+        }
+    }
     int x = 0, y = 0;
-    SDL_GetGlobalMouseState(&x, &y);
-    return Point(x, y);
+    const Uint32 buttons = SDL_GetGlobalMouseState(&x, &y);
+    state.position = Point(x, y);
+    state.buttonDown = (buttons & (SDL_BUTTON_LMASK | SDL_BUTTON_RMASK)) != 0;
+    return state;
 }
 
 bool CSdlWindowSystem::IsMouseButtonDown() const
 {
-    const Uint32 buttons = SDL_GetGlobalMouseState(nullptr, nullptr);
-    return (buttons & (SDL_BUTTON_LMASK | SDL_BUTTON_RMASK)) != 0;
+    return PointerState().buttonDown;
 }
 
 void CSdlWindowSystem::UseCursor(SDL_Cursor* cursor)
@@ -359,12 +403,35 @@ void CSdlWindowSystem::PlatformShowCursor(bool shown)
 
 void CSdlWindowSystem::PlatformWarpMouse(SPoint global)
 {
-    SDL_WarpMouseGlobal(global.h, global.v);
+    // A held pointer stays where it is hidden, so that the next report is
+    // measured from the last one; it is put at the held place at the end.
+    if (!IsRelativeMotion())
+        SDL_WarpMouseGlobal(global.h, global.v);
 }
 
 void CSdlWindowSystem::PlatformSetRelativeMotion(bool on)
 {
-    SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE);
+    if (on)
+    {
+        // Measured from the last position read, so that motion still on its
+        // way counts once, whether it came before or after this call.
+        const SPoint grab = CWindowSystem::MousePosition();
+        SPixelRect screen;
+        for (const SScreenDevice& device : CScreens::Devices())
+        {
+            if (device.isScreen && device.bounds.Contains(grab.h, grab.v))
+            {
+                screen = device.bounds;
+                break;
+            }
+        }
+        fDeltas.Start(grab, screen);
+        SDL_ShowCursor(SDL_DISABLE);
+        return;
+    }
+    const SPoint held = CWindowSystem::MousePosition();
+    SDL_WarpMouseGlobal(held.h, held.v);
+    SDL_ShowCursor(IsCursorHidden() ? SDL_DISABLE : SDL_ENABLE);
 }
 
 // ---- Clipboard

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/files/CMountWatcher.h"
+#include "platform/window/CPointerDeltas.h"
 #include "platform/window/CWindowSystem.h"
 #include "platform/window/sdl/CWheelAccumulator.h"
 
@@ -9,6 +10,7 @@
 
 union SDL_Event;
 struct SDL_Cursor;
+struct _XDisplay;
 
 namespace NSPlatform
 {
@@ -55,6 +57,14 @@ private:
 
     void ReadScreens();
     void UseCursor(SDL_Cursor* cursor);
+    struct SPointerState
+    {
+        SPoint position;         // global
+        bool buttonDown = false; // the left or the right one
+    };
+    // The pointer on the desktop now, held or not.
+    SPointerState PointerState() const;
+    SPoint PointerPosition() const;
 
     // Volumes mounted while the program runs arrive as input on each pump.
     CMountWatcher fMountWatcher;
@@ -62,6 +72,10 @@ private:
     std::vector<std::pair<CCursorImages::SCursorImage, SDL_Cursor*>> fImageCursors;
     // Wheel motion over no window of ours.
     CWheelAccumulator fStrayWheel;
+    // The movement of the pointer while relative motion holds it.
+    CPointerDeltas fDeltas;
+    // The X display SDL opened, known from the first window (observed).
+    _XDisplay* fDisplay = nullptr;
 };
 
 } // namespace NSPlatform

@@ -4,11 +4,11 @@
 // the current display with that path on its command line and a temporary
 // preferences home (XDG_CONFIG_HOME), waits (bounded polling; the splash
 // screen stays at least 5 s) until the patch window titled with the patch's
-// name shows its toolbar band and the oscillator's panel, keeps a screenshot
-// of the window in OUTDIR (q5edit_patch_window.png), sends SIGTERM, expects
-// a clean exit, and then finds the document among the recent files of the
-// preferences the editor wrote. Exit status 0 on success; every failure says
-// what it missed.
+// name shows the menu bar, its toolbar band under it and the oscillator's
+// panel, keeps a screenshot of the window in OUTDIR
+// (q5edit_patch_window.png), sends SIGTERM, expects a clean exit, and then
+// finds the document among the recent files of the preferences the editor
+// wrote. Exit status 0 on success; every failure says what it missed.
 
 #include "platform/draw/CMacRoman.h"
 #include "platform/draw/CSurface.h"
@@ -42,8 +42,11 @@ constexpr auto kStartTimeout = std::chrono::seconds(60);
 // no "ä" (it becomes a blank).
 constexpr const char* kDocument = "B\xC3\xA4sse.vxp";
 constexpr const char* kTitle = "B sse";
-// The patch window's toolbar band: the top rows of its client area.
+// The patch window in front carries the menu bar in the top rows of its
+// client area, and its toolbar band under it.
+constexpr int kMenuBar = 22;
 constexpr int kBand = 25;
+constexpr int kCanvasTop = kMenuBar + kBand;
 
 // The document written by the editor's own code on a headless desktop; an
 // empty text when written, else what went wrong.
@@ -91,35 +94,42 @@ std::string CheckWindow(const NSPlatform::CSurface& shot)
     if (shot.Width() < 800 || shot.Height() < 300)
         return "patch window smaller than its layout";
     // A column at the window's right, left of the scroll bar, where no
-    // module lies: the band, then the voice canvas from row kBand on.
+    // module lies: the menu bar and the band, then the voice canvas from
+    // row kCanvasTop on.
     const int x = shot.Width() - 30;
-    const NSPlatform::SColor canvas = shot.GetPixel(x, kBand + 40);
-    for (int y = 0; y < kBand; ++y)
+    const NSPlatform::SColor canvas = shot.GetPixel(x, kCanvasTop + 40);
+    for (int y = 0; y < kCanvasTop; ++y)
         if (Difference(shot.GetPixel(x, y), canvas) <= 60)
-            return "toolbar band shorter than " + std::to_string(kBand) + " rows (row " +
-                   std::to_string(y) + " shows the canvas)";
-    for (int y = kBand; y < kBand + 10; ++y)
+            return "menu bar and toolbar band shorter than " + std::to_string(kCanvasTop) +
+                   " rows (row " + std::to_string(y) + " shows the canvas)";
+    for (int y = kCanvasTop; y < kCanvasTop + 10; ++y)
         if (Difference(shot.GetPixel(x, y), canvas) > 20)
             return "canvas not drawn right under the toolbar band (row " + std::to_string(y) + ")";
+    // The menu bar's titles on its left, in the bar's colour around them.
+    const NSPlatform::SColor bar = shot.GetPixel(x, kMenuBar / 2);
+    const int barInk = CountOther(shot, 0, 0, 400, kMenuBar - 1, bar);
+    if (barInk < 200)
+        return "menu bar without its titles (" + std::to_string(barInk) + " pixels)";
     // The band's items (name, category, voices, variations ...) on its left
     // half.
-    const NSPlatform::SColor band = shot.GetPixel(x, kBand / 2);
-    const int bandInk = CountOther(shot, 0, 0, shot.Width() / 2, kBand, band);
+    const NSPlatform::SColor band = shot.GetPixel(x, kMenuBar + kBand / 2);
+    const int bandInk = CountOther(shot, 0, kMenuBar, shot.Width() / 2, kCanvasTop, band);
     if (bandInk < 500)
         return "toolbar band without its items (" + std::to_string(bandInk) + " pixels)";
     // The oscillator's panel at the voice canvas's top left (column 0, row
     // 0) covers the canvas; a place of the canvas without modules does not.
     const int area = 192 * 32;
-    const int panelInk = CountOther(shot, 8, kBand + 8, 200, kBand + 40, canvas);
-    const int freeInk = CountOther(shot, 600, kBand + 200, 792, kBand + 232, canvas);
+    const int panelInk = CountOther(shot, 8, kCanvasTop + 8, 200, kCanvasTop + 40, canvas);
+    const int freeInk = CountOther(shot, 600, kCanvasTop + 200, 792, kCanvasTop + 232, canvas);
     if (panelInk < area * 8 / 10)
         return "oscillator panel not drawn (" + std::to_string(panelInk) + " of " +
                std::to_string(area) + " pixels)";
     if (freeInk > area / 20)
         return "the canvas is not plain where no module lies (" + std::to_string(freeInk) +
                " pixels)";
-    std::printf("q5edit_probe: band ink %d, panel %d and free canvas %d of %d pixels\n", bandInk,
-                panelInk, freeInk, area);
+    std::printf("q5edit_probe: menu bar ink %d, band ink %d, panel %d and free canvas %d of %d "
+                "pixels\n",
+                barInk, bandInk, panelInk, freeInk, area);
     return {};
 }
 
@@ -184,7 +194,8 @@ int main(int argc, char** argv)
     if (polled == CProbedProgram::EPoll::kEnded)
         return program.Fail("Q5Edit ended before it was checked");
     return program.Finish(problem,
-                          "patch window with its toolbar band and panel shown, screenshot kept, "
+                          "patch window with the menu bar, its toolbar band and panel shown, "
+                          "screenshot kept, "
                           "clean end on SIGTERM, the document among the recent files",
                           [&] { return CheckRecentFiles(configHome.Path(), document); });
 }

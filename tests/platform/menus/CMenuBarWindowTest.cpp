@@ -174,3 +174,51 @@ TEST_F(MenuBar, ACommandKeyHilitesTheBarMenuItIsReachedFrom)
     EXPECT_TRUE(fBar->MenuKey('Q').IsNone());
     EXPECT_EQ(fBar->HilitedMenu(), 0);
 }
+
+TEST_F(MenuBar, TheStripMovesToAnotherWindowWithItsTitlesButNotWhileItTracks)
+{
+    NSPlatform::SWindowSpec spec;
+    spec.bounds = SRect{300, 100, 700, 500};
+    auto document = fSystem.NewWindow(spec);
+    document->Show();
+    document->BeginUpdate();
+    CNativeWindow& strip = fBar->Window();
+    fBar->HiliteMenu(601);
+
+    fBar->MoveTo(*document);
+    EXPECT_EQ(&fBar->Window(), &strip) << "one strip";
+    EXPECT_EQ(strip.Host(), document.get());
+    EXPECT_EQ(SPixelRect::From(strip.ClientBounds()), (SPixelRect{100, 300, 500, 322}));
+    EXPECT_EQ(Title(0).left, 100 + CMenuBarWindow::kFirstTitleLeft - CMenuBarWindow::kTitlePadding);
+    EXPECT_EQ(Title(0).top, 300);
+    EXPECT_EQ(fBar->HilitedMenu(), 601);
+    SEventRecord r;
+    fSystem.WaitNextEvent(0, 0, r);
+    const SColor back = CMenuPainter::BackColor();
+    EXPECT_EQ(static_cast<const CHeadlessWindow&>(*document).Presented().GetPixel(390, 2), back);
+    EXPECT_EQ(static_cast<const CHeadlessWindow&>(*fHost).Presented().GetPixel(590, 2),
+              (SColor{0xFFFF, 0xFFFF, 0xFFFF}))
+        << "the window it left shows its own content";
+    fBar->HiliteMenu(0);
+
+    // A move asked for while a press is tracked waits: the strip stays in
+    // the window the press found it in until the tracking ends.
+    std::vector<const CNativeWindow*> hostsWhileTracking;
+    CControlTracker::SetPump(
+        [&]
+        {
+            EXPECT_TRUE(fBar->IsTracking());
+            fBar->MoveTo(*fHost);
+            hostsWhileTracking.push_back(fBar->Window().Host());
+        });
+    EXPECT_EQ(Drag(1, {ItemOf(*fEdit, 1, 2)}), (SMenuChoice{601, 2}));
+    CControlTracker::SetPump({});
+    ASSERT_FALSE(hostsWhileTracking.empty());
+    for (const CNativeWindow* host : hostsWhileTracking)
+        EXPECT_EQ(host, document.get());
+    EXPECT_FALSE(fBar->IsTracking());
+    fBar->MoveTo(*fHost);
+    EXPECT_EQ(strip.Host(), fHost.get());
+    EXPECT_EQ(Title(0).top, 40);
+    EXPECT_EQ(Drag(0, {ItemOf(*fFile, 0, 2)}), (SMenuChoice{600, 2}));
+}

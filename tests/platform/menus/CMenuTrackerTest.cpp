@@ -131,13 +131,64 @@ TEST_F(MenuTracking, TheChosenItemOfASubMenuIsReportedWithTheSubMenusId)
         two.right + CMenuLayout::kBorder, two.top - CMenuLayout::kBorder - CMenuLayout::kPadding);
     PressAt(100, 100);
     After(10, Motion((two.left + two.right) / 2, (two.top + two.bottom) / 2));
-    After(20, Motion(Centre(subB).h, Centre(subB).v));
-    After(30, Button(false, Centre(subB).h, Centre(subB).v));
+    // The sub-menu is open once the mouse has rested on its item.
+    After(25, Motion(Centre(subB).h, Centre(subB).v));
+    After(35, Button(false, Centre(subB).h, Centre(subB).v));
     EXPECT_EQ(CMenuTracker::PopUpMenuSelect(*menu, Point(100, 100), 1), (SMenuChoice{401, 2}));
 
     // Releasing on the item that opens the sub-menu chooses nothing.
     EXPECT_TRUE(ReleaseOver(*menu, Centre(two)).IsNone());
     CMenuRegistry::Remove(401);
+}
+
+TEST_F(MenuTracking, ASubMenuOpensWhenTheMouseRestsOnItsItemOrAtOnceOnAClick)
+{
+    auto menu = FourItems();
+    auto sub = std::make_unique<CNativeMenu>(402, "Sub");
+    sub->AppendItem("A");
+    CMenuRegistry::InsertHierarchical(sub.get());
+    menu->SetItemSubmenu(1, 402);
+    const SPoint one = Over(*menu, 1);
+    const SPoint two = Over(*menu, 2);
+    // Opened without the button: the menu stays open until a key or click.
+    const std::uint32_t start = fClock.Ticks();
+    After(10, Motion(one.h, one.v));
+    After(40, Motion(two.h, two.v));
+    After(45, Motion(one.h, one.v));
+    After(50, Motion(two.h, two.v)); // before the delay is up
+    After(60, Motion(one.h, one.v));
+    After(61, Button(true, one.h, one.v));
+    After(62, Button(false, one.h, one.v));
+    After(70, Key(kEscapeKey));
+    // The menu windows open at the end of each tick's last pass.
+    std::vector<std::size_t> windows(80, 0);
+    CControlTracker::SetPump(
+        [&]
+        {
+            const std::uint32_t tick = fClock.Ticks() - start;
+            if (tick < windows.size())
+                windows[tick] = MenuWindows().size();
+        });
+    EXPECT_TRUE(CMenuTracker::PopUpMenuSelect(*menu, Point(100, 100), 1).IsNone());
+    CMenuRegistry::Remove(402);
+
+    // 200 ms are 12 ticks.
+    struct SSpan
+    {
+        const char* what;
+        std::uint32_t from, to; // ticks, both included
+        std::size_t open;
+    };
+    const SSpan spans[] = {
+        {"resting, not yet", 10, 21, 1},
+        {"rested 200 ms", 22, 39, 2},
+        {"on another item", 40, 44, 1},
+        {"left before the delay", 45, 60, 1},
+        {"opened at once by the press", 61, 69, 2},
+    };
+    for (const SSpan& span : spans)
+        for (std::uint32_t t = span.from; t <= span.to; ++t)
+            EXPECT_EQ(windows[t], span.open) << span.what << ", tick " << t;
 }
 
 TEST_F(MenuTracking, AQuitRequestEndsTrackingAndStaysQueued)

@@ -144,3 +144,61 @@ TEST_F(Strips, AHostThatGoesFirstLeavesItsStripsHiddenAndHostless)
     bar->Present();
     EXPECT_EQ(fSystem.WindowAt(SPoint{5, 5}), nullptr) << "shown nowhere";
 }
+
+TEST_F(Strips, AStripMovesToAnotherHostAndLiesUnderTheStripsItHasThere)
+{
+    auto first = Window(SRect{100, 50, 300, 450});
+    auto second = Window(SRect{400, 20, 700, 620});
+    auto toolbar = Strip(second.get(), 421, 40);
+    auto bar = Strip(first.get(), 100, 22);
+    Fill(*first, kRed);
+    Fill(*second, kRed);
+    Fill(*bar, kBlue);
+    const SColor green{0, 0xFFFF, 0};
+    Fill(*toolbar, green);
+    DrainInput();
+    EXPECT_EQ(Screen(*first).GetPixel(5, 5), kBlue);
+
+    bar->MoveToHost(*second);
+    EXPECT_EQ(bar->Host(), second.get());
+    EXPECT_TRUE(first->Strips().empty());
+    EXPECT_EQ(second->Strips(), (std::vector<CNativeWindow*>{bar.get(), toolbar.get()}))
+        << "drawn first, under the toolbar";
+    EXPECT_EQ(bar->ClientBounds(), (SRect{400, 20, 422, 620})) << "the same top, the new width";
+    const auto r = DrainInput();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].window, bar.get());
+    EXPECT_EQ(r[0].windowChange, EWindowChange::kResized);
+    EXPECT_EQ(fSystem.WindowAt(SPoint{405, 30}), bar.get());
+    EXPECT_EQ(fSystem.WindowAt(SPoint{105, 60}), first.get());
+
+    // The window it left shows its own content again.
+    Fill(*bar, kBlue);
+    DrainInput();
+    EXPECT_EQ(Screen(*first).GetPixel(5, 5), kRed);
+    EXPECT_EQ(Screen(*second).GetPixel(5, 5), kBlue);
+    EXPECT_EQ(Screen(*second).GetPixel(5, 20), kBlue);
+    EXPECT_EQ(Screen(*second).GetPixel(5, 21), green) << "the toolbar's strip lies over it";
+    EXPECT_EQ(Screen(*second).GetPixel(5, 70), kRed);
+}
+
+TEST_F(Strips, OnlyAStripMovesAndAHostlessOneFindsAHostAgain)
+{
+    auto host = Window(SRect{0, 0, 100, 200});
+    auto other = Window(SRect{300, 0, 400, 200});
+    auto bar = Strip(host.get(), 0, 20);
+    auto nested = Strip(other.get(), 300, 20);
+    bar->MoveToHost(*nested);
+    EXPECT_EQ(bar->Host(), host.get()) << "a strip hosts no strip";
+    host->MoveToHost(*other);
+    EXPECT_EQ(host->Host(), nullptr) << "a window that is no strip has no host";
+
+    nested.reset();
+    host.reset();
+    ASSERT_EQ(bar->Host(), nullptr);
+    bar->MoveToHost(*other);
+    bar->Show();
+    EXPECT_EQ(bar->Host(), other.get());
+    EXPECT_EQ(bar->ClientBounds(), (SRect{300, 0, 320, 200}));
+    EXPECT_EQ(fSystem.WindowAt(SPoint{305, 5}), bar.get());
+}

@@ -229,3 +229,23 @@ TEST_F(Windows, CursorWarpAndRelativeMotion)
     fSystem.SetRelativeMotion(false);
     EXPECT_TRUE(fSystem.IsPointerShown());
 }
+
+// A knob drag holds the pointer: the press and the release that the device
+// reports where it went leave it at the held place, so that it is put back
+// there when the drag ends.
+TEST_F(Windows, ButtonsWhileThePointerIsHeldLeaveItAtTheHeldPlace)
+{
+    auto w = Window(SRect{0, 0, 200, 200});
+    fSystem.Script(Button(kInputLeftButton, true, 50, 60));
+    DrainInput();
+    fSystem.SetRelativeMotion(true);
+    fSystem.Script(Motion(0, 0, 0, -40));
+    fSystem.Script(Button(kInputLeftButton, false, 50, 20));
+    const auto r = DrainInput();
+    ASSERT_FALSE(r.empty());
+    EXPECT_EQ(r.back().what, EEventKind::kMouseUp);
+    EXPECT_EQ(r.back().where, (SPoint{60, 50}));
+    EXPECT_EQ(fSystem.MousePosition(), (SPoint{60, 50}));
+    fSystem.SetRelativeMotion(false);
+    EXPECT_EQ(fSystem.MousePosition(), (SPoint{60, 50}));
+}

@@ -103,6 +103,9 @@ CProbedProgram::EPoll
 CProbedProgram::PollWhileRunning(Clock::duration timeout,
                                  const std::function<bool(Clock::time_point deadline)>& attempt)
 {
+    // A program already seen to end stays ended: its process is gone.
+    if (!fRunning)
+        return EPoll::kEnded;
     const auto deadline = Clock::now() + timeout;
     while (Clock::now() < deadline)
     {

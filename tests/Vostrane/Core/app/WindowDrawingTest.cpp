@@ -9,6 +9,9 @@
 #include "Vostrane/Core/images/CBitmapUtils.h"
 #include "Vostrane/Core/views/CSolidColorGroupView.h"
 #include "platform/draw/CPort.h"
+#include "platform/window/headless/CHeadlessWindow.h"
+
+#include <functional>
 
 namespace NSAppTest
 {
@@ -59,6 +62,41 @@ protected:
 
     CTestWindow* fWindow = nullptr;
 };
+
+// A drag frame or a rubber band is drawn while the user drags, outside any
+// update: the desktop shows it at the next look for events, and shows it
+// gone when it is drawn again.
+TEST_F(WindowDrawingTest, XorDrawingOutsideAnUpdateReachesTheScreen)
+{
+    auto* native = static_cast<NSPlatform::CHeadlessWindow*>(fWindow->GetNative());
+    struct SCase
+    {
+        const char* what;
+        std::function<void(CCanvas&)> draw;
+        int x, y; // a pixel the drawing covers
+    };
+    const CLocalRect frame(10, 10, 60, 40);
+    const SCase cases[] = {
+        {"frame", [&](CCanvas& c) { c.DrawFrameXOR(&frame, CRGBColor::kBlack); }, 30, 10},
+        {"line", [](CCanvas& c) { c.DrawLineXOR(5, 50, 80, 50, CRGBColor::kBlack); }, 40, 50},
+    };
+    for (const SCase& t : cases)
+    {
+        SCOPED_TRACE(t.what);
+        const NSPlatform::SColor plain = native->Presented().GetPixel(t.x, t.y);
+        for (const bool drawn : {true, false})
+        {
+            {
+                CCanvas canvas(fWindow->GetCanvasSpec());
+                t.draw(canvas);
+            }
+            native->Present();
+            const NSPlatform::SColor shown = native->Presented().GetPixel(t.x, t.y);
+            EXPECT_EQ(shown, Pixel(t.x, t.y)) << "the screen shows the window's pixels";
+            EXPECT_EQ(shown == plain, !drawn) << "drawn, then drawn again away";
+        }
+    }
+}
 
 TEST_F(WindowDrawingTest, CanvasesShareOneLinkThatGoesWithTheLastOne)
 {

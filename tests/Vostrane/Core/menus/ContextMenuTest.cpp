@@ -56,8 +56,9 @@ protected:
         return {static_cast<s16>((r.top + r.bottom) / 2), static_cast<s16>((r.left + r.right) / 2)};
     }
 
-    // Presses at the pop-up point, then moves over each point in turn and
-    // releases over the last.
+    // Presses at the pop-up point, then moves over each point in turn,
+    // resting on each long enough for a submenu to open, and releases over
+    // the last.
     void Script(std::initializer_list<NSPlatform::SPoint> path)
     {
         using EType = NSPlatform::SInputEvent::EType;
@@ -70,7 +71,7 @@ protected:
         NSPlatform::SPoint last{kV, kH};
         for (const NSPlatform::SPoint p : path)
         {
-            tick += 10;
+            tick += 15;
             fSystem.Script(Mouse(EType::kMouseMotion, false, p), tick);
             last = p;
         }

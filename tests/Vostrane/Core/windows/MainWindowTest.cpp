@@ -18,6 +18,7 @@
 #include "platform/window/CNativeWindow.h"
 #include "platform/window/headless/CHeadlessWindow.h"
 #include "tests/support/CHeadlessDesktopTest.h"
+#include "tests/support/CFileMenuTestApplication.h"
 #include "tests/support/CRunningTestApplication.h"
 
 #include <gtest/gtest.h>
@@ -31,42 +32,22 @@ using namespace NSVostrane;
 namespace
 {
 
-constexpr TMenuCommandID kOpen = 101;
-constexpr TMenuCommandID kSave = 102;
-constexpr TMenuCommandID kClose = 103;
+constexpr TMenuCommandID kOpen = NSTestSupport::CFileMenuTestApplication::kOpen;
+constexpr TMenuCommandID kSave = NSTestSupport::CFileMenuTestApplication::kSave;
+constexpr TMenuCommandID kClose = NSTestSupport::CFileMenuTestApplication::kClose;
 constexpr int kMenuBarHeight = 22;
 // The desktop's panel across the top of the screen.
 constexpr int kPanelHeight = 24;
 
 // A program with a File menu (Open, Save) and a Close command that records
 // its commands.
-class CMainApplication : public NSTestSupport::CRunningTestApplication
+class CMainApplication : public NSTestSupport::CFileMenuTestApplication
 {
 public:
-    explicit CMainApplication(const CApplicationStartupInfo* info) : CRunningTestApplication(info)
+    explicit CMainApplication(const CApplicationStartupInfo* info)
+        : CFileMenuTestApplication(info, true)
     {
-        SetCloseMenuCommandID(kClose);
-        fFile.AppendItem("Open", kOpen);
-        fFile.AppendItem("Save", kSave);
-        fBar.AppendMenu(&fFile);
-        fBar.Enable();
     }
-
-    CMenuBar* GetMenuBar() override { return &fBar; }
-    void SetupMenus(CMenuBar* bar) override
-    {
-        bar->SetMenuItemEnable(kOpen, true);
-        bar->SetMenuItemEnable(kSave, true);
-    }
-    void HandleMenuSelection(CMenuBar* bar, TMenuCommandID command) override
-    {
-        fCommands.push_back(command);
-        CApplication::HandleMenuSelection(bar, command);
-    }
-
-    CMenu fFile{"File", 0, 0};
-    CMenuBar fBar;
-    std::vector<TMenuCommandID> fCommands;
 };
 
 // A document with one view near its top-left; it may refuse to close.

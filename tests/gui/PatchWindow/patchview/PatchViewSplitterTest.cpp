@@ -5,6 +5,7 @@
 
 #include "tests/gui/PatchWindow/patchview/PatchViewFixture.h"
 
+#include "gui/PatchWindow/CPatchToolbar.h"
 #include "platform/window/CNativeWindow.h"
 
 namespace
@@ -172,3 +173,33 @@ TEST_F(PatchViewSplitterTest, TheUpDownAndRestoreButtonsMoveTheSplitterWhenRelea
 }
 
 } // namespace
+
+TEST_F(PatchViewSplitterTest, UnderTheMenuBarsBandTheStoredPlaceStaysTheSameForTheSameBarPlace)
+{
+    // The same drags in a window with and without the menu bar's band at its
+    // top: the band moves everything down, the stored place does not change.
+    for (const s16 menuBand : {s16{0}, s16{22}})
+    {
+        SCOPED_TRACE(menuBand);
+        CPatchView::CSplitterView& splitter = SplitterAt(200);
+        fWindow->MacSetTopBand(menuBand);
+        ASSERT_EQ(Inner().fTop, menuBand);
+        EXPECT_EQ(fWindow->GetToolbar()->GetRect().fTop, menuBand);
+        EXPECT_EQ(fWindow->GetUpperContainer()->GetRect().fTop, menuBand + kBand);
+        EXPECT_EQ(SplitterRect().fTop, menuBand + TopFor(200));
+        EXPECT_EQ(fWindow->RequestedSplitterTop(), menuBand + TopFor(200));
+        const CLocalPoint grip(300, static_cast<s16>(SplitterRect().fTop + 5));
+        MoveTo(grip);
+        Button(true, grip);
+        ASSERT_TRUE(splitter.IsDragging());
+        MoveTo(CLocalPoint(300, static_cast<s16>(menuBand + 300)));
+        Button(false, CLocalPoint(300, static_cast<s16>(menuBand + 300)));
+        EXPECT_EQ(StoredPosition(), 300 - 5 - kBand);
+        EXPECT_EQ(SplitterRect().fTop, menuBand + 300 - 5 + kBar);
+        // Pushed to the FX edge, it stops under the toolbar band.
+        splitter.VirtualPushShowMono();
+        EXPECT_EQ(SplitterRect().fTop, menuBand + TopFor(0));
+        EXPECT_EQ(StoredPosition(), 0);
+        EXPECT_TRUE(splitter.IsAtFxEdge());
+    }
+}

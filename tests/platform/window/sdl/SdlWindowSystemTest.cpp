@@ -21,6 +21,9 @@
 #include <string>
 #include <vector>
 
+// Last: Xlib's macros (None, Bool) would clash with names above.
+#include <X11/Xlib.h>
+
 using namespace NSPlatform;
 
 namespace
@@ -374,6 +377,23 @@ TEST_F(SdlDesktop, ClipboardCrossesTheEdge)
     EXPECT_EQ(fSystem.ClipboardText(), "Gain\r\xA5 Level");
 }
 
+// Another client (a warp, a device without raw motion) moves the pointer:
+// its position is the desktop's at once, without an event read.
+TEST_F(SdlDesktop, ThePointerIsWhereTheDesktopHasItWhoeverMovedIt)
+{
+    auto w = Window(SRect{100, 100, 300, 300});
+    Display* other = XOpenDisplay(nullptr);
+    ASSERT_NE(other, nullptr);
+    for (const SPoint p : {SPoint{210, 230}, SPoint{120, 140}, SPoint{500, 20}})
+    {
+        XWarpPointer(other, None, DefaultRootWindow(other), 0, 0, 0, 0, p.h, p.v);
+        XSync(other, False);
+        EXPECT_EQ(fSystem.MousePosition(), p);
+        EXPECT_FALSE(fSystem.IsMouseButtonDown());
+    }
+    XCloseDisplay(other);
+}
+
 TEST_F(SdlDesktop, PointerWarpCursorsAndRelativeMotion)
 {
     auto w = Window(SRect{100, 100, 300, 300});
@@ -393,13 +413,17 @@ TEST_F(SdlDesktop, PointerWarpCursorsAndRelativeMotion)
     fSystem.ShowCursor();
     EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
 
+    // Held still: the pointer hides, and its movement is measured from the
+    // positions the desktop reports (SDL's raw relative mode stays off).
     fSystem.SetRelativeMotion(true);
-    EXPECT_TRUE(SDL_GetRelativeMouseMode());
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+    EXPECT_FALSE(SDL_GetRelativeMouseMode());
+    const SRect client = w->ClientBounds();
     SDL_Event motion = {};
     motion.type = SDL_MOUSEMOTION;
     motion.motion.windowID = SDL_GetWindowID(Sdl(*w));
-    motion.motion.xrel = -4;
-    motion.motion.yrel = 9;
+    motion.motion.x = 160 - 4 - client.left;
+    motion.motion.y = 150 + 9 - client.top;
     SDL_PushEvent(&motion);
     const auto r = Collect(
         [](const std::vector<SEventRecord>& rs)
@@ -415,6 +439,8 @@ TEST_F(SdlDesktop, PointerWarpCursorsAndRelativeMotion)
                     [](const SEventRecord& x) {
                         return x.what == EEventKind::kMouseDrag && x.motion == SPoint{9, -4};
                     }));
+    EXPECT_EQ(fSystem.MousePosition(), (SPoint{150, 160})) << "held still";
     fSystem.SetRelativeMotion(false);
     EXPECT_FALSE(SDL_GetRelativeMouseMode());
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
 }

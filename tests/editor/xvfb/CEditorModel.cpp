@@ -1,0 +1,194 @@
+#include "tests/editor/xvfb/CEditorModel.h"
+
+#include "messages/NSFile_V11/CConnectorSpec.h"
+#include "messages/NSFile_V11/ECableColor.h"
+#include "messages/patch/CMCableDump.h"
+#include "platform/files/SFileSpec.h"
+#include "platform/menus/CMenuLayout.h"
+#include "platform/menus/CNativeMenu.h"
+#include "portable/File/CPatchFile.h"
+#include "portable/File/CPatchFilePort.h"
+#include "portable/File/CPrefManager.h"
+#include "portable/Modules/CModule.h"
+#include "portable/Modules/ModuleCatalogue.h"
+#include "portable/Modules/SCategoryInfo.h"
+#include "portable/Modules/SModuleTypeEntry.h"
+#include "portable/Panel/CPanel.h"
+#include "portable/Panel/items/CPnlHole.h"
+#include "portable/Panel/items/CPnlKnobABC.h"
+#include "portable/Patch/content/CPatchData.h"
+#include "portable/Patch/document/CPatch.h"
+#include "portable/Patch/managers/CPatchManager.h"
+#include "tests/support/CHeadlessEditorRig.h"
+#include "tests/support/CPatchWindowHost.h"
+#include "tests/support/CScopedEnv.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace
+{
+
+using NSTestSupport::CPatchWindowHost;
+
+// The screen of the headless desktop: the display's.
+constexpr int kScreenWidth = 1280;
+constexpr int kScreenHeight = 1024;
+
+CEditorModel::SOffset CentreFrom(const NSVostrane::CRect& item, const NSVostrane::CRect& panel)
+{
+    return CEditorModel::SOffset{(item.fLeft + item.fRight) / 2 - panel.fLeft,
+                                 (item.fTop + item.fBottom) / 2 - panel.fTop};
+}
+
+int Row(const NSPlatform::CNativeMenu& menu, NSVostrane::u16 item)
+{
+    const NSPlatform::CMenuLayout layout(menu);
+    const NSPlatform::SPixelRect r = layout.ItemRect(item);
+    if (r.IsEmpty())
+        throw std::runtime_error("the menu has no item " + std::to_string(item));
+    return (r.top + r.bottom) / 2;
+}
+
+} // namespace
+
+CEditorModel::SModuleType CEditorModel::Describe(NSVostrane::u8 type)
+{
+    const SModuleTypeEntry* entry = ModuleCatalogue::FindType(type);
+    if (entry == nullptr || entry->category == SModuleTypeEntry::kNone)
+        throw std::runtime_error("type " + std::to_string(type) + " is not on the toolbar");
+    SModuleType out;
+    out.type = type;
+    out.category = entry->category;
+    out.toolbarIndex = entry->toolbarIndex;
+
+    NSTestSupport::CHeadlessEditorRig rig(kScreenWidth, kScreenHeight);
+    CPatchWindowHost host;
+    CPatch& patch = host.NewPatch();
+    CModule& module = CPatchWindowHost::AddModule(patch, NSFile_V7::kVoiceArea, type, 1, 0, 0);
+    host.Open(patch);
+    const CPanel* panel = module.GetPanel();
+    if (panel == nullptr)
+        throw std::runtime_error("type " + std::to_string(type) + " has no panel");
+    const NSVostrane::CLocalRect r = panel->GetRect();
+    out.width = r.fRight - r.fLeft;
+    out.height = r.fBottom - r.fTop;
+    bool knob = false;
+    for (NSVostrane::u8 p = 0; p < panel->GetNoOfControls() && !knob; ++p)
+    {
+        const CPnlControl* control = panel->GetControl(p);
+        if (dynamic_cast<const CPnlKnobABC*>(control) == nullptr)
+            continue;
+        knob = true;
+        out.knobParam = p;
+        out.knobDefault = module.GetParamValue(p, 0);
+        out.knob = CentreFrom(control->GetRect(), r);
+    }
+    if (!knob)
+        throw std::runtime_error("type " + std::to_string(type) + " has no knob");
+    for (const bool output : {false, true})
+    {
+        const CPnlHole* hole =
+            panel->GetHole(NSFile_V11::CConnectorSpec(1, 0, output, NSFile_V11::kCableColor0));
+        if (hole != nullptr)
+            (output ? out.output : out.input) = CentreFrom(hole->GetRect(), r);
+    }
+    return out;
+}
+
+int CEditorModel::CanvasMenuRow(NSVostrane::u16 item)
+{
+    NSPlatform::CNativeMenu menu(30001, "Canvas");
+    for (const char* text : {"Cut", "Copy", "Paste", "-", "Insert"})
+        menu.AppendItem(text);
+    return Row(menu, item);
+}
+
+int CEditorModel::InsertMenuRow(NSVostrane::u16 item)
+{
+    NSPlatform::CNativeMenu menu(30002, "Insert");
+    for (const SCategoryInfo& category : ModuleCatalogue::Categories())
+        menu.AppendItem(category.name);
+    return Row(menu, item);
+}
+
+int CEditorModel::CategoryMenuRow(NSVostrane::u8 category, NSVostrane::u16 item)
+{
+    const auto categories = ModuleCatalogue::Categories();
+    if (category >= categories.size())
+        throw std::runtime_error("no category " + std::to_string(category));
+    // Positions without a type are dividers.
+    std::vector<bool> typed(categories[category].itemCount, false);
+    for (const SModuleTypeEntry& entry : ModuleCatalogue::Types())
+        if (entry.category == category && entry.toolbarIndex < typed.size())
+            typed[entry.toolbarIndex] = true;
+    NSPlatform::CNativeMenu menu(30003, categories[category].name);
+    for (const bool t : typed)
+        menu.AppendItem(t ? "Type" : "-");
+    return Row(menu, item);
+}
+
+std::string CEditorModel::CategoryName(NSVostrane::u8 category)
+{
+    const auto categories = ModuleCatalogue::Categories();
+    if (category >= categories.size())
+        throw std::runtime_error("no category " + std::to_string(category));
+    return categories[category].name;
+}
+
+void CEditorModel::WritePreferences(const std::string& configHome)
+{
+    // The preferences folder is named after the running program: written
+    // from here, it is moved to the editor's.
+    const std::filesystem::path written = std::filesystem::path(configHome) / "written";
+    {
+        const NSTestSupport::CScopedEnv home("XDG_CONFIG_HOME", written.string());
+        NSTestSupport::CHeadlessEditorRig rig(kScreenWidth, kScreenHeight);
+        CPrefManager prefs;
+        prefs.SetKnobMode(kVerticalDrag);
+        if (!prefs.SaveFile())
+            throw std::runtime_error("the preferences were not written into " + configHome);
+    }
+    for (const auto& folder : std::filesystem::directory_iterator(written))
+        std::filesystem::rename(folder.path(), std::filesystem::path(configHome) / "Q5Edit");
+    std::filesystem::remove(written);
+    if (!std::filesystem::is_regular_file(std::filesystem::path(configHome) / "Q5Edit" /
+                                          CPrefManager::kFileName))
+        throw std::runtime_error("no preferences file for the editor in " + configHome);
+}
+
+CEditorModel::SDocument CEditorModel::Read(const std::string& path)
+{
+    NSTestSupport::CHeadlessEditorRig rig(kScreenWidth, kScreenHeight);
+    CPatchWindowHost host;
+    const NSPlatform::SFileSpec file = NSPlatform::FileSpecFromPath(path);
+    const NSVostrane::CFileSpec spec(&file);
+    const std::unique_ptr<CFileData> data = CPatchFilePort().Load(spec, nullptr);
+    if (!data)
+        throw std::runtime_error("the document reader refused " + path);
+    CPatch* patch = host.Manager().CreateLocalPatchFromFile(CPatchFileCurrent(*data), spec);
+    if (patch == nullptr)
+        throw std::runtime_error("no patch made from " + path);
+    SDocument out;
+    const CPatchData& content = patch->GetPatchData(NSFile_V7::kVoiceArea);
+    for (const CModule* module : content)
+    {
+        SModule m;
+        m.id = module->GetModuleID();
+        m.type = module->GetType();
+        for (NSVostrane::u8 p = 0; p < module->GetNoOfParams(); ++p)
+            m.values.push_back(module->GetParamValue(p, 0));
+        out.modules.push_back(m);
+    }
+    const CMCableDump dump(content);
+    for (NSFile_V11::CCableData_11::CConstIterator it(dump); !it.IsAtEnd(); ++it)
+    {
+        NSFile_V7::CConnector a = it->fEndA;
+        NSFile_V7::CConnector b = it->fEndB;
+        if (!a.fIsOutput)
+            std::swap(a, b);
+        out.cables.push_back(
+            SDocument::SCable{a.fModuleId, a.fConnector, b.fModuleId, b.fConnector});
+    }
+    return out;
+}

@@ -1,0 +1,621 @@
+// q5edit_e2e Q5EDIT OUTDIR [--no-menu-check]: drives the built editor on the
+// current X display as a user would, with real input events (XTest), under
+// the openbox window manager, which it starts. The walk: wait for the main
+// window; Ctrl+N; right-click the voice area, rest on Insert and on a
+// category until their menus open, click a module and drop it; a second
+// module the same way; drag a knob of each up by 40 pixels, one with
+// absolute pointer motion and one with relative motion; drag a cable from
+// the first module's output to the second's input; Ctrl+S, type a name in
+// the save dialog, Return; Ctrl+Q; start the editor again with the saved
+// document on its command line. The document, read by the editor's document
+// reader, must hold the two modules, both changed values and the cable.
+// Each step keeps a screenshot (OUTDIR/q5edit-e2e-NN.png) and checks that a
+// window shows the menu bar uncovered at its top (--no-menu-check, for
+// looking into a failing walk only, leaves that out). Temporary folders
+// hold the preferences (XDG_CONFIG_HOME) and the saved document (HOME).
+// Exit status 0 when the whole walk passed.
+
+#include "tests/editor/xvfb/CEditorModel.h"
+#include "tests/editor/xvfb/CWalk.h"
+#include "tests/editor/xvfb/CX11Desktop.h"
+#include "tests/editor/xvfb/CXTestInput.h"
+#include "tests/support/CTempFolder.h"
+#include "tests/support/probe/CProbeWindow.h"
+#include "tests/support/probe/CProbedProgram.h"
+
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include <unistd.h>
+
+namespace
+{
+
+// The program's start (a sanitised build is slow) and the window manager's.
+constexpr auto kStartLimit = std::chrono::seconds(30);
+// The types the walk inserts: an oscillator (a knob, output 0) and an
+// amplifier (a knob, input 0).
+constexpr NSVostrane::u8 kFirstType = 97;
+constexpr NSVostrane::u8 kSecondType = 81;
+// Where the modules go, from the patch window's client top-left: the voice
+// area, clear of the toolbar band and of each other.
+constexpr int kDropX[2] = {200, 650};
+constexpr int kDropY = 220;
+// The knob drags: 8 steps of 5 pixels up.
+constexpr int kSteps = 8;
+constexpr int kStep = 5;
+// The name typed in the save dialog.
+constexpr const char* kName = "Walk";
+
+struct SPoint
+{
+    int x = 0;
+    int y = 0;
+};
+
+// The item centres of a menu window: its middle column, the row below its
+// top.
+SPoint InMenu(const CX11Desktop::SPlace& menu, int row)
+{
+    return SPoint{menu.x + menu.width / 2, menu.y + row};
+}
+
+int Difference(NSPlatform::SColor a, NSPlatform::SColor b)
+{
+    return std::abs(int(a.red >> 8) - int(b.red >> 8)) +
+           std::abs(int(a.green >> 8) - int(b.green >> 8)) +
+           std::abs(int(a.blue >> 8) - int(b.blue >> 8));
+}
+
+// The pixels of the square of `radius` around the point that differ
+// clearly between the two shots.
+int Changed(const NSPlatform::CSurface& a, const NSPlatform::CSurface& b, SPoint at, int radius)
+{
+    int count = 0;
+    for (int y = std::max(0, at.y - radius); y < std::min(a.Height(), at.y + radius); ++y)
+        for (int x = std::max(0, at.x - radius); x < std::min(a.Width(), at.x + radius); ++x)
+            count += Difference(a.GetPixel(x, y), b.GetPixel(x, y)) > 60 ? 1 : 0;
+    return count;
+}
+
+// The box of the pixels that differ between the two shots inside the
+// rectangle; nothing when none does.
+struct SBox
+{
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+std::optional<SBox> ChangedBox(const NSPlatform::CSurface& a, const NSPlatform::CSurface& b,
+                               SBox within)
+{
+    std::optional<SBox> box;
+    for (int y = std::max(0, within.top); y < std::min(a.Height(), within.bottom); ++y)
+        for (int x = std::max(0, within.left); x < std::min(a.Width(), within.right); ++x)
+        {
+            if (Difference(a.GetPixel(x, y), b.GetPixel(x, y)) <= 60)
+                continue;
+            if (!box)
+                box = SBox{x, y, x + 1, y + 1};
+            box->left = std::min(box->left, x);
+            box->top = std::min(box->top, y);
+            box->right = std::max(box->right, x + 1);
+            box->bottom = std::max(box->bottom, y + 1);
+        }
+    return box;
+}
+
+std::string FindInPath(const char* program)
+{
+    const char* path = std::getenv("PATH");
+    std::string rest = path != nullptr ? path : "/usr/bin:/bin";
+    while (!rest.empty())
+    {
+        const std::size_t colon = rest.find(':');
+        const std::string folder = rest.substr(0, colon);
+        rest = colon == std::string::npos ? "" : rest.substr(colon + 1);
+        const std::filesystem::path candidate = std::filesystem::path(folder) / program;
+        if (!folder.empty() && ::access(candidate.c_str(), X_OK) == 0)
+            return candidate.string();
+    }
+    return {};
+}
+
+class CEndToEnd
+{
+public:
+    CEndToEnd(Display* display, std::string outDir, bool menuCheck)
+        : fDesktop(display), fInput(display), fWalk(fDesktop, std::move(outDir), menuCheck)
+    {
+    }
+
+    // The whole walk; an empty text when it passed, else the problem.
+    std::string Run(const char* editor);
+
+private:
+    std::string Start(CProbedProgram& program, const char* editor,
+                      const std::vector<std::string>& arguments);
+    bool InsertModule(int index, const CEditorModel::SModuleType& type);
+    bool DragKnob(const std::string& what, SPoint knob, bool relative);
+    bool DragCable(SPoint from, SPoint to, int gapLeft, int gapRight);
+    bool Save();
+    std::unique_ptr<NSPlatform::CSurface> Screen() const { return fDesktop.Screen(); }
+    void Click(SPoint at, unsigned button)
+    {
+        fInput.MoveTo(at.x, at.y);
+        fInput.Press(button);
+        fInput.Release(button);
+    }
+    // A state reached when the window titled so is shown (and keeps it);
+    // with `focused`, once it has the keyboard focus too.
+    std::function<std::string()> Shown(const std::string& title, CX11Desktop::SPlace* out = nullptr,
+                                       bool focused = false)
+    {
+        return [this, title, out, focused]
+        {
+            const CX11Desktop::SPlace place = fDesktop.Find(title);
+            if (!place.IsFound())
+                return "no window \"" + title + "\"";
+            if (focused && !fDesktop.HasFocus(place.window))
+                return "the window \"" + title + "\" has no keyboard focus";
+            if (out != nullptr)
+                *out = place;
+            return std::string();
+        };
+    }
+
+    CX11Desktop fDesktop;
+    CXTestInput fInput;
+    CWalk fWalk;
+    const CTempFolder fConfigHome;
+    const CTempFolder fDocuments;
+    CX11Desktop::SPlace fPatch;
+    SPoint fPanel[2];
+    std::string fSaved;
+};
+
+std::string CEndToEnd::Start(CProbedProgram& program, const char* editor,
+                             const std::vector<std::string>& arguments)
+{
+    if (!program.Start(editor,
+                       {"XDG_CONFIG_HOME=" + fConfigHome.Path(), "HOME=" + fDocuments.Path()},
+                       false, arguments))
+        return "the editor did not start";
+    return {};
+}
+
+bool CEndToEnd::InsertModule(int index, const CEditorModel::SModuleType& type)
+{
+    const std::string n = index == 0 ? "first" : "second";
+    const SPoint drop{fPatch.x + kDropX[index], fPatch.y + kDropY};
+    const std::unique_ptr<NSPlatform::CSurface> before = Screen();
+    Click(drop, 3);
+    CX11Desktop::SPlace canvas;
+    if (!fWalk.Step(n + " module: the canvas's context menu", Shown("Canvas", &canvas)))
+        return false;
+    const SPoint insert = InMenu(canvas, CEditorModel::CanvasMenuRow(5));
+    fInput.MoveTo(insert.x, insert.y);
+    CX11Desktop::SPlace inserts;
+    if (!fWalk.Step(n + " module: Insert opens as the pointer rests on it",
+                    Shown("Insert", &inserts)))
+        return false;
+    const std::string category = CEditorModel::CategoryName(type.category);
+    const SPoint item = InMenu(inserts, CEditorModel::InsertMenuRow(type.category + 1));
+    fInput.MoveTo(item.x, item.y);
+    CX11Desktop::SPlace types;
+    if (!fWalk.Step(n + " module: " + category + " opens as the pointer rests on it",
+                    Shown(category, &types)))
+        return false;
+    Click(InMenu(types, CEditorModel::CategoryMenuRow(type.category, type.toolbarIndex + 1)), 1);
+    if (!fWalk.Step(n + " module: chosen, the menus close",
+                    [&]
+                    {
+                        for (const std::string& title :
+                             {std::string("Canvas"), std::string("Insert"), category})
+                            if (fDesktop.Find(title).IsFound())
+                                return "the menu \"" + title + "\" is still open";
+                        return std::string();
+                    }))
+        return false;
+    // The module's frame follows the pointer; once it is at the drop point
+    // a click puts the module there.
+    fInput.MoveTo(drop.x, drop.y);
+    const SBox around{drop.x - 260, std::max(drop.y - 200, fPatch.y + 60), drop.x + 260,
+                      drop.y + 200};
+    // The box of the panel's size that changed around the drop point, and
+    // how much of it changed (a frame: its edges; a panel: nearly all).
+    const auto changed = [&](int& fill) -> std::string
+    {
+        const std::unique_ptr<NSPlatform::CSurface> now = Screen();
+        if (!now || !before)
+            return "the screen cannot be read";
+        const std::optional<SBox> box = ChangedBox(*before, *now, around);
+        if (!box)
+            return "nothing shows at the drop point";
+        const int w = box->right - box->left, h = box->bottom - box->top;
+        if (std::abs(w - type.width) > 4 || std::abs(h - type.height) > 4)
+            return "the canvas changed in " + std::to_string(w) + " x " + std::to_string(h) +
+                   " pixels, not where a panel of " + std::to_string(type.width) + " x " +
+                   std::to_string(type.height) + " goes";
+        fill = 0;
+        for (int y = box->top; y < box->bottom; ++y)
+            for (int x = box->left; x < box->right; ++x)
+                fill += Difference(before->GetPixel(x, y), now->GetPixel(x, y)) > 60 ? 1 : 0;
+        fill = fill * 100 / (w * h);
+        fPanel[index] = SPoint{box->left, box->top};
+        return {};
+    };
+    int fill = 0;
+    if (!fWalk.Step(n + " module: its frame follows the pointer to the drop point",
+                    [&] { return changed(fill); }))
+        return false;
+    fInput.Press(1);
+    fInput.Release(1);
+    return fWalk.Step(n + " module: dropped on the voice area",
+                      [&]() -> std::string
+                      {
+                          if (std::string problem = changed(fill); !problem.empty())
+                              return problem;
+                          return fill < 60 ? "only a frame, no panel (" + std::to_string(fill) +
+                                                 "% of its pixels)"
+                                           : "";
+                      });
+}
+
+bool CEndToEnd::DragKnob(const std::string& what, SPoint knob, bool relative)
+{
+    const std::unique_ptr<NSPlatform::CSurface> before = Screen();
+    fInput.MoveTo(knob.x, knob.y);
+    fInput.Press(1);
+    // Held: the knob shows its value in a hint.
+    std::unique_ptr<NSPlatform::CSurface> held;
+    const bool shown =
+        fWalk.Step(what + ": held, the knob shows its value",
+                   [&]() -> std::string
+                   {
+                       held = Screen();
+                       if (!held || !before)
+                           return "the screen cannot be read";
+                       return Changed(*before, *held, knob, 40) < 20 ? "no hint at the knob" : "";
+                   });
+    if (!shown)
+    {
+        fInput.Release(1);
+        return false;
+    }
+    for (int i = 1; i <= kSteps; ++i)
+    {
+        if (relative)
+            fInput.MoveBy(0, -kStep);
+        else
+            fInput.MoveTo(knob.x, knob.y - i * kStep);
+    }
+    // The knob and its hint show a new value; it is let go once the editor
+    // has taken every step (two looks alike in a row).
+    std::unique_ptr<NSPlatform::CSurface> last;
+    const bool turned = fWalk.Step(what + ": the knob turns while held",
+                                   [&]() -> std::string
+                                   {
+                                       std::unique_ptr<NSPlatform::CSurface> now = Screen();
+                                       if (!now)
+                                           return "the screen cannot be read";
+                                       if (Changed(*held, *now, knob, 40) < 10)
+                                           return "the knob did not turn";
+                                       const bool settled =
+                                           last && Changed(*last, *now, knob, 40) == 0;
+                                       last = std::move(now);
+                                       return settled ? "" : "the knob is still turning";
+                                   });
+    fInput.Release(1);
+    if (!turned)
+        return false;
+    return fWalk.Step(what + ": let go, the knob keeps its new value",
+                      [&]() -> std::string
+                      {
+                          // The held pointer is put back where the drag began.
+                          int x = 0, y = 0;
+                          fInput.Pointer(x, y);
+                          if (x != knob.x || y != knob.y)
+                              return "the pointer is not back at the knob";
+                          const std::unique_ptr<NSPlatform::CSurface> now = Screen();
+                          if (!now)
+                              return "the screen cannot be read";
+                          return Changed(*held, *now, knob, 14) < 10 ? "the knob went back" : "";
+                      });
+}
+
+bool CEndToEnd::DragCable(SPoint from, SPoint to, int gapLeft, int gapRight)
+{
+    const std::unique_ptr<NSPlatform::CSurface> before = Screen();
+    // The share of the columns of the gap between the panels in which a
+    // pixel changed between `top` and `bottom` rows (per column, by its x).
+    const auto crossed = [&](const NSPlatform::CSurface& now, const std::function<int(int)>& top,
+                             const std::function<int(int)>& bottom)
+    {
+        int columns = 0, hits = 0;
+        for (int x = gapLeft + 4; x < gapRight - 4; x += 3)
+        {
+            ++columns;
+            for (int y = top(x); y <= bottom(x); ++y)
+                if (Difference(before->GetPixel(x, y), now.GetPixel(x, y)) > 60)
+                {
+                    ++hits;
+                    break;
+                }
+        }
+        return columns > 0 ? hits * 100 / columns : 0;
+    };
+    fInput.MoveTo(from.x, from.y);
+    fInput.Press(1);
+    constexpr int kMoves = 10;
+    for (int i = 1; i <= kMoves; ++i)
+        fInput.MoveTo(from.x + (to.x - from.x) * i / kMoves, from.y + (to.y - from.y) * i / kMoves);
+    // While dragged, a straight line runs from the output to the pointer.
+    const auto line = [&](int x)
+    { return from.y + (to.y - from.y) * (x - from.x) / (to.x - from.x); };
+    const bool dragged = fWalk.Step(
+        "a cable follows the pointer from the output",
+        [&]() -> std::string
+        {
+            const auto now = Screen();
+            if (!now || !before)
+                return "the screen cannot be read";
+            const int share = crossed(
+                *now, [&](int x) { return line(x) - 2; }, [&](int x) { return line(x) + 2; });
+            return share < 70 ? "no line from the output to the pointer (" + std::to_string(share) +
+                                    "% of the way)"
+                              : "";
+        });
+    fInput.Release(1);
+    if (!dragged)
+        return false;
+    // Let go on the input: the cable hangs between the connectors.
+    return fWalk.Step("the cable stays, joining the output to the input",
+                      [&]() -> std::string
+                      {
+                          const auto now = Screen();
+                          if (!now)
+                              return "the screen cannot be read";
+                          const int top = std::min(from.y, to.y) - 10;
+                          const int bottom = std::max(from.y, to.y) + 80;
+                          const int share = crossed(
+                              *now, [&](int) { return top; }, [&](int) { return bottom; });
+                          return share < 80 ? "no cable across the gap (" + std::to_string(share) +
+                                                  "% of it)"
+                                            : "";
+                      });
+}
+
+bool CEndToEnd::Save()
+{
+    const auto before = fDesktop.Titled();
+    fInput.Chord(XK_s, {XK_Control_L});
+    if (!fWalk.Step("Ctrl+S: the save dialog",
+                    [&]() -> std::string
+                    {
+                        // Titled like the main window: a window that was not there.
+                        for (const auto& [title, place] : fDesktop.Titled())
+                            if (std::none_of(before.begin(), before.end(),
+                                             [&](const auto& b)
+                                             { return b.second.window == place.window; }))
+                                return fDesktop.HasFocus(place.window)
+                                           ? ""
+                                           : "the dialog has no keyboard focus";
+                        return "no new window";
+                    }))
+        return false;
+    fInput.Type(kName);
+    fInput.Chord(XK_Return);
+    return fWalk.Step(
+        "the document saved under the typed name",
+        [&]() -> std::string
+        {
+            if (!fDesktop.HasFocus(fPatch.window))
+                return "the patch window has not the keyboard focus back";
+            for (const auto& entry : std::filesystem::directory_iterator(fDocuments.Path()))
+                if (entry.path().stem() == kName && entry.is_regular_file() &&
+                    entry.file_size() > 0)
+                {
+                    fSaved = entry.path().string();
+                    return {};
+                }
+            return "no document \"" + std::string(kName) + "\" in " + fDocuments.Path();
+        });
+}
+
+std::string CEndToEnd::Run(const char* editor)
+{
+    const CEditorModel::SModuleType types[2] = {CEditorModel::Describe(kFirstType),
+                                                CEditorModel::Describe(kSecondType)};
+    CEditorModel::WritePreferences(fConfigHome.Path());
+
+    CProbedProgram first("q5edit_e2e", "Q5Edit");
+    if (std::string problem = Start(first, editor, {}); !problem.empty())
+        return problem;
+    CX11Desktop::SPlace main;
+    // The splash screen goes first: it holds the commands back.
+    const auto shown = Shown("Q5Edit", &main, true);
+    if (!fWalk.Step(
+            "the main window, alone",
+            [&]() -> std::string
+            {
+                if (std::string problem = shown(); !problem.empty())
+                    return problem;
+                const auto windows = fDesktop.OfClass("Q5Edit");
+                return windows.size() == 1 ? "" : "the splash screen is still up";
+            },
+            kStartLimit))
+        return fWalk.Problem();
+    fWalk.KeepMenuBar(main);
+
+    fInput.Chord(XK_n, {XK_Control_L});
+    CX11Desktop::SPlace last;
+    if (!fWalk.Step("Ctrl+N: a new patch window",
+                    [&]() -> std::string
+                    {
+                        const CX11Desktop::SPlace place = fDesktop.Find("New patch");
+                        if (!place.IsFound() || place.width < 800 || place.height < 500)
+                            return "no patch window \"New patch\" of its full size";
+                        if (!fDesktop.HasFocus(place.window))
+                            return "the patch window has no keyboard focus";
+                        // Placed and sized by the window manager: it stands still.
+                        const bool still = place.x == last.x && place.y == last.y &&
+                                           place.width == last.width && place.height == last.height;
+                        last = place;
+                        return still ? "" : "the patch window is still moving";
+                    }))
+        return fWalk.Problem();
+    fPatch = last;
+
+    for (int i = 0; i < 2; ++i)
+        if (!InsertModule(i, types[i]))
+            return fWalk.Problem();
+
+    const auto at = [&](int i, CEditorModel::SOffset o) {
+        return SPoint{fPanel[i].x + o.x, fPanel[i].y + o.y};
+    };
+    if (!DragKnob("first knob, absolute motion", at(0, types[0].knob), false) ||
+        !DragKnob("second knob, relative motion", at(1, types[1].knob), true) ||
+        !DragCable(at(0, types[0].output), at(1, types[1].input), fPanel[0].x + types[0].width,
+                   fPanel[1].x))
+        return fWalk.Problem();
+    // The patch as edited: both panels and the cable between them, from the
+    // patch window's client top-left.
+    const SBox edited{fPanel[0].x, std::min(fPanel[0].y, fPanel[1].y), fPanel[1].x + types[1].width,
+                      std::max(fPanel[0].y + types[0].height, fPanel[1].y + types[1].height)};
+    NSPlatform::CSurface patchShot(edited.right - edited.left, edited.bottom - edited.top, 32);
+    for (int y = 0; y < patchShot.Height(); ++y)
+        for (int x = 0; x < patchShot.Width(); ++x)
+            patchShot.SetPixel(x, y, fWalk.LastShot()->GetPixel(edited.left + x, edited.top + y));
+    const SPoint editedAt{edited.left - fPatch.x, edited.top - fPatch.y};
+    if (!Save())
+        return fWalk.Problem();
+
+    fInput.Chord(XK_q, {XK_Control_L});
+    bool ended = false;
+    if (!fWalk.EndStep("Ctrl+Q: the editor ends",
+                       [&]() -> std::string
+                       {
+                           ended = first.PollWhileRunning(std::chrono::milliseconds(1),
+                                                          [](CProbedProgram::Clock::time_point) {
+                                                              return false;
+                                                          }) == CProbedProgram::EPoll::kEnded;
+                           return ended ? "" : "the editor still runs";
+                       }))
+        return fWalk.Problem();
+
+    CProbedProgram again("q5edit_e2e", "Q5Edit");
+    if (std::string problem = Start(again, editor, {fSaved}); !problem.empty())
+        return problem;
+    CX11Desktop::SPlace reopened;
+    if (!fWalk.Step(
+            "started again with the document: its patch window shows the patch",
+            [&]() -> std::string
+            {
+                const CX11Desktop::SPlace place = fDesktop.Find(kName);
+                if (!place.IsFound())
+                    return "no patch window \"" + std::string(kName) + "\"";
+                const std::unique_ptr<NSPlatform::CSurface> now = Screen();
+                if (!now)
+                    return "the screen cannot be read";
+                const int left = place.x + editedAt.x, top = place.y + editedAt.y;
+                int alike = 0;
+                for (int y = 0; y < patchShot.Height(); ++y)
+                    for (int x = 0; x < patchShot.Width(); ++x)
+                        alike += Difference(now->GetPixel(left + x, top + y),
+                                            patchShot.GetPixel(x, y)) <= 60;
+                const int share = alike * 100 / (patchShot.Width() * patchShot.Height());
+                return share < 90 ? "the panels and the cable are not shown as edited (" +
+                                        std::to_string(share) + "% alike)"
+                                  : "";
+            },
+            kStartLimit))
+        return fWalk.Problem();
+    if (again.Finish({}, "the editor ends on SIGTERM") != 0)
+        return "the editor did not end cleanly on SIGTERM";
+
+    const CEditorModel::SDocument document = CEditorModel::Read(fSaved);
+    if (document.modules.size() != 2 || document.modules[0].type != kFirstType ||
+        document.modules[1].type != kSecondType)
+        return "the document does not hold the two modules inserted";
+    for (int i = 0; i < 2; ++i)
+    {
+        const CEditorModel::SModule& m = document.modules[i];
+        const int value = types[i].knobParam < m.values.size() ? m.values[types[i].knobParam] : -1;
+        if (value <= types[i].knobDefault)
+            return "the " + std::string(i == 0 ? "first" : "second") + " knob keeps " +
+                   std::to_string(value) + ", not above its start " +
+                   std::to_string(types[i].knobDefault);
+    }
+    if (document.cables.size() != 1 || document.cables[0].fromModule != document.modules[0].id ||
+        document.cables[0].fromOutput != 0 ||
+        document.cables[0].toModule != document.modules[1].id || document.cables[0].toInput != 0)
+        return "the document does not hold the cable from the first module's output to the "
+               "second's input";
+    std::printf("q5edit_e2e: the document holds both modules, the knob values %d and %d (from %d "
+                "and %d) and the cable\n",
+                document.modules[0].values[types[0].knobParam],
+                document.modules[1].values[types[1].knobParam], types[0].knobDefault,
+                types[1].knobDefault);
+    return {};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const bool menuCheck = !(argc == 4 && std::strcmp(argv[3], "--no-menu-check") == 0);
+    if (argc != 3 && menuCheck)
+    {
+        std::fprintf(stderr, "usage: q5edit_e2e Q5EDIT OUTDIR [--no-menu-check]\n");
+        return 2;
+    }
+    Display* display = CProbeWindow::OpenDisplay();
+    if (display == nullptr)
+    {
+        std::fprintf(stderr, "q5edit_e2e: no display\n");
+        return 1;
+    }
+    int status = 1;
+    try
+    {
+        if (!CXTestInput::IsAvailable(display))
+            throw std::runtime_error("the display has no XTest extension");
+        const std::string openbox = FindInPath("openbox");
+        if (openbox.empty())
+            throw std::runtime_error("openbox is not installed (scripts/setup installs it)");
+        CProbedProgram manager("q5edit_e2e", "openbox");
+        if (!manager.Start(openbox.c_str()))
+            throw std::runtime_error("openbox did not start");
+        CX11Desktop desktop(display);
+        const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
+        while (!desktop.HasWindowManager() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(CWalk::kPoll);
+        if (!desktop.HasWindowManager())
+            throw std::runtime_error("openbox did not take the screen");
+        CEndToEnd walk(display, argv[2], menuCheck);
+        const std::string problem = walk.Run(argv[1]);
+        if (problem.empty())
+        {
+            std::printf("q5edit_e2e: the whole walk passed under openbox%s\n",
+                        menuCheck ? "" : " (menu bar not checked)");
+            status = 0;
+        }
+        else
+            std::fprintf(stderr, "q5edit_e2e: %s\n", problem.c_str());
+    }
+    catch (const std::exception& e)
+    {
+        std::fprintf(stderr, "q5edit_e2e: %s\n", e.what());
+    }
+    XCloseDisplay(display);
+    return status;
+}
