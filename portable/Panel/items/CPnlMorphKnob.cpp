@@ -75,10 +75,11 @@ void CPnlMorphKnob::DoChangeName(NSVostrane::CLocalPoint const&)
     if (!accepted || name == oldName)
         return;
     module->SetParamName(fMorphGroup, name);
-    // The strip's name items keep the names they show, and their records
-    // make the custom data sent: they read the new name first.
-    fMorphContainer->UpdateGraphics();
+    // The strip's name items still hold the names they showed, which the
+    // change keeps for its undo, and request the module's names: the strip
+    // reads the new name only after the change.
     if (CControlContainerInterface* c = GetContainer())
         c->CustomDataItemRequestChange();
+    fMorphContainer->UpdateGraphics();
     Invalidate(true);
 }

@@ -1,9 +1,11 @@
 // Renaming a morph group from its knob on the strip: the name dialog opens
 // over the knob's window at the knob's left edge (groups 0 to 3) or ending at
 // its right edge (groups 4 to 7), and a confirmed new name becomes the morph
-// module's name for the group through one custom-data change of the patch.
+// module's name for the group through one custom-data change of the patch,
+// which undo and redo take back and bring again.
 
 #include "gui/morph/CMorphContainer.h"
+#include "gui/morph/CPnlMorphName.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/CModuleFactory.h"
 #include "portable/Modules/ModuleCatalogue.h"
@@ -113,10 +115,34 @@ TEST_F(MorphKnobRenameTest, TheDialogOpensBesideTheKnobAndAConfirmedNameRenamesT
         std::string now;
         Morph().GetParamName(c.group, now);
         EXPECT_EQ(now, c.renamed ? *c.answer : before);
-        int pairs = 0;
-        for (; fPatch->AnyUndo(); ++pairs)
-            fPatch->Undo();
-        EXPECT_EQ(pairs, c.renamed ? 1 : 0);
+        EXPECT_EQ(fPatch->AnyUndo(), c.renamed);
+        if (!c.renamed)
+            continue;
+        // Undo brings the old name back to the group, redo the new one; one
+        // step each way, and the strip shows each.
+        struct SStep
+        {
+            const char* what;
+            bool undo;
+            std::string const& name;
+        } const steps[] = {
+            {"undo", true, before},
+            {"redo", false, *c.answer},
+            {"undo again", true, before},
+        };
+        for (SStep const& step : steps)
+        {
+            SCOPED_TRACE(step.what);
+            if (step.undo)
+                fPatch->Undo();
+            else
+                fPatch->Redo();
+            Morph().GetParamName(c.group, now);
+            EXPECT_EQ(now, step.name);
+            fStrip->UpdateGraphics();
+            EXPECT_EQ(fStrip->GetName(c.group)->GetCurrentName(), step.name);
+        }
+        EXPECT_FALSE(fPatch->AnyUndo());
     }
 }
 

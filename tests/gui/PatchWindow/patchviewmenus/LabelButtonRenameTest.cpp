@@ -1,6 +1,7 @@
 // Renaming a label button in a real patch window: the label dialog opens at
 // the button's top-left corner, and a confirmed new name becomes the
-// module's name for the parameter through one custom-data change.
+// module's name for the parameter through one custom-data change, which
+// undo and redo take back and bring again.
 
 #include "gui/PatchWindow/CPatchView.h"
 #include "portable/Modules/CModule.h"
@@ -108,10 +109,35 @@ TEST_F(LabelButtonRenameTest, AConfirmedNewNameBecomesTheParameterNameAsOneUndoS
         std::string caption;
         button->GetText(caption);
         EXPECT_EQ(caption, c.renamed ? *c.answer : before);
-        int pairs = 0;
-        for (; fPatch->AnyUndo(); ++pairs)
-            fPatch->Undo();
-        EXPECT_EQ(pairs, c.renamed ? 1 : 0);
+        EXPECT_EQ(fPatch->AnyUndo(), c.renamed);
+        if (!c.renamed)
+            continue;
+        // Undo brings the old name back to the module and the caption, redo
+        // the new one; one step each way.
+        struct SStep
+        {
+            const char* what;
+            bool undo;
+            std::string const& module;
+            std::string const& caption;
+        } const steps[] = {
+            {"undo", true, moduleBefore, before},
+            {"redo", false, *c.answer, *c.answer},
+            {"undo again", true, moduleBefore, before},
+        };
+        for (SStep const& step : steps)
+        {
+            SCOPED_TRACE(step.what);
+            if (step.undo)
+                fPatch->Undo();
+            else
+                fPatch->Redo();
+            Mixer().GetParamName(param, now);
+            EXPECT_EQ(now, step.module);
+            button->GetText(caption);
+            EXPECT_EQ(caption, step.caption);
+        }
+        EXPECT_FALSE(fPatch->AnyUndo());
     }
 }
 

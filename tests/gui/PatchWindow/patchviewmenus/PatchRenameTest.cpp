@@ -242,7 +242,13 @@ TEST_F(PatchRenameTest, ALabelRadioCellIsRenamedDirectlyAndFromItsControlMenu)
         const TPixel corner = Global(r);
         EXPECT_EQ(answerer.fAsked[2].fAt,
                   (TPixel{static_cast<NSVostrane::s16>(corner.x + 86), corner.y}));
+        // Undo takes the label back, redo brings the new one again.
+        fPatch->Undo();
+        EXPECT_EQ(Switch().GetLabels()[2], before);
+        fPatch->Redo();
+        EXPECT_EQ(Switch().GetLabels()[2], "Bright");
         EXPECT_EQ(UndoAll(), 1);
+        EXPECT_EQ(Switch().GetLabels()[2], before);
     }
     {
         CNameDialogAnswerer answerer(*fApp, {"Dark"});
@@ -250,6 +256,7 @@ TEST_F(PatchRenameTest, ALabelRadioCellIsRenamedDirectlyAndFromItsControlMenu)
         ASSERT_EQ(answerer.fAsked.size(), 1u);
         EXPECT_EQ(Switch().GetLabels()[2], "Dark");
         EXPECT_EQ(UndoAll(), 1);
+        EXPECT_EQ(Switch().GetLabels()[2], before);
     }
 }
 
