@@ -7,7 +7,7 @@
 #include "Vostrane/Core/support/CScopeExit.h"
 #include "Vostrane/Core/support/ToolboxHelpers.h"
 #include "Vostrane/Core/views/CWindowRootGroupView.h"
-#include "portable/Dialogs/NameUtils.h"
+#include "portable/Utility/NameUtils.h"
 
 #include <algorithm>
 #include <cstring>

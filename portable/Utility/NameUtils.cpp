@@ -1,4 +1,4 @@
-#include "portable/Dialogs/NameUtils.h"
+#include "portable/Utility/NameUtils.h"
 
 #include <string_view>
 
