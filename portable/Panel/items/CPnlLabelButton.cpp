@@ -2,7 +2,7 @@
 
 #include "Vostrane/Core/app/CModifierKeyStatus.h"
 #include "Vostrane/Core/support/CScopeExit.h"
-#include "gui/PatchWindow/CPatchView.h"
+#include "Vostrane/Core/windows/CABCWindow.h"
 #include "messages/NSFile_V7/CCustomData.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Panel/CControlContainerInterface.h"
@@ -105,14 +105,14 @@ bool CPnlLabelButton::OnSecondClick(short x, short y)
 void CPnlLabelButton::DoChangeName(NSVostrane::CLocalPoint const&)
 {
     auto const* panel = dynamic_cast<CPanel const*>(GetSuperView());
-    CPatchView* window = panel != nullptr ? panel->GetPatchWindow() : nullptr;
-    if (window == nullptr)
+    NSVostrane::CABCWindow* window = GetMotherWindow();
+    if (panel == nullptr || window == nullptr)
         return;
     const NSVostrane::CLocalRect r = GetRect();
     TPixel position;
     window->MacLocalToGlobal(r.fLeft, r.fTop, &position.x, &position.y);
     std::string name = fName;
-    if (!window->OpenLabelNameDlg(name, position) || name == fName)
+    if (!panel->AskParamName(name, position) || name == fName)
         return;
     name = name.substr(0, kNameLength);
     // The change is asked while the button still holds the old name: the

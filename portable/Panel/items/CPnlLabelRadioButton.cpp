@@ -2,7 +2,7 @@
 
 #include "Vostrane/Core/app/CModifierKeyStatus.h"
 #include "Vostrane/Core/support/CScopeExit.h"
-#include "gui/PatchWindow/CPatchView.h"
+#include "Vostrane/Core/windows/CABCWindow.h"
 #include "gui/StringFields.h"
 #include "messages/NSFile_V7/CCustomData.h"
 #include "portable/Panel/CControlContainerInterface.h"
@@ -109,9 +109,9 @@ u8 CPnlLabelRadioButton::MapToButton(short x, short y) const
 void CPnlLabelRadioButton::DoChangeName(NSVostrane::CLocalPoint const& point)
 {
     auto const* panel = dynamic_cast<CPanel const*>(GetSuperView());
-    CPatchView* window = panel != nullptr ? panel->GetPatchWindow() : nullptr;
+    NSVostrane::CABCWindow* window = GetMotherWindow();
     const u8 n = MapToButton(point.fX, point.fY);
-    if (window == nullptr || n >= CellCount())
+    if (panel == nullptr || window == nullptr || n >= CellCount())
         return;
     const NSVostrane::CLocalRect r = GetRect();
     TPixel position;
@@ -119,7 +119,7 @@ void CPnlLabelRadioButton::DoChangeName(NSVostrane::CLocalPoint const& point)
     position.x = static_cast<NSVostrane::s16>(position.x + (n % fColumns) * kCellWidth);
     position.y = static_cast<NSVostrane::s16>(position.y + (n / fColumns) * kCellHeight);
     std::string label = fLabels[n];
-    if (!window->OpenLabelNameDlg(label, position) || label == fLabels[n])
+    if (!panel->AskParamName(label, position) || label == fLabels[n])
         return;
     std::vector<std::string> labels = fLabels;
     labels[n] = label.substr(0, kLabelLength);

@@ -1,19 +1,15 @@
 #include "portable/Panel/items/CPnlMorphKnob.h"
 
 #include "Vostrane/Core/windows/CABCWindow.h"
-#include "portable/Dialogs/CNameDialog.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Panel/CControlContainerInterface.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Utility/NamedRanges.h"
 
-#include <memory>
 #include <string>
 
 namespace
 {
-constexpr char kTitle[] = "Param name";
-constexpr unsigned char kNameLength = 7;
 // The groups from this one on open the dialog ending at the knob's right
 // edge, so that it stays on the strip.
 constexpr NSVostrane::u8 kFirstRightGroup = 4;
@@ -56,23 +52,11 @@ void CPnlMorphKnob::DoChangeName(NSVostrane::CLocalPoint const&)
     TPixel position;
     window->MacLocalToGlobal(r.fLeft, r.fTop, &position.x, &position.y);
     if (fMorphGroup >= kFirstRightGroup)
-        position.x =
-            static_cast<NSVostrane::s16>(position.x + r.GetWidth() - CNameDialog::kClientWidth);
+        position.x = static_cast<NSVostrane::s16>(position.x + r.GetWidth() - kNameDialogWidth);
     std::string oldName;
     module->GetParamName(fMorphGroup, oldName);
     std::string name = oldName;
-    bool accepted = false;
-    try
-    {
-        CNameDialog::Run(NSVostrane::CABCWindow::Adopt(
-            std::make_unique<CNameDialog>(window, kTitle, name, kNameLength, position, accepted)));
-    }
-    catch (...)
-    {
-        // The name could not be asked for: as if cancelled.
-        return;
-    }
-    if (!accepted || name == oldName)
+    if (!fMorphContainer->AskParamName(name, position) || name == oldName)
         return;
     module->SetParamName(fMorphGroup, name);
     // The strip's name items still hold the names they showed, which the
