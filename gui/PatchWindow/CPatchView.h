@@ -187,8 +187,8 @@ public:
 
     // The modal name dialog over this window at the screen position, editing
     // name in place (at most maxLength characters): whether the user
-    // confirmed. No name dialog is part of the program yet: it answers false
-    // and leaves the name as it is.
+    // confirmed. False at once while a name dialog of this window is open,
+    // and when the dialog cannot be shown.
     bool OpenNameDlg(std::string const& title, std::string& name, NSVostrane::u8 maxLength,
                      TPixel position);
     // "Patch name", 16 characters: a confirmed new name is sent as the

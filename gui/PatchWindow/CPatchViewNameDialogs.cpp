@@ -1,6 +1,10 @@
+#include "Vostrane/Core/app/CApplication.h"
+#include "Vostrane/Core/support/CScopeExit.h"
 #include "gui/PatchWindow/CPatchView.h"
-
+#include "portable/Dialogs/CNameDialog.h"
 #include "portable/Patch/document/CPatch.h"
+
+#include <memory>
 
 namespace
 {
@@ -12,12 +16,28 @@ constexpr NSVostrane::u8 kPanelNameLength = 16;
 constexpr NSVostrane::u8 kLabelNameLength = 7;
 } // namespace
 
-bool CPatchView::OpenNameDlg(std::string const& /*title*/, std::string& /*name*/,
-                             NSVostrane::u8 /*maxLength*/, TPixel /*position*/)
+bool CPatchView::OpenNameDlg(std::string const& title, std::string& name, NSVostrane::u8 maxLength,
+                             TPixel position)
 {
-    // The name dialog is not part of the program yet: nothing is asked, no
-    // request is confirmed and the caller's name stays as it was.
-    return false;
+    // Without an application no loop could run the dialog.
+    if (fNameDialog != nullptr || NSVostrane::CApplication::Get() == nullptr)
+        return false;
+    bool accepted = false;
+    try
+    {
+        CNameDialog* dialog = NSVostrane::CABCWindow::Adopt(
+            std::make_unique<CNameDialog>(this, title, name, maxLength, position, accepted));
+        fNameDialog = dialog;
+        const NSVostrane::CScopeExit forget([this] { fNameDialog = nullptr; });
+        CNameDialog::Run(dialog);
+    }
+    catch (...)
+    {
+        // The name could not be asked for: as if cancelled, the name as it
+        // was.
+        return false;
+    }
+    return accepted;
 }
 
 bool CPatchView::OpenPatchNameDlg(TPixel position)

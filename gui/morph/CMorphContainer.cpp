@@ -12,6 +12,7 @@
 #include "gui/morph/CPnlMorphName.h"
 #include "gui/widgets/CCanvasEx.h"
 #include "messages/NSFile_V7/EContext.h"
+#include "portable/Dialogs/CNameDialog.h"
 #include "portable/Modules/CBuildModule.h"
 #include "portable/Modules/CModuleFactory.h"
 #include "portable/Panel/PanelTypes.h"
@@ -46,6 +47,10 @@ constexpr int kSourceWidth = 38;
 // The frame around the focused group's name and knob.
 constexpr s16 kFrameWidth = 38;
 constexpr s16 kFrameHeight = 37;
+constexpr char kNameTitle[] = "Param name";
+constexpr unsigned char kNameLength = 7;
+static_assert(CPnlMorphKnob::kNameDialogWidth == CNameDialog::kClientWidth,
+              "the knobs place the name dialog by its width");
 
 bool Contains(NSVostrane::CView const& view, s16 x, s16 y)
 {
@@ -222,6 +227,28 @@ void CMorphContainer::ShowControlMenu(CPnlControl const* ctrl, short x, short y)
         NSVostrane::LogException(std::current_exception());
         CEditorApp::ActivateAlertBox(CEditorApp::kGeneralErrorAlertID);
     }
+}
+
+bool CMorphContainer::AskParamName(std::string& name, TPixel position) const
+{
+    NSVostrane::CABCWindow* window = GetMotherWindow();
+    if (window == nullptr)
+        return false;
+    std::string asked = name;
+    bool accepted = false;
+    try
+    {
+        CNameDialog::Run(NSVostrane::CABCWindow::Adopt(std::make_unique<CNameDialog>(
+            window, kNameTitle, asked, kNameLength, position, accepted)));
+    }
+    catch (...)
+    {
+        // The name could not be asked for: as if cancelled.
+        return false;
+    }
+    if (accepted)
+        name = asked;
+    return accepted;
 }
 
 void CMorphContainer::SetActiveGroup(u8 group)

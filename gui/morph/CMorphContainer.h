@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 class CPnlMorphKnob;
 class CPnlMorphName;
@@ -59,6 +60,10 @@ public:
     // (CMorphControlMenu) at the window-local point, its choice one edit of
     // the patch. Any other control: the panel's control menu.
     void ShowControlMenu(CPnlControl const* ctrl, short x, short y) const override;
+    // The strip lies on no patch window: its names are asked in a name dialog
+    // over the strip's own window; false without one, or when the dialog
+    // cannot be shown (the name then as it was).
+    bool AskParamName(std::string& name, TPixel position) const override;
 
     // The group the toolbar focuses (0..7); the strip redraws on a change.
     void SetActiveGroup(NSVostrane::u8 group);

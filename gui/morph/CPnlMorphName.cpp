@@ -61,16 +61,24 @@ bool CPnlMorphName::OnSecondClick(short x, short y)
 
 bool CPnlMorphName::GetCustomRequestedChange(NSFile_V7::CCustomData& data)
 {
-    GetCustomData(data);
+    std::string name = fName;
+    if (CModule const* module = fContainer->GetModule())
+        module->GetParamName(fGroup, name);
+    WriteRecord(data, name);
     return true;
 }
 
 void CPnlMorphName::GetCustomData(NSFile_V7::CCustomData& data) const
 {
+    WriteRecord(data, fName);
+}
+
+void CPnlMorphName::WriteRecord(NSFile_V7::CCustomData& data, std::string const& name) const
+{
     data.WriteCustomUBYTE(kRecordKind);
     data.WriteCustomUBYTE(kRecordLength);
     data.WriteCustomUBYTE(static_cast<u8>(kFirstSource + fGroup));
-    data.WriteCustomString(fName, kNameLength);
+    data.WriteCustomString(name, kNameLength);
 }
 
 void CPnlMorphName::SetCustomData(NSFile_V7::CCustomData const& data)

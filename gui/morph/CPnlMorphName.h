@@ -30,18 +30,23 @@ public:
     void UpdateGraphics() override;
     void DoContextMenu(NSVostrane::CLocalPoint const& point) override;
     bool OnSecondClick(short x, short y) override;
-    // Writes the record; always a wish.
+    // Writes the record with the module's name of the group, which a rename
+    // sets before it asks for the change; always a wish.
     bool GetCustomRequestedChange(NSFile_V7::CCustomData& data) override;
     // Reads the record and gives its name to the group's amount parameter of
     // the module. A record of another length is passed over by its length; a
     // short one changes nothing.
     void SetCustomData(NSFile_V7::CCustomData const& data) override;
+    // Writes the record with the name the item read at its last update: the
+    // one a rename takes back on undo.
     void GetCustomData(NSFile_V7::CCustomData& data) const override;
 
     NSVostrane::u8 GetGroup() const { return fGroup; }
     std::string const& GetCurrentName() const { return fName; }
 
 private:
+    void WriteRecord(NSFile_V7::CCustomData& data, std::string const& name) const;
+
     CMorphContainer* fContainer;
     NSVostrane::u8 fGroup;
     std::string fName;

@@ -1,6 +1,7 @@
 #include "portable/File/DocumentNames.h"
 
 #include "Vostrane/Core/files/CFileSpec.h"
+#include "portable/Utility/NameUtils.h"
 
 #include <array>
 #include <string_view>
@@ -10,12 +11,6 @@ namespace
 
 constexpr std::string_view kPatchExtension = ".vxp";
 constexpr std::string_view kPerformanceExtension = ".vxf";
-
-bool IsVelorixChar(char c)
-{
-    auto const code = static_cast<unsigned char>(c);
-    return code >= ' ' && code <= '}';
-}
 
 bool IsFileChar(char c)
 {
@@ -68,7 +63,7 @@ namespace Utils
 
 bool RemoveNonVelorixChars(std::string& text)
 {
-    return ReplaceOthersByBlank(text, IsVelorixChar);
+    return ReplaceOthersByBlank(text, NameUtils::IsVelorixChar);
 }
 
 bool RemoveNonFileChars(std::string& text)

@@ -21,8 +21,7 @@ inline constexpr char kFileChars[] =
 inline constexpr std::size_t kMaxNameLength = 16;
 
 // Each replaces every character outside its set by a blank and answers true
-// when it replaced any. The instrument's set is the blank, the letters, the
-// digits and -!"#$%&'()*+,./:;<=>?@[\]^_`{|}.
+// when it replaced any. The instrument's set is NameUtils::kVelorixChars.
 bool RemoveNonVelorixChars(std::string& text);
 bool RemoveNonFileChars(std::string& text);
 

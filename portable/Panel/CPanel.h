@@ -304,6 +304,14 @@ public:
     // module rename sent through the patch. Nothing without a module, a
     // patch, or a patch window; any failure leaves the name as it was.
     void ChangePanelNameDialog();
+    // The door through which the panel's items ask a new name for one of
+    // their labels or parameters ("Param name", 7 characters) in a name
+    // dialog whose client area's top-left corner is at the screen point: on
+    // a module panel the patch window's label dialog. True when the user
+    // confirmed, the name then holding what the user typed (callers compare
+    // it with the old one); false when no dialog can be shown (here: off a
+    // patch window) or the user cancelled.
+    virtual bool AskParamName(std::string& name, TPixel position) const;
 
     // ---- Appearance and selection
     // Shows the type's background picture tinted to the colour (colour 0: as

@@ -351,6 +351,12 @@ CPatchView* CPanel::GetPatchWindow() const
     return window;
 }
 
+bool CPanel::AskParamName(std::string& name, TPixel position) const
+{
+    CPatchView* window = GetPatchWindow();
+    return window != nullptr && window->OpenLabelNameDlg(name, position);
+}
+
 void CPanel::ChangePanelNameDialog()
 {
     CModule const* module = GetModule();

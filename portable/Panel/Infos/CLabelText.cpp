@@ -1,7 +1,7 @@
 #include "portable/Panel/Infos/CLabelText.h"
 
+#include "Vostrane/Core/windows/CABCWindow.h"
 #include "gui/Color.h"
-#include "gui/PatchWindow/CPatchView.h"
 #include "messages/NSFile_V7/CCustomData.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Utility/XPIncompleteData.h"
@@ -46,14 +46,14 @@ void CLabelText::SetCustomData(NSFile_V7::CCustomData const& data)
 bool CLabelText::OnSecondClick(short, short)
 {
     auto const* panel = dynamic_cast<CPanel const*>(GetContainer());
-    CPatchView* window = panel != nullptr ? panel->GetPatchWindow() : nullptr;
-    if (window == nullptr)
+    NSVostrane::CABCWindow* window = GetMotherWindow();
+    if (panel == nullptr || window == nullptr)
         return true;
     const NSVostrane::CLocalRect r = GetRect();
     TPixel position;
     window->MacLocalToGlobal(r.fLeft, r.fTop, &position.x, &position.y);
     std::string label = fLabel;
-    if (!window->OpenLabelNameDlg(label, position) || label == fLabel)
+    if (!panel->AskParamName(label, position) || label == fLabel)
         return true;
     fLabel = label.substr(0, kLabelLength);
     fUpdateRequest = true;

@@ -1,6 +1,8 @@
 #include "portable/Panel/items/CPnlLabelButton.h"
 
 #include "Vostrane/Core/app/CModifierKeyStatus.h"
+#include "Vostrane/Core/support/CScopeExit.h"
+#include "Vostrane/Core/windows/CABCWindow.h"
 #include "messages/NSFile_V7/CCustomData.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Panel/CControlContainerInterface.h"
@@ -30,16 +32,21 @@ CPnlLabelButton::~CPnlLabelButton() = default;
 
 bool CPnlLabelButton::GetCustomRequestedChange(NSFile_V7::CCustomData& data)
 {
-    GetCustomData(data);
+    WriteRecord(data, fRequestedName.value_or(fName));
     return true;
 }
 
 void CPnlLabelButton::GetCustomData(NSFile_V7::CCustomData& data) const
 {
+    WriteRecord(data, fName);
+}
+
+void CPnlLabelButton::WriteRecord(NSFile_V7::CCustomData& data, std::string const& name) const
+{
     data.WriteCustomUBYTE(1);
     data.WriteCustomUBYTE(kRecordLength);
     data.WriteCustomUBYTE(GetParamSpec().fParamNumber);
-    data.WriteCustomString(fName, kNameLength);
+    data.WriteCustomString(name, kNameLength);
 }
 
 void CPnlLabelButton::SetCustomData(NSFile_V7::CCustomData const& data)
@@ -93,6 +100,32 @@ bool CPnlLabelButton::OnClick(short, short)
 bool CPnlLabelButton::OnSecondClick(short x, short y)
 {
     return OnClick(x, y);
+}
+
+void CPnlLabelButton::DoChangeName(NSVostrane::CLocalPoint const&)
+{
+    auto const* panel = dynamic_cast<CPanel const*>(GetSuperView());
+    NSVostrane::CABCWindow* window = GetMotherWindow();
+    if (panel == nullptr || window == nullptr)
+        return;
+    const NSVostrane::CLocalRect r = GetRect();
+    TPixel position;
+    window->MacLocalToGlobal(r.fLeft, r.fTop, &position.x, &position.y);
+    std::string name = fName;
+    if (!panel->AskParamName(name, position) || name == fName)
+        return;
+    name = name.substr(0, kNameLength);
+    // The change is asked while the button still holds the old name: the
+    // container takes the undo record from what the items hold, and the
+    // wished one from what they request.
+    if (CControlContainerInterface* c = GetContainer())
+    {
+        fRequestedName = name;
+        const NSVostrane::CScopeExit asked([this] { fRequestedName.reset(); });
+        c->CustomDataItemRequestChange();
+    }
+    fName = name;
+    Invalidate(true);
 }
 
 void CPnlLabelButton::OnRelease()

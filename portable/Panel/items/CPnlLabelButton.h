@@ -5,6 +5,7 @@
 #include "portable/Panel/parts/CTextButtonGUI.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 // A two-state text button, 14 pixels high, momentary or toggling, whose
@@ -25,14 +26,20 @@ public:
                     std::string const& text, bool push);
     ~CPnlLabelButton() override;
 
+    // The record with the name a rename asks for while it is asked (see
+    // DoChangeName), else as GetCustomData.
     bool GetCustomRequestedChange(NSFile_V7::CCustomData& data) override;
+    // The record with the name the button holds.
     void GetCustomData(NSFile_V7::CCustomData& data) const override;
     void SetCustomData(NSFile_V7::CCustomData const& data) override;
     virtual void GetText(std::string& text) const { text = fName; }
 
     bool CanChangeName() const override { return true; }
-    // The name dialog is not part of the program yet: renaming does nothing.
-    void DoChangeName(NSVostrane::CLocalPoint const&) override {}
+    // Asks the patch window's label dialog ("Param name", 7 characters) at
+    // the button's top-left corner; a confirmed, different name goes out as
+    // the module's custom data (one undo step, whose undo holds the name as
+    // it was) and becomes the caption. Off a patch window nothing is asked.
+    void DoChangeName(NSVostrane::CLocalPoint const& point) override;
 
     bool OnClick(short x, short y) override;
     bool OnSecondClick(short x, short y) override;
@@ -47,7 +54,11 @@ public:
     CTextButtonGUI const* GetGui() const { return fGui.get(); }
 
 private:
+    void WriteRecord(NSFile_V7::CCustomData& data, std::string const& name) const;
+
     std::string fName;
+    // Set only while a rename asks its container for the change.
+    std::optional<std::string> fRequestedName;
     bool fPush;
     std::unique_ptr<CTextButtonGUI> fGui;
 };

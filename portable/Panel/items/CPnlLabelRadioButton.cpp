@@ -1,7 +1,8 @@
 #include "portable/Panel/items/CPnlLabelRadioButton.h"
 
 #include "Vostrane/Core/app/CModifierKeyStatus.h"
-#include "gui/PatchWindow/CPatchView.h"
+#include "Vostrane/Core/support/CScopeExit.h"
+#include "Vostrane/Core/windows/CABCWindow.h"
 #include "gui/StringFields.h"
 #include "messages/NSFile_V7/CCustomData.h"
 #include "portable/Panel/CControlContainerInterface.h"
@@ -10,6 +11,7 @@
 #include "portable/Utility/XPIncompleteData.h"
 
 #include <algorithm>
+#include <utility>
 
 using NSVostrane::u8;
 
@@ -42,18 +44,24 @@ CPnlLabelRadioButton::~CPnlLabelRadioButton() = default;
 
 bool CPnlLabelRadioButton::GetCustomRequestedChange(NSFile_V7::CCustomData& data)
 {
-    GetCustomData(data);
+    WriteRecord(data, fRequestedLabels ? *fRequestedLabels : fLabels);
     return true;
 }
 
 void CPnlLabelRadioButton::GetCustomData(NSFile_V7::CCustomData& data) const
+{
+    WriteRecord(data, fLabels);
+}
+
+void CPnlLabelRadioButton::WriteRecord(NSFile_V7::CCustomData& data,
+                                       std::vector<std::string> const& labels) const
 {
     if (CellCount() > kMaxCells)
         throw XMStreamOverflow();
     data.WriteCustomUBYTE(1);
     data.WriteCustomUBYTE(static_cast<u8>(kLabelLength * CellCount() + 1));
     data.WriteCustomUBYTE(GetParamSpec().fParamNumber);
-    for (std::string const& label : fLabels)
+    for (std::string const& label : labels)
         data.WriteCustomString(label, kLabelLength);
 }
 
@@ -101,9 +109,9 @@ u8 CPnlLabelRadioButton::MapToButton(short x, short y) const
 void CPnlLabelRadioButton::DoChangeName(NSVostrane::CLocalPoint const& point)
 {
     auto const* panel = dynamic_cast<CPanel const*>(GetSuperView());
-    CPatchView* window = panel != nullptr ? panel->GetPatchWindow() : nullptr;
+    NSVostrane::CABCWindow* window = GetMotherWindow();
     const u8 n = MapToButton(point.fX, point.fY);
-    if (window == nullptr || n >= CellCount())
+    if (panel == nullptr || window == nullptr || n >= CellCount())
         return;
     const NSVostrane::CLocalRect r = GetRect();
     TPixel position;
@@ -111,12 +119,21 @@ void CPnlLabelRadioButton::DoChangeName(NSVostrane::CLocalPoint const& point)
     position.x = static_cast<NSVostrane::s16>(position.x + (n % fColumns) * kCellWidth);
     position.y = static_cast<NSVostrane::s16>(position.y + (n / fColumns) * kCellHeight);
     std::string label = fLabels[n];
-    if (!window->OpenLabelNameDlg(label, position) || label == fLabels[n])
+    if (!panel->AskParamName(label, position) || label == fLabels[n])
         return;
-    fLabels[n] = label.substr(0, kLabelLength);
-    fGui->SetCaption(implode(fLabels, ","));
+    std::vector<std::string> labels = fLabels;
+    labels[n] = label.substr(0, kLabelLength);
+    // The change is asked while the control still holds the old labels: the
+    // container takes the undo record from what the items hold, and the
+    // wished one from what they request.
     if (CControlContainerInterface* c = GetContainer())
+    {
+        fRequestedLabels = labels;
+        const NSVostrane::CScopeExit asked([this] { fRequestedLabels.reset(); });
         c->CustomDataItemRequestChange();
+    }
+    fLabels = std::move(labels);
+    fGui->SetCaption(implode(fLabels, ","));
     Invalidate(true);
 }
 

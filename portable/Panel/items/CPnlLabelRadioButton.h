@@ -5,6 +5,7 @@
 #include "portable/Panel/parts/CTextRadioButtonGUI.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,10 @@ public:
                          std::string const& texts);
     ~CPnlLabelRadioButton() override;
 
+    // The record with the labels a rename asks for while it is asked (see
+    // DoChangeName), else as GetCustomData.
     bool GetCustomRequestedChange(NSFile_V7::CCustomData& data) override;
+    // The record with the labels the control holds.
     void GetCustomData(NSFile_V7::CCustomData& data) const override;
     void SetCustomData(NSFile_V7::CCustomData const& data) override;
     // The labels joined with commas.
@@ -42,8 +46,8 @@ public:
     bool CanChangeName() const override { return true; }
     // Renames the cell under the window-local point in the patch window's
     // label dialog, opened on that cell: a confirmed, different label is
-    // stored, shown and sent as the module's custom data. Nothing off a
-    // patch window.
+    // sent as the module's custom data (one undo step, whose undo holds the
+    // labels as they were), stored and shown. Nothing off a patch window.
     void DoChangeName(NSVostrane::CLocalPoint const& point) override;
 
     bool OnClick(short x, short y) override;
@@ -60,8 +64,11 @@ public:
 
 private:
     std::size_t CellCount() const { return static_cast<std::size_t>(fColumns) * fRows; }
+    void WriteRecord(NSFile_V7::CCustomData& data, std::vector<std::string> const& labels) const;
 
     std::vector<std::string> fLabels;
+    // Set only while a rename asks its container for the change.
+    std::optional<std::vector<std::string>> fRequestedLabels;
     NSVostrane::s32 fColumns;
     NSVostrane::s32 fRows;
     std::unique_ptr<CTextRadioButtonGUI> fGui;

@@ -1,8 +1,19 @@
 #include "portable/Panel/items/CPnlMorphKnob.h"
 
+#include "Vostrane/Core/windows/CABCWindow.h"
+#include "portable/Modules/CModule.h"
 #include "portable/Panel/CControlContainerInterface.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Utility/NamedRanges.h"
+
+#include <string>
+
+namespace
+{
+// The groups from this one on open the dialog ending at the knob's right
+// edge, so that it stays on the strip.
+constexpr NSVostrane::u8 kFirstRightGroup = 4;
+} // namespace
 
 CPnlMorphKnob::CPnlMorphKnob(CPanel* container, NSVostrane::u8 group, int x, int y)
     : CPnlSmallKnob(container, x, y, false), fMorphContainer(container), fMorphGroup(group)
@@ -29,4 +40,30 @@ void CPnlMorphKnob::UpdateGraphics()
     gui->SetMorphStartValue(shown);
     gui->SetMorphEndValue(shown);
     ShowState(colour, focus);
+}
+
+void CPnlMorphKnob::DoChangeName(NSVostrane::CLocalPoint const&)
+{
+    NSVostrane::CABCWindow* window = GetMotherWindow();
+    CModule* module = fMorphContainer != nullptr ? fMorphContainer->GetModule() : nullptr;
+    if (window == nullptr || module == nullptr)
+        return;
+    const NSVostrane::CLocalRect r = GetRect();
+    TPixel position;
+    window->MacLocalToGlobal(r.fLeft, r.fTop, &position.x, &position.y);
+    if (fMorphGroup >= kFirstRightGroup)
+        position.x = static_cast<NSVostrane::s16>(position.x + r.GetWidth() - kNameDialogWidth);
+    std::string oldName;
+    module->GetParamName(fMorphGroup, oldName);
+    std::string name = oldName;
+    if (!fMorphContainer->AskParamName(name, position) || name == oldName)
+        return;
+    module->SetParamName(fMorphGroup, name);
+    // The strip's name items still hold the names they showed, which the
+    // change keeps for its undo, and request the module's names: the strip
+    // reads the new name only after the change.
+    if (CControlContainerInterface* c = GetContainer())
+        c->CustomDataItemRequestChange();
+    fMorphContainer->UpdateGraphics();
+    Invalidate(true);
 }

@@ -1,6 +1,6 @@
 // The patch window's menu commands and their enabling, on a real patch of
-// catalogue modules in its real window with the editor's module clipboard;
-// the name dialogs while no name dialog is part of the program.
+// catalogue modules in its real window with the editor's module clipboard.
+// The name dialogs are in PatchRenameTest.
 
 #include "Vostrane/Core/alerts/CAlertBox.h"
 #include "Vostrane/Core/menus/CMenu.h"
@@ -540,33 +540,3 @@ TEST_F(PatchViewMenuTest, PastingParametersIsRefusedWithAnAlertWhenTheyDoNotMatc
     }
 }
 
-// ---- Name dialogs
-
-TEST_F(PatchViewMenuTest, NameDialogsConfirmNothingWhileNoNameDialogExists)
-{
-    AddTwoModules();
-    Window();
-    CPanel* panel = Module(kVoiceArea, 1)->GetPanel();
-    ASSERT_NE(panel, nullptr);
-    const std::string flashName = fPatch->GetFlashName();
-    const std::string moduleName = Module(kVoiceArea, 1)->GetName();
-    std::string name = "Renamed";
-    const TPixel at{40, 60};
-
-    EXPECT_FALSE(Window().OpenPatchNameDlg(at));
-    EXPECT_FALSE(Window().OpenPanelNameDlg(name, at));
-    EXPECT_EQ(name, "Renamed");
-    EXPECT_FALSE(Window().OpenLabelNameDlg(name, at));
-    EXPECT_EQ(name, "Renamed");
-    EXPECT_FALSE(Window().OpenNameDlg("Title", name, 16, at));
-    EXPECT_EQ(name, "Renamed");
-    // The panel's rename asks its window and changes nothing.
-    EXPECT_EQ(panel->GetPatchWindow(), &Window());
-    panel->ChangePanelNameDialog();
-
-    EXPECT_EQ(Window().GetNameDialog(), nullptr);
-    EXPECT_EQ(fPatch->GetFlashName(), flashName);
-    EXPECT_EQ(Module(kVoiceArea, 1)->GetName(), moduleName);
-    EXPECT_FALSE(fPatch->AnyUndo());
-    EXPECT_FALSE(fPatch->IsEdited());
-}

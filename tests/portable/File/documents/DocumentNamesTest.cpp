@@ -2,6 +2,7 @@
 
 #include "Vostrane/Core/files/CFileSpec.h"
 #include "platform/files/SFileSpec.h"
+#include "portable/Utility/NameUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,26 @@ TEST(DocumentNames, CleansNamesForTheInstrument)
         EXPECT_EQ(Utils::RemoveNonVelorixChars(text), c.replaced) << c.text;
         EXPECT_EQ(text, c.cleaned) << c.text;
     }
+}
+
+// Every byte but the terminating zero, in a name: exactly the name
+// characters stay, each of the others becomes a blank.
+TEST(DocumentNames, BlankingNamesKeepsExactlyTheNameCharacters)
+{
+    std::string all;
+    for (int code = 1; code < 256; ++code)
+        all += static_cast<char>(code);
+    std::string blanked = all;
+    EXPECT_TRUE(Utils::RemoveNonVelorixChars(blanked));
+    ASSERT_EQ(blanked.size(), all.size());
+    for (std::size_t i = 0; i < all.size(); ++i)
+    {
+        const char kept = NameUtils::IsVelorixChar(all[i]) ? all[i] : ' ';
+        EXPECT_EQ(blanked[i], kept) << static_cast<int>(static_cast<unsigned char>(all[i]));
+    }
+    std::string names(NameUtils::kVelorixChars);
+    EXPECT_FALSE(Utils::RemoveNonVelorixChars(names));
+    EXPECT_EQ(names, NameUtils::kVelorixChars);
 }
 
 TEST(DocumentNames, MakesFileNamesFromNames)

@@ -230,8 +230,8 @@ TEST_F(InfoTextTest, ALabelIsSevenBytesOfCustomDataAndAShortRecordKeepsIt)
     NSFile_V7::CCustomData cut;
     other->GetCustomData(cut);
     EXPECT_EQ(cut.GetData(), (std::vector<unsigned char>{'R', 'e', 's', 'o', 'n', 'a', 'n'}));
-    // The rename is not offered yet: a double click takes the click and
-    // changes nothing.
+    // Off a patch window no name dialog can be asked: a double click takes
+    // the click and changes nothing.
     NSRecordingPanel::gFake.fRequests.clear();
     EXPECT_TRUE(other->OnSecondClick(12, 42));
     EXPECT_EQ(other->GetLabel(), "Resonance");

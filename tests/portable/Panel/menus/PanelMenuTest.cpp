@@ -187,9 +187,11 @@ TEST_F(PanelMenuTest, ItemsLeftForLaterChangeNothing)
         char const* name;
         unsigned long id;
     };
-    // Rename waits for the name dialog, the lock for the mutator; cut and
-    // copy go up the views to a window that does not handle them yet; help
-    // finds no help book here and is logged.
+    // Rename asks the patch window's name dialog, and these panels lie on a
+    // test canvas of no patch window (renames are in PatchRenameTest); the
+    // lock waits for the mutator; cut and copy go up the views to a window
+    // that does not handle them yet; help finds no help book here and is
+    // logged.
     const SCase cases[] = {
         {"rename", CPanelMenu::kRename}, {"mutator lock", CPanelMenu::kMutatorLock},
         {"cut", CPanelMenu::kCut},       {"copy", CPanelMenu::kCopy},
