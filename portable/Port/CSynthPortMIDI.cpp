@@ -49,7 +49,7 @@ CSynthPortMIDI::~CSynthPortMIDI()
 
 void CSynthPortMIDI::DisposeMidiPorts()
 {
-    EnableInterruptHandleSysex(false);
+    // Closing the input ends its deliveries before the collector goes.
     fInput.reset();
     fOutput.reset();
 }
