@@ -3,7 +3,7 @@
 // resource files and sources by the resource compiler, layouts by the layout
 // writer, BMPs by the BMP writer, JPEGs by libjpeg's compressor, images by the
 // image builder, streams by the bit stream, synth frames by the simulated
-// instrument, 3.1 documents by the 3.1 writer, version-11 bodies by the
+// instrument, system-exclusive messages by the MIDI port's codec, 3.1 documents by the 3.1 writer, version-11 bodies by the
 // records, preferences by the preferences, desktop text by the UTF-8
 // conversion. The formats the editor only reads (ini and 3.0 texts, dumps)
 // come from the tests' hand-built fixtures.
@@ -59,7 +59,9 @@
 #include "portable/File/SysexRoutines.h"
 #include "portable/Modules/ModuleCatalogue.h"
 #include "portable/Port/CLedBlinkData.h"
+#include "portable/Port/COutputMessage.h"
 #include "portable/Port/CSynthMap.h"
+#include "portable/Port/SysexCodec.h"
 #include "portable/Port/TInputMessageHeader.h"
 #include "tests/portable/File/Format_11/Format11TestSupport.h"
 #include "tests/portable/File/documents/DocumentTestSupport.h"
@@ -70,6 +72,7 @@
 #include "tools/panl-gen/CLayoutWriter.h"
 #include "tools/rescomp/CResourceCompiler.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -666,6 +669,122 @@ void SynthFrames()
     Save("synth_frames", "checks", checks);
 }
 
+// --- system-exclusive messages: whole ones converted, fragments joined,
+// outgoing ones packed and read back; each written by the codec ---
+
+void AddWord(TBytes& script, std::size_t word)
+{
+    script.push_back(static_cast<std::uint8_t>(word >> 8));
+    script.push_back(static_cast<std::uint8_t>(word));
+}
+
+void AddSysexWhole(TBytes& script, const TBytes& sysex, std::size_t room = 0xFFFF)
+{
+    script.push_back(0);
+    AddWord(script, room);
+    AddWord(script, sysex.size());
+    script.insert(script.end(), sysex.begin(), sysex.end());
+}
+
+void AddSysexFragment(TBytes& script, const TBytes& fragment)
+{
+    script.push_back(1);
+    AddWord(script, fragment.size());
+    script.insert(script.end(), fragment.begin(), fragment.end());
+}
+
+void AddSysexRoundTrip(TBytes& script, std::uint8_t flags, std::uint8_t session, const TBytes& data)
+{
+    script.push_back(3);
+    script.push_back(flags);
+    script.push_back(session);
+    AddWord(script, data.size());
+    script.insert(script.end(), data.begin(), data.end());
+}
+
+TBytes Sysex(std::uint8_t slot, std::uint8_t session, std::uint8_t flags, std::uint8_t kind,
+             bool packed, const TBytes& data)
+{
+    TOutputMessageHeader header;
+    header.fSize = static_cast<std::uint32_t>(12 + data.size());
+    header.fSlot = slot;
+    header.fSession = session;
+    header.fFlags = flags;
+    header.fKind = kind;
+    header.f8to7 = packed ? 1 : 0;
+    const COutputMessage message(header, data.empty() ? nullptr : data.data());
+    TBytes sysex(SysexCodec::GetSysexLength(message));
+    sysex.resize(SysexCodec::PackSysex(message, 1, 23, sysex));
+    return sysex;
+}
+
+// The instrument's version reply, which the codec reads but never writes:
+// its head, 11 or 12 bytes of record and the end byte.
+TBytes SysexVersionReply(std::size_t length)
+{
+    // Family 10, variant 0, mode 0, OS version 1.05, protocol 18.
+    const TBytes record = {0x00, 0x0A, 0x00, 0x00, 0x00, 0x00, 0x01, 0x05, 0x00, 0x12, 0x00, 0x01};
+    TBytes reply = {SysexCodec::kMidiSysex, SysexCodec::kMidiDrovak, 0x00,
+                    SysexCodec::kMidiVelorixId, SysexCodec::kMesVersionInfo};
+    reply.insert(reply.end(), record.begin(),
+                 record.begin() + static_cast<std::ptrdiff_t>(std::min(length, record.size())));
+    reply.resize(5 + length);
+    reply.push_back(SysexCodec::kMidiEofSysex);
+    return reply;
+}
+
+void SysexMessages()
+{
+    using H = TOutputMessageHeader;
+    const TBytes data = {0x42, 0x01, 0x02};
+    const TBytes answer = Sysex(2, 5, H::kBubbleEndFlag, H::kKindOrdinary, false, data);
+    const TBytes packed =
+        Sysex(1, 0x43, H::kBubbleBeginFlag, H::kKindRequest, true, {0xFF, 0x00, 0x80, 0x7F});
+    const TBytes blink = Sysex(3, 7, 0, H::kKindRealtime, false, {0x39, 0x01, 0x02});
+
+    TBytes whole;
+    AddSysexWhole(whole, answer);
+    AddSysexWhole(whole, packed);
+    AddSysexWhole(whole, blink);
+    AddSysexWhole(whole, SysexVersionReply(11));
+    AddSysexWhole(whole, SysexVersionReply(12));
+    AddSysexWhole(whole, Sysex(0, 1, 0, H::kKindOrdinary, false, TBytes(300, 0x5A)));
+    Save("sysex", "whole", whole);
+
+    TBytes fragments;
+    AddSysexFragment(fragments, TBytes(answer.begin(), answer.begin() + 3));
+    TBytes joined(answer.begin() + 3, answer.end());
+    joined.insert(joined.end(), {0x01, 0x7F, SysexCodec::kMidiEofSysex});
+    joined.insert(joined.end(), packed.begin(), packed.end());
+    joined.insert(joined.end(), blink.begin(), blink.begin() + 4);
+    AddSysexFragment(fragments, joined);
+    AddSysexFragment(fragments, TBytes(blink.begin() + 4, blink.end()));
+    AddSysexFragment(fragments, SysexVersionReply(12));
+    fragments.push_back(2);
+    Save("sysex", "fragments", fragments);
+
+    TBytes checks;
+    TBytes badCheckSum = answer;
+    badCheckSum[badCheckSum.size() - 2] ^= 0x01;
+    AddSysexWhole(checks, badCheckSum);
+    AddSysexWhole(checks, TBytes(answer.begin(), answer.begin() + 5));
+    TBytes noCheckSum(answer.begin(), answer.begin() + 5);
+    noCheckSum.push_back(SysexCodec::kMidiEofSysex);
+    AddSysexWhole(checks, noCheckSum);
+    AddSysexWhole(checks, answer, 12 + data.size() - 1);
+    AddSysexWhole(checks, SysexVersionReply(10));
+    AddSysexFragment(checks, badCheckSum);
+    checks.push_back(2);
+    Save("sysex", "checks", checks);
+
+    TBytes roundTrips;
+    AddSysexRoundTrip(roundTrips, 0x0A, 5, data);
+    AddSysexRoundTrip(roundTrips, 0x61, 0x40, {0xFF, 0x00, 0x80, 0x7F, 0x01, 0x02, 0x03, 0x04});
+    AddSysexRoundTrip(roundTrips, 0x23, 0x3F, {0x90});
+    AddSysexRoundTrip(roundTrips, 0x07, 0x41, {});
+    Save("sysex", "round-trips", roundTrips);
+}
+
 // --- the older generation's documents ---
 
 void OlderDocuments()
@@ -919,6 +1038,7 @@ int main(int argc, char** argv)
     FlashMessages();
     SessionMessages();
     SynthFrames();
+    SysexMessages();
     OlderDocuments();
     SysexText();
     V11Streams();

@@ -233,7 +233,7 @@ void CSynthPort::Idle()
     try
     {
         if (fFatal.exchange(false))
-            MajorError(EStatus::kFatal);
+            MajorError(GetFatalStatus());
         HandleReceivedData();
         switch (fTimeoutManager.SuggestAction(fWaiting, Now()))
         {

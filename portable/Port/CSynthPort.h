@@ -255,6 +255,9 @@ protected:
     // a slot that is not below the synth's number of slots is left alone.
     void ApplyBlinkData(std::uint8_t slot, std::span<const unsigned char> data);
 
+    // The status the fatal flag ends the port with at the next Idle.
+    virtual EStatus GetFatalStatus() const { return EStatus::kFatal; }
+
     // Ends the port's use with that status (the synth object disposed of,
     // the queue flushed, nothing awaited) and marks the version record as
     // needed again. The detail is shown with the status text.
