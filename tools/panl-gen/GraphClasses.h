@@ -21,12 +21,24 @@ struct SGraphClass
 };
 
 inline constexpr SGraphClass kGraphClasses[] = {
+    {1, "CPnlADEnvGraph", 45, 24, 5, false, 0},
     // The 17th dependency of "Clr"/"Rnd" (the polarity) is optional.
     {2, "CPnlSeqClrRnd", 21, 30, 16, false, 0},
+    {3, "CPnlADSRGraph", 61, 28, 6, false, 0},
+    {4, "CPnlModEnvGraph", 61, 28, 5, false, 0},
+    {5, "CPnlAREnvGraph", 45, 24, 5, false, 0},
+    {6, "CPnlDEnvGraph", 31, 22, 2, false, 0},
+    {7, "CPnlHEnvGraph", 31, 22, 2, false, 0},
+    {17, "CPnlMultiEnvGraph", 84, 28, 11, false, 0},
     {22, "CPnlVocoderPreset", 154, 12, 16, false, 0},
+    {23, "CPnlADBDSREnvGraph", 84, 28, 9, false, 0},
     {25, "CPnlNoteSeqZoom", 11, 91, 0, true, 3},
     {26, "CPnlNoteSeqOffset", 21, 25, 0, true, 3},
     {27, "CPnlNoteSeqClrRnd", 21, 30, 16, true, 0},
+    // The curve and the mode follow when five or more are given, else the
+    // mode alone.
+    {28, "CPnlAHDEnvGraph", 58, 28, 4, false, 0},
+    {29, "CPnlDXEnvGraph", 85, 28, 8, false, 0},
     {46, "CPnlDrumPresetSelector", 64, 21, 15, false, 0},
 };
 

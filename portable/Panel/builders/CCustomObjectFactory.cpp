@@ -11,7 +11,17 @@
 #include "portable/Panel/customs/CPnlVocoderPreset.h"
 #include "portable/Panel/customs/CSingelDependencyText.h"
 #include "portable/Panel/customs/CTripleDependencyText.h"
+#include "portable/Panel/graphs/CPnlADBDSREnvGraph.h"
+#include "portable/Panel/graphs/CPnlADEnvGraph.h"
+#include "portable/Panel/graphs/CPnlADSRGraph.h"
+#include "portable/Panel/graphs/CPnlAHDEnvGraph.h"
+#include "portable/Panel/graphs/CPnlAREnvGraph.h"
+#include "portable/Panel/graphs/CPnlDEnvGraph.h"
+#include "portable/Panel/graphs/CPnlDXEnvGraph.h"
 #include "portable/Panel/graphs/CPnlGraphABC.h"
+#include "portable/Panel/graphs/CPnlHEnvGraph.h"
+#include "portable/Panel/graphs/CPnlModEnvGraph.h"
+#include "portable/Panel/graphs/CPnlMultiEnvGraph.h"
 
 std::unique_ptr<CPnlCustom> CCustomObjectFactory::CreateCustom(int id, CPanel* panel, int x, int y,
                                                                unsigned char dependencyCount)
@@ -20,21 +30,41 @@ std::unique_ptr<CPnlCustom> CCustomObjectFactory::CreateCustom(int id, CPanel* p
     // dependencies.
     switch (id)
     {
+    case 1:
+        return std::make_unique<CPnlADEnvGraph>(panel, x, y);
     case 2:
         return std::make_unique<CPnlSeqClrRnd>(panel, x, y);
+    case 3:
+        return std::make_unique<CPnlADSRGraph>(panel, x, y);
+    case 4:
+        return std::make_unique<CPnlModEnvGraph>(panel, x, y);
+    case 5:
+        return std::make_unique<CPnlAREnvGraph>(panel, x, y);
+    case 6:
+        return std::make_unique<CPnlDEnvGraph>(panel, x, y);
+    case 7:
+        return std::make_unique<CPnlHEnvGraph>(panel, x, y);
+    case 17:
+        return std::make_unique<CPnlMultiEnvGraph>(panel, x, y);
     case 22:
         return std::make_unique<CPnlVocoderPreset>(panel, x, y);
+    case 23:
+        return std::make_unique<CPnlADBDSREnvGraph>(panel, x, y);
     case 25:
         return std::make_unique<CPnlNoteSeqZoom>(panel, x, y);
     case 26:
         return std::make_unique<CPnlNoteSeqOffset>(panel, x, y);
     case 27:
         return std::make_unique<CPnlNoteSeqClrRnd>(panel, x, y);
+    case 28:
+        return std::make_unique<CPnlAHDEnvGraph>(panel, x, y);
+    case 29:
+        return std::make_unique<CPnlDXEnvGraph>(panel, x, y);
     case 46:
         return std::make_unique<CPnlDrumPresetSelector>(panel, x, y);
     default:
-        // The display graphs are not built yet: their ids, like unknown
-        // ones, give the plain graph base until their classes come.
+        // The display graphs not built yet: their ids, like unknown ones,
+        // give the plain graph base until their classes come.
         return std::make_unique<CPnlGraphABC>(panel, x, y, dependencyCount);
     }
 }

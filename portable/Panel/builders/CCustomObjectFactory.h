@@ -16,10 +16,14 @@ class CCustomObjectFactory
 public:
     // The graph or custom control of the id, made at (x, y): ids 2
     // (CPnlSeqClrRnd), 22 (CPnlVocoderPreset), 27 (CPnlNoteSeqClrRnd) and 46
-    // (CPnlDrumPresetSelector) reserve their own dependency counts; every id
-    // whose class is not built yet, unknown ids and -1 included, gives the
-    // plain graph base (CPnlGraphABC) with room for dependencyCount
-    // dependencies: an empty item that draws nothing of its own.
+    // (CPnlDrumPresetSelector) reserve their own dependency counts, as do the
+    // envelope graphs 1 (CPnlADEnvGraph), 3 (CPnlADSRGraph), 4
+    // (CPnlModEnvGraph), 5 (CPnlAREnvGraph), 6 (CPnlDEnvGraph), 7
+    // (CPnlHEnvGraph), 17 (CPnlMultiEnvGraph), 23 (CPnlADBDSREnvGraph), 28
+    // (CPnlAHDEnvGraph) and 29 (CPnlDXEnvGraph); every id whose class is not
+    // built yet, unknown ids and -1 included, gives the plain graph base
+    // (CPnlGraphABC) with room for dependencyCount dependencies: an empty
+    // item that draws nothing of its own.
     static std::unique_ptr<CPnlCustom> CreateCustom(int id, CPanel* panel, int x, int y,
                                                     unsigned char dependencyCount);
     // The value text of width pixels: the single, dual or triple dependency

@@ -11,7 +11,17 @@
 #include "portable/Panel/customs/CPnlVocoderPreset.h"
 #include "portable/Panel/customs/CSingelDependencyText.h"
 #include "portable/Panel/customs/CTripleDependencyText.h"
+#include "portable/Panel/graphs/CPnlADBDSREnvGraph.h"
+#include "portable/Panel/graphs/CPnlADEnvGraph.h"
+#include "portable/Panel/graphs/CPnlADSRGraph.h"
+#include "portable/Panel/graphs/CPnlAHDEnvGraph.h"
+#include "portable/Panel/graphs/CPnlAREnvGraph.h"
+#include "portable/Panel/graphs/CPnlDEnvGraph.h"
+#include "portable/Panel/graphs/CPnlDXEnvGraph.h"
 #include "portable/Panel/graphs/CPnlGraphABC.h"
+#include "portable/Panel/graphs/CPnlHEnvGraph.h"
+#include "portable/Panel/graphs/CPnlModEnvGraph.h"
+#include "portable/Panel/graphs/CPnlMultiEnvGraph.h"
 #include "tests/support/CTestModuleBuilder.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +43,7 @@ protected:
 
 TEST_F(CustomObjectFactoryTest, EveryGraphIdGivesThePlainGraphBaseForNow)
 {
-    for (int id : {-1, 0, 1, 9, 30, 36, 47, 100})
+    for (int id : {-1, 0, 9, 30, 36, 47, 100})
     {
         std::unique_ptr<CPnlCustom> item = CCustomObjectFactory::CreateCustom(id, &fPanel, 7, 9, 2);
         ASSERT_NE(item, nullptr) << id;
@@ -94,6 +104,37 @@ TEST_F(CustomObjectFactoryTest, TextFieldsFollowTheirDependencyCount)
         EXPECT_EQ(item->GetContainer(), static_cast<CCustomContainerInterface*>(&fPanel));
         EXPECT_EQ(std::type_index(typeid(*item)), c.type) << c.count;
         EXPECT_EQ(item->GetRect().GetWidth(), 50) << c.count;
+    }
+}
+
+TEST_F(CustomObjectFactoryTest, TheEnvelopeGraphIdsGiveTheirGraphs)
+{
+    struct SCase
+    {
+        int id;
+        std::type_index type;
+        int width;
+        int height;
+    };
+    for (SCase c :
+         {SCase{1, typeid(CPnlADEnvGraph), 45, 24}, SCase{3, typeid(CPnlADSRGraph), 61, 28},
+          SCase{4, typeid(CPnlModEnvGraph), 61, 28}, SCase{5, typeid(CPnlAREnvGraph), 45, 24},
+          SCase{6, typeid(CPnlDEnvGraph), 31, 22}, SCase{7, typeid(CPnlHEnvGraph), 31, 22},
+          SCase{17, typeid(CPnlMultiEnvGraph), 84, 28},
+          SCase{23, typeid(CPnlADBDSREnvGraph), 84, 28}, SCase{28, typeid(CPnlAHDEnvGraph), 58, 28},
+          SCase{29, typeid(CPnlDXEnvGraph), 85, 28}})
+    {
+        std::unique_ptr<CPnlCustom> item =
+            CCustomObjectFactory::CreateCustom(c.id, &fPanel, 7, 9, 2);
+        ASSERT_NE(item, nullptr) << c.id;
+        EXPECT_EQ(item->GetContainer(), static_cast<CCustomContainerInterface*>(&fPanel));
+        EXPECT_EQ(std::type_index(typeid(*item)), c.type) << c.id;
+        EXPECT_EQ(item->GetRect().GetWidth(), c.width) << c.id;
+        EXPECT_EQ(item->GetRect().GetHeight(), c.height) << c.id;
+        int x = 0, y = 0;
+        item->GetCoord(x, y);
+        EXPECT_EQ(x, 7);
+        EXPECT_EQ(y, 9);
     }
 }
 
