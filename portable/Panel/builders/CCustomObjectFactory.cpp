@@ -11,7 +11,13 @@
 #include "portable/Panel/customs/CPnlVocoderPreset.h"
 #include "portable/Panel/customs/CSingelDependencyText.h"
 #include "portable/Panel/customs/CTripleDependencyText.h"
+#include "portable/Panel/graphs/CPnlClassicFilterGraph.h"
+#include "portable/Panel/graphs/CPnlCombFltGraph.h"
 #include "portable/Panel/graphs/CPnlGraphABC.h"
+#include "portable/Panel/graphs/CPnlNormalFilterGraph.h"
+#include "portable/Panel/graphs/CPnlPhaserGraph.h"
+#include "portable/Panel/graphs/CPnlSmallFilterGraph.h"
+#include "portable/Panel/graphs/CPnlStaticFilterGraph.h"
 
 std::unique_ptr<CPnlCustom> CCustomObjectFactory::CreateCustom(int id, CPanel* panel, int x, int y,
                                                                unsigned char dependencyCount)
@@ -22,6 +28,12 @@ std::unique_ptr<CPnlCustom> CCustomObjectFactory::CreateCustom(int id, CPanel* p
     {
     case 2:
         return std::make_unique<CPnlSeqClrRnd>(panel, x, y);
+    case 13:
+        return std::make_unique<CPnlPhaserGraph>(panel, x, y);
+    case 20:
+        return std::make_unique<CPnlClassicFilterGraph>(panel, x, y);
+    case 21:
+        return std::make_unique<CPnlNormalFilterGraph>(panel, x, y);
     case 22:
         return std::make_unique<CPnlVocoderPreset>(panel, x, y);
     case 25:
@@ -30,11 +42,19 @@ std::unique_ptr<CPnlCustom> CCustomObjectFactory::CreateCustom(int id, CPanel* p
         return std::make_unique<CPnlNoteSeqOffset>(panel, x, y);
     case 27:
         return std::make_unique<CPnlNoteSeqClrRnd>(panel, x, y);
+    case 30:
+        return std::make_unique<CPnlSmallFilterGraph>(panel, x, y, CPnlFilterGraphABC::kLowPass);
+    case 31:
+        return std::make_unique<CPnlSmallFilterGraph>(panel, x, y, CPnlFilterGraphABC::kHighPass);
+    case 35:
+        return std::make_unique<CPnlCombFltGraph>(panel, x, y);
+    case 40:
+        return std::make_unique<CPnlStaticFilterGraph>(panel, x, y);
     case 46:
         return std::make_unique<CPnlDrumPresetSelector>(panel, x, y);
     default:
-        // The display graphs are not built yet: their ids, like unknown
-        // ones, give the plain graph base until their classes come.
+        // The display graphs whose classes are not built yet, like unknown
+        // ids, give the plain graph base until their classes come.
         return std::make_unique<CPnlGraphABC>(panel, x, y, dependencyCount);
     }
 }

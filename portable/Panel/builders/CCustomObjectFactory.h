@@ -20,6 +20,10 @@ public:
     // whose class is not built yet, unknown ids and -1 included, gives the
     // plain graph base (CPnlGraphABC) with room for dependencyCount
     // dependencies: an empty item that draws nothing of its own.
+    // The filter graphs reserve their own counts too: 13 (CPnlPhaserGraph),
+    // 20 (CPnlClassicFilterGraph), 21 (CPnlNormalFilterGraph), 30 and 31
+    // (CPnlSmallFilterGraph, low- and high-pass), 35 (CPnlCombFltGraph), 40
+    // (CPnlStaticFilterGraph).
     static std::unique_ptr<CPnlCustom> CreateCustom(int id, CPanel* panel, int x, int y,
                                                     unsigned char dependencyCount);
     // The value text of width pixels: the single, dual or triple dependency
