@@ -23,10 +23,18 @@ struct SGraphClass
 inline constexpr SGraphClass kGraphClasses[] = {
     // The 17th dependency of "Clr"/"Rnd" (the polarity) is optional.
     {2, "CPnlSeqClrRnd", 21, 30, 16, false, 0},
+    {13, "CPnlPhaserGraph", 52, 28, 4, false, 0},
+    {20, "CPnlClassicFilterGraph", 52, 28, 4, false, 0},
+    {21, "CPnlNormalFilterGraph", 52, 28, 6, false, 0},
     {22, "CPnlVocoderPreset", 154, 12, 16, false, 0},
     {25, "CPnlNoteSeqZoom", 11, 91, 0, true, 3},
     {26, "CPnlNoteSeqOffset", 21, 25, 0, true, 3},
     {27, "CPnlNoteSeqClrRnd", 21, 30, 16, true, 0},
+    // The small filter graphs' slope (their third dependency) is optional.
+    {30, "CPnlSmallFilterGraph", 32, 22, 2, false, 0},
+    {31, "CPnlSmallFilterGraph", 32, 22, 2, false, 0},
+    {35, "CPnlCombFltGraph", 52, 28, 2, false, 0},
+    {40, "CPnlStaticFilterGraph", 52, 28, 5, false, 0},
     {46, "CPnlDrumPresetSelector", 64, 21, 15, false, 0},
 };
 
