@@ -29,7 +29,10 @@ inline constexpr SGraphClass kGraphClasses[] = {
     {5, "CPnlAREnvGraph", 45, 24, 5, false, 0},
     {6, "CPnlDEnvGraph", 31, 22, 2, false, 0},
     {7, "CPnlHEnvGraph", 31, 22, 2, false, 0},
+    {13, "CPnlPhaserGraph", 52, 28, 4, false, 0},
     {17, "CPnlMultiEnvGraph", 84, 28, 11, false, 0},
+    {20, "CPnlClassicFilterGraph", 52, 28, 4, false, 0},
+    {21, "CPnlNormalFilterGraph", 52, 28, 6, false, 0},
     {22, "CPnlVocoderPreset", 154, 12, 16, false, 0},
     {23, "CPnlADBDSREnvGraph", 84, 28, 9, false, 0},
     {25, "CPnlNoteSeqZoom", 11, 91, 0, true, 3},
@@ -39,6 +42,11 @@ inline constexpr SGraphClass kGraphClasses[] = {
     // mode alone.
     {28, "CPnlAHDEnvGraph", 58, 28, 4, false, 0},
     {29, "CPnlDXEnvGraph", 85, 28, 8, false, 0},
+    // The small filter graphs' slope (their third dependency) is optional.
+    {30, "CPnlSmallFilterGraph", 32, 22, 2, false, 0},
+    {31, "CPnlSmallFilterGraph", 32, 22, 2, false, 0},
+    {35, "CPnlCombFltGraph", 52, 28, 2, false, 0},
+    {40, "CPnlStaticFilterGraph", 52, 28, 5, false, 0},
     {46, "CPnlDrumPresetSelector", 64, 21, 15, false, 0},
 };
 

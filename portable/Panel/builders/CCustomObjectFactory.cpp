@@ -16,12 +16,18 @@
 #include "portable/Panel/graphs/CPnlADSRGraph.h"
 #include "portable/Panel/graphs/CPnlAHDEnvGraph.h"
 #include "portable/Panel/graphs/CPnlAREnvGraph.h"
+#include "portable/Panel/graphs/CPnlClassicFilterGraph.h"
+#include "portable/Panel/graphs/CPnlCombFltGraph.h"
 #include "portable/Panel/graphs/CPnlDEnvGraph.h"
 #include "portable/Panel/graphs/CPnlDXEnvGraph.h"
 #include "portable/Panel/graphs/CPnlGraphABC.h"
 #include "portable/Panel/graphs/CPnlHEnvGraph.h"
 #include "portable/Panel/graphs/CPnlModEnvGraph.h"
 #include "portable/Panel/graphs/CPnlMultiEnvGraph.h"
+#include "portable/Panel/graphs/CPnlNormalFilterGraph.h"
+#include "portable/Panel/graphs/CPnlPhaserGraph.h"
+#include "portable/Panel/graphs/CPnlSmallFilterGraph.h"
+#include "portable/Panel/graphs/CPnlStaticFilterGraph.h"
 
 std::unique_ptr<CPnlCustom> CCustomObjectFactory::CreateCustom(int id, CPanel* panel, int x, int y,
                                                                unsigned char dependencyCount)
@@ -44,8 +50,14 @@ std::unique_ptr<CPnlCustom> CCustomObjectFactory::CreateCustom(int id, CPanel* p
         return std::make_unique<CPnlDEnvGraph>(panel, x, y);
     case 7:
         return std::make_unique<CPnlHEnvGraph>(panel, x, y);
+    case 13:
+        return std::make_unique<CPnlPhaserGraph>(panel, x, y);
     case 17:
         return std::make_unique<CPnlMultiEnvGraph>(panel, x, y);
+    case 20:
+        return std::make_unique<CPnlClassicFilterGraph>(panel, x, y);
+    case 21:
+        return std::make_unique<CPnlNormalFilterGraph>(panel, x, y);
     case 22:
         return std::make_unique<CPnlVocoderPreset>(panel, x, y);
     case 23:
@@ -60,6 +72,14 @@ std::unique_ptr<CPnlCustom> CCustomObjectFactory::CreateCustom(int id, CPanel* p
         return std::make_unique<CPnlAHDEnvGraph>(panel, x, y);
     case 29:
         return std::make_unique<CPnlDXEnvGraph>(panel, x, y);
+    case 30:
+        return std::make_unique<CPnlSmallFilterGraph>(panel, x, y, CPnlFilterGraphABC::kLowPass);
+    case 31:
+        return std::make_unique<CPnlSmallFilterGraph>(panel, x, y, CPnlFilterGraphABC::kHighPass);
+    case 35:
+        return std::make_unique<CPnlCombFltGraph>(panel, x, y);
+    case 40:
+        return std::make_unique<CPnlStaticFilterGraph>(panel, x, y);
     case 46:
         return std::make_unique<CPnlDrumPresetSelector>(panel, x, y);
     default:

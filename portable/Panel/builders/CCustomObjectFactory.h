@@ -14,16 +14,19 @@ class CPnlCustom;
 class CCustomObjectFactory
 {
 public:
-    // The graph or custom control of the id, made at (x, y): ids 2
-    // (CPnlSeqClrRnd), 22 (CPnlVocoderPreset), 27 (CPnlNoteSeqClrRnd) and 46
-    // (CPnlDrumPresetSelector) reserve their own dependency counts, as do the
-    // envelope graphs 1 (CPnlADEnvGraph), 3 (CPnlADSRGraph), 4
-    // (CPnlModEnvGraph), 5 (CPnlAREnvGraph), 6 (CPnlDEnvGraph), 7
-    // (CPnlHEnvGraph), 17 (CPnlMultiEnvGraph), 23 (CPnlADBDSREnvGraph), 28
-    // (CPnlAHDEnvGraph) and 29 (CPnlDXEnvGraph); every id whose class is not
-    // built yet, unknown ids and -1 included, gives the plain graph base
-    // (CPnlGraphABC) with room for dependencyCount dependencies: an empty
-    // item that draws nothing of its own.
+    // The graph or custom control of the id, made at (x, y); each reserves
+    // its own dependency count. Custom controls: 2 (CPnlSeqClrRnd), 22
+    // (CPnlVocoderPreset), 27 (CPnlNoteSeqClrRnd), 46
+    // (CPnlDrumPresetSelector). Envelope graphs: 1 (CPnlADEnvGraph), 3
+    // (CPnlADSRGraph), 4 (CPnlModEnvGraph), 5 (CPnlAREnvGraph), 6
+    // (CPnlDEnvGraph), 7 (CPnlHEnvGraph), 17 (CPnlMultiEnvGraph), 23
+    // (CPnlADBDSREnvGraph), 28 (CPnlAHDEnvGraph), 29 (CPnlDXEnvGraph).
+    // Filter graphs: 13 (CPnlPhaserGraph), 20 (CPnlClassicFilterGraph), 21
+    // (CPnlNormalFilterGraph), 30 and 31 (CPnlSmallFilterGraph, low- and
+    // high-pass), 35 (CPnlCombFltGraph), 40 (CPnlStaticFilterGraph). Every id
+    // whose class is not built yet, unknown ids and -1 included, gives the
+    // plain graph base (CPnlGraphABC) with room for dependencyCount
+    // dependencies: an empty item that draws nothing of its own.
     static std::unique_ptr<CPnlCustom> CreateCustom(int id, CPanel* panel, int x, int y,
                                                     unsigned char dependencyCount);
     // The value text of width pixels: the single, dual or triple dependency

@@ -37,6 +37,8 @@ public:
     // The superview as the custom container, or none.
     CCustomContainerInterface* GetContainer() const;
     std::size_t GetDependencyCount() const { return fDependencies.size(); }
+    // The room reserved for dependencies when the item was made.
+    std::size_t GetDependencyRoom() const { return fDependencies.capacity(); }
     // The value of dependency i; 0 for an index past the list.
     NSVostrane::u8 GetDependencyValue(NSVostrane::u8 i) const;
     // Nothing for an index past the list.

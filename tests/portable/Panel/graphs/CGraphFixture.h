@@ -142,7 +142,7 @@ protected:
     // ---- The model, as the panel's controls change it
     // The parameter's value in the focused variation, through the patch's
     // real-time bubble (as a knob step sends it), with its set-up pass.
-    void SetParam(NSVostrane::u8 param, NSVostrane::u8 value)
+    void ChangeParam(NSVostrane::u8 param, NSVostrane::u8 value)
     {
         CBubble bubble;
         bubble.fMolecules.push_back(std::make_unique<CMParamChange>(
@@ -150,14 +150,14 @@ protected:
         fPatch->RealTimeBubbleOutput(bubble);
     }
     // Several parameters, one bubble each, in order.
-    void SetParams(std::vector<std::pair<NSVostrane::u8, NSVostrane::u8>> const& values)
+    void ChangeParams(std::vector<std::pair<NSVostrane::u8, NSVostrane::u8>> const& values)
     {
         for (auto const& [param, value] : values)
-            SetParam(param, value);
+            ChangeParam(param, value);
     }
     // The part selector's value through the patch's user bubble, as the
     // selector's menu sends it, with its set-up pass.
-    void SetSelector(NSVostrane::u8 selector, NSVostrane::u8 value)
+    void ChangeSelector(NSVostrane::u8 selector, NSVostrane::u8 value)
     {
         CBubble bubble;
         bubble.fMolecules.push_back(
@@ -244,6 +244,21 @@ protected:
     {
         const std::string path = std::string(Q5_BINARY_DIR) + "/" + leaf;
         NSPlatform::CPngWriter::Write(fWindow->GetNative()->Surface(), path);
+        return path;
+    }
+    // The module's panel as it shows in the window, as a PNG file in the
+    // build folder; its path.
+    std::string WritePanelPng(std::string const& leaf) const
+    {
+        if (fPanel == nullptr)
+            throw std::logic_error("ShowModule first");
+        const NSVostrane::CLocalRect r = fPanel->GetRect();
+        NSPlatform::CSurface picture(r.GetWidth(), r.GetHeight(), 32);
+        for (int y = 0; y < r.GetHeight(); ++y)
+            for (int x = 0; x < r.GetWidth(); ++x)
+                picture.SetPixel(x, y, Pixel(r.fLeft + x, r.fTop + y));
+        const std::string path = std::string(Q5_BINARY_DIR) + "/" + leaf;
+        NSPlatform::CPngWriter::Write(picture, path);
         return path;
     }
 

@@ -16,12 +16,18 @@
 #include "portable/Panel/graphs/CPnlADSRGraph.h"
 #include "portable/Panel/graphs/CPnlAHDEnvGraph.h"
 #include "portable/Panel/graphs/CPnlAREnvGraph.h"
+#include "portable/Panel/graphs/CPnlClassicFilterGraph.h"
+#include "portable/Panel/graphs/CPnlCombFltGraph.h"
 #include "portable/Panel/graphs/CPnlDEnvGraph.h"
 #include "portable/Panel/graphs/CPnlDXEnvGraph.h"
 #include "portable/Panel/graphs/CPnlGraphABC.h"
 #include "portable/Panel/graphs/CPnlHEnvGraph.h"
 #include "portable/Panel/graphs/CPnlModEnvGraph.h"
 #include "portable/Panel/graphs/CPnlMultiEnvGraph.h"
+#include "portable/Panel/graphs/CPnlNormalFilterGraph.h"
+#include "portable/Panel/graphs/CPnlPhaserGraph.h"
+#include "portable/Panel/graphs/CPnlSmallFilterGraph.h"
+#include "portable/Panel/graphs/CPnlStaticFilterGraph.h"
 #include "tests/support/CTestModuleBuilder.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +49,7 @@ protected:
 
 TEST_F(CustomObjectFactoryTest, EveryGraphIdGivesThePlainGraphBaseForNow)
 {
-    for (int id : {-1, 0, 9, 30, 36, 47, 100})
+    for (int id : {-1, 0, 9, 36, 47, 100})
     {
         std::unique_ptr<CPnlCustom> item = CCustomObjectFactory::CreateCustom(id, &fPanel, 7, 9, 2);
         ASSERT_NE(item, nullptr) << id;
@@ -83,6 +89,52 @@ TEST_F(CustomObjectFactoryTest, TheCustomControlIdsGiveTheirControls)
         item->GetCoord(x, y);
         EXPECT_EQ(x, 7);
         EXPECT_EQ(y, 9);
+    }
+}
+
+TEST_F(CustomObjectFactoryTest, EachGraphIdMakesItsClassWithItsSizeAndReserve)
+{
+    struct SCase
+    {
+        int id;
+        std::type_index type;
+        int width;
+        int height;
+        std::size_t reserve;
+    };
+    for (SCase c : {
+             SCase{13, typeid(CPnlPhaserGraph), 52, 28, 4},
+             SCase{20, typeid(CPnlClassicFilterGraph), 52, 28, 4},
+             SCase{21, typeid(CPnlNormalFilterGraph), 52, 28, 6},
+             SCase{30, typeid(CPnlSmallFilterGraph), 32, 22, 6},
+             SCase{31, typeid(CPnlSmallFilterGraph), 32, 22, 6},
+             SCase{35, typeid(CPnlCombFltGraph), 52, 28, 2},
+             SCase{40, typeid(CPnlStaticFilterGraph), 52, 28, 5},
+         })
+    {
+        // The layout's dependency count (here 1) does not change the
+        // class's own reserve.
+        std::unique_ptr<CPnlCustom> item =
+            CCustomObjectFactory::CreateCustom(c.id, &fPanel, 7, 9, 1);
+        ASSERT_NE(item, nullptr) << c.id;
+        EXPECT_EQ(item->GetContainer(), static_cast<CCustomContainerInterface*>(&fPanel));
+        EXPECT_EQ(std::type_index(typeid(*item)), c.type) << c.id;
+        EXPECT_EQ(item->GetRect().GetWidth(), c.width) << c.id;
+        EXPECT_EQ(item->GetRect().GetHeight(), c.height) << c.id;
+        EXPECT_EQ(item->GetDependencyRoom(), c.reserve) << c.id;
+        int x = 0, y = 0;
+        item->GetCoord(x, y);
+        EXPECT_EQ(x, 7);
+        EXPECT_EQ(y, 9);
+    }
+    // The small graph's filter type follows its id.
+    for (auto [id, type] : {std::pair{30, CPnlFilterGraphABC::kLowPass},
+                            std::pair{31, CPnlFilterGraphABC::kHighPass}})
+    {
+        std::unique_ptr<CPnlCustom> item = CCustomObjectFactory::CreateCustom(id, &fPanel, 0, 0, 3);
+        auto const* small = dynamic_cast<CPnlSmallFilterGraph const*>(item.get());
+        ASSERT_NE(small, nullptr) << id;
+        EXPECT_EQ(small->GetFilterType(), type) << id;
     }
 }
 

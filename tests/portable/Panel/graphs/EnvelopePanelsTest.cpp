@@ -56,7 +56,7 @@ TEST_F(EnvelopePanelsTest, TheADSRPanelShowsItsEnvelopeAndFollowsTheSustainKnob)
     EXPECT_EQ(MissesInRow(*graph, 3, 9, 54, CPnlGraphABC::kGraphBackColor), 0);
     ExpectPng("panel-envadsr.png");
 
-    SetParam(3, 127);
+    ChangeParam(3, 127);
     Draw();
     EXPECT_EQ(MissesInRow(*graph, 3, 9, 54, CPnlGraphABC::kGraphSustainColor), 0);
     EXPECT_EQ(MissesInRow(*graph, 7, 9, 54, CPnlGraphABC::kGraphEnvFillColor), 0);
@@ -78,7 +78,7 @@ TEST_F(EnvelopePanelsTest, TheMultiStagePanelShowsItsEnvelopeAndFollowsTheLevelK
     EXPECT_EQ(MissesInRow(*graph, 23, 0, 81, CPnlGraphABC::kGraphBackLineColor), 0);
     ExpectPng("panel-envmulti.png");
 
-    SetParam(3, 0);
+    ChangeParam(3, 0);
     Draw();
     EXPECT_TRUE(Is(*graph, 1, 22, CPnlGraphABC::kGraphSingleLineColor));
     EXPECT_TRUE(Is(*graph, 81, 22, CPnlGraphABC::kGraphSingleLineColor))

@@ -51,7 +51,7 @@ TEST_F(GraphRedrawCycleTest, AChangeThroughThePatchRedrawsTheGraphOnceAndNothing
         if (s.param < 0)
             Update();
         else
-            SetParam(static_cast<u8>(s.param), s.value);
+            ChangeParam(static_cast<u8>(s.param), s.value);
         EXPECT_EQ(graph.fInvalidations, s.invalidations);
         EXPECT_EQ(graph.fFirst, s.first);
         EXPECT_EQ(graph.fSecond, s.second);
