@@ -12,6 +12,12 @@
 #include "portable/Panel/customs/CSingelDependencyText.h"
 #include "portable/Panel/customs/CTripleDependencyText.h"
 #include "portable/Panel/graphs/CPnlGraphABC.h"
+#include "portable/Panel/graphs/CPnlLfoBGraph.h"
+#include "portable/Panel/graphs/CPnlLfoCGraph.h"
+#include "portable/Panel/graphs/CPnlLfoGraph.h"
+#include "portable/Panel/graphs/CPnlOscCGraph.h"
+#include "portable/Panel/graphs/CPnlOscSinShapeGraph.h"
+#include "portable/Panel/graphs/CPnlPulseOscGraph.h"
 
 std::unique_ptr<CPnlCustom> CCustomObjectFactory::CreateCustom(int id, CPanel* panel, int x, int y,
                                                                unsigned char dependencyCount)
@@ -22,14 +28,26 @@ std::unique_ptr<CPnlCustom> CCustomObjectFactory::CreateCustom(int id, CPanel* p
     {
     case 2:
         return std::make_unique<CPnlSeqClrRnd>(panel, x, y);
+    case 18:
+        return std::make_unique<CPnlOscCGraph>(panel, x, y);
+    case 19:
+        return std::make_unique<CPnlPulseOscGraph>(panel, x, y);
     case 22:
         return std::make_unique<CPnlVocoderPreset>(panel, x, y);
+    case 24:
+        return std::make_unique<CPnlLfoGraph>(panel, x, y);
     case 25:
         return std::make_unique<CPnlNoteSeqZoom>(panel, x, y);
     case 26:
         return std::make_unique<CPnlNoteSeqOffset>(panel, x, y);
     case 27:
         return std::make_unique<CPnlNoteSeqClrRnd>(panel, x, y);
+    case 32:
+        return std::make_unique<CPnlOscSinShapeGraph>(panel, x, y);
+    case 33:
+        return std::make_unique<CPnlLfoBGraph>(panel, x, y);
+    case 34:
+        return std::make_unique<CPnlLfoCGraph>(panel, x, y);
     case 46:
         return std::make_unique<CPnlDrumPresetSelector>(panel, x, y);
     default:

@@ -16,7 +16,10 @@ class CCustomObjectFactory
 public:
     // The graph or custom control of the id, made at (x, y): ids 2
     // (CPnlSeqClrRnd), 22 (CPnlVocoderPreset), 27 (CPnlNoteSeqClrRnd) and 46
-    // (CPnlDrumPresetSelector) reserve their own dependency counts; every id
+    // (CPnlDrumPresetSelector) reserve their own dependency counts, as do the
+    // waveform graphs 18 (CPnlOscCGraph), 19 (CPnlPulseOscGraph), 24
+    // (CPnlLfoGraph), 32 (CPnlOscSinShapeGraph), 33 (CPnlLfoBGraph) and 34
+    // (CPnlLfoCGraph); every id
     // whose class is not built yet, unknown ids and -1 included, gives the
     // plain graph base (CPnlGraphABC) with room for dependencyCount
     // dependencies: an empty item that draws nothing of its own.

@@ -12,6 +12,12 @@
 #include "portable/Panel/customs/CSingelDependencyText.h"
 #include "portable/Panel/customs/CTripleDependencyText.h"
 #include "portable/Panel/graphs/CPnlGraphABC.h"
+#include "portable/Panel/graphs/CPnlLfoBGraph.h"
+#include "portable/Panel/graphs/CPnlLfoCGraph.h"
+#include "portable/Panel/graphs/CPnlLfoGraph.h"
+#include "portable/Panel/graphs/CPnlOscCGraph.h"
+#include "portable/Panel/graphs/CPnlOscSinShapeGraph.h"
+#include "portable/Panel/graphs/CPnlPulseOscGraph.h"
 #include "tests/support/CTestModuleBuilder.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +100,37 @@ TEST_F(CustomObjectFactoryTest, TextFieldsFollowTheirDependencyCount)
         EXPECT_EQ(item->GetContainer(), static_cast<CCustomContainerInterface*>(&fPanel));
         EXPECT_EQ(std::type_index(typeid(*item)), c.type) << c.count;
         EXPECT_EQ(item->GetRect().GetWidth(), 50) << c.count;
+    }
+}
+
+TEST_F(CustomObjectFactoryTest, TheWaveformGraphIdsGiveTheirGraphs)
+{
+    struct SCase
+    {
+        int id;
+        std::type_index type;
+        int width;
+        int height;
+    };
+    for (SCase c : {SCase{18, typeid(CPnlOscCGraph), 35, 22},
+                    SCase{19, typeid(CPnlPulseOscGraph), 35, 20},
+                    SCase{24, typeid(CPnlLfoGraph), 35, 20},
+                    SCase{32, typeid(CPnlOscSinShapeGraph), 38, 22},
+                    SCase{33, typeid(CPnlLfoBGraph), 52, 28},
+                    SCase{34, typeid(CPnlLfoCGraph), 52, 28}})
+    {
+        std::unique_ptr<CPnlCustom> item =
+            CCustomObjectFactory::CreateCustom(c.id, &fPanel, 7, 9, 3);
+        ASSERT_NE(item, nullptr) << c.id;
+        EXPECT_EQ(item->GetContainer(), static_cast<CCustomContainerInterface*>(&fPanel));
+        EXPECT_EQ(std::type_index(typeid(*item)), c.type) << c.id;
+        EXPECT_EQ(item->GetRect().GetWidth(), c.width) << c.id;
+        EXPECT_EQ(item->GetRect().GetHeight(), c.height) << c.id;
+        EXPECT_EQ(item->GetDependencyCount(), 0u) << c.id;
+        int x = 0, y = 0;
+        item->GetCoord(x, y);
+        EXPECT_EQ(x, 7);
+        EXPECT_EQ(y, 9);
     }
 }
 
