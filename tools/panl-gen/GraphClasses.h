@@ -23,10 +23,16 @@ struct SGraphClass
 inline constexpr SGraphClass kGraphClasses[] = {
     // The 17th dependency of "Clr"/"Rnd" (the polarity) is optional.
     {2, "CPnlSeqClrRnd", 21, 30, 16, false, 0},
+    {18, "CPnlOscCGraph", 35, 22, 2, false, 0},
+    {19, "CPnlPulseOscGraph", 35, 20, 2, false, 0},
     {22, "CPnlVocoderPreset", 154, 12, 16, false, 0},
+    {24, "CPnlLfoGraph", 35, 20, 4, false, 0},
     {25, "CPnlNoteSeqZoom", 11, 91, 0, true, 3},
     {26, "CPnlNoteSeqOffset", 21, 25, 0, true, 3},
     {27, "CPnlNoteSeqClrRnd", 21, 30, 16, true, 0},
+    {32, "CPnlOscSinShapeGraph", 38, 22, 2, false, 0},
+    {33, "CPnlLfoBGraph", 52, 28, 3, false, 0},
+    {34, "CPnlLfoCGraph", 52, 28, 4, false, 0},
     {46, "CPnlDrumPresetSelector", 64, 21, 15, false, 0},
 };
 
