@@ -1,4 +1,5 @@
 #include "portable/Panel/graphs/CPnlPulseOscGraph.h"
+#include "tests/portable/Panel/graphs/CGraphFixture.h"
 #include "tests/portable/Panel/graphs/CWaveGraphFixture.h"
 
 #include <string>
@@ -163,3 +164,54 @@ TEST_F(PulseOscGraphTest, ADependencyTheLayoutDidNotGiveKeepsTheFirstValue)
 
 } // namespace
 } // namespace NSPopupsTest
+
+namespace NSGraphTest
+{
+namespace
+{
+
+// The pulse oscillator graph on the panel of a module of a real patch,
+// made there as the layout reader makes a graph: its width from oscillator
+// B's shape parameter (6) and its waveform from the wave parameter (8),
+// changed as the panel's controls change them.
+class PulseOscGraphOnPanelTest : public CGraphFixture
+{
+protected:
+    SGraphPicture Picture(CPnlGraphABC const& graph) const
+    {
+        const NSVostrane::CLocalRect r = InnerRect(graph);
+        return SGraphPicture::Read(r.GetWidth(), r.GetHeight(),
+                                   [&](int x, int y) { return Inner(graph, x, y); });
+    }
+};
+
+TEST_F(PulseOscGraphOnPanelTest, TheWidthAndWaveformFollowTheModulesParameters)
+{
+    ShowModule(7);
+    auto& graph = PlaceGraph<CPnlPulseOscGraph>(190, 16, {Param(6), Param(8)});
+    // Shape 0 and wave 3: the square without its high part; then the shape
+    // at 64: high on row 1 up to round(W / 2) = 16; at 127 up to
+    // round(31 * 127 / 128) = 31.
+    struct SStep
+    {
+        NSVostrane::u8 param;
+        NSVostrane::u8 value;
+        int highColumns; // curve pixels on row 1
+    };
+    for (SStep s : {SStep{8, 3, 1}, SStep{6, 64, 17}, SStep{6, 127, 32}})
+    {
+        SCOPED_TRACE("parameter " + std::to_string(s.param) + " at " + std::to_string(s.value));
+        SetParam(s.param, s.value);
+        Draw();
+        const SGraphPicture shown = Picture(graph);
+        EXPECT_EQ(shown.TopRow('#'), 1) << shown.Dump();
+        EXPECT_EQ(shown.BottomRow('#'), 14) << shown.Dump();
+        int high = 0;
+        for (int x = 0; x < shown.Width(); ++x)
+            high += shown.At(x, 1) == '#' ? 1 : 0;
+        EXPECT_EQ(high, s.highColumns) << shown.Dump();
+    }
+}
+
+} // namespace
+} // namespace NSGraphTest

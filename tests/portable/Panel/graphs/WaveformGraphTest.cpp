@@ -4,6 +4,7 @@
 #include "portable/Panel/graphs/CPnlOscCGraph.h"
 #include "portable/Panel/graphs/CPnlOscSinShapeGraph.h"
 #include "portable/Panel/graphs/CPnlWaveformGraphABC.h"
+#include "tests/portable/Panel/graphs/CGraphFixture.h"
 #include "tests/portable/Panel/graphs/CWaveGraphFixture.h"
 
 #include <algorithm>
@@ -590,3 +591,106 @@ TEST_F(WaveformGraphTest, ADependencyTheLayoutDidNotGiveKeepsTheFirstValue)
 
 } // namespace
 } // namespace NSPopupsTest
+
+namespace NSGraphTest
+{
+namespace
+{
+
+// A change made as the panel's control makes it, and the vertical edge the
+// graph then shows, computed from its formulas (inner area w x h, period
+// W = w - 2).
+struct SPanelCase
+{
+    NSVostrane::u8 type;
+    char const* name;
+    int selector; // -1: the change is a parameter's
+    NSVostrane::u8 number;
+    NSVostrane::u8 value;
+    int edge; // column of the edge, rows top to bottom
+    int top;
+    int bottom;
+    char const* png; // the refined panel's picture, or none
+};
+
+const SPanelCase kPanelCases[] = {
+    // Oscillator C, 33 x 20, shape 0: part selector 0 on the square, its
+    // second level from round(W / 2) = 16, rows 1 to h - 4.
+    {8, "OscillatorC", 0, 0, 6, 16, 1, 16, "panel-oscillator-c.png"},
+    // The sine-shape oscillator, 36 x 20, shape 0: the pulse (a square), its
+    // edge at W / 2 = 17 from row 1 to h - 2.
+    {163, "SineShapeOscillator", -1, 9, 5, 17, 1, 18, nullptr},
+    // LFO C, 50 x 26, phase 64 (x0 = round(-48 * 64 / 128) = -23): the
+    // square's edges at x0 + 24 = 1 and x0 + 48 = 25, rows 1 to h - 4.
+    {25, "LfoC", -1, 11, 5, 25, 1, 22, "panel-lfo-c.png"},
+    // LFO B, 50 x 26, phase 64 (x0 = round(-48 * 64 / 127) = -23): the saw's
+    // edge at x0 + 48 = 25, rows 1 to h - 2.
+    {190, "LfoB", -1, 4, 2, 25, 1, 24, nullptr},
+};
+
+// The waveform graphs as the oscillator and LFO panels' layouts place them,
+// on a module of a real patch, read through the parameters and part
+// selectors their layouts name.
+class WaveformGraphOnPanelTest : public CGraphFixture
+{
+protected:
+    SGraphPicture Picture(CPnlGraphABC const& graph) const
+    {
+        const NSVostrane::CLocalRect r = InnerRect(graph);
+        return SGraphPicture::Read(r.GetWidth(), r.GetHeight(),
+                                   [&](int x, int y) { return Inner(graph, x, y); });
+    }
+    // The one waveform graph of the panel.
+    CPnlWaveformGraphABC* WaveformGraph() const { return FindGraph<CPnlWaveformGraphABC>(); }
+
+    void Check(SPanelCase const& c);
+};
+
+void WaveformGraphOnPanelTest::Check(SPanelCase const& c)
+{
+    SCOPED_TRACE(c.name);
+    ShowModule(c.type);
+    CPnlWaveformGraphABC* graph = WaveformGraph();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(FindGraph<CPnlWaveformGraphABC>(1), nullptr) << "one graph";
+    // The layout puts the graph at the panel's top left, below the name.
+    const NSVostrane::CLocalRect panel = fPanel->GetRect();
+    EXPECT_EQ(graph->GetRect().fLeft - panel.fLeft, 22);
+    EXPECT_EQ(graph->GetRect().fTop - panel.fTop, 16);
+    const SGraphPicture before = Picture(*graph);
+    EXPECT_EQ(before.Count('?'), 0) << before.Dump();
+    if (c.selector >= 0)
+        SetSelector(c.number, c.value);
+    else
+        SetParam(c.number, c.value);
+    Draw();
+    const SGraphPicture after = Picture(*graph);
+    EXPECT_NE(after, before) << after.Dump();
+    EXPECT_TRUE(after.FullColumn(c.edge, c.top, c.bottom, '#')) << after.Dump();
+    if (c.png != nullptr)
+        WritePng(c.png);
+}
+
+// One module of a patch at a time: a test per row.
+TEST_F(WaveformGraphOnPanelTest, OscillatorCShowsItsWaveformFromItsPartSelector)
+{
+    Check(kPanelCases[0]);
+}
+
+TEST_F(WaveformGraphOnPanelTest, TheSineShapeOscillatorShowsItsWaveformFromItsParameter)
+{
+    Check(kPanelCases[1]);
+}
+
+TEST_F(WaveformGraphOnPanelTest, LfoCShowsItsWaveformFromItsParameter)
+{
+    Check(kPanelCases[2]);
+}
+
+TEST_F(WaveformGraphOnPanelTest, LfoBShowsItsWaveformFromItsParameter)
+{
+    Check(kPanelCases[3]);
+}
+
+} // namespace
+} // namespace NSGraphTest
