@@ -22,10 +22,16 @@
 #include "portable/Panel/graphs/CPnlDXEnvGraph.h"
 #include "portable/Panel/graphs/CPnlGraphABC.h"
 #include "portable/Panel/graphs/CPnlHEnvGraph.h"
+#include "portable/Panel/graphs/CPnlLfoBGraph.h"
+#include "portable/Panel/graphs/CPnlLfoCGraph.h"
+#include "portable/Panel/graphs/CPnlLfoGraph.h"
 #include "portable/Panel/graphs/CPnlModEnvGraph.h"
 #include "portable/Panel/graphs/CPnlMultiEnvGraph.h"
 #include "portable/Panel/graphs/CPnlNormalFilterGraph.h"
+#include "portable/Panel/graphs/CPnlOscCGraph.h"
+#include "portable/Panel/graphs/CPnlOscSinShapeGraph.h"
 #include "portable/Panel/graphs/CPnlPhaserGraph.h"
+#include "portable/Panel/graphs/CPnlPulseOscGraph.h"
 #include "portable/Panel/graphs/CPnlSmallFilterGraph.h"
 #include "portable/Panel/graphs/CPnlStaticFilterGraph.h"
 
@@ -54,6 +60,10 @@ std::unique_ptr<CPnlCustom> CCustomObjectFactory::CreateCustom(int id, CPanel* p
         return std::make_unique<CPnlPhaserGraph>(panel, x, y);
     case 17:
         return std::make_unique<CPnlMultiEnvGraph>(panel, x, y);
+    case 18:
+        return std::make_unique<CPnlOscCGraph>(panel, x, y);
+    case 19:
+        return std::make_unique<CPnlPulseOscGraph>(panel, x, y);
     case 20:
         return std::make_unique<CPnlClassicFilterGraph>(panel, x, y);
     case 21:
@@ -62,6 +72,8 @@ std::unique_ptr<CPnlCustom> CCustomObjectFactory::CreateCustom(int id, CPanel* p
         return std::make_unique<CPnlVocoderPreset>(panel, x, y);
     case 23:
         return std::make_unique<CPnlADBDSREnvGraph>(panel, x, y);
+    case 24:
+        return std::make_unique<CPnlLfoGraph>(panel, x, y);
     case 25:
         return std::make_unique<CPnlNoteSeqZoom>(panel, x, y);
     case 26:
@@ -76,6 +88,12 @@ std::unique_ptr<CPnlCustom> CCustomObjectFactory::CreateCustom(int id, CPanel* p
         return std::make_unique<CPnlSmallFilterGraph>(panel, x, y, CPnlFilterGraphABC::kLowPass);
     case 31:
         return std::make_unique<CPnlSmallFilterGraph>(panel, x, y, CPnlFilterGraphABC::kHighPass);
+    case 32:
+        return std::make_unique<CPnlOscSinShapeGraph>(panel, x, y);
+    case 33:
+        return std::make_unique<CPnlLfoBGraph>(panel, x, y);
+    case 34:
+        return std::make_unique<CPnlLfoCGraph>(panel, x, y);
     case 35:
         return std::make_unique<CPnlCombFltGraph>(panel, x, y);
     case 40:

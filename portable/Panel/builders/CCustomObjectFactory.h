@@ -23,10 +23,13 @@ public:
     // (CPnlADBDSREnvGraph), 28 (CPnlAHDEnvGraph), 29 (CPnlDXEnvGraph).
     // Filter graphs: 13 (CPnlPhaserGraph), 20 (CPnlClassicFilterGraph), 21
     // (CPnlNormalFilterGraph), 30 and 31 (CPnlSmallFilterGraph, low- and
-    // high-pass), 35 (CPnlCombFltGraph), 40 (CPnlStaticFilterGraph). Every id
-    // whose class is not built yet, unknown ids and -1 included, gives the
-    // plain graph base (CPnlGraphABC) with room for dependencyCount
-    // dependencies: an empty item that draws nothing of its own.
+    // high-pass), 35 (CPnlCombFltGraph), 40 (CPnlStaticFilterGraph).
+    // Waveform graphs: 18 (CPnlOscCGraph), 19 (CPnlPulseOscGraph), 24
+    // (CPnlLfoGraph), 32 (CPnlOscSinShapeGraph), 33 (CPnlLfoBGraph), 34
+    // (CPnlLfoCGraph). Every id whose class is not built yet, unknown ids and
+    // -1 included, gives the plain graph base (CPnlGraphABC) with room for
+    // dependencyCount dependencies: an empty item that draws nothing of its
+    // own.
     static std::unique_ptr<CPnlCustom> CreateCustom(int id, CPanel* panel, int x, int y,
                                                     unsigned char dependencyCount);
     // The value text of width pixels: the single, dual or triple dependency

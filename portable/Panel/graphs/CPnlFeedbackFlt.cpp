@@ -1,6 +1,9 @@
 #include "portable/Panel/graphs/CPnlFeedbackFlt.h"
 
+#include "Vostrane/Core/draw/CCanvas.h"
+#include "Vostrane/Core/images/CBitmap32.h"
 #include "portable/Panel/graphs/GraphStandardFrame.h"
+#include "portable/Panel/parts/CGraphGUI.h"
 #include "portable/Patch/content/TPixel.h"
 
 #include <algorithm>

@@ -1,7 +1,10 @@
 #include "portable/Panel/graphs/CPnlFilterGraphABC.h"
 
+#include "Vostrane/Core/draw/CCanvas.h"
+#include "Vostrane/Core/images/CBitmap32.h"
 #include "gui/Utils.h"
 #include "portable/Panel/graphs/GraphStandardFrame.h"
+#include "portable/Panel/parts/CGraphGUI.h"
 #include "portable/Patch/content/TPixel.h"
 
 #include <algorithm>

@@ -1,29 +1,39 @@
 #pragma once
 
-#include "Vostrane/Core/draw/CCanvas.h"
 #include "Vostrane/Core/geometry/CLocalRect.h"
-#include "Vostrane/Core/images/CBitmap32.h"
 #include "portable/Panel/graphs/CPnlGraphABC.h"
-#include "portable/Panel/parts/CGraphGUI.h"
 
-// The standard frame of a graph's Draw: the graph's rectangle framed by its
-// frame part, the scratch bitmap's top-left w x h pixels (the inner area of
-// the full W x H) filled with the back colour, draw(W, H) with the full size
-// as floats drawing into the scratch bitmap, and those pixels copied to the
-// inner rectangle in the window. Nothing without the scratch bitmap.
+namespace NSVostrane
+{
+class CView;
+}
+class CGraphGUI;
+
+// The standard frame of a graph's Draw: the graph's frame on the window, its
+// inner area (the rectangle shrunk by 1 on every side) painted in the
+// scratch bitmap with scratch pixel (0, 0) as the inner area's top-left
+// pixel, then copied to the window in one call. Main thread only; the two
+// calls bracket one graph's drawing.
+namespace GraphStandardFrame
+{
+// Draws the frame of the graph's rectangle, fills the top-left w x h pixels
+// of the scratch bitmap with the graph background colour and returns the
+// inner rectangle (window coordinates; its width and height are w and h).
+NSVostrane::CLocalRect Begin(NSVostrane::CView const& graph, CGraphGUI& frame);
+// Copies the top-left w x h pixels of the scratch bitmap to the inner
+// rectangle on the graph's window. Nothing without a scratch bitmap.
+void End(NSVostrane::CView const& graph, NSVostrane::CLocalRect const& inner);
+} // namespace GraphStandardFrame
+
+// Begin, draw(W, H) with the graph's full width and height as floats
+// drawing into the scratch bitmap, End. Nothing at all without the scratch
+// bitmap.
 template <class TDraw> void DrawInStandardFrame(CPnlGraphABC& graph, CGraphGUI& frame, TDraw draw)
 {
-    NSVostrane::CBitmap32* scratch = CPnlGraphABC::GetScratchPad();
-    if (scratch == nullptr)
+    if (CPnlGraphABC::GetScratchPad() == nullptr)
         return;
-    NSVostrane::CLocalRect r = graph.GetRect();
-    NSVostrane::CCanvas canvas(graph.GetCanvasSpec());
-    frame.Draw(r);
-    const float W = r.GetWidth();
-    const float H = r.GetHeight();
-    r.Shrink(1);
-    const NSVostrane::CLocalRect inner(0, 0, r.GetWidth(), r.GetHeight());
-    scratch->DrawRect(&inner, CPnlGraphABC::kGraphBackColor);
-    draw(W, H);
-    canvas.DrawBitmap(r.fLeft, r.fTop, scratch, 0, 0, r.GetWidth(), r.GetHeight());
+    const NSVostrane::CLocalRect outer = graph.GetRect();
+    const NSVostrane::CLocalRect inner = GraphStandardFrame::Begin(graph, frame);
+    draw(static_cast<float>(outer.GetWidth()), static_cast<float>(outer.GetHeight()));
+    GraphStandardFrame::End(graph, inner);
 }

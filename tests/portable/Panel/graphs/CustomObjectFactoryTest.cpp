@@ -22,10 +22,16 @@
 #include "portable/Panel/graphs/CPnlDXEnvGraph.h"
 #include "portable/Panel/graphs/CPnlGraphABC.h"
 #include "portable/Panel/graphs/CPnlHEnvGraph.h"
+#include "portable/Panel/graphs/CPnlLfoBGraph.h"
+#include "portable/Panel/graphs/CPnlLfoCGraph.h"
+#include "portable/Panel/graphs/CPnlLfoGraph.h"
 #include "portable/Panel/graphs/CPnlModEnvGraph.h"
 #include "portable/Panel/graphs/CPnlMultiEnvGraph.h"
 #include "portable/Panel/graphs/CPnlNormalFilterGraph.h"
+#include "portable/Panel/graphs/CPnlOscCGraph.h"
+#include "portable/Panel/graphs/CPnlOscSinShapeGraph.h"
 #include "portable/Panel/graphs/CPnlPhaserGraph.h"
+#include "portable/Panel/graphs/CPnlPulseOscGraph.h"
 #include "portable/Panel/graphs/CPnlSmallFilterGraph.h"
 #include "portable/Panel/graphs/CPnlStaticFilterGraph.h"
 #include "tests/support/CTestModuleBuilder.h"
@@ -183,6 +189,37 @@ TEST_F(CustomObjectFactoryTest, TheEnvelopeGraphIdsGiveTheirGraphs)
         EXPECT_EQ(std::type_index(typeid(*item)), c.type) << c.id;
         EXPECT_EQ(item->GetRect().GetWidth(), c.width) << c.id;
         EXPECT_EQ(item->GetRect().GetHeight(), c.height) << c.id;
+        int x = 0, y = 0;
+        item->GetCoord(x, y);
+        EXPECT_EQ(x, 7);
+        EXPECT_EQ(y, 9);
+    }
+}
+
+TEST_F(CustomObjectFactoryTest, TheWaveformGraphIdsGiveTheirGraphs)
+{
+    struct SCase
+    {
+        int id;
+        std::type_index type;
+        int width;
+        int height;
+    };
+    for (SCase c : {SCase{18, typeid(CPnlOscCGraph), 35, 22},
+                    SCase{19, typeid(CPnlPulseOscGraph), 35, 20},
+                    SCase{24, typeid(CPnlLfoGraph), 35, 20},
+                    SCase{32, typeid(CPnlOscSinShapeGraph), 38, 22},
+                    SCase{33, typeid(CPnlLfoBGraph), 52, 28},
+                    SCase{34, typeid(CPnlLfoCGraph), 52, 28}})
+    {
+        std::unique_ptr<CPnlCustom> item =
+            CCustomObjectFactory::CreateCustom(c.id, &fPanel, 7, 9, 3);
+        ASSERT_NE(item, nullptr) << c.id;
+        EXPECT_EQ(item->GetContainer(), static_cast<CCustomContainerInterface*>(&fPanel));
+        EXPECT_EQ(std::type_index(typeid(*item)), c.type) << c.id;
+        EXPECT_EQ(item->GetRect().GetWidth(), c.width) << c.id;
+        EXPECT_EQ(item->GetRect().GetHeight(), c.height) << c.id;
+        EXPECT_EQ(item->GetDependencyCount(), 0u) << c.id;
         int x = 0, y = 0;
         item->GetCoord(x, y);
         EXPECT_EQ(x, 7);
