@@ -11,7 +11,23 @@
 #include "portable/Panel/customs/CPnlVocoderPreset.h"
 #include "portable/Panel/customs/CSingelDependencyText.h"
 #include "portable/Panel/customs/CTripleDependencyText.h"
+#include "portable/Panel/graphs/CPnlAmpProcGraph.h"
+#include "portable/Panel/graphs/CPnlDXRouterGraph.h"
+#include "portable/Panel/graphs/CPnlDistAGraph.h"
+#include "portable/Panel/graphs/CPnlDistBGraph.h"
+#include "portable/Panel/graphs/CPnlEqHiLoGraph.h"
+#include "portable/Panel/graphs/CPnlEqHiMidLoGraph.h"
+#include "portable/Panel/graphs/CPnlEqMidGraph.h"
 #include "portable/Panel/graphs/CPnlGraphABC.h"
+#include "portable/Panel/graphs/CPnlOperatorGraph.h"
+#include "portable/Panel/graphs/CPnlRndDistributionGraph.h"
+#include "portable/Panel/graphs/CPnlRndTrigGraph.h"
+#include "portable/Panel/graphs/CPnlSaturateGraph.h"
+#include "portable/Panel/graphs/CPnlShapeBGraph.h"
+#include "portable/Panel/graphs/CPnlTunedNoiseGraph.h"
+#include "portable/Panel/graphs/CPnlVocoderGraph.h"
+#include "portable/Panel/graphs/CPnlWrapGraph.h"
+#include "portable/Panel/graphs/CPnlXMuxGraph.h"
 
 std::unique_ptr<CPnlCustom> CCustomObjectFactory::CreateCustom(int id, CPanel* panel, int x, int y,
                                                                unsigned char dependencyCount)
@@ -22,6 +38,22 @@ std::unique_ptr<CPnlCustom> CCustomObjectFactory::CreateCustom(int id, CPanel* p
     {
     case 2:
         return std::make_unique<CPnlSeqClrRnd>(panel, x, y);
+    case 8:
+        return std::make_unique<CPnlVocoderGraph>(panel, x, y);
+    case 9:
+        return std::make_unique<CPnlEqHiLoGraph>(panel, x, y);
+    case 10:
+        return std::make_unique<CPnlEqMidGraph>(panel, x, y);
+    case 11:
+        return std::make_unique<CPnlAmpProcGraph>(panel, x, y);
+    case 12:
+        return std::make_unique<CPnlXMuxGraph>(panel, x, y);
+    case 14:
+        return std::make_unique<CPnlDistAGraph>(panel, x, y);
+    case 15:
+        return std::make_unique<CPnlDistBGraph>(panel, x, y);
+    case 16:
+        return std::make_unique<CPnlWrapGraph>(panel, x, y);
     case 22:
         return std::make_unique<CPnlVocoderPreset>(panel, x, y);
     case 25:
@@ -30,6 +62,24 @@ std::unique_ptr<CPnlCustom> CCustomObjectFactory::CreateCustom(int id, CPanel* p
         return std::make_unique<CPnlNoteSeqOffset>(panel, x, y);
     case 27:
         return std::make_unique<CPnlNoteSeqClrRnd>(panel, x, y);
+    case 36:
+        return std::make_unique<CPnlEqHiLoGraph>(panel, x, y);
+    case 37:
+        return std::make_unique<CPnlEqHiMidLoGraph>(panel, x, y);
+    case 38:
+        return std::make_unique<CPnlShapeBGraph>(panel, x, y);
+    case 39:
+        return std::make_unique<CPnlSaturateGraph>(panel, x, y);
+    case 41:
+        return std::make_unique<CPnlOperatorGraph>(panel, x, y);
+    case 42:
+        return std::make_unique<CPnlDXRouterGraph>(panel, x, y);
+    case 43:
+        return std::make_unique<CPnlTunedNoiseGraph>(panel, x, y);
+    case 44:
+        return std::make_unique<CPnlRndDistributionGraph>(panel, x, y);
+    case 45:
+        return std::make_unique<CPnlRndTrigGraph>(panel, x, y);
     case 46:
         return std::make_unique<CPnlDrumPresetSelector>(panel, x, y);
     default:

@@ -16,7 +16,9 @@ class CCustomObjectFactory
 public:
     // The graph or custom control of the id, made at (x, y): ids 2
     // (CPnlSeqClrRnd), 22 (CPnlVocoderPreset), 27 (CPnlNoteSeqClrRnd) and 46
-    // (CPnlDrumPresetSelector) reserve their own dependency counts; every id
+    // (CPnlDrumPresetSelector) reserve their own dependency counts, as do
+    // the graphs of ids 8 to 12, 14 to 16, 36 to 39 and 41 to 45 (36 makes
+    // the same graph as 9); every id
     // whose class is not built yet, unknown ids and -1 included, gives the
     // plain graph base (CPnlGraphABC) with room for dependencyCount
     // dependencies: an empty item that draws nothing of its own.

@@ -11,7 +11,23 @@
 #include "portable/Panel/customs/CPnlVocoderPreset.h"
 #include "portable/Panel/customs/CSingelDependencyText.h"
 #include "portable/Panel/customs/CTripleDependencyText.h"
+#include "portable/Panel/graphs/CPnlAmpProcGraph.h"
+#include "portable/Panel/graphs/CPnlDXRouterGraph.h"
+#include "portable/Panel/graphs/CPnlDistAGraph.h"
+#include "portable/Panel/graphs/CPnlDistBGraph.h"
+#include "portable/Panel/graphs/CPnlEqHiLoGraph.h"
+#include "portable/Panel/graphs/CPnlEqHiMidLoGraph.h"
+#include "portable/Panel/graphs/CPnlEqMidGraph.h"
 #include "portable/Panel/graphs/CPnlGraphABC.h"
+#include "portable/Panel/graphs/CPnlOperatorGraph.h"
+#include "portable/Panel/graphs/CPnlRndDistributionGraph.h"
+#include "portable/Panel/graphs/CPnlRndTrigGraph.h"
+#include "portable/Panel/graphs/CPnlSaturateGraph.h"
+#include "portable/Panel/graphs/CPnlShapeBGraph.h"
+#include "portable/Panel/graphs/CPnlTunedNoiseGraph.h"
+#include "portable/Panel/graphs/CPnlVocoderGraph.h"
+#include "portable/Panel/graphs/CPnlWrapGraph.h"
+#include "portable/Panel/graphs/CPnlXMuxGraph.h"
 #include "tests/support/CTestModuleBuilder.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +49,7 @@ protected:
 
 TEST_F(CustomObjectFactoryTest, EveryGraphIdGivesThePlainGraphBaseForNow)
 {
-    for (int id : {-1, 0, 1, 9, 30, 36, 47, 100})
+    for (int id : {-1, 0, 1, 30, 47, 100})
     {
         std::unique_ptr<CPnlCustom> item = CCustomObjectFactory::CreateCustom(id, &fPanel, 7, 9, 2);
         ASSERT_NE(item, nullptr) << id;
@@ -94,6 +110,48 @@ TEST_F(CustomObjectFactoryTest, TextFieldsFollowTheirDependencyCount)
         EXPECT_EQ(item->GetContainer(), static_cast<CCustomContainerInterface*>(&fPanel));
         EXPECT_EQ(std::type_index(typeid(*item)), c.type) << c.count;
         EXPECT_EQ(item->GetRect().GetWidth(), 50) << c.count;
+    }
+}
+
+TEST_F(CustomObjectFactoryTest, TheShaperEqualiserAndOtherGraphIdsGiveTheirGraphs)
+{
+    struct SCase
+    {
+        int id;
+        std::type_index type;
+        int width;
+        int height;
+    };
+    for (SCase c : {SCase{8, typeid(CPnlVocoderGraph), 194, 47},
+                    SCase{9, typeid(CPnlEqHiLoGraph), 52, 28},
+                    SCase{10, typeid(CPnlEqMidGraph), 52, 28},
+                    SCase{11, typeid(CPnlAmpProcGraph), 56, 24},
+                    SCase{12, typeid(CPnlXMuxGraph), 34, 22},
+                    SCase{14, typeid(CPnlDistAGraph), 34, 22},
+                    SCase{15, typeid(CPnlDistBGraph), 34, 22},
+                    SCase{16, typeid(CPnlWrapGraph), 34, 22},
+                    SCase{36, typeid(CPnlEqHiLoGraph), 52, 28},
+                    SCase{37, typeid(CPnlEqHiMidLoGraph), 52, 28},
+                    SCase{38, typeid(CPnlShapeBGraph), 34, 22},
+                    SCase{39, typeid(CPnlSaturateGraph), 34, 22},
+                    SCase{41, typeid(CPnlOperatorGraph), 63, 24},
+                    SCase{42, typeid(CPnlDXRouterGraph), 139, 67},
+                    SCase{43, typeid(CPnlTunedNoiseGraph), 31, 22},
+                    SCase{44, typeid(CPnlRndDistributionGraph), 35, 22},
+                    SCase{45, typeid(CPnlRndTrigGraph), 21, 22}})
+    {
+        std::unique_ptr<CPnlCustom> item =
+            CCustomObjectFactory::CreateCustom(c.id, &fPanel, 7, 9, 2);
+        ASSERT_NE(item, nullptr) << c.id;
+        EXPECT_EQ(item->GetContainer(), static_cast<CCustomContainerInterface*>(&fPanel));
+        EXPECT_EQ(std::type_index(typeid(*item)), c.type) << c.id;
+        EXPECT_EQ(item->GetRect().GetWidth(), c.width) << c.id;
+        EXPECT_EQ(item->GetRect().GetHeight(), c.height) << c.id;
+        EXPECT_EQ(item->GetDependencyCount(), 0u) << c.id;
+        int x = 0, y = 0;
+        item->GetCoord(x, y);
+        EXPECT_EQ(x, 7) << c.id;
+        EXPECT_EQ(y, 9) << c.id;
     }
 }
 
