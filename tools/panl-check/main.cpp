@@ -7,8 +7,9 @@
 // LED per named LED, radio groups of maximum + 1 buttons, and nothing past
 // column 255. Every "Graph" block makes a custom control the tools know,
 // carries at least the dependencies its class reads, names only existing
-// parameters and part selectors, and shows by step sliders the parameters
-// whose slider window its class reads.
+// parameters and part selectors, shows by step sliders the parameters whose
+// slider window its class reads, overlaps no other item and ends within the
+// panel's height.
 
 #include "Vostrane/Core/files/CMemoryMedia.h"
 #include "platform/resources/CResourceFileImage.h"
@@ -20,6 +21,7 @@
 #include "portable/Panel/builders/CLedDataList.h"
 #include "portable/Panel/builders/CPartSelectorDataList.h"
 #include "portable/Panel/builders/LayoutItemBlocks.h"
+#include "tools/panl-check/GraphPlacement.h"
 #include "tools/panl-gen/GraphClasses.h"
 
 #include <exception>
@@ -90,6 +92,8 @@ void CChecker::Check(CFileObject const& layout)
 
     CheckControls(layout);
     CheckGraphs(layout);
+    for (std::string const& problem : GraphPlacement::Problems(layout))
+        Fail(problem);
     CheckConnectors(layout, "Input", fInfo.inputCount, fEntry.inputs);
     CheckConnectors(layout, "Output", fInfo.outputCount, fEntry.outputs);
 
