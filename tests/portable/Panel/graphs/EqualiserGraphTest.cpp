@@ -62,18 +62,12 @@ TEST_F(EqualiserGraphTest, AllGainsAt64DrawAFlatCurveFilledBelow)
     {
         SCOPED_TRACE(c.name);
         CPnlGraphABC* graph = c.place();
-        int param = 0;
-        for (int v : c.values)
-            fContainer->fParams[static_cast<unsigned char>(param++)] =
-                static_cast<unsigned char>(v);
-        graph->UpdateGraphics();
-        fWindow->ForcePaint();
+        Show(*graph, c.values);
         for (int y = 0; y < kEqInnerH; ++y)
         {
             const std::string colour = y < kZeroRow ? kBack : y == kZeroRow ? kBorder : kFill;
             EXPECT_EQ(ColumnsOf(*graph, y, colour).size(), std::size_t(kEqInnerW)) << y;
         }
-        fContainer->RemoveSubView(graph);
     }
 }
 
@@ -208,7 +202,6 @@ TEST_F(EqualiserGraphTest, TheDynamicsGraphsBendAtTheirThreshold)
         {
             EXPECT_NE(At(*graph, offDiagonal, kInner - 1 - offDiagonal), kCurve);
         }
-        fContainer->RemoveSubView(graph);
     }
 }
 

@@ -4,6 +4,8 @@
 // graph's buttons writing through a recording container.
 
 #include "Vostrane/Core/images/TBitmapID.h"
+#include "gui/Color.h"
+#include "portable/Modules/CModule.h"
 #include "portable/Panel/graphs/CPnlDXRouterGraph.h"
 #include "portable/Panel/graphs/CPnlOperatorGraph.h"
 #include "portable/Panel/graphs/CPnlRndClrGraph.h"
@@ -12,6 +14,7 @@
 #include "portable/Panel/graphs/CPnlTunedNoiseGraph.h"
 #include "portable/Panel/graphs/CPnlVocoderGraph.h"
 #include "portable/Panel/graphs/CPnlXMuxGraph.h"
+#include "portable/Patch/document/CPatch.h"
 #include "tests/portable/Panel/graphs/PlacedGraphFixture.h"
 
 #include <algorithm>
@@ -32,7 +35,7 @@ TEST_F(OtherGraphsTest, VocoderBandsRunToTheirDestinationsAndBandsRoutedNowhereD
         std::vector<int> destinations; // bands 1 to 16, missing ones 0
         int meetingColumn;             // two bands meet there at the top; -1 none
     };
-    auto* graph = Place<CPnlVocoderGraph>(16);
+    auto* graph = PlaceWide<CPnlVocoderGraph>(16);
     ASSERT_EQ(graph->GetRect().GetWidth(), 194);
     ASSERT_EQ(graph->GetRect().GetHeight(), 47);
     const SCase cases[] = {
@@ -46,11 +49,7 @@ TEST_F(OtherGraphsTest, VocoderBandsRunToTheirDestinationsAndBandsRoutedNowhereD
         SCOPED_TRACE(c.name);
         std::vector<int> values = c.destinations;
         values.resize(16, 0);
-        for (int band = 0; band < 16; ++band)
-            fContainer->fParams[static_cast<unsigned char>(band)] =
-                static_cast<unsigned char>(values[std::size_t(band)]);
-        graph->UpdateGraphics();
-        fWindow->ForcePaint();
+        Show(*graph, values);
 
         CExpectedPicture p;
         for (int band = 0; band < 16; ++band)
@@ -306,7 +305,7 @@ TEST_F(OtherGraphsTest, OperatorExponentialCurvesBendOnTheirSide)
 
 TEST_F(OtherGraphsTest, AlgorithmPicturesAreSelectedByRowAndOnePastTheLastShowsOnlyTheFrame)
 {
-    auto* graph = Place<CPnlDXRouterGraph>(1);
+    auto* graph = PlaceWide<CPnlDXRouterGraph>(1);
     ASSERT_EQ(graph->GetRect().GetWidth(), 139);
     ASSERT_EQ(graph->GetRect().GetHeight(), 67);
     CABCBitmap* pictures = CABCCanvas::GetCachedBitmap(TBitmapID(993, 1));
@@ -335,47 +334,36 @@ TEST_F(OtherGraphsTest, AlgorithmPicturesAreSelectedByRowAndOnePastTheLastShowsO
     }
     EXPECT_EQ(seen.size(), 32u) << "two algorithms look alike";
 
-    for (int algorithm : {32, 127, 255})
+    // One past the last picture, and further: the graph draws its frame
+    // and leaves its inner area as the panel below it shows it.
+    Show(*graph, {32});
+    const std::vector<std::string> below = [&]
+    {
+        // The panel's own pixels where a second graph is to go, a row of
+        // places (70 pixels) below the first.
+        std::vector<std::string> pixels;
+        const CLocalRect first = graph->GetRect();
+        for (int y = 0; y < 65; ++y)
+            for (int x = 0; x < 137; ++x)
+                pixels.push_back(Hex(Pixel(first.fLeft + 1 + x, first.fTop + 70 + 1 + y)));
+        return pixels;
+    }();
+    auto* beyond = PlaceWide<CPnlDXRouterGraph>(1);
+    ASSERT_EQ(beyond->GetRect().fTop, graph->GetRect().fTop + 70);
+    for (int algorithm : {32, 33, 127})
     {
         SCOPED_TRACE(algorithm);
-        // What lay below: the white backdrop, since the graph fills nothing.
-        Show(*graph, {0});
-        fContainer->fParams[0] = static_cast<unsigned char>(algorithm);
-        fContainer->RemoveSubView(graph);
-        fContainer->Invalidate(true);
-        fWindow->ForcePaint();
-        ASSERT_EQ(At(*graph, 60, 30), "#ffffff");
-        fContainer->AddSubView(graph);
-        graph->UpdateGraphics();
-        fWindow->ForcePaint();
-        EXPECT_EQ(Count(*graph, "#ffffff"), 137 * 65);
-        EXPECT_NE(AtFull(*graph, 0, 0), "#ffffff") << "the frame";
-        EXPECT_EQ(CPnlDXRouterGraph::SourceRow(static_cast<u8>(algorithm)), 66 * algorithm);
+        Show(*beyond, {algorithm});
+        EXPECT_EQ(Picture(*beyond), below);
+        EXPECT_EQ(AtFull(*beyond, 0, 0), Hex(Of(Color::kGraphFrame))) << "the frame";
+        EXPECT_EQ(AtFull(*beyond, 138, 66), Hex(Of(Color::kGraphFrame)));
     }
+    for (int algorithm : {0, 31, 32, 127, 255})
+        EXPECT_EQ(CPnlDXRouterGraph::SourceRow(static_cast<u8>(algorithm)), 66 * algorithm)
+            << algorithm;
 }
 
-// Records what the items ask to write when a button's request runs, as a
-// panel would write it.
-class CRecordingContainer : public CTestContainer
-{
-public:
-    using CTestContainer::CTestContainer;
-
-    void CustomDependencyRequestChange() const override
-    {
-        u8 param = 0;
-        u8 value = 0;
-        for (std::size_t n = 0; fItem != nullptr && n < fItem->GetDependencyCount() &&
-                                fItem->GetDependencyRequestedChange(param, value);
-             ++n)
-            fWritten.emplace_back(param, value);
-    }
-
-    CPnlCustom* fItem = nullptr;
-    mutable std::vector<std::pair<int, int>> fWritten;
-};
-
-TEST_F(OtherGraphsTest, ClearAndRandomButtonsWriteEveryDependencyOnce)
+TEST_F(OtherGraphsTest, ClearAndRandomButtonsWriteEveryDependencyAsOneEdit)
 {
     struct SCase
     {
@@ -385,37 +373,39 @@ TEST_F(OtherGraphsTest, ClearAndRandomButtonsWriteEveryDependencyOnce)
     for (SCase c : {SCase{16, false}, SCase{16, true}, SCase{3, false}, SCase{3, true}})
     {
         SCOPED_TRACE(std::to_string(c.dependencies) + (c.random ? " Rnd" : " Clr"));
-        auto recorder = std::make_unique<CRecordingContainer>(fBackdrop.get());
-        const CLocalRect all(0, 0, kWidth, kHeight);
-        recorder->Position(&all);
-        auto graph = std::make_unique<CPnlRndClrGraph>(nullptr, 0, 0);
-        recorder->AddSubView(graph.get());
-        graph->PositionXY(40, 50);
-        for (int i = 0; i < c.dependencies; ++i)
-            graph->AddDependency(CDependencyItem(CDependencyItem::kParameter, 20 + i));
-        recorder->fItem = graph.get();
+        for (u8 p = 0; p < 16; ++p)
+            SetParam(p, static_cast<u8>(10 + p));
+        auto* graph = Place<CPnlRndClrGraph>(c.dependencies);
         EXPECT_EQ(graph->GetInvalidateMode(), CView::kInvalidateNothing);
-        EXPECT_TRUE(graph->GetRect().IsEqual(CLocalRect(40, 50, 61, 80)));
-        EXPECT_TRUE(graph->GetClearButton().GetRect().IsEqual(CLocalRect(40, 50, 61, 63)));
-        EXPECT_TRUE(graph->GetRandomButton().GetRect().IsEqual(CLocalRect(40, 65, 61, 78)));
+        const CLocalRect r = graph->GetRect();
+        EXPECT_EQ(r.GetWidth(), 21);
+        EXPECT_EQ(r.GetHeight(), 30);
+        const CLocalRect clear = graph->GetClearButton().GetRect();
+        const CLocalRect random = graph->GetRandomButton().GetRect();
+        EXPECT_TRUE(clear.IsEqual(CLocalRect(r.fLeft, r.fTop, r.fRight, r.fTop + 13)));
+        EXPECT_TRUE(random.IsEqual(CLocalRect(r.fLeft, r.fTop + 15, r.fRight, r.fTop + 28)));
 
-        CTextPushButton& button = c.random ? graph->GetRandomButton() : graph->GetClearButton();
-        const CLocalRect r = button.GetRect();
-        ASSERT_TRUE(
-            graph->OnClick(static_cast<short>(r.fLeft + 10), static_cast<short>(r.fTop + 6)));
+        const CLocalRect button = c.random ? random : clear;
+        ASSERT_TRUE(graph->OnClick(static_cast<short>(button.fLeft + 10),
+                                   static_cast<short>(button.fTop + 6)));
         ASSERT_NE(CView::GetMouseCaptureOwner(), nullptr);
         CView::GetMouseCaptureOwner()->Release();
 
-        ASSERT_EQ(recorder->fWritten.size(), std::size_t(c.dependencies));
+        CModule const& module = *fPanel->GetModule();
+        const u8 variation = fPatch->GetFocusedParamSetting();
         std::set<int> values;
-        for (int i = 0; i < c.dependencies; ++i)
+        for (u8 p = 0; p < 16; ++p)
         {
-            EXPECT_EQ(recorder->fWritten[std::size_t(i)].first, 20 + i);
-            const int v = recorder->fWritten[std::size_t(i)].second;
-            EXPECT_LE(v, 127);
+            const int v = module.GetParamValue(p, variation);
+            if (p >= c.dependencies)
+            {
+                EXPECT_EQ(v, 10 + p) << "not a dependency: kept";
+                continue;
+            }
+            EXPECT_LE(v, 127) << int(p);
             if (!c.random)
             {
-                EXPECT_EQ(v, 0);
+                EXPECT_EQ(v, 0) << int(p);
             }
             values.insert(v);
         }
@@ -423,8 +413,11 @@ TEST_F(OtherGraphsTest, ClearAndRandomButtonsWriteEveryDependencyOnce)
         {
             EXPECT_GT(values.size(), 1u) << "sixteen equal random values";
         }
-        graph.reset();
-        recorder.reset();
+        // One edit: one undo brings every value back.
+        ASSERT_TRUE(fPatch->AnyUndo());
+        fPatch->Undo();
+        for (u8 p = 0; p < 16; ++p)
+            EXPECT_EQ(module.GetParamValue(p, variation), 10 + p) << int(p);
     }
 }
 

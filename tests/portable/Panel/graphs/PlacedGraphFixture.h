@@ -1,14 +1,17 @@
 #pragma once
 
-// Graphs made directly and placed on the popup tests' container, as a module
-// panel would hold them: parameter values are set on the container, the
-// graph reads them in its update and is drawn on the headless window, and
-// the test reads the pixels of its inner area (the graph's rectangle less
-// its one-pixel frame) as "#rrggbb" texts.
+// Graphs made directly on the panel of a module of a real patch in its
+// window (the shared graph fixture), their dependencies parameters 0, 1, ...
+// of a host type whose first sixteen parameters take every value from 0 to
+// 127: values are set through the patch as a knob sets them, the graph reads
+// them in the set-up pass and is drawn in the window, and the test reads the
+// pixels of its inner area (the graph's rectangle less its one-pixel frame)
+// as "#rrggbb" texts. Each graph of a test has a place of its own on the
+// panel, so none covers another.
 
+#include "Vostrane/Core/images/CBitmap32.h"
 #include "portable/Panel/graphs/CPnlGraphABC.h"
-#include "portable/Panel/graphs/Graph.h"
-#include "tests/portable/Panel/popups/PopupsFixture.h"
+#include "tests/portable/Panel/graphs/CGraphFixture.h"
 
 #include <cstdio>
 #include <initializer_list>
@@ -20,7 +23,7 @@
 namespace NSPlacedGraphs
 {
 
-using namespace NSPopupsTest;
+using namespace NSVostrane;
 
 // The graph colours as the window shows them.
 inline const std::string kBack = "#008080";
@@ -94,55 +97,57 @@ inline int Trunc(double v)
     return CPnlGraphABC::trunc(v);
 }
 
-class PlacedGraphFixture : public PopupsFixture
+class PlacedGraphFixture : public NSGraphTest::CGraphFixture
 {
 protected:
+    // The control sequencer: parameters 0 to 15 are its steps, 0 to 127 each.
+    static constexpr u8 kHostType = 146;
+
     void SetUp() override
     {
-        PopupsFixture::SetUp();
-        Graph::InitBitmaps();
-    }
-    void TearDown() override
-    {
-        Graph::DisposeBitmaps();
-        PopupsFixture::TearDown();
+        CGraphFixture::SetUp();
+        ShowModule(kHostType);
     }
 
-    // The graph at (kGraphLeft, kGraphTop) with parameter dependencies
-    // 0 .. count - 1 (parameter numbers equal to their indexes).
+    // The graph at the next place of the panel (three a row, 70 pixels
+    // apart), with parameter dependencies 0 .. count - 1.
     template <class TGraph> TGraph* Place(int dependencies)
     {
-        auto* graph = Make<TGraph>(nullptr, 0, 0);
-        fContainer->AddSubView(graph);
-        graph->PositionXY(static_cast<s16>(kGraphLeft), static_cast<s16>(kGraphTop));
+        std::vector<CDependencyItem> items;
         for (int i = 0; i < dependencies; ++i)
-            graph->AddDependency(CDependencyItem(CDependencyItem::kParameter, i));
+            items.push_back(Param(i));
+        const int place = fPlacedCount++;
+        return &PlaceGraph<TGraph>(4 + (place % 3) * 84, 20 + (place / 3) * 70, items);
+    }
+    // A graph too wide to share a row, at the next row's start.
+    template <class TGraph> TGraph* PlaceWide(int dependencies)
+    {
+        fPlacedCount = (fPlacedCount + 2) / 3 * 3;
+        TGraph* graph = Place<TGraph>(dependencies);
+        fPlacedCount = (fPlacedCount + 2) / 3 * 3;
         return graph;
     }
 
-    // Sets parameters 0, 1, ... to the values, lets the graph read them and
-    // draws the window.
-    void Show(CPnlGraphABC& graph, std::initializer_list<int> values)
+    // Sets parameters 0, 1, ... to the values through the patch and draws the
+    // window.
+    void Show(CPnlGraphABC&, std::vector<int> const& values)
     {
         int param = 0;
         for (int v : values)
-            fContainer->fParams[static_cast<unsigned char>(param++)] =
-                static_cast<unsigned char>(v);
-        graph.UpdateGraphics();
-        fWindow->ForcePaint();
+            SetParam(static_cast<u8>(param++), static_cast<u8>(v));
+        Draw();
     }
 
     // The window's pixel at (x, y) of the graph's inner area.
     std::string At(CPnlGraphABC const& graph, int x, int y) const
     {
-        const CLocalRect r = graph.GetRect();
-        return Hex(Pixel(fWindow, r.fLeft + 1 + x, r.fTop + 1 + y));
+        return Hex(Inner(graph, x, y));
     }
     // The window's pixel at (x, y) of the graph's full rectangle.
     std::string AtFull(CPnlGraphABC const& graph, int x, int y) const
     {
         const CLocalRect r = graph.GetRect();
-        return Hex(Pixel(fWindow, r.fLeft + x, r.fTop + y));
+        return Hex(Pixel(r.fLeft + x, r.fTop + y));
     }
 
     // The rows of column x of the inner area in that colour, top first.
@@ -193,6 +198,9 @@ protected:
         std::snprintf(text, sizeof text, "#%02x%02x%02x", c.RedByte(), c.GreenByte(), c.BlueByte());
         return text;
     }
+
+private:
+    int fPlacedCount = 0;
 };
 
 } // namespace NSPlacedGraphs

@@ -243,18 +243,13 @@ TEST_F(ShaperGraphTest, ShaperAndSaturationStayWithinTheEdgeRowsAtAnyOrder)
         int amount;
         int order;
     };
-    auto* shaper = Place<CPnlShapeBGraph>(2);
     for (SCase c : {SCase{false, 0, 0}, SCase{false, 64, 3}, SCase{false, 127, 127},
                     SCase{true, 0, 0}, SCase{true, 100, 5}, SCase{true, 127, 127}})
     {
         SCOPED_TRACE(std::string(c.saturation ? "saturation " : "shaper ") +
                      std::to_string(c.amount) + "/" + std::to_string(c.order));
-        CPnlGraphABC* graph = shaper;
-        if (c.saturation)
-        {
-            fContainer->RemoveSubView(shaper);
-            graph = Place<CPnlSaturateGraph>(2);
-        }
+        CPnlGraphABC* graph = c.saturation ? static_cast<CPnlGraphABC*>(Place<CPnlSaturateGraph>(2))
+                                           : Place<CPnlShapeBGraph>(2);
         Show(*graph, {c.amount, c.order});
         const double a = c.amount / 127.0;
         const int n = c.order + 2;
