@@ -23,10 +23,24 @@ struct SGraphClass
 inline constexpr SGraphClass kGraphClasses[] = {
     // The 17th dependency of "Clr"/"Rnd" (the polarity) is optional.
     {2, "CPnlSeqClrRnd", 21, 30, 16, false, 0},
+    {8, "CPnlVocoderGraph", 194, 47, 16, false, 0},
+    {10, "CPnlEqMidGraph", 52, 28, 3, false, 0},
+    {12, "CPnlXMuxGraph", 34, 22, 1, false, 0},
+    {14, "CPnlDistAGraph", 34, 22, 2, false, 0},
+    {15, "CPnlDistBGraph", 34, 22, 2, false, 0},
+    {16, "CPnlWrapGraph", 34, 22, 1, false, 0},
     {22, "CPnlVocoderPreset", 154, 12, 16, false, 0},
     {25, "CPnlNoteSeqZoom", 11, 91, 0, true, 3},
     {26, "CPnlNoteSeqOffset", 21, 25, 0, true, 3},
     {27, "CPnlNoteSeqClrRnd", 21, 30, 16, true, 0},
+    {36, "CPnlEqHiLoGraph", 52, 28, 2, false, 0},
+    {37, "CPnlEqHiMidLoGraph", 52, 28, 4, false, 0},
+    {38, "CPnlShapeBGraph", 34, 22, 2, false, 0},
+    {39, "CPnlSaturateGraph", 34, 22, 2, false, 0},
+    {41, "CPnlOperatorGraph", 63, 24, 5, false, 0},
+    {42, "CPnlDXRouterGraph", 139, 67, 1, false, 0},
+    {43, "CPnlTunedNoiseGraph", 31, 22, 1, false, 0},
+    {45, "CPnlRndTrigGraph", 21, 22, 1, false, 0},
     {46, "CPnlDrumPresetSelector", 64, 21, 15, false, 0},
 };
 
