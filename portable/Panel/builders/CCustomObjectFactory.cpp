@@ -16,10 +16,17 @@
 #include "portable/Panel/graphs/CPnlADSRGraph.h"
 #include "portable/Panel/graphs/CPnlAHDEnvGraph.h"
 #include "portable/Panel/graphs/CPnlAREnvGraph.h"
+#include "portable/Panel/graphs/CPnlAmpProcGraph.h"
 #include "portable/Panel/graphs/CPnlClassicFilterGraph.h"
 #include "portable/Panel/graphs/CPnlCombFltGraph.h"
 #include "portable/Panel/graphs/CPnlDEnvGraph.h"
 #include "portable/Panel/graphs/CPnlDXEnvGraph.h"
+#include "portable/Panel/graphs/CPnlDXRouterGraph.h"
+#include "portable/Panel/graphs/CPnlDistAGraph.h"
+#include "portable/Panel/graphs/CPnlDistBGraph.h"
+#include "portable/Panel/graphs/CPnlEqHiLoGraph.h"
+#include "portable/Panel/graphs/CPnlEqHiMidLoGraph.h"
+#include "portable/Panel/graphs/CPnlEqMidGraph.h"
 #include "portable/Panel/graphs/CPnlGraphABC.h"
 #include "portable/Panel/graphs/CPnlHEnvGraph.h"
 #include "portable/Panel/graphs/CPnlLfoBGraph.h"
@@ -28,12 +35,21 @@
 #include "portable/Panel/graphs/CPnlModEnvGraph.h"
 #include "portable/Panel/graphs/CPnlMultiEnvGraph.h"
 #include "portable/Panel/graphs/CPnlNormalFilterGraph.h"
+#include "portable/Panel/graphs/CPnlOperatorGraph.h"
 #include "portable/Panel/graphs/CPnlOscCGraph.h"
 #include "portable/Panel/graphs/CPnlOscSinShapeGraph.h"
 #include "portable/Panel/graphs/CPnlPhaserGraph.h"
 #include "portable/Panel/graphs/CPnlPulseOscGraph.h"
+#include "portable/Panel/graphs/CPnlRndDistributionGraph.h"
+#include "portable/Panel/graphs/CPnlRndTrigGraph.h"
+#include "portable/Panel/graphs/CPnlSaturateGraph.h"
+#include "portable/Panel/graphs/CPnlShapeBGraph.h"
 #include "portable/Panel/graphs/CPnlSmallFilterGraph.h"
 #include "portable/Panel/graphs/CPnlStaticFilterGraph.h"
+#include "portable/Panel/graphs/CPnlTunedNoiseGraph.h"
+#include "portable/Panel/graphs/CPnlVocoderGraph.h"
+#include "portable/Panel/graphs/CPnlWrapGraph.h"
+#include "portable/Panel/graphs/CPnlXMuxGraph.h"
 
 std::unique_ptr<CPnlCustom> CCustomObjectFactory::CreateCustom(int id, CPanel* panel, int x, int y,
                                                                unsigned char dependencyCount)
@@ -56,8 +72,24 @@ std::unique_ptr<CPnlCustom> CCustomObjectFactory::CreateCustom(int id, CPanel* p
         return std::make_unique<CPnlDEnvGraph>(panel, x, y);
     case 7:
         return std::make_unique<CPnlHEnvGraph>(panel, x, y);
+    case 8:
+        return std::make_unique<CPnlVocoderGraph>(panel, x, y);
+    case 9:
+        return std::make_unique<CPnlEqHiLoGraph>(panel, x, y);
+    case 10:
+        return std::make_unique<CPnlEqMidGraph>(panel, x, y);
+    case 11:
+        return std::make_unique<CPnlAmpProcGraph>(panel, x, y);
+    case 12:
+        return std::make_unique<CPnlXMuxGraph>(panel, x, y);
     case 13:
         return std::make_unique<CPnlPhaserGraph>(panel, x, y);
+    case 14:
+        return std::make_unique<CPnlDistAGraph>(panel, x, y);
+    case 15:
+        return std::make_unique<CPnlDistBGraph>(panel, x, y);
+    case 16:
+        return std::make_unique<CPnlWrapGraph>(panel, x, y);
     case 17:
         return std::make_unique<CPnlMultiEnvGraph>(panel, x, y);
     case 18:
@@ -96,13 +128,30 @@ std::unique_ptr<CPnlCustom> CCustomObjectFactory::CreateCustom(int id, CPanel* p
         return std::make_unique<CPnlLfoCGraph>(panel, x, y);
     case 35:
         return std::make_unique<CPnlCombFltGraph>(panel, x, y);
+    case 36:
+        return std::make_unique<CPnlEqHiLoGraph>(panel, x, y);
+    case 37:
+        return std::make_unique<CPnlEqHiMidLoGraph>(panel, x, y);
+    case 38:
+        return std::make_unique<CPnlShapeBGraph>(panel, x, y);
+    case 39:
+        return std::make_unique<CPnlSaturateGraph>(panel, x, y);
     case 40:
         return std::make_unique<CPnlStaticFilterGraph>(panel, x, y);
+    case 41:
+        return std::make_unique<CPnlOperatorGraph>(panel, x, y);
+    case 42:
+        return std::make_unique<CPnlDXRouterGraph>(panel, x, y);
+    case 43:
+        return std::make_unique<CPnlTunedNoiseGraph>(panel, x, y);
+    case 44:
+        return std::make_unique<CPnlRndDistributionGraph>(panel, x, y);
+    case 45:
+        return std::make_unique<CPnlRndTrigGraph>(panel, x, y);
     case 46:
         return std::make_unique<CPnlDrumPresetSelector>(panel, x, y);
     default:
-        // The display graphs not built yet: their ids, like unknown ones,
-        // give the plain graph base until their classes come.
+        // 0, the ids above 46 and -1 name no class: the plain graph base.
         return std::make_unique<CPnlGraphABC>(panel, x, y, dependencyCount);
     }
 }

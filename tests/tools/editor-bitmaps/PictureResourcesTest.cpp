@@ -136,6 +136,7 @@ constexpr SPicture kPictures[] = {
     {"VMTB", 539, EKind::kKeyed, 7, 7, kOne, "drum on/off"},
     {"VMTB", 845, EKind::kOpaque, 22, 11, kConnector, "logic output at audio rate"},
     {"VMTB", 846, EKind::kKeyed, 22, 11, kConnector, "logic input at audio rate"},
+    {"VMTB", 993, EKind::kOpaque, 137, 32 * 66, SGrid{1, 32}, "FM algorithm graph"},
     {"VMTB", 2021, EKind::kOpaque, 200, 200, kOne, "voice area corner"},
     {"VMTB", 2022, EKind::kOpaque, 200, 200, kOne, "voice area tile"},
     {"VMTB", 2023, EKind::kOpaque, 200, 200, kOne, "FX area corner"},

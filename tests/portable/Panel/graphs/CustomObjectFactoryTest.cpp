@@ -16,10 +16,17 @@
 #include "portable/Panel/graphs/CPnlADSRGraph.h"
 #include "portable/Panel/graphs/CPnlAHDEnvGraph.h"
 #include "portable/Panel/graphs/CPnlAREnvGraph.h"
+#include "portable/Panel/graphs/CPnlAmpProcGraph.h"
 #include "portable/Panel/graphs/CPnlClassicFilterGraph.h"
 #include "portable/Panel/graphs/CPnlCombFltGraph.h"
 #include "portable/Panel/graphs/CPnlDEnvGraph.h"
 #include "portable/Panel/graphs/CPnlDXEnvGraph.h"
+#include "portable/Panel/graphs/CPnlDXRouterGraph.h"
+#include "portable/Panel/graphs/CPnlDistAGraph.h"
+#include "portable/Panel/graphs/CPnlDistBGraph.h"
+#include "portable/Panel/graphs/CPnlEqHiLoGraph.h"
+#include "portable/Panel/graphs/CPnlEqHiMidLoGraph.h"
+#include "portable/Panel/graphs/CPnlEqMidGraph.h"
 #include "portable/Panel/graphs/CPnlGraphABC.h"
 #include "portable/Panel/graphs/CPnlHEnvGraph.h"
 #include "portable/Panel/graphs/CPnlLfoBGraph.h"
@@ -28,12 +35,21 @@
 #include "portable/Panel/graphs/CPnlModEnvGraph.h"
 #include "portable/Panel/graphs/CPnlMultiEnvGraph.h"
 #include "portable/Panel/graphs/CPnlNormalFilterGraph.h"
+#include "portable/Panel/graphs/CPnlOperatorGraph.h"
 #include "portable/Panel/graphs/CPnlOscCGraph.h"
 #include "portable/Panel/graphs/CPnlOscSinShapeGraph.h"
 #include "portable/Panel/graphs/CPnlPhaserGraph.h"
 #include "portable/Panel/graphs/CPnlPulseOscGraph.h"
+#include "portable/Panel/graphs/CPnlRndDistributionGraph.h"
+#include "portable/Panel/graphs/CPnlRndTrigGraph.h"
+#include "portable/Panel/graphs/CPnlSaturateGraph.h"
+#include "portable/Panel/graphs/CPnlShapeBGraph.h"
 #include "portable/Panel/graphs/CPnlSmallFilterGraph.h"
 #include "portable/Panel/graphs/CPnlStaticFilterGraph.h"
+#include "portable/Panel/graphs/CPnlTunedNoiseGraph.h"
+#include "portable/Panel/graphs/CPnlVocoderGraph.h"
+#include "portable/Panel/graphs/CPnlWrapGraph.h"
+#include "portable/Panel/graphs/CPnlXMuxGraph.h"
 #include "tests/support/CTestModuleBuilder.h"
 
 #include <gtest/gtest.h>
@@ -53,14 +69,15 @@ protected:
     CPanel fPanel{nullptr, fBuilder, 0, 0};
 };
 
-TEST_F(CustomObjectFactoryTest, EveryGraphIdGivesThePlainGraphBaseForNow)
+TEST_F(CustomObjectFactoryTest, IdsThatNameNoClassGiveThePlainGraphBase)
 {
-    for (int id : {-1, 0, 9, 36, 47, 100})
+    for (int id : {0, 47, 100, -1})
     {
         std::unique_ptr<CPnlCustom> item = CCustomObjectFactory::CreateCustom(id, &fPanel, 7, 9, 2);
         ASSERT_NE(item, nullptr) << id;
         EXPECT_EQ(item->GetContainer(), static_cast<CCustomContainerInterface*>(&fPanel));
         EXPECT_EQ(std::type_index(typeid(*item)), std::type_index(typeid(CPnlGraphABC))) << id;
+        EXPECT_EQ(item->GetDependencyRoom(), 2u) << id;
         int x = 0, y = 0;
         item->GetCoord(x, y);
         EXPECT_EQ(x, 7);
@@ -165,7 +182,9 @@ TEST_F(CustomObjectFactoryTest, TextFieldsFollowTheirDependencyCount)
     }
 }
 
-TEST_F(CustomObjectFactoryTest, TheEnvelopeGraphIdsGiveTheirGraphs)
+// Every graph id of the layout format makes its class, at the place given,
+// at the class's own size, with no dependency yet (the layout adds them).
+TEST_F(CustomObjectFactoryTest, EveryGraphIdMakesItsClassAtItsPlaceAndSize)
 {
     struct SCase
     {
@@ -174,13 +193,46 @@ TEST_F(CustomObjectFactoryTest, TheEnvelopeGraphIdsGiveTheirGraphs)
         int width;
         int height;
     };
-    for (SCase c :
-         {SCase{1, typeid(CPnlADEnvGraph), 45, 24}, SCase{3, typeid(CPnlADSRGraph), 61, 28},
-          SCase{4, typeid(CPnlModEnvGraph), 61, 28}, SCase{5, typeid(CPnlAREnvGraph), 45, 24},
-          SCase{6, typeid(CPnlDEnvGraph), 31, 22}, SCase{7, typeid(CPnlHEnvGraph), 31, 22},
-          SCase{17, typeid(CPnlMultiEnvGraph), 84, 28},
-          SCase{23, typeid(CPnlADBDSREnvGraph), 84, 28}, SCase{28, typeid(CPnlAHDEnvGraph), 58, 28},
-          SCase{29, typeid(CPnlDXEnvGraph), 85, 28}})
+    for (SCase c : {SCase{1, typeid(CPnlADEnvGraph), 45, 24},
+                    SCase{3, typeid(CPnlADSRGraph), 61, 28},
+                    SCase{4, typeid(CPnlModEnvGraph), 61, 28},
+                    SCase{5, typeid(CPnlAREnvGraph), 45, 24},
+                    SCase{6, typeid(CPnlDEnvGraph), 31, 22},
+                    SCase{7, typeid(CPnlHEnvGraph), 31, 22},
+                    SCase{8, typeid(CPnlVocoderGraph), 194, 47},
+                    SCase{9, typeid(CPnlEqHiLoGraph), 52, 28},
+                    SCase{10, typeid(CPnlEqMidGraph), 52, 28},
+                    SCase{11, typeid(CPnlAmpProcGraph), 56, 24},
+                    SCase{12, typeid(CPnlXMuxGraph), 34, 22},
+                    SCase{13, typeid(CPnlPhaserGraph), 52, 28},
+                    SCase{14, typeid(CPnlDistAGraph), 34, 22},
+                    SCase{15, typeid(CPnlDistBGraph), 34, 22},
+                    SCase{16, typeid(CPnlWrapGraph), 34, 22},
+                    SCase{17, typeid(CPnlMultiEnvGraph), 84, 28},
+                    SCase{18, typeid(CPnlOscCGraph), 35, 22},
+                    SCase{19, typeid(CPnlPulseOscGraph), 35, 20},
+                    SCase{20, typeid(CPnlClassicFilterGraph), 52, 28},
+                    SCase{21, typeid(CPnlNormalFilterGraph), 52, 28},
+                    SCase{23, typeid(CPnlADBDSREnvGraph), 84, 28},
+                    SCase{24, typeid(CPnlLfoGraph), 35, 20},
+                    SCase{28, typeid(CPnlAHDEnvGraph), 58, 28},
+                    SCase{29, typeid(CPnlDXEnvGraph), 85, 28},
+                    SCase{30, typeid(CPnlSmallFilterGraph), 32, 22},
+                    SCase{31, typeid(CPnlSmallFilterGraph), 32, 22},
+                    SCase{32, typeid(CPnlOscSinShapeGraph), 38, 22},
+                    SCase{33, typeid(CPnlLfoBGraph), 52, 28},
+                    SCase{34, typeid(CPnlLfoCGraph), 52, 28},
+                    SCase{35, typeid(CPnlCombFltGraph), 52, 28},
+                    SCase{36, typeid(CPnlEqHiLoGraph), 52, 28},
+                    SCase{37, typeid(CPnlEqHiMidLoGraph), 52, 28},
+                    SCase{38, typeid(CPnlShapeBGraph), 34, 22},
+                    SCase{39, typeid(CPnlSaturateGraph), 34, 22},
+                    SCase{40, typeid(CPnlStaticFilterGraph), 52, 28},
+                    SCase{41, typeid(CPnlOperatorGraph), 63, 24},
+                    SCase{42, typeid(CPnlDXRouterGraph), 139, 67},
+                    SCase{43, typeid(CPnlTunedNoiseGraph), 31, 22},
+                    SCase{44, typeid(CPnlRndDistributionGraph), 35, 22},
+                    SCase{45, typeid(CPnlRndTrigGraph), 21, 22}})
     {
         std::unique_ptr<CPnlCustom> item =
             CCustomObjectFactory::CreateCustom(c.id, &fPanel, 7, 9, 2);
@@ -189,41 +241,11 @@ TEST_F(CustomObjectFactoryTest, TheEnvelopeGraphIdsGiveTheirGraphs)
         EXPECT_EQ(std::type_index(typeid(*item)), c.type) << c.id;
         EXPECT_EQ(item->GetRect().GetWidth(), c.width) << c.id;
         EXPECT_EQ(item->GetRect().GetHeight(), c.height) << c.id;
-        int x = 0, y = 0;
-        item->GetCoord(x, y);
-        EXPECT_EQ(x, 7);
-        EXPECT_EQ(y, 9);
-    }
-}
-
-TEST_F(CustomObjectFactoryTest, TheWaveformGraphIdsGiveTheirGraphs)
-{
-    struct SCase
-    {
-        int id;
-        std::type_index type;
-        int width;
-        int height;
-    };
-    for (SCase c : {SCase{18, typeid(CPnlOscCGraph), 35, 22},
-                    SCase{19, typeid(CPnlPulseOscGraph), 35, 20},
-                    SCase{24, typeid(CPnlLfoGraph), 35, 20},
-                    SCase{32, typeid(CPnlOscSinShapeGraph), 38, 22},
-                    SCase{33, typeid(CPnlLfoBGraph), 52, 28},
-                    SCase{34, typeid(CPnlLfoCGraph), 52, 28}})
-    {
-        std::unique_ptr<CPnlCustom> item =
-            CCustomObjectFactory::CreateCustom(c.id, &fPanel, 7, 9, 3);
-        ASSERT_NE(item, nullptr) << c.id;
-        EXPECT_EQ(item->GetContainer(), static_cast<CCustomContainerInterface*>(&fPanel));
-        EXPECT_EQ(std::type_index(typeid(*item)), c.type) << c.id;
-        EXPECT_EQ(item->GetRect().GetWidth(), c.width) << c.id;
-        EXPECT_EQ(item->GetRect().GetHeight(), c.height) << c.id;
         EXPECT_EQ(item->GetDependencyCount(), 0u) << c.id;
         int x = 0, y = 0;
         item->GetCoord(x, y);
-        EXPECT_EQ(x, 7);
-        EXPECT_EQ(y, 9);
+        EXPECT_EQ(x, 7) << c.id;
+        EXPECT_EQ(y, 9) << c.id;
     }
 }
 
