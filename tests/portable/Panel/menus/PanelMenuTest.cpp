@@ -187,13 +187,12 @@ TEST_F(PanelMenuTest, ItemsLeftForLaterChangeNothing)
         char const* name;
         unsigned long id;
     };
-    // Rename waits for the name dialog, the lock for the mutator; cut and
-    // copy go up the views to a window that does not handle them yet; help
-    // finds no help book here and is logged.
+    // Rename waits for the name dialog; cut and copy go up the views to a
+    // window that does not handle them yet; help finds no help book here and
+    // is logged. (The mutator lock: LockSelectionTest.)
     const SCase cases[] = {
-        {"rename", CPanelMenu::kRename}, {"mutator lock", CPanelMenu::kMutatorLock},
-        {"cut", CPanelMenu::kCut},       {"copy", CPanelMenu::kCopy},
-        {"help", CPanelMenu::kHelp},
+        {"rename", CPanelMenu::kRename}, {"cut", CPanelMenu::kCut},
+        {"copy", CPanelMenu::kCopy},     {"help", CPanelMenu::kHelp},
     };
     for (SCase const& t : cases)
     {
