@@ -162,7 +162,8 @@ void CPanel::DoContextMenu(NSVostrane::CLocalPoint const& point)
         patch->InternalDeleteSelection();
         return;
     case CPanelMenu::kMutatorLock:
-        // The mutator's lock edit of the selection does not stand yet.
+        if (fModule != nullptr)
+            patch->InternalLockSelection(!fModule->IsLocked());
         return;
     default:
         HandleMenuSelection(nullptr, info.fCommandID);

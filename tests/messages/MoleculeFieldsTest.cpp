@@ -62,6 +62,7 @@
 #include "messages/patch/CMMorphChange.h"
 #include "messages/patch/CMMorphMapDump.h"
 #include "messages/patch/CMMorphMapRequest.h"
+#include "messages/patch/CMMutaLock.h"
 #include "messages/patch/CMNotePadDump.h"
 #include "messages/patch/CMParamChange.h"
 #include "messages/patch/CMParamFocusDump.h"
@@ -548,6 +549,7 @@ std::vector<SRow> PatchRows()
                  return make_unique<CMModuleRecolor>(kFXArea, 27,
                                                      static_cast<NSFile_V11::EModuleColor>(5));
              }),
+        Sent("CMMutaLock", [] { return make_unique<CMMutaLock>(kFXArea, 28, true); }),
         Sent(
             "CMCtrlAssign", [] { return make_unique<CMCtrlAssign>(kFXArea, 30, 4, 74); },
             ERead::kFactory),

@@ -32,6 +32,11 @@ public:
 
     bool AnyUndo() const { return !fUndoList.empty(); }
     bool AnyRedo() const { return !fRedoList.empty(); }
+    // The pair Undo would replay next (the newest edit); none without one.
+    const CUndoRedoPair* PeekUndo() const
+    {
+        return fUndoList.empty() ? nullptr : fUndoList.front().get();
+    }
 
     // Only when AnyUndo (AnyRedo) is true: the real-time flag of the pair
     // that Undo (Redo) would replay.

@@ -41,6 +41,8 @@ public:
     // stamps its current slot into them before each replay.
     CBubble& GetUndoBubble() { return *fUndo; }
     CBubble& GetRedoBubble() { return *fRedo; }
+    const CBubble& GetUndoBubble() const { return *fUndo; }
+    const CBubble& GetRedoBubble() const { return *fRedo; }
 
 private:
     // Declared undo first: the redo bubble is destroyed first.

@@ -5,6 +5,7 @@
 #include "portable/Patch/document/CPatch.h"
 
 #include "Vostrane/Core/windows/CABCWindow.h"
+#include "portable/Dialogs/Mutator/CMutaSynthData.h"
 #include "portable/File/ResourceText.h"
 #include "portable/Patch/content/CPatchHeader.h"
 #include "portable/Patch/content/CPatchParamSetting.h"
@@ -265,6 +266,13 @@ CPatchLoad const& CPatch::GetPatchLoad() const
 NSFile_V11::CModuleParamData_11 const& CPatch::GetUntouchedValues(NSFile_V7::EContext context) const
 {
     return context == NSFile_V7::kVoiceArea ? fUntouchedVoice : fUntouchedFx;
+}
+
+CMutaSynthData& CPatch::GetMutaSynthData()
+{
+    if (fMutaSynthData == nullptr)
+        fMutaSynthData = std::make_unique<CMutaSynthData>(*this);
+    return *fMutaSynthData;
 }
 
 NSVostrane::u8 CPatch::GetFocusedParamSetting() const

@@ -33,6 +33,7 @@ class CCtrlMap;
 class CKnobMap;
 class CModule;
 class CMorphMap;
+class CMutaSynthData;
 class CPanel;
 class CPatchBackground;
 class CPatchHeader;
@@ -69,6 +70,9 @@ class CMModuleNameDump;
 class CMModuleNew;
 class CMModuleParamDump;
 class CMModuleRecolor;
+class CMMutaLock;
+class CMMutaParamDump;
+class CMMutaParentCount;
 class CMMorphChange;
 class CMMorphMapDump;
 class CMNotePadDump;
@@ -91,7 +95,8 @@ class CBarbTargetSpec;
 //
 // Ownership: the patch owns its three contents (FX area, voice area, patch
 // settings), its selection, variations, maps, headers, current notes, textpad,
-// DSP load, untouched values and undo history. It observes the performance it
+// DSP load, untouched values, undo history and, once the patch mutator has
+// asked for it, the mutator data. It observes the performance it
 // is a slot of (through which it reaches the synth) and its window, which
 // tells the patch when it goes away. The patch manager owns the patch.
 //
@@ -222,6 +227,11 @@ public:
     // The untouched values of the voice area (context 1) or the FX area (any
     // other context).
     NSFile_V11::CModuleParamData_11 const& GetUntouchedValues(NSFile_V7::EContext context) const;
+    // The patch mutator's data, made from the patch on the first call.
+    CMutaSynthData& GetMutaSynthData();
+    // The mutator data when it has been made, else none: the handlers keep
+    // it in step only when it exists.
+    CMutaSynthData* FindMutaSynthData() const { return fMutaSynthData.get(); }
     // The focused variation (0..9), kept in the current header. The header
     // takes any byte from the synth or a document; one above 9 reads as 0, as
     // modules hold ten variations only.
@@ -312,6 +322,8 @@ public:
     void Redo();
     bool AnyUndo() const;
     bool AnyRedo() const;
+    // The history as it stands, to be read only.
+    CUndoRedo const& GetUndoRedo() const { return fUndoRedo; }
     // The application's set-up pass, when an application runs.
     void ForceSetup();
     // Changes whenever a change that panels of every area may show is
@@ -442,6 +454,12 @@ public:
     void HandleParameterPageFocus(CMParameterPageFocus const& molecule);
     // The knob map is emptied and fetched again.
     void HandleBarbMapChangeNotify();
+    // The mutator data, when it exists, takes the parent count.
+    void HandleMutaParentCountMolecule(CMMutaParentCount const& molecule);
+    // Locks or unlocks a module of the area against the mutator and redraws
+    // its panel; a context above 2 or a module the area lacks changes
+    // nothing.
+    void ReceiveMutaLockMolecule(CMMutaLock const& molecule);
 
     // ---- Dump handlers
     // Collect: each entry's patch error is counted into one XPatchError of
@@ -460,6 +478,14 @@ public:
     // Open.
     void HandleCurrentNotesDump(CMCurrentNotesDump const& molecule);
     void HandleNotePadDump(CMNotePadDump const& molecule);
+    // Collect, of the parameters' dump type, after the morph map's: aimed at
+    // the variations, each listed module takes the values of the variations
+    // held (their integer parts within the parameters' ranges) and counts as
+    // fetched, and the morph map takes the morphs as a morph map dump does
+    // (its repair's error is thrown at once). Then, whatever the target,
+    // the mutator data (when it exists) takes the individuals and the
+    // untouched values are reset.
+    void HandleMutaParamDumpMolecule(CMMutaParamDump const& molecule);
 
     // ---- MIDI controller assignment edits
     // Each edit gathers controller assign and deassign molecules into one
@@ -626,8 +652,13 @@ public:
     // undo gives each the colour its panel shows now. Nothing for an empty
     // selection.
     void InternalRecolorSelection(NSFile_V11::EModuleColor colour);
+    // Every selected module whose mutator lock differs takes the lock; undo
+    // gives each its present state. Records nothing for an empty selection
+    // or when no module changes.
+    void InternalLockSelection(bool lock);
     // Focuses another variation 0..9. Nothing for the focused one, a number
-    // above 9, or while the patch is locked.
+    // above 9, or while the patch is locked. With a focused mutator
+    // individual, undo puts the mutator's marker back on it first.
     void InternalSetFocusedParamSetting(NSVostrane::u8 variation);
     // Ends the drags in progress in the patch's window and the clipboard.
     void AbortUserActions();
@@ -872,4 +903,6 @@ private:
     NSFile_V11::CModuleParamData_11 fUntouchedVoice{NSFile_V7::kVoiceArea};
     NSFile_V11::CModuleParamData_11 fUntouchedFx{NSFile_V7::kFXArea};
     std::array<int, kNoOfGlobalModifiers> fGlobalModifiers{};
+    // Declared last: it observes the patch and goes first.
+    std::unique_ptr<CMutaSynthData> fMutaSynthData;
 };

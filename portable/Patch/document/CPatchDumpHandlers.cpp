@@ -14,10 +14,12 @@
 #include "messages/patch/CMModuleNameDump.h"
 #include "messages/patch/CMModuleParamDump.h"
 #include "messages/patch/CMMorphMapDump.h"
+#include "messages/patch/CMMutaParamDump.h"
 #include "messages/patch/CMNotePadDump.h"
 #include "messages/patch/CMParamFocusDump.h"
 #include "messages/patch/CMPatchHeaderDump.h"
 #include "messages/patch/CMPatchNameDump.h"
+#include "portable/Dialogs/Mutator/CMutaSynthData.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/SModuleResourceSpec.h"
 #include "portable/Panel/CPanel.h"
@@ -190,6 +192,8 @@ void CPatch::HandleMorphMapDump(CMMorphMapDump const& molecule)
 
     map.ReceiveDumpMolecule(molecule);
     map.SetDirty(false);
+    if (fMutaSynthData != nullptr)
+        fMutaSynthData->GetParams(kMutaBoxVariations).ReceiveDumpMolecule(molecule);
 
     // The dump's morphs reach the modules, also in variations the map does
     // not hold; a variation or group the modules lack is counted instead.
@@ -305,6 +309,9 @@ void CPatch::HandleModuleParamDump(CMModuleParamDump const& molecule)
                     module.SetParamValue(p, variation, value);
                     if (variation == focused)
                         PrfSetParam(molecule.GetContext(), id, p, value);
+                    if (fMutaSynthData != nullptr)
+                        fMutaSynthData->SetParamValue(molecule.GetContext(), id, variation, p,
+                                                      module.GetParamValue(p, variation));
                 }
             }
         }
@@ -375,4 +382,64 @@ void CPatch::HandleNotePadDump(CMNotePadDump const& molecule)
 {
     fTextpad = molecule;
     fSync.MarkClean(ERecord::kTextpad);
+}
+
+void CPatch::HandleMutaParamDumpMolecule(CMMutaParamDump const& molecule)
+{
+    XPatchError collected(XPatchError::kModuleParams);
+    if (molecule.GetTarget() == CMMutaParamDump::kTargetVariations)
+    {
+        const NSVostrane::u8 focused = GetFocusedParamSetting();
+        for (NSFile_V7::EContext context :
+             {NSFile_V7::kPatchSettings, NSFile_V7::kVoiceArea, NSFile_V7::kFXArea})
+        {
+            CModuleParamData<double> const& values = molecule.GetValues(context);
+            CPatchData& content = GetPatchData(context);
+            HoldPanelUpdates(context);
+            const NSVostrane::CScopeExit release([&] { ReleasePanelUpdates(context); });
+            for (CModuleParamData<double>::CModuleIdIterator m(values); !m.IsAtEnd(); ++m)
+            {
+                const NSVostrane::u8 id = *m;
+                // Only a missing module and incomplete data move on to the
+                // next module; any other error ends the dump.
+                try
+                {
+                    content.ClearDirtyModuleParamsFlag(id);
+                    CModule& module = *content.GetModule(id);
+                    for (NSVostrane::u8 variation = 0;
+                         variation < CPatchParamSetting::kNoOfParamSettings; ++variation)
+                    {
+                        if (!values.DoesParamSettingExistInModule(id, variation))
+                            continue;
+                        content.ValidateParamCount(id, m.GetParamCount());
+                        for (NSVostrane::u8 p = 0; p < m.GetParamCount(); ++p)
+                        {
+                            // The byte the instrument is sent for the value.
+                            const NSVostrane::u8 value = CMMutaParamDump::ToParamByte(
+                                values.GetParamValue(id, variation, p), module.GetMaxParam(p));
+                            module.SetParamValue(p, variation, value);
+                            if (variation == focused)
+                                PrfSetParam(context, id, p, value);
+                        }
+                    }
+                }
+                catch (XPDontExist const& error)
+                {
+                    collected.AccumErrorMessage(error);
+                }
+                catch (XPIncompleteData const& error)
+                {
+                    collected.AccumErrorMessage(error);
+                }
+            }
+        }
+        // The morphs as a morph map dump applies them; its repair's error is
+        // thrown from there at once. The mutator takes them with the rest
+        // below.
+        HandleMorphMapDump(molecule.GetMorphMapDump());
+    }
+    if (fMutaSynthData != nullptr)
+        fMutaSynthData->ReceiveMutaParamDumpMolecule(molecule);
+    ResetUntouchedData();
+    ThrowCollected(collected);
 }

@@ -14,11 +14,14 @@
 #include "messages/patch/CMModuleNew.h"
 #include "messages/patch/CMModuleRecolor.h"
 #include "messages/patch/CMMorphChange.h"
+#include "messages/patch/CMMutaLock.h"
+#include "messages/patch/CMMutaParentCount.h"
 #include "messages/patch/CMParamChange.h"
 #include "messages/patch/CMParamSettingCopy.h"
 #include "messages/patch/CMParamSettingFocus.h"
 #include "messages/patch/CMParameterPageFocus.h"
 #include "messages/patch/CMPatchLoad.h"
+#include "portable/Dialogs/Mutator/CMutaSynthData.h"
 #include "portable/Modules/CBuildModule.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Panel/CPanel.h"
@@ -160,6 +163,10 @@ void CPatch::HandleModuleDelete(CMModuleDelete const& molecule)
         else if (context == NSFile_V7::kVoiceArea)
         {
             fUntouchedVoice.RemoveModule(id);
+        }
+        if (fMutaSynthData != nullptr)
+        {
+            fMutaSynthData->RemoveModule(module);
         }
         content.RemoveModule(id);
         SetEdited();
@@ -312,6 +319,13 @@ void CPatch::HandleParamChange(CMParamChange const& molecule)
                     store.SetParamValue(id, 0, p, *untouched);
                 }
             }
+            if (fMutaSynthData != nullptr)
+            {
+                // The value the module took: a value above the parameter's
+                // maximum was held at it.
+                fMutaSynthData->SetParamValue(context, id, variation, p,
+                                              module.GetParamValue(p, variation));
+            }
         }
         ShowParamChange(*this, NSFile_V7::CParamSpec(context, id, p), variation,
                         [this, value](EContext area, u8 module, u8 param)
@@ -364,6 +378,11 @@ void CPatch::HandleMorphChange(CMMorphChange const& molecule)
                 }
             }
             module.SetMorphDelta(spec.fParamNumber, variation, group, amount);
+            if (fMutaSynthData != nullptr)
+            {
+                fMutaSynthData->SetMorphDelta(spec.fContext, spec.fModuleId, variation,
+                                              spec.fParamNumber, group, amount);
+            }
         }
         const auto amount = static_cast<char>(molecule.GetAmount());
         ShowParamChange(*this,
@@ -439,6 +458,10 @@ void CPatch::HandleParamSettingCopy(CMParamSettingCopy const& molecule)
         GetPatchData(context).CopyParamSetting(source, target);
     }
     GetMorphMap().CopyParamSetting(source, target);
+    if (fMutaSynthData != nullptr)
+    {
+        fMutaSynthData->GetParams(kMutaBoxVariations).CopyParamSetting(source, target);
+    }
     UpdatePatchViewGraphics();
 }
 
@@ -475,4 +498,33 @@ void CPatch::HandleBarbMapChangeNotify()
     CKnobMap& map = GetKnobMap();
     map.ClearMap();
     map.SetDirty(true);
+}
+
+void CPatch::HandleMutaParentCountMolecule(CMMutaParentCount const& molecule)
+{
+    if (fMutaSynthData != nullptr)
+    {
+        fMutaSynthData->ReceiveMutaParentCountMolecule(molecule);
+    }
+}
+
+void CPatch::ReceiveMutaLockMolecule(CMMutaLock const& molecule)
+{
+    // Any other context would read as the voice area.
+    if (molecule.GetContext() < NSFile_V7::kFXArea ||
+        molecule.GetContext() > NSFile_V7::kPatchSettings)
+    {
+        return;
+    }
+    CModule* module = GetPatchData(molecule.GetContext()).GetModule(molecule.GetModuleId());
+    if (module == nullptr)
+    {
+        return;
+    }
+    module->Lock(molecule.IsLocked());
+    // The panel draws its lock mark from the module.
+    if (CPanel* panel = module->GetPanel())
+    {
+        panel->Invalidate(true);
+    }
 }

@@ -6,7 +6,10 @@
 #include "Vostrane/Core/app/DeferredAlert.h"
 #include "Vostrane/Core/support/FrameworkLog.h"
 #include "messages/patch/CMModuleRecolor.h"
+#include "messages/patch/CMMutaLock.h"
+#include "messages/patch/CMMutaSetMarker.h"
 #include "messages/patch/CMParamSettingFocus.h"
+#include "portable/Dialogs/Mutator/CMutaSynthData.h"
 #include "portable/Modules/CBuildModule.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/CModuleFactory.h"
@@ -67,6 +70,9 @@ void CPatch::InternalDeleteSelection()
                 GetKnobMapDeleteModuleMolecules(panel->GetContext(), panel->GetID(), &pair);
                 GetCtrlMapDeleteModuleMolecules(panel->GetContext(), panel->GetID(), &pair);
                 GetMorphMapDeleteModuleMolecules(panel->GetContext(), panel->GetID(), &pair);
+                if (fMutaSynthData != nullptr)
+                    fMutaSynthData->GetDeleteModuleMolecules(pair, panel->GetContext(),
+                                                             panel->GetID());
             }
             // The panels share one canvas and so one context; without
             // a window they have no canvas to ask.
@@ -133,11 +139,17 @@ void CPatch::InternalReplaceModule(EContext context, u8 oldType, u8 moduleId, u8
             GetKnobMapDeleteModuleMolecules(context, moduleId, &pair);
             GetCtrlMapDeleteModuleMolecules(context, moduleId, &pair);
             GetMorphMapDeleteModuleMolecules(context, moduleId, &pair);
+            if (fMutaSynthData != nullptr)
+                fMutaSynthData->GetDeleteModuleMolecules(pair, context, moduleId);
             const u8 newId = content.GetReplaceModuleMolecules(pair, moduleId, newType, replacer,
                                                                GetParamSettings());
             GetKnobMapReplaceModuleMolecules(context, moduleId, newId, replacer, &pair);
             GetCtrlMapReplaceModuleMolecules(context, moduleId, newId, replacer, &pair);
             GetMorphMapReplaceModuleMolecules(context, moduleId, newId, replacer, &pair);
+            if (fMutaSynthData != nullptr)
+                fMutaSynthData->GetReplaceModuleMolecules(
+                    pair, context, moduleId, newId,
+                    CModuleFactory::gFactory->GetParamCount(newType), replacer);
             return true;
         });
 }
@@ -160,6 +172,28 @@ void CPatch::InternalRecolorSelection(NSFile_V11::EModuleColor colour)
                      });
 }
 
+void CPatch::InternalLockSelection(bool lock)
+{
+    if (GetSelection().IsEmpty())
+        return;
+    CommitModuleEdit(
+        *this,
+        [this, lock](CUndoRedoPair& pair)
+        {
+            for (CPanel const* panel : GetSelection().GetPanels())
+            {
+                CModule const* module = panel->GetModule();
+                if (module == nullptr || module->IsLocked() == lock)
+                    continue;
+                pair.PushRedoMolecule(
+                    std::make_unique<CMMutaLock>(panel->GetContext(), panel->GetID(), lock));
+                pair.PushUndoMolecule(std::make_unique<CMMutaLock>(
+                    panel->GetContext(), panel->GetID(), module->IsLocked()));
+            }
+            return true;
+        });
+}
+
 void CPatch::InternalSetFocusedParamSetting(u8 variation)
 {
     // A variation the modules lack would reach the instrument before the
@@ -173,6 +207,14 @@ void CPatch::InternalSetFocusedParamSetting(u8 variation)
                          pair.PushRedoMolecule(std::make_unique<CMParamSettingFocus>(variation));
                          pair.PushUndoMolecule(
                              std::make_unique<CMParamSettingFocus>(GetFocusedParamSetting()));
+                         if (fMutaSynthData != nullptr)
+                         {
+                             // Pushed last: undo puts the marker back before
+                             // the old variation.
+                             if (const CMutaBoxSpec focus = fMutaSynthData->GetFocus();
+                                 focus.IsValid())
+                                 pair.PushUndoMolecule(std::make_unique<CMMutaSetMarker>(focus));
+                         }
                          return !IsLocked();
                      });
 }

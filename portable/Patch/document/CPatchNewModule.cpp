@@ -1,3 +1,4 @@
+#include "portable/Dialogs/Mutator/CMutaSynthData.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/CModuleFactory.h"
 #include "portable/Panel/CPanel.h"
@@ -88,6 +89,10 @@ CModule& CPatch::InternalNewModule(NSFile_V7::EContext context, u8 type, u8 id, 
     if (CPanel* panel = module.GetPanel())
     {
         PrfAddModule(context, panel);
+    }
+    if (fMutaSynthData != nullptr)
+    {
+        fMutaSynthData->AddModule(module);
     }
     return module;
 }

@@ -188,14 +188,13 @@ TEST_F(PanelMenuTest, ItemsLeftForLaterChangeNothing)
         unsigned long id;
     };
     // Rename asks the patch window's name dialog, and these panels lie on a
-    // test canvas of no patch window (renames are in PatchRenameTest); the
-    // lock waits for the mutator; cut and copy go up the views to a window
-    // that does not handle them yet; help finds no help book here and is
-    // logged.
+    // test canvas of no patch window (renames are in PatchRenameTest); cut
+    // and copy go up the views to a window that does not handle them yet;
+    // help finds no help book here and is logged. (The mutator lock:
+    // LockSelectionTest.)
     const SCase cases[] = {
-        {"rename", CPanelMenu::kRename}, {"mutator lock", CPanelMenu::kMutatorLock},
-        {"cut", CPanelMenu::kCut},       {"copy", CPanelMenu::kCopy},
-        {"help", CPanelMenu::kHelp},
+        {"rename", CPanelMenu::kRename}, {"cut", CPanelMenu::kCut},
+        {"copy", CPanelMenu::kCopy},     {"help", CPanelMenu::kHelp},
     };
     for (SCase const& t : cases)
     {

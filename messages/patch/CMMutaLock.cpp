@@ -1,0 +1,8 @@
+#include "messages/patch/CMMutaLock.h"
+
+#include "portable/Patch/document/CPatch.h"
+
+void CMMutaLock::UseOnPatch(CPatch& patch) const
+{
+    patch.ReceiveMutaLockMolecule(*this);
+}

@@ -1,0 +1,23 @@
+#include "messages/patch/CMMutaSetMarker.h"
+
+#include "portable/Dialogs/Mutator/CMutaSynthData.h"
+#include "portable/Patch/document/CPatch.h"
+
+void CMMutaSetMarker::UseOnPatch(CPatch& patch) const
+{
+    CMutaSynthData* data = patch.FindMutaSynthData();
+    if (data == nullptr)
+        return;
+    switch (fTarget)
+    {
+    case kTargetPopulation:
+        data->SetFocus({kMutaBoxPopulation, fIndex});
+        return;
+    case kTargetStorage:
+        data->SetFocus({kMutaBoxStorage, fIndex});
+        return;
+    case kTargetNone:
+        break;
+    }
+    data->ClearFocus();
+}
