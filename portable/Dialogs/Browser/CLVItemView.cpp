@@ -1,7 +1,7 @@
 #include "portable/Dialogs/Browser/CLVItemView.h"
 
-#include "Vostrane/Core/draw/CCanvas.h"
 #include "Vostrane/Core/draw/CRGBColor.h"
+#include "gui/widgets/CCanvasEx.h"
 #include "portable/Dialogs/Browser/CListView.h"
 
 #include <utility>
@@ -67,8 +67,13 @@ CLocalRect CLVItemView::IconRect(const CLocalRect& row)
 void CLVItemView::DrawExceptSubViews()
 {
     const CLocalRect row = GetRect();
-    NSVostrane::CCanvas canvas(GetCanvasSpec());
+    CCanvasEx canvas(GetCanvasSpec());
     canvas.DrawRect(&row, NSVostrane::CRGBColor::kWhite);
+    const CLocalRect icon = IconRect(row);
+    if (fResourceIcon.GetID() != 0)
+        fResourceIcon.DrawIcon(canvas, icon, fSelected);
+    else
+        canvas.DrawIcon(icon, fSystemIcon, fSelected);
 
     const NSVostrane::CFontSpec& font = CListView::kListViewFont;
     const s16 width = canvas.GetTextWidth(fCaption.c_str(), font);
