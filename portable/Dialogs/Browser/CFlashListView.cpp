@@ -332,7 +332,7 @@ std::unique_ptr<CContextMenu> CFlashListView::CreateContextMenu(const CFLViewIte
     else if (flash != nullptr && item != nullptr && fSortMode != ESortMode::kCategory)
     {
         const CFlashData::TBankNumber bank(static_cast<unsigned char>(item->GetBank()));
-        auto locations = std::make_unique<CMenu>();
+        auto locations = std::make_unique<CMenu>(MakeBankName(bank.fValue).c_str(), 0, 0);
         ContextUtils::MakeFlashBankMenu(*flash, *locations, bank,
                                         (u32(bank.fValue) + 1) * kLocationsPerBankValue);
         AppendSubmenu(*menu, patches ? "Save Slot " + slot + " To" : "Save Current Performance To",
@@ -342,11 +342,11 @@ std::unique_ptr<CContextMenu> CFlashListView::CreateContextMenu(const CFLViewIte
     }
     else if (flash != nullptr && item == nullptr)
     {
-        auto banks = std::make_unique<CMenu>();
+        auto banks = std::make_unique<CMenu>("Banks", 0, 0);
         const int count = std::min<int>(flash->GetNumberOfBanks(), CFlashData::kBankCount);
         for (int b = 0; b < count; ++b)
         {
-            auto locations = std::make_unique<CMenu>();
+            auto locations = std::make_unique<CMenu>(MakeBankName(b).c_str(), 0, 0);
             ContextUtils::MakeFlashBankMenu(*flash, *locations,
                                             CFlashData::TBankNumber(static_cast<unsigned char>(b)),
                                             (u32(b) + 1) * kLocationsPerBankValue);
@@ -365,7 +365,7 @@ std::unique_ptr<CContextMenu> CFlashListView::CreateContextMenu(const CFLViewIte
     if (menu->CountItems() > 0)
         AppendDivider(*menu);
 
-    auto sort = std::make_unique<CMenu>();
+    auto sort = std::make_unique<CMenu>("Sort By", 0, 0);
     AppendItem(*sort, "Program", kSortBy, static_cast<u32>(ESortMode::kProgram));
     AppendItem(*sort, "Name", kSortBy, static_cast<u32>(ESortMode::kName));
     AppendItem(*sort, "Category", kSortBy, static_cast<u32>(ESortMode::kCategory));
@@ -444,6 +444,7 @@ void CFlashListView::ServeChoice(std::optional<SRow> row, u32 command, u32 userV
             row->fBank >= CFlashData::kBankCount)
             return;
         fBankToDelete = static_cast<NSVostrane::u8>(row->fBank);
+        fBankDeleteConfirmed = false;
         fState = EState::kConfirmDeleteBank;
         break;
     case kDeleteEntry:
@@ -537,6 +538,13 @@ void CFlashListView::Idle()
 
 void CFlashListView::IdleConfirmDeleteBank()
 {
+    if (fBankDeleteConfirmed)
+    {
+        fBankDeleteConfirmed = false;
+        fState = EState::kIdle;
+        DeleteBank();
+        return;
+    }
     // The alert's loop idles this list again: it finds the state idle.
     fState = EState::kIdle;
     char script[128] = {};
@@ -553,6 +561,15 @@ void CFlashListView::IdleConfirmDeleteBank()
     }
     if (answer != NSVostrane::CAlertBox::kFirstButton)
         return;
+    // The alert's passes may have left the synth locked, and a command
+    // asked then is refused: the delete goes out at the next pass in which
+    // the synth is free.
+    fBankDeleteConfirmed = true;
+    fState = EState::kConfirmDeleteBank;
+}
+
+void CFlashListView::DeleteBank()
+{
     CFlashData* flash = FocusedFlashData();
     if (flash == nullptr)
         return;

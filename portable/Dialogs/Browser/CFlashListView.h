@@ -40,7 +40,7 @@ public:
     enum class EState
     {
         kIdle = 0,
-        kConfirmDeleteBank = 1,
+        kConfirmDeleteBank = 1, // asking, or confirmed and waiting to send
         kDeletingSelection = 2, // one delete per idle pass
         kWaitingForResult = 3,
     };
@@ -140,6 +140,9 @@ private:
     void Store(CFlashData& flash, const CFlashEntry& entry);
     void Delete(CFlashData& flash, const CFlashEntry& entry);
     void IdleConfirmDeleteBank();
+    // The range from the first to the last stored entry of the bank to
+    // delete; nothing for a bank emptied meanwhile.
+    void DeleteBank();
     void IdleDeletingSelection();
     void IdleWaitingForResult();
     static void ShowFlashProblem(const CFlashData& flash);
@@ -155,4 +158,7 @@ private:
     bool fExpanded = true;
     EState fState = EState::kIdle;
     NSVostrane::u8 fBankToDelete = 0;
+    // The user said Yes; the range delete waits for a pass with the synth
+    // free.
+    bool fBankDeleteConfirmed = false;
 };

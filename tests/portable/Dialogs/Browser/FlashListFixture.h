@@ -45,6 +45,42 @@ inline ECategory Category(int c)
     return static_cast<ECategory>(c);
 }
 
+// An item as a line: its name, " >" when it opens a submenu, " (off)" when
+// disabled, and "#command" when it carries one; "-" for a divider.
+inline std::string Line(CMenu const& menu, u16 index)
+{
+    CMenuItemInfo info;
+    menu.GetItemInfo(index, &info);
+    if (info.fItemType == CMenuItemInfo::kTypeDivider)
+        return "-";
+    std::string line = info.fName;
+    if (info.fItemType == CMenuItemInfo::kTypeSubMenu)
+        line += " >";
+    if (info.fDisabledFlag)
+        line += " (off)";
+    if (info.fCommandID != 0)
+        line += " #" + std::to_string(info.fCommandID);
+    return line;
+}
+inline std::vector<std::string> Lines(CMenu const& menu)
+{
+    std::vector<std::string> lines;
+    for (u16 i = 0; i < menu.CountItems(); ++i)
+        lines.push_back(Line(menu, i));
+    return lines;
+}
+inline std::vector<u32> UserValues(CMenu const& menu)
+{
+    std::vector<u32> values;
+    for (u16 i = 0; i < menu.CountItems(); ++i)
+    {
+        CMenuItemInfo info;
+        menu.GetItemInfo(i, &info);
+        values.push_back(info.fUserData);
+    }
+    return values;
+}
+
 class CFlashWindow : public CDocumentWindow
 {
 public:
@@ -61,6 +97,7 @@ protected:
     void SetUp() override
     {
         SynthEndToEndFixture::SetUp();
+        fRig->Protocol().fSettings.EnableFileProtect(false);
         fWindow = NSTestSupport::OpenTestWindow(std::make_unique<CFlashWindow>(), 100, 100, kWidth,
                                                 2 * kPageHeight + 20);
         fBackdrop = NSTestSupport::MakeWhiteBackdrop(*fWindow, kWidth, 2 * kPageHeight + 20);
@@ -95,6 +132,7 @@ protected:
     {
         FillFlash();
         Connect();
+        ASSERT_EQ(Synth()->GetSynthDataSystemInfo().IsFileProtected(), fProtected);
         ASSERT_TRUE(fRig->IdleUntil(
             [this]
             { return !Flash(kPatch).IsIncomplete() && !Flash(kPerformance).IsIncomplete(); }));
@@ -166,6 +204,8 @@ protected:
         return dynamic_cast<const CFLViewItem&>(*list.FindItem(&RowOf(list, caption)));
     }
 
+    // The instrument's memory protection as the synth reads it.
+    bool fProtected = false;
     CFlashWindow* fWindow = nullptr;
     std::unique_ptr<CSolidColorGroupView> fBackdrop;
     std::unique_ptr<CScrollFlashListView> fPages[2];
