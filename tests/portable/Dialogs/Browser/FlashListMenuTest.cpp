@@ -225,6 +225,78 @@ TEST_F(FlashListMenuTest, EachCommandAsksTheFlashDataAndSetsTheNextState)
     EXPECT_EQ(Memory().fSlotCommands[2].fEntry, At(1, 5));
 }
 
+// A double click, Return or keypad Enter on an entry loads it into the
+// focused slot (a performance into the performance); on a header it opens
+// or collapses the bank; nothing is loaded while the synth is locked.
+TEST_F(FlashListMenuTest, ADoubleClickOrReturnLoadsAnEntry)
+{
+    ConnectWithFlash();
+    // The instrument answers the loads without changing its slots: the
+    // flash holds no real documents.
+    Memory().fLoaded = nullptr;
+    CFlashListView& patches = List(kPatch);
+    CFlashListView& performances = List(kPerformance);
+    // Whether the instrument was asked to load the entry into the slot (4:
+    // the performance).
+    const auto loaded = [&](CFlashEntry const& entry, int slot)
+    {
+        for (CSimFlashMemory::SSlotCommand const& c : Memory().fSlotCommands)
+            if (c.fCommand == CSimFlashMemory::kLoad && c.fEntry == entry && c.fSlot == slot)
+                return true;
+        return false;
+    };
+
+    patches.ItemSecondClicked(&RowOf(patches, "1-5 : Bass"));
+    EXPECT_TRUE(fRig->IdleUntil([&] { return loaded(At(0, 4), 0); }));
+    EXPECT_EQ(patches.GetState(), EState::kIdle) << "a load is not followed up";
+    Settle();
+
+    // Return, then keypad Enter, on the current row (the one selected).
+    const std::pair<CKeySpec::EVirtualKey, const char*> keys[] = {
+        {CKeySpec::kReturn, "1-10 : Lead"}, {CKeySpec::kNumberPadEnter, "1-1 : Strings"}};
+    for (auto const& [key, caption] : keys)
+    {
+        patches.ItemClicked(&RowOf(patches, caption));
+        Settle();
+        ASSERT_EQ(patches.GetCurrentItem(), &RowOf(patches, caption));
+        CKeySpec spec;
+        spec.fVirtualKey = key;
+        patches.HandleNavigationKey(&spec);
+        const CFLViewItem& item = ItemOf(patches, caption);
+        EXPECT_TRUE(
+            fRig->IdleUntil([&] { return loaded(At(item.GetBank(), item.GetLocation()), 0); }))
+            << caption;
+        Settle();
+    }
+
+    // A performance, from the performance list.
+    performances.ItemClicked(&RowOf(performances, "Bank 2"));
+    Settle();
+    performances.ItemSecondClicked(&RowOf(performances, "2-8 : Show"));
+    EXPECT_TRUE(fRig->IdleUntil([&] { return loaded(At(1, 7), 4); }));
+    Settle();
+
+    // A header: collapsed, nothing loaded.
+    patches.ItemSecondClicked(&RowOf(patches, "Bank 1"));
+    Settle();
+    EXPECT_FALSE(patches.IsExpanded());
+    EXPECT_EQ(Rows(patches)[0], "Bank 1 {0} [1001] *");
+
+    // Locked: nothing.
+    patches.ItemSecondClicked(&RowOf(patches, "Bank 1"));
+    Settle();
+    fRig->Protocol().ScriptNextAnswer({CSimEditorProtocol::SScript::EKind::kNoAnswer, {}});
+    Flash(kPatch).LoadPatch(At(5, 0), CFlashData::TSlot(0));
+    ASSERT_TRUE(fRig->IdleUntil([&] { return Synth()->IsSynthLocked(); }));
+    const std::size_t before = Memory().fSlotCommands.size();
+    patches.ItemSecondClicked(&RowOf(patches, "1-10 : Lead"));
+    for (int pass = 0; pass < 5; ++pass)
+        fRig->Pass();
+    // Only the unanswered load (and its repetitions) went out.
+    for (std::size_t i = before; i < Memory().fSlotCommands.size(); ++i)
+        EXPECT_EQ(Memory().fSlotCommands[i].fEntry, At(5, 0)) << i;
+}
+
 // A location item's user value names the bank; one that names no bank of
 // the flash data (8 performance banks), or an index past the last
 // location, stores nothing and leaves the list idle.
