@@ -62,7 +62,8 @@ void MacDrawSystemIcon(CABCCanvas& canvas, const CLocalRect& rect,
                        NSPlatform::CThemeParts::ESystemIcon icon, bool selected)
 {
     DrawPart(canvas,
-             [&](NSPlatform::CPort& port) {
+             [&](NSPlatform::CPort& port)
+             {
                  NSPlatform::CThemeParts::DrawSystemIcon(port, CRegion::ToPixelRect(rect), icon,
                                                          selected);
              });
