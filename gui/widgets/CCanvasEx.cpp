@@ -1,5 +1,7 @@
 #include "gui/widgets/CCanvasEx.h"
 
+#include "Vostrane/Core/draw/ThemeDrawingHelpers.h"
+
 #include <cctype>
 
 std::string CCanvasEx::Abbreviate(std::string const& text, int width,
@@ -50,4 +52,31 @@ void CCanvasEx::DrawCentredAbbreviatedText(NSVostrane::CLocalRect const& rect,
     const std::string shown = Abbreviate(
         text, rect.GetWidth(), [&](std::string const& t) { return GetTextWidth(t.c_str(), font); });
     DrawCentredText(&rect, shown.c_str(), font, colour);
+}
+
+void CCanvasEx::DrawIcon(NSVostrane::CLocalRect const& rect, CABCIcon const& icon, bool selected)
+{
+    using NSPlatform::CThemeParts;
+    CThemeParts::ESystemIcon shown = CThemeParts::ESystemIcon::kOtherFile;
+    switch (icon.GetIcon())
+    {
+    case CABCIcon::EKind::kNone:
+        return;
+    case CABCIcon::EKind::kVolume:
+        shown = CThemeParts::ESystemIcon::kVolume;
+        break;
+    case CABCIcon::EKind::kFolder:
+        shown = CThemeParts::ESystemIcon::kFolder;
+        break;
+    case CABCIcon::EKind::kPatchDocument:
+        shown = CThemeParts::ESystemIcon::kPatchDocument;
+        break;
+    case CABCIcon::EKind::kPerformanceDocument:
+        shown = CThemeParts::ESystemIcon::kPerformanceDocument;
+        break;
+    case CABCIcon::EKind::kOtherFile:
+        shown = CThemeParts::ESystemIcon::kOtherFile;
+        break;
+    }
+    NSVostrane::MacDrawSystemIcon(*this, rect, shown, selected);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vostrane/Core/draw/CCanvas.h"
+#include "gui/widgets/CABCIcon.h"
 
 #include <functional>
 #include <string>
@@ -21,6 +22,10 @@ public:
     void DrawCentredAbbreviatedText(NSVostrane::CLocalRect const& rect, std::string const& text,
                                     NSVostrane::CFontSpec const& font,
                                     NSVostrane::CRGBColor const& colour);
+
+    // The system icon, 16 x 16 at the rectangle's top-left and cut to it,
+    // darkened when selected; an empty icon draws nothing.
+    void DrawIcon(NSVostrane::CLocalRect const& rect, CABCIcon const& icon, bool selected);
 
     // The text as drawn into `width` pixels: unchanged when it is narrower;
     // otherwise ".." goes in front of the first digit among the last three

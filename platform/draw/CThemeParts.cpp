@@ -3,6 +3,7 @@
 #include "platform/draw/CRaster.h"
 
 #include <cstdlib>
+#include <string_view>
 
 namespace NSPlatform
 {
@@ -82,6 +83,104 @@ bool IconPixel(CThemeParts::EAlertIcon icon, int u, int v, SColor& out)
     return false;
 }
 
+// The small icons, one row a string: '.' background, '#' black, 'w' white,
+// 's' grey, 'c' folder blue, 'd' dark blue, 'g' green, 'r' red, 'y' yellow.
+using TSmallIcon = std::string_view[16];
+
+constexpr TSmallIcon kVolumeIcon = {
+    "................", "................", "................", "................",
+    "..############..", ".#wwwwwwwwwwww#.", ".#ssssssssssss#.", ".#ssssssssssss#.",
+    ".#ssssssssssgs#.", ".#ssssssssssss#.", ".##############.", "..##........##..",
+    "................", "................", "................", "................",
+};
+constexpr TSmallIcon kFolderIcon = {
+    "................", "................", "..#####.........", ".#ccccc#........",
+    "#ddddddd######..", "#cccccccccccc#..", "#cccccccccccc#..", "#cccccccccccc#..",
+    "#cccccccccccc#..", "#cccccccccccc#..", "#cccccccccccc#..", "#cccccccccccc#..",
+    "##############..", "................", "................", "................",
+};
+constexpr TSmallIcon kPatchDocumentIcon = {
+    "..#########.....", "..#wwwwwww##....", "..#wwwwwww#w#...", "..#wwwwwww####..",
+    "..#wwwwwwwwww#..", "..#www###www#...", "..#ww#sss#ww#...", "..#w#sssss#w#...",
+    "..#w#ss#ss#w#...", "..#w#sssss#w#...", "..#ww#sss#ww#...", "..#www###www#...",
+    "..#wwwwwwwwww#..", "..#wwwwwwwwww#..", "..############..", "................",
+};
+constexpr TSmallIcon kPerformanceDocumentIcon = {
+    "..#########.....", "..#wwwwwww##....", "..#wwwwwww#w#...", "..#wwwwwww####..",
+    "..#wwwwwwwwww#..", "..#wrrrrrrrrw#..", "..#wwwwwwwwww#..", "..#wggggggggw#..",
+    "..#wwwwwwwwww#..", "..#wddddddddw#..", "..#wwwwwwwwww#..", "..#wyyyyyyyyw#..",
+    "..#wwwwwwwwww#..", "..#wwwwwwwwww#..", "..############..", "................",
+};
+constexpr TSmallIcon kOtherFileIcon = {
+    "..#########.....", "..#wwwwwww##....", "..#wwwwwww#w#...", "..#wwwwwww####..",
+    "..#wwwwwwwwww#..", "..#wwwwwwwwww#..", "..#wwwwwwwwww#..", "..#wwwwwwwwww#..",
+    "..#wwwwwwwwww#..", "..#wwwwwwwwww#..", "..#wwwwwwwwww#..", "..#wwwwwwwwww#..",
+    "..#wwwwwwwwww#..", "..#wwwwwwwwww#..", "..############..", "................",
+};
+
+constexpr bool IsSixteenSquare(const TSmallIcon& icon)
+{
+    for (std::string_view row : icon)
+        if (row.size() != 16)
+            return false;
+    return true;
+}
+static_assert(IsSixteenSquare(kVolumeIcon) && IsSixteenSquare(kFolderIcon) &&
+              IsSixteenSquare(kPatchDocumentIcon) && IsSixteenSquare(kPerformanceDocumentIcon) &&
+              IsSixteenSquare(kOtherFileIcon));
+
+const TSmallIcon& SmallIcon(CThemeParts::ESystemIcon icon)
+{
+    switch (icon)
+    {
+    case CThemeParts::ESystemIcon::kVolume:
+        return kVolumeIcon;
+    case CThemeParts::ESystemIcon::kFolder:
+        return kFolderIcon;
+    case CThemeParts::ESystemIcon::kPatchDocument:
+        return kPatchDocumentIcon;
+    case CThemeParts::ESystemIcon::kPerformanceDocument:
+        return kPerformanceDocumentIcon;
+    case CThemeParts::ESystemIcon::kOtherFile:
+        return kOtherFileIcon;
+    }
+    return kOtherFileIcon;
+}
+
+// The colour of a small icon's pixel, or false for background.
+bool SmallIconColour(char code, SColor& out)
+{
+    switch (code)
+    {
+    case '#':
+        out = Grey(0);
+        return true;
+    case 'w':
+        out = Grey(0xFFFF);
+        return true;
+    case 's':
+        out = Grey(0xAAAA);
+        return true;
+    case 'c':
+        out = SColor{0x9999, 0xCCCC, 0xFFFF};
+        return true;
+    case 'd':
+        out = SColor{0x3333, 0x6666, 0xCCCC};
+        return true;
+    case 'g':
+        out = SColor{0x0000, 0xAAAA, 0x0000};
+        return true;
+    case 'r':
+        out = SColor{0xDDDD, 0x2222, 0x2222};
+        return true;
+    case 'y':
+        out = SColor{0xEEEE, 0xCCCC, 0x0000};
+        return true;
+    default:
+        return false; // '.': the background shows
+    }
+}
+
 } // namespace
 
 void CThemeParts::DrawPrimaryGroup(CPort& port, const SPixelRect& rect, bool active)
@@ -130,6 +229,26 @@ void CThemeParts::DrawAlertIcon(CPort& port, const SPixelRect& rect, EAlertIcon 
                 Fill(port,
                      SPixelRect{rect.left + x, rect.top + y, rect.left + x + 1, rect.top + y + 1},
                      c);
+        }
+}
+
+void CThemeParts::DrawSystemIcon(CPort& port, const SPixelRect& rect, ESystemIcon icon,
+                                 bool selected)
+{
+    CStateSaver saver(port);
+    const TSmallIcon& rows = SmallIcon(icon);
+    for (int y = 0; y < 16 && rect.top + y < rect.bottom; ++y)
+        for (int x = 0; x < 16 && rect.left + x < rect.right; ++x)
+        {
+            SColor c;
+            if (!SmallIconColour(rows[y][static_cast<std::size_t>(x)], c))
+                continue;
+            if (selected)
+                c = SColor{static_cast<std::uint16_t>(c.red / 2),
+                           static_cast<std::uint16_t>(c.green / 2),
+                           static_cast<std::uint16_t>(c.blue / 2)};
+            Fill(port,
+                 SPixelRect{rect.left + x, rect.top + y, rect.left + x + 1, rect.top + y + 1}, c);
         }
 }
 

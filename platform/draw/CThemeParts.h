@@ -17,6 +17,15 @@ public:
         kNote,
         kCaution
     };
+    // The small icons of the desktop's files and volumes.
+    enum class ESystemIcon
+    {
+        kVolume,
+        kFolder,
+        kPatchDocument,
+        kPerformanceDocument,
+        kOtherFile
+    };
 
     // The primary group frame: a one-pixel grey line just inside rect, with
     // a white line inside it (lighter greys when inactive).
@@ -31,6 +40,10 @@ public:
     static void DrawListHeaderCell(CPort& port, const SPixelRect& rect, bool active);
     // One of the alert icons, drawn scaled into rect; its background stays.
     static void DrawAlertIcon(CPort& port, const SPixelRect& rect, EAlertIcon icon);
+    // One of the small icons, 16 x 16 from rect's top-left corner and cut to
+    // rect; its background stays. Selected, every colour is darkened to half.
+    static void DrawSystemIcon(CPort& port, const SPixelRect& rect, ESystemIcon icon,
+                               bool selected);
 };
 
 } // namespace NSPlatform

@@ -92,6 +92,7 @@ void CFlashData::SetLastResult(ELastResult result, const std::string& text)
 void CFlashData::Changed()
 {
     fChangeTime = static_cast<NSVostrane::u32>(NSVostrane::CTimer::GetSystemMS());
+    ++fChangeCount;
 }
 
 void CFlashData::HandleFlashDataDump(const CMFlashDataDump& dump)

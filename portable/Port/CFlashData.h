@@ -90,8 +90,12 @@ public:
     NSVostrane::u8 GetNumberOfBanks() const { return fNumberOfBanks; }
     EFlashFileType GetFileType() const { return fFileType; }
     // Milliseconds of CTimer::GetSystemMS at the last change of the entries
-    // (0 before the first): the browser rebuilds its lists when it changes.
+    // (0 before the first).
     NSVostrane::u32 GetChangeTime() const { return fChangeTime; }
+    // How many times the entries changed (0 before the first; wraps): two
+    // changes within one millisecond still count two, so the browser
+    // rebuilds its lists when this moves.
+    NSVostrane::u32 GetChangeCount() const { return fChangeCount; }
     EPendingCommand GetPendingCommand() const { return fPendingCommand; }
     ELastResult GetLastResult() const { return fLastResult; }
     const std::string& GetLastResultText() const { return fLastResultText; }
@@ -99,7 +103,7 @@ public:
     bool IsIncomplete() const { return fIncomplete; }
     const CFlashEntry& GetNextRequestPosition() const { return fNextRequest; }
 
-    // ---- Directory upkeep (none of them changes the change time)
+    // ---- Directory upkeep (none of them changes the change time or count)
     // Inserts or replaces the entry at the location.
     void SetEntry(const CFlashEntry& entry, const std::string& name,
                   NSFile_V11::ECategory category);
@@ -111,14 +115,14 @@ public:
     // Stores the entries; an answer to the directory's own request moves the
     // next request position behind its last entry (or completes the
     // directory at its end flag, or after bank 31, location 127). The change
-    // time becomes now.
+    // time becomes now and the change count moves.
     void HandleFlashDataDump(const CMFlashDataDump& dump);
-    // Removes the location's entry; the change time becomes now when one was
-    // removed.
+    // Removes the location's entry; the change time becomes now and the
+    // count moves when one was removed.
     void HandleFlashDeleteDump(const CMFlashDeleteDump& dump);
     // Removes the entries from the first to the last location (nothing when
-    // the first bank is after the last); the change time becomes now when
-    // anything was removed.
+    // the first bank is after the last); the change time becomes now and the
+    // count moves when anything was removed.
     void HandleFlashDeleteRangeDump(const CMFlashDeleteRangeDump& dump);
     void HandleFlashUsageDump(NSVostrane::u16 usage);
     // No command pending any more; the last result and its text from the
@@ -160,6 +164,7 @@ private:
     CSynth& fSynth;
     std::array<TBank, kBankCount> fBanks;
     NSVostrane::u32 fChangeTime = 0;
+    NSVostrane::u32 fChangeCount = 0;
     NSVostrane::u8 fNumberOfBanks;
     NSVostrane::u16 fUsage = 0;
     EFlashFileType fFileType;

@@ -58,4 +58,15 @@ void MacDrawListHeaderCell(CABCCanvas& canvas, const CLocalRect& rect, bool acti
         { NSPlatform::CThemeParts::DrawListHeaderCell(port, CRegion::ToPixelRect(rect), active); });
 }
 
+void MacDrawSystemIcon(CABCCanvas& canvas, const CLocalRect& rect,
+                       NSPlatform::CThemeParts::ESystemIcon icon, bool selected)
+{
+    DrawPart(canvas,
+             [&](NSPlatform::CPort& port)
+             {
+                 NSPlatform::CThemeParts::DrawSystemIcon(port, CRegion::ToPixelRect(rect), icon,
+                                                         selected);
+             });
+}
+
 } // namespace NSVostrane

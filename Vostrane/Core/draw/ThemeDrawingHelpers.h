@@ -2,6 +2,7 @@
 
 #include "Vostrane/Core/draw/CRGBColor.h"
 #include "Vostrane/Core/geometry/CLocalRect.h"
+#include "platform/draw/CThemeParts.h"
 
 // Platform theme parts drawn through a canvas: the canvas's port is made
 // current and its drawing state is saved around the platform's drawing, so
@@ -22,5 +23,9 @@ void MacDrawFocusRing(CABCCanvas& canvas, const CLocalRect& rect, bool on,
                       const CRGBColor& backColour);
 // A list-view header cell, active or inactive.
 void MacDrawListHeaderCell(CABCCanvas& canvas, const CLocalRect& rect, bool active);
+// A small icon of the desktop's files and volumes, 16 x 16 from the
+// rectangle's top-left corner and cut to it; darkened when selected.
+void MacDrawSystemIcon(CABCCanvas& canvas, const CLocalRect& rect,
+                       NSPlatform::CThemeParts::ESystemIcon icon, bool selected);
 
 } // namespace NSVostrane

@@ -102,6 +102,12 @@ constexpr SPicture kPictures[] = {
 
     {"JPEG", 254, EKind::kJpeg, 200, 200, kOne, "canvas tile"},
 
+    {"cicn", 1000, EKind::kKeyed, 16, 16, kOne, "flash list: patch"},
+    {"cicn", 1001, EKind::kKeyed, 16, 16, kOne, "flash list: bank with entries, closed"},
+    {"cicn", 1002, EKind::kKeyed, 16, 16, kOne, "flash list: performance"},
+    {"cicn", 1003, EKind::kKeyed, 16, 16, kOne, "flash list: the open bank"},
+    {"cicn", 1004, EKind::kKeyed, 16, 16, kOne, "flash list: empty bank"},
+
     {"VMTB", 188, EKind::kOpaque, 12, 12, kOne, "split up"},
     {"VMTB", 189, EKind::kOpaque, 12, 12, kOne, "split down"},
     {"VMTB", 190, EKind::kOpaque, 12, 12, kOne, "split left"},

@@ -205,3 +205,24 @@ TEST_F(FlashDataFixture, ARequestThatCannotGoOutPassesItsErrorOn)
     EXPECT_TRUE(Patches().IsIncomplete());
     EXPECT_EQ(Patches().GetNextRequestPosition(), At(0, 0));
 }
+
+// Within one millisecond the change time stands still; the change count
+// moves once per change that altered entries, and not for one that did not.
+TEST_F(FlashDataFixture, TheChangeCountMovesOnEveryChangeOnAStandingClock)
+{
+    FillBanks(Patches(), 0, 0);
+    EXPECT_EQ(Patches().GetChangeCount(), 0u) << "upkeep is no change";
+    const std::vector<std::pair<TBytes, unsigned>> messages = {
+        {{0x15, 0x00, 0x00, 0x05}, 1u},                            // a delete
+        {{0x15, 0x00, 0x00, 0x05}, 1u},                            // the same: nothing left
+        {{0x15, 0x00, 0x00, 0x06}, 2u},                            // the next
+        {{0x12, 0x00, 0x00, 0x07, 0x00, 0x08}, 3u},                // a range
+        {{0x16, 0x00, 0x00, 'N', 'e', 'w', 0x00, 0x01, 0x05}, 4u}, // a dump
+    };
+    for (auto const& [message, count] : messages)
+    {
+        fInstrument->Send(message);
+        EXPECT_EQ(Patches().GetChangeCount(), count);
+    }
+    EXPECT_EQ(Patches().GetChangeTime(), fStart);
+}

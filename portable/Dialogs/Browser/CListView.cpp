@@ -1,0 +1,272 @@
+#include "portable/Dialogs/Browser/CListView.h"
+
+#include "Vostrane/Core/app/CApplication.h"
+#include "Vostrane/Core/app/CModifierKeyStatus.h"
+#include "Vostrane/Core/support/StdStringHelpers.h"
+#include "portable/Dialogs/Browser/CABCLVItem.h"
+#include "portable/Dialogs/Browser/CLVItemView.h"
+
+#include <algorithm>
+#include <utility>
+
+using NSVostrane::CKeySpec;
+using NSVostrane::CLocalRect;
+using NSVostrane::s16;
+using NSVostrane::s32;
+
+const NSVostrane::CFontSpec CListView::kListViewFont("Geneva", 10);
+
+CListView::CListView(NSVostrane::CGroupView* parent, bool multipleSelection)
+    : NSVostrane::CScrollView(parent), fMultipleSelection(multipleSelection)
+{
+    SetCanHaveFocus(true);
+    SetVerticalOffset(0);
+}
+
+CListView::~CListView()
+{
+    // The rows leave this group while it is still one.
+    Erase();
+}
+
+void CListView::Insert(std::unique_ptr<CABCLVItem> item, CResourceIcon icon)
+{
+    InsertRow(std::move(item), CABCIcon(), icon);
+}
+
+void CListView::Insert(std::unique_ptr<CABCLVItem> item, CABCIcon icon)
+{
+    InsertRow(std::move(item), icon, CResourceIcon());
+}
+
+void CListView::InsertRow(std::unique_ptr<CABCLVItem> item, CABCIcon systemIcon,
+                          CResourceIcon resourceIcon)
+{
+    auto view = std::make_unique<CLVItemView>(*this, item->GetCaption(), systemIcon, resourceIcon);
+    item->SetView(view.get());
+    fRows.push_back(SRow{std::move(item), std::move(view)});
+}
+
+void CListView::Erase()
+{
+    if (fRows.empty())
+        return;
+    ClearSelection();
+    fAnchor = nullptr;
+    fRows.clear();
+}
+
+void CListView::PositionItems()
+{
+    CLocalRect r = GetInnerRect();
+    r.fBottom = static_cast<s16>(r.fTop + kRowHeight);
+    for (SRow& row : fRows)
+    {
+        row.fView->Position(&r);
+        r.Offset(0, kRowHeight);
+    }
+    fListHeight = static_cast<s32>(fRows.size()) * kRowHeight;
+}
+
+void CListView::PositionSubViews()
+{
+    PositionItems();
+}
+
+CABCLVItem* CListView::GetItem(std::size_t index) const
+{
+    return index < fRows.size() ? fRows[index].fItem.get() : nullptr;
+}
+
+CABCLVItem* CListView::FindItem(const CLVItemView* view) const
+{
+    const std::size_t index = IndexOf(view);
+    return index < fRows.size() ? fRows[index].fItem.get() : nullptr;
+}
+
+std::size_t CListView::IndexOf(const CLVItemView* view) const
+{
+    const auto found = std::find_if(fRows.begin(), fRows.end(),
+                                    [view](const SRow& row) { return row.fView.get() == view; });
+    return static_cast<std::size_t>(found - fRows.begin());
+}
+
+void CListView::SortLess()
+{
+    std::stable_sort(fRows.begin(), fRows.end(),
+                     [](const SRow& a, const SRow& b) {
+                         return NSVostrane::StringCompareIgnoreCase(a.fItem->GetCaption(),
+                                                                    b.fItem->GetCaption()) < 0;
+                     });
+}
+
+bool CListView::IsItemSelected(const CLVItemView* view) const
+{
+    return std::find(fSelection.begin(), fSelection.end(), view) != fSelection.end();
+}
+
+void CListView::AddSelection(CLVItemView& view)
+{
+    if (IsItemSelected(&view))
+        return;
+    view.SetSelection(true);
+    fSelection.push_back(&view);
+}
+
+void CListView::RemoveSelection(CLVItemView& view)
+{
+    std::erase(fSelection, &view);
+    view.SetSelection(false);
+}
+
+void CListView::ClearSelection()
+{
+    for (CLVItemView* view : fSelection)
+        view->SetSelection(false);
+    fSelection.clear();
+}
+
+CLVItemView* CListView::GetCurrentItem() const
+{
+    if (fSelection.size() == 1)
+        return fSelection.front();
+    if (fSelection.size() > 1 && fAnchor != nullptr)
+        return fAnchor->GetView();
+    return fRows.empty() ? nullptr : fRows.front().fView.get();
+}
+
+bool CListView::HasSingleSelectionItemSelected() const
+{
+    return std::any_of(fSelection.begin(), fSelection.end(),
+                       [this](const CLVItemView* view)
+                       {
+                           const CABCLVItem* item = FindItem(view);
+                           return item != nullptr && IsSingleSelectionItem(*item);
+                       });
+}
+
+void CListView::HandleExtendedSelection(CLVItemView& view, bool forceAdd)
+{
+    CABCLVItem* item = FindItem(&view);
+    if (item == nullptr)
+        return;
+    const NSVostrane::CModifierKeyStatus keys = NSVostrane::CModifierKeyStatus::GetCurrentStatus();
+    const bool option = keys.IsAlternateKeyDown();
+    const bool shift = keys.IsShiftKeyDown();
+    const bool single = IsSingleSelectionItem(*item);
+    const bool clearFirst =
+        HasSingleSelectionItemSelected() || !fMultipleSelection || !(option || shift);
+    if (single || clearFirst)
+        ClearSelection();
+    if (single)
+        fAnchor = nullptr;
+
+    bool shiftStep = false;
+    if (fAnchor != nullptr && shift)
+    {
+        if (fMultipleSelection)
+        {
+            const std::size_t a = IndexOf(fAnchor->GetView());
+            const std::size_t b = IndexOf(&view);
+            for (std::size_t i = std::min(a, b); i <= std::max(a, b) && i < fRows.size(); ++i)
+                if (!IsSingleSelectionItem(*fRows[i].fItem))
+                    AddSelection(*fRows[i].fView);
+            return;
+        }
+        shiftStep = true;
+    }
+    if (IsItemSelected(&view) && !forceAdd)
+        RemoveSelection(view);
+    else
+        AddSelection(view);
+    if (!shiftStep && !single)
+        fAnchor = item;
+}
+
+void CListView::ItemClicked(CLVItemView* view)
+{
+    HandleExtendedSelection(*view, false);
+    ItemClickedAction(FindItem(view));
+    NSVostrane::CApplication::ForceSetupIfRunning();
+}
+
+void CListView::ItemSecondClicked(CLVItemView* view)
+{
+    ClearSelection();
+    AddSelection(*view);
+    ItemSecondClickedAction(FindItem(view));
+    NSVostrane::CApplication::ForceSetupIfRunning();
+}
+
+void CListView::ItemDoContextMenu(CLVItemView* view, const NSVostrane::CLocalPoint& point)
+{
+    if (!IsItemSelected(view))
+        HandleExtendedSelection(*view, true);
+    ItemDoContextMenuAction(FindItem(view), point);
+    NSVostrane::CApplication::ForceSetupIfRunning();
+}
+
+void CListView::HandleNavigationKey(const CKeySpec* key)
+{
+    if (key == nullptr || (key->fState != CKeySpec::kDown && key->fState != CKeySpec::kRepeat))
+        return;
+    const s32 offset = static_cast<s32>(GetVerticalOffset());
+    const s32 page = GetRect().GetHeight();
+    const CKeySpec::EVirtualKey virtualKey = key->fVirtualKey;
+    if (virtualKey == CKeySpec::kReturn || virtualKey == CKeySpec::kNumberPadEnter)
+    {
+        if (CLVItemView* current = GetCurrentItem())
+            ItemSecondClicked(current);
+    }
+    else if (virtualKey == CKeySpec::kPageUp)
+    {
+        if (offset >= 1)
+        {
+            SetVerticalOffset(std::max(0, offset - page));
+            NSVostrane::CApplication::ForceSetupIfRunning();
+        }
+    }
+    else if (virtualKey == CKeySpec::kPageDown)
+    {
+        if (fListHeight > offset + page)
+        {
+            SetVerticalOffset(std::min(fListHeight - page, offset + page));
+            NSVostrane::CApplication::ForceSetupIfRunning();
+        }
+    }
+    else if (virtualKey == CKeySpec::kArrowUp)
+        StepItem(-1);
+    else if (virtualKey == CKeySpec::kArrowDown)
+        StepItem(+1);
+}
+
+void CListView::StepItem(int direction)
+{
+    const std::size_t index = IndexOf(GetCurrentItem());
+    if (index >= fRows.size())
+        return;
+    if ((direction < 0 && index == 0) || (direction > 0 && index + 1 == fRows.size()))
+        return;
+    CLVItemView& target = *fRows[direction < 0 ? index - 1 : index + 1].fView;
+    HandleExtendedSelection(target, true);
+    const CLocalRect list = GetRect();
+    const CLocalRect row = target.GetRect();
+    if (row.fTop < list.fTop)
+        SetVerticalOffset(GetVerticalOffset() + (row.fTop - list.fTop));
+    else if (row.fBottom > list.fBottom)
+        SetVerticalOffset(GetVerticalOffset() + (row.fBottom - list.fBottom));
+    NSVostrane::CApplication::ForceSetupIfRunning();
+}
+
+void CListView::DoContextMenu(const NSVostrane::CLocalPoint& point)
+{
+    if (!IsPointInView(point.fX, point.fY))
+        return;
+    for (SRow& row : fRows)
+        if (row.fView->IsPointInView(point.fX, point.fY))
+        {
+            row.fView->DoContextMenu(point);
+            return;
+        }
+    BkgDoContextMenuAction(point);
+}
