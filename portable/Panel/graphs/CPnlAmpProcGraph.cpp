@@ -1,6 +1,6 @@
 #include "portable/Panel/graphs/CPnlAmpProcGraph.h"
 
-#include "portable/Panel/graphs/StandardGraphFrame.h"
+#include "portable/Panel/graphs/GraphStandardFrame.h"
 
 using NSVostrane::s16;
 
@@ -23,7 +23,7 @@ void CPnlAmpProcGraph::UpdateGraphics()
 
 void CPnlAmpProcGraph::Draw()
 {
-    const NSVostrane::CLocalRect inner = StandardGraphFrame::Begin(*this, fGraphGUI);
+    const NSVostrane::CLocalRect inner = GraphStandardFrame::Begin(*this, fGraphGUI);
     const double w = GetRect().GetWidth();
     const double h = GetRect().GetHeight();
     const double wi = w - 2;
@@ -39,5 +39,5 @@ void CPnlAmpProcGraph::Draw()
     SingleLineTo(static_cast<s16>(trunc(xo - w - 3)), static_cast<s16>(trunc(cy - gL)));
     MoveTo(static_cast<s16>(trunc(xo)), middle);
     SingleLineTo(static_cast<s16>(trunc(xo + w - 1)), static_cast<s16>(trunc(cy - gR)));
-    StandardGraphFrame::End(*this, inner);
+    GraphStandardFrame::End(*this, inner);
 }

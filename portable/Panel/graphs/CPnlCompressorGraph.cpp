@@ -1,7 +1,7 @@
 #include "portable/Panel/graphs/CPnlCompressorGraph.h"
 
 #include "portable/Panel/graphs/DynamicsCurve.h"
-#include "portable/Panel/graphs/StandardGraphFrame.h"
+#include "portable/Panel/graphs/GraphStandardFrame.h"
 
 CPnlCompressorGraph::CPnlCompressorGraph(CPanel* panel, int x, int y)
     : CPnlGraphABC(panel, x, y, static_cast<unsigned char>(kValues))
@@ -33,8 +33,8 @@ void CPnlCompressorGraph::UpdateGraphics()
 
 void CPnlCompressorGraph::Draw()
 {
-    const NSVostrane::CLocalRect inner = StandardGraphFrame::Begin(*this, fGraphGUI);
+    const NSVostrane::CLocalRect inner = GraphStandardFrame::Begin(*this, fGraphGUI);
     const double ratio = RatioConvert(fValues[1]);
     DynamicsCurve::Draw(*this, inner.GetWidth(), inner.GetHeight(), fValues[0], 1.0, 1.0 / ratio);
-    StandardGraphFrame::End(*this, inner);
+    GraphStandardFrame::End(*this, inner);
 }

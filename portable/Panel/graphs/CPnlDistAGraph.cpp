@@ -1,6 +1,6 @@
 #include "portable/Panel/graphs/CPnlDistAGraph.h"
 
-#include "portable/Panel/graphs/StandardGraphFrame.h"
+#include "portable/Panel/graphs/GraphStandardFrame.h"
 
 using NSVostrane::s16;
 
@@ -22,7 +22,7 @@ void CPnlDistAGraph::UpdateGraphics()
 
 void CPnlDistAGraph::Draw()
 {
-    const NSVostrane::CLocalRect inner = StandardGraphFrame::Begin(*this, fGraphGUI);
+    const NSVostrane::CLocalRect inner = GraphStandardFrame::Begin(*this, fGraphGUI);
     // The curve is laid out on the full size.
     const double w = GetRect().GetWidth();
     const double h = GetRect().GetHeight();
@@ -47,5 +47,5 @@ void CPnlDistAGraph::Draw()
         SingleLineTo(-1, y2);
     else
         SingleLineTo(-1, static_cast<s16>(trunc(h - 1)));
-    StandardGraphFrame::End(*this, inner);
+    GraphStandardFrame::End(*this, inner);
 }

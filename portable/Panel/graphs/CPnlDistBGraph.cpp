@@ -1,6 +1,6 @@
 #include "portable/Panel/graphs/CPnlDistBGraph.h"
 
-#include "portable/Panel/graphs/StandardGraphFrame.h"
+#include "portable/Panel/graphs/GraphStandardFrame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +34,7 @@ void CPnlDistBGraph::UpdateGraphics()
 
 void CPnlDistBGraph::Draw()
 {
-    const NSVostrane::CLocalRect inner = StandardGraphFrame::Begin(*this, fGraphGUI);
+    const NSVostrane::CLocalRect inner = GraphStandardFrame::Begin(*this, fGraphGUI);
     const double w = GetRect().GetWidth();
     const double h = GetRect().GetHeight();
     const double wi = w - 2;
@@ -54,7 +54,7 @@ void CPnlDistBGraph::Draw()
         DrawAlmostStraight(cx, cy, wi, hi, h, a);
     else
         DrawSoftClipper(cx, cy, wi, hi, w, h, a);
-    StandardGraphFrame::End(*this, inner);
+    GraphStandardFrame::End(*this, inner);
 }
 
 void CPnlDistBGraph::DrawAlmostStraight(double cx, double cy, double wi, double hi, double h,

@@ -1,7 +1,7 @@
 #include "portable/Panel/graphs/CPnlEqHiMidLoGraph.h"
 
 #include "portable/Panel/graphs/CEqualiserRows.h"
-#include "portable/Panel/graphs/StandardGraphFrame.h"
+#include "portable/Panel/graphs/GraphStandardFrame.h"
 
 using NSVostrane::s16;
 
@@ -35,7 +35,7 @@ void CPnlEqHiMidLoGraph::UpdateGraphics()
 
 void CPnlEqHiMidLoGraph::Draw()
 {
-    const NSVostrane::CLocalRect inner = StandardGraphFrame::Begin(*this, fGraphGUI);
+    const NSVostrane::CLocalRect inner = GraphStandardFrame::Begin(*this, fGraphGUI);
     const double w = GetRect().GetWidth();
     const CEqualiserRows rows(GetRect().GetHeight());
     const int y0 = rows.ZeroRow();
@@ -93,5 +93,5 @@ void CPnlEqHiMidLoGraph::Draw()
     BorderLineTo(static_cast<s16>(trunc(w)), static_cast<s16>(yH));
     FillUnderGraph(static_cast<unsigned short>(inner.GetWidth()),
                    static_cast<unsigned short>(inner.GetHeight()));
-    StandardGraphFrame::End(*this, inner);
+    GraphStandardFrame::End(*this, inner);
 }

@@ -1,7 +1,7 @@
 #include "portable/Panel/graphs/CPnlEqMidGraph.h"
 
 #include "portable/Panel/graphs/CEqualiserRows.h"
-#include "portable/Panel/graphs/StandardGraphFrame.h"
+#include "portable/Panel/graphs/GraphStandardFrame.h"
 
 #include <cstdlib>
 
@@ -27,7 +27,7 @@ void CPnlEqMidGraph::UpdateGraphics()
 
 void CPnlEqMidGraph::Draw()
 {
-    const NSVostrane::CLocalRect inner = StandardGraphFrame::Begin(*this, fGraphGUI);
+    const NSVostrane::CLocalRect inner = GraphStandardFrame::Begin(*this, fGraphGUI);
     const double w = GetRect().GetWidth();
     const CEqualiserRows rows(GetRect().GetHeight());
     const auto y0 = static_cast<s16>(rows.ZeroRow());
@@ -51,5 +51,5 @@ void CPnlEqMidGraph::Draw()
     BorderLineTo(static_cast<s16>(trunc(w)), y0);
     FillUnderGraph(static_cast<unsigned short>(inner.GetWidth()),
                    static_cast<unsigned short>(inner.GetHeight()));
-    StandardGraphFrame::End(*this, inner);
+    GraphStandardFrame::End(*this, inner);
 }

@@ -1,7 +1,7 @@
 #include "portable/Panel/graphs/CPnlExpanderGraph.h"
 
 #include "portable/Panel/graphs/DynamicsCurve.h"
-#include "portable/Panel/graphs/StandardGraphFrame.h"
+#include "portable/Panel/graphs/GraphStandardFrame.h"
 
 CPnlExpanderGraph::CPnlExpanderGraph(CPanel* panel, int x, int y)
     : CPnlGraphABC(panel, x, y, static_cast<unsigned char>(kValues))
@@ -33,8 +33,8 @@ void CPnlExpanderGraph::UpdateGraphics()
 
 void CPnlExpanderGraph::Draw()
 {
-    const NSVostrane::CLocalRect inner = StandardGraphFrame::Begin(*this, fGraphGUI);
+    const NSVostrane::CLocalRect inner = GraphStandardFrame::Begin(*this, fGraphGUI);
     const double ratio = RatioConvert(fValues[1]);
     DynamicsCurve::Draw(*this, inner.GetWidth(), inner.GetHeight(), fValues[0], ratio, 1.0);
-    StandardGraphFrame::End(*this, inner);
+    GraphStandardFrame::End(*this, inner);
 }

@@ -1,6 +1,6 @@
 #include "portable/Panel/graphs/CPnlOperatorGraph.h"
 
-#include "portable/Panel/graphs/StandardGraphFrame.h"
+#include "portable/Panel/graphs/GraphStandardFrame.h"
 
 using NSVostrane::s16;
 
@@ -25,7 +25,7 @@ void CPnlOperatorGraph::UpdateGraphics()
 
 void CPnlOperatorGraph::Draw()
 {
-    const NSVostrane::CLocalRect inner = StandardGraphFrame::Begin(*this, fGraphGUI);
+    const NSVostrane::CLocalRect inner = GraphStandardFrame::Begin(*this, fGraphGUI);
     const double w = GetRect().GetWidth();
     const double h = GetRect().GetHeight();
     const double wi = w - 2;
@@ -59,5 +59,5 @@ void CPnlOperatorGraph::Draw()
         ExpTo(xe, at(cy - dr), false);
     else // 3, and any value above
         SingleLineTo(xe, at(cy - dr));
-    StandardGraphFrame::End(*this, inner);
+    GraphStandardFrame::End(*this, inner);
 }

@@ -1,7 +1,7 @@
 #include "portable/Panel/graphs/CPnlSaturateGraph.h"
 
+#include "portable/Panel/graphs/GraphStandardFrame.h"
 #include "portable/Panel/graphs/PowerShaperCurve.h"
-#include "portable/Panel/graphs/StandardGraphFrame.h"
 
 #include <cmath>
 
@@ -23,7 +23,7 @@ void CPnlSaturateGraph::UpdateGraphics()
 
 void CPnlSaturateGraph::Draw()
 {
-    const NSVostrane::CLocalRect inner = StandardGraphFrame::Begin(*this, fGraphGUI);
+    const NSVostrane::CLocalRect inner = GraphStandardFrame::Begin(*this, fGraphGUI);
     const double a = fAmount / 127.0;
     const int n = fOrder + 2;
     // Inside |U| < 1 the curve is sgn(U) (1 - a (1 - |U|)^n - (1 - a)(1 - |U|)),
@@ -42,5 +42,5 @@ void CPnlSaturateGraph::Draw()
         return 0.5 * sign * (1 - a * std::pow(rest, n) - (1 - a) * rest);
     };
     PowerShaperCurve::Draw(*this, inner.GetWidth(), inner.GetHeight(), saturated);
-    StandardGraphFrame::End(*this, inner);
+    GraphStandardFrame::End(*this, inner);
 }

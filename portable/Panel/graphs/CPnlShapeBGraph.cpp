@@ -1,7 +1,7 @@
 #include "portable/Panel/graphs/CPnlShapeBGraph.h"
 
+#include "portable/Panel/graphs/GraphStandardFrame.h"
 #include "portable/Panel/graphs/PowerShaperCurve.h"
-#include "portable/Panel/graphs/StandardGraphFrame.h"
 
 CPnlShapeBGraph::CPnlShapeBGraph(CPanel* panel, int x, int y) : CPnlGraphABC(panel, x, y, 2)
 {
@@ -21,11 +21,11 @@ void CPnlShapeBGraph::UpdateGraphics()
 
 void CPnlShapeBGraph::Draw()
 {
-    const NSVostrane::CLocalRect inner = StandardGraphFrame::Begin(*this, fGraphGUI);
+    const NSVostrane::CLocalRect inner = GraphStandardFrame::Begin(*this, fGraphGUI);
     const double a = fAmount / 127.0;
     const int n = fOrder + 2;
     PowerShaperCurve::Draw(
         *this, inner.GetWidth(), inner.GetHeight(),
         [&](double u) { return 0.5 * (a * PowerShaperCurve::SignedPower(u, n) + (1 - a) * u); });
-    StandardGraphFrame::End(*this, inner);
+    GraphStandardFrame::End(*this, inner);
 }

@@ -1,6 +1,6 @@
 #include "portable/Panel/graphs/CPnlTunedNoiseGraph.h"
 
-#include "portable/Panel/graphs/StandardGraphFrame.h"
+#include "portable/Panel/graphs/GraphStandardFrame.h"
 
 using NSVostrane::s16;
 
@@ -21,7 +21,7 @@ void CPnlTunedNoiseGraph::UpdateGraphics()
 
 void CPnlTunedNoiseGraph::Draw()
 {
-    const NSVostrane::CLocalRect inner = StandardGraphFrame::Begin(*this, fGraphGUI);
+    const NSVostrane::CLocalRect inner = GraphStandardFrame::Begin(*this, fGraphGUI);
     const double w = GetRect().GetWidth();
     const double h = GetRect().GetHeight();
     const auto yb = static_cast<s16>(round(h - 4));
@@ -47,5 +47,5 @@ void CPnlTunedNoiseGraph::Draw()
     BorderLineTo(static_cast<s16>(trunc(w)), yb);
     FillUnderGraph(static_cast<unsigned short>(inner.GetWidth()),
                    static_cast<unsigned short>(inner.GetHeight()));
-    StandardGraphFrame::End(*this, inner);
+    GraphStandardFrame::End(*this, inner);
 }

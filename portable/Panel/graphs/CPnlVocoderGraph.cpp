@@ -1,6 +1,6 @@
 #include "portable/Panel/graphs/CPnlVocoderGraph.h"
 
-#include "portable/Panel/graphs/StandardGraphFrame.h"
+#include "portable/Panel/graphs/GraphStandardFrame.h"
 
 using NSVostrane::s16;
 
@@ -23,7 +23,7 @@ void CPnlVocoderGraph::UpdateGraphics()
 
 void CPnlVocoderGraph::Draw()
 {
-    const NSVostrane::CLocalRect inner = StandardGraphFrame::Begin(*this, fGraphGUI);
+    const NSVostrane::CLocalRect inner = GraphStandardFrame::Begin(*this, fGraphGUI);
     const auto bottom = static_cast<s16>(inner.GetHeight());
     for (std::size_t band = 0; band < kBands; ++band)
     {
@@ -33,5 +33,5 @@ void CPnlVocoderGraph::Draw()
         MoveTo(static_cast<s16>(6 + 12 * band), bottom);
         SingleLineTo(static_cast<s16>(12 * destination - 6), -1);
     }
-    StandardGraphFrame::End(*this, inner);
+    GraphStandardFrame::End(*this, inner);
 }

@@ -1,6 +1,6 @@
 #include "portable/Panel/graphs/CPnlWrapGraph.h"
 
-#include "portable/Panel/graphs/StandardGraphFrame.h"
+#include "portable/Panel/graphs/GraphStandardFrame.h"
 
 using NSVostrane::s16;
 using NSVostrane::u8;
@@ -22,7 +22,7 @@ void CPnlWrapGraph::UpdateGraphics()
 
 void CPnlWrapGraph::Draw()
 {
-    const NSVostrane::CLocalRect inner = StandardGraphFrame::Begin(*this, fGraphGUI);
+    const NSVostrane::CLocalRect inner = GraphStandardFrame::Begin(*this, fGraphGUI);
     const double w = GetRect().GetWidth();
     const double h = GetRect().GetHeight();
     const double wi = w - 2;
@@ -55,7 +55,7 @@ void CPnlWrapGraph::Draw()
     const auto xe = static_cast<float>(x + dx * fraction);
     const double ye = (n % 4 == 0 || n % 4 == 3) ? y - ay * fraction : y + ay * fraction;
     DrawFold(ax, hm, x, y, xe, ye);
-    StandardGraphFrame::End(*this, inner);
+    GraphStandardFrame::End(*this, inner);
 }
 
 void CPnlWrapGraph::DrawFold(double ax, double hm, double x, double y, double x2, double y2)

@@ -1,6 +1,6 @@
 #include "portable/Panel/graphs/CPnlXMuxGraph.h"
 
-#include "portable/Panel/graphs/StandardGraphFrame.h"
+#include "portable/Panel/graphs/GraphStandardFrame.h"
 
 using NSVostrane::s16;
 
@@ -21,7 +21,7 @@ void CPnlXMuxGraph::UpdateGraphics()
 
 void CPnlXMuxGraph::Draw()
 {
-    const NSVostrane::CLocalRect inner = StandardGraphFrame::Begin(*this, fGraphGUI);
+    const NSVostrane::CLocalRect inner = GraphStandardFrame::Begin(*this, fGraphGUI);
     const double w = inner.GetWidth();
     const double h = inner.GetHeight();
     // The fade's left edge, right edge and middle.
@@ -47,5 +47,5 @@ void CPnlXMuxGraph::Draw()
     BackLineTo(at(a), yb);
     MoveTo(at(b), 1);
     BackLineTo(at(b), yb);
-    StandardGraphFrame::End(*this, inner);
+    GraphStandardFrame::End(*this, inner);
 }

@@ -12,8 +12,9 @@ class CGraphGUI;
 // The standard frame of a graph's Draw: the graph's frame on the window, its
 // inner area (the rectangle shrunk by 1 on every side) painted in the
 // scratch bitmap with scratch pixel (0, 0) as the inner area's top-left
-// pixel, then copied to the window in one call. Main thread only; the two
-// calls bracket one graph's drawing.
+// pixel, then copied to the window in one call. The inner area is cut to the
+// scratch bitmap's 200 x 100 pixels; without a scratch bitmap only the frame
+// is drawn. Main thread only; the two calls bracket one graph's drawing.
 namespace GraphStandardFrame
 {
 // Draws the frame of the graph's rectangle, fills the top-left w x h pixels
