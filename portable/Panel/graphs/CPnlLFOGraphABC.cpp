@@ -1,7 +1,6 @@
 #include "portable/Panel/graphs/CPnlLFOGraphABC.h"
 
-#include "Vostrane/Core/draw/CCanvas.h"
-#include "Vostrane/Core/images/CBitmap32.h"
+#include "portable/Panel/graphs/GraphStandardFrame.h"
 
 #include <cmath>
 #include <numbers>
@@ -52,14 +51,9 @@ void CPnlLFOGraphABC::UpdateGraphics()
 void CPnlLFOGraphABC::Draw()
 {
     const NSVostrane::CLocalRect r = GetRect();
-    fGraphGUI.Draw(r);
-    NSVostrane::CLocalRect inner = r;
-    inner.Shrink(1);
-    NSVostrane::CBitmap32* scratch = GetScratchPad();
-    if (scratch == nullptr || inner.GetWidth() <= 0 || inner.GetHeight() <= 0)
+    const NSVostrane::CLocalRect inner = GraphStandardFrame::Begin(*this, fGraphGUI);
+    if (GetScratchPad() == nullptr || inner.GetWidth() <= 0 || inner.GetHeight() <= 0)
         return;
-    const NSVostrane::CLocalRect clear(0, 0, inner.GetWidth(), inner.GetHeight());
-    scratch->DrawRect(&clear, kGraphBackColor);
 
     const float W = static_cast<float>(r.GetWidth());
     const float H = static_cast<float>(r.GetHeight());
@@ -163,6 +157,5 @@ void CPnlLFOGraphABC::Draw()
     }
     }
 
-    NSVostrane::CCanvas canvas(GetCanvasSpec());
-    canvas.DrawBitmap(inner.fLeft, inner.fTop, scratch, 0, 0, inner.GetWidth(), inner.GetHeight());
+    GraphStandardFrame::End(*this, inner);
 }
