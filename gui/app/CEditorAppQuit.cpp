@@ -7,6 +7,7 @@
 #include "Vostrane/Core/menus/CMacHelpMenu.h"
 #include "Vostrane/Core/menus/CMenu.h"
 #include "Vostrane/Core/menus/CMenuBar.h"
+#include "Vostrane/Core/windows/CApplicationToolbar.h"
 #include "gui/PatchWindow/CPatchBkgBitmap.h"
 #include "gui/clipboard/CClipboard.h"
 #include "messages/CMoleculeFactory.h"
@@ -53,6 +54,9 @@ void CEditorApp::CleanUp()
 
 void CEditorApp::Dispose()
 {
+    // The toolbar's morph strip uses the module catalogue: it goes first.
+    if (GetToolbar() != nullptr)
+        SetToolbar(nullptr);
     Release(fPatchManager, CPatchManager::gManager);
     // Closes every port and with it its receive thread.
     Release(fPortManager, CPortManager::gManager);

@@ -13,6 +13,7 @@
 #include "gui/PatchWindow/CPatchBkgBitmap.h"
 #include "gui/app/CSplashScreenQ5.h"
 #include "gui/clipboard/CClipboard.h"
+#include "gui/toolbar/CTBWindow.h"
 #include "messages/CMoleculeFactory.h"
 #include "messages/Random.h"
 #include "messages/stream/CRC.h"
@@ -157,4 +158,7 @@ void CEditorApp::CreateSingletons()
     fPrefManager->ReadFile();
     fReplaceDataBaseMade = true;
     CReplaceDataBase::Create();
+    // Last: its morph strip needs the module catalogue. The window list owns
+    // it from here; CTBWindow::gToolbar observes it.
+    SetToolbar(std::make_unique<CTBWindow>());
 }

@@ -28,6 +28,7 @@ public:
     void UpdateGraphics() override;
 
     unsigned char GetLoad() const { return fLoad; }
+    NSVostrane::CRGBColor const& GetBarColor() const { return fBarColor; }
     std::string const& GetString() const { return fText; }
 
 private:

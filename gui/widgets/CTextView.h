@@ -32,6 +32,7 @@ public:
     void Show();
     bool IsHidden() const { return fHidden; }
     std::string const& GetString() const { return fText.GetString(); }
+    CTextViewGUI const& GetGUI() const { return fText; }
     // True once after a click.
     bool IsClicked();
 

@@ -447,12 +447,6 @@ void CPatch::SetDspReportedLoad(NSFile_V7::EContext context, SModuleResourceSpec
 
 // ---- Focus questions without their partners
 
-CPatch::TMorphGroup CPatch::GetFocusedMorphGroup() const
-{
-    // The group lives in the main toolbar; without one no group is focused.
-    return TMorphGroup{TMorphGroup::kNone};
-}
-
 NSFile_V7::CParamSpec CPatch::GetParamFocus() const
 {
     return fFocus.GetParamFocus();

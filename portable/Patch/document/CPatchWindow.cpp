@@ -8,6 +8,7 @@
 #include "gui/PatchWindow/CPatchBackground.h"
 #include "gui/PatchWindow/CPatchView.h"
 #include "gui/clipboard/CClipboard.h"
+#include "gui/toolbar/CTBWindow.h"
 #include "portable/Dialogs/CFilePortUtils.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Patch/document/CPatch.h"
@@ -90,6 +91,13 @@ void CPatch::ShakeCables()
 {
     if (fPatchView != nullptr)
         fPatchView->ShakeCables();
+}
+
+CPatch::TMorphGroup CPatch::GetFocusedMorphGroup() const
+{
+    // The group lives in the main toolbar; without one no group is focused.
+    return CTBWindow::gToolbar != nullptr ? CTBWindow::gToolbar->GetFocusedMorphGroup()
+                                          : TMorphGroup{TMorphGroup::kNone};
 }
 
 void CPatch::SetFocusedMorphGroup(TMorphGroup)

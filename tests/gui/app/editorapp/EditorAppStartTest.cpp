@@ -10,6 +10,7 @@
 #include "Vostrane/Core/windows/CApplicationWindow.h"
 #include "gui/PatchWindow/CPatchBkgBitmap.h"
 #include "gui/clipboard/CClipboard.h"
+#include "gui/toolbar/CTBWindow.h"
 #include "messages/CMoleculeFactory.h"
 #include "platform/files/CFileTypeTable.h"
 #include "platform/menus/CNativeMenu.h"
@@ -45,6 +46,7 @@ protected:
         EXPECT_EQ(CPatchBkgBitmap::gPatchBkgBitmap != nullptr, made);
         EXPECT_EQ(CPrefManager::gPrefManager != nullptr, made);
         EXPECT_EQ(CReplaceDataBase::Get() != nullptr, made);
+        EXPECT_EQ(CTBWindow::gToolbar != nullptr, made);
     }
 
     // The items of a menu: text and command.
@@ -112,12 +114,16 @@ TEST_F(EditorAppStartTest, StartMakesTheEditorsWorldAndNoDocumentWindow)
     ASSERT_EQ(CPrefManager::gPrefManager->GetNumberOfRecentFiles(), 1);
     EXPECT_EQ(CPrefManager::gPrefManager->GetRecentFileName(0, nullptr, nullptr),
               "/songs/Earlier.vxp");
-    // The splash screen stayed its five seconds and is gone; the one window
-    // is the main window that shows the menu bar; no document is open.
+    // The splash screen stayed its five seconds and is gone; the windows
+    // are the main window that shows the menu bar and, made last, the main
+    // toolbar in it; no document is open.
     EXPECT_GE(fClock.Ticks() - startTick, std::uint32_t(CEditorApp::kSplashMinimumTicks));
-    ASSERT_EQ(NSVostrane::CABCWindow::CountWindows(), 1);
+    ASSERT_EQ(NSVostrane::CABCWindow::CountWindows(), 2);
     EXPECT_NE(dynamic_cast<NSVostrane::CApplicationWindow*>(app.GetMainWindow()), nullptr);
     EXPECT_EQ(NSVostrane::CABCWindow::GetEnumWindow(0), app.GetMainWindow());
+    ASSERT_NE(CTBWindow::gToolbar, nullptr);
+    EXPECT_EQ(NSVostrane::CABCWindow::GetEnumWindow(1), CTBWindow::gToolbar);
+    EXPECT_EQ(app.GetToolbar(), CTBWindow::gToolbar);
     EXPECT_EQ(CPatchManager::gManager->GetNumberOfPatches(), 0);
     EXPECT_EQ(app.GetCloseMenuCommandID(), 102u);
     EXPECT_EQ(app.GetSelectAllMenuCommandID(), 206u);
