@@ -3,11 +3,14 @@
 #include "Vostrane/Core/geometry/CLocalRect.h"
 #include "gui/Color.h"
 #include "gui/PatchWindow/CRenderABC.h"
+#include "gui/morph/CMorphContainer.h"
+#include "gui/toolbar/CTBWindow.h"
 #include "messages/NSFile_V11/ECableColor.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/ParamTextLevels.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Patch/content/CPatchData.h"
+#include "portable/Patch/managers/CPatchManager.h"
 
 using namespace NSVostrane;
 
@@ -145,21 +148,39 @@ void CPatchToolbar::PrfSetParam(unsigned char module, unsigned char param, unsig
     CPatchBackground::PrfSetParam(module, param, value);
 }
 
+CMorphContainer* CPatchToolbar::MorphStrip() const
+{
+    CPatch const* patch = GetPatch();
+    const bool top = patch != nullptr && CPatchManager::gManager != nullptr &&
+                     CPatchManager::gManager->GetTopPatch() == patch;
+    return top && CTBWindow::gToolbar != nullptr ? CTBWindow::gToolbar->GetMorphStrip() : nullptr;
+}
+
 void CPatchToolbar::BringDownHintViews()
 {
     CPatchBackground::BringDownHintViews();
+    if (CMorphContainer* strip = MorphStrip())
+        strip->BringDownHintViews();
 }
 
 void CPatchToolbar::UpdateParamHint(unsigned char module, unsigned char param)
 {
-    if (module == kMorphModule || IsFloaterModule(module))
+    if (IsFloaterModule(module))
         return;
+    if (module == kMorphModule)
+    {
+        if (CMorphContainer* strip = MorphStrip())
+            strip->UpdateParamHint(module, param);
+        return;
+    }
     CPatchBackground::UpdateParamHint(module, param);
 }
 
 CPanel* CPatchToolbar::GetPanel(unsigned char module) const
 {
-    if (module == kMorphModule || IsFloaterModule(module))
+    if (IsFloaterModule(module))
         return nullptr;
+    if (module == kMorphModule)
+        return MorphStrip();
     return CPatchBackground::GetPanel(module);
 }

@@ -14,6 +14,7 @@
 #include <array>
 #include <memory>
 
+class CMorphContainer;
 class CPatchHeader;
 
 // The band at the top of a patch window: the patch's name, category, voice
@@ -21,10 +22,11 @@ class CPatchHeader;
 // panel of the patch level module and the cable visibility buttons. It is
 // the canvas of the patch settings (context 2), so the patch's callbacks for
 // those modules arrive here; it shows only the level module's panel itself.
-// The other settings modules belong to the main toolbar's morph strip
-// (module 1) and the patch settings floater (modules 3 to 7): neither is
-// reachable from here, so their parameter changes, hints and panels take the
-// branch of a closed floater (dropped, nothing, none).
+// The morph module (module 1) belongs to the main toolbar's morph strip:
+// while this band's patch is the top patch, its hints and panel are the
+// strip's, else there are none. The patch settings floater's modules (3 to
+// 7) are not reachable from here, so their parameter changes, hints and
+// panels take the branch of a closed floater (dropped, nothing, none).
 //
 // The band is kToolbarHeight pixels high; its controls lie at fixed window
 // coordinates, the band itself at the window's top-left corner. Every edit
@@ -84,10 +86,13 @@ public:
     // ---- Model callbacks and hints
     // Modules 3 to 7 are dropped; any other module is the canvas's.
     void PrfSetParam(unsigned char module, unsigned char param, unsigned char value) override;
+    // The band's hints, and the morph strip's while the patch is in front.
     void BringDownHintViews() override;
-    // Nothing for module 1 and modules 3 to 7; any other is the canvas's.
+    // Module 1: the morph strip's (nothing unless the patch is in front);
+    // nothing for modules 3 to 7; any other is the canvas's.
     void UpdateParamHint(unsigned char module, unsigned char param) override;
-    // None for module 1 and modules 3 to 7; any other is the canvas's.
+    // Module 1: the morph strip while the patch is in front, else none; none
+    // for modules 3 to 7; any other is the canvas's.
     CPanel* GetPanel(unsigned char module) const override;
 
     // ---- Controls
@@ -116,6 +121,9 @@ private:
     // from 2 voices or fewer mono.
     static void VoicesUp(CPatchHeader& header);
     static void VoicesDown(CPatchHeader& header);
+    // The main toolbar's morph strip while the band's patch is the top
+    // patch; else none.
+    CMorphContainer* MorphStrip() const;
     // Places the controls and registers the level panel.
     void Build();
     // The voices view's text and colour from the header.

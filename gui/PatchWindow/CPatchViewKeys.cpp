@@ -3,6 +3,7 @@
 
 #include "gui/PatchWindow/CPatchView.h"
 
+#include "gui/toolbar/CTBWindow.h"
 #include "portable/Patch/document/CPatch.h"
 
 using NSVostrane::CKeySpec;
@@ -17,7 +18,9 @@ void CPatchView::HandleKeyDownUp(CKeySpec const* key)
         KeyAbortDragOperations();
         return;
     }
-    // No main toolbar window exists to take keys first.
+    // The main toolbar's keys work while a patch window is in front.
+    if (CTBWindow::gToolbar != nullptr && CTBWindow::gToolbar->RouteKeySpec(key))
+        return;
     if (IsLocked())
         return;
     TKeyHandler handler = nullptr;

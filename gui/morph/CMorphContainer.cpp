@@ -8,7 +8,10 @@
 #include "Vostrane/Core/windows/CABCWindow.h"
 #include "gui/Color.h"
 #include "gui/app/CEditorApp.h"
+#include "gui/PatchWindow/CPatchView.h"
+#include "gui/hints/CHintViewList.h"
 #include "gui/morph/CMorphControlMenu.h"
+#include "gui/morph/CMorphStripRequests.h"
 #include "gui/morph/CPnlMorphName.h"
 #include "gui/widgets/CCanvasEx.h"
 #include "messages/NSFile_V7/EContext.h"
@@ -89,9 +92,11 @@ CMorphContainer::CMorphContainer(NSVostrane::CGroupView* parent)
 }
 
 CMorphContainer::CMorphContainer(NSVostrane::CGroupView* parent, CBuildModule const& builder)
-    : CPanel(parent, builder, 0, 0),
+    : CPanel(parent, builder, 0, 0), fHints(std::make_unique<CHintViewList>(this)),
+      fRequests(std::make_unique<CMorphStripRequests>(*this, CPanel::GetControlContainer())),
       fOffscreen(SharedOffscreen())
 {
+    SetHintSink(this);
     if (parent != nullptr)
         SetSize(kWidth, kHeight);
     SetContext(NSFile_V7::kPatchSettings);
@@ -120,7 +125,42 @@ CMorphContainer::CMorphContainer(NSVostrane::CGroupView* parent, CBuildModule co
     }
 }
 
-CMorphContainer::~CMorphContainer() = default;
+CMorphContainer::~CMorphContainer()
+{
+    SetHintSink(nullptr);
+}
+
+void CMorphContainer::Idle()
+{
+    fHints->Idle();
+    CPanel::Idle();
+}
+
+void CMorphContainer::SetupState()
+{
+    NSVostrane::CGroupView::SetupState();
+}
+
+CControlContainerInterface& CMorphContainer::GetControlContainer()
+{
+    return *fRequests;
+}
+
+void CMorphContainer::CtrlClick(CPnlControl const* control) const
+{
+    CPatch* patch = GetPatch();
+    if (patch != nullptr && patch->GetPatchView() != nullptr && !patch->IsLocked())
+        patch->GetPatchView()->HintViewParamMorphValues(GetMorphGroup(control));
+    fRequests->GetPanelRequests().CtrlClick(control);
+}
+
+void CMorphContainer::CtrlRelease(CPnlControl const* control) const
+{
+    fRequests->GetPanelRequests().CtrlRelease(control);
+    CPatch* patch = GetPatch();
+    if (patch != nullptr && patch->GetPatchView() != nullptr)
+        patch->GetPatchView()->KeyBringDownHintViews();
+}
 
 void CMorphContainer::Draw()
 {
@@ -148,6 +188,7 @@ void CMorphContainer::Draw()
                                                static_cast<s16>(rect.fTop + kFrameHeight));
             canvas.DrawFrame(&frame, Color::kTextViewFocusColor);
         }
+        fHints->Draw();
     }
     CCanvasEx canvas(window->GetCanvasSpec());
     canvas.DrawBitmap(rect.fLeft, rect.fTop, fOffscreen.get());

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "Vostrane/Core/support/IntTypes.h"
+#include "gui/hints/CHintInterface.h"
 #include "portable/Panel/CPanel.h"
 
 #include <array>
 #include <memory>
 #include <string>
 
+class CHintViewList;
+class CMorphStripRequests;
 class CPnlMorphKnob;
 class CPnlMorphName;
 class CPnlRotateTextButton;
@@ -23,8 +26,11 @@ class CBitmap32;
 // performance controller). A click picks the column's group as the one the
 // toolbar focuses for morph edits; the focused group's column is framed.
 // The strip holds no patch data: its items read the top patch's morph module
-// at every update. It owns its 24 items. Main thread only.
-class CMorphContainer : public CPanel
+// at every update. It is its own canvas's hint sink: the hints of its
+// parameters (the top patch's morph module, context 2, module 1) lie in its
+// own hint list and are drawn over it. It owns its 24 items and the hint
+// list. Main thread only.
+class CMorphContainer : public CPanel, public CHintInterface
 {
 public:
     static constexpr int kGroups = 8;
@@ -42,6 +48,22 @@ public:
     // The same with the morph type's builder, which outlives the strip.
     CMorphContainer(NSVostrane::CGroupView* parent, CBuildModule const& builder);
     ~CMorphContainer() override;
+
+    // The hint list's delays and time-outs, then the group's idle.
+    void Idle() override;
+    // The group view's: the strip's items read the top patch at every pass.
+    void SetupState() override;
+    // The strip's controls edit through the panel's requests, with the
+    // strip's hooks around a click and a release.
+    CControlContainerInterface& GetControlContainer() override;
+    // With a top patch that has a window and is not locked, that window
+    // shows the morph amounts of the control's group on both areas; then the
+    // panel's click (the knob's edit begins).
+    void CtrlClick(CPnlControl const* control) const;
+    // The panel's release (the knob turn's undo pair is filed); then, with a
+    // top patch that has a window, every hint of that window and of the
+    // strip goes.
+    void CtrlRelease(CPnlControl const* control) const;
 
     // Fills the strip with the toolbar face, draws the items and frames the
     // active group's column, all off screen, then shows it in one copy.
@@ -74,6 +96,27 @@ public:
     // The group whose amount knob the control is; kNoGroup for any other.
     NSVostrane::u8 GetMorphGroup(CPnlControl const* control) const;
 
+    // ---- Hints. The module arguments are not used: the strip's parameter
+    // hints are those of context 2, module 1. A parameter hint shows only
+    // with a top patch and where the panel allows one (CanShowParamHint).
+    void InsertStaticParamHint(unsigned char module, unsigned char param) override;
+    void InsertDelayedParamHint(unsigned char module, unsigned char param) override;
+    void InsertStaticHint(std::string const& text, short x, short y,
+                          NSFile_V7::CParamSpec const& spec) override;
+    void InsertTimeoutHint(std::string const& text, short x, short y,
+                           NSFile_V7::CParamSpec const& spec) override;
+    void ConvertToTimeoutParamHint(unsigned char module, unsigned char param) override;
+    void RemoveParamHint(unsigned char module, unsigned char param) override;
+    // The parameter's hint as a timed hint with its current text.
+    void UpdateParamHint(unsigned char module, unsigned char param);
+    void BringDownHintViews();
+    // The centre of the parameter's hint, window-local: a 40 x 15 box
+    // centred on the control; a source button's (parameters 8 to 15) 18
+    // pixels up, parameter 8's 1 right, parameter 15's 5 left; an amount
+    // knob's 35 right, or 35 left where that box would leave the strip.
+    void GetStripHintCenter(NSVostrane::u8 param, TPixel& centre) const;
+    CHintViewList const& GetHintList() const { return *fHints; }
+
     // The items of group g (0..7).
     CPnlMorphName* GetName(NSVostrane::u8 g) const { return fNames[g].get(); }
     CPnlMorphKnob* GetKnob(NSVostrane::u8 g) const { return fKnobs[g].get(); }
@@ -81,7 +124,11 @@ public:
 
 private:
     static CBuildModule const& CatalogueMorphBuilder();
+    // The parameter's hint text and centre; false when no hint may show.
+    bool ParamHint(NSVostrane::u8 param, std::string& text, TPixel& centre) const;
 
+    std::unique_ptr<CHintViewList> fHints;
+    std::unique_ptr<CMorphStripRequests> fRequests;
     std::array<std::unique_ptr<CPnlMorphName>, kGroups> fNames;
     std::array<std::unique_ptr<CPnlMorphKnob>, kGroups> fKnobs;
     std::array<std::unique_ptr<CPnlRotateTextButton>, kGroups> fSources;

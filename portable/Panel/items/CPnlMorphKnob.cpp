@@ -1,6 +1,7 @@
 #include "portable/Panel/items/CPnlMorphKnob.h"
 
 #include "Vostrane/Core/windows/CABCWindow.h"
+#include "gui/toolbar/CTBWindow.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Panel/CControlContainerInterface.h"
 #include "portable/Panel/CPanel.h"
@@ -27,9 +28,10 @@ void CPnlMorphKnob::UpdateGraphics()
         return;
     CControlContainerInterface* c = GetContainer();
     // The focused group's knob is shown in group 1's colour, the others in
-    // group 3's. No toolbar reports a focused morph group in this program, so
-    // every morph knob shows as unfocused.
-    const PanelTypes::TMorphGroup colour = Morph::kGrp3;
+    // group 3's; without the main toolbar no group is focused.
+    const bool focusedGroup = CTBWindow::gToolbar != nullptr &&
+                              CTBWindow::gToolbar->GetFocusedMorphGroup().fValue == fMorphGroup;
+    const PanelTypes::TMorphGroup colour = focusedGroup ? Morph::kGrp1 : Morph::kGrp3;
     const NSVostrane::u8 value = c->CtrlGetParamValue(this);
     const bool focus = c->CtrlGetFocus(this);
     if (IsShown(colour, 0, value, focus, false))

@@ -413,3 +413,42 @@ TEST_F(MorphContainerTest, AClickPicksTheColumnsGroupAndReachesTheItemUnderTheMo
 }
 
 } // namespace
+
+TEST_F(MorphContainerTest, HintsStayOnTheStripAndSourceHintsRiseAboveTheirButton)
+{
+    CMorphContainer* strip = MakeStrip();
+    struct SCase
+    {
+        u8 param;
+        int dx; // from the control's centre
+        int dy;
+    };
+    const SCase cases[] = {
+        // Amount knobs: right of the knob while the box stays on the strip,
+        // so the right-most group's goes left.
+        {0, 35, 0},
+        {6, 35, 0},
+        {7, -35, 0},
+        // Source buttons: above the button, the outer two nudged inwards.
+        {8, 1, -18},
+        {9, 0, -18},
+        {14, 0, -18},
+        {15, -5, -18},
+    };
+    for (SCase const& t : cases)
+    {
+        SCOPED_TRACE(int(t.param));
+        TPixel control;
+        strip->GetControl(t.param)->GetItemCenter(control);
+        TPixel hint;
+        strip->GetStripHintCenter(t.param, hint);
+        EXPECT_EQ(hint.x - control.x, t.dx);
+        EXPECT_EQ(hint.y - control.y, t.dy);
+        // A knob's hint box lies inside the strip.
+        if (t.param < 8)
+        {
+            EXPECT_GE(hint.x - 20, strip->GetRect().fLeft);
+            EXPECT_LE(hint.x + 20, strip->GetRect().fRight);
+        }
+    }
+}
