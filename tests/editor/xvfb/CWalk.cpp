@@ -53,8 +53,8 @@ void CWalk::KeepMenuBar(const CX11Desktop::SPlace& host)
     const std::unique_ptr<NSPlatform::CSurface> screen = fDesktop.Screen();
     if (!screen)
         return;
-    fMenuBar = std::make_unique<NSPlatform::CSurface>(kMenuBarWidth, kMenuBarHeight, 32);
-    for (int y = 0; y < kMenuBarHeight; ++y)
+    fMenuBar = std::make_unique<NSPlatform::CSurface>(kMenuBarWidth, kMenuBarRows, 32);
+    for (int y = 0; y < kMenuBarRows; ++y)
         for (int x = 0; x < kMenuBarWidth; ++x)
             fMenuBar->SetPixel(x, y, screen->GetPixel(host.x + x, host.y + y));
 }
@@ -78,7 +78,7 @@ std::string CWalk::MenuBarShown(const NSPlatform::CSurface& screen) const
         int groundSame = 0;
         int inkPixels = 0;
         int inkShown = 0;
-        for (int y = 0; y < kMenuBarHeight; ++y)
+        for (int y = 0; y < kMenuBarRows; ++y)
             for (int x = 0; x < kMenuBarWidth; ++x)
             {
                 const NSPlatform::SColor shown = screen.GetPixel(place.x + x, place.y + y);

@@ -23,6 +23,9 @@ public:
     static constexpr int kMenuBarHeight = 22;
     // How much of the strip's width the check compares.
     static constexpr int kMenuBarWidth = 600;
+    // How many of its rows the check compares: in the main window the main
+    // toolbar lies over the strip's bottom line.
+    static constexpr int kMenuBarRows = kMenuBarHeight - 1;
 
     CWalk(const CX11Desktop& desktop, std::string outDir, bool menuCheck)
         : fDesktop(desktop), fOutDir(std::move(outDir)), fMenuCheck(menuCheck)

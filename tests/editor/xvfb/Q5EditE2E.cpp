@@ -1,9 +1,10 @@
 // q5edit_e2e Q5EDIT OUTDIR [--no-menu-check]: drives the built editor on the
 // current X display as a user would, with real input events (XTest), under
 // the openbox window manager, which it starts. The walk: wait for the main
-// window; Ctrl+N; right-click the voice area, rest on Insert and on a
-// category until their menus open, click a module and drop it; a second
-// module the same way; drag a knob of each up by 40 pixels, one with
+// window with the main toolbar under its menu bar (its screenshot is
+// OUTDIR/q5edit-e2e-01.png); Ctrl+N; right-click the voice area, rest on
+// Insert and on a category until their menus open, click a module and drop
+// it; a second module the same way; drag a knob of each up by 40 pixels, one with
 // absolute pointer motion and one with relative motion; drag a cable from
 // the first module's output to the second's input; Ctrl+S, type a name in
 // the save dialog, Return; Ctrl+Q; start the editor again with the saved
@@ -54,6 +55,9 @@ constexpr int kDropY = 220;
 // The knob drags: 8 steps of 5 pixels up.
 constexpr int kSteps = 8;
 constexpr int kStep = 5;
+// The main toolbar's full height: the main window's band holds the menu bar
+// and, over the bar's bottom line, the toolbar.
+constexpr int kToolbarHeight = 96;
 // The name typed in the save dialog.
 constexpr const char* kName = "Walk";
 
@@ -450,7 +454,11 @@ std::string CEndToEnd::Run(const char* editor)
                 if (std::string problem = shown(); !problem.empty())
                     return problem;
                 const auto windows = fDesktop.OfClass("Q5Edit");
-                return windows.size() == 1 ? "" : "the splash screen is still up";
+                if (windows.size() != 1)
+                    return "the splash screen is still up";
+                return main.height >= CWalk::kMenuBarRows + kToolbarHeight
+                           ? ""
+                           : "no main toolbar under the menu bar";
             },
             kStartLimit))
         return fWalk.Problem();
