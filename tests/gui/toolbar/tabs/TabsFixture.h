@@ -1,10 +1,11 @@
 #pragma once
 
-// The module tabs in a stand-in of the main toolbar window, beside the two
-// patches of the clipboard's fixture (the left one is the top patch): a
-// frameless window that never becomes active, under the patch windows, its
-// face the toolbar's, holding the tabs at their toolbar place, filled from
-// the catalogue as the toolbar fills them. Its change-request pass does what the toolbar's does with a pressed
+// The module tabs and the module colour button in a stand-in of the main
+// toolbar window, beside the two patches of the clipboard's fixture (the
+// left one is the top patch): a frameless window that never becomes active,
+// under the patch windows, its face the toolbar's, holding both at their
+// toolbar places, the tabs filled from the catalogue as the toolbar fills
+// them. Its change-request pass does what the toolbar's does with a pressed
 // module button: it starts the clipboard's drag of a new module of that
 // type.
 
@@ -12,6 +13,8 @@
 #include "Vostrane/Core/app/CModifierKeyStatus.h"
 #include "Vostrane/Core/views/CSolidColorGroupView.h"
 #include "gui/Color.h"
+#include "gui/toolbar/CColorButton.h"
+#include "gui/toolbar/CPaletteView.h"
 #include "gui/toolbar/CTBTabsView.h"
 #include "gui/toolbar/CTabBarView.h"
 #include "gui/toolbar/CTabButton.h"
@@ -37,6 +40,9 @@ public:
     // The tabs' place in the toolbar.
     static constexpr NSVostrane::s16 kTabsLeft = 37;
     static constexpr NSVostrane::s16 kTabsTop = 32;
+    // The colour button's place in the toolbar.
+    static constexpr NSVostrane::s16 kColorLeft = 541;
+    static constexpr NSVostrane::s16 kColorTop = 74;
 
     CTabsHostWindow()
     {
@@ -46,6 +52,8 @@ public:
         fBack->Position(&all);
         fTabs = std::make_unique<CTBTabsView>(fBack.get());
         fTabs->PositionXY(kTabsLeft, kTabsTop);
+        fColor = std::make_unique<CColorButton>(fBack.get());
+        fColor->PositionXY(kColorLeft, kColorTop);
         CModuleFactory const& factory = *CModuleFactory::gFactory;
         for (NSVostrane::u8 c = 0; c < factory.GetNumberOfCategorys(); ++c)
         {
@@ -63,6 +71,7 @@ public:
     }
     ~CTabsHostWindow() override
     {
+        fColor.reset();
         fTabs.reset();
         fBack.reset();
     }
@@ -80,6 +89,7 @@ public:
     }
 
     CTBTabsView& Tabs() const { return *fTabs; }
+    CColorButton& ColorButton() const { return *fColor; }
     // Change-request passes run so far.
     int Passes() const { return fPasses; }
     // The types of the drags started, in order.
@@ -88,6 +98,7 @@ public:
 private:
     std::unique_ptr<NSVostrane::CSolidColorGroupView> fBack;
     std::unique_ptr<CTBTabsView> fTabs;
+    std::unique_ptr<CColorButton> fColor;
     int fPasses = 0;
     std::vector<NSVostrane::u8> fStarted;
 };
