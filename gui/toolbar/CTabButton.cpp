@@ -33,7 +33,10 @@ namespace
 void PlaceUnderSelection(CPatch const& patch, CModule& module)
 {
     CPatchSelection const& selection = patch.GetSelection();
-    if (selection.IsEmpty() || selection.GetContext() == NSFile_V7::kPatchSettings)
+    // A selection lies in one area; its modules tell which.
+    CModule const* first =
+        selection.IsEmpty() ? nullptr : selection.GetPanels().front()->GetModule();
+    if (first == nullptr || first->GetContext() == NSFile_V7::kPatchSettings)
     {
         module.SetQuantPos(0, 0);
         return;
