@@ -61,6 +61,9 @@ protected:
 TEST_F(ColorButtonTest, TheColourPartRecoloursAndTheArrowPartDropsThePaletteDown)
 {
     SetCurrentColor(9);
+    ClickButtonAt(Button().GetRect().fLeft);
+    EXPECT_FALSE(Left().AnyUndo()) << "an empty selection: nothing to recolour";
+    EXPECT_EQ(ColorOf(1), 0);
     Select(Left(), kVoiceArea, {1, 2});
     const s16 right = Button().GetRect().fRight;
     struct SCase
