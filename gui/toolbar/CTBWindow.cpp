@@ -5,6 +5,8 @@
 #include "Vostrane/Core/windows/CABCWindow.h"
 #include "gui/Color.h"
 #include "gui/morph/CMorphContainer.h"
+#include "gui/toolbar/CColorButton.h"
+#include "gui/toolbar/CTBTabsView.h"
 #include "gui/toolbar/CUndoRedoButton.h"
 #include "gui/widgets/CLoadMeter.h"
 #include "gui/widgets/CPerfButton.h"
@@ -13,6 +15,7 @@
 #include "gui/widgets/CTextPushButton.h"
 #include "gui/widgets/CTextView.h"
 #include "gui/widgets/CUpDownButton.h"
+#include "portable/Modules/CModuleFactory.h"
 #include "portable/Patch/managers/CPatchManager.h"
 
 #include <string>
@@ -65,6 +68,10 @@ constexpr SMeterPlace kMeterPlaces[] = {
 
 constexpr int kPatchButtonsLeft = 6;
 constexpr int kPatchButtonTops[] = {32, 49, 66};
+constexpr int kModuleTabsLeft = 37;
+constexpr int kModuleTabsTop = 32;
+constexpr int kColorButtonLeft = 541;
+constexpr int kColorButtonTop = 74;
 constexpr int kUndoRedoLeft = 535;
 constexpr int kUndoRedoTop = 41;
 constexpr int kMorphStripLeft = 710;
@@ -130,6 +137,7 @@ void CTBWindow::BuildViews()
     BuildTopRow();
     BuildRows();
     BuildLowerViews();
+    FillModuleTabs();
 }
 
 void CTBWindow::BuildTopRow()
@@ -169,10 +177,12 @@ void CTBWindow::BuildRows()
 
 void CTBWindow::BuildLowerViews()
 {
-    // The module tabs (37, 32) come before the undo/redo button, the module
-    // colour button (541, 74) after it.
+    fTabs = std::make_unique<CTBTabsView>(fBackView.get());
+    fTabs->PositionXY(kModuleTabsLeft, kModuleTabsTop);
     fUndoRedo = std::make_unique<CUndoRedoButton>(fBackView.get());
     fUndoRedo->PositionXY(kUndoRedoLeft, kUndoRedoTop);
+    fColorButton = std::make_unique<CColorButton>(fBackView.get());
+    fColorButton->PositionXY(kColorButtonLeft, kColorButtonTop);
     fMorphStrip = std::make_unique<CMorphContainer>(fBackView.get());
     fMorphStrip->PositionXY(kMorphStripLeft, kMorphStripTop);
     for (int meter = 0; meter < kMeters; ++meter)
@@ -187,6 +197,27 @@ void CTBWindow::BuildLowerViews()
             fBackView.get(), "Init " + std::to_string(n), "init patch " + std::to_string(n));
     for (int n = 0; n < 3; ++n)
         Place(*fPatchButtons[n], kPatchButtonsLeft, kPatchButtonTops[n], kButtonWidth, kRowHeight);
+}
+
+void CTBWindow::FillModuleTabs()
+{
+    CModuleFactory const* factory = CModuleFactory::gFactory;
+    if (factory == nullptr)
+        return;
+    for (u8 category = 0; category < factory->GetNumberOfCategorys(); ++category)
+    {
+        fTabs->CreateTab(factory->GetCategoryName(category),
+                         factory->GetCategoryColor(category));
+        for (u8 item = 0; item < factory->GetCategoryItemCount(category); ++item)
+        {
+            u8 type = 0;
+            std::string hint;
+            if (factory->GetModuleByIndex(category, item, type, hint))
+                fTabs->CreateButtonOnFocusedTab(type, hint);
+            else
+                fTabs->CreateSpacingOnFocusedTab();
+        }
+    }
 }
 
 void CTBWindow::PlaceBackView()
@@ -204,7 +235,9 @@ void CTBWindow::Dispose()
     for (auto& meter : fMeters)
         meter.reset();
     fMorphStrip.reset();
+    fColorButton.reset();
     fUndoRedo.reset();
+    fTabs.reset();
     for (int row = kRows - 1; row >= 0; --row)
     {
         fPerfButtons[row].reset();
@@ -242,9 +275,9 @@ void CTBWindow::Activate()
         top->PatchViewSelect();
 }
 
-bool CTBWindow::RouteKeySpec(NSVostrane::CKeySpec const*)
+bool CTBWindow::RouteKeySpec(NSVostrane::CKeySpec const* key)
 {
-    return false;
+    return fTabs != nullptr && fTabs->RouteKeySpec(key);
 }
 
 CTBWindow::TPortType CTBWindow::GetRowPortType(TPort port) const

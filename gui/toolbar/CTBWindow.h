@@ -17,6 +17,8 @@ class CPerfButton;
 class CSlotButton;
 class CTextCheckButton;
 class CTextPushButton;
+class CColorButton;
+class CTBTabsView;
 class CTextView;
 class CUndoRedoButton;
 class CUpDownButton;
@@ -135,7 +137,9 @@ public:
         return fSlotButtons.at(row).at(slot).get();
     }
     CPerfButton* GetPerfButton(int row) const { return fPerfButtons.at(row).get(); }
+    CTBTabsView* GetModuleTabs() const { return fTabs.get(); }
     CUndoRedoButton* GetUndoRedoButton() const { return fUndoRedo.get(); }
+    CColorButton* GetColorButton() const { return fColorButton.get(); }
     CMorphContainer* GetMorphStrip() const { return fMorphStrip.get(); }
     CLoadMeter* GetLoadMeter(EMeter meter) const { return fMeters.at(meter).get(); }
     // 0: New; 1 and 2: Init 1 and Init 2.
@@ -155,6 +159,9 @@ private:
     void BuildTopRow();
     void BuildRows();
     void BuildLowerViews();
+    // One tab per module category of the catalogue, with a button per type
+    // and a spacing where the catalogue leaves a gap.
+    void FillModuleTabs();
     void PlaceBackView();
 
     // ---- Set-up
@@ -168,6 +175,7 @@ private:
     void HandleClockRequests();
     // Whether a patch button was handled.
     bool HandlePatchButtons();
+    void HandleModuleTabs();
     void HandleMorphStrip();
     // False when a name dialog ran and the pass ends.
     bool HandleRow(int row, TPort port);
@@ -185,7 +193,9 @@ private:
     std::array<std::unique_ptr<CTextView>, kRows> fSynthNames;
     std::array<TRowViews, kRows> fSlotButtons;
     std::array<std::unique_ptr<CPerfButton>, kRows> fPerfButtons;
+    std::unique_ptr<CTBTabsView> fTabs;
     std::unique_ptr<CUndoRedoButton> fUndoRedo;
+    std::unique_ptr<CColorButton> fColorButton;
     std::unique_ptr<CMorphContainer> fMorphStrip;
     std::array<std::unique_ptr<CLoadMeter>, kMeters> fMeters;
     std::array<std::unique_ptr<CTextPushButton>, 3> fPatchButtons;

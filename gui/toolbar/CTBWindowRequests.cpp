@@ -8,7 +8,10 @@
 #include "Vostrane/Core/support/CScopeExit.h"
 #include "Vostrane/Core/support/FrameworkLog.h"
 #include "gui/app/CEditorApp.h"
+#include "gui/clipboard/CClipboard.h"
 #include "gui/morph/CMorphContainer.h"
+#include "gui/toolbar/CTBTabsView.h"
+#include "gui/toolbar/CTabButton.h"
 #include "gui/widgets/CPerfButton.h"
 #include "gui/widgets/CSlotButton.h"
 #include "gui/widgets/CTextCheckButton.h"
@@ -92,6 +95,7 @@ void CTBWindow::HandleChangeRequests()
         return;
     HandleClockRequests();
     HandlePatchButtons();
+    HandleModuleTabs();
     HandleMorphStrip();
     if (CPortManager::gManager != nullptr)
     {
@@ -150,6 +154,15 @@ bool CTBWindow::HandlePatchButtons()
         return true;
     }
     return false;
+}
+
+void CTBWindow::HandleModuleTabs()
+{
+    // A pressed module button starts placing a new module of its type.
+    CTabButton* button = nullptr;
+    if (fTabs->GetRequestedChange(button) && button != nullptr &&
+        CClipboard::gClipboard != nullptr)
+        CClipboard::gClipboard->BeginToolbarPasteOperation(button, button->GetID());
 }
 
 void CTBWindow::HandleMorphStrip()

@@ -12,6 +12,9 @@
 #include "gui/app/CEditorApp.h"
 #include "gui/app/EditorMenuCommands.h"
 #include "gui/morph/CMorphContainer.h"
+#include "gui/toolbar/CColorButton.h"
+#include "gui/toolbar/CTBTabsView.h"
+#include "gui/toolbar/CTabBarView.h"
 #include "gui/widgets/CLoadMeter.h"
 #include "gui/widgets/CPerfButton.h"
 #include "gui/widgets/CSlotButton.h"
@@ -21,6 +24,7 @@
 #include "gui/widgets/CUpDownButton.h"
 #include "messages/performance/CMPerformanceHeaderParam.h"
 #include "messages/synth/CMSlotSelectionDump.h"
+#include "portable/Modules/CModuleFactory.h"
 #include "portable/Modules/SModuleResourceSpec.h"
 #include "portable/Patch/document/CPatch.h"
 #include "portable/Patch/document/CPatchLoad.h"
@@ -376,6 +380,38 @@ TEST_F(TBWindowTest, TheHeightCommandFoldsAndUnfoldsTheToolbar)
     EXPECT_EQ(height(), CTBWindow::kFoldedHeight);
     Command(NSEditorMenuCommands::kToolbarSize);
     EXPECT_EQ(height(), CTBWindow::kFullHeight);
+}
+
+// The toolbar's module tabs are the catalogue's categories, at their place,
+// and take the keys the patch window offers the toolbar first; the colour
+// button sits at its place beside the undo/redo control.
+TEST_F(TBWindowTest, TheModuleTabsHoldTheCatalogueAndTakeTheKeysOfferedToTheToolbar)
+{
+    CTBTabsView* tabs = Toolbar().GetModuleTabs();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_NE(CModuleFactory::gFactory, nullptr);
+    EXPECT_EQ(tabs->GetTabBar().CountTabs(), CModuleFactory::gFactory->GetNumberOfCategorys());
+    EXPECT_EQ(tabs->GetRect().fLeft, 37);
+    EXPECT_EQ(tabs->GetRect().fTop, 32);
+    ASSERT_NE(Toolbar().GetColorButton(), nullptr);
+    EXPECT_EQ(Toolbar().GetColorButton()->GetRect().fLeft, 541);
+    EXPECT_EQ(Toolbar().GetColorButton()->GetRect().fTop, 74);
+
+    const auto key = [](NSVostrane::CKeySpec::EVirtualKey virtualKey, char typed)
+    {
+        NSVostrane::CKeySpec spec;
+        spec.fVirtualKey = virtualKey;
+        spec.fASCII = static_cast<u8>(typed);
+        spec.fState = NSVostrane::CKeySpec::kDown;
+        return spec;
+    };
+    const NSVostrane::s16 before = tabs->GetTabBar().GetSelectedTabID();
+    const NSVostrane::CKeySpec tab = key(NSVostrane::CKeySpec::kTab, '\t');
+    EXPECT_TRUE(Toolbar().RouteKeySpec(&tab));
+    Pass();
+    EXPECT_EQ(tabs->GetTabBar().GetSelectedTabID(), before + 1);
+    const NSVostrane::CKeySpec letter = key(NSVostrane::CKeySpec::kA, 'a');
+    EXPECT_FALSE(Toolbar().RouteKeySpec(&letter));
 }
 
 // A port kind and an instrument model the simulated instrument does not
