@@ -8,6 +8,7 @@
 #include "portable/Patch/maps/MIDICtrl.h"
 
 #include "messages/NSFile_V11/EMIDIClockState.h"
+#include "portable/Dialogs/CDialogMIDIControl.h"
 #include "portable/Patch/content/CUndoRedoPair.h"
 #include "portable/Patch/document/CPatch.h"
 #include "portable/Patch/maps/CCtrlMap.h"
@@ -79,8 +80,19 @@ void CPatchView::KeySelectSlotD()
 
 void CPatchView::KeyAssignMidi()
 {
-    // The MIDI controller dialog this key runs is not built: the key does
-    // nothing for now.
+    CPatch& patch = *GetPatch();
+    const NSFile_V7::CParamSpec focus = patch.GetParamFocus();
+    unsigned char assigned = MIDICtrl::kOff.fValue;
+    if (std::as_const(patch).GetCtrlMap().FindCtrlFromParam(focus, assigned) &&
+        MIDICtrl::IsPreAssigned(MIDICtrl::TCtrl(assigned)))
+        return;
+    MIDICtrl::TCtrl ctrl = CDialogMIDIControl::Proposal(std::as_const(patch).GetCtrlMap(), focus);
+    CDialogMIDIControl::EAction action = CDialogMIDIControl::kCancel;
+    CDialogMIDIControl::Run(std::as_const(patch).GetCtrlMap(), ctrl, action);
+    auto pair = std::make_unique<CUndoRedoPair>(false);
+    CDialogMIDIControl::AddAnswer(*pair, std::as_const(patch).GetCtrlMap(), focus, ctrl, action);
+    if (pair->GetRedoSize() != 0)
+        patch.UndoUserBubbleOutput(std::move(pair));
 }
 
 void CPatchView::KeyLearnMidi()

@@ -8,6 +8,8 @@
 
 #include "gui/app/EditorMenuCommands.h"
 #include "gui/app/EditorMenuGuards.h"
+#include "portable/Dialogs/CDialogAbout.h"
+#include "portable/Dialogs/CDialogOptions.h"
 #include "portable/File/XFileBase.h"
 #include "portable/Patch/managers/CPatchManager.h"
 #include "portable/Patch/managers/CPerformanceManager.h"
@@ -105,14 +107,19 @@ void CEditorApp::HandleMenuSelection(NSVostrane::CMenuBar* bar, TMenuCommandID c
     case kToolbarSize:
         ReportingAnyFailure([&] { ToggleToolbarSize(); });
         return;
+    case kOptions:
+        // Its failures go on to the event loop's report.
+        CDialogOptions::Run();
+        return;
+    case kAbout:
+        Swallowing([&] { CDialogAbout::Run(); });
+        return;
     // The floating windows these commands toggle and the dialogs they open
     // are not part of the program yet: the commands do nothing.
     case kPerformanceSettings:
     case kSynthSettings:
     case kBankUpload:
     case kBankDownload:
-    case kOptions:
-    case kAbout:
     case kParameterPages:
     case kVirtualKeyboard:
     case kNotes:

@@ -1,5 +1,6 @@
 #include "portable/File/CFileReader_31.h"
 
+#include "portable/File/BuildNumber.h"
 #include "portable/File/CFileByteStream.h"
 #include "portable/File/CPatchFile.h"
 #include "portable/File/CPatchFileOlder.h"
@@ -17,7 +18,6 @@ namespace
 const char kPatchLine[] = "Format=Zarn Velorix patch 3.1";
 const char kPerformanceLine[] = "Format=Zarn Velorix Performance 1.0";
 const char kUnsupportedVersion[] = "Unsupported file version";
-constexpr int kBuildNumber = 320;
 
 [[noreturn]] void ThrowUnsupported()
 {

@@ -3,6 +3,7 @@
 #include "Vostrane/Core/files/CFileSpec.h"
 #include "Vostrane/Core/support/FrameworkLog.h"
 #include "platform/draw/CMacRoman.h"
+#include "portable/File/BuildNumber.h"
 #include "portable/File/CFileByteStream.h"
 #include "portable/File/CFileManager2.h"
 #include "portable/File/CPatchFile.h"
@@ -17,7 +18,6 @@
 namespace
 {
 const char kFormatLine[] = "Version=Zarn Velorix Q5 File Format 1";
-constexpr int kBuildNumber = 320;
 
 // The kind a type line names: "Type=Patch" anywhere wins over
 // "Type=Performance".

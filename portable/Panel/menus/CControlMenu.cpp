@@ -8,6 +8,7 @@
 #include "gui/app/CEditorApp.h"
 #include "messages/NSFile_V11/CBarbTargetSpec.h"
 #include "messages/patch/CMParamChange.h"
+#include "portable/Dialogs/CDialogMIDIControl.h"
 #include "portable/Panel/CControlContainerInterface.h"
 #include "portable/Panel/items/CPnlControl.h"
 #include "portable/Patch/content/CUndoRedoPair.h"
@@ -413,8 +414,26 @@ void CControlMenu::HandleCtrlMenu(unsigned long id, CUndoRedoPair* pair)
     }
     else if (id == kCmdRemoveCtrl)
         map.GetAssignCtrlToParamMolecules(*pair, fParamSpec, MIDICtrl::kOff);
-    // kCmdCtrlDialog: the MIDI controller dialog does not stand yet; the
-    // item is shown and does nothing.
+    else if (id == kCmdCtrlDialog)
+        AskForCtrl(*pair);
+}
+
+void CControlMenu::AskForCtrl(CUndoRedoPair& pair)
+{
+    MIDICtrl::TCtrl ctrl =
+        CDialogMIDIControl::Proposal(std::as_const(*fPatch).GetCtrlMap(), fParamSpec);
+    CDialogMIDIControl::EAction action = CDialogMIDIControl::kCancel;
+    CDialogMIDIControl::Run(std::as_const(*fPatch).GetCtrlMap(), ctrl, action);
+    try
+    {
+        CDialogMIDIControl::AddAnswer(pair, std::as_const(*fPatch).GetCtrlMap(), fParamSpec, ctrl,
+                                      action);
+    }
+    catch (...)
+    {
+        // The map's builders leave the pair empty on failure: the user's
+        // answer is dropped and the patch stays as it was.
+    }
 }
 
 void CControlMenu::ResetParameter()

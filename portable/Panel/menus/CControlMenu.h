@@ -121,6 +121,11 @@ protected:
     void HandleKnobMenu(unsigned long id, CUndoRedoPair* pair);
     // 1084, 1085, 1089.
     void HandleCtrlMenu(unsigned long id, CUndoRedoPair* pair);
+    // 1085: the MIDI controller dialog, centred and modal, proposing the
+    // parameter's controller (else the lowest assignable one); its answer
+    // goes into the pair. A dialog that cannot be shown passes its failure
+    // on; a failure of the map's builders afterwards drops the answer.
+    void AskForCtrl(CUndoRedoPair& pair);
 
     // The control's container; none for a control outside one.
     CControlContainerInterface* Container() const;
