@@ -6,6 +6,7 @@
 
 #include "tests/portable/Dialogs/floaters/FloaterFixture.h"
 
+#include "Vostrane/Core/app/DeferredAlert.h"
 #include "Vostrane/Core/controls/CCheckBoxView.h"
 #include "Vostrane/Core/controls/CRadioButtonGroupView.h"
 #include "Vostrane/Core/controls/CSingleLineTextEditView.h"
@@ -15,6 +16,8 @@
 #include "messages/performance/CMPerformanceHeaderDump.h"
 #include "messages/performance/CMPerformanceNameDump.h"
 #include "portable/Dialogs/CDialogPerformance.h"
+#include "portable/Patch/document/GeneralErrorAlert.h"
+#include "tests/support/FailingAllocation.h"
 
 #include <algorithm>
 
@@ -385,6 +388,27 @@ TEST_F(PerformanceFloaterTest, WithoutAPerformanceNothingIsApplied)
     EXPECT_EQ(floater.GetEditedValues().fEnabled, before.fEnabled);
     EXPECT_EQ(floater.GetEditedValues().fKeyboardRange, before.fKeyboardRange);
     EXPECT_TRUE(fAnswerer->Shown().empty());
+}
+
+TEST_F(PerformanceFloaterTest, AFailedHandOverClosesTheFloaterAndIsReportedOnce)
+{
+    CDialogPerformance& floater = OpenOnLocalPerformance();
+    CPerformanceHeader header = fPerformance->GetPerformanceHeader();
+    // Longer than a string keeps inside itself: copying it allocates.
+    header.fName = "Sixteen Chars Nm";
+    fPerformance->GetPerformanceHeader() = header;
+    header.fMasterClockRate = 77;
+    floater.SetValues(header);
+    NSVostrane::gDeferredAlertID = 0;
+
+    NSFailingAllocation::FailAt(0);
+    floater.TrySendData();
+    ASSERT_TRUE(NSFailingAllocation::Disarm());
+
+    EXPECT_EQ(NSVostrane::gDeferredAlertID, kGeneralErrorAlertID);
+    EXPECT_TRUE(floater.IsMarkedForClosing());
+    EXPECT_EQ(fPerformance->GetPerformanceHeader().fMasterClockRate, 120);
+    NSVostrane::gDeferredAlertID = 0;
 }
 
 } // namespace
