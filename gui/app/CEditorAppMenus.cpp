@@ -6,10 +6,14 @@
 
 #include "gui/app/CEditorApp.h"
 
+#include "Vostrane/Core/windows/CWindowToggler.h"
+#include "Vostrane/Core/windows/CWindowTogglerEx.h"
 #include "gui/app/EditorMenuCommands.h"
 #include "gui/app/EditorMenuGuards.h"
 #include "portable/Dialogs/CDialogAbout.h"
+#include "portable/Dialogs/CDialogNotes.h"
 #include "portable/Dialogs/CDialogOptions.h"
+#include "portable/Dialogs/CDialogPerformance.h"
 #include "portable/File/XFileBase.h"
 #include "portable/Patch/managers/CPatchManager.h"
 #include "portable/Patch/managers/CPerformanceManager.h"
@@ -114,15 +118,19 @@ void CEditorApp::HandleMenuSelection(NSVostrane::CMenuBar* bar, TMenuCommandID c
     case kAbout:
         Swallowing([&] { CDialogAbout::Run(); });
         return;
+    case kPerformanceSettings:
+        ReportingAnyFailure([] { NSVostrane::CWindowTogglerEx<CDialogPerformance>::Toggle(); });
+        return;
+    case kNotes:
+        ReportingAnyFailure([] { NSVostrane::CWindowToggler<CDialogNotes>::Toggle(); });
+        return;
     // The floating windows these commands toggle and the dialogs they open
     // are not part of the program yet: the commands do nothing.
-    case kPerformanceSettings:
     case kSynthSettings:
     case kBankUpload:
     case kBankDownload:
     case kParameterPages:
     case kVirtualKeyboard:
-    case kNotes:
     case kBrowser:
     case kPatchSettings:
     case kParameterOverview:

@@ -5,7 +5,9 @@
 
 #include "Vostrane/Core/menus/CMenu.h"
 #include "Vostrane/Core/menus/CMenuBar.h"
+#include "Vostrane/Core/windows/CWindowToggler.h"
 #include "gui/app/EditorMenuCommands.h"
+#include "portable/Dialogs/CDialogNotes.h"
 #include "portable/File/CPrefManager.h"
 #include "portable/Patch/document/CPatch.h"
 #include "portable/Patch/managers/CPatchManager.h"
@@ -126,12 +128,14 @@ void RemoveObsoleteItems(CMenuBar& bar)
 
 void SetupWindowItems(CMenuBar& bar)
 {
-    // None of the floating windows is open while the program has none of
-    // them; each item stays enabled. The toolbar's item shows its size.
-    for (TMenuCommandID command :
-         {kParameterPages, kParameterOverview, kPatchSettings, kVirtualKeyboard, kNotes, kBrowser,
-          kPatchMutator, kPatchAdjuster})
+    // Each item stays enabled; one is checked while its floating window is
+    // open. The floating windows the program does not have yet are never
+    // open. The toolbar's item shows its size.
+    for (TMenuCommandID command : {kParameterPages, kParameterOverview, kPatchSettings,
+                                   kVirtualKeyboard, kBrowser, kPatchMutator, kPatchAdjuster})
         bar.SetMenuItem(command, true, false);
+    const bool notesOpen = NSVostrane::CWindowToggler<CDialogNotes>::GetFloater() != nullptr;
+    bar.SetMenuItem(kNotes, true, notesOpen);
     bar.SetMenuItem(kToolbarSize, true, CEditorApp::IsToolbarExtended());
 }
 

@@ -8,9 +8,13 @@
 #include "Vostrane/Core/menus/CMenu.h"
 #include "Vostrane/Core/menus/CMenuBar.h"
 #include "Vostrane/Core/windows/CApplicationToolbar.h"
+#include "Vostrane/Core/windows/CWindowToggler.h"
+#include "Vostrane/Core/windows/CWindowTogglerEx.h"
 #include "gui/PatchWindow/CPatchBkgBitmap.h"
 #include "gui/clipboard/CClipboard.h"
 #include "messages/CMoleculeFactory.h"
+#include "portable/Dialogs/CDialogNotes.h"
+#include "portable/Dialogs/CDialogPerformance.h"
 #include "portable/File/CPrefManager.h"
 #include "portable/Modules/CModuleFactory.h"
 #include "portable/Modules/CReplaceDataBase.h"
@@ -33,12 +37,17 @@ template <class T> void Release(std::unique_ptr<T>& owned, T*& observer)
 
 bool CEditorApp::SaveAllPriorToCloseAll()
 {
-    if (fPatchManager == nullptr)
-        return true;
-    if (!fPatchManager->SaveAllPatchesWithAlert())
-        return false;
-    // Closing their windows asks nothing more.
-    fPatchManager->MarkAllPatchesAsNotEdited();
+    if (fPatchManager != nullptr)
+    {
+        if (!fPatchManager->SaveAllPatchesWithAlert())
+            return false;
+        // Closing their windows asks nothing more.
+        fPatchManager->MarkAllPatchesAsNotEdited();
+    }
+    // Only a quit that goes on keeps which floating windows were open, in
+    // their order.
+    NSVostrane::CWindowTogglerEx<CDialogPerformance>::WriteStateToPreferences();
+    NSVostrane::CWindowToggler<CDialogNotes>::WriteStateToPreferences();
     return true;
 }
 

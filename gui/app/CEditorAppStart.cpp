@@ -10,6 +10,8 @@
 #include "Vostrane/Core/menus/CMenuBar.h"
 #include "Vostrane/Core/services/CMacHelp.h"
 #include "Vostrane/Core/windows/CApplicationWindow.h"
+#include "Vostrane/Core/windows/CWindowToggler.h"
+#include "Vostrane/Core/windows/CWindowTogglerEx.h"
 #include "gui/PatchWindow/CPatchBkgBitmap.h"
 #include "gui/app/CSplashScreenQ5.h"
 #include "gui/clipboard/CClipboard.h"
@@ -17,6 +19,8 @@
 #include "messages/CMoleculeFactory.h"
 #include "messages/Random.h"
 #include "messages/stream/CRC.h"
+#include "portable/Dialogs/CDialogNotes.h"
+#include "portable/Dialogs/CDialogPerformance.h"
 #include "portable/File/CPrefManager.h"
 #include "portable/File/DocumentTypes.h"
 #include "portable/Modules/CModuleFactory.h"
@@ -88,6 +92,10 @@ void CEditorApp::Initialize()
 
     // Its destruction waits until it has been shown for its minimum time.
     splash.reset();
+
+    // The floating windows open at the last quit open again, in their order.
+    CWindowTogglerEx<CDialogPerformance>::InitFromPreferences();
+    CWindowToggler<CDialogNotes>::InitFromPreferences();
 }
 
 void CEditorApp::BuildMenuBar()

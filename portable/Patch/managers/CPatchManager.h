@@ -56,6 +56,9 @@ public:
     NSVostrane::u16 GetNrOfUnsavedPatches() const;
     // The first patch of the list connected to that port and slot, or none.
     CPatch* GetConnectedPatch(TPort port, TSlot slot) const;
+    // The patch is still one of the list: a patch observed since an earlier
+    // pass may have gone. Compares the address only.
+    bool Contains(CPatch const* patch) const;
 
     // ---- Making patches
     // A new empty patch appended to the list; the first patch of an empty
@@ -187,8 +190,6 @@ private:
     // Runs a step that talks to the port: whatever it throws ends the port
     // first and passes on.
     template <class TStep> static auto OnPort(TPort port, TStep step) -> decltype(step());
-    // The patch is still one of the list.
-    bool Contains(CPatch const* patch) const;
     // The port manager exists, the port is active and has the slot.
     static bool IsPortUsable(TPort port, TSlot slot);
     // Makes a new empty patch and binds it to the synth's slot as an upload.
