@@ -68,6 +68,23 @@ public:
     std::int32_t GetLockMask() const { return fLockMask; }
     std::int32_t GetSoloMask() const { return fSoloMask; }
 
+    // ---- Settings, each held within its range (masks to their eight bits)
+    void SetMutationRange(double range);
+    void SetMutationProbability(double probability);
+    void SetCrossoverProbability(double probability);
+    void SetLinked(bool link) { fLink = link; }
+    void SetLockMask(std::int32_t mask) { fLockMask = mask & 0xFF; }
+    void SetSoloMask(std::int32_t mask) { fSoloMask = mask & 0xFF; }
+    // The Link between the two knobs: the probability follows the range, or
+    // the range the probability, along one curve through (0, 1) and
+    // (0.5, 0.044) that holds the defaults.
+    void SetMutationProbFromRange();
+    void SetMutationRangeFromProb();
+    // Whether Mutate and Randomize may change the module's parameter: not
+    // for a module locked against mutation; else by the parameter's type,
+    // the module's type and the lock and solo masks.
+    bool IsEnabled(CModule const* module, std::uint8_t param) const;
+
     // ---- Mirrors of the patch's own changes
     // The module joins the table of its context in all three boxes; every
     // existing population and storage slot, and variations 0..7, take each
