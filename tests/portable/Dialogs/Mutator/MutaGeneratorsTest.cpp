@@ -145,8 +145,7 @@ TEST_F(MutaGeneratorsTest, MutationGateCurveAndReflection)
          fOsc,
          fLfo,
          3},
-        {"probability 1: a gate below the top goes through the curve, the top "
-         "draw not",
+        {"probability 1: a gate below the top goes through the curve, the top draw not",
          1.0,
          0.25,
          {kTop - 1, quarter, kTop, 0, 0},
@@ -219,6 +218,54 @@ TEST_F(MutaGeneratorsTest, MutationReflectsOnceAtEitherEnd)
         CopyMutateContext(*fPatch, Voice({}, lfo), 0, dst, 0, 1.0, c.fRange);
         EXPECT_NEAR(dst.GetParamValue(kLfo, 0, c.fParam), c.fExpected, 1e-9);
         EXPECT_EQ(draws.Taken(), 3u);
+    }
+}
+
+TEST_F(MutaGeneratorsTest, AValueLeftOutsideIsHeldWithinTheRangeOnThePatch)
+{
+    // Two individuals whose LFO wave (max 5) a wide deviation sent out of
+    // range, -5.5 and 11.498, made mother; Mutate at probability 0 gives
+    // them to child 0, which is auditioned in variation 9.
+    Data().SetLockMask(0);
+    struct SCase
+    {
+        double fValue;
+        std::int32_t fDraw;
+        double fOut;
+        u8 fOnPatch;
+    };
+    const std::vector<SCase> cases = {{5.5, kTop, -5.5, 0}, {0.5, 0, 11.498, 5}};
+    CScriptedDraws draws;
+    for (SCase const& c : cases)
+    {
+        SCOPED_TRACE(c.fOut);
+        std::vector<double> lfo = fLfo;
+        lfo[4] = c.fValue;
+        draws.Script({kTop, 0, c.fDraw});
+        TTable mutated(NSFile_V7::kVoiceArea);
+        CopyMutateContext(*fPatch, Voice({}, lfo), 0, mutated, 6, 1.0, 2.0);
+        ASSERT_NEAR(mutated.GetParamValue(kLfo, 6, 4), c.fOut, 1e-9);
+
+        auto mother = Individual(Population(6), 6, 1);
+        mother->GetValues(NSFile_V7::kVoiceArea).SetParamValue(kLfo, 6, 4, c.fOut);
+        Apply(std::move(mother));
+        Data().SetMutationProbability(0.0);
+        draws.Script({}, 0);
+        Data().GetMutatedChildrenMolecules(Population(6));
+        EXPECT_NEAR(Data()
+                        .GetParams(kMutaBoxPopulation)
+                        .GetContext(NSFile_V7::kVoiceArea)
+                        .GetParamValue(kLfo, 0, 4),
+                    c.fOut, 1e-9);
+        EXPECT_EQ(Module(NSFile_V7::kVoiceArea, kLfo)->GetParamValue(4, 9), c.fOnPatch);
+        // The instrument is sent the same byte.
+        auto const& redo = fPatch->GetUndoRedo().PeekUndo()->GetRedoBubble().fMolecules;
+        ASSERT_GE(redo.size(), 3u);
+        auto const* audition =
+            dynamic_cast<CMMutaParamDump const*>(std::prev(redo.end(), 3)->get());
+        ASSERT_NE(audition, nullptr);
+        ASSERT_EQ(audition->GetTarget(), CMMutaParamDump::kTargetVariations);
+        EXPECT_EQ(audition->GetParamByte(NSFile_V7::kVoiceArea, kLfo, 9, 4), c.fOnPatch);
     }
 }
 
@@ -436,6 +483,142 @@ TEST_F(MutaGeneratorsTest, MorphCopyStopsAt25Parameters)
             EXPECT_EQ(to.GetMorphDelta(), from.GetMorphDelta());
         }
         EXPECT_EQ(compared, c.fCopied + 2);
+    }
+}
+
+TEST_F(MutaGeneratorsTest, MutateAtProbabilityZeroCopiesTheParentSixTimes)
+{
+    struct SCase
+    {
+        std::string fName;
+        std::int32_t fLock;
+        std::size_t fDrawsPerChild;
+    };
+    // The default mask allows oscillator fine and wave, LFO rate and wave;
+    // all classes add the oscillator's coarse and pitch modulation and the
+    // LFO's rate modulation. The output module has no parameter to change.
+    const std::vector<SCase> cases = {{"default mask", 254, 4}, {"every class", 255, 7}};
+    Fill(Storage(3), 20);
+    Data().SetMutationProbability(0.0);
+    CScriptedDraws draws;
+    for (SCase const& c : cases)
+    {
+        SCOPED_TRACE(c.fName);
+        Data().SetLockMask(c.fLock);
+        draws.Script({}, 0);
+        Data().GetMutatedChildrenMolecules(Storage(3));
+        EXPECT_EQ(draws.Taken(), 6 * c.fDrawsPerChild);
+        for (std::int32_t child = 0; child < 6; ++child)
+            EXPECT_EQ(Values(Population(child)), Values(Storage(3))) << child;
+        EXPECT_EQ(Values(CMutaBoxSpec::kMother), Values(Storage(3)));
+    }
+}
+
+TEST_F(MutaGeneratorsTest, RandomizeKeepsALockedModule)
+{
+    Data().SetLockMask(255);
+    Apply(std::make_unique<CMMutaLock>(NSFile_V7::kVoiceArea, kOsc, true));
+    // The template is the patch's focused variation.
+    const std::vector<double> variation = VoiceOf(Variation(0));
+    CScriptedDraws draws({}, DrawOf(0.9));
+    Data().GetRandomizedChildrenMolecules();
+    // Only the LFO's rate, rate modulation and wave draw.
+    EXPECT_EQ(draws.Taken(), 6u * 3u);
+    for (std::int32_t child = 0; child < 6; ++child)
+    {
+        SCOPED_TRACE(child);
+        const std::vector<double> values = VoiceOf(Population(child));
+        ASSERT_EQ(values.size(), variation.size());
+        for (std::size_t p = 0; p < kOscParams; ++p)
+            EXPECT_EQ(values[p], variation[p]) << "oscillator " << p;
+        // LFO rate: a fresh linear value, 0.9 * 127.999.
+        EXPECT_NEAR(values[kOscParams], DrawOf(0.9) / 2147483647.0 * 127.999, 1e-9);
+    }
+}
+
+TEST_F(MutaGeneratorsTest, CrossAtZeroAndOne)
+{
+    // Mother's parameter p is 1 + p, father's 3 + p (held within the
+    // range; both plus 0.25).
+    Fill(CMutaBoxSpec::kMother, 1);
+    Fill(CMutaBoxSpec::kFather, 3);
+    const std::vector<double> mother = VoiceOf(CMutaBoxSpec::kMother);
+    const std::vector<double> father = VoiceOf(CMutaBoxSpec::kFather);
+    const std::size_t count = mother.size();
+    ASSERT_EQ(count, std::size_t{kOscParams + kLfoParams});
+    // Every draw 0: each context starts with the mother, and switches
+    // after every parameter exactly when the crossover is above 0.
+    CScriptedDraws draws;
+    for (double c : {0.0, 1.0})
+    {
+        SCOPED_TRACE(c);
+        Data().SetCrossoverProbability(c);
+        draws.Script({}, 0);
+        Data().GetRecombinedChildrenMolecules(CMutaBoxSpec::kMother, CMutaBoxSpec::kFather);
+        for (std::int32_t child = 0; child < 6; ++child)
+        {
+            SCOPED_TRACE(child);
+            const std::vector<double> values = VoiceOf(Population(child));
+            ASSERT_EQ(values.size(), count);
+            for (std::size_t k = 0; k < count; ++k)
+            {
+                const bool fromFather = c == 1.0 && k % 2 == 1;
+                EXPECT_EQ(values[k], fromFather ? father[k] : mother[k]) << k;
+            }
+        }
+        fPatch->Undo();
+    }
+    // Crossover 0 with the father drawn for the voice area of every child:
+    // the whole context from him. Per child, in order: the patch settings,
+    // the voice area and the FX area, each one parent draw and one draw per
+    // parameter.
+    Data().SetCrossoverProbability(0.0);
+    std::vector<std::int32_t> script;
+    const auto parameters = [this](NSFile_V7::EContext context)
+    {
+        std::size_t n = 0;
+        TTable const& table = Data().GetParams(kMutaBoxPopulation).GetContext(context);
+        for (TTable::CModuleIdIterator m(table); !m.IsAtEnd(); ++m)
+            n += m.GetParamCount();
+        return n;
+    };
+    const std::size_t settingsCount = parameters(NSFile_V7::kPatchSettings);
+    const std::size_t fxCount = parameters(NSFile_V7::kFXArea);
+    for (int child = 0; child < 6; ++child)
+    {
+        script.insert(script.end(), 1 + settingsCount, 0);
+        script.push_back(kTop);
+        script.insert(script.end(), count, 0);
+        script.insert(script.end(), 1 + fxCount, 0);
+    }
+    draws.Script(script, 0);
+    Data().GetRecombinedChildrenMolecules(CMutaBoxSpec::kMother, CMutaBoxSpec::kFather);
+    EXPECT_EQ(draws.Taken(), script.size());
+    for (std::int32_t child = 0; child < 6; ++child)
+        EXPECT_EQ(VoiceOf(Population(child)), father) << child;
+}
+
+TEST_F(MutaGeneratorsTest, InterpolateIdenticalParentsAndMorphSteps)
+{
+    Fill(CMutaBoxSpec::kMother, 4);
+    Fill(CMutaBoxSpec::kFather, 4);
+    // LFO rate morphed by 5 in group 2 in the father only.
+    const TMorphs::TMorphGroup group(2);
+    Data().GetParams(kMutaBoxPopulation).SetMorphDelta(NSFile_V7::kVoiceArea, kLfo, 7, 0, group, 5);
+    CScriptedDraws draws;
+    Data().GetInterpolatedChildrenMolecules(CMutaBoxSpec::kMother, CMutaBoxSpec::kFather);
+    EXPECT_EQ(draws.Taken(), 0u);
+    const NSFile_V7::CParamSpec rate(NSFile_V7::kVoiceArea, kLfo, 0);
+    TMorphs const& morphs = Data().GetParams(kMutaBoxPopulation).GetMorphMap();
+    const std::vector<int> deltas = {0, 1, 2, 2, 3, 4};
+    for (std::int32_t child = 0; child < 6; ++child)
+    {
+        SCOPED_TRACE(child);
+        EXPECT_EQ(Values(Population(child)), Values(CMutaBoxSpec::kMother));
+        const auto slot = static_cast<u8>(child);
+        EXPECT_EQ(morphs.IsParamMorphed(slot, rate, group), deltas[child] != 0);
+        EXPECT_EQ(morphs.GetMorphDelta(slot, rate, group), deltas[child]);
+        EXPECT_EQ(morphs.GetNumberOfMorphs(slot), deltas[child] != 0 ? 1u : 0u);
     }
 }
 
