@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class CMMutaClearIndivid;
 class CMMutaParamDump;
@@ -67,6 +69,40 @@ public:
     bool IsLinked() const { return fLink; }
     std::int32_t GetLockMask() const { return fLockMask; }
     std::int32_t GetSoloMask() const { return fSoloMask; }
+
+    // ---- Settings, each held within its range (masks to their eight bits)
+    void SetMutationRange(double range);
+    void SetMutationProbability(double probability);
+    void SetCrossoverProbability(double probability);
+    void SetLinked(bool link) { fLink = link; }
+    void SetLockMask(std::int32_t mask) { fLockMask = mask & 0xFF; }
+    void SetSoloMask(std::int32_t mask) { fSoloMask = mask & 0xFF; }
+    // The Link between the two knobs: the probability follows the range, or
+    // the range the probability, along one curve through (0, 1) and
+    // (0.5, 0.044) that holds the defaults.
+    void SetMutationProbFromRange();
+    void SetMutationRangeFromProb();
+    // Whether Mutate and Randomize may change the module's parameter: not
+    // for a module locked against mutation; else by the parameter's type,
+    // the module's type and the lock and solo masks.
+    bool IsEnabled(CModule const* module, std::uint8_t param) const;
+
+    // ---- Generators
+    // Each builds one undo/redo pair of six new children in the population
+    // and commits it: the parents copied into the mother (and father) slot,
+    // the children, the parent count, and child 0 auditioned. Undo brings
+    // back the old children (or none) and the old parent count. Nothing
+    // while the patch is locked or when a parent slot is empty.
+    // Mutate: deviations of the parent from the current probability and
+    // range (the patch settings copied).
+    void GetMutatedChildrenMolecules(CMutaBoxSpec const& parent);
+    // Randomize: fresh values, with the patch's focused variation as the
+    // template (the patch settings copied).
+    void GetRandomizedChildrenMolecules();
+    // Cross: crossovers of a and b at the current crossover probability.
+    void GetRecombinedChildrenMolecules(CMutaBoxSpec const& a, CMutaBoxSpec const& b);
+    // Interpolate: the points 1/7 .. 6/7 of the way from a to b.
+    void GetInterpolatedChildrenMolecules(CMutaBoxSpec const& a, CMutaBoxSpec const& b);
 
     // ---- Mirrors of the patch's own changes
     // The module joins the table of its context in all three boxes; every
@@ -164,6 +200,12 @@ public:
     void InternalFocusDown();
 
 private:
+    // Fills the children box: child(children, i) builds child i; copies
+    // lists the parents to copy (from, to) first.
+    template <class TChild>
+    void CommitChildren(std::int32_t parents,
+                        std::vector<std::pair<CMutaBoxSpec, CMutaBoxSpec>> const& copies,
+                        TChild child);
     std::unique_ptr<CMMutaParamDump> MakeDump(CPatchParams const& source, std::uint8_t srcSlot,
                                               std::uint8_t dstSlot, std::int32_t target) const;
     void TakeNewId();

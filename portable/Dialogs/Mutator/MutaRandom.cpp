@@ -36,6 +36,11 @@ double MutaRandom::Fraction()
     return static_cast<double>(Next()) / (static_cast<double>(kMax) + 1.0);
 }
 
+double MutaRandom::Unit()
+{
+    return static_cast<double>(Next()) / static_cast<double>(kMax);
+}
+
 MutaRandom::TSource MutaRandom::SetSource(TSource source)
 {
     return std::exchange(Installed(), std::move(source));

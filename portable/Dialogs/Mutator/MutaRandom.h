@@ -22,6 +22,8 @@ std::int32_t Next();
 // A fraction in [0, 1): Next() / (kMax + 1.0). A value plus the fraction
 // floors to the value again.
 double Fraction();
+// One draw of the generators' uniform source: Next() / kMax, in [0, 1].
+double Unit();
 // Installs a source (none: the program's generator again) and returns the
 // one it replaces.
 TSource SetSource(TSource source);
