@@ -96,6 +96,7 @@ void CPanel::Dispose()
     fReplaceView.reset();
     fNameBar.reset();
     fBitmap.reset();
+    fBitmapLoaded = true;
 }
 
 void CPanel::Init()

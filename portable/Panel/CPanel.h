@@ -326,7 +326,10 @@ public:
     static void ColorBitmap(NSVostrane::CRGBColor const& colour,
                             NSVostrane::CBitmapDest const* destination,
                             NSVostrane::CABCBitmap* bitmap);
-    NSVostrane::CABCBitmap const* GetBackgroundBitmap() const { return fBitmap.get(); }
+    // The shared picture of the type in the panel's colour; none without
+    // one. Decoded on the first ask after a colour change: a panel that is
+    // never drawn (scrolled away, or replaced during a load) decodes nothing.
+    NSVostrane::CABCBitmap const* GetBackgroundBitmap() const;
     void SetMutaLockVisible(bool visible)
     {
         fMutaLockVisible = visible;
@@ -370,7 +373,8 @@ private:
     // The focused variation of the patch, 0 without one.
     NSVostrane::u8 FocusedVariation() const;
     // The shared picture of the type in the colour; none without one.
-    void LoadBackgroundBitmap(NSFile_V11::EModuleColor colour);
+    std::shared_ptr<NSVostrane::CABCBitmap const>
+    LoadBackgroundBitmap(NSFile_V11::EModuleColor colour) const;
     // True only during a tracked set-up pass, for a panel that read the model
     // at an earlier pass and since then saw no mark, no own redraw or
     // selection change, no change request handled outside a tracked pass,
@@ -415,8 +419,10 @@ private:
     NSVostrane::u8 fOwnID = 0;
     NSFile_V7::EContext fOwnContext = NSFile_V7::kVoiceArea;
     std::unique_ptr<CNameBar> fNameBar;
-    // Shared with every panel of the type in the same colour.
-    std::shared_ptr<NSVostrane::CABCBitmap const> fBitmap;
+    // Shared with every panel of the type in the same colour; read through
+    // GetBackgroundBitmap, valid while fBitmapLoaded.
+    mutable std::shared_ptr<NSVostrane::CABCBitmap const> fBitmap;
+    mutable bool fBitmapLoaded = false;
     NSFile_V11::EModuleColor fColor = NSFile_V11::kModuleColor0;
     bool fMutaLockVisible = false;
     std::unique_ptr<CRequests> fRequests;

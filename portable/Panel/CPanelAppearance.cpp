@@ -131,7 +131,8 @@ void CPanel::ColorBitmap(NSVostrane::CRGBColor const& colour, NSVostrane::CBitma
     bitmap->CloseEdit(&pixels);
 }
 
-void CPanel::LoadBackgroundBitmap(NSFile_V11::EModuleColor colour)
+std::shared_ptr<NSVostrane::CABCBitmap const>
+CPanel::LoadBackgroundBitmap(NSFile_V11::EModuleColor colour) const
 {
     const s16 id = static_cast<s16>(fBuilder->GetBitmapID().GetID());
     NSVostrane::CBitmapDest const* destination = MainScreenDestination();
@@ -144,19 +145,30 @@ void CPanel::LoadBackgroundBitmap(NSFile_V11::EModuleColor colour)
     };
     try
     {
-        fBitmap = CPanelBackgroundCache::Find(id, colour, destination, load);
+        return CPanelBackgroundCache::Find(id, colour, destination, load);
     }
     catch (...)
     {
         // A missing or unreadable picture leaves the panel without one: it
         // then draws its items only.
-        fBitmap.reset();
+        return nullptr;
     }
+}
+
+NSVostrane::CABCBitmap const* CPanel::GetBackgroundBitmap() const
+{
+    if (!fBitmapLoaded)
+    {
+        fBitmap = LoadBackgroundBitmap(fColor);
+        fBitmapLoaded = true;
+    }
+    return fBitmap.get();
 }
 
 void CPanel::SetColor(NSFile_V11::EModuleColor colour)
 {
-    LoadBackgroundBitmap(colour);
+    fBitmap.reset();
+    fBitmapLoaded = false;
     fColor = colour;
     fRedraw = true;
     ContentChanged();
@@ -226,8 +238,9 @@ void CPanel::Draw()
     // Only a face whose background picture fills it exactly paints every
     // pixel of its own and nothing beside it: any other shows what lies
     // beneath, or reaches past the panel, neither of which a picture keeps.
-    if (window == nullptr || !fBitmap || fBitmap->GetWidth() != r.GetWidth() ||
-        fBitmap->GetHeight() != r.GetHeight())
+    NSVostrane::CABCBitmap const* picture = GetBackgroundBitmap();
+    if (window == nullptr || picture == nullptr || picture->GetWidth() != r.GetWidth() ||
+        picture->GetHeight() != r.GetHeight())
     {
         fFace->Drop();
         drawFace();
@@ -246,8 +259,8 @@ void CPanel::DrawExceptSubViews()
 {
     const NSVostrane::CLocalRect r = GetRect();
     CCanvasEx canvas(GetCanvasSpec());
-    if (fBitmap)
-        canvas.DrawBitmap(r.fLeft, r.fTop, fBitmap.get());
+    if (NSVostrane::CABCBitmap const* picture = GetBackgroundBitmap())
+        canvas.DrawBitmap(r.fLeft, r.fTop, picture);
     CModule const* module = GetModule();
     if (!fMutaLockVisible || module == nullptr || !module->IsLocked())
         return;

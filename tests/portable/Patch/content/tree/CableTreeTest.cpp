@@ -123,6 +123,28 @@ protected:
 
 } // namespace
 
+// A connector held by several nodes is found at its first node in tree
+// order: depth before the next sibling, the earlier tree before the later.
+TEST(CableTree, FindGivesTheFirstOfEqualNodesInTreeOrder)
+{
+    CCableTree tree;
+    const auto a = tree.push_back(Out(1));
+    const auto b = tree.insert(a, In(2));
+    tree.insert(b, In(4));
+    const auto deep = tree.insert(tree.insert(b, In(5)), In(9));
+    const auto later = tree.insert(a, In(9));
+    const auto other = tree.insert(tree.push_back(Out(3)), In(9));
+    ASSERT_EQ(Dump(tree), "1o0(2i0(4i0 5i0(9i0)) 9i0) | 3o0(9i0)");
+
+    const CCableTree& constant = tree;
+    EXPECT_EQ(tree.find(In(9)), deep);
+    EXPECT_EQ(constant.find(In(9)), CTree::CConstIterator(deep));
+    EXPECT_EQ(tree.find_partial(b, In(9)), deep);
+    EXPECT_EQ(tree.find_partial(later, In(9)), later);
+    EXPECT_EQ(tree.find_partial(tree.find(Out(3)), In(9)), other);
+    EXPECT_EQ(tree.find_partial(tree.find(In(4)), In(9)), tree.end());
+}
+
 TEST(CableTree, EmptyForest)
 {
     const CCableTree tree;
