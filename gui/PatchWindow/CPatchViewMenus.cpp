@@ -4,8 +4,13 @@
 #include "Vostrane/Core/menus/CMenuBar.h"
 #include "Vostrane/Core/support/Exceptions.h"
 #include "Vostrane/Core/views/CWindowRootGroupView.h"
+#include "Vostrane/Core/windows/CWindowHold.h"
 #include "gui/clipboard/CClipboard.h"
+#include "portable/Dialogs/CDialogSaveInSynth.h"
+#include "portable/Dialogs/CDialogSlot.h"
 #include "portable/Patch/document/CPatch.h"
+#include "portable/Patch/managers/CPatchManager.h"
+#include "portable/Patch/performance/CPerformance.h"
 #include "portable/Port/CPortManager.h"
 #include "portable/Port/CSynth.h"
 #include "portable/Port/CSynthMap.h"
@@ -133,9 +138,10 @@ void CPatchView::HandleMenuSelection(NSVostrane::CMenuBar* bar, unsigned long co
         return;
     }
     case kCmdPatchDownload:
+        HandleMenuPatchDownLoad();
+        return;
     case kCmdSaveInSynth:
-        // The slot dialog and the save-in-synth dialog are not part of the
-        // program yet: the commands do nothing.
+        HandleMenuSaveInSynth();
         return;
     case kCmdDeleteUnused:
         patch->InternalDeleteUnusedModules();
@@ -163,6 +169,69 @@ void CPatchView::HandleMenuSelection(NSVostrane::CMenuBar* bar, unsigned long co
     default:
         NSVostrane::CDocumentWindow::HandleMenuSelection(bar, command);
         return;
+    }
+}
+
+void CPatchView::HandleMenuSaveInSynth()
+{
+    CPatch* patch = GetPatch();
+    if (patch == nullptr || !patch->IsConnected() ||
+        patch->GetSlotNumber().fValue == CPatch::TSlot::kNone)
+        return;
+    const std::string name = patch->IsPerformancePatch() && patch->GetPerformance() != nullptr
+                                 ? patch->GetPerformance()->GetName()
+                                 : patch->GetFlashName();
+    try
+    {
+        auto* dialog = NSVostrane::CABCWindow::Adopt(std::make_unique<CDialogSaveInSynth>(
+            name, CPortManager::TPortNumber(patch->GetPortNumber()),
+            CPortManager::TSlotNumber(patch->GetSlotNumber().fValue)));
+        dialog->Prime();
+        const NSVostrane::CWindowHold hold(this);
+        NSVostrane::CModalDialog::DoModalDialog(dialog);
+    }
+    catch (...)
+    {
+        // A dialog that cannot be built or run stores nothing; the patch is
+        // unchanged and there is nothing more to tell.
+    }
+}
+
+void CPatchView::HandleMenuPatchDownLoad()
+{
+    CPatch* patch = GetPatch();
+    CPatchManager* patches = CPatchManager::gManager;
+    CPortManager const* ports = CPortManager::gManager;
+    if (patch == nullptr || patches == nullptr || ports == nullptr)
+        return;
+    try
+    {
+        CDialogSlot::CDialogSlotInfo info(patch->GetFlashName(), false);
+        auto* dialog = NSVostrane::CABCWindow::Adopt(std::make_unique<CDialogSlot>(info));
+        dialog->PrimeAtCentre();
+        {
+            const NSVostrane::CWindowHold hold(this);
+            NSVostrane::CModalDialog::DoModalDialog(dialog);
+        }
+        // A window asked to close while the dialog was open (its synth
+        // unplugged) no longer speaks for its patch.
+        if (info.IsCancel() || info.GetExitButton() == CDialogSlot::kNotEnded ||
+            IsMarkedForClosing())
+            return;
+        if (info.IsLocalSelected())
+        {
+            patches->DisconnectPatch(patch);
+            return;
+        }
+        const CPortManager::TPortNumber port = info.GetSelectedPort();
+        if (ports->IsPortActive(port) &&
+            info.GetSelectedSlot().fValue < ports->GetNumberOfSlots(port))
+            patches->DownLoadPatch(port, CPatch::TSlot(info.GetSelectedSlot().fValue), patch);
+    }
+    catch (...)
+    {
+        // A download that fails has ended the port (the manager's rule) or
+        // left the patch where it was; nothing more to tell here.
     }
 }
 
