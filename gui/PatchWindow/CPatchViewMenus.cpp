@@ -2,6 +2,7 @@
 
 #include "Vostrane/Core/alerts/CAlertBox.h"
 #include "Vostrane/Core/menus/CMenuBar.h"
+#include "Vostrane/Core/support/CScopeExit.h"
 #include "Vostrane/Core/support/Exceptions.h"
 #include "Vostrane/Core/views/CWindowRootGroupView.h"
 #include "Vostrane/Core/windows/CWindowHold.h"
@@ -20,6 +21,24 @@ namespace
 {
 constexpr char kPasteParamsRefusedScript[] =
     "[WARN][Copy Failed]Selection does not match the original data.[ok]";
+
+// Shows the adopted dialog (at the screen's centre, or where its layout
+// puts it) and runs it until it is gone, the window held meanwhile. A dialog
+// that fails to show is closed by the next idle pass and the failure passed
+// on.
+void RunModal(NSVostrane::CABCWindow* window, NSVostrane::CModalDialog* dialog, bool centred)
+{
+    {
+        NSVostrane::CScopeExit unshown([dialog] { dialog->MarkForClosing(); });
+        if (centred)
+            dialog->PrimeAtCentre();
+        else
+            dialog->Prime();
+        unshown.Dismiss();
+    }
+    const NSVostrane::CWindowHold hold(window);
+    NSVostrane::CModalDialog::DoModalDialog(dialog);
+}
 } // namespace
 
 // ---- Enabling
@@ -183,12 +202,11 @@ void CPatchView::HandleMenuSaveInSynth()
                                  : patch->GetFlashName();
     try
     {
-        auto* dialog = NSVostrane::CABCWindow::Adopt(std::make_unique<CDialogSaveInSynth>(
-            name, CPortManager::TPortNumber(patch->GetPortNumber()),
-            CPortManager::TSlotNumber(patch->GetSlotNumber().fValue)));
-        dialog->Prime();
-        const NSVostrane::CWindowHold hold(this);
-        NSVostrane::CModalDialog::DoModalDialog(dialog);
+        RunModal(this,
+                 NSVostrane::CABCWindow::Adopt(std::make_unique<CDialogSaveInSynth>(
+                     name, CPortManager::TPortNumber(patch->GetPortNumber()),
+                     CPortManager::TSlotNumber(patch->GetSlotNumber().fValue))),
+                 false);
     }
     catch (...)
     {
@@ -207,12 +225,7 @@ void CPatchView::HandleMenuPatchDownLoad()
     try
     {
         CDialogSlot::CDialogSlotInfo info(patch->GetFlashName(), false);
-        auto* dialog = NSVostrane::CABCWindow::Adopt(std::make_unique<CDialogSlot>(info));
-        dialog->PrimeAtCentre();
-        {
-            const NSVostrane::CWindowHold hold(this);
-            NSVostrane::CModalDialog::DoModalDialog(dialog);
-        }
+        RunModal(this, NSVostrane::CABCWindow::Adopt(std::make_unique<CDialogSlot>(info)), true);
         // A window asked to close while the dialog was open (its synth
         // unplugged) no longer speaks for its patch.
         if (info.IsCancel() || info.GetExitButton() == CDialogSlot::kNotEnded ||

@@ -9,6 +9,7 @@
 #include "Vostrane/Core/files/CFileSpec.h"
 #include "Vostrane/Core/files/CFileType.h"
 #include "Vostrane/Core/files/CUserFileTypeList.h"
+#include "Vostrane/Core/support/CScopeExit.h"
 #include "gui/PatchWindow/CPatchView.h"
 #include "gui/app/EditorMenuGuards.h"
 #include "platform/draw/CMacRoman.h"
@@ -228,7 +229,12 @@ void OpenDefaultPatch(unsigned char n)
         if (CPortManager::gManager != nullptr && CPortManager::gManager->GetActivePortCount() != 0)
         {
             auto* dialog = NSVostrane::CABCWindow::Adopt(std::make_unique<CDialogSlot>(target));
-            dialog->PrimeAtCentre();
+            {
+                // A dialog that fails to show goes at the next idle pass.
+                NSVostrane::CScopeExit unshown([dialog] { dialog->MarkForClosing(); });
+                dialog->PrimeAtCentre();
+                unshown.Dismiss();
+            }
             NSVostrane::CModalDialog::DoModalDialog(dialog);
         }
         else
