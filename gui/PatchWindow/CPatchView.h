@@ -209,6 +209,14 @@ private:
     // The patch is connected through a port that is not of the Turvik type
     // to a synth whose file protection is off.
     bool CanSaveInSynth() const;
+    // Save in Synth: the save in synth dialog for the patch's slot, named
+    // after the performance of a slot patch, else after the patch; run
+    // modally. Nothing for a patch without a slot; failures are swallowed.
+    void HandleMenuSaveInSynth();
+    // Patch Download: the slot dialog, run modally. "Local" disconnects the
+    // patch, a slot of an active port receives it there, Cancel changes
+    // nothing; failures are swallowed.
+    void HandleMenuPatchDownLoad();
 
     CNameDialog* fNameDialog = nullptr;
 

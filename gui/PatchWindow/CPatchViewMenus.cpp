@@ -2,10 +2,16 @@
 
 #include "Vostrane/Core/alerts/CAlertBox.h"
 #include "Vostrane/Core/menus/CMenuBar.h"
+#include "Vostrane/Core/support/CScopeExit.h"
 #include "Vostrane/Core/support/Exceptions.h"
 #include "Vostrane/Core/views/CWindowRootGroupView.h"
+#include "Vostrane/Core/windows/CWindowHold.h"
 #include "gui/clipboard/CClipboard.h"
+#include "portable/Dialogs/CDialogSaveInSynth.h"
+#include "portable/Dialogs/CDialogSlot.h"
 #include "portable/Patch/document/CPatch.h"
+#include "portable/Patch/managers/CPatchManager.h"
+#include "portable/Patch/performance/CPerformance.h"
 #include "portable/Port/CPortManager.h"
 #include "portable/Port/CSynth.h"
 #include "portable/Port/CSynthMap.h"
@@ -15,6 +21,24 @@ namespace
 {
 constexpr char kPasteParamsRefusedScript[] =
     "[WARN][Copy Failed]Selection does not match the original data.[ok]";
+
+// Shows the adopted dialog (at the screen's centre, or where its layout
+// puts it) and runs it until it is gone, the window held meanwhile. A dialog
+// that fails to show is closed by the next idle pass and the failure passed
+// on.
+void RunModal(NSVostrane::CABCWindow* window, NSVostrane::CModalDialog* dialog, bool centred)
+{
+    {
+        NSVostrane::CScopeExit unshown([dialog] { dialog->MarkForClosing(); });
+        if (centred)
+            dialog->PrimeAtCentre();
+        else
+            dialog->Prime();
+        unshown.Dismiss();
+    }
+    const NSVostrane::CWindowHold hold(window);
+    NSVostrane::CModalDialog::DoModalDialog(dialog);
+}
 } // namespace
 
 // ---- Enabling
@@ -133,9 +157,10 @@ void CPatchView::HandleMenuSelection(NSVostrane::CMenuBar* bar, unsigned long co
         return;
     }
     case kCmdPatchDownload:
+        HandleMenuPatchDownLoad();
+        return;
     case kCmdSaveInSynth:
-        // The slot dialog and the save-in-synth dialog are not part of the
-        // program yet: the commands do nothing.
+        HandleMenuSaveInSynth();
         return;
     case kCmdDeleteUnused:
         patch->InternalDeleteUnusedModules();
@@ -163,6 +188,63 @@ void CPatchView::HandleMenuSelection(NSVostrane::CMenuBar* bar, unsigned long co
     default:
         NSVostrane::CDocumentWindow::HandleMenuSelection(bar, command);
         return;
+    }
+}
+
+void CPatchView::HandleMenuSaveInSynth()
+{
+    CPatch* patch = GetPatch();
+    if (patch == nullptr || !patch->IsConnected() ||
+        patch->GetSlotNumber().fValue == CPatch::TSlot::kNone)
+        return;
+    const std::string name = patch->IsPerformancePatch() && patch->GetPerformance() != nullptr
+                                 ? patch->GetPerformance()->GetName()
+                                 : patch->GetFlashName();
+    try
+    {
+        RunModal(this,
+                 NSVostrane::CABCWindow::Adopt(std::make_unique<CDialogSaveInSynth>(
+                     name, CPortManager::TPortNumber(patch->GetPortNumber()),
+                     CPortManager::TSlotNumber(patch->GetSlotNumber().fValue))),
+                 false);
+    }
+    catch (...)
+    {
+        // A dialog that cannot be built or run stores nothing; the patch is
+        // unchanged and there is nothing more to tell.
+    }
+}
+
+void CPatchView::HandleMenuPatchDownLoad()
+{
+    CPatch* patch = GetPatch();
+    CPatchManager* patches = CPatchManager::gManager;
+    CPortManager const* ports = CPortManager::gManager;
+    if (patch == nullptr || patches == nullptr || ports == nullptr)
+        return;
+    try
+    {
+        CDialogSlot::CDialogSlotInfo info(patch->GetFlashName(), false);
+        RunModal(this, NSVostrane::CABCWindow::Adopt(std::make_unique<CDialogSlot>(info)), true);
+        // A window asked to close while the dialog was open (its synth
+        // unplugged) no longer speaks for its patch.
+        if (info.IsCancel() || info.GetExitButton() == CDialogSlot::kNotEnded ||
+            IsMarkedForClosing())
+            return;
+        if (info.IsLocalSelected())
+        {
+            patches->DisconnectPatch(patch);
+            return;
+        }
+        const CPortManager::TPortNumber port = info.GetSelectedPort();
+        if (ports->IsPortActive(port) &&
+            info.GetSelectedSlot().fValue < ports->GetNumberOfSlots(port))
+            patches->DownLoadPatch(port, CPatch::TSlot(info.GetSelectedSlot().fValue), patch);
+    }
+    catch (...)
+    {
+        // A download that fails has ended the port (the manager's rule) or
+        // left the patch where it was; nothing more to tell here.
     }
 }
 

@@ -9,10 +9,12 @@
 #include "Vostrane/Core/files/CFileSpec.h"
 #include "Vostrane/Core/files/CFileType.h"
 #include "Vostrane/Core/files/CUserFileTypeList.h"
+#include "Vostrane/Core/support/CScopeExit.h"
 #include "gui/PatchWindow/CPatchView.h"
 #include "gui/app/EditorMenuGuards.h"
 #include "platform/draw/CMacRoman.h"
 #include "platform/files/SFileSpec.h"
+#include "portable/Dialogs/CDialogSlot.h"
 #include "portable/File/CFileData.h"
 #include "portable/File/CPatchFile.h"
 #include "portable/File/CPatchFilePort.h"
@@ -38,6 +40,7 @@ using NSVostrane::CFileSpec;
 
 constexpr char kOpenDialogTitle[] = "Open";
 constexpr char kSaveDialogTitle[] = "Save";
+constexpr char kNewPatchTitle[] = "New patch";
 constexpr char kDefaultPatchName[] = "InitPatch";
 
 // The patch save alert's answers the default patch commands tell apart.
@@ -217,13 +220,26 @@ void OpenDefaultPatch(unsigned char n)
     if (!file->DoesFileExist())
         return;
     CPatch* top = TopPatch();
+    // Without a patch in front the user chooses where the new one goes,
+    // unless no synth is there to offer.
+    CDialogSlot::CDialogSlotInfo target(kNewPatchTitle, false);
+    target.SetLocalSelected();
     if (top == nullptr)
     {
-        // Choosing a slot for the patch needs the slot dialog, which the
-        // program does not have yet: with an instrument connected nothing
-        // happens; without one the patch opens locally, as the dialog would
-        // have had nothing else to offer.
         if (CPortManager::gManager != nullptr && CPortManager::gManager->GetActivePortCount() != 0)
+        {
+            auto* dialog = NSVostrane::CABCWindow::Adopt(std::make_unique<CDialogSlot>(target));
+            {
+                // A dialog that fails to show goes at the next idle pass.
+                NSVostrane::CScopeExit unshown([dialog] { dialog->MarkForClosing(); });
+                dialog->PrimeAtCentre();
+                unshown.Dismiss();
+            }
+            NSVostrane::CModalDialog::DoModalDialog(dialog);
+        }
+        else
+            target.SetNotCancel();
+        if (target.IsCancel() || target.GetExitButton() == CDialogSlot::kNotEnded)
             return;
     }
     else if (top->NeedToBeSaved())
@@ -249,6 +265,9 @@ void OpenDefaultPatch(unsigned char n)
     if (top != nullptr && top->IsConnected())
         Patches().CreateDownloadPatchFromFile(CPortManager::TPortNumber(top->GetPortNumber()),
                                               top->GetSlotNumber(), patch, *file);
+    else if (top == nullptr && !target.IsLocalSelected())
+        Patches().CreateDownloadPatchFromFile(
+            target.GetSelectedPort(), CPatch::TSlot(target.GetSelectedSlot().fValue), patch, *file);
     else
         Patches().CreateLocalPatchFromFile(patch, *file);
 }
