@@ -271,6 +271,18 @@ std::string CFlashDumper::GetLastPatchName() const
     return fMode == EMode::kIdle ? std::string() : fLastName;
 }
 
+void CFlashDumper::ResetStatus()
+{
+    if (fMode == EMode::kIdle)
+        fStatus = EStatus::kRunning;
+}
+
+void CFlashDumper::DetachLog(const NSVostrane::CStringList& log)
+{
+    if (fLog == &log)
+        AbortDump();
+}
+
 void CFlashDumper::ClearLog()
 {
     if (fLog != nullptr)
