@@ -6,11 +6,17 @@
 
 #include "gui/app/CEditorApp.h"
 
+#include "Vostrane/Core/support/CScopeExit.h"
 #include "gui/app/EditorMenuCommands.h"
 #include "gui/app/EditorMenuGuards.h"
+#include "portable/Dialogs/CDialogPatchDownload.h"
+#include "portable/Dialogs/CDialogPatchUpload.h"
 #include "portable/File/XFileBase.h"
 #include "portable/Patch/managers/CPatchManager.h"
 #include "portable/Patch/managers/CPerformanceManager.h"
+#include "portable/Port/CPortManager.h"
+
+#include <memory>
 
 namespace
 {
@@ -26,6 +32,34 @@ bool InRange(TMenuCommandID command, TMenuCommandID first, TMenuCommandID count)
 unsigned char Offset(TMenuCommandID command, TMenuCommandID first)
 {
     return static_cast<unsigned char>(command - first);
+}
+
+// A bank transfer dialog for the focused port, centred and modal; nothing
+// without a focused port that has a synth.
+template <class TDialog> void RunBankDialog()
+{
+    CPortManager const* ports = CPortManager::gManager;
+    if (ports == nullptr)
+        return;
+    const CPortManager::TPortNumberOrNone focused = ports->GetFocusedPort();
+    if (focused.fValue == CPortManager::TPortNumberOrNone::kNone ||
+        !ports->IsPortActive(CPortManager::TPortNumber(focused.fValue)))
+        return;
+    TDialog* dialog = NSVostrane::CABCWindow::Adopt(
+        std::make_unique<TDialog>(CPortManager::TPortNumber(focused.fValue)));
+    {
+        // A dialog that fails to show is not left in the window list.
+        bool shown = false;
+        const NSVostrane::CScopeExit drop(
+            [&shown, dialog]
+            {
+                if (!shown)
+                    NSVostrane::CABCWindow::Take(dialog).reset();
+            });
+        dialog->PrimeAtCentre();
+        shown = true;
+    }
+    NSVostrane::CModalDialog::DoModalDialog(dialog);
 }
 
 } // namespace
@@ -96,6 +130,12 @@ void CEditorApp::HandleMenuSelection(NSVostrane::CMenuBar* bar, TMenuCommandID c
     case kRequestDump:
         ReportingAnyFailure([&] { RequestDump(); });
         return;
+    case kBankUpload:
+        ReportingAnyFailure([] { RunBankDialog<CDialogPatchUpload>(); });
+        return;
+    case kBankDownload:
+        ReportingAnyFailure([] { RunBankDialog<CDialogPatchDownload>(); });
+        return;
     case kKeyboardShortcuts:
         OpenShortcutsHelpPage();
         return;
@@ -109,8 +149,6 @@ void CEditorApp::HandleMenuSelection(NSVostrane::CMenuBar* bar, TMenuCommandID c
     // are not part of the program yet: the commands do nothing.
     case kPerformanceSettings:
     case kSynthSettings:
-    case kBankUpload:
-    case kBankDownload:
     case kOptions:
     case kAbout:
     case kParameterPages:
