@@ -279,8 +279,12 @@ void CFlashDumper::ResetStatus()
 
 void CFlashDumper::DetachLog(const NSVostrane::CStringList& log)
 {
-    if (fLog == &log)
-        AbortDump();
+    if (fLog != &log)
+        return;
+    // No set-up pass here: the caller is a window being destroyed.
+    fMode = EMode::kIdle;
+    fStatus = EStatus::kAborted;
+    fLog = nullptr;
 }
 
 void CFlashDumper::ClearLog()

@@ -105,7 +105,9 @@ public:
     void ResetStatus();
     // A transfer that writes into that log ends now, aborted, and keeps no
     // pointer to it: the owner of a log that goes away while its transfer
-    // runs calls this first. Nothing for another log or none.
+    // runs calls this first. Unlike AbortDump it runs no set-up pass of the
+    // application's windows, one of which may be that owner, half gone.
+    // Nothing for another log or none.
     void DetachLog(const NSVostrane::CStringList& log);
     EStatus GetStatus() const { return fStatus; }
     // The location the running transfer handles, or the last one it handled
