@@ -6,6 +6,7 @@
 
 #include "gui/app/CEditorApp.h"
 
+#include "Vostrane/Core/support/CScopeExit.h"
 #include "Vostrane/Core/windows/CWindowToggler.h"
 #include "Vostrane/Core/windows/CWindowTogglerEx.h"
 #include "gui/app/EditorMenuCommands.h"
@@ -13,10 +14,15 @@
 #include "portable/Dialogs/CDialogAbout.h"
 #include "portable/Dialogs/CDialogNotes.h"
 #include "portable/Dialogs/CDialogOptions.h"
+#include "portable/Dialogs/CDialogPatchDownload.h"
+#include "portable/Dialogs/CDialogPatchUpload.h"
 #include "portable/Dialogs/CDialogPerformance.h"
 #include "portable/File/XFileBase.h"
 #include "portable/Patch/managers/CPatchManager.h"
 #include "portable/Patch/managers/CPerformanceManager.h"
+#include "portable/Port/CPortManager.h"
+
+#include <memory>
 
 namespace
 {
@@ -32,6 +38,34 @@ bool InRange(TMenuCommandID command, TMenuCommandID first, TMenuCommandID count)
 unsigned char Offset(TMenuCommandID command, TMenuCommandID first)
 {
     return static_cast<unsigned char>(command - first);
+}
+
+// A bank transfer dialog for the focused port, centred and modal; nothing
+// without a focused port that has a synth.
+template <class TDialog> void RunBankDialog()
+{
+    CPortManager const* ports = CPortManager::gManager;
+    if (ports == nullptr)
+        return;
+    const CPortManager::TPortNumberOrNone focused = ports->GetFocusedPort();
+    if (focused.fValue == CPortManager::TPortNumberOrNone::kNone ||
+        !ports->IsPortActive(CPortManager::TPortNumber(focused.fValue)))
+        return;
+    TDialog* dialog = NSVostrane::CABCWindow::Adopt(
+        std::make_unique<TDialog>(CPortManager::TPortNumber(focused.fValue)));
+    {
+        // A dialog that fails to show is not left in the window list.
+        bool shown = false;
+        const NSVostrane::CScopeExit drop(
+            [&shown, dialog]
+            {
+                if (!shown)
+                    NSVostrane::CABCWindow::Take(dialog).reset();
+            });
+        dialog->PrimeAtCentre();
+        shown = true;
+    }
+    NSVostrane::CModalDialog::DoModalDialog(dialog);
 }
 
 } // namespace
@@ -102,6 +136,12 @@ void CEditorApp::HandleMenuSelection(NSVostrane::CMenuBar* bar, TMenuCommandID c
     case kRequestDump:
         ReportingAnyFailure([&] { RequestDump(); });
         return;
+    case kBankUpload:
+        ReportingAnyFailure([] { RunBankDialog<CDialogPatchUpload>(); });
+        return;
+    case kBankDownload:
+        ReportingAnyFailure([] { RunBankDialog<CDialogPatchDownload>(); });
+        return;
     case kKeyboardShortcuts:
         OpenShortcutsHelpPage();
         return;
@@ -127,8 +167,6 @@ void CEditorApp::HandleMenuSelection(NSVostrane::CMenuBar* bar, TMenuCommandID c
     // The floating windows these commands toggle and the dialogs they open
     // are not part of the program yet: the commands do nothing.
     case kSynthSettings:
-    case kBankUpload:
-    case kBankDownload:
     case kParameterPages:
     case kVirtualKeyboard:
     case kBrowser:

@@ -271,6 +271,22 @@ std::string CFlashDumper::GetLastPatchName() const
     return fMode == EMode::kIdle ? std::string() : fLastName;
 }
 
+void CFlashDumper::ResetStatus()
+{
+    if (fMode == EMode::kIdle)
+        fStatus = EStatus::kRunning;
+}
+
+void CFlashDumper::DetachLog(const NSVostrane::CStringList& log)
+{
+    if (fLog != &log)
+        return;
+    // No set-up pass here: the caller is a window being destroyed.
+    fMode = EMode::kIdle;
+    fStatus = EStatus::kAborted;
+    fLog = nullptr;
+}
+
 void CFlashDumper::ClearLog()
 {
     if (fLog != nullptr)

@@ -101,7 +101,18 @@ public:
     // empty.
     std::string GetLastPatchName() const;
     void ClearLog();
+    // The result back to none; nothing while a transfer runs.
+    void ResetStatus();
+    // A transfer that writes into that log ends now, aborted, and keeps no
+    // pointer to it: the owner of a log that goes away while its transfer
+    // runs calls this first. Unlike AbortDump it runs no set-up pass of the
+    // application's windows, one of which may be that owner, half gone.
+    // Nothing for another log or none.
+    void DetachLog(const NSVostrane::CStringList& log);
     EStatus GetStatus() const { return fStatus; }
+    // The location the running transfer handles, or the last one it handled
+    // (bank 0, location 0 before the first transfer).
+    const CFlashEntry& GetCurrentLocation() const { return fCurrentLocation; }
     EMode GetMode() const { return fMode; }
     // The most molecule data one message to the instrument holds: a
     // document whose message is larger is skipped (download) with its

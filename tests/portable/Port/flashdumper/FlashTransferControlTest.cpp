@@ -79,3 +79,74 @@ TEST_F(FlashDumperTest, AResultOtherThanDoneOrProtectedHandlesTheLocationAgain)
 }
 
 } // namespace
+
+namespace
+{
+using namespace NSFlashDumperTest;
+
+TEST_F(FlashDumperTest, TheResultIsResetOnlyWhileNoTransferRuns)
+{
+    using EStatus = CFlashDumper::EStatus;
+    WritePatch("A.vxp", "a");
+    WriteFile("bank.vxpList", ListText({"1:1: A.vxp"}));
+    EXPECT_EQ(Dumper().GetCurrentLocation(), CFlashEntry());
+
+    Dumper().SendListToFlash(Spec("bank.vxpList"), EFlashFileType::kPatch, CFlashEntry::TBank(4),
+                             &fLog);
+    StepTransfer();
+    Dumper().StopDump();
+    ASSERT_TRUE(Dumper().CleanDirtyData());
+    AnswerSent();
+    ASSERT_EQ(Dumper().GetStatus(), EStatus::kAborted);
+    EXPECT_EQ(Dumper().GetCurrentLocation().fBank.fValue, 4);
+    Dumper().ResetStatus();
+    EXPECT_EQ(Dumper().GetStatus(), EStatus::kRunning);
+
+    // While a transfer runs the result stays.
+    Dumper().SendListToFlash(Spec("bank.vxpList"), EFlashFileType::kPatch, CFlashEntry::TBank(2),
+                             &fLog);
+    Dumper().AbortDump();
+    Dumper().SendListToFlash(Spec("bank.vxpList"), EFlashFileType::kPatch, CFlashEntry::TBank(2),
+                             &fLog);
+    ASSERT_NE(Dumper().GetMode(), CFlashDumper::EMode::kIdle);
+    Dumper().ResetStatus();
+    EXPECT_EQ(Dumper().GetCurrentLocation().fBank.fValue, 2);
+    EXPECT_NE(Dumper().GetMode(), CFlashDumper::EMode::kIdle);
+}
+
+TEST_F(FlashDumperTest, DetachingItsLogEndsTheTransferAndTheLogHearsNoMore)
+{
+    WritePatch("A.vxp", "a");
+    WriteFile("bank.vxpList", ListText({"1:1: A.vxp"}));
+    NSVostrane::CStringList other(10, 60);
+    struct SCase
+    {
+        const char* fWhat;
+        NSVostrane::CStringList* fDetached;
+        std::vector<std::string> fLines;
+    };
+    const SCase cases[] = {
+        {"another log", &other, {"kept", "Aborted by user"}},
+        {"the transfer's log", &fLog, {"kept"}},
+    };
+    for (SCase const& c : cases)
+    {
+        SCOPED_TRACE(c.fWhat);
+        Dumper().SendListToFlash(Spec("bank.vxpList"), EFlashFileType::kPatch,
+                                 CFlashEntry::TBank(0), &fLog);
+        StepTransfer();
+        Dumper().DetachLog(*c.fDetached);
+        // A clear and a stop reach only a log still attached.
+        Dumper().ClearLog();
+        fLog.AddString("kept");
+        Dumper().StopDump();
+        if (Dumper().CleanDirtyData())
+            AnswerSent();
+        EXPECT_EQ(Dumper().GetStatus(), CFlashDumper::EStatus::kAborted);
+        EXPECT_EQ(Dumper().GetMode(), CFlashDumper::EMode::kIdle);
+        EXPECT_EQ(LogLines(), c.fLines);
+        fLog.Clear();
+    }
+}
+
+} // namespace
