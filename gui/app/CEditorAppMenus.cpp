@@ -6,11 +6,16 @@
 
 #include "gui/app/CEditorApp.h"
 
+#include "Vostrane/Core/support/CScopeExit.h"
 #include "gui/app/EditorMenuCommands.h"
 #include "gui/app/EditorMenuGuards.h"
+#include "portable/Dialogs/CDialogSynthSettings.h"
 #include "portable/File/XFileBase.h"
 #include "portable/Patch/managers/CPatchManager.h"
 #include "portable/Patch/managers/CPerformanceManager.h"
+#include "portable/Port/CPortManager.h"
+
+#include <memory>
 
 namespace
 {
@@ -26,6 +31,31 @@ bool InRange(TMenuCommandID command, TMenuCommandID first, TMenuCommandID count)
 unsigned char Offset(TMenuCommandID command, TMenuCommandID first)
 {
     return static_cast<unsigned char>(command - first);
+}
+
+// The settings of the focused synth, edited in their modal dialog at the
+// centre of the screen; nothing without a focused synth. A dialog that fails
+// to show leaves the window list at once.
+void OpenSynthSettings()
+{
+    CPortManager const* ports = CPortManager::gManager;
+    if (ports == nullptr || !ports->DoesSlotFocusExist())
+        return;
+    const CPortManager::TPortNumber port(ports->GetFocusedPort().fValue);
+    CDialogSynthSettings* dialog = NSVostrane::CABCWindow::Adopt(
+        std::make_unique<CDialogSynthSettings>(NSVostrane::CApplication::Get(), port));
+    bool shown = false;
+    {
+        const NSVostrane::CScopeExit removal(
+            [&shown, dialog]
+            {
+                if (!shown)
+                    NSVostrane::CABCWindow::Take(dialog).reset();
+            });
+        dialog->PrimeAtCentre();
+        shown = true;
+    }
+    NSVostrane::CModalDialog::DoModalDialog(dialog);
 }
 
 } // namespace
@@ -105,10 +135,12 @@ void CEditorApp::HandleMenuSelection(NSVostrane::CMenuBar* bar, TMenuCommandID c
     case kToolbarSize:
         ReportingAnyFailure([&] { ToggleToolbarSize(); });
         return;
+    case kSynthSettings:
+        ReportingAnyFailure([] { OpenSynthSettings(); });
+        return;
     // The floating windows these commands toggle and the dialogs they open
     // are not part of the program yet: the commands do nothing.
     case kPerformanceSettings:
-    case kSynthSettings:
     case kBankUpload:
     case kBankDownload:
     case kOptions:
