@@ -17,6 +17,7 @@
 #include "portable/Dialogs/CDialogPatchDownload.h"
 #include "portable/Dialogs/CDialogPatchUpload.h"
 #include "portable/Dialogs/CDialogPerformance.h"
+#include "portable/Dialogs/CDialogSynthSettings.h"
 #include "portable/File/XFileBase.h"
 #include "portable/Patch/managers/CPatchManager.h"
 #include "portable/Patch/managers/CPerformanceManager.h"
@@ -57,6 +58,31 @@ template <class TDialog> void RunBankDialog()
         // A dialog that fails to show is not left in the window list.
         bool shown = false;
         const NSVostrane::CScopeExit drop(
+            [&shown, dialog]
+            {
+                if (!shown)
+                    NSVostrane::CABCWindow::Take(dialog).reset();
+            });
+        dialog->PrimeAtCentre();
+        shown = true;
+    }
+    NSVostrane::CModalDialog::DoModalDialog(dialog);
+}
+
+// The settings of the focused synth, edited in their modal dialog at the
+// centre of the screen; nothing without a focused synth. A dialog that fails
+// to show leaves the window list at once.
+void OpenSynthSettings()
+{
+    CPortManager const* ports = CPortManager::gManager;
+    if (ports == nullptr || !ports->DoesSlotFocusExist())
+        return;
+    const CPortManager::TPortNumber port(ports->GetFocusedPort().fValue);
+    CDialogSynthSettings* dialog = NSVostrane::CABCWindow::Adopt(
+        std::make_unique<CDialogSynthSettings>(NSVostrane::CApplication::Get(), port));
+    bool shown = false;
+    {
+        const NSVostrane::CScopeExit removal(
             [&shown, dialog]
             {
                 if (!shown)
@@ -164,9 +190,11 @@ void CEditorApp::HandleMenuSelection(NSVostrane::CMenuBar* bar, TMenuCommandID c
     case kNotes:
         ReportingAnyFailure([] { NSVostrane::CWindowToggler<CDialogNotes>::Toggle(); });
         return;
+    case kSynthSettings:
+        ReportingAnyFailure([] { OpenSynthSettings(); });
+        return;
     // The floating windows these commands toggle and the dialogs they open
     // are not part of the program yet: the commands do nothing.
-    case kSynthSettings:
     case kParameterPages:
     case kVirtualKeyboard:
     case kBrowser:
