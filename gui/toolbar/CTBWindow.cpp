@@ -204,6 +204,7 @@ void CTBWindow::FillModuleTabs()
     CModuleFactory const* factory = CModuleFactory::gFactory;
     if (factory == nullptr)
         return;
+    using NSVostrane::u8;
     for (u8 category = 0; category < factory->GetNumberOfCategorys(); ++category)
     {
         fTabs->CreateTab(factory->GetCategoryName(category),
