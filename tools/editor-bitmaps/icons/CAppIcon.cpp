@@ -104,7 +104,6 @@ CImage CAppIcon::Draw(EProgram program, int size)
             0, y, size, y + 1,
             SRgb{mix(kTop.r, kBottom.r), mix(kTop.g, kBottom.g), mix(kTop.b, kBottom.b)});
     }
-    image.FrameRect(0, 0, size, size, kFrame);
 
     // "Q5" across the upper part: 11 cells wide, 7 high.
     const int cell = size * 3 / 4 / 11;
@@ -124,6 +123,8 @@ CImage CAppIcon::Draw(EProgram program, int size)
         Arrow(image, size, below + size / 24, size - size / 12);
         break;
     }
+    // Last, so that nothing drawn at the smallest sizes covers it.
+    image.FrameRect(0, 0, size, size, kFrame);
     return image;
 }
 
