@@ -41,21 +41,12 @@ unsigned char Offset(TMenuCommandID command, TMenuCommandID first)
     return static_cast<unsigned char>(command - first);
 }
 
-// A bank transfer dialog for the focused port, centred and modal; nothing
-// without a focused port that has a synth.
-template <class TDialog> void RunBankDialog()
+// Runs the dialog centred and modal; a dialog that fails to show is not left
+// in the window list.
+void RunCentredModal(std::unique_ptr<NSVostrane::CModalDialog> made)
 {
-    CPortManager const* ports = CPortManager::gManager;
-    if (ports == nullptr)
-        return;
-    const CPortManager::TPortNumberOrNone focused = ports->GetFocusedPort();
-    if (focused.fValue == CPortManager::TPortNumberOrNone::kNone ||
-        !ports->IsPortActive(CPortManager::TPortNumber(focused.fValue)))
-        return;
-    TDialog* dialog = NSVostrane::CABCWindow::Adopt(
-        std::make_unique<TDialog>(CPortManager::TPortNumber(focused.fValue)));
+    NSVostrane::CModalDialog* dialog = NSVostrane::CABCWindow::Adopt(std::move(made));
     {
-        // A dialog that fails to show is not left in the window list.
         bool shown = false;
         const NSVostrane::CScopeExit drop(
             [&shown, dialog]
@@ -69,29 +60,30 @@ template <class TDialog> void RunBankDialog()
     NSVostrane::CModalDialog::DoModalDialog(dialog);
 }
 
-// The settings of the focused synth, edited in their modal dialog at the
-// centre of the screen; nothing without a focused synth. A dialog that fails
-// to show leaves the window list at once.
+// A bank transfer dialog for the focused port; nothing without a focused
+// port that has a synth.
+template <class TDialog> void RunBankDialog()
+{
+    CPortManager const* ports = CPortManager::gManager;
+    if (ports == nullptr)
+        return;
+    const CPortManager::TPortNumberOrNone focused = ports->GetFocusedPort();
+    if (focused.fValue == CPortManager::TPortNumberOrNone::kNone ||
+        !ports->IsPortActive(CPortManager::TPortNumber(focused.fValue)))
+        return;
+    RunCentredModal(std::make_unique<TDialog>(CPortManager::TPortNumber(focused.fValue)));
+}
+
+// The settings of the focused synth, edited in their dialog; nothing without
+// a focused synth.
 void OpenSynthSettings()
 {
     CPortManager const* ports = CPortManager::gManager;
     if (ports == nullptr || !ports->DoesSlotFocusExist())
         return;
     const CPortManager::TPortNumber port(ports->GetFocusedPort().fValue);
-    CDialogSynthSettings* dialog = NSVostrane::CABCWindow::Adopt(
+    RunCentredModal(
         std::make_unique<CDialogSynthSettings>(NSVostrane::CApplication::Get(), port));
-    bool shown = false;
-    {
-        const NSVostrane::CScopeExit removal(
-            [&shown, dialog]
-            {
-                if (!shown)
-                    NSVostrane::CABCWindow::Take(dialog).reset();
-            });
-        dialog->PrimeAtCentre();
-        shown = true;
-    }
-    NSVostrane::CModalDialog::DoModalDialog(dialog);
 }
 
 } // namespace
