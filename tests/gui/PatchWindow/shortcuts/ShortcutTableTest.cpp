@@ -28,6 +28,7 @@
 #include "tests/support/CEditorDesktopTest.h"
 #include "tests/support/CPatchWindowHost.h"
 #include "tests/support/CSynthSlotRig.h"
+#include "tests/support/CTestMainToolbar.h"
 #include "tests/support/ScriptedMouse.h"
 
 #include <gtest/gtest.h>
@@ -263,46 +264,52 @@ TEST_F(ShortcutTableTest, TheTableHoldsSixtyTwoRowsAndEachLeadsToItsHandler)
 
 TEST_F(ShortcutTableTest, ArrowsChangeTheFocusedValueByTheModifierCode)
 {
+    // The main toolbar focuses morph group 3, which the Option rows address.
+    const CPatch::TMorphGroup group(2);
+    const NSTestSupport::CTestMainToolbar toolbar(group);
     struct SCase
     {
         K::EVirtualKey key;
         K::EState state;
         u16 modifiers;
         int change;
+        int morphChange;
     };
     const SCase cases[] = {
-        {K::kArrowUp, K::kDown, 0, +1},
-        {K::kArrowUp, K::kRepeat, 0, +1},
+        {K::kArrowUp, K::kDown, 0, +1, 0},
+        {K::kArrowUp, K::kRepeat, 0, +1, 0},
         // Two modifiers count as none.
-        {K::kArrowUp, K::kDown, kShift | kOption, +1},
-        {K::kArrowDown, K::kRepeat, kControl | kCommand, -1},
+        {K::kArrowUp, K::kDown, kShift | kOption, +1, 0},
+        {K::kArrowDown, K::kRepeat, kControl | kCommand, -1, 0},
         // Three count as command, which has no row for the arrows.
-        {K::kArrowUp, K::kDown, kCommand | kShift | kOption, 0},
-        {K::kArrowUp, K::kDown, kControl, 0},
-        // Option asks for a morph amount; an unmorphed parameter asks its
-        // panel to assign a morph instead, which needs a focused morph group,
-        // and no group is focused without the main toolbar.
-        {K::kArrowUp, K::kDown, kOption, 0},
-        {K::kArrowDown, K::kRepeat, kOption, 0},
-        {K::kArrowDown, K::kDown, 0, -1},
+        {K::kArrowUp, K::kDown, kCommand | kShift | kOption, 0, 0},
+        {K::kArrowUp, K::kDown, kControl, 0, 0},
+        // Option steps the morph amount in the focused group; the unmorphed
+        // parameter's first step assigns it a morph of that step.
+        {K::kArrowUp, K::kDown, kOption, 0, +1},
+        {K::kArrowUp, K::kRepeat, kOption, 0, +1},
+        {K::kArrowDown, K::kRepeat, kOption, 0, -1},
+        {K::kArrowDown, K::kDown, 0, -1, 0},
     };
     const CParamSpec knob = Voice(kEnv, kKnob);
     Focus(knob);
-    fPatch->GetPatchData(NSFile_V7::kVoiceArea)
-        .GetModule(kEnv)
-        ->SetParamValue(kKnob, fPatch->GetFocusedParamSetting(), 64);
+    CModule* env = fPatch->GetPatchData(NSFile_V7::kVoiceArea).GetModule(kEnv);
+    env->SetParamValue(kKnob, fPatch->GetFocusedParamSetting(), 64);
+    const auto morph = [&]
+    { return env->GetMorphDelta(kKnob, fPatch->GetFocusedParamSetting(), group); };
     for (SCase const& c : cases)
     {
         SCOPED_TRACE(testing::Message()
                      << "key " << c.key << " state " << c.state << " modifiers " << c.modifiers);
         const int before = Value(knob);
+        const int morphBefore = morph();
         Send(c.key, c.state, c.modifiers);
         EXPECT_EQ(Value(knob), before + c.change);
+        EXPECT_EQ(morph(), morphBefore + c.morphChange);
         EXPECT_EQ(fPatch->GetParamFocus(), knob);
     }
-    EXPECT_EQ(
-        std::as_const(*fPatch).GetMorphMap().GetNumberOfMorphs(fPatch->GetFocusedParamSetting()),
-        0u);
+    EXPECT_TRUE(std::as_const(*fPatch).GetMorphMap().IsParamMorphed(
+        fPatch->GetFocusedParamSetting(), knob, group));
 }
 
 TEST_F(ShortcutTableTest, AnArrowReleasedWithAnyModifiersReleasesTheFocusedControl)

@@ -10,6 +10,7 @@
 #include "portable/Utility/XPDontExist.h"
 #include "portable/Utility/XPOutOfRange.h"
 #include "tests/portable/Modules/factory/ModuleFactoryFixture.h"
+#include "tests/support/CTestMainToolbar.h"
 
 #include <gtest/gtest.h>
 
@@ -382,10 +383,10 @@ TEST_F(ModuleOnPatchTest, HintTextsShowTheFocusedValueOrTheDefault)
     env.GetHintTextForParamControllerValue(7, text);
     EXPECT_EQ(text, "64");
     env.GetHintTextWithMorph(1, text, false);
-    EXPECT_EQ(text, Text(fEnv, 1, 90)); // no group focused
+    EXPECT_EQ(text, Text(fEnv, 1, 90)); // not morphed
 }
 
-TEST_F(ModuleOnPatchTest, WithoutAFocusedGroupMorphHintsShowTheFocusedValue)
+TEST_F(ModuleOnPatchTest, MorphHintsShowTheRangeOfTheToolbarsFocusedGroup)
 {
     CModule env(fEnv);
     env.SetParamValue(1, 2, 100);
@@ -394,18 +395,26 @@ TEST_F(ModuleOnPatchTest, WithoutAFocusedGroupMorphHintsShowTheFocusedValue)
     env.SetMorphDelta(0, 2, TGroup(4), -1);
     env.SetMorphDelta(2, 2, TGroup(1), 9);
     PutOnPatch(env, 2);
-    ASSERT_EQ(fPatch->GetFocusedMorphGroup().fValue, TGroup::kNone);
+    const NSTestSupport::CTestMainToolbar toolbar(TGroup(4));
+    ASSERT_EQ(fPatch->GetFocusedMorphGroup().fValue, 4);
 
-    // Morphed parameters read as unmorphed ones: no group is focused.
+    // A full-range parameter runs from its value to the morphed one, held to
+    // the maximum; a stepped one spans its whole range; a parameter morphed
+    // in another group only reads as it stands.
     std::string text;
     env.GetHintTextWithMorph(1, text, false);
-    EXPECT_EQ(text, Text(fEnv, 1, 100));
+    EXPECT_EQ(text, Text(fEnv, 1, 100) + " -- " + Text(fEnv, 1, 127));
     env.GetHintTextWithMorph(1, text, true);
-    EXPECT_EQ(text, Text(fEnv, 1, 100) + "\n(100)");
+    EXPECT_EQ(text, Text(fEnv, 1, 100) + " -- " + Text(fEnv, 1, 127) + "\n(100 -- 127)");
     env.GetHintTextWithMorph(0, text, true);
-    EXPECT_EQ(text, Text(fEnv, 0, 2));
+    EXPECT_EQ(text, Text(fEnv, 0, 0) + " -- " + Text(fEnv, 0, 3));
     env.GetHintTextWithMorph(2, text, false);
     EXPECT_EQ(text, Text(fEnv, 2, env.GetParamValue(2, 2)));
+
+    // The group the strip focuses next is the one the hints follow.
+    toolbar.Focus(TGroup(1));
+    env.GetHintTextWithMorph(1, text, true);
+    EXPECT_EQ(text, Text(fEnv, 1, 100) + "\n(100)");
 }
 
 TEST_F(ModuleTest, CloneTakesOverValuesMorphsAndPlaceButNotUserNames)

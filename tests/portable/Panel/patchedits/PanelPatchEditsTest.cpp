@@ -5,8 +5,7 @@
 // requests keep the 25-morph limit against morphs made with explicit groups;
 // a momentary control springs back in real time and files nothing; part
 // selectors and custom data are user pairs. The focused morph group is the
-// main toolbar's, which is not built: the patch answers none (8), so no
-// morph request reaches a module or the morph map.
+// main toolbar's: group 4 (3 counted from 0) unless a test focuses another.
 
 #include "tests/portable/Panel/panel/PanelFixture.h"
 
@@ -29,6 +28,7 @@
 #include "portable/Patch/maps/CMorphMap.h"
 #include "portable/Patch/performance/CPerformance.h"
 #include "portable/Utility/NamedRanges.h"
+#include "tests/support/CTestMainToolbar.h"
 #include "tests/support/CTestModuleBuilder.h"
 
 #include <cstdint>
@@ -96,6 +96,7 @@ private:
 };
 
 constexpr std::uint8_t kParam = CMParamChange::kCommand;
+constexpr std::uint8_t kMorph = CMMorphChange::kCommand;
 
 class PanelPatchEditsTest : public PanelFixture
 {
@@ -113,11 +114,13 @@ protected:
         fPanel->Init();
         fModule->SetParamValue(0, kVariation, 10);
         fPatch->UpdateParamSettingFocus(kVariation);
+        fToolbar = std::make_unique<NSTestSupport::CTestMainToolbar>(kGroup);
         Connect();
     }
 
     void TearDown() override
     {
+        fToolbar.reset();
         CPnlKnobABC::gMouseMode = CPnlKnobABC::kCircular;
         CControlGesture::Running().reset();
         CPnlKnobSliderABC::gMouseView = nullptr;
@@ -206,6 +209,7 @@ protected:
     // Outlive the panel, which observes them.
     CByteItem fFirst{3, 7};
     CByteItem fSecond{4, 4};
+    std::unique_ptr<NSTestSupport::CTestMainToolbar> fToolbar;
 };
 
 TEST_F(PanelPatchEditsTest, AKnobDragChangesTheModelOnEveryIdleAndFilesOnePairOnMouseUp)
@@ -277,21 +281,37 @@ TEST_F(PanelPatchEditsTest, AKnobDragChangesTheModelOnEveryIdleAndFilesOnePairOn
     }
 }
 
-TEST_F(PanelPatchEditsTest, WithoutAFocusedGroupAMorphDragChangesNoMorphAndFilesNothing)
+TEST_F(PanelPatchEditsTest, AMorphDragStreamsEachStepInTheFocusedGroupAndFilesOnePair)
 {
     fRequests->CtrlClick(fKnob);
     Forget();
     for (char amount : {10, 25, 40})
         fRequests->CtrlRequestMorphChange(fKnob, amount);
-    // Without a focused group no step reaches the instrument, which would
-    // read group "none" as a group of its own.
+    // Every step reaches the instrument at once, in the toolbar's group only.
+    EXPECT_EQ(Sent(true), std::vector<TCommands>(3, {kMorph}));
+    EXPECT_EQ(fRequests->CtrlGetMorphDelta(fKnob), 40);
+    EXPECT_TRUE(Morphs().IsParamMorphed(kVariation, Spec(0), kGroup));
+    for (unsigned char g = 0; g < CModule::kNoOfMorphGroups; ++g)
+        EXPECT_EQ(fModule->GetMorphDelta(0, kVariation, CPatch::TMorphGroup(g)),
+                  g == kGroup.fValue ? 40 : 0)
+            << int(g);
+    fRequests->CtrlRelease(fKnob);
+    ASSERT_EQ(FiledPairs(), 1u);
+    fPatch->Undo();
+    fSlotRig->Settle();
+    EXPECT_EQ(fModule->GetMorphDelta(0, kVariation, kGroup), 0);
+    EXPECT_FALSE(Morphs().IsParamMorphed(kVariation, Spec(0)));
+
+    // Without a toolbar the patch answers no group: no step reaches the
+    // instrument, which would read group "none" as a group of its own.
+    fToolbar.reset();
+    fRequests->CtrlClick(fKnob);
+    Forget();
+    fRequests->CtrlRequestMorphChange(fKnob, 10);
     EXPECT_TRUE(Sent(true).empty());
     EXPECT_EQ(fRequests->CtrlGetMorphDelta(fKnob), 0);
-    EXPECT_FALSE(Morphs().IsParamMorphed(kVariation, Spec(0)));
-    for (unsigned char g = 0; g < CModule::kNoOfMorphGroups; ++g)
-        EXPECT_EQ(fModule->GetMorphDelta(0, kVariation, CPatch::TMorphGroup(g)), 0) << int(g);
     fRequests->CtrlRelease(fKnob);
-    EXPECT_EQ(FiledPairs(), 0u);
+    EXPECT_FALSE(fPatch->AnyUndo());
 }
 
 TEST_F(PanelPatchEditsTest, MorphRequestsKeepTwentyFiveMorphedParametersPerVariation)
@@ -318,9 +338,9 @@ TEST_F(PanelPatchEditsTest, MorphRequestsKeepTwentyFiveMorphedParametersPerVaria
     const SCase cases[] = {
         // A 26th parameter: nothing is sent, and no morph drag may start.
         {"knob", fKnob, 30, {}},
-        // One of the 25: without a focused group (the main toolbar keeps
-        // it) there is no morph to change either.
-        {"switch", fSwitch, 1, {}},
+        // One of the 25, in the focused group: its morph changes; a
+        // stepped parameter's morph step takes the morph away.
+        {"switch", fSwitch, 1, {{kMorph}}},
     };
     EXPECT_FALSE(fRequests->CtrlAutoAssignMorph(fKnob, 30));
     for (SCase const& t : cases)
@@ -330,11 +350,11 @@ TEST_F(PanelPatchEditsTest, MorphRequestsKeepTwentyFiveMorphedParametersPerVaria
         fRequests->CtrlRequestMorphChange(t.ctrl, t.amount);
         EXPECT_EQ(Sent(true), t.streamed);
     }
-    // The map is as it was: the knob is not morphed, the switch keeps its
-    // morph in its own group.
-    EXPECT_EQ(Morphs().GetNumberOfMorphedParams(kVariation), 25u);
+    // The knob is not morphed; the switch's morph went, which leaves room
+    // for a 25th again.
     EXPECT_FALSE(Morphs().IsParamMorphed(kVariation, Spec(0)));
-    EXPECT_EQ(Morphs().GetMorphDelta(kVariation, Spec(1), kGroup), 1);
+    EXPECT_FALSE(Morphs().IsParamMorphed(kVariation, Spec(1), kGroup));
+    EXPECT_EQ(Morphs().GetNumberOfMorphedParams(kVariation), 24u);
     EXPECT_EQ(FiledPairs(), 0u);
 }
 

@@ -21,6 +21,7 @@
 #include "portable/Patch/maps/CKnobMap.h"
 #include "portable/Patch/maps/CMorphMap.h"
 #include "portable/Patch/maps/CPerfKnobMap.h"
+#include "tests/support/CTestMainToolbar.h"
 #include "tests/support/PopUpMenuPath.h"
 
 #include <optional>
@@ -35,21 +36,11 @@ using namespace NSVostrane;
 using NSFile_V7::CParamSpec;
 using NSTestSupport::SMenuStep;
 
-// The menu with its members in reach; a focused morph group given here
-// stands for the main toolbar's, which the patch cannot answer yet.
+// The menu with its members in reach.
 class CTestControlMenu : public CControlMenu
 {
 public:
-    CTestControlMenu(CPatch* patch, CPnlControl const* control,
-                     std::optional<u8> group = std::nullopt)
-        : CControlMenu(patch, control)
-    {
-        if (group)
-        {
-            fMorphGroup = TMorphGroup(*group);
-            InitMenus();
-        }
-    }
+    using CControlMenu::CControlMenu;
     using CControlMenu::fCtrlMenu;
     using CControlMenu::fGlobalKnobMenu;
     using CControlMenu::fGlobalKnobPages;
@@ -119,6 +110,22 @@ protected:
         fReverb = AddModule(*fFactory->GetModuleBuilder(kReverb), kReverbId, 10, 10);
         fAutomate = AddModule(*fFactory->GetModuleBuilder(kAutomate), kAutomateId, 300, 10);
         Pump();
+    }
+
+    void TearDown() override
+    {
+        fToolbar.reset();
+        PanelFixture::TearDown();
+    }
+
+    // The main toolbar with the group focused that the menus made next take
+    // (0..7); without a group, no toolbar, and the patch answers none.
+    void FocusGroup(std::optional<u8> group)
+    {
+        fToolbar.reset();
+        if (group)
+            fToolbar =
+                std::make_unique<NSTestSupport::CTestMainToolbar>(CPatch::TMorphGroup(*group));
     }
 
     static CParamSpec Spec(u8 id, u8 param) { return CParamSpec(NSFile_V7::kVoiceArea, id, param); }
@@ -201,6 +208,7 @@ protected:
 
     CModule* fReverb = nullptr;
     CModule* fAutomate = nullptr;
+    std::unique_ptr<NSTestSupport::CTestMainToolbar> fToolbar;
 };
 
 } // namespace NSControlMenuTest

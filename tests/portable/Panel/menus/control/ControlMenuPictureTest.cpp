@@ -51,7 +51,8 @@ TEST_F(ControlMenuPictureTest, TheControlMenuWithItsKnobPageOpen)
                                              CKnobMap::TKnob(12)));
     Paint();
     // Group 1 focused: the morph item is offered.
-    CTestControlMenu menu(fPatch.get(), TimeKnob(), 0);
+    FocusGroup(0);
+    CTestControlMenu menu(fPatch.get(), TimeKnob());
     const CLocalRect knob = TimeKnob()->GetRect();
     s16 h = 0, v = 0;
     fWindow->MacLocalToGlobal(static_cast<s16>(knob.fLeft + 4), static_cast<s16>(knob.fTop + 4), &h,

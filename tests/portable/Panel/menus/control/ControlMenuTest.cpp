@@ -235,13 +235,15 @@ TEST_F(ControlMenuTest, TheMorphItemFollowsTheFocusedGroupAndTheLimitOfTwentyFiv
         SCOPED_TRACE(t.name);
         for (auto const& [spec, group] : t.morphs)
             MorphIn(spec, group, 20);
-        CTestControlMenu menu(fPatch.get(), TimeKnob(), t.focused);
+        FocusGroup(t.focused);
+        CTestControlMenu menu(fPatch.get(), TimeKnob());
         EXPECT_EQ(Shown(menu.fMenu, CControlMenu::kCmdMorph), t.item);
         for (auto const& [spec, group] : t.morphs)
             MorphIn(spec, group, 0);
     }
     // A parameter that takes no morph has no morph item.
-    CTestControlMenu automate(fPatch.get(), Control(fAutomate, 0), 2);
+    FocusGroup(2);
+    CTestControlMenu automate(fPatch.get(), Control(fAutomate, 0));
     EXPECT_FALSE(automate.fHasMorphMenu);
     EXPECT_FALSE(Shown(automate.fMenu, CControlMenu::kCmdMorph).present);
 }
@@ -251,8 +253,9 @@ TEST_F(ControlMenuTest, MorphSetsTheValueToZeroAndMorphsTheFullRangeInOneRealTim
     Connect();
     fReverb->SetParamValue(kTime, kVariation, 64);
     const CTestControlMenu::TMorphGroup group(2);
+    FocusGroup(group.fValue);
     {
-        CTestControlMenu menu(fPatch.get(), TimeKnob(), group.fValue);
+        CTestControlMenu menu(fPatch.get(), TimeKnob());
         Choose(menu, *TimeKnob(), {StepTo(menu.fMenu, CControlMenu::kCmdMorph)});
     }
     EXPECT_EQ(fReverb->GetParamValue(kTime, kVariation), 0);
@@ -271,7 +274,7 @@ TEST_F(ControlMenuTest, MorphSetsTheValueToZeroAndMorphsTheFullRangeInOneRealTim
     // Chosen again, the morph goes, in a step of its own; the value stays.
     Forget();
     {
-        CTestControlMenu menu(fPatch.get(), TimeKnob(), group.fValue);
+        CTestControlMenu menu(fPatch.get(), TimeKnob());
         EXPECT_TRUE(Shown(menu.fMenu, CControlMenu::kCmdMorph).checked);
         Choose(menu, *TimeKnob(), {StepTo(menu.fMenu, CControlMenu::kCmdMorph)});
     }
