@@ -6,7 +6,7 @@
 
 #include "gui/app/CEditorApp.h"
 
-#include "Vostrane/Core/support/CScopeExit.h"
+#include "Vostrane/Core/dialogs/CModalDialog.h"
 #include "Vostrane/Core/windows/CWindowToggler.h"
 #include "Vostrane/Core/windows/CWindowTogglerEx.h"
 #include "gui/app/EditorMenuCommands.h"
@@ -41,25 +41,6 @@ unsigned char Offset(TMenuCommandID command, TMenuCommandID first)
     return static_cast<unsigned char>(command - first);
 }
 
-// Runs the dialog centred and modal; a dialog that fails to show is not left
-// in the window list.
-void RunCentredModal(std::unique_ptr<NSVostrane::CModalDialog> made)
-{
-    NSVostrane::CModalDialog* dialog = NSVostrane::CABCWindow::Adopt(std::move(made));
-    {
-        bool shown = false;
-        const NSVostrane::CScopeExit drop(
-            [&shown, dialog]
-            {
-                if (!shown)
-                    NSVostrane::CABCWindow::Take(dialog).reset();
-            });
-        dialog->PrimeAtCentre();
-        shown = true;
-    }
-    NSVostrane::CModalDialog::DoModalDialog(dialog);
-}
-
 // A bank transfer dialog for the focused port; nothing without a focused
 // port that has a synth.
 template <class TDialog> void RunBankDialog()
@@ -71,7 +52,8 @@ template <class TDialog> void RunBankDialog()
     if (focused.fValue == CPortManager::TPortNumberOrNone::kNone ||
         !ports->IsPortActive(CPortManager::TPortNumber(focused.fValue)))
         return;
-    RunCentredModal(std::make_unique<TDialog>(CPortManager::TPortNumber(focused.fValue)));
+    NSVostrane::CModalDialog::RunCentred(
+        std::make_unique<TDialog>(CPortManager::TPortNumber(focused.fValue)));
 }
 
 // The settings of the focused synth, edited in their dialog; nothing without
@@ -82,7 +64,7 @@ void OpenSynthSettings()
     if (ports == nullptr || !ports->DoesSlotFocusExist())
         return;
     const CPortManager::TPortNumber port(ports->GetFocusedPort().fValue);
-    RunCentredModal(
+    NSVostrane::CModalDialog::RunCentred(
         std::make_unique<CDialogSynthSettings>(NSVostrane::CApplication::Get(), port));
 }
 

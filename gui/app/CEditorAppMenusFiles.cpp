@@ -3,13 +3,13 @@
 
 #include "gui/app/CEditorApp.h"
 
+#include "Vostrane/Core/dialogs/CModalDialog.h"
 #include "Vostrane/Core/filedialogs/COpenFileDialog.h"
 #include "Vostrane/Core/filedialogs/CSaveFileDialog.h"
 #include "Vostrane/Core/files/CDirSpec.h"
 #include "Vostrane/Core/files/CFileSpec.h"
 #include "Vostrane/Core/files/CFileType.h"
 #include "Vostrane/Core/files/CUserFileTypeList.h"
-#include "Vostrane/Core/support/CScopeExit.h"
 #include "gui/PatchWindow/CPatchView.h"
 #include "gui/app/EditorMenuGuards.h"
 #include "platform/draw/CMacRoman.h"
@@ -228,14 +228,7 @@ void OpenDefaultPatch(unsigned char n)
     {
         if (CPortManager::gManager != nullptr && CPortManager::gManager->GetActivePortCount() != 0)
         {
-            auto* dialog = NSVostrane::CABCWindow::Adopt(std::make_unique<CDialogSlot>(target));
-            {
-                // A dialog that fails to show goes at the next idle pass.
-                NSVostrane::CScopeExit unshown([dialog] { dialog->MarkForClosing(); });
-                dialog->PrimeAtCentre();
-                unshown.Dismiss();
-            }
-            NSVostrane::CModalDialog::DoModalDialog(dialog);
+            NSVostrane::CModalDialog::RunCentred(std::make_unique<CDialogSlot>(target));
         }
         else
             target.SetNotCancel();

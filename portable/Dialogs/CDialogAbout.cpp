@@ -5,7 +5,6 @@
 #include "Vostrane/Core/draw/CCanvas.h"
 #include "Vostrane/Core/files/CVostraneFileVersion.h"
 #include "Vostrane/Core/images/TBitmapID.h"
-#include "Vostrane/Core/support/CScopeExit.h"
 #include "Vostrane/Core/views/CSolidColorGroupView.h"
 #include "Vostrane/Core/views/CStaticBitmapView.h"
 #include "Vostrane/Core/views/CStaticTextView.h"
@@ -69,19 +68,7 @@ void CDialogAbout::PrimeAtPos(const NSVostrane::CGlobalRect* frame)
 
 void CDialogAbout::Run()
 {
-    CDialogAbout* dialog = Adopt(std::make_unique<CDialogAbout>());
-    bool shown = false;
-    {
-        const NSVostrane::CScopeExit deletion(
-            [&shown, dialog]
-            {
-                if (!shown)
-                    Take(dialog).reset();
-            });
-        dialog->PrimeAtCentre();
-        shown = true;
-    }
-    DoModalDialog(dialog);
+    RunCentred(std::make_unique<CDialogAbout>());
 }
 
 std::string CDialogAbout::VersionText(NSVostrane::CVostraneFileVersion const& version)

@@ -2,7 +2,6 @@
 
 #include "Vostrane/Core/app/CApplication.h"
 #include "Vostrane/Core/controls/CPushButtonView.h"
-#include "Vostrane/Core/support/CScopeExit.h"
 #include "Vostrane/Core/views/CListBoxView.h"
 #include "Vostrane/Core/views/CSolidColorGroupView.h"
 #include "Vostrane/Core/views/CStringMatrix.h"
@@ -133,20 +132,9 @@ void CDialogMIDIControl::PrimeAtPos(const NSVostrane::CGlobalRect* frame)
 
 void CDialogMIDIControl::Run(CCtrlMap const& map, TCtrl& current, EAction& action)
 {
-    CDialogMIDIControl* dialog = Adopt(std::make_unique<CDialogMIDIControl>());
-    bool shown = false;
-    {
-        const NSVostrane::CScopeExit deletion(
-            [&shown, dialog]
-            {
-                if (!shown)
-                    Take(dialog).reset();
-            });
-        dialog->InitDialog(map, current, action);
-        dialog->PrimeAtCentre();
-        shown = true;
-    }
-    DoModalDialog(dialog);
+    auto made = std::make_unique<CDialogMIDIControl>();
+    CDialogMIDIControl* dialog = made.get();
+    RunCentred(std::move(made), [&] { dialog->InitDialog(map, current, action); });
 }
 
 CDialogMIDIControl::TCtrl CDialogMIDIControl::Proposal(CCtrlMap const& map,

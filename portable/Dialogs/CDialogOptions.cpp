@@ -6,7 +6,6 @@
 #include "Vostrane/Core/controls/CPushButtonView.h"
 #include "Vostrane/Core/controls/CRadioButtonGroupView.h"
 #include "Vostrane/Core/controls/CRadioButtonView.h"
-#include "Vostrane/Core/support/CScopeExit.h"
 #include "Vostrane/Core/views/CSolidColorGroupView.h"
 #include "Vostrane/Core/views/CUntitledGroupBoxView.h"
 #include "Vostrane/Core/views/CWindowRootGroupView.h"
@@ -115,19 +114,7 @@ std::unique_ptr<CRadioButtonView> CDialogOptions::MakeRadio(CRadioButtonGroupVie
 
 void CDialogOptions::Run()
 {
-    CDialogOptions* dialog = Adopt(std::make_unique<CDialogOptions>());
-    bool shown = false;
-    {
-        const NSVostrane::CScopeExit deletion(
-            [&shown, dialog]
-            {
-                if (!shown)
-                    Take(dialog).reset();
-            });
-        dialog->PrimeAtCentre();
-        shown = true;
-    }
-    DoModalDialog(dialog);
+    RunCentred(std::make_unique<CDialogOptions>());
 }
 
 void CDialogOptions::PrimeAtPos(const NSVostrane::CGlobalRect* frame)

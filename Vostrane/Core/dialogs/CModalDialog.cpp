@@ -5,6 +5,7 @@
 #include "Vostrane/Core/app/CTimer.h"
 #include "Vostrane/Core/controls/CPushButtonView.h"
 #include "Vostrane/Core/menus/CMenuBar.h"
+#include "Vostrane/Core/support/CScopeExit.h"
 #include "Vostrane/Core/windows/CWindowHold.h"
 
 #include <new>
@@ -123,6 +124,26 @@ void CModalDialog::HandleKeyDownUp(const CKeySpec* key)
         }
     }
     CABCWindow::HandleKeyDownUp(key);
+}
+
+void CModalDialog::RunCentred(std::unique_ptr<CModalDialog> made,
+                              std::function<void()> const& prepare)
+{
+    CModalDialog* dialog = Adopt(std::move(made));
+    {
+        bool shown = false;
+        const CScopeExit drop(
+            [&shown, dialog]
+            {
+                if (!shown)
+                    Take(dialog).reset();
+            });
+        if (prepare)
+            prepare();
+        dialog->PrimeAtCentre();
+        shown = true;
+    }
+    DoModalDialog(dialog);
 }
 
 void CModalDialog::DoModalDialog(CModalDialog* dialog)

@@ -2,6 +2,7 @@
 
 #include "Vostrane/Core/windows/CABCWindow.h"
 
+#include <functional>
 #include <memory>
 
 // A dialog that blocks the rest of the program while it runs: the base of the
@@ -62,6 +63,12 @@ public:
     // returns. Without an application nothing can run the loop and it
     // returns at once.
     static void DoModalDialog(CModalDialog* dialog);
+    // The whole life of a centred dialog: adopts it, runs `prepare` (when
+    // given) on it, shows it at the centre of the main screen and runs it
+    // (DoModalDialog). A dialog that fails to be prepared or shown leaves the
+    // window list at once and the failure passes on.
+    static void RunCentred(std::unique_ptr<CModalDialog> dialog,
+                           std::function<void()> const& prepare = {});
 
 private:
     // Pushes the button for 8 ticks, the dialog held meanwhile.

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -377,6 +378,35 @@ TEST_F(ModalDialogTest, TheLoopEndsAfterTheIdleThatDeletesTheDialog)
     EXPECT_TRUE(escapeSeen);
     // With the dialog gone, other windows come forward again.
     EXPECT_TRUE(other->Select());
+}
+
+TEST_F(ModalDialogTest, RunCentredShowsPreparesRunsAndDropsADialogThatFailsBeforeShowing)
+{
+    const u16 before = CABCWindow::CountWindows();
+    // Prepared, shown at the centre and run until a key closes it.
+    {
+        auto made = std::make_unique<CTestDialog>(&fLog, "D");
+        CTestDialog* dialog = made.get();
+        bool shownWhilePrepared = true;
+        TypeKey(kEscapeUsage, 0, Ticks() + 10);
+        CModalDialog::RunCentred(std::move(made),
+                                 [&]
+                                 {
+                                     shownWhilePrepared = dialog->IsShown();
+                                     dialog->SetCancelItem(dialog->fCancel.get());
+                                 });
+        EXPECT_FALSE(shownWhilePrepared);
+    }
+    EXPECT_EQ(fLog.events, (std::vector<std::string>{"D Cancel", "D deleted"}));
+    EXPECT_EQ(CABCWindow::CountWindows(), before);
+
+    // A failed preparation leaves no window behind and passes on.
+    fLog = SLog();
+    EXPECT_THROW(CModalDialog::RunCentred(std::make_unique<CTestDialog>(&fLog, "F"),
+                                          [] { throw std::runtime_error("unprepared"); }),
+                 std::runtime_error);
+    EXPECT_EQ(fLog.events, std::vector<std::string>{"F deleted"});
+    EXPECT_EQ(CABCWindow::CountWindows(), before);
 }
 
 TEST_F(ModalDialogTest, TheLoopAlsoEndsWhenTheEventLoopIsNotRunning)
