@@ -1,6 +1,5 @@
 #include "gui/toolbar/CTBTabsView.h"
 
-#include "Vostrane/Core/app/CApplication.h"
 #include "gui/toolbar/CTabButton.h"
 
 using NSVostrane::s16;
@@ -33,21 +32,12 @@ void CTBTabsView::CreateSpacingOnFocusedTab()
 
 void CTBTabsView::RequestValue(CTabButton* button)
 {
-    fRequestedButton = button;
-    fRequest = true;
-    NSVostrane::CApplication::ForceSetupIfRunning();
-    fRequest = false;
-    fRequestedButton = nullptr;
+    fRequest.Request(button);
 }
 
 bool CTBTabsView::GetRequestedChange(CTabButton*& button)
 {
-    if (!fRequest)
-        return false;
-    fRequest = false;
-    button = fRequestedButton;
-    fRequestedButton = nullptr;
-    return true;
+    return fRequest.Take(button);
 }
 
 bool CTBTabsView::RouteKeySpec(NSVostrane::CKeySpec const* key)

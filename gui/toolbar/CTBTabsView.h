@@ -5,6 +5,7 @@
 #include "Vostrane/Core/views/CGroupView.h"
 #include "gui/toolbar/CTabBarView.h"
 #include "gui/toolbar/CTabScrollView.h"
+#include "gui/widgets/TplSetupRequest.h"
 
 #include <string>
 
@@ -60,7 +61,6 @@ public:
 private:
     CTabScrollView fScrollView;
     CTabBarView fTabBar;
-    CTabButton* fRequestedButton = nullptr;
-    bool fRequest = false;
+    TplSetupRequest<CTabButton*> fRequest{nullptr};
     bool fPassMouseEvents = true;
 };

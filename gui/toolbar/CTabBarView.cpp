@@ -1,6 +1,5 @@
 #include "gui/toolbar/CTabBarView.h"
 
-#include "Vostrane/Core/app/CApplication.h"
 #include "gui/toolbar/CTabView.h"
 
 using NSVostrane::s16;
@@ -29,21 +28,12 @@ void CTabBarView::TabClicked(s16 id)
 
 void CTabBarView::RequestValue(s16 id)
 {
-    fRequestedTab = id;
-    fRequest = true;
-    NSVostrane::CApplication::ForceSetupIfRunning();
-    fRequest = false;
-    fRequestedTab = NSVostrane::CControlView::kNoRequestValue;
+    fRequest.Request(id);
 }
 
 bool CTabBarView::GetRequestedChange(s16* id)
 {
-    if (!fRequest)
-        return false;
-    fRequest = false;
-    *id = fRequestedTab;
-    fRequestedTab = NSVostrane::CControlView::kNoRequestValue;
-    return true;
+    return fRequest.Take(*id);
 }
 
 bool CTabBarView::RouteKeySpec(NSVostrane::CKeySpec const* key)

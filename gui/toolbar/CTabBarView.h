@@ -3,6 +3,7 @@
 #include "Vostrane/Core/controls/CControlView.h"
 #include "Vostrane/Core/draw/CRGBColor.h"
 #include "Vostrane/Core/views/CGroupView.h"
+#include "gui/widgets/TplSetupRequest.h"
 
 #include <memory>
 #include <string>
@@ -53,6 +54,5 @@ private:
     std::vector<std::unique_ptr<CTabView>> fTabs;
     NSVostrane::u8 fTabsPerColumn;
     NSVostrane::s16 fSelectedTab = 0;
-    NSVostrane::s16 fRequestedTab = NSVostrane::CControlView::kNoRequestValue;
-    bool fRequest = false;
+    TplSetupRequest<NSVostrane::s16> fRequest{NSVostrane::CControlView::kNoRequestValue};
 };

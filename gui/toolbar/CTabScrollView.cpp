@@ -1,6 +1,5 @@
 #include "gui/toolbar/CTabScrollView.h"
 
-#include "Vostrane/Core/app/CApplication.h"
 #include "gui/toolbar/CTabButton.h"
 #include "gui/toolbar/CTabButtonBar.h"
 
@@ -50,21 +49,12 @@ void CTabScrollView::ButtonClicked(CTabButton* button)
 
 void CTabScrollView::RequestValue(CTabButton* button)
 {
-    fRequestedButton = button;
-    fRequest = true;
-    NSVostrane::CApplication::ForceSetupIfRunning();
-    fRequest = false;
-    fRequestedButton = nullptr;
+    fRequest.Request(button);
 }
 
 bool CTabScrollView::GetRequestedChange(CTabButton*& button)
 {
-    if (!fRequest)
-        return false;
-    fRequest = false;
-    button = fRequestedButton;
-    fRequestedButton = nullptr;
-    return true;
+    return fRequest.Take(button);
 }
 
 bool CTabScrollView::RouteKeySpec(NSVostrane::CKeySpec const* key)

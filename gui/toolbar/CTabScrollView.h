@@ -2,6 +2,7 @@
 
 #include "Vostrane/Core/app/CKeySpec.h"
 #include "Vostrane/Core/views/CPagedGroupView.h"
+#include "gui/widgets/TplSetupRequest.h"
 
 #include <cstddef>
 #include <memory>
@@ -47,8 +48,7 @@ public:
     NSVostrane::u16 GetCurrentPage() const { return fCurrentPage; }
 
 private:
-    CTabButton* fRequestedButton = nullptr;
-    bool fRequest = false;
+    TplSetupRequest<CTabButton*> fRequest{nullptr};
     CTabButtonBar* fFocusedBar = nullptr;
     std::vector<std::unique_ptr<CTabButtonBar>> fBars;
     NSVostrane::u16 fCurrentPage = 0;
