@@ -13,6 +13,7 @@
 
 #include "Vostrane/Core/app/CApplication.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
+#include "tests/support/FindOpenWindow.h"
 
 #include <functional>
 #include <utility>
@@ -46,27 +47,25 @@ public:
 private:
     void Drive()
     {
-        for (NSVostrane::u16 i = 0; i < NSVostrane::CABCWindow::CountWindows(); ++i)
+        TDialog* dialog = FindOpenWindow<TDialog>();
+        if (dialog == nullptr)
         {
-            auto* dialog = dynamic_cast<TDialog*>(NSVostrane::CABCWindow::GetEnumWindow(i));
-            if (dialog == nullptr || dialog->IsMarkedForClosing())
-                continue;
-            if (dialog != fCurrent)
-            {
-                fCurrent = dialog;
-                fPass = 0;
-                ++fOpened;
-            }
-            if (fPass > kMaxPasses)
-            {
-                dialog->MarkForClosing();
-                return;
-            }
-            fAct(*dialog, fPass++);
-            NSVostrane::CApplication::Get()->ForceSetup();
+            fCurrent = nullptr;
             return;
         }
-        fCurrent = nullptr;
+        if (dialog != fCurrent)
+        {
+            fCurrent = dialog;
+            fPass = 0;
+            ++fOpened;
+        }
+        if (fPass > kMaxPasses)
+        {
+            dialog->MarkForClosing();
+            return;
+        }
+        fAct(*dialog, fPass++);
+        NSVostrane::CApplication::Get()->ForceSetup();
     }
 
     std::function<void(TDialog&, int)> fAct;

@@ -21,6 +21,7 @@
 #include "tests/sim/CAlertAnswerer.h"
 #include "tests/support/CRunningTestApplication.h"
 #include "tests/support/CScriptedViewClick.h"
+#include "tests/support/FindOpenWindow.h"
 
 #include <cstddef>
 #include <functional>
@@ -59,31 +60,13 @@ public:
 private:
     static constexpr int kMaxPassesAfterSteps = 200;
 
-    static TDialog* FindOpen()
-    {
-        for (NSVostrane::u16 i = 0; i < NSVostrane::CABCWindow::CountWindows(); ++i)
-            if (auto* dialog = dynamic_cast<TDialog*>(NSVostrane::CABCWindow::GetEnumWindow(i));
-                dialog != nullptr && !dialog->IsMarkedForClosing())
-                return dialog;
-        return nullptr;
-    }
-    static bool AlertOpen()
-    {
-        for (NSVostrane::u16 i = 0; i < NSVostrane::CABCWindow::CountWindows(); ++i)
-            if (auto* box =
-                    dynamic_cast<NSVostrane::CAlertBox*>(NSVostrane::CABCWindow::GetEnumWindow(i));
-                box != nullptr && !box->IsMarkedForClosing())
-                return true;
-        return false;
-    }
-
     void Pass()
     {
         if (fSavedHook)
             fSavedHook();
         if (fAlerts != nullptr)
             fAlerts->Pass();
-        TDialog* dialog = FindOpen();
+        TDialog* dialog = FindOpenWindow<TDialog>();
         if (dialog == nullptr)
         {
             if (fOpen && fOnGone)
@@ -96,7 +79,7 @@ private:
             fOpen = true;
             ++fOpened;
         }
-        if (AlertOpen() || fSystem.HasScriptedInput())
+        if (FindOpenWindow<NSVostrane::CAlertBox>() != nullptr || fSystem.HasScriptedInput())
             return;
         if (fNext < fSteps.size())
         {

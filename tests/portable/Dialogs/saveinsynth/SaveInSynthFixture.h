@@ -1,13 +1,11 @@
 #pragma once
 
-// The save in synth dialog against the editor as it runs: the canvas menu
-// fixture's instruments (the rig's "Left" on port 1 and a second "Right"
-// that a test plugs into port 2), real synths behind the real port manager,
-// the flash memory of the first holding a few names, and the preferences
-// record the dialog remembers its place in. The instrument is in patch mode
+// The save in synth dialog against the editor as it runs (the held dialog
+// fixture), the flash memory of the rig's instrument holding a few names,
+// and the preferences record the dialog remembers its place in. The instrument is in patch mode
 // unless a test says otherwise.
 
-#include "tests/gui/PatchWindow/canvasmenu/CanvasMenuFixture.h"
+#include "tests/portable/Dialogs/HeldDialogFixture.h"
 
 #include "Vostrane/Core/alerts/CAlertBox.h"
 #include "Vostrane/Core/controls/CPopupButtonView.h"
@@ -17,6 +15,7 @@
 #include "portable/File/CPrefManager.h"
 #include "portable/Port/CFlashData.h"
 #include "tests/sim/CSimFlashMemory.h"
+#include "tests/support/FindOpenWindow.h"
 
 #include <memory>
 #include <string>
@@ -53,7 +52,7 @@ inline std::string ItemName(NSVostrane::CMenu const& menu, u16 index)
     return info.fName;
 }
 
-class SaveInSynthFixture : public NSCanvasMenuTest::CanvasMenuFixture
+class SaveInSynthFixture : public NSDialogTest::HeldDialogFixture<CDialogSaveInSynth>
 {
 protected:
     using TPort = CDialogSaveInSynth::TPort;
@@ -62,7 +61,7 @@ protected:
 
     void SetUp() override
     {
-        CanvasMenuFixture::SetUp();
+        HeldDialogFixture::SetUp();
         fRig->Protocol().fSettings.EnableFileProtect(false);
         fRig->Protocol().fSettings.SetPerfMode(false);
         CSimFlashMemory& flash = fRig->Protocol().fFlash;
@@ -87,16 +86,10 @@ protected:
 
     void TearDown() override
     {
-        if (fDialog != nullptr)
-        {
-            fDialog->ReleaseFromNestedLoop();
-            fDialog->MarkForClosing();
-            CABCWindow::CloseAllMarkedForClosing();
-            fDialog = nullptr;
-        }
+        DropDialog();
         CPrefManager::gPrefManager = nullptr;
         fPrefs.reset();
-        CanvasMenuFixture::TearDown();
+        HeldDialogFixture::TearDown();
     }
 
     // Connects the rig's instrument and passes until both of its flash
@@ -119,41 +112,12 @@ protected:
     }
     CSimFlashMemory& Memory() { return fRig->Protocol().fFlash; }
 
-    // The dialog for the slot of the rig's instrument, shown; the window
-    // list owns it, and the test holds it so that a closing pass marks it
-    // but never deletes it under the test's feet.
+    // The dialog for the slot of the rig's instrument, shown and held.
     CDialogSaveInSynth& Open(std::string const& name, unsigned char slot = 0)
     {
-        fDialog = CABCWindow::Adopt(
-            std::make_unique<CDialogSaveInSynth>(name, CSimSynthRig::kPort, TSlot(slot)));
-        fDialog->HoldForNestedLoop();
-        fDialog->Prime();
-        Settle();
-        return *fDialog;
+        return Hold(std::make_unique<CDialogSaveInSynth>(name, CSimSynthRig::kPort, TSlot(slot)),
+                    false);
     }
-    // The test's hold let go: the next closing pass deletes a marked dialog.
-    void Release()
-    {
-        if (fDialog != nullptr)
-            fDialog->ReleaseFromNestedLoop();
-        fDialog = nullptr;
-        fRig->Pass();
-    }
-
-    // What a rig pass waits for after the application's idle: each plugged
-    // instrument's answers taken in. A test driving a modal loop calls it at
-    // every pass of the loop, as the instrument answers between passes.
-    void WaitForInstruments()
-    {
-        if (fRig->IsPlugged() && fRig->IsPortOpen())
-            fRig->Instrument().WaitForBlockedInterruptRead();
-        if (fSecondPlugged && fRig->Manager().GetPortType(kSecondPort) != Port::kDisabled)
-            fSecond->WaitForBlockedInterruptRead();
-    }
-
-    // The setup pass of every window: change requests, then states.
-    void Settle() { fApp->ForceSetup(); }
-
     // Passes until the synth is free and the dialog is back at rest.
     bool UntilIdle()
     {
@@ -165,17 +129,9 @@ protected:
             });
     }
 
-    static CAlertBox* OpenAlert()
-    {
-        for (u16 i = 0; i < CABCWindow::CountWindows(); ++i)
-            if (auto* box = dynamic_cast<CAlertBox*>(CABCWindow::GetEnumWindow(i));
-                box != nullptr && !box->IsMarkedForClosing())
-                return box;
-        return nullptr;
-    }
+    static CAlertBox* OpenAlert() { return NSTestSupport::FindOpenWindow<CAlertBox>(); }
 
     std::unique_ptr<CPrefManager> fPrefs;
-    CDialogSaveInSynth* fDialog = nullptr;
     // The message of every alert shown, as the alert's second text.
     std::vector<std::string> fMessages;
 };

@@ -1,12 +1,10 @@
 #pragma once
 
-// The slot selection dialog against the editor as it runs: the canvas menu
-// fixture's instruments (the rig's "Left" on port 1, whose slots hold the
-// documents "Sim A" to "Sim D", and a second "Right" that a test plugs into
-// port 2), real synths behind the real port manager. Views are read as
-// short lines.
+// The slot selection dialog against the editor as it runs (the held dialog
+// fixture; the slots of the rig's instrument hold the documents "Sim A" to
+// "Sim D"). Views are read as short lines.
 
-#include "tests/gui/PatchWindow/canvasmenu/CanvasMenuFixture.h"
+#include "tests/portable/Dialogs/HeldDialogFixture.h"
 
 #include "Vostrane/Core/controls/CPushButtonView.h"
 #include "Vostrane/Core/controls/CRadioButtonGroupView.h"
@@ -65,56 +63,14 @@ inline std::string Corners(CLocalRect const& r)
            " " + std::to_string(r.fBottom);
 }
 
-class SlotDialogFixture : public NSCanvasMenuTest::CanvasMenuFixture
+class SlotDialogFixture : public NSDialogTest::HeldDialogFixture<CDialogSlot>
 {
 protected:
     using TPort = CDialogSlot::TPort;
     using TSlot = CDialogSlot::TSlot;
 
-    void TearDown() override
-    {
-        if (fDialog != nullptr)
-        {
-            fDialog->ReleaseFromNestedLoop();
-            fDialog->MarkForClosing();
-            CABCWindow::CloseAllMarkedForClosing();
-            fDialog = nullptr;
-        }
-        CanvasMenuFixture::TearDown();
-    }
-
-    // The dialog for the info, shown at the screen's centre; the window list
-    // owns it, and the test holds it so that a closing pass marks it but
-    // never deletes it under the test's feet.
-    CDialogSlot& Open(TInfo& info)
-    {
-        fDialog = CABCWindow::Adopt(std::make_unique<CDialogSlot>(info));
-        fDialog->HoldForNestedLoop();
-        fDialog->PrimeAtCentre();
-        Settle();
-        return *fDialog;
-    }
-    void Release()
-    {
-        if (fDialog != nullptr)
-            fDialog->ReleaseFromNestedLoop();
-        fDialog = nullptr;
-        fRig->Pass();
-    }
-    // What a rig pass waits for after the application's idle: each plugged
-    // instrument's answers taken in. A test driving a modal loop calls it at
-    // every pass of the loop, as the instrument answers between passes.
-    void WaitForInstruments()
-    {
-        if (fRig->IsPlugged() && fRig->IsPortOpen())
-            fRig->Instrument().WaitForBlockedInterruptRead();
-        if (fSecondPlugged && fRig->Manager().GetPortType(kSecondPort) != Port::kDisabled)
-            fSecond->WaitForBlockedInterruptRead();
-    }
-
-    // The setup pass of every window: change requests, then states.
-    void Settle() { fApp->ForceSetup(); }
-
+    // The dialog for the info, shown at the screen's centre and held.
+    CDialogSlot& Open(TInfo& info) { return Hold(std::make_unique<CDialogSlot>(info), true); }
     // The rig's instrument unplugged, and passes until its port has gone and
     // the port manager's alert about it is answered; an open dialog, which
     // the alert put behind it, is active again as the desktop makes it.
@@ -156,8 +112,6 @@ protected:
         }
         return lines;
     }
-
-    CDialogSlot* fDialog = nullptr;
 };
 
 } // namespace NSSlotDialogTest
