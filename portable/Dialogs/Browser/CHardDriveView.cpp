@@ -16,6 +16,7 @@
 #include "portable/Patch/document/GeneralErrorAlert.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace
 {
@@ -100,12 +101,18 @@ void CHardDriveView::ScanLevel()
         // The folder cannot be read (any more): the rows read so far stay.
         NSVostrane::RequestDeferredAlert(kGeneralErrorAlertID);
     }
+    // The order of SortLess, by keys made once: folders first, then the
+    // captions as StringCompareIgnoreCase orders them (lower case, bytes as
+    // signed characters, a prefix first).
     std::stable_sort(fPending.begin(), fPending.end(),
                      [](const SPendingRow& a, const SPendingRow& b)
                      {
                          if (a.fIsFolder != b.fIsFolder)
                              return a.fIsFolder;
-                         return NSVostrane::StringCompareIgnoreCase(a.fCaption, b.fCaption) < 0;
+                         return std::lexicographical_compare(
+                             a.fKey.begin(), a.fKey.end(), b.fKey.begin(), b.fKey.end(),
+                             [](char x, char y)
+                             { return static_cast<signed char>(x) < static_cast<signed char>(y); });
                      });
     InsertPendingRows(kFirstPageRows);
     if (GetNumberOfItems() > 0)
@@ -119,8 +126,11 @@ void CHardDriveView::ReadCurrentEntry()
         std::string name;
         fNavigator.GetDisplayName(name);
         const bool folder = fNavigator.IsFolder() || fNavigator.IsAtDektopLevel();
-        fPending.push_back(SPendingRow{std::move(name), folder, fNavigator.GetCurrentSpec(),
-                                       fNavigator.GetIcon()});
+        std::string key = name;
+        for (char& c : key)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        fPending.push_back(SPendingRow{std::move(name), std::move(key), folder,
+                                       fNavigator.GetCurrentSpec(), fNavigator.GetIcon()});
     }
     catch (const NSVostrane::XBase&)
     {

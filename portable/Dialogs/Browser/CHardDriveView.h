@@ -119,6 +119,8 @@ private:
     struct SPendingRow
     {
         std::string fCaption;
+        // The caption in lower case, for the order.
+        std::string fKey;
         bool fIsFolder;
         CWNSpec fSpec;
         CABCIcon fIcon;

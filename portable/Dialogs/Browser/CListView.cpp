@@ -53,7 +53,9 @@ void CListView::Erase()
         return;
     ClearSelection();
     fAnchor = nullptr;
-    fRows.clear();
+    // The last row first: each row leaves the list's children at their end.
+    while (!fRows.empty())
+        fRows.pop_back();
 }
 
 void CListView::PositionItems()
