@@ -7,6 +7,7 @@
 #include "portable/Dialogs/Browser/CLVItemView.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 using NSVostrane::CKeySpec;
@@ -65,13 +66,19 @@ void CListView::PositionItems()
 
 void CListView::PositionItems(std::size_t first)
 {
-    CLocalRect r = GetInnerRect();
-    r.Offset(0, static_cast<s16>(static_cast<s32>(std::min(first, fRows.size())) * kRowHeight));
-    r.fBottom = static_cast<s16>(r.fTop + kRowHeight);
+    const CLocalRect inner = GetInnerRect();
+    // Window coordinates are 16-bit: a row that would lie beyond them is
+    // held at the edge, far outside any window, instead of wrapping round
+    // onto the rows shown.
+    constexpr NSVostrane::s64 kHighest = std::numeric_limits<s16>::min();
+    constexpr NSVostrane::s64 kLowest = std::numeric_limits<s16>::max() - kRowHeight;
     for (std::size_t i = first; i < fRows.size(); ++i)
     {
+        const NSVostrane::s64 top = std::clamp<NSVostrane::s64>(
+            inner.fTop + static_cast<NSVostrane::s64>(i) * kRowHeight, kHighest, kLowest);
+        const CLocalRect r(inner.fLeft, static_cast<s16>(top), inner.fRight,
+                           static_cast<s16>(top + kRowHeight));
         fRows[i].fView->Position(&r);
-        r.Offset(0, kRowHeight);
     }
     fListHeight = static_cast<s32>(fRows.size()) * kRowHeight;
 }
