@@ -134,6 +134,19 @@ TEST_F(HardDriveViewTest, ADoubleClickedFolderIsEntered)
     EXPECT_EQ(Captions(), std::vector<std::string>{"deeper"});
 }
 
+TEST_F(HardDriveViewTest, AFolderGoneSinceItWasListedIsNotEnteredAndSaysSo)
+{
+    MakeFolder(fTree, "gone");
+    Touch(fTree, "kept.vxp");
+    MakePage(fTree.Path());
+    ASSERT_EQ(Captions(), (std::vector<std::string>{"gone", "kept.vxp"}));
+    std::filesystem::remove(fTree.File("gone"));
+    DoubleClickRow(0);
+    EXPECT_EQ(Folder(), fTree.Path());
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"gone", "kept.vxp"}));
+    EXPECT_EQ(NSVostrane::TakeDeferredAlert(), kGeneralError);
+}
+
 TEST_F(HardDriveViewTest, TheStartFolderIsTheStoredOneWhenItExistsElseHome)
 {
     Touch(fHome, "home.vxp");
