@@ -6,6 +6,7 @@
 #include "Vostrane/Core/windows/CABCWindow.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace NSVostrane
 {
@@ -38,10 +39,12 @@ void CGroupView::AddSubView(CView* view)
 
 void CGroupView::RemoveSubView(CView* view)
 {
-    const auto it = std::find(fSubViewList.begin(), fSubViewList.end(), view);
-    if (it == fSubViewList.end())
+    // From the back: a group that empties itself from its last child on
+    // (long lists) finds each at once and moves nothing.
+    const auto it = std::find(fSubViewList.rbegin(), fSubViewList.rend(), view);
+    if (it == fSubViewList.rend())
         return;
-    fSubViewList.erase(it);
+    fSubViewList.erase(std::next(it).base());
     view->SetSuperView(nullptr);
     NotifyContentChanged();
 }

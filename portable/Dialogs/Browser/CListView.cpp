@@ -7,6 +7,7 @@
 #include "portable/Dialogs/Browser/CLVItemView.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 using NSVostrane::CKeySpec;
@@ -53,17 +54,31 @@ void CListView::Erase()
         return;
     ClearSelection();
     fAnchor = nullptr;
-    fRows.clear();
+    // The last row first: each row leaves the list's children at their end.
+    while (!fRows.empty())
+        fRows.pop_back();
 }
 
 void CListView::PositionItems()
 {
-    CLocalRect r = GetInnerRect();
-    r.fBottom = static_cast<s16>(r.fTop + kRowHeight);
-    for (SRow& row : fRows)
+    PositionItems(0);
+}
+
+void CListView::PositionItems(std::size_t first)
+{
+    const CLocalRect inner = GetInnerRect();
+    // Window coordinates are 16-bit: a row that would lie beyond them is
+    // held at the edge, far outside any window, instead of wrapping round
+    // onto the rows shown.
+    constexpr NSVostrane::s64 kHighest = std::numeric_limits<s16>::min();
+    constexpr NSVostrane::s64 kLowest = std::numeric_limits<s16>::max() - kRowHeight;
+    for (std::size_t i = first; i < fRows.size(); ++i)
     {
-        row.fView->Position(&r);
-        r.Offset(0, kRowHeight);
+        const NSVostrane::s64 top = std::clamp<NSVostrane::s64>(
+            inner.fTop + static_cast<NSVostrane::s64>(i) * kRowHeight, kHighest, kLowest);
+        const CLocalRect r(inner.fLeft, static_cast<s16>(top), inner.fRight,
+                           static_cast<s16>(top + kRowHeight));
+        fRows[i].fView->Position(&r);
     }
     fListHeight = static_cast<s32>(fRows.size()) * kRowHeight;
 }
@@ -93,11 +108,16 @@ std::size_t CListView::IndexOf(const CLVItemView* view) const
 
 void CListView::SortLess()
 {
+    StableSortItems(
+        [](const CABCLVItem& a, const CABCLVItem& b)
+        { return NSVostrane::StringCompareIgnoreCase(a.GetCaption(), b.GetCaption()) < 0; });
+}
+
+void CListView::StableSortItems(
+    const std::function<bool(const CABCLVItem&, const CABCLVItem&)>& less)
+{
     std::stable_sort(fRows.begin(), fRows.end(),
-                     [](const SRow& a, const SRow& b) {
-                         return NSVostrane::StringCompareIgnoreCase(a.fItem->GetCaption(),
-                                                                    b.fItem->GetCaption()) < 0;
-                     });
+                     [&less](const SRow& a, const SRow& b) { return less(*a.fItem, *b.fItem); });
 }
 
 bool CListView::IsItemSelected(const CLVItemView* view) const

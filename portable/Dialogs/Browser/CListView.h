@@ -6,6 +6,7 @@
 #include "gui/widgets/CResourceIcon.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -45,6 +46,9 @@ public:
     // Rows top to bottom from the inner rectangle's top; the list height
     // becomes 17 x the number of rows.
     void PositionItems();
+    // The same for the rows from that index on only (rows appended, or
+    // rows after the first one that moved); the list height as above.
+    void PositionItems(std::size_t first);
     NSVostrane::s32 GetListHeight() const { return fListHeight; }
     std::size_t GetNumberOfItems() const { return fRows.size(); }
     // In display order; null past the end.
@@ -92,6 +96,10 @@ protected:
     virtual void ItemSecondClickedAction(CABCLVItem*) {}
     virtual void ItemDoContextMenuAction(CABCLVItem*, const NSVostrane::CLocalPoint&) {}
     virtual void BkgDoContextMenuAction(const NSVostrane::CLocalPoint&) {}
+
+    // Reorders the rows by the order given; rows that compare equal keep
+    // their order. The caller lays the rows out again.
+    void StableSortItems(const std::function<bool(const CABCLVItem&, const CABCLVItem&)>& less);
 
 private:
     struct SRow
