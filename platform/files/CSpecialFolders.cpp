@@ -33,6 +33,12 @@ EFileResult ExistingFolder(const std::string& path, std::string& out)
     return EFileResult::kOk;
 }
 
+std::string& MediaRoot()
+{
+    static std::string root = "/";
+    return root;
+}
+
 } // namespace
 
 EFileResult CSpecialFolders::ExecutablePath(std::string& out)
@@ -103,6 +109,29 @@ EFileResult CSpecialFolders::DesktopFolder(std::string& out)
 EFileResult CSpecialFolders::CurrentFolder(std::string& out)
 {
     return ExistingFolder(FileSpecFromPath(".").fFolder, out);
+}
+
+EFileResult CSpecialFolders::UserMediaFolders(std::vector<std::string>& out)
+{
+    out.clear();
+    const passwd* entry = ::getpwuid(::getuid());
+    if (entry == nullptr || entry->pw_name == nullptr || !IsValidLeafName(entry->pw_name))
+        return EFileResult::kNotFound;
+    const std::string user = entry->pw_name;
+    const std::string& root = MediaRoot();
+    const std::string base = root == "/" ? "" : root;
+    for (const char* under : {"/media/", "/run/media/"})
+    {
+        std::string folder;
+        if (ExistingFolder(base + under + user, folder) == EFileResult::kOk)
+            out.push_back(folder);
+    }
+    return EFileResult::kOk;
+}
+
+void CSpecialFolders::SetMediaRoot(const std::string& root)
+{
+    MediaRoot() = root.empty() ? "/" : FileSpecFromPath(root).Path();
 }
 
 } // namespace NSPlatform

@@ -3,6 +3,7 @@
 #include "platform/files/EFileResult.h"
 
 #include <string>
+#include <vector>
 
 // The folders a program finds by role rather than by path. Each returns the
 // folder's absolute path; none throws.
@@ -24,6 +25,15 @@ public:
     static EFileResult DesktopFolder(std::string& out);
     static EFileResult HomeFolder(std::string& out);
     static EFileResult CurrentFolder(std::string& out);
+
+    // The folders in which the desktop mounts the user's removable volumes,
+    // <root>/media/<user> and <root>/run/media/<user>, those of them that
+    // exist, in that order (none is an empty list and kOk). The user is the
+    // account of the real user id; kNotFound when it has no name.
+    static EFileResult UserMediaFolders(std::vector<std::string>& out);
+    // The root under which UserMediaFolders looks: "/", or a test's own
+    // folder standing in for it. An empty path restores "/". Main thread only.
+    static void SetMediaRoot(const std::string& root);
 };
 
 } // namespace NSPlatform

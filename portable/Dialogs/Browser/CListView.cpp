@@ -93,11 +93,16 @@ std::size_t CListView::IndexOf(const CLVItemView* view) const
 
 void CListView::SortLess()
 {
+    StableSortItems(
+        [](const CABCLVItem& a, const CABCLVItem& b)
+        { return NSVostrane::StringCompareIgnoreCase(a.GetCaption(), b.GetCaption()) < 0; });
+}
+
+void CListView::StableSortItems(
+    const std::function<bool(const CABCLVItem&, const CABCLVItem&)>& less)
+{
     std::stable_sort(fRows.begin(), fRows.end(),
-                     [](const SRow& a, const SRow& b) {
-                         return NSVostrane::StringCompareIgnoreCase(a.fItem->GetCaption(),
-                                                                    b.fItem->GetCaption()) < 0;
-                     });
+                     [&less](const SRow& a, const SRow& b) { return less(*a.fItem, *b.fItem); });
 }
 
 bool CListView::IsItemSelected(const CLVItemView* view) const

@@ -6,6 +6,7 @@
 #include "gui/widgets/CResourceIcon.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -92,6 +93,10 @@ protected:
     virtual void ItemSecondClickedAction(CABCLVItem*) {}
     virtual void ItemDoContextMenuAction(CABCLVItem*, const NSVostrane::CLocalPoint&) {}
     virtual void BkgDoContextMenuAction(const NSVostrane::CLocalPoint&) {}
+
+    // Reorders the rows by the order given; rows that compare equal keep
+    // their order. The caller lays the rows out again.
+    void StableSortItems(const std::function<bool(const CABCLVItem&, const CABCLVItem&)>& less);
 
 private:
     struct SRow

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <pwd.h>
+#include <unistd.h>
+#include <vector>
 
 using namespace NSPlatform;
 
@@ -60,4 +63,30 @@ TEST(CSpecialFolders, ARelativeXdgConfigHomeIsIgnored)
     std::string folder;
     ASSERT_EQ(CSpecialFolders::PreferencesFolder(folder), EFileResult::kOk);
     EXPECT_EQ(folder, home.Path() + "/.config/" + ProgramName());
+}
+
+TEST(CSpecialFolders, UserMediaFoldersAreTheExistingOnesUnderTheMediaRoot)
+{
+    const std::string user = ::getpwuid(::getuid())->pw_name;
+    CTempFolder root;
+    CSpecialFolders::SetMediaRoot(root.Path());
+    std::vector<std::string> folders{"stale"};
+
+    ASSERT_EQ(CSpecialFolders::UserMediaFolders(folders), EFileResult::kOk);
+    EXPECT_TRUE(folders.empty());
+
+    std::filesystem::create_directories(root.File("run/media/" + user));
+    ASSERT_EQ(CSpecialFolders::UserMediaFolders(folders), EFileResult::kOk);
+    EXPECT_EQ(folders, std::vector<std::string>{root.File("run/media/" + user)});
+
+    std::filesystem::create_directories(root.File("media/" + user));
+    std::filesystem::create_directories(root.File("media/someone-else"));
+    ASSERT_EQ(CSpecialFolders::UserMediaFolders(folders), EFileResult::kOk);
+    EXPECT_EQ(folders, (std::vector<std::string>{root.File("media/" + user),
+                                                 root.File("run/media/" + user)}));
+
+    CSpecialFolders::SetMediaRoot("");
+    ASSERT_EQ(CSpecialFolders::UserMediaFolders(folders), EFileResult::kOk);
+    for (const std::string& folder : folders)
+        EXPECT_TRUE(folder == "/media/" + user || folder == "/run/media/" + user) << folder;
 }

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "Vostrane/Core/geometry/CLocalPoint.h"
+#include "Vostrane/Core/support/CStringList.h"
+#include "portable/Dialogs/Browser/CListView.h"
+#include "portable/Dialogs/Browser/CRegisteredFileTypes.h"
+#include "portable/Dialogs/Browser/CWorkspaceNavigator.h"
+#include "portable/Port/CPortManager.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class CContextMenu;
+class CHDViewItem;
+
+// The browser's disk list: the volumes, or one folder's sub-folders and
+// editor documents (patches ".vxp"/"VXP5", performances ".vxf"/"VXF5"), or
+// with "Show all Files" every file; hidden entries never. Folders come
+// first, then files, each group in name order without case; the first row
+// is selected after every scan.
+//
+// A double click (or Return) on a folder asks the page to enter it; on a
+// document opens it in the editor. A document's context menu, built on the
+// next idle pass, loads it into a connected synth's slot or performance,
+// stores it into a flash location, or opens it locally. The folder shown is
+// taken from the preferences at creation (else the home folder) and written
+// back at destruction.
+//
+// Failures: a folder that cannot be read ends its scan with the rows read so
+// far and the application's alert 500128006; a row that cannot be made
+// costs that row and the same alert. Errors of finding or entering the
+// start folder pass on to the creator; those of Up, Rescan and "Show all
+// Files" pass on to the caller. Main thread only.
+class CHardDriveView : public CListView
+{
+public:
+    using CWNSpec = CWorkspaceNavigator::CWNSpec;
+
+    enum class EMenuState
+    {
+        kIdle = 0,
+        kMenuDue = 1, // a document's context menu waits for the next idle pass
+        kStoring = 2, // a store into flash runs; polled on idle
+    };
+
+    // The longest folder path the preferences keep, in bytes.
+    static constexpr std::size_t kMaxStoredPath = 255;
+
+    // Lists the volumes, then enters the preferences' folder when it exists,
+    // else the user's home folder.
+    explicit CHardDriveView(NSVostrane::CGroupView* parent);
+    // Stores the folder shown in the preferences (the empty text at the
+    // volume level or for a path that the preferences cannot keep), then
+    // empties the list.
+    ~CHardDriveView() override;
+
+    // ---- Walking
+    // Reads the navigator's current place into the (emptied) list.
+    void ScanLevel();
+    // Folders before files, each group by name without case; stable.
+    void SortLess();
+    // Enters the step-into target; true.
+    bool StepDown();
+    // To the parent of the folder shown; nothing at the volume level.
+    void GoUp();
+    // Reads the place shown again.
+    void Rescan();
+    // Lists every file (on) or only folders and documents (off).
+    void ShowAll(bool value);
+    bool IsShowingAll() const { return fShowAll; }
+    // A folder was double-clicked: answers once true with the folder to
+    // enter, which becomes the step-into target.
+    bool TakeStepIntoRequest();
+    const CWorkspaceNavigator& GetNavigator() const { return fNavigator; }
+    const CRegisteredFileTypes& GetDocumentTypes() const { return fDocumentTypes; }
+
+    // ---- Context menu of a document
+    EMenuState GetMenuState() const { return fMenuState; }
+    // The menu for a patch (isPatch) or a performance document, for the
+    // active ports as they are now; the caller owns it and its submenus.
+    static std::unique_ptr<CContextMenu> CreateContextMenu(bool isPatch);
+    // Carries out the item chosen from that menu: its user value and its
+    // index in its own menu. A store into flash whose user value does not
+    // name an active port below 4 and a bank of that synth does nothing.
+    void ServeChoice(const CWNSpec& document, bool isPatch, NSVostrane::u32 userValue,
+                     NSVostrane::u16 index);
+
+    // ---- Operations of a view
+    // A due context menu, or the store into flash in progress; nothing in a
+    // pass in which a slot has the focus and the focused synth is locked.
+    void Idle() override;
+    // The busy cursor while a slot has the focus and its synth is locked,
+    // else the arrow.
+    void SetMouseCursor() override;
+
+protected:
+    void ItemSecondClickedAction(CABCLVItem* item) override;
+    void ItemDoContextMenuAction(CABCLVItem* item, const NSVostrane::CLocalPoint& point) override;
+
+private:
+    // Empties the list, scans and lays the rows out.
+    void Refill();
+    // The folder the list starts in.
+    static CWNSpec StartFolder();
+    // The preferences' text for the folder shown.
+    std::string StoredFolder() const;
+    // Builds one row from the navigator's current entry.
+    void InsertCurrentEntry();
+    void OpenDocument(const CWNSpec& document);
+    void ServeDueMenu();
+    void IdleStoring();
+    // The row is still one of the list's.
+    bool IsRowListed(const CHDViewItem* row) const;
+
+    CWorkspaceNavigator fNavigator;
+    bool fStepIntoRequest = false;
+    CWNSpec fStepIntoTarget{"/", ""};
+    CRegisteredFileTypes fDocumentTypes;
+    bool fShowAll = false;
+    EMenuState fMenuState = EMenuState::kIdle;
+    // Observes a row of the list; checked against the rows before use.
+    const CHDViewItem* fMenuRow = nullptr;
+    NSVostrane::CLocalPoint fMenuPoint;
+    NSVostrane::CStringList fTransferMessages{1, 100};
+    CPortManager::TPortNumber fTransferPort{0};
+};

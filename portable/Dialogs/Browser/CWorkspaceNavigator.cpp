@@ -1,0 +1,221 @@
+#include "portable/Dialogs/Browser/CWorkspaceNavigator.h"
+
+#include "Vostrane/Core/files/CFileSpec.h"
+#include "Vostrane/Core/support/CScopeExit.h"
+#include "Vostrane/Core/support/Exceptions.h"
+#include "platform/files/CFileSystem.h"
+#include "platform/files/CFileTypeTable.h"
+#include "platform/files/CSpecialFolders.h"
+#include "portable/File/DocumentTypes.h"
+
+#include <algorithm>
+
+using NSPlatform::CFileSystem;
+using NSPlatform::EFileResult;
+using NSPlatform::SFileStat;
+
+namespace
+{
+
+const CWorkspaceNavigator::CWNSpec kRootFolder{"/", ""};
+
+std::vector<std::string> MediaFolders()
+{
+    std::vector<std::string> folders;
+    if (NSPlatform::CSpecialFolders::UserMediaFolders(folders) != EFileResult::kOk)
+        folders.clear();
+    return folders;
+}
+
+} // namespace
+
+void CWorkspaceNavigator::GetDisplayName(std::string& name) const
+{
+    if (fCurrent.fName.empty())
+    {
+        name = fCurrent.fFolder;
+        return;
+    }
+    char text[NSVostrane::CFileSpec::kMaxNameLength + 1];
+    GetFileSpec(fCurrent).GetFileNameWithExtension(text);
+    name = text;
+}
+
+NSVostrane::CFileSpec CWorkspaceNavigator::GetFileSpec(const CWNSpec& spec)
+{
+    return NSVostrane::CFileSpec(&spec);
+}
+
+CABCIcon CWorkspaceNavigator::GetIcon() const
+{
+    if (fDesktopLevel)
+        return CABCIcon(CABCIcon::EKind::kVolume);
+    if (fIsFolder)
+        return CABCIcon(CABCIcon::EKind::kFolder);
+    if (fType == kPatchFileTypeQ5.MacGetFileType())
+        return CABCIcon(CABCIcon::EKind::kPatchDocument);
+    if (fType == kPerformanceFileTypeQ5.MacGetFileType())
+        return CABCIcon(CABCIcon::EKind::kPerformanceDocument);
+    return CABCIcon(CABCIcon::EKind::kOtherFile);
+}
+
+bool CWorkspaceNavigator::ResetFolder()
+{
+    if (fDesktopLevel)
+        fVolumePass = true;
+    fIndex = 0;
+    fPassRead = false;
+    fEntries.clear();
+    return true;
+}
+
+bool CWorkspaceNavigator::StepDown()
+{
+    const std::string path = fCurrent.Path();
+    SFileStat info;
+    if (CFileSystem::Stat(path, info) != EFileResult::kOk || !info.fIsFolder)
+        throw NSVostrane::XFile();
+    fDesktopLevel = false;
+    fVolumePass = false;
+    fIsFolder = true;
+    fFolder = path;
+    return ResetFolder();
+}
+
+bool CWorkspaceNavigator::StepDown(const CWNSpec& spec)
+{
+    const CWNSpec previous = fCurrent;
+    NSVostrane::CScopeExit restore([this, &previous] { fCurrent = previous; });
+    fCurrent = spec;
+    const bool entered = StepDown();
+    restore.Dismiss();
+    return entered;
+}
+
+void CWorkspaceNavigator::StepParent()
+{
+    if (fDesktopLevel)
+        return;
+    if (IsVolumeRoot(fFolder))
+    {
+        fDesktopLevel = true;
+        fFolder.clear();
+        fCurrent = kRootFolder;
+    }
+    else
+    {
+        const std::string parent = NSPlatform::FileSpecFromPath(fFolder).fFolder;
+        fCurrent = NSPlatform::FileSpecFromPath(parent);
+        fFolder = parent;
+    }
+    fIsFolder = true;
+    fIsHidden = false;
+    fType = 0;
+    fCreator = 0;
+    ResetFolder();
+}
+
+bool CWorkspaceNavigator::GetNextSpec()
+{
+    if (!fPassRead)
+        ReadPass();
+    while (fIndex < fEntries.size())
+    {
+        // Counted before it is examined: an entry that fails is passed over
+        // by the next call.
+        const CWNSpec& entry = fEntries[fIndex++];
+        SInfo info;
+        if (!ReadInfo(entry, info))
+            continue;
+        fCurrent = entry;
+        TakeInfo(info);
+        return true;
+    }
+    fVolumePass = fDesktopLevel;
+    fIndex = 0;
+    fPassRead = false;
+    fEntries.clear();
+    return false;
+}
+
+bool CWorkspaceNavigator::MakeWNInfo()
+{
+    SInfo info;
+    if (!ReadInfo(fCurrent, info))
+        return false;
+    TakeInfo(info);
+    return true;
+}
+
+bool CWorkspaceNavigator::ReadInfo(const CWNSpec& spec, SInfo& info)
+{
+    const std::string path = spec.Path();
+    SFileStat stat;
+    if (CFileSystem::Stat(path, stat) != EFileResult::kOk)
+    {
+        SFileStat link;
+        if (CFileSystem::LinkStat(path, link) == EFileResult::kOk && link.fIsSymlink)
+            return false;
+        throw NSVostrane::XFile();
+    }
+    info.fIsFolder = stat.fIsFolder;
+    info.fIsHidden = !spec.fName.empty() && spec.fName.front() == '.';
+    info.fType = 0;
+    info.fCreator = 0;
+    if (!info.fIsFolder)
+        NSPlatform::CFileTypeTable::Lookup(spec.fName, info.fType, info.fCreator);
+    return true;
+}
+
+void CWorkspaceNavigator::TakeInfo(const SInfo& info)
+{
+    fIsFolder = info.fIsFolder;
+    fIsHidden = info.fIsHidden;
+    fType = info.fType;
+    fCreator = info.fCreator;
+}
+
+void CWorkspaceNavigator::ReadPass()
+{
+    std::vector<CWNSpec> entries;
+    if (fDesktopLevel)
+    {
+        entries.push_back(kRootFolder);
+        for (const std::string& media : MediaFolders())
+        {
+            std::vector<std::string> names;
+            // A media folder the user may not list holds no volume of
+            // theirs: the volume list shows the others.
+            if (CFileSystem::ListFolder(media, names) != EFileResult::kOk)
+                continue;
+            for (const std::string& name : names)
+            {
+                SFileStat stat;
+                const CWNSpec volume{media, name};
+                if (CFileSystem::Stat(volume.Path(), stat) == EFileResult::kOk && stat.fIsFolder)
+                    entries.push_back(volume);
+            }
+        }
+    }
+    else
+    {
+        std::vector<std::string> names;
+        if (CFileSystem::ListFolder(fFolder, names) != EFileResult::kOk)
+            throw NSVostrane::XFile();
+        entries.reserve(names.size());
+        for (std::string& name : names)
+            entries.push_back(CWNSpec{fFolder, std::move(name)});
+    }
+    fEntries = std::move(entries);
+    fIndex = 0;
+    fPassRead = true;
+}
+
+bool CWorkspaceNavigator::IsVolumeRoot(const std::string& folder)
+{
+    if (folder == "/")
+        return true;
+    const std::string parent = NSPlatform::FileSpecFromPath(folder).fFolder;
+    const std::vector<std::string> media = MediaFolders();
+    return std::find(media.begin(), media.end(), parent) != media.end();
+}
