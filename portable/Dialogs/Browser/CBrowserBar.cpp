@@ -34,8 +34,7 @@ CBrowserBar::CBrowserBar(NSVostrane::CGroupView* parent)
 {
     SetBackgroundColor(Color::kToolbarFace);
     for (long id : {kDiskTabTextID, kPerformanceTabTextID, kPatchTabTextID})
-        fTabBar.CreateTab(Utils::GetResourceString(id), Color::kBtnFaceNoGroupUp, kTabWidth,
-                          false);
+        fTabBar.CreateTab(Utils::GetResourceString(id), Color::kBtnFaceNoGroupUp, kTabWidth, false);
 }
 
 CBrowserBar::~CBrowserBar() = default;
