@@ -37,6 +37,26 @@ EFileResult StatWith(const std::string& path, SFileStat& out, int flags)
     return EFileResult::kOk;
 }
 
+SFolderEntry::EKind KindOf(unsigned char type)
+{
+    switch (type)
+    {
+    case DT_DIR:
+        return SFolderEntry::EKind::kFolder;
+    case DT_REG:
+        return SFolderEntry::EKind::kFile;
+    case DT_LNK:
+        return SFolderEntry::EKind::kLink;
+    case DT_BLK:
+    case DT_CHR:
+    case DT_FIFO:
+    case DT_SOCK:
+        return SFolderEntry::EKind::kOther;
+    default:
+        return SFolderEntry::EKind::kUnknown;
+    }
+}
+
 } // namespace
 
 EFileResult CFileSystem::Stat(const std::string& path, SFileStat& out)
@@ -58,20 +78,38 @@ bool CFileSystem::Exists(const std::string& path)
 EFileResult CFileSystem::ListFolder(const std::string& path, std::vector<std::string>& names)
 {
     names.clear();
+    std::vector<SFolderEntry> entries;
+    const EFileResult result = ListFolder(path, entries);
+    if (result != EFileResult::kOk)
+        return result;
+    names.reserve(entries.size());
+    for (SFolderEntry& entry : entries)
+        names.push_back(std::move(entry.fName));
+    return EFileResult::kOk;
+}
+
+EFileResult CFileSystem::ListFolder(const std::string& path, std::vector<SFolderEntry>& entries)
+{
+    entries.clear();
     std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(path.c_str()), &::closedir);
     if (!dir)
         return FileResultFromErrno(errno);
     errno = 0;
     while (const dirent* entry = ::readdir(dir.get()))
     {
-        const std::string name = entry->d_name;
+        std::string name = entry->d_name;
         if (name != "." && name != "..")
-            names.push_back(name);
+            entries.push_back(SFolderEntry{std::move(name), KindOf(entry->d_type)});
         errno = 0;
     }
     if (errno != 0)
-        return FileResultFromErrno(errno);
-    std::sort(names.begin(), names.end());
+    {
+        const EFileResult result = FileResultFromErrno(errno);
+        entries.clear();
+        return result;
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const SFolderEntry& a, const SFolderEntry& b) { return a.fName < b.fName; });
     return EFileResult::kOk;
 }
 

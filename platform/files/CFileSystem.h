@@ -25,6 +25,24 @@ struct SFileStat
     unsigned fMode = 0; // permission bits
 };
 
+// One name of a folder listing and what the listing itself tells of it.
+struct SFolderEntry
+{
+    enum class EKind
+    {
+        kFolder,
+        kFile,    // a regular file
+        kLink,    // a symbolic link, not followed
+        kOther,   // a device, pipe or socket
+        kUnknown, // the file system does not say: Stat tells
+    };
+
+    std::string fName;
+    EKind fKind = EKind::kUnknown;
+
+    bool operator==(const SFolderEntry&) const = default;
+};
+
 class CFileSystem
 {
 public:
@@ -36,6 +54,9 @@ public:
     // The names in a folder, "." and ".." left out, sorted bytewise so that
     // walks are repeatable.
     static EFileResult ListFolder(const std::string& path, std::vector<std::string>& names);
+    // The same, each name with the kind the folder's listing gives it, so
+    // that a walk need not examine every item.
+    static EFileResult ListFolder(const std::string& path, std::vector<SFolderEntry>& entries);
     static EFileResult MakeFolder(const std::string& path);
     // Makes the folder and any missing folders above it.
     static EFileResult MakeFolders(const std::string& path);

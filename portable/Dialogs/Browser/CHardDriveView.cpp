@@ -15,6 +15,8 @@
 #include "portable/File/CPrefManager.h"
 #include "portable/Patch/document/GeneralErrorAlert.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -48,6 +50,7 @@ CHardDriveView::~CHardDriveView()
 {
     if (CPrefManager* prefs = CPrefManager::gPrefManager)
         prefs->fData.fBrowserFolder = StoredFolder();
+    DetachTransfer();
     Erase();
 }
 
@@ -77,6 +80,8 @@ void CHardDriveView::ScanLevel()
 {
     NSVostrane::CMouse::SetBusyShape();
     const NSVostrane::CScopeExit arrow([] { NSVostrane::CMouse::SetArrowShape(); });
+    fPending.clear();
+    fNextPending = 0;
     try
     {
         while (fNavigator.GetNextSpec())
@@ -87,7 +92,7 @@ void CHardDriveView::ScanLevel()
                 !fDocumentTypes.IsRegistered(CPortFileType(fNavigator.GetFileType()),
                                              fNavigator.GetCurrentSpec().fName))
                 continue;
-            InsertCurrentEntry();
+            ReadCurrentEntry();
         }
     }
     catch (const NSVostrane::XBase&)
@@ -95,26 +100,66 @@ void CHardDriveView::ScanLevel()
         // The folder cannot be read (any more): the rows read so far stay.
         NSVostrane::RequestDeferredAlert(kGeneralErrorAlertID);
     }
-    SortLess();
+    std::stable_sort(fPending.begin(), fPending.end(),
+                     [](const SPendingRow& a, const SPendingRow& b)
+                     {
+                         if (a.fIsFolder != b.fIsFolder)
+                             return a.fIsFolder;
+                         return NSVostrane::StringCompareIgnoreCase(a.fCaption, b.fCaption) < 0;
+                     });
+    InsertPendingRows(kFirstPageRows);
     if (GetNumberOfItems() > 0)
         AddSelection(*GetItem(0)->GetView());
 }
 
-void CHardDriveView::InsertCurrentEntry()
+void CHardDriveView::ReadCurrentEntry()
 {
     try
     {
         std::string name;
         fNavigator.GetDisplayName(name);
         const bool folder = fNavigator.IsFolder() || fNavigator.IsAtDektopLevel();
-        Insert(std::make_unique<CHDViewItem>(std::move(name), folder, fNavigator.GetCurrentSpec()),
-               fNavigator.GetIcon());
+        fPending.push_back(SPendingRow{std::move(name), folder, fNavigator.GetCurrentSpec(),
+                                       fNavigator.GetIcon()});
     }
     catch (const NSVostrane::XBase&)
     {
         // Only this row is lost; the scan goes on.
         NSVostrane::RequestDeferredAlert(kGeneralErrorAlertID);
     }
+}
+
+void CHardDriveView::InsertPendingRows(std::size_t count)
+{
+    const std::size_t first = GetNumberOfItems();
+    const std::size_t end = std::min(fPending.size(), fNextPending + count);
+    for (; fNextPending < end; ++fNextPending)
+    {
+        SPendingRow& row = fPending[fNextPending];
+        try
+        {
+            Insert(std::make_unique<CHDViewItem>(std::move(row.fCaption), row.fIsFolder,
+                                                 std::move(row.fSpec)),
+                   row.fIcon);
+        }
+        catch (const NSVostrane::XBase&)
+        {
+            // Only this row is lost.
+            NSVostrane::RequestDeferredAlert(kGeneralErrorAlertID);
+        }
+    }
+    if (!IsScanning())
+    {
+        fPending.clear();
+        fNextPending = 0;
+    }
+    PositionItems(first);
+}
+
+void CHardDriveView::FinishScan()
+{
+    if (IsScanning())
+        InsertPendingRows(fPending.size());
 }
 
 void CHardDriveView::SortLess()
@@ -125,8 +170,9 @@ void CHardDriveView::SortLess()
 void CHardDriveView::Refill()
 {
     Erase();
+    fPending.clear();
+    fNextPending = 0;
     ScanLevel();
-    PositionItems();
 }
 
 bool CHardDriveView::StepDown()

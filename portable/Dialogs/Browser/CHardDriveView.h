@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class CContextMenu;
 class CHDViewItem;
@@ -19,6 +20,11 @@ class CHDViewItem;
 // with "Show all Files" every file; hidden entries never. Folders come
 // first, then files, each group in name order without case; the first row
 // is selected after every scan.
+//
+// A scan reads the whole folder at once but makes only the first rows (more
+// than the tallest browser shows) at once; the rest are made in later idle
+// passes, a bounded number a pass, so that a folder of thousands of files
+// shows at once and the editor keeps answering.
 //
 // A double click (or Return) on a folder asks the page to enter it; on a
 // document opens it in the editor. A document's context menu, built on the
@@ -46,6 +52,10 @@ public:
 
     // The longest folder path the preferences keep, in bytes.
     static constexpr std::size_t kMaxStoredPath = 255;
+    // Rows a scan makes at once: more than the tallest browser shows.
+    static constexpr std::size_t kFirstPageRows = 180;
+    // Rows made in each idle pass after that.
+    static constexpr std::size_t kRowsPerStep = 250;
 
     // Lists the volumes, then enters the preferences' folder when it exists,
     // else the user's home folder.
@@ -56,8 +66,13 @@ public:
     ~CHardDriveView() override;
 
     // ---- Walking
-    // Reads the navigator's current place into the (emptied) list.
+    // Reads the navigator's current place for the (emptied) list, in the
+    // list's order, and makes the first rows; selects the first row.
     void ScanLevel();
+    // Rows of the scan wait for idle passes.
+    bool IsScanning() const { return fNextPending < fPending.size(); }
+    // Makes every waiting row now.
+    void FinishScan();
     // Folders before files, each group by name without case; stable.
     void SortLess();
     // Enters the step-into target; true.
@@ -87,8 +102,9 @@ public:
                      NSVostrane::u16 index);
 
     // ---- Operations of a view
-    // A due context menu, or the store into flash in progress; nothing in a
-    // pass in which a slot has the focus and the focused synth is locked.
+    // The next rows of the scan; then a due context menu, or the store into
+    // flash in progress: those not in a pass in which a slot has the focus
+    // and the focused synth is locked.
     void Idle() override;
     // The busy cursor while a slot has the focus and its synth is locked,
     // else the arrow.
@@ -99,21 +115,37 @@ protected:
     void ItemDoContextMenuAction(CABCLVItem* item, const NSVostrane::CLocalPoint& point) override;
 
 private:
+    // A row read by the scan, made in its turn.
+    struct SPendingRow
+    {
+        std::string fCaption;
+        bool fIsFolder;
+        CWNSpec fSpec;
+        CABCIcon fIcon;
+    };
+
+    // Makes at most that many waiting rows and lays them out.
+    void InsertPendingRows(std::size_t count);
     // Empties the list, scans and lays the rows out.
     void Refill();
     // The folder the list starts in.
     static CWNSpec StartFolder();
     // The preferences' text for the folder shown.
     std::string StoredFolder() const;
-    // Builds one row from the navigator's current entry.
-    void InsertCurrentEntry();
+    // Reads the navigator's current entry for a row.
+    void ReadCurrentEntry();
     void OpenDocument(const CWNSpec& document);
     void ServeDueMenu();
     void IdleStoring();
+    // A store into flash still running writes into no list of ours.
+    void DetachTransfer();
     // The row is still one of the list's.
     bool IsRowListed(const CHDViewItem* row) const;
 
     CWorkspaceNavigator fNavigator;
+    // The scan's rows in list order; those from fNextPending on wait.
+    std::vector<SPendingRow> fPending;
+    std::size_t fNextPending = 0;
     bool fStepIntoRequest = false;
     CWNSpec fStepIntoTarget{"/", ""};
     CRegisteredFileTypes fDocumentTypes;

@@ -5,6 +5,7 @@
 #include "portable/Dialogs/Browser/CHardDriveView.h"
 
 #include "Vostrane/Core/alerts/CAlertBox.h"
+#include "Vostrane/Core/app/CApplication.h"
 #include "Vostrane/Core/app/CMouse.h"
 #include "Vostrane/Core/app/DeferredAlert.h"
 #include "Vostrane/Core/files/CFileSpec.h"
@@ -273,6 +274,12 @@ void CHardDriveView::SetMouseCursor()
 void CHardDriveView::Idle()
 {
     CListView::Idle();
+    if (IsScanning())
+    {
+        InsertPendingRows(kRowsPerStep);
+        if (!IsScanning())
+            NSVostrane::CApplication::ForceSetupIfRunning();
+    }
     if (IsFocusedSynthLocked())
         return;
     switch (fMenuState)
@@ -336,4 +343,13 @@ void CHardDriveView::IdleStoring()
     char script[256] = {};
     std::snprintf(script, sizeof script, kFlashProblemScript, fTransferMessages.GetString(0));
     NSVostrane::CAlertBox::DoDefaultAlert(script);
+}
+
+void CHardDriveView::DetachTransfer()
+{
+    if (fMenuState != EMenuState::kStoring)
+        return;
+    const CPortManager* ports = Ports();
+    if (CFlashDumper* dumper = ports != nullptr ? ports->GetFlashDumper(fTransferPort) : nullptr)
+        dumper->DetachLog(fTransferMessages);
 }

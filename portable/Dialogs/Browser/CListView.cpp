@@ -58,11 +58,17 @@ void CListView::Erase()
 
 void CListView::PositionItems()
 {
+    PositionItems(0);
+}
+
+void CListView::PositionItems(std::size_t first)
+{
     CLocalRect r = GetInnerRect();
+    r.Offset(0, static_cast<s16>(static_cast<s32>(std::min(first, fRows.size())) * kRowHeight));
     r.fBottom = static_cast<s16>(r.fTop + kRowHeight);
-    for (SRow& row : fRows)
+    for (std::size_t i = first; i < fRows.size(); ++i)
     {
-        row.fView->Position(&r);
+        fRows[i].fView->Position(&r);
         r.Offset(0, kRowHeight);
     }
     fListHeight = static_cast<s32>(fRows.size()) * kRowHeight;

@@ -46,6 +46,9 @@ public:
     // Rows top to bottom from the inner rectangle's top; the list height
     // becomes 17 x the number of rows.
     void PositionItems();
+    // The same for the rows from that index on only (rows appended, or
+    // rows after the first one that moved); the list height as above.
+    void PositionItems(std::size_t first);
     NSVostrane::s32 GetListHeight() const { return fListHeight; }
     std::size_t GetNumberOfItems() const { return fRows.size(); }
     // In display order; null past the end.

@@ -13,6 +13,7 @@
 using NSPlatform::CFileSystem;
 using NSPlatform::EFileResult;
 using NSPlatform::SFileStat;
+using EKind = NSPlatform::SFolderEntry::EKind;
 
 namespace
 {
@@ -123,11 +124,11 @@ bool CWorkspaceNavigator::GetNextSpec()
     {
         // Counted before it is examined: an entry that fails is passed over
         // by the next call.
-        const CWNSpec& entry = fEntries[fIndex++];
+        const SListed& entry = fEntries[fIndex++];
         SInfo info;
-        if (!ReadInfo(entry, info))
+        if (!ReadInfo(entry.fSpec, entry.fKind, info))
             continue;
-        fCurrent = entry;
+        fCurrent = entry.fSpec;
         TakeInfo(info);
         return true;
     }
@@ -141,24 +142,39 @@ bool CWorkspaceNavigator::GetNextSpec()
 bool CWorkspaceNavigator::MakeWNInfo()
 {
     SInfo info;
-    if (!ReadInfo(fCurrent, info))
+    if (!ReadInfo(fCurrent, EKind::kUnknown, info))
         return false;
     TakeInfo(info);
     return true;
 }
 
-bool CWorkspaceNavigator::ReadInfo(const CWNSpec& spec, SInfo& info)
+bool CWorkspaceNavigator::ReadInfo(const CWNSpec& spec, EKind kind, SInfo& info)
 {
-    const std::string path = spec.Path();
-    SFileStat stat;
-    if (CFileSystem::Stat(path, stat) != EFileResult::kOk)
+    switch (kind)
     {
-        SFileStat link;
-        if (CFileSystem::LinkStat(path, link) == EFileResult::kOk && link.fIsSymlink)
-            return false;
-        throw NSVostrane::XFile();
+    case EKind::kFolder:
+        info.fIsFolder = true;
+        break;
+    case EKind::kFile:
+    case EKind::kOther:
+        info.fIsFolder = false;
+        break;
+    case EKind::kLink:
+    case EKind::kUnknown:
+    {
+        const std::string path = spec.Path();
+        SFileStat stat;
+        if (CFileSystem::Stat(path, stat) != EFileResult::kOk)
+        {
+            SFileStat link;
+            if (CFileSystem::LinkStat(path, link) == EFileResult::kOk && link.fIsSymlink)
+                return false;
+            throw NSVostrane::XFile();
+        }
+        info.fIsFolder = stat.fIsFolder;
+        break;
     }
-    info.fIsFolder = stat.fIsFolder;
+    }
     info.fIsHidden = !spec.fName.empty() && spec.fName.front() == '.';
     info.fType = 0;
     info.fCreator = 0;
@@ -177,10 +193,10 @@ void CWorkspaceNavigator::TakeInfo(const SInfo& info)
 
 void CWorkspaceNavigator::ReadPass()
 {
-    std::vector<CWNSpec> entries;
+    std::vector<SListed> entries;
     if (fDesktopLevel)
     {
-        entries.push_back(kRootFolder);
+        entries.push_back({kRootFolder, EKind::kFolder});
         for (const std::string& media : MediaFolders())
         {
             std::vector<std::string> names;
@@ -193,18 +209,18 @@ void CWorkspaceNavigator::ReadPass()
                 SFileStat stat;
                 const CWNSpec volume{media, name};
                 if (CFileSystem::Stat(volume.Path(), stat) == EFileResult::kOk && stat.fIsFolder)
-                    entries.push_back(volume);
+                    entries.push_back({volume, EKind::kFolder});
             }
         }
     }
     else
     {
-        std::vector<std::string> names;
-        if (CFileSystem::ListFolder(fFolder, names) != EFileResult::kOk)
+        std::vector<NSPlatform::SFolderEntry> listed;
+        if (CFileSystem::ListFolder(fFolder, listed) != EFileResult::kOk)
             throw NSVostrane::XFile();
-        entries.reserve(names.size());
-        for (std::string& name : names)
-            entries.push_back(CWNSpec{fFolder, std::move(name)});
+        entries.reserve(listed.size());
+        for (NSPlatform::SFolderEntry& entry : listed)
+            entries.push_back({CWNSpec{fFolder, std::move(entry.fName)}, entry.fKind});
     }
     fEntries = std::move(entries);
     fIndex = 0;

@@ -2,6 +2,7 @@
 
 #include "Vostrane/Core/support/IntTypes.h"
 #include "gui/widgets/CABCIcon.h"
+#include "platform/files/CFileSystem.h"
 #include "platform/files/SFileSpec.h"
 
 #include <cstddef>
@@ -92,8 +93,16 @@ private:
         NSVostrane::u32 fCreator = 0;
     };
 
+    struct SListed
+    {
+        CWNSpec fSpec;
+        // What the folder's listing told; a link or an unknown kind is
+        // examined.
+        NSPlatform::SFolderEntry::EKind fKind;
+    };
+
     // What the file system says of the entry; false for a broken link.
-    static bool ReadInfo(const CWNSpec& spec, SInfo& info);
+    static bool ReadInfo(const CWNSpec& spec, NSPlatform::SFolderEntry::EKind kind, SInfo& info);
     void TakeInfo(const SInfo& info);
     // Reads the entries of this pass (volumes, or the folder's names).
     void ReadPass();
@@ -112,6 +121,6 @@ private:
     std::size_t fIndex = 0;
     bool fVolumePass = true;
     // The entries of the pass, read when it starts.
-    std::vector<CWNSpec> fEntries;
+    std::vector<SListed> fEntries;
     bool fPassRead = false;
 };

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace NSPlatform;
 
@@ -58,4 +60,32 @@ TEST(CFileSystem, StatOfAMissingItemFailsAndTouchesNothing)
         EXPECT_EQ(CFileSystem::Stat(path, info), EFileResult::kNotFound) << path;
         EXPECT_TRUE(info.fIsFile) << path;
     }
+}
+
+TEST(CFileSystem, ListFolderGivesTheNamesInByteOrderWithTheirKinds)
+{
+    CTempFolder folder;
+    CTempFolder::Write(folder.File("b.txt"), "b");
+    CTempFolder::Write(folder.File("B.txt"), "B");
+    ASSERT_EQ(::mkdir(folder.File("sub").c_str(), 0755), 0);
+    ASSERT_EQ(::mkfifo(folder.File("pipe").c_str(), 0644), 0);
+    ASSERT_EQ(::symlink("sub", folder.File("to-sub").c_str()), 0);
+
+    std::vector<SFolderEntry> entries;
+    ASSERT_EQ(CFileSystem::ListFolder(folder.Path(), entries), EFileResult::kOk);
+    using EKind = SFolderEntry::EKind;
+    EXPECT_EQ(entries, (std::vector<SFolderEntry>{{"B.txt", EKind::kFile},
+                                                  {"b.txt", EKind::kFile},
+                                                  {"pipe", EKind::kOther},
+                                                  {"sub", EKind::kFolder},
+                                                  {"to-sub", EKind::kLink}}));
+    std::vector<std::string> names;
+    ASSERT_EQ(CFileSystem::ListFolder(folder.Path(), names), EFileResult::kOk);
+    EXPECT_EQ(names, (std::vector<std::string>{"B.txt", "b.txt", "pipe", "sub", "to-sub"}));
+
+    names.push_back("stale");
+    EXPECT_EQ(CFileSystem::ListFolder(folder.File("missing"), names), EFileResult::kNotFound);
+    EXPECT_TRUE(names.empty());
+    EXPECT_EQ(CFileSystem::ListFolder(folder.File("b.txt"), entries), EFileResult::kNotFolder);
+    EXPECT_TRUE(entries.empty());
 }
