@@ -11,6 +11,7 @@
 #include "Vostrane/Core/windows/CWindowTogglerEx.h"
 #include "gui/app/EditorMenuCommands.h"
 #include "gui/app/EditorMenuGuards.h"
+#include "portable/Dialogs/Browser/CBrowser.h"
 #include "portable/Dialogs/CDialogAbout.h"
 #include "portable/Dialogs/CDialogNotes.h"
 #include "portable/Dialogs/CDialogOptions.h"
@@ -164,6 +165,9 @@ void CEditorApp::HandleMenuSelection(NSVostrane::CMenuBar* bar, TMenuCommandID c
     case kNotes:
         ReportingAnyFailure([] { NSVostrane::CWindowToggler<CDialogNotes>::Toggle(); });
         return;
+    case kBrowser:
+        ReportingAnyFailure([] { NSVostrane::CWindowTogglerEx<CBrowser>::Toggle(); });
+        return;
     case kSynthSettings:
         ReportingAnyFailure([] { OpenSynthSettings(); });
         return;
@@ -171,7 +175,6 @@ void CEditorApp::HandleMenuSelection(NSVostrane::CMenuBar* bar, TMenuCommandID c
     // are not part of the program yet: the commands do nothing.
     case kParameterPages:
     case kVirtualKeyboard:
-    case kBrowser:
     case kPatchSettings:
     case kParameterOverview:
     case kPatchMutator:

@@ -6,7 +6,9 @@
 #include "Vostrane/Core/menus/CMenu.h"
 #include "Vostrane/Core/menus/CMenuBar.h"
 #include "Vostrane/Core/windows/CWindowToggler.h"
+#include "Vostrane/Core/windows/CWindowTogglerEx.h"
 #include "gui/app/EditorMenuCommands.h"
+#include "portable/Dialogs/Browser/CBrowser.h"
 #include "portable/Dialogs/CDialogNotes.h"
 #include "portable/File/CPrefManager.h"
 #include "portable/Patch/document/CPatch.h"
@@ -132,10 +134,11 @@ void SetupWindowItems(CMenuBar& bar)
     // open. The floating windows the program does not have yet are never
     // open. The toolbar's item shows its size.
     for (TMenuCommandID command : {kParameterPages, kParameterOverview, kPatchSettings,
-                                   kVirtualKeyboard, kBrowser, kPatchMutator, kPatchAdjuster})
+                                   kVirtualKeyboard, kPatchMutator, kPatchAdjuster})
         bar.SetMenuItem(command, true, false);
     const bool notesOpen = NSVostrane::CWindowToggler<CDialogNotes>::GetFloater() != nullptr;
     bar.SetMenuItem(kNotes, true, notesOpen);
+    bar.SetMenuItem(kBrowser, true, NSVostrane::CWindowTogglerEx<CBrowser>::IsOpen());
     bar.SetMenuItem(kToolbarSize, true, CEditorApp::IsToolbarExtended());
 }
 

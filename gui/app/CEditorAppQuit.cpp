@@ -13,6 +13,7 @@
 #include "gui/PatchWindow/CPatchBkgBitmap.h"
 #include "gui/clipboard/CClipboard.h"
 #include "messages/CMoleculeFactory.h"
+#include "portable/Dialogs/Browser/CBrowser.h"
 #include "portable/Dialogs/CDialogNotes.h"
 #include "portable/Dialogs/CDialogPerformance.h"
 #include "portable/File/CPrefManager.h"
@@ -48,6 +49,7 @@ bool CEditorApp::SaveAllPriorToCloseAll()
     // their order.
     NSVostrane::CWindowTogglerEx<CDialogPerformance>::WriteStateToPreferences();
     NSVostrane::CWindowToggler<CDialogNotes>::WriteStateToPreferences();
+    NSVostrane::CWindowTogglerEx<CBrowser>::WriteStateToPreferences();
     return true;
 }
 

@@ -19,6 +19,7 @@
 #include "messages/CMoleculeFactory.h"
 #include "messages/Random.h"
 #include "messages/stream/CRC.h"
+#include "portable/Dialogs/Browser/CBrowser.h"
 #include "portable/Dialogs/CDialogNotes.h"
 #include "portable/Dialogs/CDialogPerformance.h"
 #include "portable/File/CPrefManager.h"
@@ -96,6 +97,7 @@ void CEditorApp::Initialize()
     // The floating windows open at the last quit open again, in their order.
     CWindowTogglerEx<CDialogPerformance>::InitFromPreferences();
     CWindowToggler<CDialogNotes>::InitFromPreferences();
+    CWindowTogglerEx<CBrowser>::InitFromPreferences();
 }
 
 void CEditorApp::BuildMenuBar()

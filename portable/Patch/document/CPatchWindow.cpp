@@ -1,16 +1,21 @@
 // The patch's side of its window, the one place where the patch reaches its
 // views: opening, selecting and closing the window, its order and the save
-// alert, the patch-wide display settings, the model changes passed to the
-// canvases, the LEDs dealt out to them, and the selection drag handed to the
-// application's clipboard.
+// alert, the browser's keyboard focus kept while patch windows open
+// (CBrowserFocus), the patch-wide display settings, the model changes passed
+// to the canvases, the LEDs dealt out to them, and the selection drag handed
+// to the application's clipboard.
 
 #include "Vostrane/Core/windows/CABCWindow.h"
+#include "Vostrane/Core/windows/CWindowTogglerEx.h"
 #include "gui/PatchWindow/CPatchBackground.h"
 #include "gui/PatchWindow/CPatchView.h"
 #include "gui/clipboard/CClipboard.h"
 #include "gui/toolbar/CTBWindow.h"
+#include "platform/window/CWindowSystem.h"
+#include "portable/Dialogs/Browser/CBrowser.h"
 #include "portable/Dialogs/CFilePortUtils.h"
 #include "portable/Panel/CPanel.h"
+#include "portable/Patch/document/CBrowserFocus.h"
 #include "portable/Patch/document/CPatch.h"
 #include "portable/Patch/document/CPatchLoad.h"
 #include "portable/Patch/managers/CPatchManager.h"
@@ -30,6 +35,7 @@ void CPatch::OpenPatchView(NSVostrane::CGlobalRect const* frame)
     SetWindowName();
     if (frame == nullptr && !fRememberedFrame.IsEmpty())
         frame = &fRememberedFrame;
+    const CBrowserFocus browserFocus = CBrowserFocus::Remember();
     // The window list owns the window from the start; a window that fails to
     // show is taken back and deleted, and its destructor makes the patch
     // forget it again.
@@ -48,6 +54,32 @@ void CPatch::OpenPatchView(NSVostrane::CGlobalRect const* frame)
         fPatchView = nullptr;
         throw;
     }
+    browserFocus.Restore();
+}
+
+CBrowserFocus CBrowserFocus::Remember()
+{
+    CBrowserFocus focus;
+    CBrowser* browser = NSVostrane::CWindowTogglerEx<CBrowser>::GetFloater();
+    NSPlatform::CWindowSystem const* system = NSPlatform::CWindowSystem::Current();
+    // Floating windows always stand in front of the documents: the browser
+    // is the user's window when it holds the keyboard focus.
+    if (browser == nullptr || system == nullptr || !browser->IsShown() ||
+        system->FocusedWindow() != browser->GetNative())
+        return focus;
+    focus.fBrowser = browser;
+    focus.fFocusView = browser->GetFocusView();
+    return focus;
+}
+
+void CBrowserFocus::Restore() const
+{
+    NSVostrane::CABCWindow* browser = NSVostrane::CWindowTogglerEx<CBrowser>::GetFloater();
+    if (fBrowser == nullptr || browser != fBrowser || !browser->IsShown())
+        return;
+    browser->Select();
+    if (fFocusView != nullptr)
+        browser->SetFocusView(fFocusView);
 }
 
 void CPatch::HandlePatchViewDestruction()

@@ -20,6 +20,7 @@
 #include "messages/synth/CMSlotFocusDump.h"
 #include "messages/synth/CMSlotSelectionDump.h"
 #include "portable/File/CLimit.h"
+#include "portable/Patch/document/CBrowserFocus.h"
 #include "portable/Patch/document/CPatch.h"
 #include "portable/Port/CPortManager.h"
 #include "portable/Port/CSynth.h"
@@ -40,6 +41,9 @@ void FocusedSlotFromSynth(CSynth const* synth, unsigned char slot)
 void CPerformance::HandlePerformanceHeaderDump(CMPerformanceHeaderDump const& molecule)
 {
     fHeader.SetDirty(false);
+    // Slot windows the dump opens or selects leave the keyboard in the
+    // browser.
+    const CBrowserFocus browserFocus = CBrowserFocus::Remember();
     // The name changes only through the name dump.
     const std::string name = fHeader.fName;
     for (unsigned char i = 0; i < kNumberOfSlots; ++i)
@@ -55,6 +59,7 @@ void CPerformance::HandlePerformanceHeaderDump(CMPerformanceHeaderDump const& mo
             patch->PatchViewSelect();
         fSelectFocusedSlotWindow = false;
     }
+    browserFocus.Restore();
     fHeader = static_cast<NSFile_V11::CPerformanceHeader_11 const&>(molecule);
     fHeader.fName = name;
 }
@@ -134,7 +139,11 @@ void CPerformance::HandleSlotFocusDump(CMSlotFocusDump const& molecule)
     {
         FocusedSlotFromSynth(fSynth, slot.fValue);
         fHeader.fFocusedSlot = CPerformanceHeader::TSlot(slot.fValue);
+        // The slot's window comes to the front, the keyboard stays in the
+        // browser.
+        const CBrowserFocus browserFocus = CBrowserFocus::Remember();
         OpenSlotWindow(TSlot(slot.fValue));
+        browserFocus.Restore();
     }
     fSelectFocusedSlotWindow = false;
 }
