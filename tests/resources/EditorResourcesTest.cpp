@@ -147,7 +147,7 @@ TEST(EditorTexts, BrowserAndSynthSettingsTextsReadAsWritten)
     } cases[] = {
         {400128060, "Browser"},
         {400128061, "Disk"},
-        {400128064, "Performances"},
+        {400128064, "Perfs"},
         {400128065, "Patches"},
         {400128070, "Synth Settings - Port "},
     };
