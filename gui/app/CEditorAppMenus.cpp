@@ -11,6 +11,7 @@
 #include "Vostrane/Core/windows/CWindowTogglerEx.h"
 #include "gui/app/EditorMenuCommands.h"
 #include "gui/app/EditorMenuGuards.h"
+#include "gui/floaters/adjuster/CDialogGlobalModifiers.h"
 #include "portable/Dialogs/CDialogAbout.h"
 #include "portable/Dialogs/CDialogNotes.h"
 #include "portable/Dialogs/CDialogOptions.h"
@@ -182,6 +183,9 @@ void CEditorApp::HandleMenuSelection(NSVostrane::CMenuBar* bar, TMenuCommandID c
     case kNotes:
         ReportingAnyFailure([] { NSVostrane::CWindowToggler<CDialogNotes>::Toggle(); });
         return;
+    case kPatchAdjuster:
+        ReportingAnyFailure([] { NSVostrane::CWindowToggler<CDialogGlobalModifiers>::Toggle(); });
+        return;
     case kSynthSettings:
         ReportingAnyFailure([] { OpenSynthSettings(); });
         return;
@@ -193,7 +197,6 @@ void CEditorApp::HandleMenuSelection(NSVostrane::CMenuBar* bar, TMenuCommandID c
     case kPatchSettings:
     case kParameterOverview:
     case kPatchMutator:
-    case kPatchAdjuster:
         return;
     default:
         // The menu bar's own commands (the window list) and the rest.

@@ -7,6 +7,7 @@
 #include "Vostrane/Core/menus/CMenuBar.h"
 #include "Vostrane/Core/windows/CWindowToggler.h"
 #include "gui/app/EditorMenuCommands.h"
+#include "gui/floaters/adjuster/CDialogGlobalModifiers.h"
 #include "portable/Dialogs/CDialogNotes.h"
 #include "portable/File/CPrefManager.h"
 #include "portable/Patch/document/CPatch.h"
@@ -132,10 +133,13 @@ void SetupWindowItems(CMenuBar& bar)
     // open. The floating windows the program does not have yet are never
     // open. The toolbar's item shows its size.
     for (TMenuCommandID command : {kParameterPages, kParameterOverview, kPatchSettings,
-                                   kVirtualKeyboard, kBrowser, kPatchMutator, kPatchAdjuster})
+                                   kVirtualKeyboard, kBrowser, kPatchMutator})
         bar.SetMenuItem(command, true, false);
     const bool notesOpen = NSVostrane::CWindowToggler<CDialogNotes>::GetFloater() != nullptr;
     bar.SetMenuItem(kNotes, true, notesOpen);
+    const bool adjusterOpen =
+        NSVostrane::CWindowToggler<CDialogGlobalModifiers>::GetFloater() != nullptr;
+    bar.SetMenuItem(kPatchAdjuster, true, adjusterOpen);
     bar.SetMenuItem(kToolbarSize, true, CEditorApp::IsToolbarExtended());
 }
 

@@ -12,6 +12,7 @@
 #include "Vostrane/Core/windows/CWindowTogglerEx.h"
 #include "gui/PatchWindow/CPatchBkgBitmap.h"
 #include "gui/clipboard/CClipboard.h"
+#include "gui/floaters/adjuster/CDialogGlobalModifiers.h"
 #include "messages/CMoleculeFactory.h"
 #include "portable/Dialogs/CDialogNotes.h"
 #include "portable/Dialogs/CDialogPerformance.h"
@@ -48,6 +49,7 @@ bool CEditorApp::SaveAllPriorToCloseAll()
     // their order.
     NSVostrane::CWindowTogglerEx<CDialogPerformance>::WriteStateToPreferences();
     NSVostrane::CWindowToggler<CDialogNotes>::WriteStateToPreferences();
+    NSVostrane::CWindowToggler<CDialogGlobalModifiers>::WriteStateToPreferences();
     return true;
 }
 

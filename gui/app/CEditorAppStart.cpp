@@ -15,6 +15,7 @@
 #include "gui/PatchWindow/CPatchBkgBitmap.h"
 #include "gui/app/CSplashScreenQ5.h"
 #include "gui/clipboard/CClipboard.h"
+#include "gui/floaters/adjuster/CDialogGlobalModifiers.h"
 #include "gui/toolbar/CTBWindow.h"
 #include "messages/CMoleculeFactory.h"
 #include "messages/Random.h"
@@ -96,6 +97,7 @@ void CEditorApp::Initialize()
     // The floating windows open at the last quit open again, in their order.
     CWindowTogglerEx<CDialogPerformance>::InitFromPreferences();
     CWindowToggler<CDialogNotes>::InitFromPreferences();
+    CWindowToggler<CDialogGlobalModifiers>::InitFromPreferences();
 }
 
 void CEditorApp::BuildMenuBar()
