@@ -12,6 +12,7 @@
 #include "gui/app/EditorMenuCommands.h"
 #include "gui/app/EditorMenuGuards.h"
 #include "gui/floaters/adjuster/CDialogGlobalModifiers.h"
+#include "gui/floaters/overview/CKnobOverview.h"
 #include "portable/Dialogs/CDialogAbout.h"
 #include "portable/Dialogs/CDialogNotes.h"
 #include "portable/Dialogs/CDialogOptions.h"
@@ -177,6 +178,9 @@ void CEditorApp::HandleMenuSelection(NSVostrane::CMenuBar* bar, TMenuCommandID c
     case kAbout:
         Swallowing([&] { CDialogAbout::Run(); });
         return;
+    case kParameterOverview:
+        ReportingAnyFailure([] { NSVostrane::CWindowTogglerEx<CKnobOverview>::Toggle(); });
+        return;
     case kPerformanceSettings:
         ReportingAnyFailure([] { NSVostrane::CWindowTogglerEx<CDialogPerformance>::Toggle(); });
         return;
@@ -195,7 +199,6 @@ void CEditorApp::HandleMenuSelection(NSVostrane::CMenuBar* bar, TMenuCommandID c
     case kVirtualKeyboard:
     case kBrowser:
     case kPatchSettings:
-    case kParameterOverview:
     case kPatchMutator:
         return;
     default:

@@ -6,8 +6,10 @@
 #include "Vostrane/Core/menus/CMenu.h"
 #include "Vostrane/Core/menus/CMenuBar.h"
 #include "Vostrane/Core/windows/CWindowToggler.h"
+#include "Vostrane/Core/windows/CWindowTogglerEx.h"
 #include "gui/app/EditorMenuCommands.h"
 #include "gui/floaters/adjuster/CDialogGlobalModifiers.h"
+#include "gui/floaters/overview/CKnobOverview.h"
 #include "portable/Dialogs/CDialogNotes.h"
 #include "portable/File/CPrefManager.h"
 #include "portable/Patch/document/CPatch.h"
@@ -132,11 +134,13 @@ void SetupWindowItems(CMenuBar& bar)
     // Each item stays enabled; one is checked while its floating window is
     // open. The floating windows the program does not have yet are never
     // open. The toolbar's item shows its size.
-    for (TMenuCommandID command : {kParameterPages, kParameterOverview, kPatchSettings,
-                                   kVirtualKeyboard, kBrowser, kPatchMutator})
+    for (TMenuCommandID command :
+         {kParameterPages, kPatchSettings, kVirtualKeyboard, kBrowser, kPatchMutator})
         bar.SetMenuItem(command, true, false);
     const bool notesOpen = NSVostrane::CWindowToggler<CDialogNotes>::GetFloater() != nullptr;
     bar.SetMenuItem(kNotes, true, notesOpen);
+    bar.SetMenuItem(kParameterOverview, true,
+                    NSVostrane::CWindowTogglerEx<CKnobOverview>::IsOpen());
     const bool adjusterOpen =
         NSVostrane::CWindowToggler<CDialogGlobalModifiers>::GetFloater() != nullptr;
     bar.SetMenuItem(kPatchAdjuster, true, adjusterOpen);

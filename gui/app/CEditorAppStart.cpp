@@ -16,6 +16,7 @@
 #include "gui/app/CSplashScreenQ5.h"
 #include "gui/clipboard/CClipboard.h"
 #include "gui/floaters/adjuster/CDialogGlobalModifiers.h"
+#include "gui/floaters/overview/CKnobOverview.h"
 #include "gui/toolbar/CTBWindow.h"
 #include "messages/CMoleculeFactory.h"
 #include "messages/Random.h"
@@ -95,6 +96,7 @@ void CEditorApp::Initialize()
     splash.reset();
 
     // The floating windows open at the last quit open again, in their order.
+    CWindowTogglerEx<CKnobOverview>::InitFromPreferences();
     CWindowTogglerEx<CDialogPerformance>::InitFromPreferences();
     CWindowToggler<CDialogNotes>::InitFromPreferences();
     CWindowToggler<CDialogGlobalModifiers>::InitFromPreferences();
