@@ -4,9 +4,11 @@
 
 #include "tests/gui/floaters/knobs/KnobFloaterFixture.h"
 
+#include "Vostrane/Core/app/CKeySpec.h"
 #include "Vostrane/Core/windows/CWindowTogglerEx.h"
 #include "gui/floaters/knobs/CKnobFloaterKnobView.h"
 #include "gui/floaters/knobs/CKnobFloaterTextView.h"
+#include "gui/floaters/knobs/CKnobPlateMenu.h"
 #include "gui/floaters/overview/CKnobFloaterOverview.h"
 #include "gui/floaters/overview/CKnobFloaterOverviewGroup.h"
 #include "gui/floaters/overview/CKnobOverview.h"
@@ -15,8 +17,11 @@
 #include "portable/Modules/CModule.h"
 #include "portable/Patch/content/CPatchData.h"
 #include "portable/Patch/maps/CCtrlMap.h"
+#include "tests/support/PopUpMenuPath.h"
 
+#include <array>
 #include <string>
+#include <vector>
 
 namespace NSKnobFloaterTest
 {
@@ -63,6 +68,27 @@ protected:
     {
         Button(button, true);
         Button(button, false);
+    }
+
+    // Right click on the knob's plate, then the walk to the item.
+    void ChooseInPlateMenu(int knob, std::vector<NSTestSupport::SMenuStep> const& path)
+    {
+        const NSVostrane::CLocalPoint at = Centre(Group(knob).Plate());
+        s16 h = 0, v = 0;
+        Window().MacLocalToGlobal(at.fX, at.fY, &h, &v);
+        const NSPlatform::SPoint global{v, h};
+        fSystem->Script(NSTestSupport::MotionEventAt(Window(), at.fX, at.fY));
+        Pump(2);
+        NSPlatform::SInputEvent right = NSTestSupport::LeftButtonEvent(true, global);
+        right.button = NSPlatform::kInputRightButton;
+        std::uint32_t tick = fClock.Ticks();
+        fSystem->Script(right, tick += 5);
+        right.pressed = false;
+        fSystem->Script(right, tick += 5);
+        NSTestSupport::ScriptMenuPath(*fSystem, tick, global, path);
+        while (fSystem->HasScriptedInput())
+            Pump();
+        Pump(2);
     }
 
     CPatch* fPatch = nullptr;
@@ -174,6 +200,33 @@ TEST_F(KnobOverviewTest, TheViewModesBlockPlateDrags)
             Pump(2);
         }
     }
+}
+
+TEST_F(KnobOverviewTest, ThePlateMenuWorksInAViewMode)
+{
+    Assign(*fPatch, OscParam(kCoarse), 9);
+    Settle();
+    Press(Overview().ViewMIDIButton());
+    ASSERT_TRUE(Overview().IsViewMIDI());
+    std::array<bool, CKnobPlateMenu::kKnobs> used{};
+    used[9] = true;
+    const CKnobPlateMenu menu(used, 9);
+    ChooseInPlateMenu(9, {{&menu.GetMenu(), CKnobPlateMenu::kDeassignItem}});
+    EXPECT_EQ(KnobOf(*fPatch, OscParam(kCoarse)), kNoKnob);
+    EXPECT_FALSE(Group(9).IsAssigned());
+}
+
+TEST_F(KnobOverviewTest, KeysGoToTheTopPatchsWindow)
+{
+    // The patch window's key for variation 3.
+    NSVostrane::CKeySpec key;
+    key.fVirtualKey = NSVostrane::CKeySpec::k3;
+    key.fState = NSVostrane::CKeySpec::kDown;
+    key.fASCII = '3';
+    key.fMacMessage = '3';
+    ASSERT_NE(fPatch->GetFocusedParamSetting(), 2);
+    Window().HandleKeyDownUp(&key);
+    EXPECT_EQ(fPatch->GetFocusedParamSetting(), 2);
 }
 
 TEST_F(KnobOverviewTest, AssignAndClearMIDIAreOneUndoStepEach)
