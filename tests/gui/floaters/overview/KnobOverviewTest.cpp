@@ -216,6 +216,20 @@ TEST_F(KnobOverviewTest, ThePlateMenuWorksInAViewMode)
     EXPECT_FALSE(Group(9).IsAssigned());
 }
 
+TEST_F(KnobOverviewTest, GlobalPagesIsCheckedOnlyForAPatchInAPerformance)
+{
+    // Outside a performance the check returns to off.
+    Press(Overview().GlobalPagesButton());
+    EXPECT_FALSE(Overview().GlobalPagesButton().fCheckState);
+    EXPECT_FALSE(Overview().IsGlobalPages());
+
+    CPerformance& performance = LocalPerformance(*fPatch, kSlotA);
+    Press(Overview().GlobalPagesButton());
+    EXPECT_TRUE(performance.GetPerformanceHeader().fGlobalPages);
+    EXPECT_TRUE(Overview().GlobalPagesButton().fCheckState);
+    EXPECT_TRUE(Overview().IsGlobalPages());
+}
+
 TEST_F(KnobOverviewTest, KeysGoToTheTopPatchsWindow)
 {
     // The patch window's key for variation 3.
