@@ -11,6 +11,8 @@
 #include "Vostrane/Core/windows/CWindowTogglerEx.h"
 #include "gui/app/EditorMenuCommands.h"
 #include "gui/app/EditorMenuGuards.h"
+#include "gui/floaters/adjuster/CDialogGlobalModifiers.h"
+#include "gui/floaters/overview/CKnobOverview.h"
 #include "portable/Dialogs/Browser/CBrowser.h"
 #include "portable/Dialogs/CDialogAbout.h"
 #include "portable/Dialogs/CDialogNotes.h"
@@ -159,6 +161,9 @@ void CEditorApp::HandleMenuSelection(NSVostrane::CMenuBar* bar, TMenuCommandID c
     case kAbout:
         Swallowing([&] { CDialogAbout::Run(); });
         return;
+    case kParameterOverview:
+        ReportingAnyFailure([] { NSVostrane::CWindowTogglerEx<CKnobOverview>::Toggle(); });
+        return;
     case kPerformanceSettings:
         ReportingAnyFailure([] { NSVostrane::CWindowTogglerEx<CDialogPerformance>::Toggle(); });
         return;
@@ -168,6 +173,9 @@ void CEditorApp::HandleMenuSelection(NSVostrane::CMenuBar* bar, TMenuCommandID c
     case kBrowser:
         ReportingAnyFailure([] { NSVostrane::CWindowTogglerEx<CBrowser>::Toggle(); });
         return;
+    case kPatchAdjuster:
+        ReportingAnyFailure([] { NSVostrane::CWindowToggler<CDialogGlobalModifiers>::Toggle(); });
+        return;
     case kSynthSettings:
         ReportingAnyFailure([] { OpenSynthSettings(); });
         return;
@@ -176,9 +184,7 @@ void CEditorApp::HandleMenuSelection(NSVostrane::CMenuBar* bar, TMenuCommandID c
     case kParameterPages:
     case kVirtualKeyboard:
     case kPatchSettings:
-    case kParameterOverview:
     case kPatchMutator:
-    case kPatchAdjuster:
         return;
     default:
         // The menu bar's own commands (the window list) and the rest.

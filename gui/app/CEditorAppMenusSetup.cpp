@@ -8,6 +8,8 @@
 #include "Vostrane/Core/windows/CWindowToggler.h"
 #include "Vostrane/Core/windows/CWindowTogglerEx.h"
 #include "gui/app/EditorMenuCommands.h"
+#include "gui/floaters/adjuster/CDialogGlobalModifiers.h"
+#include "gui/floaters/overview/CKnobOverview.h"
 #include "portable/Dialogs/Browser/CBrowser.h"
 #include "portable/Dialogs/CDialogNotes.h"
 #include "portable/File/CPrefManager.h"
@@ -133,12 +135,17 @@ void SetupWindowItems(CMenuBar& bar)
     // Each item stays enabled; one is checked while its floating window is
     // open. The floating windows the program does not have yet are never
     // open. The toolbar's item shows its size.
-    for (TMenuCommandID command : {kParameterPages, kParameterOverview, kPatchSettings,
-                                   kVirtualKeyboard, kPatchMutator, kPatchAdjuster})
+    for (TMenuCommandID command :
+         {kParameterPages, kPatchSettings, kVirtualKeyboard, kPatchMutator})
         bar.SetMenuItem(command, true, false);
     const bool notesOpen = NSVostrane::CWindowToggler<CDialogNotes>::GetFloater() != nullptr;
     bar.SetMenuItem(kNotes, true, notesOpen);
     bar.SetMenuItem(kBrowser, true, NSVostrane::CWindowTogglerEx<CBrowser>::IsOpen());
+    bar.SetMenuItem(kParameterOverview, true,
+                    NSVostrane::CWindowTogglerEx<CKnobOverview>::IsOpen());
+    const bool adjusterOpen =
+        NSVostrane::CWindowToggler<CDialogGlobalModifiers>::GetFloater() != nullptr;
+    bar.SetMenuItem(kPatchAdjuster, true, adjusterOpen);
     bar.SetMenuItem(kToolbarSize, true, CEditorApp::IsToolbarExtended());
 }
 

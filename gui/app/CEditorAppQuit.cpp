@@ -12,6 +12,8 @@
 #include "Vostrane/Core/windows/CWindowTogglerEx.h"
 #include "gui/PatchWindow/CPatchBkgBitmap.h"
 #include "gui/clipboard/CClipboard.h"
+#include "gui/floaters/adjuster/CDialogGlobalModifiers.h"
+#include "gui/floaters/overview/CKnobOverview.h"
 #include "messages/CMoleculeFactory.h"
 #include "portable/Dialogs/Browser/CBrowser.h"
 #include "portable/Dialogs/CDialogNotes.h"
@@ -47,9 +49,11 @@ bool CEditorApp::SaveAllPriorToCloseAll()
     }
     // Only a quit that goes on keeps which floating windows were open, in
     // their order.
+    NSVostrane::CWindowTogglerEx<CKnobOverview>::WriteStateToPreferences();
     NSVostrane::CWindowTogglerEx<CDialogPerformance>::WriteStateToPreferences();
     NSVostrane::CWindowToggler<CDialogNotes>::WriteStateToPreferences();
     NSVostrane::CWindowTogglerEx<CBrowser>::WriteStateToPreferences();
+    NSVostrane::CWindowToggler<CDialogGlobalModifiers>::WriteStateToPreferences();
     return true;
 }
 

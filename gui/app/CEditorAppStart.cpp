@@ -15,6 +15,8 @@
 #include "gui/PatchWindow/CPatchBkgBitmap.h"
 #include "gui/app/CSplashScreenQ5.h"
 #include "gui/clipboard/CClipboard.h"
+#include "gui/floaters/adjuster/CDialogGlobalModifiers.h"
+#include "gui/floaters/overview/CKnobOverview.h"
 #include "gui/toolbar/CTBWindow.h"
 #include "messages/CMoleculeFactory.h"
 #include "messages/Random.h"
@@ -66,8 +68,8 @@ void CEditorApp::Initialize()
     CMacHelp::RegisterHelpBook();
 
     // On screen at once; an exception on the way out destroys it.
-    auto splash = std::make_unique<CSplashScreenQ5>(TBitmapID(kSplashBitmapID, 1),
-                                                    kSplashMinimumTicks);
+    auto splash =
+        std::make_unique<CSplashScreenQ5>(TBitmapID(kSplashBitmapID, 1), kSplashMinimumTicks);
     splash->Open();
 
     SetCloseMenuCommandID(kCloseCommand);
@@ -95,9 +97,11 @@ void CEditorApp::Initialize()
     splash.reset();
 
     // The floating windows open at the last quit open again, in their order.
+    CWindowTogglerEx<CKnobOverview>::InitFromPreferences();
     CWindowTogglerEx<CDialogPerformance>::InitFromPreferences();
     CWindowToggler<CDialogNotes>::InitFromPreferences();
     CWindowTogglerEx<CBrowser>::InitFromPreferences();
+    CWindowToggler<CDialogGlobalModifiers>::InitFromPreferences();
 }
 
 void CEditorApp::BuildMenuBar()
@@ -119,7 +123,8 @@ void CEditorApp::BuildMenuBar()
         owner->SetSubMenu(index, fRecentFilesMenu.get());
     }
 
-    auto append = [this](std::unique_ptr<CMenu>& menu, long id) {
+    auto append = [this](std::unique_ptr<CMenu>& menu, long id)
+    {
         menu = std::make_unique<CMenu>(id);
         fMenuBar->AppendMenu(menu.get());
     };

@@ -1,0 +1,168 @@
+// The patch adjuster in the real editor application: its default place on a
+// scripted main screen and its fixed size, the menu command that toggles it
+// and checks its item, and its open flag and frame kept from one run's quit
+// to the next run's start.
+
+#include "tests/gui/app/editorapp/EditorAppFixture.h"
+
+#include "Vostrane/Core/menus/CMenu.h"
+#include "Vostrane/Core/menus/CMenuBar.h"
+#include "Vostrane/Core/windows/CWindowToggler.h"
+#include "gui/floaters/adjuster/CDialogGlobalModifiers.h"
+#include "platform/draw/CScreens.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace NSVostrane
+{
+inline bool operator==(const CGlobalRect& a, const CGlobalRect& b)
+{
+    return a.IsEqual(b);
+}
+inline void PrintTo(const CGlobalRect& r, std::ostream* os)
+{
+    *os << "(" << r.fLeft << ", " << r.fTop << ", " << r.fRight << ", " << r.fBottom << ")";
+}
+} // namespace NSVostrane
+
+namespace NSAdjusterTest
+{
+namespace
+{
+
+using NSTestSupport::CTestEditorApp;
+using NSVostrane::CGlobalRect;
+using TAdjusterToggler = NSVostrane::CWindowToggler<CDialogGlobalModifiers>;
+
+constexpr NSVostrane::TMenuCommandID kPatchAdjuster = 1091;
+
+class PatchAdjusterWindowTest : public NSEditorAppTest::EditorAppFixture
+{
+protected:
+    void Command(NSVostrane::TMenuCommandID command)
+    {
+        fEditor->HandleMenuSelection(fEditor->GetMenuBar(), command);
+    }
+
+    // The item's check mark as the menu bar prepares the menus.
+    bool Checked(NSVostrane::TMenuCommandID command)
+    {
+        NSVostrane::CMenuBar& bar = *fEditor->GetMenuBar();
+        bar.ResetAllMenuItems();
+        fEditor->SetupMenus(&bar);
+        NSVostrane::CMenu* menu = nullptr;
+        NSVostrane::u16 index = 0;
+        EXPECT_TRUE(bar.CommandIDToMenu(command, &menu, &index));
+        NSVostrane::CMenuItemInfo info;
+        if (menu != nullptr)
+            menu->GetItemInfo(index, &info);
+        return info.fCheckedFlag;
+    }
+
+    static CGlobalRect ClientOf(NSVostrane::CABCWindow const* window)
+    {
+        CGlobalRect client;
+        if (window != nullptr)
+            window->GetClientRect(&client);
+        return client;
+    }
+
+    static void MoveTo(NSVostrane::CABCWindow* window, CGlobalRect const& client)
+    {
+        CGlobalRect frame;
+        window->ClientToFrame(&client, &frame);
+        window->Position(&frame);
+    }
+};
+
+TEST_F(PatchAdjusterWindowTest, WithoutPreferencesItOpensAtItsDefaultPlaceAndKeepsItsSize)
+{
+    NSPlatform::SScreenDevice main;
+    main.bounds = NSPlatform::SPixelRect{0, 0, 1280, 800};
+    main.isMain = true;
+    NSPlatform::CScreens::SetDevices({main});
+    MakeApp().StartRunning();
+
+    // Right of the mutator's default place, 40 below the screen's top.
+    EXPECT_EQ(CDialogGlobalModifiers::GetDefaultPosition(), CGlobalRect(412, 40, 784, 90));
+    Command(kPatchAdjuster);
+    ASSERT_NE(TAdjusterToggler::GetFloater(), nullptr);
+    EXPECT_EQ(ClientOf(TAdjusterToggler::GetFloater()), CGlobalRect(412, 40, 784, 90));
+
+    NSVostrane::s16 size[4] = {};
+    TAdjusterToggler::GetFloater()->GetMinMaxSize(&size[0], &size[1], &size[2], &size[3]);
+    EXPECT_EQ(size[0], 372);
+    EXPECT_EQ(size[1], 50);
+    EXPECT_EQ(size[2], 372);
+    EXPECT_EQ(size[3], 50);
+    EXPECT_FALSE(TAdjusterToggler::GetFloater()->IsResizable());
+}
+
+TEST_F(PatchAdjusterWindowTest, TheCommandOpensChecksAndClosesTheWindow)
+{
+    MakeApp().StartRunning();
+    EXPECT_FALSE(Checked(kPatchAdjuster));
+
+    Command(kPatchAdjuster);
+    EXPECT_NE(TAdjusterToggler::GetFloater(), nullptr);
+    EXPECT_TRUE(Checked(kPatchAdjuster));
+    Command(kPatchAdjuster);
+    IdlePass();
+    EXPECT_EQ(TAdjusterToggler::GetFloater(), nullptr);
+    EXPECT_FALSE(Checked(kPatchAdjuster));
+    EXPECT_TRUE(fAnswerer->Shown().empty());
+}
+
+TEST_F(PatchAdjusterWindowTest, ItsOpenFlagAndFrameAreStoredAtQuitAndRestoredAtStart)
+{
+    const CGlobalRect place(300, 500, 672, 550);
+    struct SCase
+    {
+        const char* name;
+        bool closeAgain;
+    };
+    for (SCase const& c : {SCase{"open at quit", false}, SCase{"closed before quit", true}})
+    {
+        SCOPED_TRACE(c.name);
+        CTestEditorApp& first = MakeApp();
+        fOnPass = [&]
+        {
+            if (first.fIdleCount == 1)
+            {
+                Command(kPatchAdjuster);
+                MoveTo(TAdjusterToggler::GetFloater(), place);
+                if (c.closeAgain)
+                    Command(kPatchAdjuster);
+            }
+            else if (first.fIdleCount == 3 || first.fIdleCount > 300)
+                first.RequestQuit();
+        };
+        first.Run();
+        EXPECT_LT(first.fIdleCount, 300);
+        EXPECT_EQ(TAdjusterToggler::GetFloater(), nullptr);
+        EndApp();
+        NSVostrane::CABCWindow::CloseAll();
+        fResources.Close();
+
+        MakeApp().StartRunning();
+        EXPECT_EQ(TAdjusterToggler::GetFloater() != nullptr, !c.closeAgain);
+        EXPECT_EQ(CPrefManager::gPrefManager->fData.fGlobalModifiersDialog.fOpenOnStart,
+                  !c.closeAgain);
+        // The frame is kept either way: opened now, the window comes where
+        // it was.
+        if (c.closeAgain)
+            Command(kPatchAdjuster);
+        EXPECT_EQ(ClientOf(TAdjusterToggler::GetFloater()), place);
+        EXPECT_TRUE(Checked(kPatchAdjuster));
+        NSVostrane::CABCWindow::CloseAll();
+        EndApp();
+        fResources.Close();
+        if (auto file = PreferencesFile())
+            std::filesystem::remove(*file);
+    }
+}
+
+} // namespace
+} // namespace NSAdjusterTest
