@@ -18,6 +18,7 @@
 #include "portable/Dialogs/CDialogPatchUpload.h"
 #include "portable/Dialogs/CDialogPerformance.h"
 #include "portable/Dialogs/CDialogSynthSettings.h"
+#include "portable/Dialogs/Mutator/CDialogMuta.h"
 #include "portable/File/XFileBase.h"
 #include "portable/Patch/managers/CPatchManager.h"
 #include "portable/Patch/managers/CPerformanceManager.h"
@@ -182,6 +183,9 @@ void CEditorApp::HandleMenuSelection(NSVostrane::CMenuBar* bar, TMenuCommandID c
     case kNotes:
         ReportingAnyFailure([] { NSVostrane::CWindowToggler<CDialogNotes>::Toggle(); });
         return;
+    case kPatchMutator:
+        ReportingAnyFailure([] { NSVostrane::CWindowToggler<CDialogMuta>::Toggle(); });
+        return;
     case kSynthSettings:
         ReportingAnyFailure([] { OpenSynthSettings(); });
         return;
@@ -192,7 +196,6 @@ void CEditorApp::HandleMenuSelection(NSVostrane::CMenuBar* bar, TMenuCommandID c
     case kBrowser:
     case kPatchSettings:
     case kParameterOverview:
-    case kPatchMutator:
     case kPatchAdjuster:
         return;
     default:

@@ -8,6 +8,7 @@
 #include "Vostrane/Core/windows/CWindowToggler.h"
 #include "gui/app/EditorMenuCommands.h"
 #include "portable/Dialogs/CDialogNotes.h"
+#include "portable/Dialogs/Mutator/CDialogMuta.h"
 #include "portable/File/CPrefManager.h"
 #include "portable/Patch/document/CPatch.h"
 #include "portable/Patch/managers/CPatchManager.h"
@@ -132,10 +133,12 @@ void SetupWindowItems(CMenuBar& bar)
     // open. The floating windows the program does not have yet are never
     // open. The toolbar's item shows its size.
     for (TMenuCommandID command : {kParameterPages, kParameterOverview, kPatchSettings,
-                                   kVirtualKeyboard, kBrowser, kPatchMutator, kPatchAdjuster})
+                                   kVirtualKeyboard, kBrowser, kPatchAdjuster})
         bar.SetMenuItem(command, true, false);
     const bool notesOpen = NSVostrane::CWindowToggler<CDialogNotes>::GetFloater() != nullptr;
     bar.SetMenuItem(kNotes, true, notesOpen);
+    const bool mutatorOpen = NSVostrane::CWindowToggler<CDialogMuta>::GetFloater() != nullptr;
+    bar.SetMenuItem(kPatchMutator, true, mutatorOpen);
     bar.SetMenuItem(kToolbarSize, true, CEditorApp::IsToolbarExtended());
 }
 

@@ -15,6 +15,7 @@
 #include "messages/CMoleculeFactory.h"
 #include "portable/Dialogs/CDialogNotes.h"
 #include "portable/Dialogs/CDialogPerformance.h"
+#include "portable/Dialogs/Mutator/CDialogMuta.h"
 #include "portable/File/CPrefManager.h"
 #include "portable/Modules/CModuleFactory.h"
 #include "portable/Modules/CReplaceDataBase.h"
@@ -48,6 +49,7 @@ bool CEditorApp::SaveAllPriorToCloseAll()
     // their order.
     NSVostrane::CWindowTogglerEx<CDialogPerformance>::WriteStateToPreferences();
     NSVostrane::CWindowToggler<CDialogNotes>::WriteStateToPreferences();
+    NSVostrane::CWindowToggler<CDialogMuta>::WriteStateToPreferences();
     return true;
 }
 

@@ -21,6 +21,7 @@
 #include "messages/stream/CRC.h"
 #include "portable/Dialogs/CDialogNotes.h"
 #include "portable/Dialogs/CDialogPerformance.h"
+#include "portable/Dialogs/Mutator/CDialogMuta.h"
 #include "portable/File/CPrefManager.h"
 #include "portable/File/DocumentTypes.h"
 #include "portable/Modules/CModuleFactory.h"
@@ -96,6 +97,7 @@ void CEditorApp::Initialize()
     // The floating windows open at the last quit open again, in their order.
     CWindowTogglerEx<CDialogPerformance>::InitFromPreferences();
     CWindowToggler<CDialogNotes>::InitFromPreferences();
+    CWindowToggler<CDialogMuta>::InitFromPreferences();
 }
 
 void CEditorApp::BuildMenuBar()
