@@ -4,7 +4,9 @@
 
 #include "tests/portable/Dialogs/Mutator/window/MutaWindowFixture.h"
 
+#include "Vostrane/Core/menus/CMenu.h"
 #include "gui/widgets/CTextPushButton.h"
+#include "tests/support/PopUpMenuPath.h"
 
 namespace NSMutaWindowTest
 {
@@ -193,6 +195,45 @@ TEST_F(MutaWindowDragTest, ClearRowSendsNothingForAnEmptyRowAndCopyRowWritesVari
     Pump(2);
     EXPECT_FALSE(Has(Storage(16)));
     EXPECT_FALSE(Has(Storage(18)));
+}
+
+TEST_F(MutaWindowDragTest, TheBoxMenuDeletesOnlyAFilledStorageIndividual)
+{
+    Fill(*fPatch, Storage(3), 1);
+    Fill(*fPatch, Population(6), 2);
+    Pump(2);
+    // The box menu's layout: one item, "Delete".
+    NSVostrane::CMenu layout;
+    layout.AppendItem("Delete", CDialogMutaBox::kDeleteCommand);
+    struct SCase
+    {
+        CMutaBoxSpec box;
+        bool deleted;
+    };
+    for (SCase const& c :
+         {SCase{Population(6), false}, SCase{Storage(4), false}, SCase{Storage(3), true}})
+    {
+        SCOPED_TRACE(c.box.fType * 100 + c.box.fIndex);
+        const bool before = Has(c.box);
+        const NSVostrane::CLocalPoint p = Centre(Box(c.box));
+        s16 h = 0, v = 0;
+        Window().MacLocalToGlobal(p.fX, p.fY, &h, &v);
+        NSTestSupport::ScriptMenuPath(*fSystem, fClock.Ticks(), NSPlatform::SPoint{v, h},
+                                      {NSTestSupport::SMenuStep{&layout, 0}});
+        Box(c.box).DoContextMenu(p);
+        // Without a menu the script's clicks reach the window instead.
+        for (int pass = 0; pass < 200 && fSystem->HasScriptedInput(); ++pass)
+        {
+            fClock.AdvanceTicks(10);
+            fApp->DriveCompleteEventLoop();
+        }
+        EXPECT_FALSE(fSystem->HasScriptedInput());
+        fClock.AdvanceTicks(120);
+        Pump(2);
+        EXPECT_EQ(Has(c.box), before && !c.deleted);
+    }
+    EXPECT_TRUE(Has(Population(6)));
+    EXPECT_FALSE(Has(Storage(3)));
 }
 
 } // namespace
