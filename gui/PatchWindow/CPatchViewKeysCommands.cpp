@@ -1,6 +1,6 @@
 // The patch window's keys that command more than the parameter focus: the
-// splitter, cables, slot windows, MIDI controllers, the master clock, hints,
-// the patch mutator and the test note.
+// splitter, cables, slot windows, MIDI controllers, the master clock, hints
+// and the test note (the patch mutator's keys are in CPatchViewKeysMuta.cpp).
 
 #include "gui/PatchWindow/CPatchBackground.h"
 #include "gui/PatchWindow/CPatchView.h"
@@ -153,24 +153,6 @@ void CPatchView::KeyBringDownHintViews()
 {
     DelegateHint(&CPatchBackground::BringDownHintViews);
 }
-
-// The mutator keys act only while the patch mutator's window is open; that
-// window is not built, so they do nothing.
-void CPatchView::KeyMutaMutate() {}
-
-void CPatchView::KeyMutaRandomize() {}
-
-void CPatchView::KeyMutaInterpolate() {}
-
-void CPatchView::KeyMutaCross() {}
-
-void CPatchView::KeyMutaStoreChild() {}
-
-void CPatchView::KeyMutaAssignMother() {}
-
-void CPatchView::KeyMutaAssignFather() {}
-
-void CPatchView::KeyMutaMutateCurrent() {}
 
 // Z repeats the note last played on the virtual keyboard.
 void CPatchView::KeyPlayNote()

@@ -1,17 +1,20 @@
 // The patch window's keys that edit and move the parameter focus: values,
 // morph amounts, the focus between parameters and modules, the variation,
-// the selection and the drags. The patch mutator's window is not built, so
-// it is never open: these keys always act on the patch itself.
+// the selection and the drags. While the patch mutator's window is open, the
+// number keys 1 to 8 and the plain arrows move the mutator's focus instead.
 
 #include "gui/PatchWindow/CPatchView.h"
 
 #include "messages/NSFile_V7/CParamSpec.h"
+#include "portable/Dialogs/Mutator/CDialogMuta.h"
+#include "portable/Dialogs/Mutator/CMutaSynthData.h"
 #include "portable/Panel/CControlContainerInterface.h"
 #include "portable/Panel/items/CPnlControl.h"
 #include "portable/Patch/document/CPatch.h"
 #include "portable/Patch/document/CPatchParameterIterator.h"
 #include "portable/Patch/maps/CMorphMap.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace
@@ -65,6 +68,19 @@ void StepMorph(CPatch& patch, char direction)
         container->CtrlAutoAssignMorph(control, direction);
 }
 
+// Key 1 auditions the mother, keys 2 to 7 the children 0 to 5, key 8 the
+// father.
+void SelectVariationOrParent(CPatch& patch, std::uint8_t key)
+{
+    if (!CDialogMuta::IsOpen())
+    {
+        patch.InternalSetFocusedParamSetting(static_cast<std::uint8_t>(key - 1));
+        return;
+    }
+    const std::int32_t slot = key == 1 ? 6 : key == 8 ? 7 : key - 2;
+    patch.GetMutaSynthData().GetFocusIndividMolecules(CMutaBoxSpec{kMutaBoxPopulation, slot});
+}
+
 } // namespace
 
 void CPatchView::KeyAbortDragOperations()
@@ -77,56 +93,61 @@ void CPatchView::KeyDeleteSelection()
     GetPatch()->InternalDeleteSelection();
 }
 
-// Keys 1 to 8 focus variations 0 to 7.
+// Keys 1 to 8 focus variations 0 to 7 (with the mutator open: its parents and
+// children).
 void CPatchView::KeySelectVariation1()
 {
-    GetPatch()->InternalSetFocusedParamSetting(0);
+    SelectVariationOrParent(*GetPatch(), 1);
 }
 
 void CPatchView::KeySelectVariation2()
 {
-    GetPatch()->InternalSetFocusedParamSetting(1);
+    SelectVariationOrParent(*GetPatch(), 2);
 }
 
 void CPatchView::KeySelectVariation3()
 {
-    GetPatch()->InternalSetFocusedParamSetting(2);
+    SelectVariationOrParent(*GetPatch(), 3);
 }
 
 void CPatchView::KeySelectVariation4()
 {
-    GetPatch()->InternalSetFocusedParamSetting(3);
+    SelectVariationOrParent(*GetPatch(), 4);
 }
 
 void CPatchView::KeySelectVariation5()
 {
-    GetPatch()->InternalSetFocusedParamSetting(4);
+    SelectVariationOrParent(*GetPatch(), 5);
 }
 
 void CPatchView::KeySelectVariation6()
 {
-    GetPatch()->InternalSetFocusedParamSetting(5);
+    SelectVariationOrParent(*GetPatch(), 6);
 }
 
 void CPatchView::KeySelectVariation7()
 {
-    GetPatch()->InternalSetFocusedParamSetting(6);
+    SelectVariationOrParent(*GetPatch(), 7);
 }
 
 void CPatchView::KeySelectVariation8()
 {
-    GetPatch()->InternalSetFocusedParamSetting(7);
+    SelectVariationOrParent(*GetPatch(), 8);
 }
 
 void CPatchView::KeyIncParamValue()
 {
-    if (CPnlControl* control = FocusedControl(*GetPatch()))
+    if (CDialogMuta::IsOpen())
+        GetPatch()->GetMutaSynthData().InternalFocusUp();
+    else if (CPnlControl* control = FocusedControl(*GetPatch()))
         control->ReqIncParamValue();
 }
 
 void CPatchView::KeyDecParamValue()
 {
-    if (CPnlControl* control = FocusedControl(*GetPatch()))
+    if (CDialogMuta::IsOpen())
+        GetPatch()->GetMutaSynthData().InternalFocusDown();
+    else if (CPnlControl* control = FocusedControl(*GetPatch()))
         control->ReqDecParamValue();
 }
 
@@ -139,12 +160,18 @@ void CPatchView::KeyRelParamValue()
 
 void CPatchView::KeyNavPrevParam()
 {
-    MoveFocus(*GetPatch(), &CPatch::CParameterIterator::NavPrevParam);
+    if (CDialogMuta::IsOpen())
+        GetPatch()->GetMutaSynthData().InternalFocusPrev();
+    else
+        MoveFocus(*GetPatch(), &CPatch::CParameterIterator::NavPrevParam);
 }
 
 void CPatchView::KeyNavNextParam()
 {
-    MoveFocus(*GetPatch(), &CPatch::CParameterIterator::NavNextParam);
+    if (CDialogMuta::IsOpen())
+        GetPatch()->GetMutaSynthData().InternalFocusNext();
+    else
+        MoveFocus(*GetPatch(), &CPatch::CParameterIterator::NavNextParam);
 }
 
 void CPatchView::KeyIncMorphDelta()

@@ -21,6 +21,7 @@
 #include "portable/Dialogs/CDialogPatchUpload.h"
 #include "portable/Dialogs/CDialogPerformance.h"
 #include "portable/Dialogs/CDialogSynthSettings.h"
+#include "portable/Dialogs/Mutator/CDialogMuta.h"
 #include "portable/File/XFileBase.h"
 #include "portable/Patch/managers/CPatchManager.h"
 #include "portable/Patch/managers/CPerformanceManager.h"
@@ -173,6 +174,9 @@ void CEditorApp::HandleMenuSelection(NSVostrane::CMenuBar* bar, TMenuCommandID c
     case kBrowser:
         ReportingAnyFailure([] { NSVostrane::CWindowTogglerEx<CBrowser>::Toggle(); });
         return;
+    case kPatchMutator:
+        ReportingAnyFailure([] { NSVostrane::CWindowToggler<CDialogMuta>::Toggle(); });
+        return;
     case kPatchAdjuster:
         ReportingAnyFailure([] { NSVostrane::CWindowToggler<CDialogGlobalModifiers>::Toggle(); });
         return;
@@ -184,7 +188,6 @@ void CEditorApp::HandleMenuSelection(NSVostrane::CMenuBar* bar, TMenuCommandID c
     case kParameterPages:
     case kVirtualKeyboard:
     case kPatchSettings:
-    case kPatchMutator:
         return;
     default:
         // The menu bar's own commands (the window list) and the rest.

@@ -12,6 +12,7 @@
 #include "gui/floaters/overview/CKnobOverview.h"
 #include "portable/Dialogs/Browser/CBrowser.h"
 #include "portable/Dialogs/CDialogNotes.h"
+#include "portable/Dialogs/Mutator/CDialogMuta.h"
 #include "portable/File/CPrefManager.h"
 #include "portable/Patch/document/CPatch.h"
 #include "portable/Patch/managers/CPatchManager.h"
@@ -135,14 +136,15 @@ void SetupWindowItems(CMenuBar& bar)
     // Each item stays enabled; one is checked while its floating window is
     // open. The floating windows the program does not have yet are never
     // open. The toolbar's item shows its size.
-    for (TMenuCommandID command :
-         {kParameterPages, kPatchSettings, kVirtualKeyboard, kPatchMutator})
+    for (TMenuCommandID command : {kParameterPages, kPatchSettings, kVirtualKeyboard})
         bar.SetMenuItem(command, true, false);
     const bool notesOpen = NSVostrane::CWindowToggler<CDialogNotes>::GetFloater() != nullptr;
     bar.SetMenuItem(kNotes, true, notesOpen);
     bar.SetMenuItem(kBrowser, true, NSVostrane::CWindowTogglerEx<CBrowser>::IsOpen());
     bar.SetMenuItem(kParameterOverview, true,
                     NSVostrane::CWindowTogglerEx<CKnobOverview>::IsOpen());
+    const bool mutatorOpen = NSVostrane::CWindowToggler<CDialogMuta>::GetFloater() != nullptr;
+    bar.SetMenuItem(kPatchMutator, true, mutatorOpen);
     const bool adjusterOpen =
         NSVostrane::CWindowToggler<CDialogGlobalModifiers>::GetFloater() != nullptr;
     bar.SetMenuItem(kPatchAdjuster, true, adjusterOpen);

@@ -18,6 +18,7 @@
 #include "portable/Dialogs/Browser/CBrowser.h"
 #include "portable/Dialogs/CDialogNotes.h"
 #include "portable/Dialogs/CDialogPerformance.h"
+#include "portable/Dialogs/Mutator/CDialogMuta.h"
 #include "portable/File/CPrefManager.h"
 #include "portable/Modules/CModuleFactory.h"
 #include "portable/Modules/CReplaceDataBase.h"
@@ -53,6 +54,7 @@ bool CEditorApp::SaveAllPriorToCloseAll()
     NSVostrane::CWindowTogglerEx<CDialogPerformance>::WriteStateToPreferences();
     NSVostrane::CWindowToggler<CDialogNotes>::WriteStateToPreferences();
     NSVostrane::CWindowTogglerEx<CBrowser>::WriteStateToPreferences();
+    NSVostrane::CWindowToggler<CDialogMuta>::WriteStateToPreferences();
     NSVostrane::CWindowToggler<CDialogGlobalModifiers>::WriteStateToPreferences();
     return true;
 }

@@ -24,6 +24,7 @@
 #include "portable/Dialogs/Browser/CBrowser.h"
 #include "portable/Dialogs/CDialogNotes.h"
 #include "portable/Dialogs/CDialogPerformance.h"
+#include "portable/Dialogs/Mutator/CDialogMuta.h"
 #include "portable/File/CPrefManager.h"
 #include "portable/File/DocumentTypes.h"
 #include "portable/Modules/CModuleFactory.h"
@@ -101,6 +102,7 @@ void CEditorApp::Initialize()
     CWindowTogglerEx<CDialogPerformance>::InitFromPreferences();
     CWindowToggler<CDialogNotes>::InitFromPreferences();
     CWindowTogglerEx<CBrowser>::InitFromPreferences();
+    CWindowToggler<CDialogMuta>::InitFromPreferences();
     CWindowToggler<CDialogGlobalModifiers>::InitFromPreferences();
 }
 

@@ -1,0 +1,141 @@
+// The mutator window in the real editor application: its default place on a
+// scripted main screen and its fixed size, the command that toggles it and
+// its item's check mark, and its open flag and frame kept from one run's
+// quit to the next run's start.
+
+#include "tests/gui/app/editorapp/EditorAppFixture.h"
+
+#include "Vostrane/Core/menus/CMenu.h"
+#include "Vostrane/Core/menus/CMenuBar.h"
+#include "Vostrane/Core/windows/CWindowToggler.h"
+#include "platform/draw/CScreens.h"
+#include "portable/Dialogs/Mutator/CDialogMuta.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <tuple>
+
+namespace NSMutaWindowTest
+{
+namespace
+{
+
+using NSTestSupport::CTestEditorApp;
+using NSVostrane::CGlobalRect;
+using TToggler = NSVostrane::CWindowToggler<CDialogMuta>;
+
+constexpr NSVostrane::TMenuCommandID kPatchMutator = 1090;
+
+auto Tuple(CGlobalRect const& r)
+{
+    return std::make_tuple(r.fLeft, r.fTop, r.fRight, r.fBottom);
+}
+
+class MutaWindowAppTest : public NSEditorAppTest::EditorAppFixture
+{
+protected:
+    void Command(NSVostrane::TMenuCommandID command)
+    {
+        fEditor->HandleMenuSelection(fEditor->GetMenuBar(), command);
+    }
+
+    // The item's check mark as the menu bar prepares the menus.
+    bool Checked()
+    {
+        NSVostrane::CMenuBar& bar = *fEditor->GetMenuBar();
+        bar.ResetAllMenuItems();
+        fEditor->SetupMenus(&bar);
+        NSVostrane::CMenu* menu = nullptr;
+        NSVostrane::u16 index = 0;
+        EXPECT_TRUE(bar.CommandIDToMenu(kPatchMutator, &menu, &index));
+        NSVostrane::CMenuItemInfo info;
+        if (menu != nullptr)
+            menu->GetItemInfo(index, &info);
+        return info.fCheckedFlag;
+    }
+
+    static CGlobalRect ClientOf(NSVostrane::CABCWindow const* window)
+    {
+        CGlobalRect client;
+        if (window != nullptr)
+            window->GetClientRect(&client);
+        return client;
+    }
+};
+
+TEST_F(MutaWindowAppTest, TheCommandTogglesTheWindowAtItsDefaultPlaceAndChecksItsItem)
+{
+    NSPlatform::SScreenDevice main;
+    main.bounds = NSPlatform::SPixelRect{0, 0, 1280, 800};
+    main.isMain = true;
+    NSPlatform::CScreens::SetDevices({main});
+    MakeApp().StartRunning();
+
+    EXPECT_EQ(Tuple(CDialogMuta::GetDefaultPosition()), std::make_tuple(40, 40, 412, 444));
+    EXPECT_FALSE(Checked());
+    Command(kPatchMutator);
+    ASSERT_NE(TToggler::GetFloater(), nullptr);
+    EXPECT_TRUE(Checked());
+    EXPECT_EQ(Tuple(ClientOf(TToggler::GetFloater())), std::make_tuple(40, 40, 412, 444));
+    NSVostrane::s16 size[4] = {};
+    TToggler::GetFloater()->GetMinMaxSize(&size[0], &size[1], &size[2], &size[3]);
+    EXPECT_EQ(std::make_tuple(size[0], size[1], size[2], size[3]),
+              std::make_tuple(372, 404, 372, 404));
+    EXPECT_FALSE(TToggler::GetFloater()->IsResizable());
+
+    Command(kPatchMutator);
+    IdlePass();
+    EXPECT_EQ(TToggler::GetFloater(), nullptr);
+    EXPECT_FALSE(Checked());
+}
+
+TEST_F(MutaWindowAppTest, ItsOpenFlagAndFrameAreStoredAtQuitAndRestoredAtStart)
+{
+    const CGlobalRect place(300, 120, 672, 524);
+    struct SCase
+    {
+        const char* name;
+        bool closeAgain;
+    };
+    for (SCase const& c : {SCase{"open at quit", false}, SCase{"closed before quit", true}})
+    {
+        SCOPED_TRACE(c.name);
+        CTestEditorApp& first = MakeApp();
+        fOnPass = [&]
+        {
+            if (first.fIdleCount == 1)
+            {
+                Command(kPatchMutator);
+                CGlobalRect frame;
+                TToggler::GetFloater()->ClientToFrame(&place, &frame);
+                TToggler::GetFloater()->Position(&frame);
+                if (c.closeAgain)
+                    Command(kPatchMutator);
+            }
+            else if (first.fIdleCount == 3 || first.fIdleCount > 300)
+                first.RequestQuit();
+        };
+        first.Run();
+        EXPECT_LT(first.fIdleCount, 300);
+        EXPECT_EQ(TToggler::GetFloater(), nullptr);
+        EndApp();
+        NSVostrane::CABCWindow::CloseAll();
+        fResources.Close();
+
+        MakeApp().StartRunning();
+        EXPECT_EQ(TToggler::GetFloater() != nullptr, !c.closeAgain);
+        EXPECT_EQ(CPrefManager::gPrefManager->fData.fMutatorDialog.fOpenOnStart, !c.closeAgain);
+        if (c.closeAgain)
+            Command(kPatchMutator);
+        EXPECT_EQ(Tuple(ClientOf(TToggler::GetFloater())), Tuple(place));
+        NSVostrane::CABCWindow::CloseAll();
+        EndApp();
+        fResources.Close();
+        if (auto file = PreferencesFile())
+            std::filesystem::remove(*file);
+    }
+}
+
+} // namespace
+} // namespace NSMutaWindowTest
