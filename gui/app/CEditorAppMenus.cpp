@@ -11,6 +11,7 @@
 #include "Vostrane/Core/windows/CWindowTogglerEx.h"
 #include "gui/app/EditorMenuCommands.h"
 #include "gui/app/EditorMenuGuards.h"
+#include "gui/floaters/knobs/CKnobFloater.h"
 #include "portable/Dialogs/CDialogAbout.h"
 #include "portable/Dialogs/CDialogNotes.h"
 #include "portable/Dialogs/CDialogOptions.h"
@@ -176,6 +177,9 @@ void CEditorApp::HandleMenuSelection(NSVostrane::CMenuBar* bar, TMenuCommandID c
     case kAbout:
         Swallowing([&] { CDialogAbout::Run(); });
         return;
+    case kParameterPages:
+        ReportingAnyFailure([] { NSVostrane::CWindowTogglerEx<CKnobFloater>::Toggle(); });
+        return;
     case kPerformanceSettings:
         ReportingAnyFailure([] { NSVostrane::CWindowTogglerEx<CDialogPerformance>::Toggle(); });
         return;
@@ -187,7 +191,6 @@ void CEditorApp::HandleMenuSelection(NSVostrane::CMenuBar* bar, TMenuCommandID c
         return;
     // The floating windows these commands toggle and the dialogs they open
     // are not part of the program yet: the commands do nothing.
-    case kParameterPages:
     case kVirtualKeyboard:
     case kBrowser:
     case kPatchSettings:

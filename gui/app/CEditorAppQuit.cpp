@@ -12,6 +12,8 @@
 #include "Vostrane/Core/windows/CWindowTogglerEx.h"
 #include "gui/PatchWindow/CPatchBkgBitmap.h"
 #include "gui/clipboard/CClipboard.h"
+#include "gui/floaters/knobs/CDragDropKnobAssign.h"
+#include "gui/floaters/knobs/CKnobFloater.h"
 #include "messages/CMoleculeFactory.h"
 #include "portable/Dialogs/CDialogNotes.h"
 #include "portable/Dialogs/CDialogPerformance.h"
@@ -46,6 +48,7 @@ bool CEditorApp::SaveAllPriorToCloseAll()
     }
     // Only a quit that goes on keeps which floating windows were open, in
     // their order.
+    NSVostrane::CWindowTogglerEx<CKnobFloater>::WriteStateToPreferences();
     NSVostrane::CWindowTogglerEx<CDialogPerformance>::WriteStateToPreferences();
     NSVostrane::CWindowToggler<CDialogNotes>::WriteStateToPreferences();
     return true;
@@ -63,6 +66,7 @@ void CEditorApp::CleanUp()
 
 void CEditorApp::Dispose()
 {
+    Release(fKnobDragDrop, CDragDropKnobAssign::gDragDropManager);
     // The toolbar's morph strip uses the module catalogue: it goes first.
     if (GetToolbar() != nullptr)
         SetToolbar(nullptr);
