@@ -19,7 +19,8 @@ extern template class CDragDrop<CPanel const*, CPageTarget const*, NSVostrane::C
 // patch, or in global mode (the owner floater's global flag) a bubble of the
 // performance without an undo entry. The owner floater is observed and owns
 // this view. Main thread only.
-class CDragDropAssignPage : public CDragDrop<CPanel const*, CPageTarget const*, NSVostrane::CGroupView*>
+class CDragDropAssignPage
+    : public CDragDrop<CPanel const*, CPageTarget const*, NSVostrane::CGroupView*>
 {
 public:
     static constexpr short kNoTargetCursor = 136;

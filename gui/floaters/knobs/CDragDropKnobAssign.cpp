@@ -50,8 +50,8 @@ void CDragDropKnobAssign::Drop(CKnobFloaterKnobView const* target)
             top->UndoUserBubbleOutput(std::move(pair));
             return;
         }
-        performance->GetKnobMap().GetAssignKnobToParamMolecules(
-            *pair, top->GetSlotNumber(), spec, CPerfKnobMap::TKnob(knob));
+        performance->GetKnobMap().GetAssignKnobToParamMolecules(*pair, top->GetSlotNumber(), spec,
+                                                                CPerfKnobMap::TKnob(knob));
         if (pair->GetRedoSize() != 0)
             performance->UserBubbleOutput(pair->GetRedoBubble());
     }

@@ -16,6 +16,8 @@ void CKnobFloaterButton::SetParamNo(NSVostrane::u8 param)
 
 void CKnobFloaterButton::SetText(std::string const& text)
 {
+    if (text == fWantedCaption)
+        return;
     fWantedCaption = text;
     Invalidate(true);
 }

@@ -22,7 +22,7 @@ public:
     // follows.
     void SetParamNo(NSVostrane::u8 param);
     NSVostrane::u8 GetParamNo() const { return fParam; }
-    // Stores the caption to show and invalidates.
+    // Stores the caption to show; invalidates only when it changes.
     void SetText(std::string const& text);
     std::string const& GetText() const { return fWantedCaption; }
     // The caption goes to the drawing part only when it changed.

@@ -157,8 +157,7 @@ void CKnobFloaterContainer::DrawExceptSubViews()
     CKnobFloaterView::DrawExceptSubViews();
     const CLocalRect r = GetRect();
     CCanvasEx canvas(GetCanvasSpec());
-    const CLocalRect back(static_cast<s16>(r.fRight - kTextBackWidth), r.fTop, r.fRight,
-                          r.fBottom);
+    const CLocalRect back(static_cast<s16>(r.fRight - kTextBackWidth), r.fTop, r.fRight, r.fBottom);
     canvas.DrawRect(&back, kTextBack);
     if (fRowSelector == nullptr)
         return;
@@ -214,8 +213,8 @@ void CKnobFloaterContainer::Click(NSVostrane::CClickSpec const& spec)
     for (u8 i = 0; i < kGroups; ++i)
     {
         CFloaterKnobGroup& group = Group(i);
-        for (CPanelItem* item : {static_cast<CPanelItem*>(&group.Knob()),
-                                 static_cast<CPanelItem*>(&group.Button())})
+        for (CPanelItem* item :
+             {static_cast<CPanelItem*>(&group.Knob()), static_cast<CPanelItem*>(&group.Button())})
         {
             if (!group.IsAssigned() || !item->GetRect().IsPointIn(x, y))
                 continue;

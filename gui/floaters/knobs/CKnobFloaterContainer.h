@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Vostrane/Core/support/IntTypes.h"
-#include "portable/EditorDragDrop/CDragDropAssignPage.h"
 #include "gui/floaters/knobs/CKnobFloaterView.h"
+#include "portable/EditorDragDrop/CDragDropAssignPage.h"
 #include "portable/Panel/CControlContainerInterface.h"
 
 #include <array>
@@ -131,8 +131,8 @@ private:
     void SetupGroup(CPatch& top, int position, SLayoutState& state);
     // The morph text of the parameter in the variation: the first morph
     // group's name, followed by "+" when it is morphed in more groups.
-    static std::string MorphGroupText(CPatch& patch, CModule const& module,
-                                      NSVostrane::u8 param, NSVostrane::u8 variation);
+    static std::string MorphGroupText(CPatch& patch, CModule const& module, NSVostrane::u8 param,
+                                      NSVostrane::u8 variation);
     // Page changes and the global flag as the user asked for them: a row
     // (row set) or a column chosen.
     void RequestPage(bool row, NSVostrane::u8 value) const;

@@ -61,8 +61,8 @@ CPnlControl* CKnobFloaterContainer::GetActualControl(CPnlControl const* control)
     return actual != nullptr && actual->GetParamSpec() == spec ? actual : nullptr;
 }
 
-CControlContainerInterface* CKnobFloaterContainer::GetActualContainer(
-    CPnlControl const* control) const
+CControlContainerInterface*
+CKnobFloaterContainer::GetActualContainer(CPnlControl const* control) const
 {
     CPnlControl const* actual = GetActualControl(control);
     return actual != nullptr ? actual->GetContainer() : nullptr;

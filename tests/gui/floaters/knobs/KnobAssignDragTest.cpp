@@ -89,8 +89,8 @@ protected:
 
     CModule& AddTwelve()
     {
-        CModule& module = NSTestSupport::CPatchWindowHost::AddModule(
-            *fPatch, NSFile_V7::kVoiceArea, kTwelveType, kTwelve, 2, 0);
+        CModule& module = NSTestSupport::CPatchWindowHost::AddModule(*fPatch, NSFile_V7::kVoiceArea,
+                                                                     kTwelveType, kTwelve, 2, 0);
         Settle();
         return module;
     }

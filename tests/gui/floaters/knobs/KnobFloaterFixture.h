@@ -32,8 +32,8 @@
 namespace NSKnobFloaterTest
 {
 
-using NSFile_V7::CParamSpec;
 using NSFile_V11::CBarbTargetSpec;
+using NSFile_V7::CParamSpec;
 using NSVostrane::s16;
 using NSVostrane::u16;
 using NSVostrane::u8;
