@@ -5,6 +5,7 @@
 
 #include "KnobFloaterFixture.h"
 
+#include "Vostrane/Core/app/CKeySpec.h"
 #include "Vostrane/Core/windows/CWindowTogglerEx.h"
 #include "gui/floaters/knobs/CFloaterKnobGroup.h"
 #include "gui/floaters/knobs/CKnobFloater.h"
@@ -244,6 +245,19 @@ TEST_F(KnobFloaterTest, WithoutATopPatchTheGroupsAreEmpty)
     for (int i = 0; i < CKnobFloaterContainer::kGroups; ++i)
         EXPECT_FALSE(Group(i).IsAssigned()) << i;
     EXPECT_EQ(Group(0).Plate().GetParamName(), "");
+}
+
+TEST_F(KnobFloaterTest, KeysGoToTheTopPatchsWindow)
+{
+    // The patch window's key for variation 3.
+    NSVostrane::CKeySpec key;
+    key.fVirtualKey = NSVostrane::CKeySpec::k3;
+    key.fState = NSVostrane::CKeySpec::kDown;
+    key.fASCII = '3';
+    key.fMacMessage = '3';
+    ASSERT_NE(fPatch->GetFocusedParamSetting(), 2);
+    Floater().HandleKeyDownUp(&key);
+    EXPECT_EQ(fPatch->GetFocusedParamSetting(), 2);
 }
 
 } // namespace
