@@ -11,6 +11,7 @@
 #include "Vostrane/Core/menus/CMenuBar.h"
 #include "Vostrane/Core/support/Exceptions.h"
 #include "gui/clipboard/CClipboard.h"
+#include "gui/floaters/knobs/CDragDropKnobAssign.h"
 #include "portable/File/CPrefManager.h"
 #include "portable/Modules/CModuleFactory.h"
 #include "portable/Patch/managers/CPatchManager.h"

@@ -18,6 +18,7 @@ class CMenuBar;
 } // namespace NSVostrane
 
 class CClipboard;
+class CDragDropKnobAssign;
 class CModuleFactory;
 class CPatchManager;
 class CPortManager;
@@ -197,6 +198,7 @@ private:
     std::unique_ptr<CPatchManager> fPatchManager;
     std::unique_ptr<CClipboard> fClipboard;
     std::unique_ptr<CPrefManager> fPrefManager;
+    std::unique_ptr<CDragDropKnobAssign> fKnobDragDrop;
     // The knob and graph bitmaps are built (and must be disposed of).
     bool fBitmapsBuilt = false;
     bool fReplaceDataBaseMade = false;

@@ -12,6 +12,7 @@
 #include "gui/app/EditorMenuCommands.h"
 #include "gui/app/EditorMenuGuards.h"
 #include "gui/floaters/adjuster/CDialogGlobalModifiers.h"
+#include "gui/floaters/knobs/CKnobFloater.h"
 #include "gui/floaters/overview/CKnobOverview.h"
 #include "portable/Dialogs/Browser/CBrowser.h"
 #include "portable/Dialogs/CDialogAbout.h"
@@ -162,6 +163,9 @@ void CEditorApp::HandleMenuSelection(NSVostrane::CMenuBar* bar, TMenuCommandID c
     case kAbout:
         Swallowing([&] { CDialogAbout::Run(); });
         return;
+    case kParameterPages:
+        ReportingAnyFailure([] { NSVostrane::CWindowTogglerEx<CKnobFloater>::Toggle(); });
+        return;
     case kParameterOverview:
         ReportingAnyFailure([] { NSVostrane::CWindowTogglerEx<CKnobOverview>::Toggle(); });
         return;
@@ -185,7 +189,6 @@ void CEditorApp::HandleMenuSelection(NSVostrane::CMenuBar* bar, TMenuCommandID c
         return;
     // The floating windows these commands toggle and the dialogs they open
     // are not part of the program yet: the commands do nothing.
-    case kParameterPages:
     case kVirtualKeyboard:
     case kPatchSettings:
         return;

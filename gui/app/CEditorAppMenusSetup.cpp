@@ -9,6 +9,7 @@
 #include "Vostrane/Core/windows/CWindowTogglerEx.h"
 #include "gui/app/EditorMenuCommands.h"
 #include "gui/floaters/adjuster/CDialogGlobalModifiers.h"
+#include "gui/floaters/knobs/CKnobFloater.h"
 #include "gui/floaters/overview/CKnobOverview.h"
 #include "portable/Dialogs/Browser/CBrowser.h"
 #include "portable/Dialogs/CDialogNotes.h"
@@ -136,8 +137,9 @@ void SetupWindowItems(CMenuBar& bar)
     // Each item stays enabled; one is checked while its floating window is
     // open. The floating windows the program does not have yet are never
     // open. The toolbar's item shows its size.
-    for (TMenuCommandID command : {kParameterPages, kPatchSettings, kVirtualKeyboard})
+    for (TMenuCommandID command : {kPatchSettings, kVirtualKeyboard})
         bar.SetMenuItem(command, true, false);
+    bar.SetMenuItem(kParameterPages, true, NSVostrane::CWindowTogglerEx<CKnobFloater>::IsOpen());
     const bool notesOpen = NSVostrane::CWindowToggler<CDialogNotes>::GetFloater() != nullptr;
     bar.SetMenuItem(kNotes, true, notesOpen);
     bar.SetMenuItem(kBrowser, true, NSVostrane::CWindowTogglerEx<CBrowser>::IsOpen());

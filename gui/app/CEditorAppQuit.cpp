@@ -13,6 +13,8 @@
 #include "gui/PatchWindow/CPatchBkgBitmap.h"
 #include "gui/clipboard/CClipboard.h"
 #include "gui/floaters/adjuster/CDialogGlobalModifiers.h"
+#include "gui/floaters/knobs/CDragDropKnobAssign.h"
+#include "gui/floaters/knobs/CKnobFloater.h"
 #include "gui/floaters/overview/CKnobOverview.h"
 #include "messages/CMoleculeFactory.h"
 #include "portable/Dialogs/Browser/CBrowser.h"
@@ -50,6 +52,7 @@ bool CEditorApp::SaveAllPriorToCloseAll()
     }
     // Only a quit that goes on keeps which floating windows were open, in
     // their order.
+    NSVostrane::CWindowTogglerEx<CKnobFloater>::WriteStateToPreferences();
     NSVostrane::CWindowTogglerEx<CKnobOverview>::WriteStateToPreferences();
     NSVostrane::CWindowTogglerEx<CDialogPerformance>::WriteStateToPreferences();
     NSVostrane::CWindowToggler<CDialogNotes>::WriteStateToPreferences();
@@ -71,6 +74,7 @@ void CEditorApp::CleanUp()
 
 void CEditorApp::Dispose()
 {
+    Release(fKnobDragDrop, CDragDropKnobAssign::gDragDropManager);
     // The toolbar's morph strip uses the module catalogue: it goes first.
     if (GetToolbar() != nullptr)
         SetToolbar(nullptr);

@@ -16,6 +16,8 @@
 #include "gui/app/CSplashScreenQ5.h"
 #include "gui/clipboard/CClipboard.h"
 #include "gui/floaters/adjuster/CDialogGlobalModifiers.h"
+#include "gui/floaters/knobs/CDragDropKnobAssign.h"
+#include "gui/floaters/knobs/CKnobFloater.h"
 #include "gui/floaters/overview/CKnobOverview.h"
 #include "gui/toolbar/CTBWindow.h"
 #include "messages/CMoleculeFactory.h"
@@ -98,6 +100,7 @@ void CEditorApp::Initialize()
     splash.reset();
 
     // The floating windows open at the last quit open again, in their order.
+    CWindowTogglerEx<CKnobFloater>::InitFromPreferences();
     CWindowTogglerEx<CKnobOverview>::InitFromPreferences();
     CWindowTogglerEx<CDialogPerformance>::InitFromPreferences();
     CWindowToggler<CDialogNotes>::InitFromPreferences();
@@ -175,6 +178,8 @@ void CEditorApp::CreateSingletons()
     fPrefManager->ReadFile();
     fReplaceDataBaseMade = true;
     CReplaceDataBase::Create();
+    fKnobDragDrop = std::make_unique<CDragDropKnobAssign>();
+    CDragDropKnobAssign::gDragDropManager = fKnobDragDrop.get();
     // Last: its morph strip needs the module catalogue. The window list owns
     // it from here; CTBWindow::gToolbar observes it.
     SetToolbar(std::make_unique<CTBWindow>());

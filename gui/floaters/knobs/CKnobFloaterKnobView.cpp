@@ -12,8 +12,8 @@
 using NSVostrane::CLocalRect;
 using NSVostrane::s16;
 
-CKnobFloaterKnobView::CKnobFloaterKnobView(NSVostrane::CGroupView* parent,
-                                           CKnobFloaterView& owner, EDisplay display)
+CKnobFloaterKnobView::CKnobFloaterKnobView(NSVostrane::CGroupView* parent, CKnobFloaterView& owner,
+                                           EDisplay display)
     : NSVostrane::CView(parent), fOwner(owner), fDisplay(display)
 {
 }

@@ -25,8 +25,7 @@ public:
     static constexpr NSVostrane::s16 kLineHeight = 11;
 
     // parent: the group the plate lies in (usually the owner).
-    CKnobFloaterKnobView(NSVostrane::CGroupView* parent, CKnobFloaterView& owner,
-                         EDisplay display);
+    CKnobFloaterKnobView(NSVostrane::CGroupView* parent, CKnobFloaterView& owner, EDisplay display);
     ~CKnobFloaterKnobView() override;
 
     // Each invalidates only when its text changes.

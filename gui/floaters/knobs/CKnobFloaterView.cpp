@@ -58,7 +58,7 @@ bool CKnobFloaterView::FindKnobTarget(CPatch const& patch, u16 knob, CBarbTarget
         return false;
     if (IsGlobalMode(patch))
         return patch.GetPerformance()->GetKnobMap().FindTargetFromKnob(CPerfKnobMap::TKnob(knob),
-                                                                        target);
+                                                                       target);
     return patch.GetKnobMap().FindTargetFromKnob(CKnobMap::TKnob(knob), target);
 }
 
@@ -84,8 +84,7 @@ void CKnobFloaterView::GetMoveKnobMolecules(CUndoRedoPair& pair, CPatch& patch, 
         patch.GetKnobMap().GetAssignKnobToTargetMolecules(pair, target, CKnobMap::TKnob(to));
 }
 
-void CKnobFloaterView::Commit(CPatch& patch, std::unique_ptr<CUndoRedoPair> pair,
-                              bool global) const
+void CKnobFloaterView::Commit(CPatch& patch, std::unique_ptr<CUndoRedoPair> pair, bool global) const
 {
     if (pair->GetRedoSize() == 0)
         return;

@@ -24,8 +24,8 @@
 
 #include <memory>
 
-using NSFile_V7::EContext;
 using NSFile_V11::CBarbTargetSpec;
+using NSFile_V7::EContext;
 using NSVostrane::CABCWindow;
 using NSVostrane::u16;
 using NSVostrane::u8;
@@ -115,7 +115,8 @@ CPnlControl* CKnobFloaterView::FindControlUnderMouse(CPatch& patch)
         {
             if (strip.GetKnob(g) != nullptr && strip.GetKnob(g)->IsMouseInsideView())
                 return strip.GetKnob(g);
-            if (strip.GetSourceButton(g) != nullptr && strip.GetSourceButton(g)->IsMouseInsideView())
+            if (strip.GetSourceButton(g) != nullptr &&
+                strip.GetSourceButton(g)->IsMouseInsideView())
                 return strip.GetSourceButton(g);
         }
     }

@@ -27,8 +27,8 @@ CKnobPlateMenu::CKnobPlateMenu(std::array<bool, kKnobs> const& used, u16 own)
             info.fCheckedFlag = knob == own;
             items.AppendItem(&info);
         }
-        const std::string name = std::string("Page ") + static_cast<char>('A' + page / 3) +
-                                 std::to_string(page % 3 + 1);
+        const std::string name =
+            std::string("Page ") + static_cast<char>('A' + page / 3) + std::to_string(page % 3 + 1);
         fMoveTo.AppendItem(name.c_str(), 0);
         fMoveTo.SetSubMenu(static_cast<u16>(page), &items);
     }

@@ -4,6 +4,7 @@
 #include "Vostrane/Core/app/CMouse.h"
 #include "Vostrane/Core/app/CTimer.h"
 #include "Vostrane/Core/geometry/CLocalPoint.h"
+#include "gui/floaters/knobs/CDragDropKnobAssign.h"
 #include "portable/Panel/CControlContainerInterface.h"
 #include "portable/Panel/CControlHostInterface.h"
 
@@ -171,9 +172,13 @@ void CPnlControl::ReleaseAllDragOperations()
 
 bool CPnlControl::TryKnobAssign()
 {
-    // No knob-assignment drag manager exists in this program yet: the
-    // Command-click goes on as a plain click.
-    return false;
+    CDragDropKnobAssign* manager = CDragDropKnobAssign::gDragDropManager;
+    if (manager == nullptr ||
+        !NSVostrane::CModifierKeyStatus::GetCurrentStatus().IsMenuShortcutKeyDown())
+        return false;
+    // The click is the drag's, whether or not it could start.
+    manager->BeginControlDrag(this);
+    return true;
 }
 
 // ---- Steps

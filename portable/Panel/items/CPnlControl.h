@@ -79,9 +79,10 @@ public:
     void GetModuleName(std::string& name) const;
     NSFile_V7::CParamSpec GetParamSpec() const;
 
-    // With the Command key down and a knob-assignment drag manager present,
-    // begins that drag and answers true; the concrete control then takes the
-    // click and does nothing else.
+    // With the Command key (Ctrl here) down and the knob-assignment drag
+    // manager present (CDragDropKnobAssign::gDragDropManager), begins its
+    // drag of this control and answers true; the concrete control then
+    // takes the click and does nothing else.
     bool TryKnobAssign();
 
     // ---- Steps (value and morph amount stay within 0..maximum)

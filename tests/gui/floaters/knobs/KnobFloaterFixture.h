@@ -32,8 +32,8 @@
 namespace NSKnobFloaterTest
 {
 
-using NSFile_V7::CParamSpec;
 using NSFile_V11::CBarbTargetSpec;
+using NSFile_V7::CParamSpec;
 using NSVostrane::s16;
 using NSVostrane::u16;
 using NSVostrane::u8;
@@ -47,6 +47,8 @@ protected:
     static constexpr CPatch::TSlot kSlotB{1};
     // The fixture's oscillator in the voice area.
     static constexpr u8 kOsc = 1;
+    // Longer than the application's idle rate.
+    static constexpr std::uint64_t kIdleDue = 1000;
 
     void SetUp() override
     {
@@ -134,11 +136,20 @@ protected:
                 static_cast<s16>((r.fTop + r.fBottom) / 2)};
     }
 
-    void MoveTo(NSVostrane::CView const& view, int passes = 2)
+    // Loop passes, then one whose idle pass is due (the loop's idle passes
+    // come at the application's idle rate on the program's clock).
+    void PumpWithIdle(int passes = 2)
+    {
+        Pump(passes);
+        fClock.AdvanceMilliseconds(kIdleDue);
+        Pump();
+    }
+
+    void MoveTo(NSVostrane::CView const& view)
     {
         const NSVostrane::CLocalPoint at = Centre(view);
         fSystem->Script(NSTestSupport::MotionEventAt(*view.GetMotherWindow(), at.fX, at.fY));
-        Pump(passes);
+        PumpWithIdle();
     }
 
     void Button(NSVostrane::CView const& view, bool down, std::uint8_t modifiers = 0)

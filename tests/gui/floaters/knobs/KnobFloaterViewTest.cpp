@@ -9,11 +9,11 @@
 #include "Vostrane/Core/menus/CMenuItemInfo.h"
 #include "Vostrane/Core/views/CWindowRootGroupView.h"
 #include "Vostrane/Core/windows/CFloaterWindow.h"
+#include "gui/Font.h"
 #include "gui/floaters/knobs/CKnobFloaterKnobView.h"
 #include "gui/floaters/knobs/CKnobFloaterTextView.h"
 #include "gui/floaters/knobs/CKnobFloaterView.h"
 #include "gui/floaters/knobs/CKnobPlateMenu.h"
-#include "gui/Font.h"
 #include "tests/support/OpenTestWindow.h"
 #include "tests/support/PopUpMenuPath.h"
 
@@ -228,8 +228,10 @@ TEST_F(KnobFloaterViewTest, ThePlateMenuMarksTheKnobsAndMovesOrDeassigns)
         u16 item;
         char const* name;
         bool checked;
-    } rows[] = {{1, 1, "Knob 2 (used)", false}, {3, 1, "Knob 2 (used)", true},
-                {3, 2, "Knob 3", false},        {14, 7, "Knob 8", false}};
+    } rows[] = {{1, 1, "Knob 2 (used)", false},
+                {3, 1, "Knob 2 (used)", true},
+                {3, 2, "Knob 3", false},
+                {14, 7, "Knob 8", false}};
     for (auto const& row : rows)
     {
         menu.GetPageMenu(row.page).GetItemInfo(row.item, &info);
@@ -239,9 +241,8 @@ TEST_F(KnobFloaterViewTest, ThePlateMenuMarksTheKnobsAndMovesOrDeassigns)
     }
 
     // Move To Page B1, Knob 8, then Deassign there: one undo step each.
-    ChooseInPlateMenu(25, {{&menu.GetMenu(), 0},
-                           {&menu.GetMoveToMenu(), 3},
-                           {&menu.GetPageMenu(3), 7}});
+    ChooseInPlateMenu(
+        25, {{&menu.GetMenu(), 0}, {&menu.GetMoveToMenu(), 3}, {&menu.GetPageMenu(3), 7}});
     EXPECT_EQ(KnobOf(*fPatch, fPitch), 31);
     used[25] = false;
     used[31] = true;
@@ -269,7 +270,8 @@ TEST_F(KnobFloaterViewTest, AnUnusedPlateHasNoMenu)
     right.pressed = false;
     fSystem->Script(right, tick += 5);
     fSystem->Script(NSTestSupport::LeftButtonEvent(true, NSTestSupport::kFarFromMenus), tick += 10);
-    fSystem->Script(NSTestSupport::LeftButtonEvent(false, NSTestSupport::kFarFromMenus), tick += 10);
+    fSystem->Script(NSTestSupport::LeftButtonEvent(false, NSTestSupport::kFarFromMenus),
+                    tick += 10);
     while (fSystem->HasScriptedInput())
     {
         fClock.AdvanceTicks(5);

@@ -313,8 +313,8 @@ TEST_F(PanelControlTest, DoubleClickStartsAMorphDragOnlyWithTheOption)
 
 TEST_F(PanelControlTest, CommandClickWithoutAKnobAssignmentManagerIsAPlainClick)
 {
-    // No knob-assignment drag manager exists in this program yet: the
-    // Command key starts no assignment and is not the drag-copy key.
+    // Without the knob-assignment drag manager the Command key starts no
+    // assignment and is not the drag-copy key.
     HoldModifiers(NSPlatform::kInputCtrl);
     CTestControl* c = NewControl(127, 0);
     EXPECT_FALSE(c->TryKnobAssign());

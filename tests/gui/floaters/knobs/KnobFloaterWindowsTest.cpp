@@ -1,0 +1,148 @@
+// The parameter pages floater in the real editor application: command 1000
+// toggles it (hidden and kept when closed) and checks its item, it opens at
+// its default place, its plates are targets of the application's knob
+// assignment manager, and its open flag and frame go from one run's quit to
+// the next run's start.
+
+#include "tests/gui/app/editorapp/EditorAppFixture.h"
+
+#include "Vostrane/Core/menus/CMenu.h"
+#include "Vostrane/Core/menus/CMenuBar.h"
+#include "Vostrane/Core/windows/CWindowTogglerEx.h"
+#include "gui/floaters/knobs/CDragDropKnobAssign.h"
+#include "gui/floaters/knobs/CKnobFloater.h"
+#include "platform/draw/CScreens.h"
+#include "portable/File/CPrefManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace NSKnobFloaterTest
+{
+namespace
+{
+
+using NSTestSupport::CTestEditorApp;
+using NSVostrane::CGlobalRect;
+using TKnobToggler = NSVostrane::CWindowTogglerEx<CKnobFloater>;
+
+constexpr NSVostrane::TMenuCommandID kParameterPages = 1000;
+
+bool operator==(CGlobalRect const& a, CGlobalRect const& b)
+{
+    return a.IsEqual(b);
+}
+
+class KnobFloaterWindowsTest : public NSEditorAppTest::EditorAppFixture
+{
+protected:
+    void Command(NSVostrane::TMenuCommandID command)
+    {
+        fEditor->HandleMenuSelection(fEditor->GetMenuBar(), command);
+    }
+
+    bool Checked()
+    {
+        NSVostrane::CMenuBar& bar = *fEditor->GetMenuBar();
+        bar.ResetAllMenuItems();
+        fEditor->SetupMenus(&bar);
+        NSVostrane::CMenu* menu = nullptr;
+        NSVostrane::u16 index = 0;
+        EXPECT_TRUE(bar.CommandIDToMenu(kParameterPages, &menu, &index));
+        NSVostrane::CMenuItemInfo info;
+        if (menu != nullptr)
+            menu->GetItemInfo(index, &info);
+        return info.fCheckedFlag;
+    }
+
+    static CGlobalRect ClientOf(NSVostrane::CABCWindow const* window)
+    {
+        CGlobalRect client;
+        if (window != nullptr)
+            window->GetClientRect(&client);
+        return client;
+    }
+};
+
+TEST_F(KnobFloaterWindowsTest, TheCommandTogglesTheFloaterAtItsDefaultPlace)
+{
+    NSPlatform::SScreenDevice main;
+    main.bounds = NSPlatform::SPixelRect{0, 0, 1280, 800};
+    main.isMain = true;
+    NSPlatform::CScreens::SetDevices({main});
+    MakeApp().StartRunning();
+    ASSERT_NE(CDragDropKnobAssign::gDragDropManager, nullptr);
+    EXPECT_EQ(CDragDropKnobAssign::gDragDropManager->CountTargets(), 0u);
+    EXPECT_FALSE(Checked());
+
+    Command(kParameterPages);
+    CKnobFloater* floater = TKnobToggler::GetFloater();
+    ASSERT_NE(floater, nullptr);
+    EXPECT_TRUE(TKnobToggler::IsOpen());
+    EXPECT_TRUE(Checked());
+    EXPECT_TRUE(ClientOf(floater) == CGlobalRect(770, 680, 1280, 800));
+    EXPECT_FALSE(floater->IsResizable());
+    EXPECT_FALSE(floater->WantsToBeOnWindowsMenu());
+    NSVostrane::s16 size[4] = {};
+    floater->GetMinMaxSize(&size[0], &size[1], &size[2], &size[3]);
+    EXPECT_EQ(size[0], 510);
+    EXPECT_EQ(size[1], 120);
+    EXPECT_EQ(size[2], 510);
+    EXPECT_EQ(size[3], 120);
+    EXPECT_EQ(CDragDropKnobAssign::gDragDropManager->CountTargets(), 8u);
+
+    Command(kParameterPages);
+    EXPECT_FALSE(TKnobToggler::IsOpen());
+    EXPECT_FALSE(Checked());
+    EXPECT_EQ(TKnobToggler::GetFloater(), floater);
+    Command(kParameterPages);
+    EXPECT_TRUE(TKnobToggler::IsOpen());
+    EXPECT_EQ(TKnobToggler::GetFloater(), floater);
+    EXPECT_TRUE(fAnswerer->Shown().empty());
+}
+
+TEST_F(KnobFloaterWindowsTest, TheOpenFlagAndFrameAreStoredAtQuitAndRestoredAtStart)
+{
+    const CGlobalRect place(100, 300, 610, 420);
+    for (bool closeAgain : {false, true})
+    {
+        SCOPED_TRACE(closeAgain ? "closed before quit" : "open at quit");
+        CTestEditorApp& first = MakeApp();
+        fOnPass = [&]
+        {
+            if (first.fIdleCount == 1)
+            {
+                Command(kParameterPages);
+                CGlobalRect frame;
+                TKnobToggler::GetFloater()->ClientToFrame(&place, &frame);
+                TKnobToggler::GetFloater()->Position(&frame);
+                if (closeAgain)
+                    Command(kParameterPages);
+            }
+            else if (first.fIdleCount == 3 || first.fIdleCount > 300)
+                first.RequestQuit();
+        };
+        first.Run();
+        EXPECT_LT(first.fIdleCount, 300);
+        EXPECT_EQ(TKnobToggler::GetFloater(), nullptr);
+        EndApp();
+        NSVostrane::CABCWindow::CloseAll();
+        fResources.Close();
+
+        MakeApp().StartRunning();
+        EXPECT_EQ(TKnobToggler::IsOpen(), !closeAgain);
+        EXPECT_EQ(CPrefManager::gPrefManager->fData.fKnobFloater.fOpenOnStart, !closeAgain);
+        if (closeAgain)
+            Command(kParameterPages);
+        EXPECT_TRUE(ClientOf(TKnobToggler::GetFloater()) == place);
+        NSVostrane::CABCWindow::CloseAll();
+        EndApp();
+        fResources.Close();
+        if (auto file = PreferencesFile())
+            std::filesystem::remove(*file);
+    }
+}
+
+} // namespace
+} // namespace NSKnobFloaterTest
