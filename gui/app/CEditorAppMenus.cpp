@@ -11,6 +11,8 @@
 #include "Vostrane/Core/windows/CWindowTogglerEx.h"
 #include "gui/app/EditorMenuCommands.h"
 #include "gui/app/EditorMenuGuards.h"
+#include "gui/floaters/keyboard/CKeyboardFloater.h"
+#include "gui/floaters/synth/CSynthFloater.h"
 #include "portable/Dialogs/CDialogAbout.h"
 #include "portable/Dialogs/CDialogNotes.h"
 #include "portable/Dialogs/CDialogOptions.h"
@@ -182,15 +184,19 @@ void CEditorApp::HandleMenuSelection(NSVostrane::CMenuBar* bar, TMenuCommandID c
     case kNotes:
         ReportingAnyFailure([] { NSVostrane::CWindowToggler<CDialogNotes>::Toggle(); });
         return;
+    case kVirtualKeyboard:
+        ReportingAnyFailure([] { NSVostrane::CWindowToggler<CKeyboardFloater>::Toggle(); });
+        return;
+    case kPatchSettings:
+        ReportingAnyFailure([] { NSVostrane::CWindowTogglerEx<CSynthFloater>::Toggle(); });
+        return;
     case kSynthSettings:
         ReportingAnyFailure([] { OpenSynthSettings(); });
         return;
     // The floating windows these commands toggle and the dialogs they open
     // are not part of the program yet: the commands do nothing.
     case kParameterPages:
-    case kVirtualKeyboard:
     case kBrowser:
-    case kPatchSettings:
     case kParameterOverview:
     case kPatchMutator:
     case kPatchAdjuster:

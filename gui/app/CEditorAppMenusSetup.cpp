@@ -6,7 +6,10 @@
 #include "Vostrane/Core/menus/CMenu.h"
 #include "Vostrane/Core/menus/CMenuBar.h"
 #include "Vostrane/Core/windows/CWindowToggler.h"
+#include "Vostrane/Core/windows/CWindowTogglerEx.h"
 #include "gui/app/EditorMenuCommands.h"
+#include "gui/floaters/keyboard/CKeyboardFloater.h"
+#include "gui/floaters/synth/CSynthFloater.h"
 #include "portable/Dialogs/CDialogNotes.h"
 #include "portable/File/CPrefManager.h"
 #include "portable/Patch/document/CPatch.h"
@@ -131,9 +134,12 @@ void SetupWindowItems(CMenuBar& bar)
     // Each item stays enabled; one is checked while its floating window is
     // open. The floating windows the program does not have yet are never
     // open. The toolbar's item shows its size.
-    for (TMenuCommandID command : {kParameterPages, kParameterOverview, kPatchSettings,
-                                   kVirtualKeyboard, kBrowser, kPatchMutator, kPatchAdjuster})
+    for (TMenuCommandID command :
+         {kParameterPages, kParameterOverview, kBrowser, kPatchMutator, kPatchAdjuster})
         bar.SetMenuItem(command, true, false);
+    bar.SetMenuItem(kPatchSettings, true, NSVostrane::CWindowTogglerEx<CSynthFloater>::IsOpen());
+    const bool keyboardOpen = NSVostrane::CWindowToggler<CKeyboardFloater>::GetFloater() != nullptr;
+    bar.SetMenuItem(kVirtualKeyboard, true, keyboardOpen);
     const bool notesOpen = NSVostrane::CWindowToggler<CDialogNotes>::GetFloater() != nullptr;
     bar.SetMenuItem(kNotes, true, notesOpen);
     bar.SetMenuItem(kToolbarSize, true, CEditorApp::IsToolbarExtended());

@@ -12,6 +12,8 @@
 #include "Vostrane/Core/windows/CWindowTogglerEx.h"
 #include "gui/PatchWindow/CPatchBkgBitmap.h"
 #include "gui/clipboard/CClipboard.h"
+#include "gui/floaters/keyboard/CKeyboardFloater.h"
+#include "gui/floaters/synth/CSynthFloater.h"
 #include "messages/CMoleculeFactory.h"
 #include "portable/Dialogs/CDialogNotes.h"
 #include "portable/Dialogs/CDialogPerformance.h"
@@ -46,6 +48,8 @@ bool CEditorApp::SaveAllPriorToCloseAll()
     }
     // Only a quit that goes on keeps which floating windows were open, in
     // their order.
+    NSVostrane::CWindowToggler<CKeyboardFloater>::WriteStateToPreferences();
+    NSVostrane::CWindowTogglerEx<CSynthFloater>::WriteStateToPreferences();
     NSVostrane::CWindowTogglerEx<CDialogPerformance>::WriteStateToPreferences();
     NSVostrane::CWindowToggler<CDialogNotes>::WriteStateToPreferences();
     return true;

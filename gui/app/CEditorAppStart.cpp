@@ -15,6 +15,8 @@
 #include "gui/PatchWindow/CPatchBkgBitmap.h"
 #include "gui/app/CSplashScreenQ5.h"
 #include "gui/clipboard/CClipboard.h"
+#include "gui/floaters/keyboard/CKeyboardFloater.h"
+#include "gui/floaters/synth/CSynthFloater.h"
 #include "gui/toolbar/CTBWindow.h"
 #include "messages/CMoleculeFactory.h"
 #include "messages/Random.h"
@@ -94,6 +96,8 @@ void CEditorApp::Initialize()
     splash.reset();
 
     // The floating windows open at the last quit open again, in their order.
+    CWindowToggler<CKeyboardFloater>::InitFromPreferences();
+    CWindowTogglerEx<CSynthFloater>::InitFromPreferences();
     CWindowTogglerEx<CDialogPerformance>::InitFromPreferences();
     CWindowToggler<CDialogNotes>::InitFromPreferences();
 }
