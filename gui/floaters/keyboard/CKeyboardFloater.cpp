@@ -5,6 +5,7 @@
 #include "gui/PatchWindow/CPatchView.h"
 #include "gui/widgets/CTextCheckButton.h"
 #include "gui/widgets/CTextPushButton.h"
+#include "platform/window/CNativeWindow.h"
 #include "portable/File/CPrefManager.h"
 #include "portable/Patch/document/CPatch.h"
 #include "portable/Patch/managers/CPatchManager.h"
@@ -52,6 +53,10 @@ CKeyboardFloater::CKeyboardFloater()
       fDrone(std::make_unique<CTextCheckButton>(GetRootView(), "Drone", "")),
       fRepeat(std::make_unique<CTextCheckButton>(GetRootView(), "Repeat", ""))
 {
+    // The native window took the base's size limits while the base was
+    // made; the user resizes within the floater's own.
+    if (NSPlatform::CNativeWindow* native = GetNative())
+        native->SetSizeLimits(kMinWidth, kMinHeight, kMaxWidth, kMaxHeight);
     EKnobFloaterMode mode = kKnobFloaterNormal;
     if (CPrefManager::gPrefManager != nullptr)
         CPrefManager::gPrefManager->GetKeyboardFloaterData(fNote, mode);

@@ -9,10 +9,10 @@
 #include "Vostrane/Core/windows/CWindowToggler.h"
 #include "gui/floaters/keyboard/CKeyboardFloater.h"
 #include "messages/synth/CMPlayNote.h"
+#include "platform/window/CNativeWindow.h"
 #include "portable/Port/CPortManager.h"
 #include "portable/Port/CSynth.h"
 #include "tests/portable/Dialogs/floaters/FloaterFixture.h"
-#include "tests/support/CScriptedViewClick.h"
 #include "tests/support/ScriptedMouse.h"
 
 #include <utility>
@@ -50,8 +50,12 @@ protected:
         ASSERT_EQ(TKeyboardToggler::GetFloater(), nullptr);
     }
 
+    // Content `width` x 50; a width past the floater's limit as a window
+    // manager that ignores the limits imposes it.
     void Resize(CKeyboardFloater& floater, s16 width)
     {
+        if (width > CKeyboardFloater::kMaxWidth)
+            floater.GetNative()->SetSizeLimits(1, 1, 32767, 32767);
         const CGlobalRect client(40, 500, static_cast<s16>(40 + width), 550);
         CGlobalRect frame;
         floater.ClientToFrame(&client, &frame);
@@ -71,20 +75,47 @@ protected:
         return fSlotRig->Synth();
     }
 
-    // The mouse goes down (or up) on the picture at a point of its own.
-    void MouseOnPicture(CKeyboardFloater& floater, bool down, int x, int y)
+    // The mouse goes down (or up) on the picture at a point of its own; then
+    // the synth sends what it was asked, as the running editor's idle has it
+    // do, unless `settle` is false (the instrument's passes move the clock).
+    void MouseOnPicture(CKeyboardFloater& floater, bool down, int x, int y, bool settle = true)
     {
         const NSVostrane::CLocalRect r = floater.Keyboard().GetRect();
         fSystem->Script(NSTestSupport::LeftButtonEventAt(
             floater, down, static_cast<s16>(r.fLeft + x), static_cast<s16>(r.fTop + y)));
-        Pump(2);
+        TakeInput();
+        if (settle)
+            Settle();
     }
 
-    // A click in the middle of the button, the loop run past its release.
+    // The synth sends what it was asked (nothing without the instrument).
+    void Settle()
+    {
+        if (fSlotRig != nullptr)
+            fSlotRig->SettleEdits();
+    }
+
+    // A click in the middle of the view, long after the last one (no
+    // double click); then the synth sends what it was asked.
     void ClickOn(NSVostrane::CView const& view)
     {
-        NSTestSupport::CScriptedViewClick::Script(*fSystem, fClock, view);
-        Pump(6);
+        fClock.AdvanceTicks(60);
+        const NSVostrane::CLocalRect r = view.GetRect();
+        const auto x = static_cast<s16>((r.fLeft + r.fRight) / 2);
+        const auto y = static_cast<s16>((r.fTop + r.fBottom) / 2);
+        CKeyboardFloater& floater = *TKeyboardToggler::GetFloater();
+        fSystem->Script(NSTestSupport::LeftButtonEventAt(floater, true, x, y));
+        fSystem->Script(NSTestSupport::LeftButtonEventAt(floater, false, x, y));
+        TakeInput();
+        Settle();
+    }
+
+    // The loop takes in every scripted event.
+    void TakeInput()
+    {
+        for (int i = 0; i < 100 && fSystem->HasScriptedInput(); ++i)
+            Pump();
+        Pump();
     }
 
     // The play-note messages the instrument received since the last call

@@ -83,6 +83,7 @@ TEST_F(KeyboardFloaterTest, AClickPlaysTheKeyUnderTheMouseUntilTheRelease)
     // Past note 127 there is no key: the press only stops a sounding note,
     // and the floater's note stays.
     floater.StartNote(40);
+    Settle();
     MouseOnPicture(floater, true, 675, 10);
     EXPECT_FALSE(synth.VirtualKeyboardIsNoteOn());
     MouseOnPicture(floater, false, 675, 10);
@@ -149,8 +150,8 @@ TEST_F(KeyboardFloaterTest, RepeatPlaysASecondAndPausesASecondAKeyChangesTheNote
         // Halfway through the second pause another key is pressed.
         if (!pressed && steps.size() == 4 && CTimer::GetSystemMS() - steps.back().fAt > 500)
         {
-            MouseOnPicture(floater, true, 70, 10);
-            MouseOnPicture(floater, false, 70, 10);
+            MouseOnPicture(floater, true, 70, 10, false);
+            MouseOnPicture(floater, false, 70, 10, false);
             pressed = true;
         }
     }

@@ -15,6 +15,18 @@
 
 #include <filesystem>
 
+namespace NSVostrane
+{
+inline bool operator==(const CGlobalRect& a, const CGlobalRect& b)
+{
+    return a.IsEqual(b);
+}
+inline void PrintTo(const CGlobalRect& r, std::ostream* os)
+{
+    *os << "(" << r.fLeft << ", " << r.fTop << ", " << r.fRight << ", " << r.fBottom << ")";
+}
+} // namespace NSVostrane
+
 namespace NSKeyboardFloaterTest
 {
 namespace
@@ -74,9 +86,9 @@ TEST_F(KeyboardTogglerTest, AtTheFirstStartItIsOpenAtItsDefaultPlaceAndItsComman
     MakeApp().StartRunning();
 
     const CGlobalRect place(250, 728, 450, 778);
-    EXPECT_TRUE(CKeyboardFloater::GetDefaultPosition().IsEqual(place));
+    EXPECT_EQ(CKeyboardFloater::GetDefaultPosition(), place);
     ASSERT_NE(TKeyboardToggler::GetFloater(), nullptr);
-    EXPECT_TRUE(ClientOf(TKeyboardToggler::GetFloater()).IsEqual(place));
+    EXPECT_EQ(ClientOf(TKeyboardToggler::GetFloater()), place);
     EXPECT_TRUE(TKeyboardToggler::GetFloater()->IsResizable());
     EXPECT_TRUE(Checked(kVirtualKeyboard));
 
@@ -88,7 +100,7 @@ TEST_F(KeyboardTogglerTest, AtTheFirstStartItIsOpenAtItsDefaultPlaceAndItsComman
     EXPECT_FALSE(Checked(kVirtualKeyboard));
     Command(kVirtualKeyboard);
     ASSERT_NE(TKeyboardToggler::GetFloater(), nullptr);
-    EXPECT_TRUE(ClientOf(TKeyboardToggler::GetFloater()).IsEqual(place));
+    EXPECT_EQ(ClientOf(TKeyboardToggler::GetFloater()), place);
     EXPECT_TRUE(Checked(kVirtualKeyboard));
     EXPECT_TRUE(fAnswerer->Shown().empty());
 }
@@ -133,7 +145,7 @@ TEST_F(KeyboardTogglerTest, OpenFlagFrameNoteAndModeAreStoredAtQuitAndRestoredAt
         if (c.closeAgain)
             Command(kVirtualKeyboard);
         ASSERT_NE(TKeyboardToggler::GetFloater(), nullptr);
-        EXPECT_TRUE(ClientOf(TKeyboardToggler::GetFloater()).IsEqual(place));
+        EXPECT_EQ(ClientOf(TKeyboardToggler::GetFloater()), place);
         EXPECT_EQ(TKeyboardToggler::GetFloater()->GetMode(), kKnobFloaterDrone);
         EXPECT_EQ(TKeyboardToggler::GetFloater()->GetNote(), CKeyboardFloater::kDefaultNote);
         NSVostrane::CABCWindow::CloseAll();

@@ -15,6 +15,7 @@
 #include "gui/hints/CHintViewList.h"
 #include "messages/NSFile_V7/CParamSpec.h"
 #include "portable/Modules/CModule.h"
+#include "portable/Modules/ModuleCatalogue.h"
 #include "portable/Panel/CControlContainerInterface.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Patch/content/CPatchData.h"
@@ -112,13 +113,16 @@ TEST_F(SynthFloaterTest, ItPublishesItsCanvasWithTheFivePanelsAtTheirPlaces)
 
 TEST_F(SynthFloaterTest, WithoutAPatchTheKnobsChangeNothing)
 {
+    SModuleInfo const* glide = ModuleCatalogue::FindModuleInfo(CSynthFloater::kPanelTypes[0]);
+    ASSERT_NE(glide, nullptr);
+    const u8 initial = glide->defaults[kGlideRate];
     CSynthFloater& floater = OpenFloater();
     EXPECT_EQ(floater.GetCanvas().GetPatch(), nullptr);
-    TurnGlideRate(floater, 90);
+    TurnGlideRate(floater, static_cast<u8>(initial < 64 ? initial + 30 : initial - 30));
 
     CPatch& patch = OpenPatch();
     EXPECT_EQ(floater.GetCanvas().GetPatch(), &patch);
-    EXPECT_NE(GlideRate(patch), 90);
+    EXPECT_EQ(GlideRate(patch), initial);
     EXPECT_FALSE(patch.AnyUndo());
 }
 
