@@ -17,7 +17,9 @@ using namespace NSVostrane;
 namespace
 {
 
-// The settings modules the band passes on instead of showing.
+// The settings modules the band passes on instead of showing: the morph
+// module to the main toolbar's strip, the others to the patch settings
+// floater.
 constexpr unsigned char kMorphModule = 1;
 constexpr unsigned char kFirstFloaterModule = 3;
 constexpr unsigned char kLastFloaterModule = 7;
@@ -144,16 +146,25 @@ void CPatchToolbar::PositionSubViews()
 void CPatchToolbar::PrfSetParam(unsigned char module, unsigned char param, unsigned char value)
 {
     if (IsFloaterModule(module))
+    {
+        if (CPatchManager::gPatchFloater != nullptr)
+            CPatchManager::gPatchFloater->PrfSetParam(module, param, value);
         return;
+    }
     CPatchBackground::PrfSetParam(module, param, value);
+}
+
+bool CPatchToolbar::IsTopPatch() const
+{
+    CPatch const* patch = GetPatch();
+    return patch != nullptr && CPatchManager::gManager != nullptr &&
+           CPatchManager::gManager->GetTopPatch() == patch;
 }
 
 CMorphContainer* CPatchToolbar::MorphStrip() const
 {
-    CPatch const* patch = GetPatch();
-    const bool top = patch != nullptr && CPatchManager::gManager != nullptr &&
-                     CPatchManager::gManager->GetTopPatch() == patch;
-    return top && CTBWindow::gToolbar != nullptr ? CTBWindow::gToolbar->GetMorphStrip() : nullptr;
+    return IsTopPatch() && CTBWindow::gToolbar != nullptr ? CTBWindow::gToolbar->GetMorphStrip()
+                                                          : nullptr;
 }
 
 void CPatchToolbar::BringDownHintViews()
@@ -161,12 +172,18 @@ void CPatchToolbar::BringDownHintViews()
     CPatchBackground::BringDownHintViews();
     if (CMorphContainer* strip = MorphStrip())
         strip->BringDownHintViews();
+    if (CPatchManager::gPatchFloater != nullptr)
+        CPatchManager::gPatchFloater->BringDownHintViews();
 }
 
 void CPatchToolbar::UpdateParamHint(unsigned char module, unsigned char param)
 {
     if (IsFloaterModule(module))
+    {
+        if (CPatchManager::gPatchFloater != nullptr && IsTopPatch())
+            CPatchManager::gPatchFloater->UpdateParamHint(module, param);
         return;
+    }
     if (module == kMorphModule)
     {
         if (CMorphContainer* strip = MorphStrip())
@@ -179,7 +196,9 @@ void CPatchToolbar::UpdateParamHint(unsigned char module, unsigned char param)
 CPanel* CPatchToolbar::GetPanel(unsigned char module) const
 {
     if (IsFloaterModule(module))
-        return nullptr;
+        return CPatchManager::gPatchFloater != nullptr
+                   ? CPatchManager::gPatchFloater->GetPanel(module)
+                   : nullptr;
     if (module == kMorphModule)
         return MorphStrip();
     return CPatchBackground::GetPanel(module);

@@ -25,8 +25,10 @@ class CPatchHeader;
 // The morph module (module 1) belongs to the main toolbar's morph strip:
 // while this band's patch is the top patch, its hints and panel are the
 // strip's, else there are none. The patch settings floater's modules (3 to
-// 7) are not reachable from here, so their parameter changes, hints and
-// panels take the branch of a closed floater (dropped, nothing, none).
+// 7) belong to that floater's canvas (CPatchManager::gPatchFloater): their
+// parameter changes and panels are its, their hints too while this band's
+// patch is the top patch; without the floater they are dropped, nothing and
+// none.
 //
 // The band is kToolbarHeight pixels high; its controls lie at fixed window
 // coordinates, the band itself at the window's top-left corner. Every edit
@@ -84,15 +86,18 @@ public:
     void DrawExceptSubViews() override;
 
     // ---- Model callbacks and hints
-    // Modules 3 to 7 are dropped; any other module is the canvas's.
+    // Modules 3 to 7: the floater's (dropped without it); any other module
+    // is the canvas's.
     void PrfSetParam(unsigned char module, unsigned char param, unsigned char value) override;
-    // The band's hints, and the morph strip's while the patch is in front.
+    // The band's hints, the morph strip's while the patch is in front, and
+    // the floater's.
     void BringDownHintViews() override;
-    // Module 1: the morph strip's (nothing unless the patch is in front);
-    // nothing for modules 3 to 7; any other is the canvas's.
+    // Module 1: the morph strip's, modules 3 to 7: the floater's (each
+    // nothing unless the patch is in front); any other is the canvas's.
     void UpdateParamHint(unsigned char module, unsigned char param) override;
-    // Module 1: the morph strip while the patch is in front, else none; none
-    // for modules 3 to 7; any other is the canvas's.
+    // Module 1: the morph strip while the patch is in front, else none;
+    // modules 3 to 7: the floater's panel, none without the floater; any
+    // other is the canvas's.
     CPanel* GetPanel(unsigned char module) const override;
 
     // ---- Controls
@@ -121,6 +126,8 @@ private:
     // from 2 voices or fewer mono.
     static void VoicesUp(CPatchHeader& header);
     static void VoicesDown(CPatchHeader& header);
+    // The band's patch is the patch manager's top patch.
+    bool IsTopPatch() const;
     // The main toolbar's morph strip while the band's patch is the top
     // patch; else none.
     CMorphContainer* MorphStrip() const;

@@ -12,8 +12,10 @@
 #include "gui/app/EditorMenuCommands.h"
 #include "gui/app/EditorMenuGuards.h"
 #include "gui/floaters/adjuster/CDialogGlobalModifiers.h"
+#include "gui/floaters/keyboard/CKeyboardFloater.h"
 #include "gui/floaters/knobs/CKnobFloater.h"
 #include "gui/floaters/overview/CKnobOverview.h"
+#include "gui/floaters/synth/CSynthFloater.h"
 #include "portable/Dialogs/Browser/CBrowser.h"
 #include "portable/Dialogs/CDialogAbout.h"
 #include "portable/Dialogs/CDialogNotes.h"
@@ -184,13 +186,14 @@ void CEditorApp::HandleMenuSelection(NSVostrane::CMenuBar* bar, TMenuCommandID c
     case kPatchAdjuster:
         ReportingAnyFailure([] { NSVostrane::CWindowToggler<CDialogGlobalModifiers>::Toggle(); });
         return;
+    case kVirtualKeyboard:
+        ReportingAnyFailure([] { NSVostrane::CWindowToggler<CKeyboardFloater>::Toggle(); });
+        return;
+    case kPatchSettings:
+        ReportingAnyFailure([] { NSVostrane::CWindowTogglerEx<CSynthFloater>::Toggle(); });
+        return;
     case kSynthSettings:
         ReportingAnyFailure([] { OpenSynthSettings(); });
-        return;
-    // The floating windows these commands toggle and the dialogs they open
-    // are not part of the program yet: the commands do nothing.
-    case kVirtualKeyboard:
-    case kPatchSettings:
         return;
     default:
         // The menu bar's own commands (the window list) and the rest.

@@ -9,8 +9,10 @@
 #include "Vostrane/Core/windows/CWindowTogglerEx.h"
 #include "gui/app/EditorMenuCommands.h"
 #include "gui/floaters/adjuster/CDialogGlobalModifiers.h"
+#include "gui/floaters/keyboard/CKeyboardFloater.h"
 #include "gui/floaters/knobs/CKnobFloater.h"
 #include "gui/floaters/overview/CKnobOverview.h"
+#include "gui/floaters/synth/CSynthFloater.h"
 #include "portable/Dialogs/Browser/CBrowser.h"
 #include "portable/Dialogs/CDialogNotes.h"
 #include "portable/Dialogs/Mutator/CDialogMuta.h"
@@ -135,11 +137,11 @@ void RemoveObsoleteItems(CMenuBar& bar)
 void SetupWindowItems(CMenuBar& bar)
 {
     // Each item stays enabled; one is checked while its floating window is
-    // open. The floating windows the program does not have yet are never
     // open. The toolbar's item shows its size.
-    for (TMenuCommandID command : {kPatchSettings, kVirtualKeyboard})
-        bar.SetMenuItem(command, true, false);
     bar.SetMenuItem(kParameterPages, true, NSVostrane::CWindowTogglerEx<CKnobFloater>::IsOpen());
+    bar.SetMenuItem(kPatchSettings, true, NSVostrane::CWindowTogglerEx<CSynthFloater>::IsOpen());
+    const bool keyboardOpen = NSVostrane::CWindowToggler<CKeyboardFloater>::GetFloater() != nullptr;
+    bar.SetMenuItem(kVirtualKeyboard, true, keyboardOpen);
     const bool notesOpen = NSVostrane::CWindowToggler<CDialogNotes>::GetFloater() != nullptr;
     bar.SetMenuItem(kNotes, true, notesOpen);
     bar.SetMenuItem(kBrowser, true, NSVostrane::CWindowTogglerEx<CBrowser>::IsOpen());

@@ -13,9 +13,11 @@
 #include "gui/PatchWindow/CPatchBkgBitmap.h"
 #include "gui/clipboard/CClipboard.h"
 #include "gui/floaters/adjuster/CDialogGlobalModifiers.h"
+#include "gui/floaters/keyboard/CKeyboardFloater.h"
 #include "gui/floaters/knobs/CDragDropKnobAssign.h"
 #include "gui/floaters/knobs/CKnobFloater.h"
 #include "gui/floaters/overview/CKnobOverview.h"
+#include "gui/floaters/synth/CSynthFloater.h"
 #include "messages/CMoleculeFactory.h"
 #include "portable/Dialogs/Browser/CBrowser.h"
 #include "portable/Dialogs/CDialogNotes.h"
@@ -52,8 +54,10 @@ bool CEditorApp::SaveAllPriorToCloseAll()
     }
     // Only a quit that goes on keeps which floating windows were open, in
     // their order.
+    NSVostrane::CWindowToggler<CKeyboardFloater>::WriteStateToPreferences();
     NSVostrane::CWindowTogglerEx<CKnobFloater>::WriteStateToPreferences();
     NSVostrane::CWindowTogglerEx<CKnobOverview>::WriteStateToPreferences();
+    NSVostrane::CWindowTogglerEx<CSynthFloater>::WriteStateToPreferences();
     NSVostrane::CWindowTogglerEx<CDialogPerformance>::WriteStateToPreferences();
     NSVostrane::CWindowToggler<CDialogNotes>::WriteStateToPreferences();
     NSVostrane::CWindowTogglerEx<CBrowser>::WriteStateToPreferences();

@@ -16,9 +16,11 @@
 #include "gui/app/CSplashScreenQ5.h"
 #include "gui/clipboard/CClipboard.h"
 #include "gui/floaters/adjuster/CDialogGlobalModifiers.h"
+#include "gui/floaters/keyboard/CKeyboardFloater.h"
 #include "gui/floaters/knobs/CDragDropKnobAssign.h"
 #include "gui/floaters/knobs/CKnobFloater.h"
 #include "gui/floaters/overview/CKnobOverview.h"
+#include "gui/floaters/synth/CSynthFloater.h"
 #include "gui/toolbar/CTBWindow.h"
 #include "messages/CMoleculeFactory.h"
 #include "messages/Random.h"
@@ -100,8 +102,10 @@ void CEditorApp::Initialize()
     splash.reset();
 
     // The floating windows open at the last quit open again, in their order.
+    CWindowToggler<CKeyboardFloater>::InitFromPreferences();
     CWindowTogglerEx<CKnobFloater>::InitFromPreferences();
     CWindowTogglerEx<CKnobOverview>::InitFromPreferences();
+    CWindowTogglerEx<CSynthFloater>::InitFromPreferences();
     CWindowTogglerEx<CDialogPerformance>::InitFromPreferences();
     CWindowToggler<CDialogNotes>::InitFromPreferences();
     CWindowTogglerEx<CBrowser>::InitFromPreferences();

@@ -1013,6 +1013,11 @@ void CApplication::DispatchKeyDownUp(const CKeySpec* key)
         return;
     }
     CABCWindow* front = CABCWindow::GetSelected();
+    // The floating layer stands before every other window, a modal one too;
+    // while a modal window runs its loop the keys are its own.
+    if (CABCWindow* document = CABCWindow::GetNonFloatingSelected();
+        document != nullptr && document->IsModal())
+        front = document;
     if (front == nullptr)
         HandleKeyDownUp(key);
     else if (CView* focus = front->GetFocusView())

@@ -146,6 +146,9 @@ void CEditorModel::WritePreferences(const std::string& configHome)
         NSTestSupport::CHeadlessEditorRig rig(kScreenWidth, kScreenHeight);
         CPrefManager prefs;
         prefs.SetKnobMode(kVerticalDrag);
+        // The walk starts from the main window alone: the virtual keyboard,
+        // which a first start opens, stays closed.
+        prefs.fData.fKeyboardFloater.fOpenOnStart = false;
         if (!prefs.SaveFile())
             throw std::runtime_error("the preferences were not written into " + configHome);
     }

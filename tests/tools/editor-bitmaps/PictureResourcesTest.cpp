@@ -124,6 +124,7 @@ constexpr SPicture kPictures[] = {
     {"VMTB", 225, EKind::kKeyed, 22, 11, kConnector, "control input"},
     {"VMTB", 234, EKind::kOpaque, 12, 6, kOne, "sequencer light unlit"},
     {"VMTB", 264, EKind::kOpaque, 230, 23 * 21, kOne, "module icon sheet"},
+    {"VMTB", 274, EKind::kOpaque, 676, 32, kOne, "virtual keyboard"},
     {"VMTB", 235, EKind::kOpaque, 12, 6, kOne, "sequencer light lit"},
     {"VMTB", 317, EKind::kOpaque, 400, 240, kOne, "splash and about box"},
     {"VMTB", 318, EKind::kKeyed, 20, 12, kOne, "browser Up button"},

@@ -34,12 +34,14 @@ protected:
             IdlePass();
     }
 
-    // The name of the patch whose window is in front; empty for none.
+    // The name of the patch whose window is in front (of the document
+    // windows: the virtual keyboard, open from the start, floats above
+    // them); empty for none.
     static std::string Front()
     {
         for (NSVostrane::u16 i = 0; i < NSVostrane::CABCWindow::CountWindows(); ++i)
             if (auto* view = dynamic_cast<CPatchView*>(NSVostrane::CABCWindow::GetEnumWindow(i));
-                view != nullptr && view == NSVostrane::CABCWindow::GetSelected())
+                view != nullptr && view == NSVostrane::CABCWindow::GetNonFloatingSelected())
                 return view->GetPatch()->GetFlashName();
         return {};
     }

@@ -39,7 +39,9 @@ protected:
         CPatchManager::gManager->CreateEmptyLocalPatch();
         IdlePass();
         IdlePass();
-        return dynamic_cast<CPatchView*>(CABCWindow::GetSelected());
+        // The frontmost document window: the virtual keyboard, open from the
+        // start, floats above it.
+        return dynamic_cast<CPatchView*>(CABCWindow::GetNonFloatingSelected());
     }
 };
 

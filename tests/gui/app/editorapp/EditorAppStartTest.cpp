@@ -8,8 +8,10 @@
 #include "Vostrane/Core/menus/CMenuItemInfo.h"
 #include "Vostrane/Core/resources/ResourceStrings.h"
 #include "Vostrane/Core/windows/CApplicationWindow.h"
+#include "Vostrane/Core/windows/CWindowToggler.h"
 #include "gui/PatchWindow/CPatchBkgBitmap.h"
 #include "gui/clipboard/CClipboard.h"
+#include "gui/floaters/keyboard/CKeyboardFloater.h"
 #include "gui/toolbar/CTBWindow.h"
 #include "messages/CMoleculeFactory.h"
 #include "platform/files/CFileTypeTable.h"
@@ -115,14 +117,18 @@ TEST_F(EditorAppStartTest, StartMakesTheEditorsWorldAndNoDocumentWindow)
     EXPECT_EQ(CPrefManager::gPrefManager->GetRecentFileName(0, nullptr, nullptr),
               "/songs/Earlier.vxp");
     // The splash screen stayed its five seconds and is gone; the windows
-    // are the main window that shows the menu bar and, made last, the main
-    // toolbar in it; no document is open.
+    // are the main window that shows the menu bar, the main toolbar in it
+    // and, restored last, the virtual keyboard, which preferences mark open
+    // until a quit stores it closed; no document is open.
     EXPECT_GE(fClock.Ticks() - startTick, std::uint32_t(CEditorApp::kSplashMinimumTicks));
-    ASSERT_EQ(NSVostrane::CABCWindow::CountWindows(), 2);
+    ASSERT_EQ(NSVostrane::CABCWindow::CountWindows(), 3);
     EXPECT_NE(dynamic_cast<NSVostrane::CApplicationWindow*>(app.GetMainWindow()), nullptr);
     EXPECT_EQ(NSVostrane::CABCWindow::GetEnumWindow(0), app.GetMainWindow());
     ASSERT_NE(CTBWindow::gToolbar, nullptr);
     EXPECT_EQ(NSVostrane::CABCWindow::GetEnumWindow(1), CTBWindow::gToolbar);
+    ASSERT_NE(NSVostrane::CWindowToggler<CKeyboardFloater>::GetFloater(), nullptr);
+    EXPECT_EQ(NSVostrane::CABCWindow::GetEnumWindow(2),
+              NSVostrane::CWindowToggler<CKeyboardFloater>::GetFloater());
     EXPECT_EQ(app.GetToolbar(), CTBWindow::gToolbar);
     EXPECT_EQ(CPatchManager::gManager->GetNumberOfPatches(), 0);
     EXPECT_EQ(app.GetCloseMenuCommandID(), 102u);

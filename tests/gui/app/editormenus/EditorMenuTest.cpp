@@ -106,7 +106,9 @@ TEST_F(EditorMenuTest, WithoutInstrumentOrWindowOnlyLocalDocumentsAndThePrograms
         cases.push_back({slot, false});
     ExpectItems([this](TMenuCommandID c) { return Enabled(c); }, cases);
     EXPECT_TRUE(Checked(1004));
-    for (TMenuCommandID floater : {1000, 1001, 1002, 1003, 1005, 1006, 1090, 1091})
+    // Without a preferences file only the virtual keyboard opens at start.
+    EXPECT_TRUE(Checked(1001));
+    for (TMenuCommandID floater : {1000, 1002, 1003, 1005, 1006, 1090, 1091})
         EXPECT_FALSE(Checked(floater)) << floater;
 }
 

@@ -1,0 +1,140 @@
+// The patch settings floater in the real editor application: closed at the
+// first start; its menu command shows and hides the one window, its item
+// checked while it is shown; its open flag and frame are kept from one
+// run's quit to the next run's start.
+
+#include "tests/gui/app/editorapp/EditorAppFixture.h"
+
+#include "Vostrane/Core/menus/CMenu.h"
+#include "Vostrane/Core/menus/CMenuBar.h"
+#include "Vostrane/Core/windows/CWindowTogglerEx.h"
+#include "gui/floaters/synth/CFloaterBackground.h"
+#include "gui/floaters/synth/CSynthFloater.h"
+#include "portable/Patch/managers/CPatchManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace NSSynthFloaterTest
+{
+namespace
+{
+
+using NSTestSupport::CTestEditorApp;
+using NSVostrane::CGlobalRect;
+using TSynthToggler = NSVostrane::CWindowTogglerEx<CSynthFloater>;
+
+constexpr NSVostrane::TMenuCommandID kPatchSettings = 1005;
+
+class SynthTogglerTest : public NSEditorAppTest::EditorAppFixture
+{
+protected:
+    void Command(NSVostrane::TMenuCommandID command)
+    {
+        fEditor->HandleMenuSelection(fEditor->GetMenuBar(), command);
+    }
+
+    // The item's check mark as the menu bar prepares the menus.
+    bool Checked(NSVostrane::TMenuCommandID command)
+    {
+        NSVostrane::CMenuBar& bar = *fEditor->GetMenuBar();
+        bar.ResetAllMenuItems();
+        fEditor->SetupMenus(&bar);
+        NSVostrane::CMenu* menu = nullptr;
+        NSVostrane::u16 index = 0;
+        EXPECT_TRUE(bar.CommandIDToMenu(command, &menu, &index));
+        NSVostrane::CMenuItemInfo info;
+        if (menu != nullptr)
+            menu->GetItemInfo(index, &info);
+        return info.fCheckedFlag;
+    }
+
+    static CGlobalRect ClientOf(NSVostrane::CABCWindow const* window)
+    {
+        CGlobalRect client;
+        if (window != nullptr)
+            window->GetClientRect(&client);
+        return client;
+    }
+};
+
+TEST_F(SynthTogglerTest, ItsCommandShowsAndHidesTheOneWindowAtItsDefaultPlace)
+{
+    MakeApp().StartRunning();
+    EXPECT_EQ(TSynthToggler::GetFloater(), nullptr);
+    EXPECT_FALSE(Checked(kPatchSettings));
+
+    Command(kPatchSettings);
+    CSynthFloater* const floater = TSynthToggler::GetFloater();
+    ASSERT_NE(floater, nullptr);
+    EXPECT_TRUE(floater->IsShown());
+    EXPECT_TRUE(Checked(kPatchSettings));
+    EXPECT_TRUE(ClientOf(floater).IsEqual(CSynthFloater::GetDefaultPosition()));
+    EXPECT_EQ(CPatchManager::gPatchFloater, &floater->GetCanvas());
+
+    Command(kPatchSettings);
+    IdlePass();
+    EXPECT_EQ(TSynthToggler::GetFloater(), floater);
+    EXPECT_FALSE(floater->IsShown());
+    EXPECT_FALSE(Checked(kPatchSettings));
+    EXPECT_EQ(CPatchManager::gPatchFloater, &floater->GetCanvas());
+
+    Command(kPatchSettings);
+    EXPECT_EQ(TSynthToggler::GetFloater(), floater);
+    EXPECT_TRUE(floater->IsShown());
+    EXPECT_TRUE(Checked(kPatchSettings));
+    EXPECT_TRUE(fAnswerer->Shown().empty());
+}
+
+TEST_F(SynthTogglerTest, OpenFlagAndFrameAreStoredAtQuitAndRestoredAtStart)
+{
+    const CGlobalRect place(300, 200, 640, 335);
+    struct SCase
+    {
+        const char* name;
+        bool closeAgain;
+    };
+    for (SCase const& c : {SCase{"open at quit", false}, SCase{"closed before quit", true}})
+    {
+        SCOPED_TRACE(c.name);
+        CTestEditorApp& first = MakeApp();
+        fOnPass = [&]
+        {
+            if (first.fIdleCount == 1)
+            {
+                Command(kPatchSettings);
+                CGlobalRect frame;
+                TSynthToggler::GetFloater()->ClientToFrame(&place, &frame);
+                TSynthToggler::GetFloater()->Position(&frame);
+                if (c.closeAgain)
+                    Command(kPatchSettings);
+            }
+            else if (first.fIdleCount == 3 || first.fIdleCount > 300)
+                first.RequestQuit();
+        };
+        first.Run();
+        EXPECT_LT(first.fIdleCount, 300);
+        EXPECT_EQ(TSynthToggler::GetFloater(), nullptr);
+        EXPECT_EQ(CPatchManager::gPatchFloater, nullptr);
+        EndApp();
+        NSVostrane::CABCWindow::CloseAll();
+        fResources.Close();
+
+        MakeApp().StartRunning();
+        EXPECT_EQ(CPrefManager::gPrefManager->fData.fSynthFloater.fOpenOnStart, !c.closeAgain);
+        EXPECT_EQ(TSynthToggler::IsOpen(), !c.closeAgain);
+        if (c.closeAgain)
+            Command(kPatchSettings);
+        ASSERT_NE(TSynthToggler::GetFloater(), nullptr);
+        EXPECT_TRUE(ClientOf(TSynthToggler::GetFloater()).IsEqual(place));
+        NSVostrane::CABCWindow::CloseAll();
+        EndApp();
+        fResources.Close();
+        if (auto file = PreferencesFile())
+            std::filesystem::remove(*file);
+    }
+}
+
+} // namespace
+} // namespace NSSynthFloaterTest
