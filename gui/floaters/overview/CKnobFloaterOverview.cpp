@@ -3,6 +3,7 @@
 #include "Vostrane/Core/app/CClickSpec.h"
 #include "gui/Color.h"
 #include "gui/Font.h"
+#include "gui/floaters/knobs/CDragDropKnobAssign.h"
 #include "gui/floaters/knobs/CKnobFloaterKnobView.h"
 #include "gui/floaters/overview/CKnobFloaterOverviewGroup.h"
 #include "gui/widgets/CCanvasEx.h"
@@ -53,6 +54,10 @@ CKnobFloaterOverview::CKnobFloaterOverview(NSVostrane::CGroupView* parent)
     fViewMIDIBox = std::make_unique<CTextCheckButton>(this, "View MIDI", "View MIDI Controllers");
     fAssignMIDI = std::make_unique<CTextPushButton>(this, "Assign MIDI", "Assign MIDI Controllers");
     fClearMIDI = std::make_unique<CTextPushButton>(this, "Clear MIDI", "Clear MIDI Controllers");
+    // Its plates take the same knob drags as the parameter pages' plates.
+    if (CDragDropKnobAssign* manager = CDragDropKnobAssign::gDragDropManager)
+        for (auto const& group : *fGroups)
+            manager->AddTarget(&group->Plate());
 }
 
 CKnobFloaterOverview::~CKnobFloaterOverview()
@@ -65,6 +70,9 @@ void CKnobFloaterOverview::Dispose()
     if (fDisposed)
         return;
     fDisposed = true;
+    if (CDragDropKnobAssign* manager = CDragDropKnobAssign::gDragDropManager)
+        for (auto const& group : *fGroups)
+            manager->RemoveTarget(&group->Plate());
     fGroups.reset();
     fGlobalPages.reset();
     fViewButtonsBox.reset();

@@ -57,15 +57,6 @@ protected:
         Settle();
     }
 
-    void HoldModifiers(std::uint8_t modifiers)
-    {
-        NSPlatform::SInputEvent in;
-        in.type = NSPlatform::SInputEvent::EType::kModifiers;
-        in.modifiers = modifiers;
-        fSystem->Script(in);
-        Pump();
-    }
-
     // The mouse down on the button of the selector, then over each view of
     // `over`, then up over the last of them.
     void DragSelector(CTextRadioButton const& selector, int column, int row,

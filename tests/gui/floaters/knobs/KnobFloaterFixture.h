@@ -160,6 +160,16 @@ protected:
         Pump(2);
     }
 
+    // The keyboard's modifier keys held from now on.
+    void HoldModifiers(std::uint8_t modifiers)
+    {
+        NSPlatform::SInputEvent in;
+        in.type = NSPlatform::SInputEvent::EType::kModifiers;
+        in.modifiers = modifiers;
+        fSystem->Script(in);
+        Pump();
+    }
+
     // The mouse goes down on `from`, passes over each view of `over` and
     // goes up over `to`.
     void Drag(NSVostrane::CView const& from, std::initializer_list<NSVostrane::CView const*> over,

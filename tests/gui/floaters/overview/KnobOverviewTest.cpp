@@ -6,6 +6,7 @@
 
 #include "Vostrane/Core/app/CKeySpec.h"
 #include "Vostrane/Core/windows/CWindowTogglerEx.h"
+#include "gui/floaters/knobs/CDragDropKnobAssign.h"
 #include "gui/floaters/knobs/CKnobFloaterKnobView.h"
 #include "gui/floaters/knobs/CKnobFloaterTextView.h"
 #include "gui/floaters/knobs/CKnobPlateMenu.h"
@@ -266,6 +267,40 @@ TEST_F(KnobOverviewTest, AssignAndClearMIDIAreOneUndoStepEach)
     fPatch->Undo();
     Pump(2);
     EXPECT_TRUE(fPatch->GetCtrlMap().FindCtrlFromParam(OscParam(kCoarse), ctrl));
+}
+
+// With the application's knob drag manager, the plates take the drags of
+// the parameter pages' plates.
+class KnobOverviewDragTest : public KnobOverviewTest
+{
+protected:
+    void SetUp() override
+    {
+        // The application makes the manager before any floater.
+        fManager = std::make_unique<CDragDropKnobAssign>();
+        CDragDropKnobAssign::gDragDropManager = fManager.get();
+        KnobOverviewTest::SetUp();
+    }
+    void TearDown() override
+    {
+        KnobOverviewTest::TearDown();
+        fManager.reset();
+    }
+
+    std::unique_ptr<CDragDropKnobAssign> fManager;
+};
+
+TEST_F(KnobOverviewDragTest, ACtrlClickedControlDroppedOnAPlateAssignsItsKnob)
+{
+    EXPECT_EQ(fManager->CountTargets(), 120u);
+    HoldModifiers(NSPlatform::kInputCtrl);
+    Drag(Control(*fPatch, OscParam(kCoarse)), {&Group(26).Plate()}, Group(27).Plate(),
+         NSPlatform::kInputCtrl);
+    HoldModifiers(0);
+    EXPECT_EQ(KnobOf(*fPatch, OscParam(kCoarse)), 27);
+    // Its plates leave the manager with the window.
+    NSVostrane::CABCWindow::Take(&Window()).reset();
+    EXPECT_EQ(fManager->CountTargets(), 0u);
 }
 
 } // namespace
