@@ -20,9 +20,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CBuildModule;
+class CCableTree;
 class CCableDragDropManager;
 class CControlContainerInterface;
 class CCustomDataInterface;
@@ -392,6 +394,15 @@ private:
     };
     // None for the patch's current state.
     SShownModel CurrentModel() const;
+    // The connectors' answers of HoleIsInTree read from one cable forest in
+    // one state (CTree::GetStamp): they hold while the forest and its stamp
+    // are these; any other forest or stamp empties the list first.
+    struct SHoleTreeAnswers
+    {
+        CCableTree const* fTree = nullptr;
+        std::uint64_t fStamp = 0;
+        std::vector<std::pair<NSFile_V11::CConnectorSpec, bool>> fInTree;
+    };
 
     // First of the members: made before any item can join and gone after
     // the last item left, so every change finds it.
@@ -401,6 +412,7 @@ private:
     // change request pass outside a tracked set-up (a control's own request).
     bool fModelChanged = true;
     SShownModel fShown;
+    mutable SHoleTreeAnswers fHoleTreeAnswers;
     std::vector<CPnlInHole*> fInputs;
     std::vector<CPnlOutHole*> fOutputs;
     std::vector<CPnlControl*> fControls;

@@ -179,8 +179,26 @@ NSFile_V11::CConnectorSpec CPanel::HoleGetCableChainID(CPnlHole const* hole) con
 bool CPanel::HoleIsInTree(CPnlHole const* hole) const
 {
     CPatch const* patch = GetPatch();
-    return patch != nullptr && hole != nullptr &&
-           patch->GetPatchData(GetContext()).IsInTree(HoleGetConnectorSpec(hole));
+    if (patch == nullptr || hole == nullptr)
+        return false;
+    // Every connector asks at every read of the panel: the answer is looked
+    // up in the forest only when the forest changed since it was last read.
+    CPatchData const& content = patch->GetPatchData(GetContext());
+    CCableTree const& forest = content.GetCableTree();
+    SHoleTreeAnswers& answers = fHoleTreeAnswers;
+    if (answers.fTree != &forest || answers.fStamp != forest.GetStamp())
+    {
+        answers.fTree = &forest;
+        answers.fStamp = forest.GetStamp();
+        answers.fInTree.clear();
+    }
+    const NSFile_V11::CConnectorSpec spec = HoleGetConnectorSpec(hole);
+    for (auto const& [known, inTree] : answers.fInTree)
+        if (known == spec)
+            return inTree;
+    const bool inTree = content.IsInTree(spec);
+    answers.fInTree.emplace_back(spec, inTree);
+    return inTree;
 }
 
 bool CPanel::HoleIsLeafNode(CPnlHole const* hole) const

@@ -31,7 +31,9 @@ bool CPnlCustom::GetRequestedChange(u8, u8&)
 
 CCustomContainerInterface* CPnlCustom::GetContainer() const
 {
-    return dynamic_cast<CCustomContainerInterface*>(GetSuperView());
+    NSVostrane::CGroupView* superView = GetSuperView();
+    return fContainer.Get(superView, [superView]
+                          { return dynamic_cast<CCustomContainerInterface*>(superView); });
 }
 
 u8 CPnlCustom::GetDependencyValue(u8 i) const

@@ -4,6 +4,7 @@
 #include "portable/Panel/CCustomDataInterface.h"
 #include "portable/Panel/customs/CDependencyItem.h"
 #include "portable/Panel/items/CPanelItem.h"
+#include "portable/Panel/items/TContainerCache.h"
 
 #include <map>
 #include <string>
@@ -61,4 +62,5 @@ protected:
 private:
     std::vector<CDependencyItem> fDependencies;
     std::map<NSVostrane::u8, NSVostrane::u8> fLastValues;
+    TContainerCache<CCustomContainerInterface> fContainer;
 };

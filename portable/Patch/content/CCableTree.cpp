@@ -5,6 +5,7 @@
 
 void CCableTree::RecolorTree(CIterator it, NSFile_V11::ECableColor color)
 {
+    Touch();
     const CIterator stop = next_tree(it);
     for (; it != stop; ++it)
         it->SetColor(color);
@@ -12,6 +13,7 @@ void CCableTree::RecolorTree(CIterator it, NSFile_V11::ECableColor color)
 
 bool CCableTree::ReplaceID(unsigned char oldId, unsigned char newId)
 {
+    Touch();
     bool changed = false;
     for (CIterator it = begin(); it != end(); ++it)
     {

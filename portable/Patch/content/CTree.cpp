@@ -2,6 +2,7 @@
 
 #include "Vostrane/Core/support/FrameworkLog.h"
 
+#include <atomic>
 #include <iterator>
 #include <new>
 #include <string>
@@ -16,6 +17,13 @@ CTree::CNode* CTree::CNode::insert(const NSFile_V11::CConnectorSpec& spec)
 
 namespace
 {
+// The next stamp of any forest; see GetStamp.
+std::uint64_t NextStamp()
+{
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 std::string DescribeSpec(const NSFile_V11::CConnectorSpec& spec)
 {
     const NSFile_V7::CConnector& connector = spec.fConnector;
@@ -68,7 +76,7 @@ CTree::CNode::CChildList::iterator CTree::CNode::Position() const
     return siblings.end();
 }
 
-CTree::CTree() : fBase(NSFile_V11::CConnectorSpec(), nullptr) {}
+CTree::CTree() : fBase(NSFile_V11::CConnectorSpec(), nullptr), fStamp(NextStamp()) {}
 
 CTree::CTree(const CTree& other) : CTree()
 {
@@ -113,23 +121,32 @@ CTree::CConstIterator CTree::find_partial(CConstIterator it,
     return node != nullptr ? CConstIterator(node) : end();
 }
 
+void CTree::Touch()
+{
+    fStamp = NextStamp();
+}
+
 CTree::CIterator CTree::insert(CIterator it, const NSFile_V11::CConnectorSpec& spec)
 {
+    Touch();
     return CIterator(it->insert(spec));
 }
 
 void CTree::join(CIterator it1, CIterator it2)
 {
+    Touch();
     Attach(Reroot(*it1), *it2);
 }
 
 void CTree::split(CIterator it)
 {
+    Touch();
     Attach(Detach(*it), fBase);
 }
 
 void CTree::make_base(CIterator it)
 {
+    Touch();
     // Done by moving the path's list entries from list to list, which
     // allocates nothing: re-rooting the content's own tree must not fail
     // half-way with parts of it cut off.
@@ -156,6 +173,7 @@ void CTree::make_base(CIterator it)
 
 CTree::CIterator CTree::erase(CIterator it)
 {
+    Touch();
     CNode& node = *it;
     const CIterator next(CNode::Next(&node));
     CNode& parent = *node.fParent;
@@ -169,16 +187,19 @@ CTree::CIterator CTree::erase(CIterator it)
 
 void CTree::erase_tree(CIterator it)
 {
+    Touch();
     DestroyAll(it->fChildren);
 }
 
 void CTree::clear()
 {
+    Touch();
     DestroyAll(fBase.fChildren);
 }
 
 CTree::CIterator CTree::copy(CConstIterator src, CIterator dst)
 {
+    Touch();
     std::unique_ptr<CNode> node = Clone(*src);
     CNode* const copied = node.get();
     Attach(std::move(node), *dst);
@@ -187,6 +208,7 @@ CTree::CIterator CTree::copy(CConstIterator src, CIterator dst)
 
 void CTree::copy_from(const CTree& other)
 {
+    Touch();
     // Copied whole before any is appended, so that a forest may copy itself.
     std::vector<std::unique_ptr<CNode>> copies;
     for (const std::unique_ptr<CNode>& base : other.fBase.fChildren)

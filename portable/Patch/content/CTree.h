@@ -3,6 +3,7 @@
 #include "messages/NSFile_V11/CConnectorSpec.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <list>
 #include <memory>
@@ -255,6 +256,18 @@ public:
     // framework's log, then every tree as CNode::DebugPrint does.
     void DebugPrint() const noexcept;
 
+    // A value that changes at every operation of this class (and of its
+    // derived forests) that may change which connectors the forest holds or
+    // how they are joined, taken from one sequence for all forests: no two
+    // forests, and no two states of one forest, ever have the same stamp. So
+    // an answer read from the forest holds while the forest and its stamp are
+    // the ones it was read under. A colour set through an iterator does not
+    // move it; whoever changes a node's connector other than through these
+    // operations calls Touch.
+    std::uint64_t GetStamp() const { return fStamp; }
+    // Moves the stamp on.
+    void Touch();
+
     // Inserts a copy of src and its whole subtree as last child of dst; src
     // may belong to another forest. Returns the copy of src.
     CIterator copy(CConstIterator src, CIterator dst);
@@ -275,6 +288,7 @@ private:
     static void DestroyAll(CNode::CChildList& nodes);
 
     CNode fBase;
+    std::uint64_t fStamp;
 };
 
 template <class TNode> TNode* CTree::CNode::NextSibling(TNode* node)

@@ -3,7 +3,9 @@
 // redos, and changes arriving as the instrument sends them, into two patches
 // in two open windows (one shown on canvases that only the set-up passes
 // update, one in its own patch window), both windows show the same pixels as
-// after a full set-up pass.
+// after a full set-up pass, and every connector's panel, which keeps its
+// answers while the cable forest is unchanged, answers whether it is in a
+// tree as the forest does.
 
 #include "tests/gui/PatchWindow/patchview/PatchViewFixture.h"
 
@@ -39,6 +41,7 @@
 #include "platform/window/CNativeWindow.h"
 #include "portable/Modules/CBuildModule.h"
 #include "portable/Modules/CModule.h"
+#include "portable/Panel/CPanel.h"
 #include "portable/Patch/content/CPatchData.h"
 #include "portable/Patch/content/CUndoRedoPair.h"
 #include "portable/Utility/XDrovakBase.h"
@@ -182,6 +185,43 @@ protected:
     }
 
     int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(fRandom); }
+
+    // The connectors whose panel answers differently from the cable forest
+    // whether they are in a tree ("patch p area a: 3o0"); the panels keep
+    // their answers while the forest is unchanged.
+    std::vector<std::string> StaleConnectors() const
+    {
+        std::vector<std::string> stale;
+        for (std::size_t p = 0; p < fPatches.size(); ++p)
+            for (const EContext context : {NSFile_V7::kVoiceArea, NSFile_V7::kFXArea})
+            {
+                CPatchData const& content = fPatches[p]->GetPatchData(context);
+                for (CModule const* module : content)
+                {
+                    CPanel const* panel = module->GetPanel();
+                    const u8 id = module->GetModuleID();
+                    for (const bool output : {false, true})
+                    {
+                        const u8 count =
+                            output ? module->GetNoOfOutputs() : module->GetNoOfInputs();
+                        for (u8 n = 0; n < count; ++n)
+                        {
+                            const NSFile_V11::CConnectorSpec spec(id, n, output,
+                                                                  NSFile_V11::kCableColor0);
+                            CPnlHole const* hole =
+                                panel != nullptr ? panel->GetHole(spec) : nullptr;
+                            if (hole != nullptr &&
+                                panel->HoleIsInTree(hole) != content.IsInTree(spec))
+                                stale.push_back("patch " + std::to_string(p) + " area " +
+                                                std::to_string(int(context)) + ": " +
+                                                std::to_string(id) + (output ? "o" : "i") +
+                                                std::to_string(n));
+                        }
+                    }
+                }
+            }
+        return stale;
+    }
 
     // A module of the area, by one of the ids the steps use; none when the
     // id is free.
@@ -358,6 +398,8 @@ TEST_P(SetupPassEquivalenceTest, EveryWindowShowsWhatAFullPassShows)
             // applied is compared like any other change.
         }
         const auto shown = Shown();
+        ASSERT_EQ(StaleConnectors(), std::vector<std::string>{})
+            << "seed " << GetParam() << ", step " << i << ", kind " << int(step);
         NSVostrane::CApplication::ForceSetupIfRunning();
         const auto full = Shown();
         ASSERT_EQ(FirstDifference(shown, full), "")
