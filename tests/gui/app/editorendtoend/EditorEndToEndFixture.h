@@ -8,8 +8,10 @@
 // through the application's event loop; every wait is a bounded number of
 // loop passes on the headless clock.
 
+#include "Vostrane/Core/windows/CWindowToggler.h"
 #include "gui/PatchWindow/CPatchBackground.h"
 #include "gui/PatchWindow/CPatchView.h"
+#include "gui/floaters/keyboard/CKeyboardFloater.h"
 #include "messages/stream/CRC.h"
 #include "platform/usb/CFakeUsbService.h"
 #include "platform/window/SInputEvent.h"
@@ -81,6 +83,12 @@ protected:
                 return service;
             });
         MakeApp().StartRunning();
+        // A first start opens the virtual keyboard, a floating window that
+        // stands before every other one and takes the keys typed there; the
+        // tests type into the windows they open, so it goes.
+        if (NSVostrane::CWindowToggler<CKeyboardFloater>::GetFloater() != nullptr)
+            NSVostrane::CWindowToggler<CKeyboardFloater>::Toggle();
+        NSVostrane::CABCWindow::CloseAllMarkedForClosing();
         fAnswerer->fWhileOpen = [this](int) { fAlertTexts.push_back(OpenAlertTexts()); };
         // A knob follows the pointer's vertical moves, whatever the
         // preferences say.
