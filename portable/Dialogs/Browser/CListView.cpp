@@ -290,3 +290,28 @@ void CListView::DoContextMenu(const NSVostrane::CLocalPoint& point)
         }
     BkgDoContextMenuAction(point);
 }
+
+NSVostrane::s32 CListView::GetRowOffset() const
+{
+    return static_cast<s32>(std::clamp<long>(GetVerticalOffset(), std::numeric_limits<s32>::min(),
+                                             std::numeric_limits<s32>::max()));
+}
+
+NSVostrane::s32 CListView::GetMaxRowOffset() const
+{
+    return std::max<s32>(0, fListHeight - GetRect().GetHeight());
+}
+
+bool CListView::ScrollByWheel(NSVostrane::s16 delta)
+{
+    constexpr s32 kWheelNotch = 120;
+    // At most 273 notches of 17 pixels: 32 bits hold every step, and the
+    // result is held to the list before it is stored.
+    const s32 old = GetRowOffset();
+    const s32 step = (static_cast<s32>(delta) / kWheelNotch) * kRowHeight;
+    const s32 offset = std::clamp<s32>(old - step, 0, GetMaxRowOffset());
+    if (offset == old)
+        return false;
+    SetVerticalOffset(offset);
+    return true;
+}

@@ -50,6 +50,14 @@ public:
     // rows after the first one that moved); the list height as above.
     void PositionItems(std::size_t first);
     NSVostrane::s32 GetListHeight() const { return fListHeight; }
+    // The vertical offset held to 32 bits, and the largest one that still
+    // fills the view (0 for a list shorter than the view).
+    NSVostrane::s32 GetRowOffset() const;
+    NSVostrane::s32 GetMaxRowOffset() const;
+    // Scrolls by a wheel turn (a notch is 120 units and one row; a positive
+    // delta scrolls up), held to 0..GetMaxRowOffset(); true when the offset
+    // moved.
+    bool ScrollByWheel(NSVostrane::s16 delta);
     std::size_t GetNumberOfItems() const { return fRows.size(); }
     // In display order; null past the end.
     CABCLVItem* GetItem(std::size_t index) const;

@@ -15,14 +15,6 @@ using NSVostrane::s32;
 namespace
 {
 constexpr s32 kRow = CListView::kRowHeight;
-constexpr s32 kWheelNotch = 120;
-
-s32 Offset(const CListView& list)
-{
-    return static_cast<s32>(std::clamp<long>(list.GetVerticalOffset(),
-                                             std::numeric_limits<s32>::min(),
-                                             std::numeric_limits<s32>::max()));
-}
 
 bool IsSlotFocused()
 {
@@ -43,7 +35,7 @@ CScrollFlashListView::~CScrollFlashListView() = default;
 
 s32 CScrollFlashListView::MaxOffset() const
 {
-    return std::max<s32>(0, fList->GetListHeight() - fList->GetRect().GetHeight());
+    return fList->GetMaxRowOffset();
 }
 
 void CScrollFlashListView::SwitchToFocusedPort()
@@ -52,7 +44,7 @@ void CScrollFlashListView::SwitchToFocusedPort()
     if (port == fCurrentPort)
         return;
     if (fCurrentPort >= 0)
-        fOffsets[static_cast<std::size_t>(fCurrentPort)] = Offset(*fList);
+        fOffsets[static_cast<std::size_t>(fCurrentPort)] = fList->GetRowOffset();
     fCurrentPort = port;
     fList->SetVerticalOffset(fOffsets[static_cast<std::size_t>(port)]);
 }
@@ -67,7 +59,7 @@ void CScrollFlashListView::SetupState()
         if (fDimension.GetEnd() != height)
             fDimension.SetEnd(height);
         const s32 shown = fList->GetRect().GetHeight();
-        s32 offset = Offset(*fList);
+        s32 offset = fList->GetRowOffset();
         if (height < fDimension.GetVisibleEnd() - kRow && offset != 0)
         {
             // The list shrank below what is shown: the open bank's header
@@ -98,17 +90,8 @@ void CScrollFlashListView::HandleChangeRequests()
 
 void CScrollFlashListView::DoMouseWheel(NSVostrane::u16, s16 delta, const NSVostrane::CLocalPoint&)
 {
-    if (delta == 0)
-        return;
-    // At most 273 notches of 17 pixels: 32 bits hold every step, and the
-    // result is held to the list before it is stored.
-    const s32 old = Offset(*fList);
-    const s32 step = (static_cast<s32>(delta) / kWheelNotch) * kRow;
-    const s32 offset = std::clamp<s32>(old - step, 0, MaxOffset());
-    if (offset == old)
-        return;
-    fList->SetVerticalOffset(offset);
-    NSVostrane::CApplication::ForceSetupIfRunning();
+    if (fList->ScrollByWheel(delta))
+        NSVostrane::CApplication::ForceSetupIfRunning();
 }
 
 void CScrollFlashListView::PositionSubViews()

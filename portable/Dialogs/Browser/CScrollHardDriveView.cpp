@@ -18,15 +18,8 @@ using NSVostrane::s32;
 namespace
 {
 constexpr s32 kRow = CListView::kRowHeight;
-constexpr s32 kWheelNotch = 120;
 constexpr s16 kFooterHeight = 20;
 
-s32 Offset(const CListView& list)
-{
-    return static_cast<s32>(std::clamp<long>(list.GetVerticalOffset(),
-                                             std::numeric_limits<s32>::min(),
-                                             std::numeric_limits<s32>::max()));
-}
 } // namespace
 
 CScrollHardDriveView::CScrollHardDriveView(NSVostrane::CGroupView* parent)
@@ -41,7 +34,7 @@ CScrollHardDriveView::~CScrollHardDriveView() = default;
 
 s32 CScrollHardDriveView::MaxOffset() const
 {
-    return std::max<s32>(0, fList->GetListHeight() - fList->GetRect().GetHeight());
+    return fList->GetMaxRowOffset();
 }
 
 void CScrollHardDriveView::GoUp()
@@ -66,7 +59,7 @@ void CScrollHardDriveView::SetupState()
     if (fDimension.GetEnd() != height)
         fDimension.SetEnd(height);
     const s32 shown = std::max<s32>(0, GetRect().GetHeight() - kFooterHeight);
-    s32 offset = Offset(*fList);
+    s32 offset = fList->GetRowOffset();
     if (height < fDimension.GetVisibleEnd() - kRow && offset != 0)
     {
         // The list shrank below what is shown: the last full page.
@@ -101,15 +94,8 @@ void CScrollHardDriveView::HandleChangeRequests()
 
 void CScrollHardDriveView::DoMouseWheel(NSVostrane::u16, s16 delta, const NSVostrane::CLocalPoint&)
 {
-    if (delta == 0)
-        return;
-    const s32 old = Offset(*fList);
-    const s32 step = (static_cast<s32>(delta) / kWheelNotch) * kRow;
-    const s32 offset = std::clamp<s32>(old - step, 0, MaxOffset());
-    if (offset == old)
-        return;
-    fList->SetVerticalOffset(offset);
-    NSVostrane::CApplication::ForceSetupIfRunning();
+    if (fList->ScrollByWheel(delta))
+        NSVostrane::CApplication::ForceSetupIfRunning();
 }
 
 void CScrollHardDriveView::PositionSubViews()

@@ -3,7 +3,7 @@
 // and checks its item, and its open flag and frame kept from one run's quit
 // to the next run's start.
 
-#include "tests/gui/app/editorapp/EditorAppFixture.h"
+#include "tests/gui/app/editorapp/FloaterWindowFixture.h"
 
 #include "Vostrane/Core/menus/CMenu.h"
 #include "Vostrane/Core/menus/CMenuBar.h"
@@ -14,18 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-
-namespace NSVostrane
-{
-inline bool operator==(const CGlobalRect& a, const CGlobalRect& b)
-{
-    return a.IsEqual(b);
-}
-inline void PrintTo(const CGlobalRect& r, std::ostream* os)
-{
-    *os << "(" << r.fLeft << ", " << r.fTop << ", " << r.fRight << ", " << r.fBottom << ")";
-}
-} // namespace NSVostrane
 
 namespace NSAdjusterTest
 {
@@ -38,43 +26,9 @@ using TAdjusterToggler = NSVostrane::CWindowToggler<CDialogGlobalModifiers>;
 
 constexpr NSVostrane::TMenuCommandID kPatchAdjuster = 1091;
 
-class PatchAdjusterWindowTest : public NSEditorAppTest::EditorAppFixture
+class PatchAdjusterWindowTest : public NSEditorAppTest::FloaterWindowFixture
 {
 protected:
-    void Command(NSVostrane::TMenuCommandID command)
-    {
-        fEditor->HandleMenuSelection(fEditor->GetMenuBar(), command);
-    }
-
-    // The item's check mark as the menu bar prepares the menus.
-    bool Checked(NSVostrane::TMenuCommandID command)
-    {
-        NSVostrane::CMenuBar& bar = *fEditor->GetMenuBar();
-        bar.ResetAllMenuItems();
-        fEditor->SetupMenus(&bar);
-        NSVostrane::CMenu* menu = nullptr;
-        NSVostrane::u16 index = 0;
-        EXPECT_TRUE(bar.CommandIDToMenu(command, &menu, &index));
-        NSVostrane::CMenuItemInfo info;
-        if (menu != nullptr)
-            menu->GetItemInfo(index, &info);
-        return info.fCheckedFlag;
-    }
-
-    static CGlobalRect ClientOf(NSVostrane::CABCWindow const* window)
-    {
-        CGlobalRect client;
-        if (window != nullptr)
-            window->GetClientRect(&client);
-        return client;
-    }
-
-    static void MoveTo(NSVostrane::CABCWindow* window, CGlobalRect const& client)
-    {
-        CGlobalRect frame;
-        window->ClientToFrame(&client, &frame);
-        window->Position(&frame);
-    }
 };
 
 TEST_F(PatchAdjusterWindowTest, WithoutPreferencesItOpensAtItsDefaultPlaceAndKeepsItsSize)
@@ -103,15 +57,15 @@ TEST_F(PatchAdjusterWindowTest, WithoutPreferencesItOpensAtItsDefaultPlaceAndKee
 TEST_F(PatchAdjusterWindowTest, TheCommandOpensChecksAndClosesTheWindow)
 {
     MakeApp().StartRunning();
-    EXPECT_FALSE(Checked(kPatchAdjuster));
+    EXPECT_FALSE(ItemChecked(kPatchAdjuster));
 
     Command(kPatchAdjuster);
     EXPECT_NE(TAdjusterToggler::GetFloater(), nullptr);
-    EXPECT_TRUE(Checked(kPatchAdjuster));
+    EXPECT_TRUE(ItemChecked(kPatchAdjuster));
     Command(kPatchAdjuster);
     IdlePass();
     EXPECT_EQ(TAdjusterToggler::GetFloater(), nullptr);
-    EXPECT_FALSE(Checked(kPatchAdjuster));
+    EXPECT_FALSE(ItemChecked(kPatchAdjuster));
     EXPECT_TRUE(fAnswerer->Shown().empty());
 }
 
@@ -155,7 +109,7 @@ TEST_F(PatchAdjusterWindowTest, ItsOpenFlagAndFrameAreStoredAtQuitAndRestoredAtS
         if (c.closeAgain)
             Command(kPatchAdjuster);
         EXPECT_EQ(ClientOf(TAdjusterToggler::GetFloater()), place);
-        EXPECT_TRUE(Checked(kPatchAdjuster));
+        EXPECT_TRUE(ItemChecked(kPatchAdjuster));
         NSVostrane::CABCWindow::CloseAll();
         EndApp();
         fResources.Close();

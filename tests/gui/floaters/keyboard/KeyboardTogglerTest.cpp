@@ -3,7 +3,7 @@
 // item is checked while it exists; its open flag, frame, note and mode are
 // kept from one run's quit to the next run's start.
 
-#include "tests/gui/app/editorapp/EditorAppFixture.h"
+#include "tests/gui/app/editorapp/FloaterWindowFixture.h"
 
 #include "Vostrane/Core/menus/CMenu.h"
 #include "Vostrane/Core/menus/CMenuBar.h"
@@ -14,18 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-
-namespace NSVostrane
-{
-inline bool operator==(const CGlobalRect& a, const CGlobalRect& b)
-{
-    return a.IsEqual(b);
-}
-inline void PrintTo(const CGlobalRect& r, std::ostream* os)
-{
-    *os << "(" << r.fLeft << ", " << r.fTop << ", " << r.fRight << ", " << r.fBottom << ")";
-}
-} // namespace NSVostrane
 
 namespace NSKeyboardFloaterTest
 {
@@ -38,43 +26,9 @@ using TKeyboardToggler = NSVostrane::CWindowToggler<CKeyboardFloater>;
 
 constexpr NSVostrane::TMenuCommandID kVirtualKeyboard = 1001;
 
-class KeyboardTogglerTest : public NSEditorAppTest::EditorAppFixture
+class KeyboardTogglerTest : public NSEditorAppTest::FloaterWindowFixture
 {
 protected:
-    void Command(NSVostrane::TMenuCommandID command)
-    {
-        fEditor->HandleMenuSelection(fEditor->GetMenuBar(), command);
-    }
-
-    // The item's check mark as the menu bar prepares the menus.
-    bool Checked(NSVostrane::TMenuCommandID command)
-    {
-        NSVostrane::CMenuBar& bar = *fEditor->GetMenuBar();
-        bar.ResetAllMenuItems();
-        fEditor->SetupMenus(&bar);
-        NSVostrane::CMenu* menu = nullptr;
-        NSVostrane::u16 index = 0;
-        EXPECT_TRUE(bar.CommandIDToMenu(command, &menu, &index));
-        NSVostrane::CMenuItemInfo info;
-        if (menu != nullptr)
-            menu->GetItemInfo(index, &info);
-        return info.fCheckedFlag;
-    }
-
-    static CGlobalRect ClientOf(NSVostrane::CABCWindow const* window)
-    {
-        CGlobalRect client;
-        if (window != nullptr)
-            window->GetClientRect(&client);
-        return client;
-    }
-
-    static void MoveTo(NSVostrane::CABCWindow* window, CGlobalRect const& client)
-    {
-        CGlobalRect frame;
-        window->ClientToFrame(&client, &frame);
-        window->Position(&frame);
-    }
 };
 
 TEST_F(KeyboardTogglerTest, AtTheFirstStartItIsOpenAtItsDefaultPlaceAndItsCommandTogglesIt)
@@ -90,18 +44,18 @@ TEST_F(KeyboardTogglerTest, AtTheFirstStartItIsOpenAtItsDefaultPlaceAndItsComman
     ASSERT_NE(TKeyboardToggler::GetFloater(), nullptr);
     EXPECT_EQ(ClientOf(TKeyboardToggler::GetFloater()), place);
     EXPECT_TRUE(TKeyboardToggler::GetFloater()->IsResizable());
-    EXPECT_TRUE(Checked(kVirtualKeyboard));
+    EXPECT_TRUE(ItemChecked(kVirtualKeyboard));
 
     // Closed, the window goes; opened again, a new one comes where the
     // last one was.
     Command(kVirtualKeyboard);
     IdlePass();
     EXPECT_EQ(TKeyboardToggler::GetFloater(), nullptr);
-    EXPECT_FALSE(Checked(kVirtualKeyboard));
+    EXPECT_FALSE(ItemChecked(kVirtualKeyboard));
     Command(kVirtualKeyboard);
     ASSERT_NE(TKeyboardToggler::GetFloater(), nullptr);
     EXPECT_EQ(ClientOf(TKeyboardToggler::GetFloater()), place);
-    EXPECT_TRUE(Checked(kVirtualKeyboard));
+    EXPECT_TRUE(ItemChecked(kVirtualKeyboard));
     EXPECT_TRUE(fAnswerer->Shown().empty());
 }
 

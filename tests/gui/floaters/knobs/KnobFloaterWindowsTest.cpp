@@ -4,7 +4,7 @@
 // assignment manager, and its open flag and frame go from one run's quit to
 // the next run's start.
 
-#include "tests/gui/app/editorapp/EditorAppFixture.h"
+#include "tests/gui/app/editorapp/FloaterWindowFixture.h"
 
 #include "Vostrane/Core/menus/CMenu.h"
 #include "Vostrane/Core/menus/CMenuBar.h"
@@ -29,40 +29,10 @@ using TKnobToggler = NSVostrane::CWindowTogglerEx<CKnobFloater>;
 
 constexpr NSVostrane::TMenuCommandID kParameterPages = 1000;
 
-bool operator==(CGlobalRect const& a, CGlobalRect const& b)
-{
-    return a.IsEqual(b);
-}
-
-class KnobFloaterWindowsTest : public NSEditorAppTest::EditorAppFixture
+class KnobFloaterWindowsTest : public NSEditorAppTest::FloaterWindowFixture
 {
 protected:
-    void Command(NSVostrane::TMenuCommandID command)
-    {
-        fEditor->HandleMenuSelection(fEditor->GetMenuBar(), command);
-    }
-
-    bool Checked()
-    {
-        NSVostrane::CMenuBar& bar = *fEditor->GetMenuBar();
-        bar.ResetAllMenuItems();
-        fEditor->SetupMenus(&bar);
-        NSVostrane::CMenu* menu = nullptr;
-        NSVostrane::u16 index = 0;
-        EXPECT_TRUE(bar.CommandIDToMenu(kParameterPages, &menu, &index));
-        NSVostrane::CMenuItemInfo info;
-        if (menu != nullptr)
-            menu->GetItemInfo(index, &info);
-        return info.fCheckedFlag;
-    }
-
-    static CGlobalRect ClientOf(NSVostrane::CABCWindow const* window)
-    {
-        CGlobalRect client;
-        if (window != nullptr)
-            window->GetClientRect(&client);
-        return client;
-    }
+    bool Checked() { return ItemChecked(kParameterPages); }
 };
 
 TEST_F(KnobFloaterWindowsTest, TheCommandTogglesTheFloaterAtItsDefaultPlace)

@@ -3,7 +3,7 @@
 // item, and its open flag and frame kept from one run's quit to the next
 // run's start.
 
-#include "tests/gui/app/editorapp/EditorAppFixture.h"
+#include "tests/gui/app/editorapp/FloaterWindowFixture.h"
 
 #include "Vostrane/Core/menus/CMenu.h"
 #include "Vostrane/Core/menus/CMenuBar.h"
@@ -14,18 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-
-namespace NSVostrane
-{
-inline bool operator==(const CGlobalRect& a, const CGlobalRect& b)
-{
-    return a.IsEqual(b);
-}
-inline void PrintTo(const CGlobalRect& r, std::ostream* os)
-{
-    *os << "(" << r.fLeft << ", " << r.fTop << ", " << r.fRight << ", " << r.fBottom << ")";
-}
-} // namespace NSVostrane
 
 namespace NSOverviewTest
 {
@@ -38,42 +26,9 @@ using TOverviewToggler = NSVostrane::CWindowTogglerEx<CKnobOverview>;
 
 constexpr NSVostrane::TMenuCommandID kParameterOverview = 1006;
 
-class KnobOverviewWindowTest : public NSEditorAppTest::EditorAppFixture
+class KnobOverviewWindowTest : public NSEditorAppTest::FloaterWindowFixture
 {
 protected:
-    void Command(NSVostrane::TMenuCommandID command)
-    {
-        fEditor->HandleMenuSelection(fEditor->GetMenuBar(), command);
-    }
-
-    bool Checked(NSVostrane::TMenuCommandID command)
-    {
-        NSVostrane::CMenuBar& bar = *fEditor->GetMenuBar();
-        bar.ResetAllMenuItems();
-        fEditor->SetupMenus(&bar);
-        NSVostrane::CMenu* menu = nullptr;
-        NSVostrane::u16 index = 0;
-        EXPECT_TRUE(bar.CommandIDToMenu(command, &menu, &index));
-        NSVostrane::CMenuItemInfo info;
-        if (menu != nullptr)
-            menu->GetItemInfo(index, &info);
-        return info.fCheckedFlag;
-    }
-
-    static CGlobalRect ClientOf(NSVostrane::CABCWindow const* window)
-    {
-        CGlobalRect client;
-        if (window != nullptr)
-            window->GetClientRect(&client);
-        return client;
-    }
-
-    static void MoveTo(NSVostrane::CABCWindow* window, CGlobalRect const& client)
-    {
-        CGlobalRect frame;
-        window->ClientToFrame(&client, &frame);
-        window->Position(&frame);
-    }
 };
 
 TEST_F(KnobOverviewWindowTest, TheCommandShowsAndHidesItAtItsDefaultPlace)
@@ -83,14 +38,14 @@ TEST_F(KnobOverviewWindowTest, TheCommandShowsAndHidesItAtItsDefaultPlace)
     main.isMain = true;
     NSPlatform::CScreens::SetDevices({main});
     MakeApp().StartRunning();
-    EXPECT_FALSE(Checked(kParameterOverview));
+    EXPECT_FALSE(ItemChecked(kParameterOverview));
 
     EXPECT_EQ(CKnobOverview::GetDefaultPosition(), CGlobalRect(798, 185, 1280, 800));
     Command(kParameterOverview);
     CKnobOverview* const overview = TOverviewToggler::GetFloater();
     ASSERT_NE(overview, nullptr);
     EXPECT_EQ(ClientOf(overview), CGlobalRect(798, 185, 1280, 800));
-    EXPECT_TRUE(Checked(kParameterOverview));
+    EXPECT_TRUE(ItemChecked(kParameterOverview));
     NSVostrane::s16 size[4] = {};
     overview->GetMinMaxSize(&size[0], &size[1], &size[2], &size[3]);
     EXPECT_EQ(size[0], 482);
@@ -104,7 +59,7 @@ TEST_F(KnobOverviewWindowTest, TheCommandShowsAndHidesItAtItsDefaultPlace)
     IdlePass();
     EXPECT_FALSE(TOverviewToggler::IsOpen());
     EXPECT_FALSE(overview->IsShown());
-    EXPECT_FALSE(Checked(kParameterOverview));
+    EXPECT_FALSE(ItemChecked(kParameterOverview));
     Command(kParameterOverview);
     EXPECT_EQ(TOverviewToggler::GetFloater(), overview);
     EXPECT_TRUE(overview->IsShown());

@@ -3,7 +3,7 @@
 // checked while it is shown; its open flag and frame are kept from one
 // run's quit to the next run's start.
 
-#include "tests/gui/app/editorapp/EditorAppFixture.h"
+#include "tests/gui/app/editorapp/FloaterWindowFixture.h"
 
 #include "Vostrane/Core/menus/CMenu.h"
 #include "Vostrane/Core/menus/CMenuBar.h"
@@ -27,49 +27,22 @@ using TSynthToggler = NSVostrane::CWindowTogglerEx<CSynthFloater>;
 
 constexpr NSVostrane::TMenuCommandID kPatchSettings = 1005;
 
-class SynthTogglerTest : public NSEditorAppTest::EditorAppFixture
+class SynthTogglerTest : public NSEditorAppTest::FloaterWindowFixture
 {
 protected:
-    void Command(NSVostrane::TMenuCommandID command)
-    {
-        fEditor->HandleMenuSelection(fEditor->GetMenuBar(), command);
-    }
-
-    // The item's check mark as the menu bar prepares the menus.
-    bool Checked(NSVostrane::TMenuCommandID command)
-    {
-        NSVostrane::CMenuBar& bar = *fEditor->GetMenuBar();
-        bar.ResetAllMenuItems();
-        fEditor->SetupMenus(&bar);
-        NSVostrane::CMenu* menu = nullptr;
-        NSVostrane::u16 index = 0;
-        EXPECT_TRUE(bar.CommandIDToMenu(command, &menu, &index));
-        NSVostrane::CMenuItemInfo info;
-        if (menu != nullptr)
-            menu->GetItemInfo(index, &info);
-        return info.fCheckedFlag;
-    }
-
-    static CGlobalRect ClientOf(NSVostrane::CABCWindow const* window)
-    {
-        CGlobalRect client;
-        if (window != nullptr)
-            window->GetClientRect(&client);
-        return client;
-    }
 };
 
 TEST_F(SynthTogglerTest, ItsCommandShowsAndHidesTheOneWindowAtItsDefaultPlace)
 {
     MakeApp().StartRunning();
     EXPECT_EQ(TSynthToggler::GetFloater(), nullptr);
-    EXPECT_FALSE(Checked(kPatchSettings));
+    EXPECT_FALSE(ItemChecked(kPatchSettings));
 
     Command(kPatchSettings);
     CSynthFloater* const floater = TSynthToggler::GetFloater();
     ASSERT_NE(floater, nullptr);
     EXPECT_TRUE(floater->IsShown());
-    EXPECT_TRUE(Checked(kPatchSettings));
+    EXPECT_TRUE(ItemChecked(kPatchSettings));
     EXPECT_TRUE(ClientOf(floater).IsEqual(CSynthFloater::GetDefaultPosition()));
     EXPECT_EQ(CPatchManager::gPatchFloater, &floater->GetCanvas());
 
@@ -77,13 +50,13 @@ TEST_F(SynthTogglerTest, ItsCommandShowsAndHidesTheOneWindowAtItsDefaultPlace)
     IdlePass();
     EXPECT_EQ(TSynthToggler::GetFloater(), floater);
     EXPECT_FALSE(floater->IsShown());
-    EXPECT_FALSE(Checked(kPatchSettings));
+    EXPECT_FALSE(ItemChecked(kPatchSettings));
     EXPECT_EQ(CPatchManager::gPatchFloater, &floater->GetCanvas());
 
     Command(kPatchSettings);
     EXPECT_EQ(TSynthToggler::GetFloater(), floater);
     EXPECT_TRUE(floater->IsShown());
-    EXPECT_TRUE(Checked(kPatchSettings));
+    EXPECT_TRUE(ItemChecked(kPatchSettings));
     EXPECT_TRUE(fAnswerer->Shown().empty());
 }
 

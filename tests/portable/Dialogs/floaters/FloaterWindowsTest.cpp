@@ -3,7 +3,7 @@
 // item's check mark, and their open flags and frames kept from one run's
 // quit to the next run's start.
 
-#include "tests/gui/app/editorapp/EditorAppFixture.h"
+#include "tests/gui/app/editorapp/FloaterWindowFixture.h"
 
 #include "Vostrane/Core/menus/CMenu.h"
 #include "Vostrane/Core/menus/CMenuBar.h"
@@ -16,18 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-
-namespace NSVostrane
-{
-inline bool operator==(const CGlobalRect& a, const CGlobalRect& b)
-{
-    return a.IsEqual(b);
-}
-inline void PrintTo(const CGlobalRect& r, std::ostream* os)
-{
-    *os << "(" << r.fLeft << ", " << r.fTop << ", " << r.fRight << ", " << r.fBottom << ")";
-}
-} // namespace NSVostrane
 
 namespace NSFloaterTest
 {
@@ -42,43 +30,10 @@ using TNotesToggler = NSVostrane::CWindowToggler<CDialogNotes>;
 constexpr NSVostrane::TMenuCommandID kPerformanceSettings = 350;
 constexpr NSVostrane::TMenuCommandID kNotes = 1002;
 
-class FloaterWindowsTest : public NSEditorAppTest::EditorAppFixture
+class FloaterWindowsTest : public NSEditorAppTest::FloaterWindowFixture
 {
 protected:
-    void Command(NSVostrane::TMenuCommandID command)
-    {
-        fEditor->HandleMenuSelection(fEditor->GetMenuBar(), command);
-    }
-
-    // The notes item's check mark as the menu bar prepares the menus.
-    bool NotesChecked()
-    {
-        NSVostrane::CMenuBar& bar = *fEditor->GetMenuBar();
-        bar.ResetAllMenuItems();
-        fEditor->SetupMenus(&bar);
-        NSVostrane::CMenu* menu = nullptr;
-        NSVostrane::u16 index = 0;
-        EXPECT_TRUE(bar.CommandIDToMenu(kNotes, &menu, &index));
-        NSVostrane::CMenuItemInfo info;
-        if (menu != nullptr)
-            menu->GetItemInfo(index, &info);
-        return info.fCheckedFlag;
-    }
-
-    static CGlobalRect ClientOf(NSVostrane::CABCWindow const* window)
-    {
-        CGlobalRect client;
-        if (window != nullptr)
-            window->GetClientRect(&client);
-        return client;
-    }
-
-    static void MoveTo(NSVostrane::CABCWindow* window, CGlobalRect const& client)
-    {
-        CGlobalRect frame;
-        window->ClientToFrame(&client, &frame);
-        window->Position(&frame);
-    }
+    bool NotesChecked() { return ItemChecked(kNotes); }
 };
 
 TEST_F(FloaterWindowsTest, WithoutPreferencesTheFloatersOpenAtTheirDefaultPlaces)

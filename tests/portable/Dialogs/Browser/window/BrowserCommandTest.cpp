@@ -1,9 +1,9 @@
 // The browser in the real editor application: the Window menu's command
 // toggles it and checks its item while it is open, a browser that cannot be
-// made (a failing allocation, FailingAllocation.cpp) is reported, and the open flag and frame kept at quit open it again
-// at the next start.
+// made (a failing allocation, FailingAllocation.cpp) is reported, and the open flag and frame kept
+// at quit open it again at the next start.
 
-#include "tests/gui/app/editorapp/EditorAppFixture.h"
+#include "tests/gui/app/editorapp/FloaterWindowFixture.h"
 
 #include "Vostrane/Core/app/DeferredAlert.h"
 #include "Vostrane/Core/menus/CMenu.h"
@@ -34,37 +34,11 @@ std::string Text(CGlobalRect const& r)
            "," + std::to_string(r.fBottom);
 }
 
-class BrowserCommandTest : public NSEditorAppTest::EditorAppFixture
+class BrowserCommandTest : public NSEditorAppTest::FloaterWindowFixture
 {
 protected:
-    void Command(NSVostrane::TMenuCommandID command)
-    {
-        fEditor->HandleMenuSelection(fEditor->GetMenuBar(), command);
-    }
-
     // The browser item's check mark as the menu bar prepares the menus.
-    bool BrowserChecked()
-    {
-        NSVostrane::CMenuBar& bar = *fEditor->GetMenuBar();
-        bar.ResetAllMenuItems();
-        fEditor->SetupMenus(&bar);
-        NSVostrane::CMenu* menu = nullptr;
-        NSVostrane::u16 index = 0;
-        EXPECT_TRUE(bar.CommandIDToMenu(kBrowser, &menu, &index));
-        NSVostrane::CMenuItemInfo info;
-        if (menu != nullptr)
-            menu->GetItemInfo(index, &info);
-        EXPECT_FALSE(info.fDisabledFlag);
-        return info.fCheckedFlag;
-    }
-
-    static CGlobalRect ClientOf(NSVostrane::CABCWindow const* window)
-    {
-        CGlobalRect client;
-        if (window != nullptr)
-            window->GetClientRect(&client);
-        return client;
-    }
+    bool BrowserChecked() { return ItemChecked(kBrowser); }
 
     void TearDown() override
     {

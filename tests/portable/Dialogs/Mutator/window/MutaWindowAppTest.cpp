@@ -3,7 +3,7 @@
 // its item's check mark, and its open flag and frame kept from one run's
 // quit to the next run's start.
 
-#include "tests/gui/app/editorapp/EditorAppFixture.h"
+#include "tests/gui/app/editorapp/FloaterWindowFixture.h"
 
 #include "Vostrane/Core/menus/CMenu.h"
 #include "Vostrane/Core/menus/CMenuBar.h"
@@ -32,36 +32,11 @@ auto Tuple(CGlobalRect const& r)
     return std::make_tuple(r.fLeft, r.fTop, r.fRight, r.fBottom);
 }
 
-class MutaWindowAppTest : public NSEditorAppTest::EditorAppFixture
+class MutaWindowAppTest : public NSEditorAppTest::FloaterWindowFixture
 {
 protected:
-    void Command(NSVostrane::TMenuCommandID command)
-    {
-        fEditor->HandleMenuSelection(fEditor->GetMenuBar(), command);
-    }
-
     // The item's check mark as the menu bar prepares the menus.
-    bool Checked()
-    {
-        NSVostrane::CMenuBar& bar = *fEditor->GetMenuBar();
-        bar.ResetAllMenuItems();
-        fEditor->SetupMenus(&bar);
-        NSVostrane::CMenu* menu = nullptr;
-        NSVostrane::u16 index = 0;
-        EXPECT_TRUE(bar.CommandIDToMenu(kPatchMutator, &menu, &index));
-        NSVostrane::CMenuItemInfo info;
-        if (menu != nullptr)
-            menu->GetItemInfo(index, &info);
-        return info.fCheckedFlag;
-    }
-
-    static CGlobalRect ClientOf(NSVostrane::CABCWindow const* window)
-    {
-        CGlobalRect client;
-        if (window != nullptr)
-            window->GetClientRect(&client);
-        return client;
-    }
+    bool Checked() { return ItemChecked(kPatchMutator); }
 };
 
 TEST_F(MutaWindowAppTest, TheCommandTogglesTheWindowAtItsDefaultPlaceAndChecksItsItem)
