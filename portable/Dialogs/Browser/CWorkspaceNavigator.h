@@ -49,7 +49,7 @@ public:
     const CWNSpec& GetCurrentSpec() const { return fCurrent; }
 
     // The current entry's name as the list shows it: Mac Roman, "?" for a
-    // letter Mac Roman lacks (the spec keeps the native name); "/" for the
+    // letter Mac Roman lacks (the entry keeps its native name); "/" for the
     // root folder.
     void GetDisplayName(std::string& name) const;
     // A file spec of the entry; XBadFormat for the root folder, which has no
