@@ -94,6 +94,8 @@ function(q5_xvfb_test name)
   find_program(Q5_XVFB_RUN xvfb-run REQUIRED)
   add_test(NAME ${name}
            COMMAND ${Q5_XVFB_RUN} -a -s "-screen 0 1280x1024x24" ${ARG_COMMAND})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT
+  # A display test runs for many seconds: a high cost makes a parallel ctest
+  # start it among the first, so that it never ends a run alone.
+  set_tests_properties(${name} PROPERTIES COST 100 ENVIRONMENT
     "${Q5_TEST_ENV};LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan-display.supp:print_suppressions=0")
 endfunction()
