@@ -9,18 +9,14 @@
 #include "Vostrane/Core/menus/CMenuBar.h"
 #include "Vostrane/Core/windows/CWindowToggler.h"
 #include "gui/floaters/adjuster/CDialogGlobalModifiers.h"
-#include "platform/draw/CScreens.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace NSAdjusterTest
 {
 namespace
 {
 
-using NSTestSupport::CTestEditorApp;
 using NSVostrane::CGlobalRect;
 using TAdjusterToggler = NSVostrane::CWindowToggler<CDialogGlobalModifiers>;
 
@@ -28,16 +24,11 @@ constexpr NSVostrane::TMenuCommandID kPatchAdjuster = 1091;
 
 class PatchAdjusterWindowTest : public NSEditorAppTest::FloaterWindowFixture
 {
-protected:
 };
 
 TEST_F(PatchAdjusterWindowTest, WithoutPreferencesItOpensAtItsDefaultPlaceAndKeepsItsSize)
 {
-    NSPlatform::SScreenDevice main;
-    main.bounds = NSPlatform::SPixelRect{0, 0, 1280, 800};
-    main.isMain = true;
-    NSPlatform::CScreens::SetDevices({main});
-    MakeApp().StartRunning();
+    StartOnScreen();
 
     // Right of the mutator's default place, 40 below the screen's top.
     EXPECT_EQ(CDialogGlobalModifiers::GetDefaultPosition(), CGlobalRect(412, 40, 784, 90));
@@ -80,27 +71,15 @@ TEST_F(PatchAdjusterWindowTest, ItsOpenFlagAndFrameAreStoredAtQuitAndRestoredAtS
     for (SCase const& c : {SCase{"open at quit", false}, SCase{"closed before quit", true}})
     {
         SCOPED_TRACE(c.name);
-        CTestEditorApp& first = MakeApp();
-        fOnPass = [&]
-        {
-            if (first.fIdleCount == 1)
+        QuitAndRestart(
+            [&]
             {
                 Command(kPatchAdjuster);
                 MoveTo(TAdjusterToggler::GetFloater(), place);
                 if (c.closeAgain)
                     Command(kPatchAdjuster);
-            }
-            else if (first.fIdleCount == 3 || first.fIdleCount > 300)
-                first.RequestQuit();
-        };
-        first.Run();
-        EXPECT_LT(first.fIdleCount, 300);
-        EXPECT_EQ(TAdjusterToggler::GetFloater(), nullptr);
-        EndApp();
-        NSVostrane::CABCWindow::CloseAll();
-        fResources.Close();
-
-        MakeApp().StartRunning();
+            },
+            [] { EXPECT_EQ(TAdjusterToggler::GetFloater(), nullptr); });
         EXPECT_EQ(TAdjusterToggler::GetFloater() != nullptr, !c.closeAgain);
         EXPECT_EQ(CPrefManager::gPrefManager->fData.fGlobalModifiersDialog.fOpenOnStart,
                   !c.closeAgain);
@@ -110,11 +89,7 @@ TEST_F(PatchAdjusterWindowTest, ItsOpenFlagAndFrameAreStoredAtQuitAndRestoredAtS
             Command(kPatchAdjuster);
         EXPECT_EQ(ClientOf(TAdjusterToggler::GetFloater()), place);
         EXPECT_TRUE(ItemChecked(kPatchAdjuster));
-        NSVostrane::CABCWindow::CloseAll();
-        EndApp();
-        fResources.Close();
-        if (auto file = PreferencesFile())
-            std::filesystem::remove(*file);
+        EndAndForgetPreferences();
     }
 }
 

@@ -9,18 +9,14 @@
 #include "Vostrane/Core/menus/CMenuBar.h"
 #include "Vostrane/Core/windows/CWindowToggler.h"
 #include "gui/floaters/keyboard/CKeyboardFloater.h"
-#include "platform/draw/CScreens.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace NSKeyboardFloaterTest
 {
 namespace
 {
 
-using NSTestSupport::CTestEditorApp;
 using NSVostrane::CGlobalRect;
 using TKeyboardToggler = NSVostrane::CWindowToggler<CKeyboardFloater>;
 
@@ -28,16 +24,11 @@ constexpr NSVostrane::TMenuCommandID kVirtualKeyboard = 1001;
 
 class KeyboardTogglerTest : public NSEditorAppTest::FloaterWindowFixture
 {
-protected:
 };
 
 TEST_F(KeyboardTogglerTest, AtTheFirstStartItIsOpenAtItsDefaultPlaceAndItsCommandTogglesIt)
 {
-    NSPlatform::SScreenDevice main;
-    main.bounds = NSPlatform::SPixelRect{0, 0, 1280, 800};
-    main.isMain = true;
-    NSPlatform::CScreens::SetDevices({main});
-    MakeApp().StartRunning();
+    StartOnScreen();
 
     const CGlobalRect place(250, 728, 450, 778);
     EXPECT_EQ(CKeyboardFloater::GetDefaultPosition(), place);
@@ -70,10 +61,8 @@ TEST_F(KeyboardTogglerTest, OpenFlagFrameNoteAndModeAreStoredAtQuitAndRestoredAt
     for (SCase const& c : {SCase{"open at quit", false}, SCase{"closed before quit", true}})
     {
         SCOPED_TRACE(c.name);
-        CTestEditorApp& first = MakeApp();
-        fOnPass = [&]
-        {
-            if (first.fIdleCount == 1)
+        QuitAndRestart(
+            [&]
             {
                 CKeyboardFloater* floater = TKeyboardToggler::GetFloater();
                 ASSERT_NE(floater, nullptr);
@@ -81,18 +70,8 @@ TEST_F(KeyboardTogglerTest, OpenFlagFrameNoteAndModeAreStoredAtQuitAndRestoredAt
                 floater->SetMode(kKnobFloaterDrone);
                 if (c.closeAgain)
                     Command(kVirtualKeyboard);
-            }
-            else if (first.fIdleCount == 3 || first.fIdleCount > 300)
-                first.RequestQuit();
-        };
-        first.Run();
-        EXPECT_LT(first.fIdleCount, 300);
-        EXPECT_EQ(TKeyboardToggler::GetFloater(), nullptr);
-        EndApp();
-        NSVostrane::CABCWindow::CloseAll();
-        fResources.Close();
-
-        MakeApp().StartRunning();
+            },
+            [] { EXPECT_EQ(TKeyboardToggler::GetFloater(), nullptr); });
         CPrefManager const& prefs = *CPrefManager::gPrefManager;
         EXPECT_EQ(prefs.fData.fKeyboardFloater.fOpenOnStart, !c.closeAgain);
         EXPECT_EQ(TKeyboardToggler::GetFloater() != nullptr, !c.closeAgain);
@@ -102,11 +81,7 @@ TEST_F(KeyboardTogglerTest, OpenFlagFrameNoteAndModeAreStoredAtQuitAndRestoredAt
         EXPECT_EQ(ClientOf(TKeyboardToggler::GetFloater()), place);
         EXPECT_EQ(TKeyboardToggler::GetFloater()->GetMode(), kKnobFloaterDrone);
         EXPECT_EQ(TKeyboardToggler::GetFloater()->GetNote(), CKeyboardFloater::kDefaultNote);
-        NSVostrane::CABCWindow::CloseAll();
-        EndApp();
-        fResources.Close();
-        if (auto file = PreferencesFile())
-            std::filesystem::remove(*file);
+        EndAndForgetPreferences();
     }
 }
 

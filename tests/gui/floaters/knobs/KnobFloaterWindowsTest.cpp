@@ -11,19 +11,15 @@
 #include "Vostrane/Core/windows/CWindowTogglerEx.h"
 #include "gui/floaters/knobs/CDragDropKnobAssign.h"
 #include "gui/floaters/knobs/CKnobFloater.h"
-#include "platform/draw/CScreens.h"
 #include "portable/File/CPrefManager.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace NSKnobFloaterTest
 {
 namespace
 {
 
-using NSTestSupport::CTestEditorApp;
 using NSVostrane::CGlobalRect;
 using TKnobToggler = NSVostrane::CWindowTogglerEx<CKnobFloater>;
 
@@ -37,11 +33,7 @@ protected:
 
 TEST_F(KnobFloaterWindowsTest, TheCommandTogglesTheFloaterAtItsDefaultPlace)
 {
-    NSPlatform::SScreenDevice main;
-    main.bounds = NSPlatform::SPixelRect{0, 0, 1280, 800};
-    main.isMain = true;
-    NSPlatform::CScreens::SetDevices({main});
-    MakeApp().StartRunning();
+    StartOnScreen();
     ASSERT_NE(CDragDropKnobAssign::gDragDropManager, nullptr);
     EXPECT_EQ(CDragDropKnobAssign::gDragDropManager->CountTargets(), 0u);
     EXPECT_FALSE(Checked());
@@ -78,39 +70,21 @@ TEST_F(KnobFloaterWindowsTest, TheOpenFlagAndFrameAreStoredAtQuitAndRestoredAtSt
     for (bool closeAgain : {false, true})
     {
         SCOPED_TRACE(closeAgain ? "closed before quit" : "open at quit");
-        CTestEditorApp& first = MakeApp();
-        fOnPass = [&]
-        {
-            if (first.fIdleCount == 1)
+        QuitAndRestart(
+            [&]
             {
                 Command(kParameterPages);
-                CGlobalRect frame;
-                TKnobToggler::GetFloater()->ClientToFrame(&place, &frame);
-                TKnobToggler::GetFloater()->Position(&frame);
+                MoveTo(TKnobToggler::GetFloater(), place);
                 if (closeAgain)
                     Command(kParameterPages);
-            }
-            else if (first.fIdleCount == 3 || first.fIdleCount > 300)
-                first.RequestQuit();
-        };
-        first.Run();
-        EXPECT_LT(first.fIdleCount, 300);
-        EXPECT_EQ(TKnobToggler::GetFloater(), nullptr);
-        EndApp();
-        NSVostrane::CABCWindow::CloseAll();
-        fResources.Close();
-
-        MakeApp().StartRunning();
+            },
+            [] { EXPECT_EQ(TKnobToggler::GetFloater(), nullptr); });
         EXPECT_EQ(TKnobToggler::IsOpen(), !closeAgain);
         EXPECT_EQ(CPrefManager::gPrefManager->fData.fKnobFloater.fOpenOnStart, !closeAgain);
         if (closeAgain)
             Command(kParameterPages);
         EXPECT_TRUE(ClientOf(TKnobToggler::GetFloater()) == place);
-        NSVostrane::CABCWindow::CloseAll();
-        EndApp();
-        fResources.Close();
-        if (auto file = PreferencesFile())
-            std::filesystem::remove(*file);
+        EndAndForgetPreferences();
     }
 }
 

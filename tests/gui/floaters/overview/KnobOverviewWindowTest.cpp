@@ -9,18 +9,14 @@
 #include "Vostrane/Core/menus/CMenuBar.h"
 #include "Vostrane/Core/windows/CWindowTogglerEx.h"
 #include "gui/floaters/overview/CKnobOverview.h"
-#include "platform/draw/CScreens.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace NSOverviewTest
 {
 namespace
 {
 
-using NSTestSupport::CTestEditorApp;
 using NSVostrane::CGlobalRect;
 using TOverviewToggler = NSVostrane::CWindowTogglerEx<CKnobOverview>;
 
@@ -28,16 +24,11 @@ constexpr NSVostrane::TMenuCommandID kParameterOverview = 1006;
 
 class KnobOverviewWindowTest : public NSEditorAppTest::FloaterWindowFixture
 {
-protected:
 };
 
 TEST_F(KnobOverviewWindowTest, TheCommandShowsAndHidesItAtItsDefaultPlace)
 {
-    NSPlatform::SScreenDevice main;
-    main.bounds = NSPlatform::SPixelRect{0, 0, 1280, 800};
-    main.isMain = true;
-    NSPlatform::CScreens::SetDevices({main});
-    MakeApp().StartRunning();
+    StartOnScreen();
     EXPECT_FALSE(ItemChecked(kParameterOverview));
 
     EXPECT_EQ(CKnobOverview::GetDefaultPosition(), CGlobalRect(798, 185, 1280, 800));
@@ -68,24 +59,12 @@ TEST_F(KnobOverviewWindowTest, TheCommandShowsAndHidesItAtItsDefaultPlace)
 TEST_F(KnobOverviewWindowTest, ItsOpenFlagAndFrameAreStoredAtQuitAndRestoredAtStart)
 {
     const CGlobalRect place(100, 60, 582, 675);
-    CTestEditorApp& first = MakeApp();
-    fOnPass = [&]
-    {
-        if (first.fIdleCount == 1)
+    QuitAndRestart(
+        [&]
         {
             Command(kParameterOverview);
             MoveTo(TOverviewToggler::GetFloater(), place);
-        }
-        else if (first.fIdleCount == 3 || first.fIdleCount > 300)
-            first.RequestQuit();
-    };
-    first.Run();
-    EXPECT_LT(first.fIdleCount, 300);
-    EndApp();
-    NSVostrane::CABCWindow::CloseAll();
-    fResources.Close();
-
-    MakeApp().StartRunning();
+        });
     EXPECT_TRUE(TOverviewToggler::IsOpen());
     EXPECT_TRUE(CPrefManager::gPrefManager->fData.fKnobOverview.fOpenOnStart);
     EXPECT_EQ(ClientOf(TOverviewToggler::GetFloater()), place);

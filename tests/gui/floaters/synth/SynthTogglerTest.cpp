@@ -14,14 +14,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 namespace NSSynthFloaterTest
 {
 namespace
 {
 
-using NSTestSupport::CTestEditorApp;
 using NSVostrane::CGlobalRect;
 using TSynthToggler = NSVostrane::CWindowTogglerEx<CSynthFloater>;
 
@@ -29,7 +26,6 @@ constexpr NSVostrane::TMenuCommandID kPatchSettings = 1005;
 
 class SynthTogglerTest : public NSEditorAppTest::FloaterWindowFixture
 {
-protected:
 };
 
 TEST_F(SynthTogglerTest, ItsCommandShowsAndHidesTheOneWindowAtItsDefaultPlace)
@@ -71,41 +67,26 @@ TEST_F(SynthTogglerTest, OpenFlagAndFrameAreStoredAtQuitAndRestoredAtStart)
     for (SCase const& c : {SCase{"open at quit", false}, SCase{"closed before quit", true}})
     {
         SCOPED_TRACE(c.name);
-        CTestEditorApp& first = MakeApp();
-        fOnPass = [&]
-        {
-            if (first.fIdleCount == 1)
+        QuitAndRestart(
+            [&]
             {
                 Command(kPatchSettings);
-                CGlobalRect frame;
-                TSynthToggler::GetFloater()->ClientToFrame(&place, &frame);
-                TSynthToggler::GetFloater()->Position(&frame);
+                MoveTo(TSynthToggler::GetFloater(), place);
                 if (c.closeAgain)
                     Command(kPatchSettings);
-            }
-            else if (first.fIdleCount == 3 || first.fIdleCount > 300)
-                first.RequestQuit();
-        };
-        first.Run();
-        EXPECT_LT(first.fIdleCount, 300);
-        EXPECT_EQ(TSynthToggler::GetFloater(), nullptr);
-        EXPECT_EQ(CPatchManager::gPatchFloater, nullptr);
-        EndApp();
-        NSVostrane::CABCWindow::CloseAll();
-        fResources.Close();
-
-        MakeApp().StartRunning();
+            },
+            []
+            {
+                EXPECT_EQ(TSynthToggler::GetFloater(), nullptr);
+                EXPECT_EQ(CPatchManager::gPatchFloater, nullptr);
+            });
         EXPECT_EQ(CPrefManager::gPrefManager->fData.fSynthFloater.fOpenOnStart, !c.closeAgain);
         EXPECT_EQ(TSynthToggler::IsOpen(), !c.closeAgain);
         if (c.closeAgain)
             Command(kPatchSettings);
         ASSERT_NE(TSynthToggler::GetFloater(), nullptr);
         EXPECT_TRUE(ClientOf(TSynthToggler::GetFloater()).IsEqual(place));
-        NSVostrane::CABCWindow::CloseAll();
-        EndApp();
-        fResources.Close();
-        if (auto file = PreferencesFile())
-            std::filesystem::remove(*file);
+        EndAndForgetPreferences();
     }
 }
 

@@ -9,20 +9,16 @@
 #include "Vostrane/Core/menus/CMenuBar.h"
 #include "Vostrane/Core/windows/CWindowToggler.h"
 #include "Vostrane/Core/windows/CWindowTogglerEx.h"
-#include "platform/draw/CScreens.h"
 #include "portable/Dialogs/CDialogNotes.h"
 #include "portable/Dialogs/CDialogPerformance.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace NSFloaterTest
 {
 namespace
 {
 
-using NSTestSupport::CTestEditorApp;
 using NSVostrane::CGlobalRect;
 using TPerformanceToggler = NSVostrane::CWindowTogglerEx<CDialogPerformance>;
 using TNotesToggler = NSVostrane::CWindowToggler<CDialogNotes>;
@@ -38,11 +34,7 @@ protected:
 
 TEST_F(FloaterWindowsTest, WithoutPreferencesTheFloatersOpenAtTheirDefaultPlaces)
 {
-    NSPlatform::SScreenDevice main;
-    main.bounds = NSPlatform::SPixelRect{0, 0, 1280, 800};
-    main.isMain = true;
-    NSPlatform::CScreens::SetDevices({main});
-    MakeApp().StartRunning();
+    StartOnScreen();
 
     EXPECT_EQ(CDialogPerformance::GetDefaultPosition(), CGlobalRect(0, 575, 387, 800));
     EXPECT_EQ(CDialogNotes::GetDefaultPosition(), CGlobalRect(980, 200, 1280, 550));
@@ -107,10 +99,8 @@ TEST_F(FloaterWindowsTest, OpenFlagsAndFramesAreStoredAtQuitAndRestoredAtStart)
     for (SCase const& c : {SCase{"open at quit", false}, SCase{"closed before quit", true}})
     {
         SCOPED_TRACE(c.name);
-        CTestEditorApp& first = MakeApp();
-        fOnPass = [&]
-        {
-            if (first.fIdleCount == 1)
+        QuitAndRestart(
+            [&]
             {
                 Command(kPerformanceSettings);
                 Command(kNotes);
@@ -121,19 +111,12 @@ TEST_F(FloaterWindowsTest, OpenFlagsAndFramesAreStoredAtQuitAndRestoredAtStart)
                     Command(kPerformanceSettings);
                     Command(kNotes);
                 }
-            }
-            else if (first.fIdleCount == 3 || first.fIdleCount > 300)
-                first.RequestQuit();
-        };
-        first.Run();
-        EXPECT_LT(first.fIdleCount, 300);
-        EXPECT_EQ(TPerformanceToggler::GetFloater(), nullptr);
-        EXPECT_EQ(TNotesToggler::GetFloater(), nullptr);
-        EndApp();
-        NSVostrane::CABCWindow::CloseAll();
-        fResources.Close();
-
-        MakeApp().StartRunning();
+            },
+            []
+            {
+                EXPECT_EQ(TPerformanceToggler::GetFloater(), nullptr);
+                EXPECT_EQ(TNotesToggler::GetFloater(), nullptr);
+            });
         EXPECT_EQ(TPerformanceToggler::IsOpen(), !c.closeAgain);
         EXPECT_EQ(TNotesToggler::GetFloater() != nullptr, !c.closeAgain);
         CPrefManager const& prefs = *CPrefManager::gPrefManager;
@@ -148,11 +131,7 @@ TEST_F(FloaterWindowsTest, OpenFlagsAndFramesAreStoredAtQuitAndRestoredAtStart)
         }
         EXPECT_EQ(ClientOf(TPerformanceToggler::GetFloater()), performancePlace);
         EXPECT_EQ(ClientOf(TNotesToggler::GetFloater()), notesPlace);
-        NSVostrane::CABCWindow::CloseAll();
-        EndApp();
-        fResources.Close();
-        if (auto file = PreferencesFile())
-            std::filesystem::remove(*file);
+        EndAndForgetPreferences();
     }
 }
 

@@ -14,14 +14,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 namespace NSBrowserTest
 {
 namespace
 {
 
-using NSTestSupport::CTestEditorApp;
 using NSVostrane::CGlobalRect;
 using TToggler = NSVostrane::CWindowTogglerEx<CBrowser>;
 
@@ -110,30 +107,16 @@ TEST_F(BrowserCommandTest, TheOpenFlagAndFrameKeptAtQuitReopenTheBrowserAtStart)
     for (SCase const& c : {SCase{"open at quit", false}, SCase{"closed before quit", true}})
     {
         SCOPED_TRACE(c.name);
-        CTestEditorApp& first = MakeApp();
-        fOnPass = [&]
-        {
-            if (first.fIdleCount == 1)
+        QuitAndRestart(
+            [&]
             {
                 Command(kBrowser);
-                CGlobalRect frame;
-                TToggler::GetFloater()->ClientToFrame(&place, &frame);
-                TToggler::GetFloater()->Position(&frame);
+                MoveTo(TToggler::GetFloater(), place);
                 if (c.closeAgain)
                     Command(kBrowser);
-            }
-            else if (first.fIdleCount == 3 || first.fIdleCount > 300)
-                first.RequestQuit();
-        };
-        first.Run();
-        EXPECT_LT(first.fIdleCount, 300);
-        // The quit closes it for good.
-        EXPECT_EQ(TToggler::GetFloater(), nullptr);
-        EndApp();
-        NSVostrane::CABCWindow::CloseAll();
-        fResources.Close();
-
-        MakeApp().StartRunning();
+            },
+            // The quit closes it for good.
+            [] { EXPECT_EQ(TToggler::GetFloater(), nullptr); });
         EXPECT_EQ(TToggler::IsOpen(), !c.closeAgain);
         EXPECT_EQ(CPrefManager::gPrefManager->fData.fBrowser.fOpenOnStart, !c.closeAgain);
         if (c.closeAgain)
@@ -141,11 +124,7 @@ TEST_F(BrowserCommandTest, TheOpenFlagAndFrameKeptAtQuitReopenTheBrowserAtStart)
         EXPECT_EQ(Text(ClientOf(TToggler::GetFloater())), Text(place));
         if (CBrowser* browser = TToggler::GetFloater())
             NSVostrane::CABCWindow::Take(browser).reset();
-        NSVostrane::CABCWindow::CloseAll();
-        EndApp();
-        fResources.Close();
-        if (auto file = PreferencesFile())
-            std::filesystem::remove(*file);
+        EndAndForgetPreferences();
     }
 }
 

@@ -8,12 +8,9 @@
 #include "Vostrane/Core/menus/CMenu.h"
 #include "Vostrane/Core/menus/CMenuBar.h"
 #include "Vostrane/Core/windows/CWindowToggler.h"
-#include "platform/draw/CScreens.h"
 #include "portable/Dialogs/Mutator/CDialogMuta.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 #include <tuple>
 
 namespace NSMutaWindowTest
@@ -21,7 +18,6 @@ namespace NSMutaWindowTest
 namespace
 {
 
-using NSTestSupport::CTestEditorApp;
 using NSVostrane::CGlobalRect;
 using TToggler = NSVostrane::CWindowToggler<CDialogMuta>;
 
@@ -41,11 +37,7 @@ protected:
 
 TEST_F(MutaWindowAppTest, TheCommandTogglesTheWindowAtItsDefaultPlaceAndChecksItsItem)
 {
-    NSPlatform::SScreenDevice main;
-    main.bounds = NSPlatform::SPixelRect{0, 0, 1280, 800};
-    main.isMain = true;
-    NSPlatform::CScreens::SetDevices({main});
-    MakeApp().StartRunning();
+    StartOnScreen();
 
     EXPECT_EQ(Tuple(CDialogMuta::GetDefaultPosition()), std::make_tuple(40, 40, 412, 444));
     EXPECT_FALSE(Checked());
@@ -76,39 +68,21 @@ TEST_F(MutaWindowAppTest, ItsOpenFlagAndFrameAreStoredAtQuitAndRestoredAtStart)
     for (SCase const& c : {SCase{"open at quit", false}, SCase{"closed before quit", true}})
     {
         SCOPED_TRACE(c.name);
-        CTestEditorApp& first = MakeApp();
-        fOnPass = [&]
-        {
-            if (first.fIdleCount == 1)
+        QuitAndRestart(
+            [&]
             {
                 Command(kPatchMutator);
-                CGlobalRect frame;
-                TToggler::GetFloater()->ClientToFrame(&place, &frame);
-                TToggler::GetFloater()->Position(&frame);
+                MoveTo(TToggler::GetFloater(), place);
                 if (c.closeAgain)
                     Command(kPatchMutator);
-            }
-            else if (first.fIdleCount == 3 || first.fIdleCount > 300)
-                first.RequestQuit();
-        };
-        first.Run();
-        EXPECT_LT(first.fIdleCount, 300);
-        EXPECT_EQ(TToggler::GetFloater(), nullptr);
-        EndApp();
-        NSVostrane::CABCWindow::CloseAll();
-        fResources.Close();
-
-        MakeApp().StartRunning();
+            },
+            [] { EXPECT_EQ(TToggler::GetFloater(), nullptr); });
         EXPECT_EQ(TToggler::GetFloater() != nullptr, !c.closeAgain);
         EXPECT_EQ(CPrefManager::gPrefManager->fData.fMutatorDialog.fOpenOnStart, !c.closeAgain);
         if (c.closeAgain)
             Command(kPatchMutator);
         EXPECT_EQ(Tuple(ClientOf(TToggler::GetFloater())), Tuple(place));
-        NSVostrane::CABCWindow::CloseAll();
-        EndApp();
-        fResources.Close();
-        if (auto file = PreferencesFile())
-            std::filesystem::remove(*file);
+        EndAndForgetPreferences();
     }
 }
 
