@@ -148,6 +148,16 @@ void CPatchBackground::SetMutaLockVisible(bool visible)
 
 void CPatchBackground::UpdateVelorixGraphics()
 {
+    // The panels of a patch still on its way from the instrument wait for
+    // the set-up pass its answers owe, as its records' updates do.
+    CPatch const* patch = GetPatch();
+    const bool fetching = patch != nullptr && patch->IsPatchDirty();
     for (std::size_t i = 0; i < CountSubViews(); ++i)
-        GetSubView(i)->UpdateGraphics();
+    {
+        NSVostrane::CView* view = GetSubView(i);
+        if (auto* panel = dynamic_cast<CPanel*>(view); fetching && panel != nullptr)
+            panel->MarkModelChanged();
+        else
+            view->UpdateGraphics();
+    }
 }

@@ -135,7 +135,14 @@ void CPatchBackground::PrfGraphicalUpdate(unsigned char module)
             fHeldUpdates.push_back(module);
         return;
     }
-    if (CPanel* panel = GetPanel(module))
+    CPanel* panel = GetPanel(module);
+    if (panel == nullptr)
+        return;
+    // A patch still on its way from the instrument is locked, and the set-up
+    // pass its answers owe reads the panel once for all its records.
+    if (GetPatch()->IsPatchDirty())
+        panel->MarkModelChanged();
+    else
         panel->UpdateGraphics();
 }
 

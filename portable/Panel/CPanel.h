@@ -428,6 +428,9 @@ private:
     CModule* fModule = nullptr;
     bool fSelected = false;
     bool fDrawnSelected = false;
+    // The selected flag the panel last read the model with: a new selection
+    // is read once, not at every tracked pass until the next full redraw.
+    bool fReadSelected = false;
     NSVostrane::u8 fOwnID = 0;
     NSFile_V7::EContext fOwnContext = NSFile_V7::kVoiceArea;
     std::unique_ptr<CNameBar> fNameBar;

@@ -193,7 +193,7 @@ CPanel::SShownModel CPanel::CurrentModel() const
 bool CPanel::ShowsCurrentModel() const
 {
     if (!NSVostrane::CApplication::IsTrackedSetup() || fModelChanged || fRedraw ||
-        fSelected != fDrawnSelected || fShown.fPatch == nullptr)
+        fSelected != fReadSelected || fShown.fPatch == nullptr)
         return false;
     const SShownModel now = CurrentModel();
     return now.fPatch == fShown.fPatch && now.fViewStamp == fShown.fViewStamp &&
@@ -223,6 +223,7 @@ void CPanel::UpdateGraphics()
     }
     NSVostrane::CGroupView::UpdateGraphics();
     fShown = CurrentModel();
+    fReadSelected = fSelected;
     fModelChanged = false;
 }
 

@@ -129,6 +129,9 @@ public:
     // the slot's patch name in its header.
     bool IsPatchConnected(CSynthPort::TSlot slot) const;
     CPatch* GetPatch(TSlot slot) const;
+    // The slots whose patch still has records to fetch from the instrument
+    // (CPatch::IsPatchDirty), bit n for slot n.
+    unsigned GetFetchingSlots() const;
     std::string GetSlotPatchName(CSynthPort::TSlot slot) const;
     void SetSlotPatchName(TSlot slot, std::string const& name);
     // A user bubble awaits the instrument's answers: no other may go now.

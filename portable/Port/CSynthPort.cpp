@@ -246,6 +246,7 @@ void CSynthPort::Idle()
         case CTimeoutManager::EAction::kNothing:
             break;
         }
+        RunOwedSetup(FetchingSlots());
     }
     catch (...)
     {
@@ -302,6 +303,7 @@ void CSynthPort::HandleReceivedData()
 {
     const auto deadline = static_cast<TMilliSecond>(static_cast<NSVostrane::u32>(Now()) +
                                                     static_cast<NSVostrane::u32>(kReceiveBudgetMS));
+    const unsigned fetchingBefore = FetchingSlots();
     ESetupOwed owed = ESetupOwed::kNone;
     while (IsMessageAvailable() && CTimer::MSBetween(Now(), deadline) > 0)
     {
@@ -336,12 +338,33 @@ void CSynthPort::HandleReceivedData()
     case ESetupOwed::kNone:
         break;
     case ESetupOwed::kTracked:
-        NSVostrane::CApplication::TrackedSetupIfRunning();
+        fTrackedSetupOwed = true;
+        RunOwedSetup(fetchingBefore);
         break;
     case ESetupOwed::kFull:
+        fTrackedSetupOwed = false;
+        fLastSetupMS = Now();
         ForceSetup();
         break;
     }
+}
+
+unsigned CSynthPort::FetchingSlots() const
+{
+    return fSynth ? fSynth->GetFetchingSlots() : 0;
+}
+
+void CSynthPort::RunOwedSetup(unsigned fetchingBefore)
+{
+    if (!fTrackedSetupOwed)
+        return;
+    const unsigned fetching = FetchingSlots();
+    if (fetching != 0 && (fetchingBefore & ~fetching) == 0 &&
+        CTimer::MSBetween(fLastSetupMS, Now()) < kFetchSetupMS)
+        return;
+    fTrackedSetupOwed = false;
+    fLastSetupMS = Now();
+    NSVostrane::CApplication::TrackedSetupIfRunning();
 }
 
 void CSynthPort::HandleMessage(const CInputMessage& message, ESetupOwed& owed)

@@ -90,6 +90,9 @@ public:
     // Time spent on received messages per Idle, in ms; the deadline is
     // tested before each message.
     static constexpr NSVostrane::s32 kReceiveBudgetMS = 500;
+    // While a patch is fetched, the longest its arriving records wait for
+    // the set-up pass that shows them: one display frame.
+    static constexpr NSVostrane::s32 kFetchSetupMS = 16;
     static constexpr std::size_t kSlotCount = CLedBlinkData::kSlotStores;
 
     // The request time (set when a request goes out) and the last receive
@@ -276,6 +279,14 @@ private:
         kFull
     };
     void HandleMessage(const CInputMessage& message, ESetupOwed& owed);
+    // The slots whose patch is being fetched (CSynth::GetFetchingSlots).
+    unsigned FetchingSlots() const;
+    // Runs the tracked set-up pass that answers owe, unless a patch is still
+    // being fetched, none of those fetched before (fetchingBefore) has
+    // become whole, and the last pass ran less than kFetchSetupMS ago: the
+    // records of a patch on its way show at most once a frame, a whole patch
+    // and every other answer at once.
+    void RunOwedSetup(unsigned fetchingBefore);
     void CheckVersionMessage(const CInputMessage& message);
     void SendVersionRequest();
     void CleanDirtyData();
@@ -297,6 +308,10 @@ private:
     std::string fErrorDetail;
     CTimeoutManager fTimeoutManager;
     bool fWaiting = false;
+    // A tracked pass that answers owe (see RunOwedSetup), and when this
+    // port's last set-up pass ran.
+    bool fTrackedSetupOwed = false;
+    NSVostrane::TMilliSecond fLastSetupMS = 0;
     std::uint16_t fRetryCount = 0;
     EStatus fStatus = EStatus::kUnidentified;
     std::unique_ptr<CSynth> fSynth;

@@ -36,6 +36,15 @@ CPatch* CSynth::GetPatch(TSlot slot) const
                                    : nullptr;
 }
 
+unsigned CSynth::GetFetchingSlots() const
+{
+    unsigned fetching = 0;
+    for (unsigned char number = 0; number < GetNumberOfSlots(); ++number)
+        if (CPatch const* patch = GetPatch(TSlot(number)); patch != nullptr && patch->IsPatchDirty())
+            fetching |= 1u << number;
+    return fetching;
+}
+
 std::string CSynth::GetSlotPatchName(CSynthPort::TSlot slot) const
 {
     return fPerformance != nullptr ? fPerformance->GetPatchName(CPerformance::TSlot(slot.fValue))

@@ -3,6 +3,7 @@
 // for byte. Each case starts with every panel's face picture kept, so a face
 // picture that outlives a change shows up as a difference.
 
+#include "Vostrane/Core/app/CApplication.h"
 #include "gui/PatchWindow/CCableRenderer.h"
 #include "gui/PatchWindow/CPatchBackground.h"
 #include "gui/PatchWindow/CPatchView.h"
@@ -185,6 +186,31 @@ TEST_P(RedrawRegionTest, RedrawsOnlyTheChangedViewsAndShowsWhatAFullRedrawShows)
     for (std::size_t i = 0; i < full.size(); ++i)
         differing += redrawn[i] != full[i] ? 1 : 0;
     EXPECT_EQ(differing, 0u) << "bytes differ from a full redraw";
+}
+
+// A new selection is read once: a selected panel that has drawn its face
+// twice keeps the picture through set-up passes that change nothing, as an
+// unselected one does, instead of reading itself again at every pass.
+TEST_F(RedrawRegionTest, ASelectedPanelKeepsItsFaceThroughPassesThatChangeNothing)
+{
+    fPatch->AddToSelection(&Panel(1));
+    NSVostrane::CApplication::TrackedSetupIfRunning();
+    for (int i = 0; i < 2; ++i)
+    {
+        fWindow->Invalidate();
+        Pump();
+    }
+    const std::size_t kept = CPanelFace::KeptBytes();
+    ASSERT_GT(kept, 0u);
+    for (int pass = 0; pass < 3; ++pass)
+    {
+        NSVostrane::CApplication::TrackedSetupIfRunning();
+        EXPECT_EQ(CPanelFace::KeptBytes(), kept) << "pass " << pass;
+    }
+    // A deselection is a change: the panel reads itself and lets its face go.
+    fPatch->ClearSelection();
+    NSVostrane::CApplication::TrackedSetupIfRunning();
+    EXPECT_LT(CPanelFace::KeptBytes(), kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, RedrawRegionTest, ::testing::ValuesIn(kCases),
