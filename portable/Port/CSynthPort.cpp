@@ -246,7 +246,8 @@ void CSynthPort::Idle()
         case CTimeoutManager::EAction::kNothing:
             break;
         }
-        RunOwedSetup(FetchingSlots());
+        if (fTrackedSetupOwed)
+            RunOwedSetup(FetchingSlots());
     }
     catch (...)
     {
@@ -301,6 +302,8 @@ void CSynthPort::SendRealTimeMessage(const COutputMessage& message)
 
 void CSynthPort::HandleReceivedData()
 {
+    if (!IsMessageAvailable())
+        return;
     const auto deadline = static_cast<TMilliSecond>(static_cast<NSVostrane::u32>(Now()) +
                                                     static_cast<NSVostrane::u32>(kReceiveBudgetMS));
     const unsigned fetchingBefore = FetchingSlots();
