@@ -148,16 +148,27 @@ void CPatchBackground::SetMutaLockVisible(bool visible)
 
 void CPatchBackground::UpdateVelorixGraphics()
 {
-    // The panels of a patch still on its way from the instrument wait for
-    // the set-up pass its answers owe, as its records' updates do.
-    CPatch const* patch = GetPatch();
-    const bool fetching = patch != nullptr && patch->IsPatchDirty();
+    const bool fetching = IsFetching();
     for (std::size_t i = 0; i < CountSubViews(); ++i)
     {
         NSVostrane::CView* view = GetSubView(i);
-        if (auto* panel = dynamic_cast<CPanel*>(view); fetching && panel != nullptr)
-            panel->MarkModelChanged();
+        if (auto* panel = dynamic_cast<CPanel*>(view))
+            RefreshPanel(*panel, fetching);
         else
             view->UpdateGraphics();
     }
+}
+
+bool CPatchBackground::IsFetching() const
+{
+    CPatch const* patch = GetPatch();
+    return patch != nullptr && patch->IsPatchDirty();
+}
+
+void CPatchBackground::RefreshPanel(CPanel& panel, bool fetching)
+{
+    if (fetching)
+        panel.MarkModelChanged();
+    else
+        panel.UpdateGraphics();
 }

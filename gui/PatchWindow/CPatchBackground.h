@@ -230,6 +230,13 @@ private:
     // the function gives.
     void HintViewParams(std::string (*text)(CModule const& module, unsigned char param));
 
+    // Whether this canvas's patch is still on its way from the instrument
+    // (CPatch::IsPatchDirty): it is locked, and the set-up pass its answers
+    // owe reads its panels once for all their records.
+    bool IsFetching() const;
+    // Reads the panel now, or marks it for that pass while fetching.
+    static void RefreshPanel(CPanel& panel, bool fetching);
+
     void StartRubberBand(NSVostrane::CLocalPoint const& point);
     // The band's two exclusive-or frames, cut to the view.
     void DrawRubberBand();

@@ -135,15 +135,8 @@ void CPatchBackground::PrfGraphicalUpdate(unsigned char module)
             fHeldUpdates.push_back(module);
         return;
     }
-    CPanel* panel = GetPanel(module);
-    if (panel == nullptr)
-        return;
-    // A patch still on its way from the instrument is locked, and the set-up
-    // pass its answers owe reads the panel once for all its records.
-    if (GetPatch()->IsPatchDirty())
-        panel->MarkModelChanged();
-    else
-        panel->UpdateGraphics();
+    if (CPanel* panel = GetPanel(module))
+        RefreshPanel(*panel, IsFetching());
 }
 
 void CPatchBackground::HoldGraphicalUpdates()
@@ -157,8 +150,12 @@ void CPatchBackground::ReleaseGraphicalUpdates()
         return;
     const std::vector<unsigned char> held = std::move(fHeldUpdates);
     fHeldUpdates.clear();
+    if (GetPatch() == nullptr || !HasView())
+        return;
+    const bool fetching = IsFetching();
     for (const unsigned char module : held)
-        PrfGraphicalUpdate(module);
+        if (CPanel* panel = GetPanel(module))
+            RefreshPanel(*panel, fetching);
 }
 
 void CPatchBackground::PrfSetParam(unsigned char module, unsigned char param, unsigned char)
