@@ -1,6 +1,7 @@
 #include "platform/draw/CSurface.h"
 
 #include "platform/draw/CPixel.h"
+#include "platform/draw/CPixelBlockCache.h"
 #include "platform/draw/XDrawError.h"
 
 #include <algorithm>
@@ -19,11 +20,17 @@ void CheckSize(int width, int height)
 
 // Pixels for a constructor that writes every one of them itself; the byte
 // past the last row is zero.
-std::unique_ptr<std::uint8_t[]> PixelsForOverwrite(std::size_t size)
+CPixelBlock PixelsForOverwrite(std::size_t size)
 {
-    auto pixels = std::make_unique_for_overwrite<std::uint8_t[]>(size + 1);
-    pixels[size] = 0;
+    CPixelBlock pixels = CPixelBlockCache::Shared().Take(size + 1, false);
+    pixels.Data()[size] = 0;
     return pixels;
+}
+
+// Zero pixels, and a zero byte past the last row.
+CPixelBlock ZeroPixels(std::size_t size)
+{
+    return CPixelBlockCache::Shared().Take(size + 1, true);
 }
 } // namespace
 
@@ -45,7 +52,7 @@ CSurface::CSurface(int width, int height, int depth)
     : fWidth(width), fHeight(height), fDepth(depth), fRowBytes(0)
 {
     Shape(depth);
-    fPixels = std::make_unique<std::uint8_t[]>(std::size_t(fRowBytes) * std::size_t(height) + 1);
+    fPixels = ZeroPixels(std::size_t(fRowBytes) * std::size_t(height));
 }
 
 CSurface::CSurface(int width, int height, int depth, SColor fill)
@@ -98,7 +105,7 @@ CSurface::CSurface(int width, int height, const CColorTable& table)
 {
     CheckSize(width, height);
     fRowBytes = RowBytesFor(width, 8);
-    fPixels = std::make_unique<std::uint8_t[]>(std::size_t(fRowBytes) * std::size_t(height) + 1);
+    fPixels = ZeroPixels(std::size_t(fRowBytes) * std::size_t(height));
     fTable = std::make_unique<CColorTable>(table);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/draw/CColorTable.h"
+#include "platform/draw/CPixelBlock.h"
 #include "platform/draw/SColor.h"
 #include "platform/draw/SPixelRect.h"
 
@@ -45,10 +46,10 @@ public:
     int Depth() const { return fDepth; }
     int RowBytes() const { return fRowBytes; }
     SPixelRect Bounds() const { return SPixelRect{0, 0, fWidth, fHeight}; }
-    std::uint8_t* Base() { return fPixels.get(); }
-    const std::uint8_t* Base() const { return fPixels.get(); }
-    std::uint8_t* Row(int y) { return fPixels.get() + std::size_t(y) * fRowBytes; }
-    const std::uint8_t* Row(int y) const { return fPixels.get() + std::size_t(y) * fRowBytes; }
+    std::uint8_t* Base() { return fPixels.Data(); }
+    const std::uint8_t* Base() const { return fPixels.Data(); }
+    std::uint8_t* Row(int y) { return fPixels.Data() + std::size_t(y) * fRowBytes; }
+    const std::uint8_t* Row(int y) const { return fPixels.Data() + std::size_t(y) * fRowBytes; }
 
     // The colour table of an 8-bit surface; none for other depths.
     const CColorTable* Table() const { return fTable.get(); }
@@ -71,7 +72,7 @@ private:
     int fHeight;
     int fDepth;
     int fRowBytes;
-    std::unique_ptr<std::uint8_t[]> fPixels;
+    CPixelBlock fPixels;
     std::unique_ptr<CColorTable> fTable;
 };
 
