@@ -31,10 +31,13 @@ std::array<unsigned char, 65536> gScratch{};
 constexpr std::uint8_t kBothFlags =
     TOutputMessageHeader::kBubbleBeginFlag | TOutputMessageHeader::kBubbleEndFlag;
 
+// The user lock shows in the windows' menus, tool bars and clicks, which read
+// it at every pass, never in a module's panel: a panel whose own record says
+// that nothing it shows changed keeps its face.
 void Invalidate()
 {
     if (NSVostrane::CApplication* application = NSVostrane::CApplication::Get())
-        application->ForceInvalidate();
+        application->TrackedInvalidate();
 }
 } // namespace
 

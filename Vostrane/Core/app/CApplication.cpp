@@ -1074,6 +1074,19 @@ void CApplication::TrackedSetupIfRunning()
         app->TrackedSetup();
 }
 
+void CApplication::TrackedInvalidate()
+{
+    if (gFullSetupOwed)
+    {
+        ForceInvalidate();
+        return;
+    }
+    const bool tracked = gTrackedSetup;
+    gTrackedSetup = true;
+    const CScopeExit restore([tracked] { gTrackedSetup = tracked; });
+    ForceInvalidate();
+}
+
 bool CApplication::IsTrackedSetup()
 {
     return gTrackedSetup;

@@ -180,8 +180,13 @@ public:
     // everything. Main thread only; nothing without an application.
     void TrackedSetup();
     static void TrackedSetupIfRunning();
-    // True only while the passes of a TrackedSetup run (a ForceSetup nested
-    // in them is a full pass again).
+    // ForceInvalidate's passes for a change that no view's record keeps
+    // (a view that shows it reads it at every pass): a view whose record
+    // says that nothing it shows changed may return at once, as in
+    // TrackedSetup. While a full set-up is owed, a plain ForceInvalidate.
+    void TrackedInvalidate();
+    // True only while the passes of a TrackedSetup or TrackedInvalidate run
+    // (a ForceSetup nested in them is a full pass again).
     static bool IsTrackedSetup();
     // For a change applied without its pass that no view's record can tell:
     // the next TrackedSetup is a full pass. Any full pass pays the debt.

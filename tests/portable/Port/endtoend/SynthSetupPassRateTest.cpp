@@ -17,15 +17,17 @@ namespace NSSynthEndToEnd
 namespace
 {
 
-// A window that counts the tracked set-up passes it takes part in.
+// A window that counts the tracked set-up passes it takes part in (a set-up
+// pass, unlike a bare invalidation such as the user lock's, first hands each
+// window its change requests).
 class CPassCountingWindow : public NSVostrane::CABCWindow
 {
 public:
-    void SetupState() override
+    void HandleChangeRequests() override
     {
         if (NSVostrane::CApplication::IsTrackedSetup())
             ++fTrackedPasses;
-        CABCWindow::SetupState();
+        CABCWindow::HandleChangeRequests();
     }
 
     int fTrackedPasses = 0;
