@@ -213,6 +213,36 @@ TEST_F(RedrawRegionTest, ASelectedPanelKeepsItsFaceThroughPassesThatChangeNothin
     EXPECT_LT(CPanelFace::KeptBytes(), kept);
 }
 
+// An invalidation for a change no panel shows (the user lock's) passes over
+// every window, yet a panel keeps its face, unless a full pass is owed.
+TEST_F(RedrawRegionTest, AnInvalidationNoPanelShowsKeepsTheirFacesUnlessAFullPassIsOwed)
+{
+    for (int i = 0; i < 2; ++i)
+    {
+        fWindow->Invalidate();
+        Pump();
+    }
+    const std::size_t kept = CPanelFace::KeptBytes();
+    ASSERT_GT(kept, 0u);
+    NSVostrane::CApplication* application = NSVostrane::CApplication::Get();
+    ASSERT_NE(application, nullptr);
+    application->TrackedInvalidate();
+    EXPECT_EQ(CPanelFace::KeptBytes(), kept);
+    NSVostrane::CApplication::OweFullSetup();
+    application->TrackedInvalidate();
+    EXPECT_LT(CPanelFace::KeptBytes(), kept);
+    // The plain invalidation did not pay the debt: the next tracked set-up
+    // is still a full one.
+    for (int i = 0; i < 2; ++i)
+    {
+        fWindow->Invalidate();
+        Pump();
+    }
+    ASSERT_EQ(CPanelFace::KeptBytes(), kept);
+    NSVostrane::CApplication::TrackedSetupIfRunning();
+    EXPECT_LT(CPanelFace::KeptBytes(), kept);
+}
+
 INSTANTIATE_TEST_SUITE_P(Changes, RedrawRegionTest, ::testing::ValuesIn(kCases),
                          [](::testing::TestParamInfo<SCase> const& info)
                          { return std::string(info.param.fName); });
