@@ -19,10 +19,10 @@ struct SPen
 {
     EPenMode mode = EPenMode::kCopy;
     int depth = 32;
-    bool black = false;         // 1 bit: the pen is black
-    std::uint8_t index = 0;     // 8 bits: the nearest index
-    std::uint16_t word16 = 0;   // 16 bits: the packed colour (copy) or inverting mask (XOR)
-    std::uint32_t word32 = 0;   // 32 bits: the pixel (copy) or inverting mask (XOR)
+    bool black = false;       // 1 bit: the pen is black
+    std::uint8_t index = 0;   // 8 bits: the nearest index
+    std::uint16_t word16 = 0; // 16 bits: the packed colour (copy) or inverting mask (XOR)
+    std::uint32_t word32 = 0; // 32 bits: the pixel (copy) or inverting mask (XOR)
 };
 
 SPen MakePen(const CSurface& s, SColor colour, EPenMode mode)
@@ -49,8 +49,7 @@ SPen MakePen(const CSurface& s, SColor colour, EPenMode mode)
         // The spare byte is written 0 by a copy and kept by XOR.
         const std::uint8_t pixel[4] = {0, r, g, b};
         const std::uint8_t mask[4] = {0, static_cast<std::uint8_t>(~r),
-                                      static_cast<std::uint8_t>(~g),
-                                      static_cast<std::uint8_t>(~b)};
+                                      static_cast<std::uint8_t>(~g), static_cast<std::uint8_t>(~b)};
         std::memcpy(&pen.word32, mode == EPenMode::kXor ? mask : pixel, 4);
         break;
     }
@@ -172,7 +171,8 @@ void FillBlock(CSurface& s, const SPixelRect& r, const SPen& pen)
 }
 
 // Fills target (surface coordinates) where it meets the drawable area.
-void FillClipped(CSurface& s, const CBandRegion& drawable, const SPixelRect& target, const SPen& pen)
+void FillClipped(CSurface& s, const CBandRegion& drawable, const SPixelRect& target,
+                 const SPen& pen)
 {
     if (target.IsEmpty())
         return;
