@@ -94,6 +94,10 @@ void FillBits(CSurface& s, const SPixelRect& r, const SPen& pen)
     }
 }
 
+// Up to this many pixels a row, rows are written directly rather than
+// copied from the first.
+constexpr int kNarrow = 4;
+
 // Fills r, which lies inside the surface, with the pen: the depth and mode
 // are decided once for the whole rectangle, not for each row or pixel.
 void FillBlock(CSurface& s, const SPixelRect& r, const SPen& pen)
@@ -163,8 +167,22 @@ void FillBlock(CSurface& s, const SPixelRect& r, const SPen& pen)
                 }
             return;
         }
-        for (int y = 0; y < height; ++y, row += stride)
-            std::fill_n(reinterpret_cast<std::uint32_t*>(row), width, word);
+        if (width <= kNarrow)
+        {
+            // Outlines' sides and other thin columns: a few stores a row.
+            for (int y = 0; y < height; ++y, row += stride)
+                for (int x = 0; x < width; ++x)
+                    std::memcpy(row + 4 * x, &word, 4);
+            return;
+        }
+        // The first row word by word, the others copied from it.
+        std::fill_n(reinterpret_cast<std::uint32_t*>(row), width, word);
+        const std::uint8_t* first = row;
+        for (int y = 1; y < height; ++y)
+        {
+            row += stride;
+            std::memcpy(row, first, 4 * std::size_t(width));
+        }
         return;
     }
     }
