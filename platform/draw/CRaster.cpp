@@ -207,7 +207,7 @@ void CRaster::FillArea(CPort& port, const CBandRegion& area, SColor colour, EPen
     const CBandRegion& drawable = port.DrawableArea();
     const SPen pen = MakePen(*s, colour, mode);
     const int ox = port.OriginX(), oy = port.OriginY();
-    // The common cases meet one rectangle with a region: its pieces are
+    // The common cases meet one rectangle with a region: its rectangles are
     // visited directly, with no region built for the intersection.
     if (area.IsRect())
     {
