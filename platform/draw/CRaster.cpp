@@ -2,6 +2,7 @@
 
 #include "platform/draw/CPixel.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -12,88 +13,188 @@ namespace NSPlatform
 namespace
 {
 
-// Fills [x0, x1) of one row.
-void FillSpan(CSurface& s, int y, int x0, int x1, SColor colour, EPenMode mode)
+// The pen colour in a surface's layout, worked out once for an operation so
+// that its rows and rectangles only write.
+struct SPen
 {
-    std::uint8_t* row = s.Row(y);
+    EPenMode mode = EPenMode::kCopy;
+    int depth = 32;
+    bool black = false;       // 1 bit: the pen is black
+    std::uint8_t index = 0;   // 8 bits: the nearest index
+    std::uint16_t word16 = 0; // 16 bits: the packed colour (copy) or inverting mask (XOR)
+    std::uint32_t word32 = 0; // 32 bits: the pixel (copy) or inverting mask (XOR)
+};
+
+SPen MakePen(const CSurface& s, SColor colour, EPenMode mode)
+{
+    SPen pen;
+    pen.mode = mode;
+    pen.depth = s.Depth();
     const std::uint8_t r = colour.RedByte(), g = colour.GreenByte(), b = colour.BlueByte();
-    switch (s.Depth())
+    switch (pen.depth)
     {
     case 1:
+        pen.black = CPixel::IsDark(r, g, b);
+        break;
+    case 8:
+        pen.index = s.Table()->NearestIndex(r, g, b);
+        break;
+    case 16:
+        pen.word16 = CPixel::Pack16(r, g, b);
+        if (mode == EPenMode::kXor)
+            pen.word16 = static_cast<std::uint16_t>(pen.word16 ^ 0x7FFF);
+        break;
+    default:
     {
-        const bool black = CPixel::IsDark(r, g, b);
-        for (int x = x0; x < x1; ++x)
-        {
-            const std::uint8_t bit = static_cast<std::uint8_t>(0x80 >> (x & 7));
-            if (mode == EPenMode::kXor)
-            {
-                if (black)
-                    row[x >> 3] ^= bit;
-            }
-            else if (black)
-                row[x >> 3] |= bit;
-            else
-                row[x >> 3] &= static_cast<std::uint8_t>(~bit);
-        }
-        return;
+        // The spare byte is written 0 by a copy and kept by XOR.
+        const std::uint8_t pixel[4] = {0, r, g, b};
+        const std::uint8_t mask[4] = {0, static_cast<std::uint8_t>(~r),
+                                      static_cast<std::uint8_t>(~g), static_cast<std::uint8_t>(~b)};
+        std::memcpy(&pen.word32, mode == EPenMode::kXor ? mask : pixel, 4);
+        break;
     }
+    }
+    return pen;
+}
+
+// One byte of a 1-bit row: the pixels of mask set to the pen.
+inline void PutBits(std::uint8_t& byte, std::uint8_t mask, const SPen& pen)
+{
+    if (pen.mode == EPenMode::kXor)
+        byte = static_cast<std::uint8_t>(byte ^ mask); // called only for a black pen
+    else if (pen.black)
+        byte = static_cast<std::uint8_t>(byte | mask);
+    else
+        byte = static_cast<std::uint8_t>(byte & ~mask);
+}
+
+void FillBits(CSurface& s, const SPixelRect& r, const SPen& pen)
+{
+    if (pen.mode == EPenMode::kXor && !pen.black)
+        return; // a white pen inverts nothing
+    const int first = r.left >> 3, last = (r.right - 1) >> 3;
+    const auto leftMask = static_cast<std::uint8_t>(0xFF >> (r.left & 7));
+    const auto rightMask = static_cast<std::uint8_t>(0xFF << (7 - ((r.right - 1) & 7)));
+    const std::uint8_t whole = pen.mode == EPenMode::kCopy && !pen.black ? 0x00 : 0xFF;
+    for (int y = r.top; y < r.bottom; ++y)
+    {
+        std::uint8_t* row = s.Row(y);
+        if (first == last)
+        {
+            PutBits(row[first], static_cast<std::uint8_t>(leftMask & rightMask), pen);
+            continue;
+        }
+        PutBits(row[first], leftMask, pen);
+        if (pen.mode == EPenMode::kXor)
+            for (int i = first + 1; i < last; ++i)
+                row[i] = static_cast<std::uint8_t>(~row[i]);
+        else
+            std::memset(row + first + 1, whole, std::size_t(last - first - 1));
+        PutBits(row[last], rightMask, pen);
+    }
+}
+
+// Up to this many pixels a row, rows are written directly rather than
+// copied from the first.
+constexpr int kNarrow = 4;
+
+// Fills r, which lies inside the surface, with the pen: the depth and mode
+// are decided once for the whole rectangle, not for each row or pixel.
+void FillBlock(CSurface& s, const SPixelRect& r, const SPen& pen)
+{
+    const int width = r.Width();
+    const int height = r.Height();
+    const std::size_t stride = std::size_t(s.RowBytes());
+    switch (pen.depth)
+    {
+    case 1:
+        FillBits(s, r, pen);
+        return;
     case 8:
     {
-        const std::uint8_t index = s.Table()->NearestIndex(r, g, b);
-        if (mode == EPenMode::kXor)
-            for (int x = x0; x < x1; ++x)
-                row[x] ^= index;
-        else
-            std::memset(row + x0, index, std::size_t(x1 - x0));
+        std::uint8_t* row = s.Row(r.top) + r.left;
+        const std::uint8_t index = pen.index;
+        for (int y = 0; y < height; ++y, row += stride)
+        {
+            if (pen.mode == EPenMode::kXor)
+                for (int x = 0; x < width; ++x)
+                    row[x] ^= index;
+            else
+                std::memset(row, index, std::size_t(width));
+        }
         return;
     }
     case 16:
     {
-        if (mode == EPenMode::kXor)
+        std::uint8_t* row = s.Row(r.top) + 2 * std::size_t(r.left);
+        const std::uint16_t word = pen.word16;
+        if (pen.mode == EPenMode::kXor)
         {
-            const std::uint16_t inv = static_cast<std::uint16_t>(CPixel::Pack16(r, g, b) ^ 0x7FFF);
-            for (int x = x0; x < x1; ++x)
-            {
-                std::uint16_t w;
-                std::memcpy(&w, row + 2 * x, 2);
-                w ^= inv;
-                std::memcpy(row + 2 * x, &w, 2);
-            }
+            for (int y = 0; y < height; ++y, row += stride)
+                for (int x = 0; x < width; ++x)
+                {
+                    std::uint16_t w;
+                    std::memcpy(&w, row + 2 * x, 2);
+                    w ^= word;
+                    std::memcpy(row + 2 * x, &w, 2);
+                }
+            return;
         }
-        else
+        // The first row pixel by pixel, the others copied from it.
+        const std::uint8_t* first = row;
+        for (int x = 0; x < width; ++x)
+            std::memcpy(row + 2 * x, &word, 2);
+        for (int y = 1; y < height; ++y)
         {
-            const std::uint16_t w = CPixel::Pack16(r, g, b);
-            for (int x = x0; x < x1; ++x)
-                std::memcpy(row + 2 * x, &w, 2);
+            row += stride;
+            std::memcpy(row, first, 2 * std::size_t(width));
         }
         return;
     }
     default:
     {
-        if (mode == EPenMode::kXor)
+        std::uint8_t* row = s.Row(r.top) + 4 * std::size_t(r.left);
+        const std::uint32_t word = pen.word32;
+        if (pen.mode == EPenMode::kXor)
         {
-            const std::uint8_t ir = static_cast<std::uint8_t>(~r),
-                               ig = static_cast<std::uint8_t>(~g),
-                               ib = static_cast<std::uint8_t>(~b);
-            for (int x = x0; x < x1; ++x)
-            {
-                row[4 * x + 1] ^= ir;
-                row[4 * x + 2] ^= ig;
-                row[4 * x + 3] ^= ib;
-            }
+            for (int y = 0; y < height; ++y, row += stride)
+                for (int x = 0; x < width; ++x)
+                {
+                    std::uint32_t w;
+                    std::memcpy(&w, row + 4 * x, 4);
+                    w ^= word;
+                    std::memcpy(row + 4 * x, &w, 4);
+                }
+            return;
         }
-        else
+        if (width <= kNarrow)
         {
-            const std::uint8_t pixel[4] = {0, r, g, b};
-            std::uint32_t word;
-            std::memcpy(&word, pixel, 4);
-            std::uint32_t* p = reinterpret_cast<std::uint32_t*>(row) + x0;
-            for (int x = x0; x < x1; ++x)
-                *p++ = word;
+            // Outlines' sides and other thin columns: a few stores a row.
+            for (int y = 0; y < height; ++y, row += stride)
+                for (int x = 0; x < width; ++x)
+                    std::memcpy(row + 4 * x, &word, 4);
+            return;
+        }
+        // The first row word by word, the others copied from it.
+        std::fill_n(reinterpret_cast<std::uint32_t*>(row), width, word);
+        const std::uint8_t* first = row;
+        for (int y = 1; y < height; ++y)
+        {
+            row += stride;
+            std::memcpy(row, first, 4 * std::size_t(width));
         }
         return;
     }
     }
+}
+
+// Fills target (surface coordinates) where it meets the drawable area.
+void FillClipped(CSurface& s, const CBandRegion& drawable, const SPixelRect& target,
+                 const SPen& pen)
+{
+    if (target.IsEmpty())
+        return;
+    drawable.ForEachRectIn(target, [&](const SPixelRect& r) { FillBlock(s, r, pen); });
 }
 
 } // namespace
@@ -101,18 +202,29 @@ void FillSpan(CSurface& s, int y, int x0, int x1, SColor colour, EPenMode mode)
 void CRaster::FillArea(CPort& port, const CBandRegion& area, SColor colour, EPenMode mode)
 {
     CSurface* s = port.Surface();
-    if (!s)
+    if (!s || area.IsEmpty())
         return;
     const CBandRegion& drawable = port.DrawableArea();
+    const SPen pen = MakePen(*s, colour, mode);
+    const int ox = port.OriginX(), oy = port.OriginY();
+    // The common cases meet one rectangle with a region: its rectangles are
+    // visited directly, with no region built for the intersection.
+    if (area.IsRect())
+    {
+        FillClipped(*s, drawable, area.Bounds().Offset(-ox, -oy), pen);
+        return;
+    }
+    if (drawable.IsRect())
+    {
+        if (!drawable.IsEmpty())
+            area.ForEachRectIn(drawable.Bounds().Offset(ox, oy), [&](const SPixelRect& r)
+                               { FillBlock(*s, r.Offset(-ox, -oy), pen); });
+        return;
+    }
     CBandRegion target = area;
-    target.Offset(-port.OriginX(), -port.OriginY());
+    target.Offset(-ox, -oy);
     target.Intersect(drawable);
-    target.ForEachRectIn(s->Bounds(),
-                         [&](const SPixelRect& r)
-                         {
-                             for (int y = r.top; y < r.bottom; ++y)
-                                 FillSpan(*s, y, r.left, r.right, colour, mode);
-                         });
+    target.ForEachRectIn(s->Bounds(), [&](const SPixelRect& r) { FillBlock(*s, r, pen); });
 }
 
 void CRaster::FillRect(CPort& port, const SPixelRect& rect)
@@ -120,25 +232,27 @@ void CRaster::FillRect(CPort& port, const SPixelRect& rect)
     CSurface* s = port.Surface();
     if (!s || rect.IsEmpty())
         return;
-    const SPixelRect target = rect.Offset(-port.OriginX(), -port.OriginY());
-    const CBandRegion& drawable = port.DrawableArea();
-    const SColor colour = port.State().fore;
-    const EPenMode mode = port.State().penMode;
-    drawable.ForEachRectIn(target,
-                           [&](const SPixelRect& r)
-                           {
-                               for (int y = r.top; y < r.bottom; ++y)
-                                   FillSpan(*s, y, r.left, r.right, colour, mode);
-                           });
+    const SPen pen = MakePen(*s, port.State().fore, port.State().penMode);
+    FillClipped(*s, port.DrawableArea(), rect.Offset(-port.OriginX(), -port.OriginY()), pen);
 }
 
 void CRaster::FrameRect(CPort& port, const SPixelRect& rect)
 {
-    if (rect.IsEmpty())
+    CSurface* s = port.Surface();
+    if (!s || rect.IsEmpty())
         return;
-    CBandRegion outline(rect);
-    outline.Subtract(CBandRegion(rect.Inset(1)));
-    FillArea(port, outline, port.State().fore, port.State().penMode);
+    const SPen pen = MakePen(*s, port.State().fore, port.State().penMode);
+    const CBandRegion& drawable = port.DrawableArea();
+    const SPixelRect r = rect.Offset(-port.OriginX(), -port.OriginY());
+    // Four disjoint sides, so that XOR meets each pixel once: the top and
+    // bottom rows whole, the columns between them.
+    FillClipped(*s, drawable, SPixelRect{r.left, r.top, r.right, r.top + 1}, pen);
+    if (r.Height() < 2)
+        return;
+    FillClipped(*s, drawable, SPixelRect{r.left, r.bottom - 1, r.right, r.bottom}, pen);
+    FillClipped(*s, drawable, SPixelRect{r.left, r.top + 1, r.left + 1, r.bottom - 1}, pen);
+    if (r.Width() >= 2)
+        FillClipped(*s, drawable, SPixelRect{r.right - 1, r.top + 1, r.right, r.bottom - 1}, pen);
 }
 
 void CRaster::Line(CPort& port, int x1, int y1, int x2, int y2)
@@ -154,8 +268,7 @@ void CRaster::Line(CPort& port, int x1, int y1, int x2, int y2)
         return;
     }
     const CBandRegion& drawable = port.DrawableArea();
-    const SColor colour = port.State().fore;
-    const EPenMode mode = port.State().penMode;
+    const SPen pen = MakePen(*s, port.State().fore, port.State().penMode);
     const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
@@ -164,7 +277,7 @@ void CRaster::Line(CPort& port, int x1, int y1, int x2, int y2)
     {
         const int px = x - port.OriginX(), py = y - port.OriginY();
         if (drawable.ContainsPoint(px, py))
-            FillSpan(*s, py, px, px + 1, colour, mode);
+            FillBlock(*s, SPixelRect{px, py, px + 1, py + 1}, pen);
         if (x == x2 && y == y2)
             break;
         const int e2 = 2 * err;
@@ -183,7 +296,11 @@ void CRaster::Line(CPort& port, int x1, int y1, int x2, int y2)
 
 void CRaster::EraseRect(CPort& port, const SPixelRect& rect)
 {
-    EraseRegion(port, CBandRegion(rect));
+    CSurface* s = port.Surface();
+    if (!s || rect.IsEmpty())
+        return;
+    const SPen pen = MakePen(*s, port.State().back, EPenMode::kCopy);
+    FillClipped(*s, port.DrawableArea(), rect.Offset(-port.OriginX(), -port.OriginY()), pen);
 }
 
 void CRaster::FillRegion(CPort& port, const CBandRegion& region)

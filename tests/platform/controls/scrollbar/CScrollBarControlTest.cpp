@@ -284,3 +284,108 @@ TEST_F(ScrollBar, SettingAllValuesAtOnceLeavesWhatTheFourSettersLeave)
         fWindow->Controls().Dispose(all, true);
     }
 }
+
+namespace
+{
+// A fingerprint of a window area's pixels (FNV-1a over the colours): equal
+// fingerprints, equal pictures.
+std::uint64_t Fingerprint(const CSurface& surface, const SPixelRect& area)
+{
+    std::uint64_t h = 14695981039346656037ull;
+    const auto mix = [&h](std::uint16_t v)
+    {
+        h = (h ^ (v & 0xFF)) * 1099511628211ull;
+        h = (h ^ (v >> 8)) * 1099511628211ull;
+    };
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+        {
+            const SColor c = surface.GetPixel(x, y);
+            mix(c.red);
+            mix(c.green);
+            mix(c.blue);
+        }
+    return h;
+}
+} // namespace
+
+// The pictures of the bar in each of its looks, pinned pixel for pixel (with
+// a margin, so that nothing is drawn outside): a change of how the parts are
+// drawn must leave every one of them as it is.
+TEST_F(ScrollBar, EachLookKeepsItsPicture)
+{
+    struct SCase
+    {
+        const char* name;
+        SRect bounds;
+        std::int32_t value;
+        std::int32_t maximum;
+        std::int32_t viewSize;
+        std::uint8_t hilite;
+        std::uint64_t picture;
+    };
+    const SCase cases[] = {
+        {"vertical at the top", SRect{10, 100, 210, 115}, 0, 100, 100, 0, 0xa1470bacde78bf1dull},
+        {"vertical in the middle", SRect{10, 100, 210, 115}, 50, 100, 100, 0,
+         0x2a5e1f6a437083ddull},
+        {"vertical at the end", SRect{10, 100, 210, 115}, 100, 100, 100, 0, 0x2bb03a817c7b605dull},
+        {"square thumb", SRect{10, 100, 210, 115}, 30, 100, 0, 0, 0x479c1912927e23bdull},
+        {"up arrow pressed", SRect{10, 100, 210, 115}, 50, 100, 100, kControlUpButtonPart,
+         0xdf35fc38f2e5195dull},
+        {"down arrow pressed", SRect{10, 100, 210, 115}, 50, 100, 100, kControlDownButtonPart,
+         0xb866a16262b45ddull},
+        {"page up pressed", SRect{10, 100, 210, 115}, 50, 100, 100, kControlPageUpPart,
+         0x19f659859d2e940dull},
+        {"page down pressed", SRect{10, 100, 210, 115}, 50, 100, 100, kControlPageDownPart,
+         0xe1b95363e0615abdull},
+        {"thumb pressed", SRect{10, 100, 210, 115}, 50, 100, 100, kControlIndicatorPart,
+         0x8b11d44d9d799b5dull},
+        {"inactive", SRect{10, 100, 210, 115}, 50, 100, 100, kControlInactiveHilite,
+         0x13cc2c5792ec0c1dull},
+        {"nothing to scroll", SRect{10, 100, 210, 115}, 0, 0, 0, 0, 0xc6fc68a173ed3bfdull},
+        {"horizontal", SRect{250, 40, 265, 280}, 70, 100, 30, 0, 0xabe0275c479f7badull},
+        {"horizontal page down pressed", SRect{250, 40, 265, 280}, 20, 100, 30,
+         kControlPageDownPart, 0xb103f2dbd5ed31edull},
+        {"two pixels thick", SRect{10, 100, 210, 102}, 40, 100, 10, 0, 0xd10f1330157de1f5ull},
+        {"three pixels thick", SRect{250, 40, 253, 280}, 40, 100, 10, 0, 0x61bdd7d17588b31dull},
+        {"shorter than its arrows", SRect{10, 100, 30, 115}, 5, 10, 0, 0, 0x472a3178d220dff1ull},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CScrollBarControl* bar = Bar(c.bounds, c.value, 0, c.maximum, c.viewSize);
+        ASSERT_NE(bar, nullptr);
+        bar->SetHilite(c.hilite);
+        bar->Draw();
+        const SPixelRect area = SPixelRect::From(c.bounds).Inset(-2);
+        EXPECT_EQ(Fingerprint(fWindow->Surface(), area), c.picture)
+            << std::hex << Fingerprint(fWindow->Surface(), area);
+        fWindow->Controls().Dispose(bar, true);
+    }
+}
+
+// A plain bar's thumb, dragged, is drawn where the mouse has it before the
+// value follows at the release.
+TEST_F(ScrollBar, DraggedThumbKeepsItsPicture)
+{
+    CScrollBarControl* plain = Bar(SRect{10, 50, 210, 65}, 0, 0, 100, 100, kScrollBarProc);
+    const SPixelRect area = SPixelRect::From(SRect{10, 50, 210, 65}).Inset(-2);
+    std::vector<std::uint64_t> pictures;
+    CControlTracker::SetPump(
+        [&]
+        {
+            const std::uint64_t p = Fingerprint(fWindow->Surface(), area);
+            if (pictures.empty() || pictures.back() != p)
+                pictures.push_back(p);
+        });
+    Press(57, 67);
+    At(2, Motion(57, 92));
+    At(4, Motion(57, 102));
+    At(6, Button(false, 57, 102));
+    CControlTracker::Track(*plain, SPoint{67, 57}, Recorder());
+    pictures.push_back(Fingerprint(fWindow->Surface(), area));
+    // Each picture the scripted drag shows, in order, and the one after it.
+    const std::vector<std::uint64_t> expected = {0x25e685b7fde0149dull, 0x205d5f7e2d6ce35dull,
+                                                 0x560eff4608bfd15dull, 0x875904e4b45a55ddull};
+    EXPECT_EQ(pictures, expected);
+}
