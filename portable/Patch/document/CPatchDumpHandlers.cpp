@@ -33,6 +33,8 @@
 #include "portable/Utility/XPIncompleteData.h"
 #include "portable/Utility/XPOutOfRange.h"
 
+#include <cstdint>
+#include <span>
 #include <utility>
 
 namespace
@@ -303,9 +305,12 @@ void CPatch::HandleModuleParamDump(CMModuleParamDump const& molecule)
                     continue;
                 if (count > module.GetNoOfParams())
                     throw XPIncompleteData(XPIncompleteData::kParamData);
+                // The list once for all its values; past its end they read 0.
+                const std::span<const std::uint8_t> values =
+                    molecule.GetParamValues(id, variation);
                 for (NSVostrane::u8 p = 0; p < count; ++p)
                 {
-                    const NSVostrane::u8 value = molecule.GetParamValue(id, variation, p);
+                    const NSVostrane::u8 value = p < values.size() ? values[p] : 0;
                     module.SetParamValue(p, variation, value);
                     if (variation == focused)
                         PrfSetParam(molecule.GetContext(), id, p, value);
