@@ -92,29 +92,37 @@ std::size_t CModuleParamData_11::NextCounted(std::size_t from) const
 
 std::size_t CModuleParamData_11::FindModule(std::uint8_t module) const
 {
-    const auto found =
-        std::lower_bound(fModules.begin(), fModules.end(), module,
-                         [](const SModule& entry, std::uint8_t id) { return entry.fId < id; });
-    return found != fModules.end() && found->fId == module
-               ? static_cast<std::size_t>(found - fModules.begin())
-               : fModules.size();
+    const std::size_t position = fPositions[module];
+    return position == 0 ? fModules.size() : position - 1;
+}
+
+void CModuleParamData_11::IndexModulesFrom(std::size_t index)
+{
+    for (; index < fModules.size(); ++index)
+    {
+        fPositions[fModules[index].fId] = static_cast<std::uint16_t>(index + 1);
+    }
 }
 
 CModuleParamData_11::SModule& CModuleParamData_11::InsertModule(std::uint8_t module)
 {
+    const std::size_t found = FindModule(module);
+    if (found < fModules.size())
+    {
+        return fModules[found];
+    }
     const auto at =
         std::lower_bound(fModules.begin(), fModules.end(), module,
                          [](const SModule& entry, std::uint8_t id) { return entry.fId < id; });
-    if (at != fModules.end() && at->fId == module)
-    {
-        return *at;
-    }
     SModule entry;
     entry.fId = module;
     // An empty range where the next module's begins.
     entry.fFirstList =
         at == fModules.end() ? static_cast<std::uint32_t>(fLists.size()) : at->fFirstList;
-    return *fModules.insert(at, entry);
+    const std::size_t index = static_cast<std::size_t>(at - fModules.begin());
+    fModules.insert(at, entry);
+    IndexModulesFrom(index);
+    return fModules[index];
 }
 
 const CModuleParamData_11::SList* CModuleParamData_11::FindList(const SModule& module,
@@ -178,17 +186,30 @@ void CModuleParamData_11::CompactValues()
 
 void CModuleParamData_11::AddModule(std::uint8_t module, std::uint8_t count)
 {
-    SModule& entry = InsertModule(module);
-    if (!entry.fCounted)
+    SModule* entry = &InsertModule(module);
+    if (!entry->fCounted)
     {
         // Lists the module received before it was added keep their length.
-        entry.fCounted = true;
-        entry.fCount = count;
+        entry->fCounted = true;
+        entry->fCount = count;
         ++fCountedModules;
     }
+    // The lists it lacks, appended to its own.
+    const std::size_t index = static_cast<std::size_t>(entry - fModules.data());
+    std::size_t added = 0;
     for (const std::uint8_t setting : fSettingIds)
     {
-        AddParamSettingToModule(module, setting);
+        if (FindList(*entry, setting) == nullptr)
+        {
+            const SList list = NewList(setting, entry->fCount);
+            fLists.insert(fLists.begin() + entry->fFirstList + entry->fListCount, list);
+            ++entry->fListCount;
+            ++added;
+        }
+    }
+    if (added != 0)
+    {
+        ShiftListsAfter(index, static_cast<std::ptrdiff_t>(added));
     }
 }
 
@@ -239,43 +260,39 @@ void CModuleParamData_11::AddParamSettingToModule(std::uint8_t module, std::uint
     ShiftListsAfter(static_cast<std::size_t>(&entry - fModules.data()), 1);
 }
 
-std::span<const std::uint8_t> CModuleParamData_11::Values(std::uint8_t module,
-                                                           std::uint8_t setting) const
+std::optional<std::span<const std::uint8_t>>
+CModuleParamData_11::FindParamValues(std::uint8_t module, std::uint8_t setting) const
 {
     const std::size_t index = FindModule(module);
     if (index == fModules.size())
     {
-        return {};
+        return std::nullopt;
     }
-    const SList* list = FindList(fModules[index], setting);
+    const SModule& entry = fModules[index];
+    const SList* list = FindList(entry, setting);
     if (list == nullptr)
     {
-        return {};
+        return std::nullopt;
     }
-    return {fValues.data() + list->fOffset, std::min<std::size_t>(list->fLength, fModules[index].fCount)};
+    return std::span<const std::uint8_t>(fValues.data() + list->fOffset,
+                                         std::min<std::size_t>(list->fLength, entry.fCount));
 }
 
 void CModuleParamData_11::SetParamValue(std::uint8_t module, std::uint8_t setting,
                                         std::uint8_t index, std::uint8_t value)
 {
-    const std::span<const std::uint8_t> values = Values(module, setting);
-    if (index < values.size())
+    const auto values = FindParamValues(module, setting);
+    if (values && index < values->size())
     {
-        fValues[static_cast<std::size_t>(values.data() - fValues.data()) + index] = value;
+        fValues[static_cast<std::size_t>(values->data() - fValues.data()) + index] = value;
     }
 }
 
 std::uint8_t CModuleParamData_11::GetParamValue(std::uint8_t module, std::uint8_t setting,
                                                 std::uint8_t index) const
 {
-    const std::span<const std::uint8_t> values = Values(module, setting);
-    return index < values.size() ? values[index] : 0;
-}
-
-std::span<const std::uint8_t> CModuleParamData_11::GetParamValues(std::uint8_t module,
-                                                                   std::uint8_t setting) const
-{
-    return Values(module, setting);
+    const auto values = FindParamValues(module, setting);
+    return values && index < values->size() ? (*values)[index] : 0;
 }
 
 void CModuleParamData_11::AddParam(std::uint8_t module, std::uint8_t index, std::uint8_t value)
@@ -395,6 +412,8 @@ void CModuleParamData_11::RemoveModule(std::uint8_t module)
     fLists.erase(first, first + entry.fListCount);
     ShiftListsAfter(found, -static_cast<std::ptrdiff_t>(entry.fListCount));
     fModules.erase(fModules.begin() + static_cast<std::ptrdiff_t>(found));
+    fPositions[module] = 0;
+    IndexModulesFrom(found);
     fCountedModules -= entry.fCounted ? 1 : 0;
     CompactValues();
 }
@@ -403,6 +422,7 @@ void CModuleParamData_11::Dispose()
 {
     fSettingIds.clear();
     fModules.clear();
+    fPositions.fill(0);
     fLists.clear();
     fValues.clear();
     fUnusedValues = 0;
@@ -491,9 +511,10 @@ void CModuleParamData_11::ReadStream(CBitStream& stream)
             sizer.CheckFits(count, 7);
             // Values past the list (a present module's smaller count) are
             // read and dropped.
-            const std::span<const std::uint8_t> list = Values(module, setting);
+            const std::span<const std::uint8_t> list =
+                FindParamValues(module, setting).value_or(std::span<const std::uint8_t>());
             std::uint8_t* const values =
-                fValues.data() + (list.empty() ? 0 : list.data() - fValues.data());
+                list.empty() ? nullptr : fValues.data() + (list.data() - fValues.data());
             for (unsigned i = 0; i < count; ++i)
             {
                 const std::uint8_t value = stream.GetUBits(7);

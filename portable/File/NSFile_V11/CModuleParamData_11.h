@@ -3,8 +3,10 @@
 #include "messages/NSFile_V7/EContext.h"
 #include "messages/stream/CBitStream.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -127,9 +129,10 @@ public:
     void RemoveModule(std::uint8_t module);
     void Dispose();
     // The values of the module's list for the setting as far as the list and
-    // the module's count reach (GetParamValue answers 0 past them); empty when
-    // either is missing. Valid until the record changes.
-    std::span<const std::uint8_t> GetParamValues(std::uint8_t module, std::uint8_t setting) const;
+    // the module's count reach (GetParamValue answers 0 past them); none when
+    // the module has no list for the setting. Valid until the record changes.
+    std::optional<std::span<const std::uint8_t>> FindParamValues(std::uint8_t module,
+                                                                 std::uint8_t setting) const;
 
     virtual void WriteStream(CBitStream& stream) const;
     // Adds the chunk's modules, settings and values to what is held. A chunk
@@ -140,12 +143,12 @@ public:
 private:
     // The index of the first module at or after `from` that has a count.
     std::size_t NextCounted(std::size_t from) const;
+    // The module's index in fModules, their number when it has none.
     std::size_t FindModule(std::uint8_t module) const;
+    void IndexModulesFrom(std::size_t index);
     SModule& InsertModule(std::uint8_t module);
     const SList* FindList(std::uint8_t module, std::uint8_t setting) const;
     const SList* FindList(const SModule& module, std::uint8_t setting) const;
-    // What GetParamValues answers.
-    std::span<const std::uint8_t> Values(std::uint8_t module, std::uint8_t setting) const;
     // A list of `length` zeros at the end of the values.
     SList NewList(std::uint8_t setting, std::size_t length);
     // Moves the list ranges of the modules after `index` by `delta` lists.
@@ -157,6 +160,8 @@ private:
     std::vector<std::uint8_t> fSettingIds;
     // Ascending ids.
     std::vector<SModule> fModules;
+    // Per module id its index in fModules plus one; 0 for none.
+    std::array<std::uint16_t, 256> fPositions{};
     // The lists of every module, module after module, each module's in the
     // order they were given.
     std::vector<SList> fLists;
