@@ -457,7 +457,8 @@ void CModuleParamData_11::WriteStream(CBitStream& stream) const
             const std::uint8_t setting = fSettingIds[s];
             stream.PutUBits(8, setting);
             const SList* list = FindList(*module, setting);
-            const std::size_t present = list == nullptr ? 0 : std::min<std::size_t>(count, list->fLength);
+            const std::size_t present =
+                list == nullptr ? 0 : std::min<std::size_t>(count, list->fLength);
             const std::uint8_t* values = list == nullptr ? nullptr : fValues.data() + list->fOffset;
             for (std::size_t i = 0; i < count; ++i)
             {

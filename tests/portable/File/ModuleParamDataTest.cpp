@@ -333,7 +333,9 @@ TEST_F(ModuleParamDataTest, EditsOutOfOrderAnswerLikeAMapOfLists)
     };
     const SCase cases[] = {
         {"modules added in descending order",
-         [](CModuleParamData_11& r) { r = Filled({0, 1}, {{9, 2}, {5, 3}, {2, 1}}); },
+         [](CModuleParamData_11& r) {
+             r = Filled({0, 1}, {{9, 2}, {5, 3}, {2, 1}});
+         },
          "settings 0 1; modules 3: 2 5 9; 2/1 s0[20] s1[25]; 5/3 s0[50 51 52] s1[55 56 57]; "
          "9/2 s0[90 91] s1[95 96]"},
         {"a module added between two others",
