@@ -3,8 +3,11 @@
 #include "messages/NSFile_V7/EContext.h"
 #include "messages/stream/CBitStream.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <map>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace NSFile_V11
@@ -19,6 +22,27 @@ namespace NSFile_V11
 // nothing (or answer 0) when either is not.
 class CModuleParamData_11
 {
+    // One module: its id, its parameter count and where its lists lie in
+    // fLists. A module that only received lists (AddParamSettingToModule)
+    // without being added has no count: it is no module of the record, yet
+    // its lists answer.
+    struct SModule
+    {
+        std::uint32_t fFirstList = 0;
+        std::uint32_t fListCount = 0;
+        std::uint8_t fId = 0;
+        std::uint8_t fCount = 0;
+        bool fCounted = false;
+    };
+    // One list of values: fLength values from fValues[fOffset]. Values past
+    // its end or past its module's count read 0 and take no writes.
+    struct SList
+    {
+        std::uint32_t fOffset = 0;
+        std::uint32_t fLength = 0;
+        std::uint8_t fSetting = 0;
+    };
+
 public:
     static constexpr unsigned char kTag = 0x4d;
     // The chunk's one-byte counts and 7-bit parameter count bound what is
@@ -35,18 +59,18 @@ public:
     {
     public:
         explicit CModuleIdIterator(const CModuleParamData_11& record)
-            : fMap(&record.fParamCounts), fIt(record.fParamCounts.begin())
+            : fModules(&record.fModules), fIndex(record.NextCounted(0))
         {
         }
         CModuleIdIterator& operator++();
         CModuleIdIterator& operator--();
-        std::uint8_t operator*() const { return fIt->first; }
-        std::uint8_t GetParamCount() const { return fIt->second; }
-        bool IsAtEnd() const { return fIt == fMap->end(); }
+        std::uint8_t operator*() const { return (*fModules)[fIndex].fId; }
+        std::uint8_t GetParamCount() const { return (*fModules)[fIndex].fCount; }
+        bool IsAtEnd() const { return fIndex >= fModules->size(); }
 
     private:
-        const std::map<std::uint8_t, std::uint8_t>* fMap;
-        std::map<std::uint8_t, std::uint8_t>::const_iterator fIt;
+        const std::vector<SModule>* fModules;
+        std::size_t fIndex;
     };
 
     // Setting ids in the order they were added.
@@ -104,6 +128,11 @@ public:
     void RemoveParamSettingFromModule(std::uint8_t module, std::uint8_t setting);
     void RemoveModule(std::uint8_t module);
     void Dispose();
+    // The values of the module's list for the setting as far as the list and
+    // the module's count reach (GetParamValue answers 0 past them); none when
+    // the module has no list for the setting. Valid until the record changes.
+    std::optional<std::span<const std::uint8_t>> FindParamValues(std::uint8_t module,
+                                                                 std::uint8_t setting) const;
 
     virtual void WriteStream(CBitStream& stream) const;
     // Adds the chunk's modules, settings and values to what is held. A chunk
@@ -112,12 +141,34 @@ public:
     virtual void ReadStream(CBitStream& stream);
 
 private:
-    TValues* FindList(std::uint8_t module, std::uint8_t setting);
-    const TValues* FindList(std::uint8_t module, std::uint8_t setting) const;
+    // The index of the first module at or after `from` that has a count.
+    std::size_t NextCounted(std::size_t from) const;
+    // The module's index in fModules, their number when it has none.
+    std::size_t FindModule(std::uint8_t module) const;
+    void IndexModulesFrom(std::size_t index);
+    SModule& InsertModule(std::uint8_t module);
+    const SList* FindList(std::uint8_t module, std::uint8_t setting) const;
+    const SList* FindList(const SModule& module, std::uint8_t setting) const;
+    // A list of `length` zeros at the end of the values.
+    SList NewList(std::uint8_t setting, std::size_t length);
+    // Moves the list ranges of the modules after `index` by `delta` lists.
+    void ShiftListsAfter(std::size_t index, std::ptrdiff_t delta);
+    // Drops the values no list refers to once they outnumber the rest.
+    void CompactValues();
 
     NSFile_V7::EContext fContext = NSFile_V7::kVoiceArea;
     std::vector<std::uint8_t> fSettingIds;
-    std::map<std::uint8_t, std::uint8_t> fParamCounts;
-    std::map<std::uint8_t, std::map<std::uint8_t, TValues>> fValues;
+    // Ascending ids.
+    std::vector<SModule> fModules;
+    // Per module id its index in fModules plus one; 0 for none.
+    std::array<std::uint16_t, 256> fPositions{};
+    // The lists of every module, module after module, each module's in the
+    // order they were given.
+    std::vector<SList> fLists;
+    // The values of every list; a list's values are contiguous.
+    TValues fValues;
+    // Values in fValues no list refers to any more.
+    std::size_t fUnusedValues = 0;
+    std::size_t fCountedModules = 0;
 };
 } // namespace NSFile_V11

@@ -33,6 +33,9 @@
 #include "portable/Utility/XPIncompleteData.h"
 #include "portable/Utility/XPOutOfRange.h"
 
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <utility>
 
 namespace
@@ -298,14 +301,18 @@ void CPatch::HandleModuleParamDump(CMModuleParamDump const& molecule)
                  ++v)
             {
                 const NSVostrane::u8 variation = *v;
-                if (!IsVariation(variation) ||
-                    !molecule.DoesParamSettingExistInModule(id, variation))
+                if (!IsVariation(variation))
+                    continue;
+                // The list once for all its values; past its end they read 0.
+                const std::optional<std::span<const std::uint8_t>> values =
+                    molecule.FindParamValues(id, variation);
+                if (!values)
                     continue;
                 if (count > module.GetNoOfParams())
                     throw XPIncompleteData(XPIncompleteData::kParamData);
                 for (NSVostrane::u8 p = 0; p < count; ++p)
                 {
-                    const NSVostrane::u8 value = molecule.GetParamValue(id, variation, p);
+                    const NSVostrane::u8 value = p < values->size() ? (*values)[p] : 0;
                     module.SetParamValue(p, variation, value);
                     if (variation == focused)
                         PrfSetParam(molecule.GetContext(), id, p, value);

@@ -2,7 +2,11 @@
 
 #include "tests/portable/File/ChunkTestSupport.h"
 
+#include <functional>
+#include <initializer_list>
 #include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 using NSFile_V11::CModuleParamData_11;
@@ -237,5 +241,200 @@ TEST_F(ModuleParamDataTest, AreasWithoutModuleEntriesKeepTheirSettings)
             read.SetParamValue(100, s, 1, static_cast<std::uint8_t>(s + 1));
             EXPECT_EQ(read.GetParamValue(100, s, 1), s + 1);
         }
+    }
+}
+
+namespace
+{
+// Everything a record answers, one module after another: "id/count" (just
+// "id" for a module that only received lists), then per setting with a list
+// its values up to the count; the setting ids and the walk of module ids go
+// in front.
+std::string Describe(const CModuleParamData_11& record)
+{
+    std::string text = "settings";
+    for (CModuleParamData_11::CParamSettingIdIterator it(record); !it.IsAtEnd(); ++it)
+    {
+        text += " " + std::to_string(*it);
+    }
+    text += "; modules " + std::to_string(record.GetNumberOfModules()) + ":";
+    for (CModuleParamData_11::CModuleIdIterator it(record); !it.IsAtEnd(); ++it)
+    {
+        text += " " + std::to_string(*it);
+    }
+    for (unsigned module = 0; module < 256; ++module)
+    {
+        const auto id = static_cast<std::uint8_t>(module);
+        std::string lists;
+        for (unsigned setting = 0; setting < 256; ++setting)
+        {
+            const auto s = static_cast<std::uint8_t>(setting);
+            if (!record.DoesParamSettingExistInModule(id, s))
+            {
+                continue;
+            }
+            lists += " s" + std::to_string(s) + "[";
+            for (std::uint8_t i = 0; i < record.GetNumberOfParameters(id); ++i)
+            {
+                lists += (i == 0 ? "" : " ") + std::to_string(record.GetParamValue(id, s, i));
+            }
+            lists += "]";
+        }
+        if (record.DoesModuleExist(id))
+        {
+            text += "; " + std::to_string(id) + "/" +
+                    std::to_string(record.GetNumberOfParameters(id)) + lists;
+        }
+        else if (!lists.empty())
+        {
+            text += "; " + std::to_string(id) + lists;
+        }
+    }
+    return text;
+}
+
+// Settings, then modules with a value in each list: the value is the module
+// id times 10 plus the parameter index plus the setting's place times 5.
+CModuleParamData_11 Filled(std::initializer_list<std::uint8_t> settings,
+                           std::initializer_list<std::pair<std::uint8_t, std::uint8_t>> modules)
+{
+    CModuleParamData_11 record;
+    for (const std::uint8_t setting : settings)
+    {
+        record.AddParamSetting(setting);
+    }
+    for (const auto& [id, count] : modules)
+    {
+        record.AddModule(id, count);
+        std::uint8_t place = 0;
+        for (const std::uint8_t setting : settings)
+        {
+            for (std::uint8_t i = 0; i < count; ++i)
+            {
+                record.SetParamValue(id, setting, i,
+                                     static_cast<std::uint8_t>(id * 10 + i + place * 5));
+            }
+            ++place;
+        }
+    }
+    return record;
+}
+} // namespace
+
+// Sequences of edits in which modules and lists come and go out of order;
+// the record answers as a map of modules to lists of values would.
+TEST_F(ModuleParamDataTest, EditsOutOfOrderAnswerLikeAMapOfLists)
+{
+    struct SCase
+    {
+        const char* name;
+        std::function<void(CModuleParamData_11&)> edit;
+        const char* expected;
+    };
+    const SCase cases[] = {
+        {"modules added in descending order",
+         [](CModuleParamData_11& r) {
+             r = Filled({0, 1}, {{9, 2}, {5, 3}, {2, 1}});
+         },
+         "settings 0 1; modules 3: 2 5 9; 2/1 s0[20] s1[25]; 5/3 s0[50 51 52] s1[55 56 57]; "
+         "9/2 s0[90 91] s1[95 96]"},
+        {"a module added between two others",
+         [](CModuleParamData_11& r)
+         {
+             r = Filled({0, 1}, {{2, 1}, {9, 1}});
+             r.AddModule(5, 2);
+             r.SetParamValue(5, 1, 1, 7);
+         },
+         "settings 0 1; modules 3: 2 5 9; 2/1 s0[20] s1[25]; 5/2 s0[0 0] s1[0 7]; "
+         "9/1 s0[90] s1[95]"},
+        {"a module removed and added again starts from zeros",
+         [](CModuleParamData_11& r)
+         {
+             r = Filled({0}, {{4, 2}, {6, 1}, {3, 1}});
+             r.RemoveModule(4);
+             r.AddModule(4, 3);
+         },
+         "settings 0; modules 3: 3 4 6; 3/1 s0[30]; 4/3 s0[0 0 0]; 6/1 s0[60]"},
+        {"a setting removed between two others, one added",
+         [](CModuleParamData_11& r)
+         {
+             r = Filled({0, 1, 2}, {{3, 2}, {8, 1}});
+             r.RemoveParamSetting(1);
+             r.AddParamSetting(7);
+             r.SetParamValue(8, 7, 0, 87);
+         },
+         "settings 0 2 7; modules 2: 3 8; 3/2 s0[30 31] s2[40 41] s7[0 0]; "
+         "8/1 s0[80] s2[90] s7[87]"},
+        {"lists given before the module is added",
+         [](CModuleParamData_11& r)
+         {
+             r.AddParamSetting(0);
+             r.AddModule(9, 1);
+             r.AddParamSettingToModule(5, 1);
+             r.AddParamSettingToModule(5, 0);
+         },
+         "settings 0; modules 1: 9; 5 s0[] s1[]; 9/1 s0[0]"},
+        {"lists given before the module is added keep no values",
+         [](CModuleParamData_11& r)
+         {
+             r.AddParamSetting(0);
+             r.AddParamSettingToModule(5, 1);
+             r.AddModule(5, 2);
+             r.SetParamValue(5, 1, 0, 9);
+             r.SetParamValue(5, 0, 1, 4);
+         },
+         "settings 0; modules 1: 5; 5/2 s0[0 4] s1[0 0]"},
+        {"a parameter inserted and removed again and again",
+         [](CModuleParamData_11& r)
+         {
+             r = Filled({0, 1}, {{2, 3}, {7, 1}});
+             for (int round = 0; round < 40; ++round)
+             {
+                 r.AddParam(2, 1, 9);
+                 r.RemoveParam(2, 0);
+             }
+             r.AddParam(7, 5, 3);
+         },
+         "settings 0 1; modules 2: 2 7; 2/3 s0[9 21 22] s1[9 26 27]; 7/2 s0[70 3] s1[75 3]"},
+        {"a list removed from one module comes back as zeros",
+         [](CModuleParamData_11& r)
+         {
+             r = Filled({0, 1}, {{1, 2}, {3, 2}});
+             r.RemoveParamSettingFromModule(1, 0);
+             r.SetParamValue(1, 0, 0, 5);
+             r.RemoveParamSettingFromModule(3, 1);
+             r.AddParamSettingToModule(1, 0);
+         },
+         "settings 0 1; modules 2: 1 3; 1/2 s0[0 0] s1[15 16]; 3/2 s0[30 31]"},
+        {"a setting id given twice, removed once",
+         [](CModuleParamData_11& r)
+         {
+             r = Filled({2, 2}, {{4, 1}});
+             r.RemoveParamSetting(2);
+             r.AddModule(6, 1);
+         },
+         "settings 2; modules 2: 4 6; 4/1; 6/1 s2[0]"},
+        {"a chunk read into a record holding other modules",
+         [](CModuleParamData_11& r)
+         {
+             r = Filled({0}, {{7, 1}, {2, 2}});
+             ReadRecord(r, WriteRecord(Filled({0, 3}, {{5, 2}, {1, 1}, {7, 3}})));
+         },
+         "settings 0 3; modules 4: 1 2 5 7; 1/1 s0[10] s3[15]; 2/2 s0[20 21] s3[0 0]; "
+         "5/2 s0[50 51] s3[55 56]; 7/1 s0[70] s3[75]"},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CModuleParamData_11 record;
+        c.edit(record);
+        EXPECT_EQ(Describe(record), c.expected);
+        // A copy answers the same, and what is written reads back as itself.
+        const CModuleParamData_11 copy = record;
+        EXPECT_EQ(Describe(copy), c.expected);
+        const TBytes written = WriteRecord(record);
+        CModuleParamData_11 read;
+        ReadRecord(read, written);
+        EXPECT_EQ(WriteRecord(read), written);
     }
 }
