@@ -271,7 +271,46 @@ void CBandRegion::ClipToRect(const SPixelRect& rect)
 
 void CBandRegion::Subtract(const CBandRegion& other)
 {
+    if (other.IsEmpty())
+        return;
+    if (IsRect() && other.IsRect())
+    {
+        if (!IsEmpty())
+            SubtractRectFromRect(other.Bounds());
+        return;
+    }
     Combine(other, EOp::kSubtract);
+}
+
+void CBandRegion::SubtractRectFromRect(const SPixelRect& cut)
+{
+    // A frame drawn as a rectangle less its inside: at most a band above
+    // the cut, one beside it and one below. The band beside holds less than
+    // the whole width and those above and below do not touch when it holds
+    // nothing, so the result is canonical as it is built.
+    const SPixelRect area = Bounds();
+    const SPixelRect hole = area.Intersect(cut);
+    if (hole.IsEmpty())
+        return;
+    std::vector<SBand> bands;
+    if (area.top < hole.top)
+        bands.push_back(SBand{area.top, hole.top, {area.left, area.right}});
+    std::vector<int> beside;
+    if (area.left < hole.left)
+    {
+        beside.push_back(area.left);
+        beside.push_back(hole.left);
+    }
+    if (hole.right < area.right)
+    {
+        beside.push_back(hole.right);
+        beside.push_back(area.right);
+    }
+    if (!beside.empty())
+        bands.push_back(SBand{hole.top, hole.bottom, std::move(beside)});
+    if (hole.bottom < area.bottom)
+        bands.push_back(SBand{hole.bottom, area.bottom, {area.left, area.right}});
+    fBands = std::move(bands);
 }
 
 void CBandRegion::Xor(const CBandRegion& other)

@@ -83,6 +83,8 @@ private:
     // and bands left equal and touching are joined, so the result is the
     // same representation the general combination gives.
     void ClipToRect(const SPixelRect& rect);
+    // Subtract for a region that is one non-empty rectangle, by another.
+    void SubtractRectFromRect(const SPixelRect& cut);
 
     enum class EOp
     {

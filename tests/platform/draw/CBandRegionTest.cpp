@@ -303,3 +303,46 @@ TEST(CBandRegion, RandomUnionsEqualThePlainUnion)
         ASSERT_EQ(byRegion, PlainUnion(a, b)) << "round " << round;
     }
 }
+
+// A rectangle less a rectangle (a frame) is built directly; the result must
+// be the representation the general combination gives: A − B is
+// A xor (A ∩ B).
+TEST(CBandRegion, RectangleLessARectangleEqualsThePlainDifference)
+{
+    const SPixelRect area{10, 10, 30, 20};
+    struct Case
+    {
+        const char* name;
+        SPixelRect cut;
+    };
+    const Case cases[] = {
+        {"inside, a frame", {12, 12, 28, 18}},
+        {"touching the top edge", {12, 10, 28, 18}},
+        {"touching the bottom edge", {12, 12, 28, 20}},
+        {"across the whole width", {0, 12, 40, 18}},
+        {"across the whole height", {15, 0, 20, 40}},
+        {"the left part", {0, 0, 15, 40}},
+        {"the right part", {25, 0, 40, 40}},
+        {"the top part", {0, 0, 40, 15}},
+        {"a corner", {25, 15, 40, 40}},
+        {"all of it", {10, 10, 30, 20}},
+        {"more than all of it", {0, 0, 40, 40}},
+        {"outside, apart", {50, 50, 60, 60}},
+        {"outside, touching", {30, 10, 40, 20}},
+        {"empty cut", {15, 15, 15, 18}},
+    };
+    for (const Case& c : cases)
+    {
+        CBandRegion expected(area);
+        CBandRegion common(area);
+        common.Intersect(CBandRegion(c.cut));
+        expected.Xor(common);
+
+        CBandRegion difference(area);
+        difference.Subtract(CBandRegion(c.cut));
+        EXPECT_EQ(difference, expected) << c.name;
+    }
+    CBandRegion empty;
+    empty.Subtract(CBandRegion(area));
+    EXPECT_TRUE(empty.IsEmpty());
+}
