@@ -151,10 +151,10 @@ void CBandRegion::UnionRect(const SPixelRect& rect)
     // (the area is canonical, and the rectangle adds no row next to them), so
     // only the bands from the first that reaches rect.top to the last that
     // begins by rect.bottom are combined.
-    const auto first = std::partition_point(fBands.begin(), fBands.end(), [&](const SBand& band)
-                                            { return band.bottom < rect.top; });
-    const auto last = std::partition_point(first, fBands.end(), [&](const SBand& band)
-                                           { return band.top <= rect.bottom; });
+    const auto first = std::partition_point(
+        fBands.begin(), fBands.end(), [&](const SBand& band) { return band.bottom < rect.top; });
+    const auto last = std::partition_point(
+        first, fBands.end(), [&](const SBand& band) { return band.top <= rect.bottom; });
     CBandRegion middle;
     middle.fBands.assign(std::make_move_iterator(first), std::make_move_iterator(last));
     CBandRegion added;
@@ -181,7 +181,7 @@ bool CBandRegion::ContainsRect(const SPixelRect& rect) const
     // The rows of the rectangle must be covered by touching bands, each with
     // one span that holds [left, right).
     auto band = std::partition_point(fBands.begin(), fBands.end(),
-                                      [&](const SBand& b) { return b.bottom <= rect.top; });
+                                     [&](const SBand& b) { return b.bottom <= rect.top; });
     int row = rect.top;
     for (; band != fBands.end(); ++band)
     {

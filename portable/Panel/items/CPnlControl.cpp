@@ -76,7 +76,8 @@ CControlContainerInterface* CPnlControl::GetContainer() const
     return fContainer.Get(superView,
                           [superView]() -> CControlContainerInterface*
                           {
-                              if (auto* host = TGroupCrossCast<CControlHostInterface>::Of(superView))
+                              if (auto* host =
+                                      TGroupCrossCast<CControlHostInterface>::Of(superView))
                                   return &host->GetControlContainer();
                               return TGroupCrossCast<CControlContainerInterface>::Of(superView);
                           });

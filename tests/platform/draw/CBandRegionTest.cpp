@@ -211,10 +211,8 @@ bool EveryPixelIn(const CBandRegion& area, const SPixelRect& rect)
 TEST(CBandRegion, UnionWithARectangleEqualsThePlainUnion)
 {
     // Bands: [0,10) {0,20, 30,40}, [10,20) {0,10, 30,40}, [30,40) {0,10}.
-    const CBandRegion shape = DisjointArea({{0, 0, 20, 10},
-                                            {0, 10, 10, 20},
-                                            {30, 0, 40, 20},
-                                            {0, 30, 10, 40}});
+    const CBandRegion shape =
+        DisjointArea({{0, 0, 20, 10}, {0, 10, 10, 20}, {30, 0, 40, 20}, {0, 30, 10, 40}});
     struct Case
     {
         const char* name;
