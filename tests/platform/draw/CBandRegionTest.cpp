@@ -276,11 +276,11 @@ TEST(CBandRegion, RandomUnionsEqualThePlainUnion)
         CBandRegion a;
         for (int n = pick(0, 6); n > 0; --n)
         {
-            CBandRegion piece(rect());
+            CBandRegion added(rect());
             if (pick(0, 3) == 0)
-                a.Subtract(piece);
+                a.Subtract(added);
             else
-                a = PlainUnion(a, piece);
+                a = PlainUnion(a, added);
         }
         return a;
     };
