@@ -123,7 +123,86 @@ void CBandRegion::Combine(const CBandRegion& other, EOp op)
 
 void CBandRegion::Union(const CBandRegion& other)
 {
+    if (other.IsRect())
+    {
+        if (!other.IsEmpty())
+            UnionRect(other.Bounds());
+        return;
+    }
+    if (IsEmpty())
+    {
+        *this = other;
+        return;
+    }
     Combine(other, EOp::kUnion);
+}
+
+void CBandRegion::UnionRect(const SPixelRect& rect)
+{
+    if (ContainsRect(rect))
+        return;
+    if (IsEmpty())
+    {
+        SetRect(rect);
+        return;
+    }
+    // Bands that end above the rectangle or begin below it, without touching
+    // it, come out of the combination unchanged and join none of its bands
+    // (the area is canonical, and the rectangle adds no row next to them), so
+    // only the bands from the first that reaches rect.top to the last that
+    // begins by rect.bottom are combined.
+    const auto first = std::partition_point(
+        fBands.begin(), fBands.end(), [&](const SBand& band) { return band.bottom < rect.top; });
+    const auto last = std::partition_point(
+        first, fBands.end(), [&](const SBand& band) { return band.top <= rect.bottom; });
+    CBandRegion middle;
+    middle.fBands.assign(std::make_move_iterator(first), std::make_move_iterator(last));
+    CBandRegion added;
+    added.fBands.push_back(SBand{rect.top, rect.bottom, {rect.left, rect.right}});
+    middle.Combine(added, EOp::kUnion);
+
+    const std::size_t at = static_cast<std::size_t>(first - fBands.begin());
+    const std::size_t taken = static_cast<std::size_t>(last - first);
+    const std::size_t given = middle.fBands.size();
+    if (given > taken)
+        fBands.insert(fBands.begin() + static_cast<std::ptrdiff_t>(at + taken), given - taken,
+                      SBand{});
+    else if (given < taken)
+        fBands.erase(fBands.begin() + static_cast<std::ptrdiff_t>(at + given),
+                     fBands.begin() + static_cast<std::ptrdiff_t>(at + taken));
+    std::move(middle.fBands.begin(), middle.fBands.end(),
+              fBands.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+bool CBandRegion::ContainsRect(const SPixelRect& rect) const
+{
+    if (rect.IsEmpty())
+        return true;
+    // The rows of the rectangle must be covered by touching bands, each with
+    // one span that holds [left, right).
+    auto band = std::partition_point(fBands.begin(), fBands.end(),
+                                     [&](const SBand& b) { return b.bottom <= rect.top; });
+    int row = rect.top;
+    for (; band != fBands.end(); ++band)
+    {
+        if (band->top > row)
+            return false;
+        bool held = false;
+        for (std::size_t i = 0; i + 1 < band->xs.size() && band->xs[i] <= rect.left; i += 2)
+        {
+            if (rect.right <= band->xs[i + 1])
+            {
+                held = true;
+                break;
+            }
+        }
+        if (!held)
+            return false;
+        row = band->bottom;
+        if (row >= rect.bottom)
+            return true;
+    }
+    return false;
 }
 
 void CBandRegion::Intersect(const CBandRegion& other)
@@ -192,7 +271,46 @@ void CBandRegion::ClipToRect(const SPixelRect& rect)
 
 void CBandRegion::Subtract(const CBandRegion& other)
 {
+    if (other.IsEmpty())
+        return;
+    if (IsRect() && other.IsRect())
+    {
+        if (!IsEmpty())
+            SubtractRectFromRect(other.Bounds());
+        return;
+    }
     Combine(other, EOp::kSubtract);
+}
+
+void CBandRegion::SubtractRectFromRect(const SPixelRect& cut)
+{
+    // A frame drawn as a rectangle less its inside: at most a band above
+    // the cut, one beside it and one below. The band beside holds less than
+    // the whole width and those above and below do not touch when it holds
+    // nothing, so the result is canonical as it is built.
+    const SPixelRect area = Bounds();
+    const SPixelRect hole = area.Intersect(cut);
+    if (hole.IsEmpty())
+        return;
+    std::vector<SBand> bands;
+    if (area.top < hole.top)
+        bands.push_back(SBand{area.top, hole.top, {area.left, area.right}});
+    std::vector<int> beside;
+    if (area.left < hole.left)
+    {
+        beside.push_back(area.left);
+        beside.push_back(hole.left);
+    }
+    if (hole.right < area.right)
+    {
+        beside.push_back(hole.right);
+        beside.push_back(area.right);
+    }
+    if (!beside.empty())
+        bands.push_back(SBand{hole.top, hole.bottom, std::move(beside)});
+    if (hole.bottom < area.bottom)
+        bands.push_back(SBand{hole.bottom, area.bottom, {area.left, area.right}});
+    fBands = std::move(bands);
 }
 
 void CBandRegion::Xor(const CBandRegion& other)

@@ -31,6 +31,10 @@ public:
     void SetEmpty() { fBands.clear(); }
 
     void Union(const CBandRegion& other);
+    // The same as Union with the rectangle's area, without building it: an
+    // empty rectangle or one already inside changes nothing, and only the
+    // bands the rectangle reaches or touches are combined anew.
+    void UnionRect(const SPixelRect& rect);
     void Intersect(const CBandRegion& other);
     void Subtract(const CBandRegion& other);
     void Xor(const CBandRegion& other);
@@ -40,6 +44,9 @@ public:
     bool ContainsPoint(int x, int y) const;
     // True when the rectangle and the area share at least one pixel.
     bool IntersectsRect(const SPixelRect& rect) const;
+    // True when every pixel of the rectangle is in the area (always true for
+    // an empty rectangle).
+    bool ContainsRect(const SPixelRect& rect) const;
     // The smallest rectangle holding the area; the empty rectangle when empty.
     SPixelRect Bounds() const;
     // True when the area is exactly one rectangle (or empty).
@@ -76,6 +83,8 @@ private:
     // and bands left equal and touching are joined, so the result is the
     // same representation the general combination gives.
     void ClipToRect(const SPixelRect& rect);
+    // Subtract for a region that is one non-empty rectangle, by another.
+    void SubtractRectFromRect(const SPixelRect& cut);
 
     enum class EOp
     {

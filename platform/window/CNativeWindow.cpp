@@ -258,9 +258,19 @@ void CNativeWindow::SetSizeLimits(int minWidth, int minHeight, int maxWidth, int
 
 void CNativeWindow::Invalidate(const CBandRegion& local)
 {
+    if (local.IsRect())
+    {
+        Invalidate(local.Bounds());
+        return;
+    }
     CBandRegion area = local;
     area.Intersect(CBandRegion(fSurface->Bounds()));
     fUpdate.Union(area);
+}
+
+void CNativeWindow::Invalidate(const SPixelRect& local)
+{
+    fUpdate.UnionRect(local.Intersect(fSurface->Bounds()));
 }
 
 void CNativeWindow::Validate(const CBandRegion& local)

@@ -115,8 +115,9 @@ public:
     const CSurface& Surface() const { return *fSurface; }
 
     void Invalidate(const CBandRegion& local);
-    void Invalidate(const SRect& local) { Invalidate(CBandRegion(SPixelRect::From(local))); }
-    void InvalidateAll() { Invalidate(CBandRegion(fSurface->Bounds())); }
+    void Invalidate(const SPixelRect& local);
+    void Invalidate(const SRect& local) { Invalidate(SPixelRect::From(local)); }
+    void InvalidateAll() { Invalidate(fSurface->Bounds()); }
     void Validate(const CBandRegion& local);
     void Validate(const SRect& local) { Validate(CBandRegion(SPixelRect::From(local))); }
     const CBandRegion& UpdateRegion() const { return fUpdate; }

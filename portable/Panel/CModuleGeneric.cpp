@@ -73,6 +73,19 @@ long LeadingNumber(std::string const& text, std::size_t from)
 
 CModuleGeneric::CModuleGeneric(CMBGeneric const& builder) : CPanel(nullptr, builder, 0, 0)
 {
+    CControlDataList const& controls = builder.GetControls();
+    CPartSelectorDataList const& selectors = builder.GetPartSelectors();
+    CCustomObjectDataList const& customs = builder.GetCustoms();
+    CHoleDataList const& inputs = builder.GetInputs();
+    CHoleDataList const& outputs = builder.GetOutputs();
+    CLedDataList const& leds = builder.GetLeds();
+    ReserveItems(controls.size(), selectors.size(), customs.size(), inputs.size(), outputs.size(),
+                 leds.size());
+    fControlItems.reserve(controls.size());
+    fSelectorItems.reserve(selectors.size());
+    fCustomItems.reserve(customs.size());
+    fHoleItems.reserve(inputs.size() + outputs.size());
+    fLedItems.reserve(leds.size());
     BuildControlsByOrder(builder.GetControls());
     BuildPartSelectorsByOrder(builder.GetPartSelectors());
     BuildCustoms(builder.GetCustoms());

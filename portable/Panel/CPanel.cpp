@@ -212,6 +212,18 @@ void CPanel::AddSelector(CSelectorView* selector)
     fSelectors.push_back(selector);
 }
 
+void CPanel::ReserveItems(std::size_t controls, std::size_t selectors, std::size_t customs,
+                          std::size_t inputs, std::size_t outputs, std::size_t leds)
+{
+    fControls.reserve(fControls.size() + controls);
+    fSelectors.reserve(fSelectors.size() + selectors);
+    fCustoms.reserve(fCustoms.size() + customs);
+    fInputs.reserve(fInputs.size() + inputs);
+    fOutputs.reserve(fOutputs.size() + outputs);
+    fLeds.reserve(fLeds.size() + leds);
+    ReserveSubViews(controls + selectors + customs + inputs + outputs + leds);
+}
+
 void CPanel::AddInHole(CPnlInHole* hole)
 {
     fInputs.push_back(hole);

@@ -367,6 +367,12 @@ public:
     // assignable, or without a patch. Failures of the edit pass on.
     void LedDoContextMenu(CPnlLed const* led, short x, short y) const;
 
+protected:
+    // Room for the items a builder is about to make (at most so many of
+    // each kind), so that the item lists and the list of children grow once.
+    void ReserveItems(std::size_t controls, std::size_t selectors, std::size_t customs,
+                      std::size_t inputs, std::size_t outputs, std::size_t leds);
+
 private:
     // The parameter record of a control's parameter; none when the control
     // is not in the list or the type has no such parameter.

@@ -66,6 +66,9 @@ public:
     }
 
 protected:
+    // Room for `count` more children, for a group that knows how many it is
+    // about to take: its list of children then grows once.
+    void ReserveSubViews(std::size_t count) { fSubViewList.reserve(fSubViewList.size() + count); }
     // The first child containing the point, or null.
     CView* FindSubViewAt(s16 x, s16 y) const;
     // The first child containing the point with its own enabled flag set, or

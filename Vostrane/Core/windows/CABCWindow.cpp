@@ -1303,7 +1303,7 @@ bool CABCWindow::IsVisible(const CLocalRect& rect) const
 void CABCWindow::Invalidate(const CLocalRect* rect)
 {
     if (fNativeWindow)
-        fNativeWindow->Invalidate(NSPlatform::CBandRegion(ToPixels(*rect)));
+        fNativeWindow->Invalidate(ToPixels(*rect));
 }
 
 void CABCWindow::Invalidate(const CRegion* region)

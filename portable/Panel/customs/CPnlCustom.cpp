@@ -1,6 +1,7 @@
 #include "portable/Panel/customs/CPnlCustom.h"
 
 #include "portable/Panel/CCustomContainerInterface.h"
+#include "portable/Panel/items/TGroupCrossCast.h"
 
 using NSVostrane::u8;
 
@@ -33,7 +34,7 @@ CCustomContainerInterface* CPnlCustom::GetContainer() const
 {
     NSVostrane::CGroupView* superView = GetSuperView();
     return fContainer.Get(superView, [superView]
-                          { return dynamic_cast<CCustomContainerInterface*>(superView); });
+                          { return TGroupCrossCast<CCustomContainerInterface>::Of(superView); });
 }
 
 u8 CPnlCustom::GetDependencyValue(u8 i) const

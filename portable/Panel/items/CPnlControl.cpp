@@ -7,6 +7,7 @@
 #include "gui/floaters/knobs/CDragDropKnobAssign.h"
 #include "portable/Panel/CControlContainerInterface.h"
 #include "portable/Panel/CControlHostInterface.h"
+#include "portable/Panel/items/TGroupCrossCast.h"
 
 #include <cmath>
 
@@ -75,9 +76,10 @@ CControlContainerInterface* CPnlControl::GetContainer() const
     return fContainer.Get(superView,
                           [superView]() -> CControlContainerInterface*
                           {
-                              if (auto* host = dynamic_cast<CControlHostInterface*>(superView))
+                              if (auto* host =
+                                      TGroupCrossCast<CControlHostInterface>::Of(superView))
                                   return &host->GetControlContainer();
-                              return dynamic_cast<CControlContainerInterface*>(superView);
+                              return TGroupCrossCast<CControlContainerInterface>::Of(superView);
                           });
 }
 

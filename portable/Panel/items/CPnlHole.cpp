@@ -2,6 +2,7 @@
 
 #include "Vostrane/Core/draw/CCanvas.h"
 #include "portable/Panel/CHoleContainerInterface.h"
+#include "portable/Panel/items/TGroupCrossCast.h"
 
 using NSVostrane::s16;
 
@@ -13,7 +14,7 @@ CHoleContainerInterface* CPnlHole::GetContainer() const
 {
     NSVostrane::CGroupView* superView = GetSuperView();
     return fContainer.Get(superView, [superView]
-                          { return dynamic_cast<CHoleContainerInterface*>(superView); });
+                          { return TGroupCrossCast<CHoleContainerInterface>::Of(superView); });
 }
 
 NSFile_V11::CConnectorSpec CPnlHole::GetConnectorSpec() const

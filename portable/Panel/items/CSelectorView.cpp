@@ -5,6 +5,7 @@
 #include "Vostrane/Core/windows/CABCWindow.h"
 #include "gui/Color.h"
 #include "portable/Panel/CSelectorContainerInterface.h"
+#include "portable/Panel/items/TGroupCrossCast.h"
 #include "portable/Panel/popups/CMenuFloater.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ CSelectorContainerInterface* CSelectorView::GetContainer() const
 {
     NSVostrane::CGroupView* superView = GetSuperView();
     return fContainer.Get(superView, [superView]
-                          { return dynamic_cast<CSelectorContainerInterface*>(superView); });
+                          { return TGroupCrossCast<CSelectorContainerInterface>::Of(superView); });
 }
 
 NSVostrane::CBitmap32 const* CSelectorView::GetPicture(std::size_t i) const

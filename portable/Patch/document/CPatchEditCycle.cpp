@@ -30,10 +30,12 @@
 #include "portable/Utility/XPDontExist.h"
 #include "portable/Utility/XPatchError.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <utility>
 
 namespace
@@ -54,21 +56,90 @@ bool ShowsOnNoPanel(CMolecule const& molecule)
            dynamic_cast<CMCtrlMapDump const*>(&molecule) != nullptr;
 }
 
+// Which of the dumps whose changes stay within one area the molecule is.
+enum class EAreaDump : std::uint8_t
+{
+    kNone,
+    kModules,
+    kParams,
+    kCables,
+    kNames,
+    kCustoms
+};
+
+EAreaDump AreaDumpOf(CMolecule const& molecule)
+{
+    if (dynamic_cast<CMModuleDump const*>(&molecule) != nullptr)
+        return EAreaDump::kModules;
+    if (dynamic_cast<CMModuleParamDump const*>(&molecule) != nullptr)
+        return EAreaDump::kParams;
+    if (dynamic_cast<CMCableDump const*>(&molecule) != nullptr)
+        return EAreaDump::kCables;
+    if (dynamic_cast<CMModuleNameDump const*>(&molecule) != nullptr)
+        return EAreaDump::kNames;
+    if (dynamic_cast<CMModuleCustomDataDump const*>(&molecule) != nullptr)
+        return EAreaDump::kCustoms;
+    return EAreaDump::kNone;
+}
+
+// What the casts above answer for a molecule. They depend on its class
+// alone, so they are found once per class and kept: a synchronisation
+// brings hundreds of molecules of a dozen classes, and each failed cast
+// walks the class's bases.
+struct SShownKind
+{
+    bool fParamChange = false;
+    bool fNoPanel = false;
+    EAreaDump fAreaDump = EAreaDump::kNone;
+};
+
+SShownKind ShownKindOf(CMolecule const& molecule)
+{
+    struct SKnown
+    {
+        std::type_info const* fType = nullptr;
+        SShownKind fKind;
+    };
+    thread_local std::array<SKnown, 16> known;
+    thread_local std::size_t next = 0;
+    std::type_info const* type = &typeid(molecule);
+    for (SKnown const& k : known)
+        if (k.fType == type)
+            return k.fKind;
+    SShownKind kind;
+    kind.fParamChange = dynamic_cast<CMParamChange const*>(&molecule) != nullptr;
+    kind.fNoPanel = ShowsOnNoPanel(molecule);
+    kind.fAreaDump = AreaDumpOf(molecule);
+    known[next] = SKnown{type, kind};
+    next = (next + 1) % known.size();
+    return kind;
+}
+
 // The area of a dump whose changes stay within it, by EContext; none for any
 // other molecule.
-std::optional<std::size_t> AreaOfDump(CMolecule const& molecule)
+std::optional<std::size_t> AreaOfDump(CMolecule const& molecule, EAreaDump dump)
 {
     std::optional<NSFile_V7::EContext> context;
-    if (auto const* modules = dynamic_cast<CMModuleDump const*>(&molecule))
-        context = modules->GetContext();
-    else if (auto const* params = dynamic_cast<CMModuleParamDump const*>(&molecule))
-        context = params->GetContext();
-    else if (auto const* cables = dynamic_cast<CMCableDump const*>(&molecule))
-        context = cables->GetContext();
-    else if (auto const* names = dynamic_cast<CMModuleNameDump const*>(&molecule))
-        context = names->GetContext();
-    else if (auto const* customs = dynamic_cast<CMModuleCustomDataDump const*>(&molecule))
-        context = customs->GetContext();
+    switch (dump)
+    {
+    case EAreaDump::kNone:
+        break;
+    case EAreaDump::kModules:
+        context = static_cast<CMModuleDump const&>(molecule).GetContext();
+        break;
+    case EAreaDump::kParams:
+        context = static_cast<CMModuleParamDump const&>(molecule).GetContext();
+        break;
+    case EAreaDump::kCables:
+        context = static_cast<CMCableDump const&>(molecule).GetContext();
+        break;
+    case EAreaDump::kNames:
+        context = static_cast<CMModuleNameDump const&>(molecule).GetContext();
+        break;
+    case EAreaDump::kCustoms:
+        context = static_cast<CMModuleCustomDataDump const&>(molecule).GetContext();
+        break;
+    }
     if (!context)
         return std::nullopt;
     switch (*context)
@@ -93,8 +164,10 @@ bool CPatch::NoteShownChange(CMolecule const& molecule)
 {
     if (molecule.GetDestination() == CMolecule::kDestinationPerformance)
         return false;
-    if (auto const* change = dynamic_cast<CMParamChange const*>(&molecule))
+    const SShownKind kind = ShownKindOf(molecule);
+    if (kind.fParamChange)
     {
+        auto const* change = static_cast<CMParamChange const*>(&molecule);
         const NSFile_V7::EContext context = change->GetContext();
         if (context == NSFile_V7::kVoiceArea || context == NSFile_V7::kFXArea)
         {
@@ -107,9 +180,9 @@ bool CPatch::NoteShownChange(CMolecule const& molecule)
             }
         }
     }
-    if (ShowsOnNoPanel(molecule))
+    if (kind.fNoPanel)
         return true;
-    if (const std::optional<std::size_t> area = AreaOfDump(molecule))
+    if (const std::optional<std::size_t> area = AreaOfDump(molecule, kind.fAreaDump))
     {
         ++fAreaStamps[*area];
         return true;
