@@ -2,6 +2,7 @@
 
 #include "messages/stream/CBitStream.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -30,13 +31,22 @@ std::size_t MoleculeLength(std::span<const std::uint8_t> data);
 std::vector<TBytes> SplitMolecules(std::span<const std::uint8_t> data, bool* complete = nullptr);
 
 // A record written as its chunk (tag, length word, body).
+// The chunk is written into a scratch of the largest chunk's size that the
+// thread keeps, whose bytes a writer may have touched are zeroed again before
+// the next chunk (a writer that goes back to put a length returns to its end;
+// after a failed write, the whole scratch): a real instrument writes its
+// answers in its own memory, and a fresh 64 KiB buffer for each chunk would
+// sweep the host's caches between the editor's passes.
 template <class TRecord> TBytes WriteChunk(const TRecord& record)
 {
-    TBytes buffer(65536);
-    CBitStream stream(static_cast<std::uint32_t>(buffer.size()), buffer.data());
+    thread_local TBytes scratch(65536);
+    thread_local std::size_t dirty = 0;
+    std::fill_n(scratch.begin(), dirty, std::uint8_t{0});
+    dirty = scratch.size();
+    CBitStream stream(static_cast<std::uint32_t>(scratch.size()), scratch.data());
     record.WriteStream(stream);
-    buffer.resize(stream.GetUsedBytes());
-    return buffer;
+    dirty = std::min<std::size_t>(stream.GetUsedBytes(), scratch.size());
+    return TBytes(scratch.begin(), scratch.begin() + static_cast<std::ptrdiff_t>(dirty));
 }
 
 // A record read from its chunk; the chunk's bytes from its tag on.
