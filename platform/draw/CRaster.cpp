@@ -94,6 +94,21 @@ void FillBits(CSurface& s, const SPixelRect& r, const SPen& pen)
     }
 }
 
+// Inverts the bits of mask in each pixel word of a block `width` words wide
+// and `height` rows of `stride` bytes, from row on.
+template <class TWord>
+void XorWords(std::uint8_t* row, std::size_t stride, int width, int height, TWord mask)
+{
+    for (int y = 0; y < height; ++y, row += stride)
+        for (int x = 0; x < width; ++x)
+        {
+            TWord w;
+            std::memcpy(&w, row + sizeof(TWord) * std::size_t(x), sizeof(TWord));
+            w = static_cast<TWord>(w ^ mask);
+            std::memcpy(row + sizeof(TWord) * std::size_t(x), &w, sizeof(TWord));
+        }
+}
+
 // Up to this many pixels a row, rows are written directly rather than
 // copied from the first.
 constexpr int kNarrow = 4;
@@ -130,14 +145,7 @@ void FillBlock(CSurface& s, const SPixelRect& r, const SPen& pen)
         const std::uint16_t word = pen.word16;
         if (pen.mode == EPenMode::kXor)
         {
-            for (int y = 0; y < height; ++y, row += stride)
-                for (int x = 0; x < width; ++x)
-                {
-                    std::uint16_t w;
-                    std::memcpy(&w, row + 2 * x, 2);
-                    w ^= word;
-                    std::memcpy(row + 2 * x, &w, 2);
-                }
+            XorWords(row, stride, width, height, word);
             return;
         }
         // The first row pixel by pixel, the others copied from it.
@@ -157,14 +165,7 @@ void FillBlock(CSurface& s, const SPixelRect& r, const SPen& pen)
         const std::uint32_t word = pen.word32;
         if (pen.mode == EPenMode::kXor)
         {
-            for (int y = 0; y < height; ++y, row += stride)
-                for (int x = 0; x < width; ++x)
-                {
-                    std::uint32_t w;
-                    std::memcpy(&w, row + 4 * x, 4);
-                    w ^= word;
-                    std::memcpy(row + 4 * x, &w, 4);
-                }
+            XorWords(row, stride, width, height, word);
             return;
         }
         if (width <= kNarrow)

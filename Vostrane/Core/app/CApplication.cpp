@@ -1034,17 +1034,33 @@ namespace
 bool gTrackedSetup = false;
 // See OweFullSetup.
 bool gFullSetupOwed = false;
+
+// Runs a pass with IsTrackedSetup answering `tracked`, and gives the flag
+// back afterwards, even when the pass throws.
+template <class TPass> void WithTracked(bool tracked, TPass&& pass)
+{
+    const bool before = gTrackedSetup;
+    gTrackedSetup = tracked;
+    const CScopeExit restore([before] { gTrackedSetup = before; });
+    pass();
+}
+
+void HandleWindowsChangeRequests()
+{
+    for (u16 i = 0; i < CABCWindow::CountWindows(); ++i)
+        CABCWindow::GetEnumWindow(i)->HandleChangeRequests();
+}
 } // namespace
 
 void CApplication::ForceSetup()
 {
     gFullSetupOwed = false;
-    const bool tracked = gTrackedSetup;
-    gTrackedSetup = false;
-    const CScopeExit restore([tracked] { gTrackedSetup = tracked; });
-    for (u16 i = 0; i < CABCWindow::CountWindows(); ++i)
-        CABCWindow::GetEnumWindow(i)->HandleChangeRequests();
-    ForceInvalidate();
+    WithTracked(false,
+                [this]
+                {
+                    HandleWindowsChangeRequests();
+                    ForceInvalidate();
+                });
 }
 
 void CApplication::ForceSetupIfRunning()
@@ -1060,12 +1076,12 @@ void CApplication::TrackedSetup()
         ForceSetup();
         return;
     }
-    const bool tracked = gTrackedSetup;
-    gTrackedSetup = true;
-    const CScopeExit restore([tracked] { gTrackedSetup = tracked; });
-    for (u16 i = 0; i < CABCWindow::CountWindows(); ++i)
-        CABCWindow::GetEnumWindow(i)->HandleChangeRequests();
-    ForceInvalidate();
+    WithTracked(true,
+                [this]
+                {
+                    HandleWindowsChangeRequests();
+                    ForceInvalidate();
+                });
 }
 
 void CApplication::TrackedSetupIfRunning()
@@ -1081,10 +1097,7 @@ void CApplication::TrackedInvalidate()
         ForceInvalidate();
         return;
     }
-    const bool tracked = gTrackedSetup;
-    gTrackedSetup = true;
-    const CScopeExit restore([tracked] { gTrackedSetup = tracked; });
-    ForceInvalidate();
+    WithTracked(true, [this] { ForceInvalidate(); });
 }
 
 bool CApplication::IsTrackedSetup()
