@@ -284,8 +284,9 @@ void CBandRegion::Subtract(const CBandRegion& other)
 
 void CBandRegion::SubtractRectFromRect(const SPixelRect& cut)
 {
-    // A frame drawn as a rectangle less its inside: at most a band above
-    // the cut, one beside it and one below. The band beside holds less than
+    // A rectangle less another (the area a resized surface uncovers, a frame
+    // less its inside): at most a band above the cut, one beside it and one
+    // below. The band beside holds less than
     // the whole width and those above and below do not touch when it holds
     // nothing, so the result is canonical as it is built.
     const SPixelRect area = Bounds();
