@@ -298,10 +298,39 @@ CPatch* CModule::GetPatch() const
     return fPanel ? fPanel->GetPatch() : nullptr;
 }
 
+void CModule::SetParamsDirty(bool flag)
+{
+    if (fDirtyCounts != nullptr && flag != fParamsDirty)
+        flag ? ++fDirtyCounts->fParams : --fDirtyCounts->fParams;
+    fParamsDirty = flag;
+}
+
+void CModule::SetNameDirty(bool flag)
+{
+    if (fDirtyCounts != nullptr && flag != fNameDirty)
+        flag ? ++fDirtyCounts->fNames : --fDirtyCounts->fNames;
+    fNameDirty = flag;
+}
+
 void CModule::CleanAllDirtyFlags()
 {
-    fParamsDirty = false;
-    fNameDirty = false;
+    SetParamsDirty(false);
+    SetNameDirty(false);
+}
+
+void CModule::SetDirtyCounts(SModuleDirtyCounts* counts)
+{
+    if (fDirtyCounts != nullptr)
+    {
+        fDirtyCounts->fParams -= fParamsDirty ? 1 : 0;
+        fDirtyCounts->fNames -= fNameDirty ? 1 : 0;
+    }
+    fDirtyCounts = counts;
+    if (fDirtyCounts != nullptr)
+    {
+        fDirtyCounts->fParams += fParamsDirty ? 1 : 0;
+        fDirtyCounts->fNames += fNameDirty ? 1 : 0;
+    }
 }
 
 // ---- Hints

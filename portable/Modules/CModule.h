@@ -4,6 +4,7 @@
 #include "messages/NSFile_V11/EModuleBandWidth.h"
 #include "messages/NSFile_V11/EModuleColor.h"
 #include "messages/NSFile_V7/EContext.h"
+#include "portable/Modules/SModuleDirtyCounts.h"
 #include "portable/Utility/CRangeAddOff.h"
 #include "portable/Utility/RangeTags.h"
 
@@ -157,10 +158,13 @@ public:
     void Lock(bool flag) { fLocked = flag; }
     bool IsLocked() const { return fLocked; }
     bool AreParamsDirty() const { return fParamsDirty; }
-    void SetParamsDirty(bool flag) { fParamsDirty = flag; }
+    void SetParamsDirty(bool flag);
     bool IsNameDirty() const { return fNameDirty; }
-    void SetNameDirty(bool flag) { fNameDirty = flag; }
+    void SetNameDirty(bool flag);
     void CleanAllDirtyFlags();
+    // The counts of the list that owns this module, which its flags are
+    // counted in from now on (none: counted nowhere). Set by that list alone.
+    void SetDirtyCounts(SModuleDirtyCounts* counts);
 
     // ---- Hint texts of a parameter's value in the focused variation of the
     // patch, or of its default value without a patch.
@@ -187,6 +191,7 @@ private:
     std::vector<NSVostrane::u8> fPartSelectors;
     bool fParamsDirty = true;
     bool fNameDirty = true;
+    SModuleDirtyCounts* fDirtyCounts = nullptr;
     NSVostrane::u8 fModuleID = 0;
     NSFile_V7::EContext fContext = NSFile_V7::kVoiceArea;
     std::string fName;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "portable/Modules/SModuleDirtyCounts.h"
+
 #include <cstddef>
 #include <iterator>
 #include <list>
@@ -16,6 +18,10 @@ class CModule;
 // references; handing a module over the other way is the caller's error
 // (asserted), and even then each entry deletes exactly what it was given to
 // own.
+//
+// An owning list counts its modules whose parameters or name are dirty (the
+// modules report each change of their flags to it), so that whether any is
+// dirty costs nothing to ask; a sharing list walks its modules to answer.
 //
 // A walk yields CModule* (never null). Positions stay valid while other
 // entries come and go and while the list is sorted; only the removal of its
@@ -108,6 +114,10 @@ public:
     // owned.
     void clear();
 
+    // Whether any module's parameters, or name, are dirty.
+    bool AnyParamsDirty() const;
+    bool AnyNameDirty() const;
+
     // Sorts in place, stably: modules that compare equal keep their order.
     // less(CModule const&, CModule const&).
     template <class TLess> void sort(TLess less)
@@ -117,6 +127,10 @@ public:
     }
 
 private:
+    // Takes the entry's module out of the counts before the entry goes.
+    void Forget(SEntry& entry);
+
     CEntries fEntries;
     bool fOwnsModules;
+    SModuleDirtyCounts fDirtyCounts;
 };

@@ -357,10 +357,7 @@ NSVostrane::u16 CPatchData::GetNoOfCableSegments() const
 
 bool CPatchData::IsDirty() const
 {
-    if (fModuleListDirty || fCablesDirty || fCustomDataDirty)
-        return true;
-    return std::any_of(fModules.begin(), fModules.end(),
-                       [](CModule const* module) { return module->IsNameDirty(); });
+    return fModuleListDirty || fCablesDirty || fCustomDataDirty || fModules.AnyNameDirty();
 }
 
 bool CPatchData::IsCablesDirty(NSVostrane::u16& count) const
@@ -373,6 +370,8 @@ bool CPatchData::IsCablesDirty(NSVostrane::u16& count) const
 
 bool CPatchData::IsModuleNameDirty(NSVostrane::u8& id) const
 {
+    if (!fModules.AnyNameDirty())
+        return false;
     bool found = false;
     for (CModule const* module : fModules)
     {
@@ -387,6 +386,8 @@ bool CPatchData::IsModuleNameDirty(NSVostrane::u8& id) const
 
 bool CPatchData::IsModuleParamsDirty(NSVostrane::u8& id) const
 {
+    if (!fModules.AnyParamsDirty())
+        return false;
     bool found = false;
     for (CModule const* module : fModules)
     {

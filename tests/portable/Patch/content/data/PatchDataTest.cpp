@@ -465,6 +465,107 @@ TEST_F(PatchDataTest, DirtyFlags)
     EXPECT_FALSE(fContent.IsDirty());
 }
 
+// The owning content answers from counts its modules keep up to date, a
+// sharing one by walking its modules: after any sequence of flag changes,
+// additions and removals both answer as a walk over the modules does.
+TEST_F(PatchDataTest, DirtyModuleQueriesFollowEveryFlagChange)
+{
+    struct SWalk
+    {
+        bool fParams = false;
+        bool fNames = false;
+        int fFirstParams = -1;
+        int fFirstName = -1;
+    };
+    auto walk = [](CPatchData const& content)
+    {
+        SWalk seen;
+        for (CModule const* module : content)
+        {
+            const int id = module->GetModuleID();
+            if (module->AreParamsDirty() && (!seen.fParams || id < seen.fFirstParams))
+                seen.fFirstParams = id;
+            if (module->IsNameDirty() && (!seen.fNames || id < seen.fFirstName))
+                seen.fFirstName = id;
+            seen.fParams = seen.fParams || module->AreParamsDirty();
+            seen.fNames = seen.fNames || module->IsNameDirty();
+        }
+        return seen;
+    };
+    auto expectAgrees = [&walk](CPatchData const& content, unsigned seed, int step)
+    {
+        const SWalk seen = walk(content);
+        NSVostrane::u8 id = 0;
+        EXPECT_EQ(content.IsModuleParamsDirty(id), seen.fParams) << seed << "/" << step;
+        if (seen.fParams)
+        {
+            EXPECT_EQ(id, seen.fFirstParams) << seed << "/" << step;
+        }
+        EXPECT_EQ(content.IsModuleNameDirty(id), seen.fNames) << seed << "/" << step;
+        if (seen.fNames)
+        {
+            EXPECT_EQ(id, seen.fFirstName) << seed << "/" << step;
+        }
+    };
+
+    for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u})
+    {
+        CPatchData content(CPatchData::kOwnsModules, NSFile_V7::kVoiceArea);
+        CPatchData shared(CPatchData::kSharesModules, NSFile_V7::kVoiceArea);
+        content.ClearAllDirtyFlags();
+        unsigned state = seed;
+        auto next = [&state](unsigned range)
+        {
+            state = state * 1103515245u + 12345u;
+            return (state >> 16) % range;
+        };
+        for (int step = 0; step < 200; ++step)
+        {
+            const auto id = static_cast<unsigned char>(1 + next(12));
+            CModule* module = content.GetModule(id);
+            switch (next(7))
+            {
+            case 0:
+                if (module == nullptr)
+                    Add(content, id); // new modules start dirty
+                break;
+            case 1:
+                shared.Clear(); // it must not outlive what it shares
+                content.RemoveModule(id);
+                break;
+            case 2:
+                if (module != nullptr)
+                    module->SetParamsDirty(next(2) == 0);
+                break;
+            case 3:
+                if (module != nullptr)
+                    module->SetNameDirty(next(2) == 0);
+                break;
+            case 4:
+                if (module != nullptr)
+                    content.ClearDirtyModuleParamsFlag(id);
+                break;
+            case 5:
+                if (module != nullptr)
+                    module->CleanAllDirtyFlags();
+                break;
+            case 6:
+                if (module != nullptr && !shared.IsModulePresent(id))
+                    shared.push_back(*module);
+                break;
+            }
+            expectAgrees(content, seed, step);
+            expectAgrees(shared, seed, step);
+            EXPECT_EQ(content.IsDirty(), walk(content).fNames) << seed << "/" << step;
+        }
+        shared.Clear();
+        content.ClearAllDirtyFlags();
+        expectAgrees(content, seed, -1);
+        content.Clear();
+        expectAgrees(content, seed, -2);
+    }
+}
+
 TEST_F(PatchDataTest, DynamicSizeAndSummedRectangle)
 {
     EXPECT_TRUE(fContent.GetSummedAbsRect().IsEmpty());

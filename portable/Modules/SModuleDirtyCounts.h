@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstddef>
+
+// How many modules of one owning module list have parameters, or a name, that
+// the instrument has not yet sent or taken. The modules keep the counts
+// themselves as their flags change, so that asking whether any module is
+// dirty reads two numbers instead of every module.
+struct SModuleDirtyCounts
+{
+    std::size_t fParams = 0;
+    std::size_t fNames = 0;
+};
