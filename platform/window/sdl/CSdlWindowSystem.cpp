@@ -8,6 +8,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -36,6 +37,25 @@ std::uint8_t PhysicalModifiers(Uint16 mod)
 SPoint Point(int x, int y)
 {
     return SPoint{static_cast<std::int16_t>(y), static_cast<std::int16_t>(x)};
+}
+
+// Xlib's own handler ends the process at any protocol error (the handler in
+// place before ours is given back when the desktop closes). SDL wakes its
+// event wait with an event sent, on a connection of its own, to one of our
+// windows, which the main connection may have destroyed by the time the
+// server reads it: a window that is gone is no reason to end the editor and
+// lose the user's patches. Every protocol error is reported on standard
+// error and the program goes on (a lost connection still ends it, through
+// Xlib's I/O error handler).
+XErrorHandler gPreviousXErrorHandler = nullptr;
+
+int ReportXError(Display* display, XErrorEvent* error)
+{
+    char text[160] = {};
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    std::fprintf(stderr, "X error ignored: %s (request %u, resource 0x%lx)\n", text,
+                 static_cast<unsigned>(error->request_code), error->resourceid);
+    return 0;
 }
 
 bool SameImage(const CCursorImages::SCursorImage& a, const CCursorImages::SCursorImage& b)
@@ -68,6 +88,7 @@ CSdlWindowSystem::CSdlWindowSystem(CClock& clock) : CWindowSystem(clock)
         SDL_Quit();
         throw XWindowSystemError("No display: the X11 video driver is not available.");
     }
+    gPreviousXErrorHandler = XSetErrorHandler(ReportXError);
     SDL_StartTextInput();
     ReadScreens();
 }
@@ -79,6 +100,7 @@ CSdlWindowSystem::~CSdlWindowSystem()
         SDL_FreeCursor(cursor);
     for (auto& [image, cursor] : fImageCursors)
         SDL_FreeCursor(cursor);
+    XSetErrorHandler(gPreviousXErrorHandler);
     SDL_Quit();
 }
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 // Last: Xlib's macros (None, Bool) would clash with names above.
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
 using namespace NSPlatform;
@@ -392,6 +393,39 @@ TEST_F(SdlDesktop, ThePointerIsWhereTheDesktopHasItWhoeverMovedIt)
         EXPECT_FALSE(fSystem.IsMouseButtonDown());
     }
     XCloseDisplay(other);
+}
+
+// An event sent on a second connection to one of our windows that the
+// desktop has destroyed meanwhile (as SDL wakes its own event wait) raises
+// BadWindow; the desktop reports it and goes on instead of ending the
+// program, and its windows still work.
+TEST_F(SdlDesktop, AnEventSentToAWindowThatIsGoneDoesNotEndTheProgram)
+{
+    auto gone = Window(SRect{40, 40, 140, 140});
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(Sdl(*gone), &info));
+    const ::Window id = info.info.x11.window;
+    gone.reset();
+    Display* other = XOpenDisplay(nullptr);
+    ASSERT_NE(other, nullptr);
+    XEvent wake{};
+    wake.xclient.type = ClientMessage;
+    wake.xclient.window = id;
+    wake.xclient.format = 32;
+    XSendEvent(other, id, False, NoEventMask, &wake);
+    XSync(other, False);
+    XCloseDisplay(other);
+
+    // Still here: the desktop's own connection answers and shows a window.
+    Display* again = XOpenDisplay(nullptr);
+    ASSERT_NE(again, nullptr);
+    XWarpPointer(again, None, DefaultRootWindow(again), 0, 0, 0, 0, 77, 66);
+    XSync(again, False);
+    XCloseDisplay(again);
+    EXPECT_EQ(fSystem.MousePosition(), (SPoint{66, 77}));
+    auto w = Window(SRect{40, 40, 140, 140});
+    EXPECT_TRUE(w->IsShown());
 }
 
 TEST_F(SdlDesktop, PointerWarpCursorsAndRelativeMotion)
