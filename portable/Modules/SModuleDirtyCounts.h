@@ -2,10 +2,10 @@
 
 #include <cstddef>
 
-// How many modules of one owning module list have parameters, or a name, that
-// the instrument has not yet sent or taken. The modules keep the counts
-// themselves as their flags change, so that asking whether any module is
-// dirty reads two numbers instead of every module.
+// How many modules of one owning module list have their parameters, or their
+// name, marked dirty (still to be asked of the instrument). The modules keep
+// the counts themselves as their flags change, so that asking whether any
+// module is dirty reads two numbers instead of every module.
 struct SModuleDirtyCounts
 {
     std::size_t fParams = 0;
