@@ -23,9 +23,10 @@ class CMModuleNew : public TplFieldMolecule<CMModuleNew, CMModuleMoleculeABC>
 
     // The message's one field list, which writing and reading both walk.
     // The number of part selector bytes is the module type's in the module
-    // catalogue: a type the catalogue lacks cannot be read and throws
-    // XPOutOfRange kModuleType. A context above 2 names no area and refuses
-    // the molecule once it is read (XMMalformedMolecule).
+    // catalogue: a type the catalogue lacks cannot be read past and throws
+    // XDrovakBase (kUnknownModuleType), which ends the receiving port as bad
+    // data. A context above 2 names no area and refuses the molecule once it
+    // is read (XMMalformedMolecule).
     template <class TSelf, class TVisitor> static void Fields(TSelf& self, TVisitor&& fields)
     {
         fields.Start(kCommand, kOrdinary, kMSBUsed);
@@ -49,6 +50,8 @@ class CMModuleNew : public TplFieldMolecule<CMModuleNew, CMModuleMoleculeABC>
 public:
     static constexpr unsigned char kCommand = 0x30;
     static constexpr unsigned short kMaxNameLength = 16;
+    // The text of the refusal of a received type the catalogue lacks.
+    static constexpr const char* kUnknownModuleType = "Unknown module type";
 
     CMModuleNew() = default;
     // The module as it stands: its context, id, type, place, colour, band

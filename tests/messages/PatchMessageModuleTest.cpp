@@ -10,9 +10,12 @@
 #include "messages/patch/CMModuleRecolor.h"
 #include "messages/patch/CMModuleRequest.h"
 #include "portable/Modules/ModuleCatalogue.h"
+#include "portable/Utility/XDrovakBase.h"
 #include "tests/messages/MessageTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace MessageTest;
 
@@ -210,19 +213,51 @@ TEST(PatchMessageModule, NewModuleOfAContextThatNamesNoAreaIsRefusedReadWhole)
     EXPECT_EQ(used, bytes.size());
 }
 
-TEST(PatchMessageModule, NewModuleOfATypeTheCatalogueLacksIsRefused)
+TEST(PatchMessageModule, NewModuleOfATypeTheCatalogueLacksIsBadDataFromTheSynth)
 {
-    for (unsigned char type : {0, 2, 250, 255})
+    unsigned lastType = 0;
+    for (const SModuleTypeEntry& entry : ModuleCatalogue::Types())
+        lastType = std::max<unsigned>(lastType, entry.type);
+    ASSERT_LT(lastType, 255u);
+    struct SCase
     {
-        ASSERT_EQ(ModuleCatalogue::FindType(type), nullptr) << int(type);
+        std::string name;
+        unsigned char type;
+    };
+    const std::vector<SCase> cases = {
+        {"type 0", 0},
+        {"a gap in the numbering (2)", 2},
+        {"one past the last type", static_cast<unsigned char>(lastType + 1)},
+        {"250", 250},
+        {"the largest the field holds (255)", 255},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(ModuleCatalogue::FindType(c.type), nullptr);
+        // Bytes enough for any selector count and a name: the type alone
+        // refuses the message.
+        const TBytes bytes{0x30, c.type, 0x01, 0x01, 0, 0, 0, 0, 0, 0, 0, 0};
+        bool refused = false;
         try
         {
-            Read({0x30, type, 0x01, 0x01, 0, 0, 0, 0, 0, 0, 0, 0});
-            ADD_FAILURE() << "type " << int(type) << " was read";
+            Read(bytes);
         }
-        catch (const XPOutOfRange& error)
+        catch (const XMMalformedMolecule&)
         {
-            EXPECT_EQ(error.fError, XPOutOfRange::kModuleType);
+            ADD_FAILURE() << "refused as malformed: a receiver would read on past it";
+            refused = true;
         }
+        catch (const XDrovakBase& error)
+        {
+            EXPECT_EQ(error.fMessage, "Unknown module type");
+            refused = true;
+        }
+        catch (...)
+        {
+            ADD_FAILURE() << "refused outside the editor's bad-data family";
+            refused = true;
+        }
+        EXPECT_TRUE(refused) << "the message was read";
     }
 }

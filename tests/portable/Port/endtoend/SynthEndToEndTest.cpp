@@ -182,6 +182,13 @@ TEST_F(SynthEndToEnd, BadInputEndsThePortWithItsAlertAndReplugSynchronisesAgain)
          {EKind::kData, {0x3E, 0x01, 0x00}},
          "[STOP]Bad data from the synth.\rUnregistered molecule.",
          false},
+        // A new module of a type the catalogue lacks: the largest the type
+        // byte holds, then context, id, column, row, colour, band width and
+        // lock; its end cannot be known, so the port ends.
+        {"new module of an unknown type",
+         {EKind::kData, {0x30, 0xFF, 0x01, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00}},
+         "[STOP]Bad data from the synth.\rUnknown module type.",
+         false},
         {"no answer", {EKind::kNoAnswer, {}}, "[STOP]Lost contact with the synth.", true},
     };
     for (const SCase& c : cases)
