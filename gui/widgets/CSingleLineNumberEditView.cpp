@@ -2,6 +2,7 @@
 
 #include "Vostrane/Core/support/ToolboxHelpers.h"
 
+#include <limits>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -31,7 +32,14 @@ long CSingleLineNumberEditView::GetValue() const
     std::istringstream in(text);
     long value = 0;
     in >> value;
-    return in.fail() ? 0 : value;
+    if (!in.fail())
+        return value;
+    // A failed reading stores 0 when no number starts the text, and the
+    // nearest end of long when the number overflows it; the caller holds
+    // that end in its range as it does any other number out of range.
+    return value == std::numeric_limits<long>::max() || value == std::numeric_limits<long>::min()
+               ? value
+               : 0;
 }
 
 void CSingleLineNumberEditView::SetValue(long value)

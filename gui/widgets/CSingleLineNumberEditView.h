@@ -16,7 +16,9 @@ public:
                               const NSVostrane::CDialogItemInfo* item, ELoseFocusStyle style);
 
     // The number the text starts with (blanks before it skipped); 0 when it
-    // starts with none.
+    // starts with none. A number beyond long reads as long's end on its
+    // side (LONG_MAX or LONG_MIN), so that a caller's clamp holds it at the
+    // field's range end.
     long GetValue() const;
     // The number as decimal text.
     void SetValue(long value);

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -194,12 +195,51 @@ TEST_F(TextFieldTest, TheNumberIsWhatTheTextStartsWith)
                                              {"", 0},
                                              {"007", 7},
                                              {"--5", 0},
-                                             {"99999999999999999999", 0}})
+                                             {"99999999999999999999", LONG_MAX}})
     {
         SCOPED_TRACE(c.fTyped);
         FocusNumber("");
         Type(c.fTyped);
         EXPECT_EQ(NumberText(), c.fTyped);
+        EXPECT_EQ(fNumber->GetValue(), c.fValue);
+    }
+}
+
+TEST_F(TextFieldTest, ANumberBeyondLongReadsAsLongsEndOnItsSide)
+{
+    struct SCase
+    {
+        const char* fWhat;
+        std::string fText;
+        long fValue;
+    };
+    const std::string nines24(24, '9');
+    const SCase cases[] = {
+        {"in range", "4096", 4096},
+        {"beyond 32 bits, within long", "4294967297", 4294967297L},
+        {"19 digits within long", "1234567890123456789", 1234567890123456789L},
+        {"long's largest", "9223372036854775807", LONG_MAX},
+        {"one over long's largest", "9223372036854775808", LONG_MAX},
+        {"19 nines", "9999999999999999999", LONG_MAX},
+        {"as many digits as the field holds", nines24, LONG_MAX},
+        {"an overflowing number followed by more", "99999999999999999999-5", LONG_MAX},
+        {"long's smallest", "-9223372036854775808", LONG_MIN},
+        {"one under long's smallest", "-9223372036854775809", LONG_MIN},
+        {"a negative number as long as the field holds", "-" + nines24.substr(1), LONG_MIN},
+        {"a number, then an overflowing one", "12-99999999999999999999", 12},
+        {"empty", "", 0},
+        {"a minus sign alone", "-", 0},
+        {"two minus signs", "--99999999999999999999", 0},
+        {"letters", "abc", 0},
+        {"digits, then a letter", "7x", 7},
+        {"blanks before an overflowing number", "  99999999999999999999", LONG_MAX},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.fWhat);
+        // Set as a paste leaves it: the text need not be typeable.
+        FocusNumber(c.fText);
+        ASSERT_EQ(NumberText(), c.fText);
         EXPECT_EQ(fNumber->GetValue(), c.fValue);
     }
 }

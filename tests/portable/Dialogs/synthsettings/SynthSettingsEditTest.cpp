@@ -63,8 +63,8 @@ TEST_F(SynthSettingsEditTest, TypedNumbersAreLimitedOnceTheirFieldLosesTheFocus)
          "0", "311.13Hz"},
         {"slot A 4294967297 is 16", slot(0), "4294967297",
          [](SValues const& v) { return v.fChannel[0]; }, 16, "16", ""},
-        {"slot B 99999999999999999999 overflows to 0, so 1", slot(1), "99999999999999999999",
-         [](SValues const& v) { return v.fChannel[1]; }, 1, "1", ""},
+        {"slot B 99999999999999999999 is 16", slot(1), "99999999999999999999",
+         [](SValues const& v) { return v.fChannel[1]; }, 16, "16", ""},
         {"slot C 0 is 1", slot(2), "0", [](SValues const& v) { return v.fChannel[2]; }, 1, "1", ""},
         {"slot D 12", slot(3), "12", [](SValues const& v) { return v.fChannel[3]; }, 12, "12", ""},
         {"global 0 wraps to off", global, "0", [](SValues const& v) { return v.fGlobalChannel; },
@@ -92,6 +92,65 @@ TEST_F(SynthSettingsEditTest, TypedNumbersAreLimitedOnceTheirFieldLosesTheFocus)
         {
             EXPECT_EQ(Text(d.GetPitchText()), c.fPitch);
         }
+    }
+}
+
+TEST_F(SynthSettingsEditTest, ASlotChannelTypedOrPastedIsHeldInOneTo16)
+{
+    Open();
+    ASSERT_TRUE(IsOpen());
+    CSingleLineTextEditView& field = Dialog().GetChannelField(0);
+    enum class EEntry
+    {
+        kTyped,
+        kPasted
+    };
+    const struct
+    {
+        const char* fWhat;
+        EEntry fEntry;
+        std::string fText;
+        int fChannel;
+    } cases[] = {
+        {"in range", EEntry::kTyped, "5", 5},
+        {"just over the range", EEntry::kTyped, "17", 16},
+        {"just under the range", EEntry::kTyped, "0", 1},
+        {"beyond 32 bits", EEntry::kTyped, "4294967297", 16},
+        {"19 digits, pasted", EEntry::kPasted, "1234567890123456789", 16},
+        {"19 digits beyond long", EEntry::kTyped, "9999999999999999999", 16},
+        {"as many digits as the field holds", EEntry::kTyped, std::string(28, '9'), 16},
+        {"a long digit string, pasted", EEntry::kPasted, std::string(28, '9'), 16},
+        {"negative", EEntry::kTyped, "-1", 1},
+        {"negative beyond long", EEntry::kTyped, "-99999999999999999999", 1},
+        {"a minus sign alone", EEntry::kTyped, "-", 1},
+        {"letters, pasted", EEntry::kPasted, "abc", 1},
+    };
+    for (auto const& c : cases)
+    {
+        SCOPED_TRACE(c.fWhat);
+        // From a channel no case ends at, so that each case changes it.
+        Select(field);
+        Type("8");
+        Tab();
+        ASSERT_EQ(Values().fChannel[0], 8);
+        Select(field);
+        switch (c.fEntry)
+        {
+        case EEntry::kTyped:
+            Type(c.fText);
+            break;
+        case EEntry::kPasted:
+            fEditor->ZeroClipboard();
+            fEditor->AddClipping("TEXT", static_cast<long>(c.fText.size()),
+                                 reinterpret_cast<const unsigned char*>(c.fText.data()));
+            fEditor->DispatchHandleMenuSelection(nullptr, CEditorApp::kPasteCommand);
+            Settled();
+            break;
+        }
+        ASSERT_EQ(Text(field), c.fText) << "entered, not yet taken";
+        Tab();
+        EXPECT_EQ(Values().fChannel[0], c.fChannel);
+        EXPECT_EQ(Text(field), std::to_string(c.fChannel));
     }
 }
 
