@@ -33,7 +33,9 @@ class CHDViewItem;
 // taken from the preferences at creation (else the home folder) and written
 // back at destruction.
 //
-// Failures: a folder that cannot be read ends its scan with the rows read so
+// Failures: an entry the scan examines and finds gone (deleted since the
+// folder was listed; a descriptor of /proc/self/fd, closed once listed) is
+// no row and no failure. A folder that cannot be read ends its scan with the rows read so
 // far and the application's alert 500128006; a row that cannot be made
 // costs that row and the same alert. Errors of finding or entering the
 // start folder pass on to the creator; those of Up, Rescan and "Show all

@@ -167,7 +167,16 @@ bool CWorkspaceNavigator::ReadInfo(const CWNSpec& spec, EKind kind, SInfo& info)
         if (CFileSystem::Stat(path, stat) != EFileResult::kOk)
         {
             SFileStat link;
-            if (CFileSystem::LinkStat(path, link) == EFileResult::kOk && link.fIsSymlink)
+            const EFileResult itself = CFileSystem::LinkStat(path, link);
+            if (itself == EFileResult::kOk && link.fIsSymlink)
+                return false;
+            // Gone since the folder was listed (deleted meanwhile, or the
+            // descriptor of a listing of /proc/self/fd, closed once listed):
+            // there is nothing to show. Its folder gone too is a folder that
+            // can no longer be read, and fails.
+            SFileStat folder;
+            if (itself == EFileResult::kNotFound &&
+                CFileSystem::Stat(spec.fFolder, folder) == EFileResult::kOk && folder.fIsFolder)
                 return false;
             throw NSVostrane::XFile();
         }

@@ -21,7 +21,9 @@ class CFileSpec;
 // one folder in the file system's bytewise name order.
 //
 // An entry is a folder when it is one or is a symbolic link to one; a
-// symbolic link that leads nowhere is skipped, "." and ".." never appear.
+// symbolic link that leads nowhere is skipped, and so is an entry gone by
+// the time it is examined (its folder still there); "." and ".." never
+// appear.
 // A name beginning with "." is hidden (the list skips those). Files take
 // their type and creator codes from the platform's extension table.
 //
@@ -74,14 +76,15 @@ public:
     // from a volume's root back to the desktop level. The parent becomes the
     // current entry. Nothing at the desktop level.
     void StepParent();
-    // Reads the next entry into the current one (broken links skipped);
-    // false at the end of the pass, after which the next call starts it
-    // again. XFile when the folder cannot be listed or an entry cannot be
-    // examined; the entry that failed is passed over by the next call.
+    // Reads the next entry into the current one (broken links and entries
+    // gone since the listing skipped); false at the end of the pass, after
+    // which the next call starts it again. XFile when the folder cannot be
+    // listed or an entry cannot be examined (refused, or its folder gone);
+    // the entry that failed is passed over by the next call.
     bool GetNextSpec();
     // Reads the current entry's flags and codes from the file system;
-    // false when it is a symbolic link that leads nowhere. XFile when it
-    // cannot be examined.
+    // false when it is a symbolic link that leads nowhere or is gone. XFile
+    // when it cannot be examined.
     bool MakeWNInfo();
 
 private:

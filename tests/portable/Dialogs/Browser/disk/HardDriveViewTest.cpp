@@ -3,10 +3,15 @@
 #include "Vostrane/Core/controls/CCheckBoxView.h"
 #include "tests/portable/Dialogs/Browser/disk/DiskPageFixture.h"
 
+#include "Vostrane/Core/support/CScopeExit.h"
 #include "Vostrane/Core/support/StdStringHelpers.h"
 
 #include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace NSDiskTest
 {
@@ -210,6 +215,77 @@ TEST_F(HardDriveViewTest, AFolderThatCannotBeReadEndsTheScanWithOneAlertAndTheAr
     EXPECT_EQ(Folder(), fTree.Path());
     EXPECT_TRUE(Captions().empty());
     EXPECT_EQ(NSVostrane::TakeDeferredAlert(), 0);
+}
+
+// Links that lead nowhere, into the temporary folder or into the process's
+// own descriptor folder, cost only their rows: the documents list, and no
+// alert.
+TEST_F(HardDriveViewTest, DanglingLinksAmongDocumentsAreNoRowsAndNoAlert)
+{
+    for (const char* file : {"a.vxp", "M.vxf", "z.vxp", "sub/inner.vxp"})
+        Touch(fTree, file);
+    std::filesystem::create_symlink(fTree.File("missing.vxp"), fTree.File("b.vxp"));
+    std::filesystem::create_directory_symlink(fTree.File("missing"), fTree.File("c"));
+    std::filesystem::create_symlink("/proc/self/fd/-1", fTree.File("d.vxp"));
+    MakePage(fTree.Path());
+    const std::vector<std::string> documents{"sub", "a.vxp", "M.vxf", "z.vxp"};
+    EXPECT_EQ(Captions(), documents);
+    List().ShowAll(true);
+    EXPECT_EQ(Captions(), documents);
+    EXPECT_EQ(NSVostrane::TakeDeferredAlert(), 0);
+}
+
+// The listing of the process's own descriptor folder holds, by construction,
+// an entry gone before it is examined: the descriptor of that listing,
+// closed once the folder is read. It costs its row alone: the entries after
+// it (descriptors the test holds on documents, numbered to sort after it)
+// list, and no alert comes.
+TEST_F(HardDriveViewTest, AnEntryGoneBeforeItIsExaminedCostsItsRowAloneAndNoAlert)
+{
+    Touch(fTree, "held.vxp");
+    const int opened = ::open(fTree.File("held.vxp").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(opened, 0);
+    const NSVostrane::CScopeExit closeOpened([opened] { ::close(opened); });
+    std::filesystem::create_directory_symlink("/proc/self/fd", fTree.File("descriptors"));
+
+    // The number a listing's descriptor takes: the lowest free one. The
+    // descriptors held sort after it: its digits, then one more.
+    const int listing = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(listing, 0);
+    ::close(listing);
+    const int after = ::fcntl(opened, F_DUPFD_CLOEXEC, listing * 10);
+    ASSERT_GE(after, listing * 10);
+    const NSVostrane::CScopeExit closeAfter([after] { ::close(after); });
+    ASSERT_LT(after, listing * 10 + 10) << "no free number sorts right after the listing's";
+
+    MakePage(fTree.File("descriptors"));
+    // The start folder is taken with its links resolved.
+    ASSERT_EQ(Folder(), std::filesystem::canonical(fTree.File("descriptors")).string());
+    EXPECT_EQ(NSVostrane::TakeDeferredAlert(), 0) << "the first scan";
+
+    // What the folder holds now that this listing's own descriptor is closed
+    // again, folders first as the list orders them; digits only, so the
+    // order without case is the bytewise one.
+    std::vector<NSPlatform::SFolderEntry> listed;
+    ASSERT_EQ(NSPlatform::CFileSystem::ListFolder("/proc/self/fd", listed),
+              NSPlatform::EFileResult::kOk);
+    std::vector<std::string> expected;
+    std::vector<std::string> files;
+    for (const NSPlatform::SFolderEntry& entry : listed)
+    {
+        NSPlatform::SFileStat stat;
+        if (NSPlatform::CFileSystem::Stat("/proc/self/fd/" + entry.fName, stat) ==
+            NSPlatform::EFileResult::kOk)
+            (stat.fIsFolder ? expected : files).push_back(entry.fName);
+    }
+    expected.insert(expected.end(), files.begin(), files.end());
+    ASSERT_EQ(std::count(expected.begin(), expected.end(), std::to_string(listing)), 0);
+    ASSERT_EQ(std::count(expected.begin(), expected.end(), std::to_string(after)), 1);
+
+    List().ShowAll(true);
+    List().FinishScan();
+    EXPECT_EQ(Captions(), expected);
+    EXPECT_EQ(NSVostrane::TakeDeferredAlert(), 0) << "the second scan";
 }
 
 TEST_F(HardDriveViewTest, RescanReadsTheFolderAgainAndSelectsTheFirstRow)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -203,6 +204,95 @@ TEST_F(WorkspaceNavigatorTest, AFolderThatCannotBeReadFailsAndLeavesTheWalkerWhe
     EXPECT_EQ(walker.GetFolderPosition(), fTree.Path());
     EXPECT_EQ(walker.GetCurrentSpec().Path(), fTree.Path());
     EXPECT_EQ(Pass(walker).size(), 1u);
+}
+
+// The folder is listed at the pass's first entry and each entry examined when
+// it is reached: an entry that goes in between is skipped, the rest listed.
+// Only a gone entry is skipped: with its folder gone too the folder cannot
+// be read, and the walk fails.
+TEST_F(WorkspaceNavigatorTest, AnEntryGoneSinceTheListingIsSkippedAndTheRestListed)
+{
+    struct SCase
+    {
+        const char* fWhat;
+        // Made before the listing, beside a.vxp, m.vxp and z.vxf.
+        std::function<void(const CTempFolder&)> fMake;
+        // Done once the listing is read and a.vxp, the first entry, taken.
+        std::function<void(const CTempFolder&)> fVanish;
+        // The rest of the pass; empty when the walk fails.
+        std::vector<std::string> fRest;
+        bool fFails;
+    };
+    const SCase cases[] = {
+        {"a link to a document, removed",
+         [](const CTempFolder& tree)
+         { std::filesystem::create_symlink(tree.File("m.vxp"), tree.File("link.vxp")); },
+         [](const CTempFolder& tree) { std::filesystem::remove(tree.File("link.vxp")); },
+         {"m.vxp", "z.vxf"},
+         false},
+        {"a link to a folder, removed",
+         [](const CTempFolder& tree)
+         {
+             MakeFolder(tree, "inner");
+             std::filesystem::create_directory_symlink(tree.File("inner"), tree.File("link"));
+         },
+         [](const CTempFolder& tree) { std::filesystem::remove(tree.File("link")); },
+         {"inner", "m.vxp", "z.vxf"},
+         false},
+        {"a link whose document is removed, so that it leads nowhere",
+         [](const CTempFolder& tree)
+         {
+             Touch(tree, "sub/target.vxp");
+             std::filesystem::create_symlink(tree.File("sub/target.vxp"), tree.File("link.vxp"));
+         },
+         [](const CTempFolder& tree) { std::filesystem::remove(tree.File("sub/target.vxp")); },
+         {"m.vxp", "sub", "z.vxf"},
+         false},
+        {"a dangling link from the start",
+         [](const CTempFolder& tree)
+         { std::filesystem::create_symlink(tree.File("missing.vxp"), tree.File("link.vxp")); },
+         [](const CTempFolder&) {},
+         {"m.vxp", "z.vxf"},
+         false},
+        {"the folder removed with its entries",
+         [](const CTempFolder& tree)
+         { std::filesystem::create_symlink(tree.File("m.vxp"), tree.File("link.vxp")); },
+         [](const CTempFolder& tree) { std::filesystem::remove_all(tree.Path()); },
+         {},
+         true},
+        {"the folder replaced by a file",
+         [](const CTempFolder& tree)
+         { std::filesystem::create_symlink(tree.File("m.vxp"), tree.File("link.vxp")); },
+         [](const CTempFolder& tree)
+         {
+             std::filesystem::remove_all(tree.Path());
+             CTempFolder::Write(tree.Path(), "");
+         },
+         {},
+         true},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.fWhat);
+        CTempFolder tree;
+        for (const char* file : {"a.vxp", "m.vxp", "z.vxf"})
+            Touch(tree, file);
+        c.fMake(tree);
+        CWorkspaceNavigator walker;
+        ASSERT_TRUE(walker.StepDown(SpecOf(tree.Path())));
+        ASSERT_TRUE(walker.GetNextSpec());
+        ASSERT_EQ(walker.GetCurrentSpec().fName, "a.vxp");
+        c.fVanish(tree);
+        if (c.fFails)
+        {
+            EXPECT_THROW(walker.GetNextSpec(), NSVostrane::XFile);
+            continue;
+        }
+        std::vector<std::string> rest;
+        for (const SEntry& entry : Pass(walker))
+            rest.push_back(entry.fName);
+        EXPECT_EQ(rest, c.fRest);
+    }
 }
 
 } // namespace
