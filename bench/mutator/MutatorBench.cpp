@@ -7,9 +7,9 @@
 // slower generator's median call, beside the budget of one display frame.
 
 #include "bench/support/CBenchEditor.h"
-#include "portable/Dialogs/Mutator/CMutaSynthData.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Patch/document/CPatch.h"
+#include "portable/Patch/mutator/CMutaSynthData.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,8 +5,8 @@
 #include "gui/PatchWindow/CPatchView.h"
 
 #include "portable/Dialogs/Mutator/CDialogMuta.h"
-#include "portable/Dialogs/Mutator/CMutaSynthData.h"
 #include "portable/Patch/document/CPatch.h"
+#include "portable/Patch/mutator/CMutaSynthData.h"
 
 #include <cstdint>
 

@@ -7,12 +7,12 @@
 
 #include "messages/NSFile_V7/CParamSpec.h"
 #include "portable/Dialogs/Mutator/CDialogMuta.h"
-#include "portable/Dialogs/Mutator/CMutaSynthData.h"
 #include "portable/Panel/CControlContainerInterface.h"
 #include "portable/Panel/items/CPnlControl.h"
 #include "portable/Patch/document/CPatch.h"
 #include "portable/Patch/document/CPatchParameterIterator.h"
 #include "portable/Patch/maps/CMorphMap.h"
+#include "portable/Patch/mutator/CMutaSynthData.h"
 
 #include <cstdint>
 #include <utility>

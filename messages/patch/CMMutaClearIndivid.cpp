@@ -1,7 +1,7 @@
 #include "messages/patch/CMMutaClearIndivid.h"
 
-#include "portable/Dialogs/Mutator/CMutaSynthData.h"
 #include "portable/Patch/document/CPatch.h"
+#include "portable/Patch/mutator/CMutaSynthData.h"
 
 void CMMutaClearIndivid::UseOnPatch(CPatch& patch) const
 {

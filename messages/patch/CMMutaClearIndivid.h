@@ -1,7 +1,7 @@
 #pragma once
 
 #include "messages/CMolecule.h"
-#include "portable/Dialogs/Mutator/CMutaBoxSpec.h"
+#include "portable/Patch/mutator/CMutaBoxSpec.h"
 
 #include <cstdint>
 

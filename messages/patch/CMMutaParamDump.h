@@ -3,7 +3,7 @@
 #include "messages/CMolecule.h"
 #include "messages/NSFile_V7/EContext.h"
 #include "messages/patch/CMMorphMapDump.h"
-#include "portable/Dialogs/Mutator/CModuleParamData.h"
+#include "portable/Patch/mutator/CModuleParamData.h"
 
 #include <cstdint>
 #include <map>

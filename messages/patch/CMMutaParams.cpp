@@ -1,10 +1,10 @@
 #include "messages/patch/CMMutaParams.h"
 
-#include "portable/Dialogs/Mutator/CMutaSynthData.h"
-#include "portable/Dialogs/Mutator/CPatchParams.h"
 #include "portable/Modules/CModuleFactory.h"
 #include "portable/Modules/CModuleReplacer.h"
 #include "portable/Patch/document/CPatch.h"
+#include "portable/Patch/mutator/CMutaSynthData.h"
+#include "portable/Patch/mutator/CPatchParams.h"
 
 namespace
 {

@@ -2,8 +2,8 @@
 
 #include "messages/CMolecule.h"
 #include "messages/NSFile_V7/EContext.h"
-#include "portable/Dialogs/Mutator/CModuleParamData.h"
 #include "portable/File/NSFile_V11/CMorphMapData_11.h"
+#include "portable/Patch/mutator/CModuleParamData.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #include "messages/patch/CMMutaSetMarker.h"
 
-#include "portable/Dialogs/Mutator/CMutaSynthData.h"
 #include "portable/Patch/document/CPatch.h"
+#include "portable/Patch/mutator/CMutaSynthData.h"
 
 void CMMutaSetMarker::UseOnPatch(CPatch& patch) const
 {

@@ -13,7 +13,7 @@
 #include "messages/patch/CMMutaParams.h"
 #include "messages/patch/CMMutaParentCount.h"
 #include "messages/patch/CMMutaSetMarker.h"
-#include "portable/Dialogs/Mutator/CMutaSynthData.h"
+#include "portable/Patch/mutator/CMutaSynthData.h"
 #include "tests/messages/MessageTestSupport.h"
 #include "tests/support/CModelPatchTest.h"
 

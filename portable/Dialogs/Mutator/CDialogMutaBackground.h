@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Vostrane/Core/views/CSolidColorGroupView.h"
-#include "portable/Dialogs/Mutator/CMutaBoxSpec.h"
+#include "portable/Patch/mutator/CMutaBoxSpec.h"
 
 #include <array>
 #include <cstdint>

@@ -5,9 +5,9 @@
 #include "Vostrane/Core/app/CApplication.h"
 #include "Vostrane/Core/app/CModifierKeyStatus.h"
 #include "Vostrane/Core/app/CMouse.h"
-#include "portable/Dialogs/Mutator/CMutaSynthData.h"
 #include "portable/Dialogs/Mutator/MutaHelpers.h"
 #include "portable/Patch/document/CPatch.h"
+#include "portable/Patch/mutator/CMutaSynthData.h"
 
 namespace
 {

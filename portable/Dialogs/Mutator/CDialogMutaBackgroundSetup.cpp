@@ -8,12 +8,12 @@
 #include "gui/widgets/CTextView.h"
 #include "messages/patch/CMMutaSetMarker.h"
 #include "portable/Dialogs/Mutator/CDialogMutaBox.h"
-#include "portable/Dialogs/Mutator/CMutaSynthData.h"
 #include "portable/Dialogs/Mutator/MutaColors.h"
 #include "portable/Dialogs/Mutator/MutaHelpers.h"
 #include "portable/Patch/content/CUndoRedoPair.h"
 #include "portable/Patch/document/CPatch.h"
 #include "portable/Patch/managers/CPatchManager.h"
+#include "portable/Patch/mutator/CMutaSynthData.h"
 
 #include <string>
 

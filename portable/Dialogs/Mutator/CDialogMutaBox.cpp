@@ -6,8 +6,8 @@
 #include "Vostrane/Core/support/CScopeExit.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
 #include "gui/Color.h"
-#include "portable/Dialogs/Mutator/CMutaSynthData.h"
 #include "portable/Dialogs/Mutator/MutaHelpers.h"
+#include "portable/Patch/mutator/CMutaSynthData.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 #include "Vostrane/Core/draw/CRGBColor.h"
 #include "Vostrane/Core/geometry/CLocalRect.h"
 #include "Vostrane/Core/views/CView.h"
-#include "portable/Dialogs/Mutator/CMutaBoxSpec.h"
+#include "portable/Patch/mutator/CMutaBoxSpec.h"
 
 #include <cstdint>
 #include <memory>

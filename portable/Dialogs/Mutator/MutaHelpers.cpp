@@ -1,8 +1,8 @@
 #include "portable/Dialogs/Mutator/MutaHelpers.h"
 
-#include "portable/Dialogs/Mutator/CMutaSynthData.h"
 #include "portable/Patch/document/CPatch.h"
 #include "portable/Patch/managers/CPatchManager.h"
+#include "portable/Patch/mutator/CMutaSynthData.h"
 
 namespace
 {

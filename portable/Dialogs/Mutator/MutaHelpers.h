@@ -1,6 +1,6 @@
 #pragma once
 
-#include "portable/Dialogs/Mutator/CMutaBoxSpec.h"
+#include "portable/Patch/mutator/CMutaBoxSpec.h"
 
 #include <cstdint>
 

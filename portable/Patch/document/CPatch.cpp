@@ -5,7 +5,6 @@
 #include "portable/Patch/document/CPatch.h"
 
 #include "Vostrane/Core/windows/CABCWindow.h"
-#include "portable/Dialogs/Mutator/CMutaSynthData.h"
 #include "portable/File/ResourceText.h"
 #include "portable/Patch/content/CPatchHeader.h"
 #include "portable/Patch/content/CPatchParamSetting.h"
@@ -13,6 +12,7 @@
 #include "portable/Patch/maps/CCtrlMap.h"
 #include "portable/Patch/maps/CKnobMap.h"
 #include "portable/Patch/maps/CMorphMap.h"
+#include "portable/Patch/mutator/CMutaSynthData.h"
 #include "portable/Patch/performance/CPerformance.h"
 #include "portable/Port/CPortManager.h"
 #include "portable/Port/CSynth.h"

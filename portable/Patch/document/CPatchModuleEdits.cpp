@@ -9,7 +9,6 @@
 #include "messages/patch/CMMutaLock.h"
 #include "messages/patch/CMMutaSetMarker.h"
 #include "messages/patch/CMParamSettingFocus.h"
-#include "portable/Dialogs/Mutator/CMutaSynthData.h"
 #include "portable/Modules/CBuildModule.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/CModuleFactory.h"
@@ -20,6 +19,7 @@
 #include "portable/Patch/content/CUndoRedoPair.h"
 #include "portable/Patch/document/CPatch.h"
 #include "portable/Patch/document/GeneralErrorAlert.h"
+#include "portable/Patch/mutator/CMutaSynthData.h"
 #include "portable/Utility/XPDontExist.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "messages/NSFile_V7/EContext.h"
-#include "portable/Dialogs/Mutator/CMutaBoxSpec.h"
-#include "portable/Dialogs/Mutator/CPatchParams.h"
+#include "portable/Patch/mutator/CMutaBoxSpec.h"
+#include "portable/Patch/mutator/CPatchParams.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,13 +1,13 @@
-#include "portable/Dialogs/Mutator/MutaContexts.h"
+#include "portable/Patch/mutator/MutaContexts.h"
 
-#include "portable/Dialogs/Mutator/CMutaSynthData.h"
-#include "portable/Dialogs/Mutator/MutaCurves.h"
-#include "portable/Dialogs/Mutator/MutaParamClasses.h"
-#include "portable/Dialogs/Mutator/MutaRandom.h"
 #include "portable/Modules/CBuildModule.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Patch/content/CPatchData.h"
 #include "portable/Patch/document/CPatch.h"
+#include "portable/Patch/mutator/CMutaSynthData.h"
+#include "portable/Patch/mutator/MutaCurves.h"
+#include "portable/Patch/mutator/MutaParamClasses.h"
+#include "portable/Patch/mutator/MutaRandom.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,8 +5,8 @@
 // is locked.
 
 #include "portable/Patch/maps/CKnobMap.h"
-#include "tests/portable/Dialogs/Mutator/CMutaFixture.h"
-#include "tests/portable/Dialogs/Mutator/CScriptedDraws.h"
+#include "tests/portable/Patch/mutator/CMutaFixture.h"
+#include "tests/portable/Patch/mutator/CScriptedDraws.h"
 
 #include <gtest/gtest.h>
 

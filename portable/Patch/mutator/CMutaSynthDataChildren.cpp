@@ -3,13 +3,13 @@
 #include "messages/patch/CMMutaClearIndivid.h"
 #include "messages/patch/CMMutaParamDump.h"
 #include "messages/patch/CMMutaParentCount.h"
-#include "portable/Dialogs/Mutator/CMutaSynthData.h"
-#include "portable/Dialogs/Mutator/MutaContexts.h"
-#include "portable/Dialogs/Mutator/MutaCopy.h"
-#include "portable/Dialogs/Mutator/MutaParamClasses.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Patch/content/CUndoRedoPair.h"
 #include "portable/Patch/document/CPatch.h"
+#include "portable/Patch/mutator/CMutaSynthData.h"
+#include "portable/Patch/mutator/MutaContexts.h"
+#include "portable/Patch/mutator/MutaCopy.h"
+#include "portable/Patch/mutator/MutaParamClasses.h"
 
 #include <cmath>
 

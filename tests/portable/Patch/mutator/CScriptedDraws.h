@@ -4,7 +4,7 @@
 // scripted sequence of draws: the listed integers in turn, then the filler
 // for ever after. Counts the draws taken.
 
-#include "portable/Dialogs/Mutator/MutaRandom.h"
+#include "portable/Patch/mutator/MutaRandom.h"
 
 #include <cstddef>
 #include <cstdint>

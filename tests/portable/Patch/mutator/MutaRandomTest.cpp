@@ -1,7 +1,7 @@
 // The mutator's random source: integers within 0..2147483647 and fractions
 // below 1, from an installed sequence and from the program's own generator.
 
-#include "portable/Dialogs/Mutator/MutaRandom.h"
+#include "portable/Patch/mutator/MutaRandom.h"
 
 #include <gtest/gtest.h>
 

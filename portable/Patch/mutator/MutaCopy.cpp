@@ -1,4 +1,4 @@
-#include "portable/Dialogs/Mutator/MutaCopy.h"
+#include "portable/Patch/mutator/MutaCopy.h"
 
 #include <algorithm>
 

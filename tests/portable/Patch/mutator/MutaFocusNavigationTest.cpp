@@ -4,7 +4,7 @@
 // individual auditioned with its marker, or a variation focused on the
 // patch with no marker left).
 
-#include "tests/portable/Dialogs/Mutator/CMutaFixture.h"
+#include "tests/portable/Patch/mutator/CMutaFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "portable/Dialogs/Mutator/CPatchParams.h"
+#include "portable/Patch/mutator/CPatchParams.h"
 
-#include "portable/Dialogs/Mutator/MutaCopy.h"
+#include "portable/Patch/mutator/MutaCopy.h"
 
 #include <utility>
 #include <vector>

@@ -5,7 +5,7 @@
 
 #include "messages/patch/CMModuleDelete.h"
 #include "portable/Modules/CBuildModule.h"
-#include "tests/portable/Dialogs/Mutator/CMutaFixture.h"
+#include "tests/portable/Patch/mutator/CMutaFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "portable/Dialogs/Mutator/MutaCurves.h"
+#include "portable/Patch/mutator/MutaCurves.h"
 
-#include "portable/Dialogs/Mutator/MutaRandom.h"
+#include "portable/Patch/mutator/MutaRandom.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "portable/Dialogs/Mutator/MutaRandom.h"
+#include "portable/Patch/mutator/MutaRandom.h"
 
 #include <random>
 #include <utility>

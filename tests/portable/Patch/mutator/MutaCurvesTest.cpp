@@ -2,8 +2,8 @@
 // worked by hand from scripted draws, where fresh values crowd, a range of 0
 // keeping the value, and the constants of the randomizer's tuned case.
 
-#include "portable/Dialogs/Mutator/MutaCurves.h"
-#include "tests/portable/Dialogs/Mutator/CScriptedDraws.h"
+#include "portable/Patch/mutator/MutaCurves.h"
+#include "tests/portable/Patch/mutator/CScriptedDraws.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "portable/Dialogs/Mutator/CModuleParamData.h"
 #include "portable/File/NSFile_V11/CMorphMapData_11.h"
+#include "portable/Patch/mutator/CModuleParamData.h"
 
 #include <cstdint>
 

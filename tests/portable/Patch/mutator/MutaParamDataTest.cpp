@@ -3,7 +3,7 @@
 // list for every slot, each of the module's length) after any series of
 // module and slot additions and removals.
 
-#include "portable/Dialogs/Mutator/CModuleParamData.h"
+#include "portable/Patch/mutator/CModuleParamData.h"
 
 #include <gtest/gtest.h>
 

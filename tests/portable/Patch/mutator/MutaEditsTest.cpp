@@ -10,7 +10,7 @@
 #include "portable/Modules/CModuleReplacer.h"
 #include "portable/Modules/CReplaceDataBase.h"
 #include "portable/Patch/maps/CKnobMap.h"
-#include "tests/portable/Dialogs/Mutator/CMutaFixture.h"
+#include "tests/portable/Patch/mutator/CMutaFixture.h"
 
 #include <gtest/gtest.h>
 

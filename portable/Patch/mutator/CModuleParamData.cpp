@@ -1,9 +1,9 @@
-#include "portable/Dialogs/Mutator/CModuleParamData.h"
+#include "portable/Patch/mutator/CModuleParamData.h"
 
-#include "portable/Dialogs/Mutator/MutaRandom.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Patch/content/CPatchData.h"
 #include "portable/Patch/content/CPatchParamSetting.h"
+#include "portable/Patch/mutator/MutaRandom.h"
 
 #include <algorithm>
 

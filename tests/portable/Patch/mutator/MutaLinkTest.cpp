@@ -2,7 +2,7 @@
 // other along one curve, held within its own range; and the settings held
 // within theirs.
 
-#include "tests/portable/Dialogs/Mutator/CMutaFixture.h"
+#include "tests/portable/Patch/mutator/CMutaFixture.h"
 
 #include <gtest/gtest.h>
 

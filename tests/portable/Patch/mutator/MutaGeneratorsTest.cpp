@@ -12,11 +12,11 @@
 // are class 0 (off in the default lock mask), 3 class 1, 1 and 22 have no
 // class.
 
-#include "portable/Dialogs/Mutator/MutaContexts.h"
-#include "portable/Dialogs/Mutator/MutaCopy.h"
-#include "portable/Dialogs/Mutator/MutaCurves.h"
-#include "tests/portable/Dialogs/Mutator/CMutaFixture.h"
-#include "tests/portable/Dialogs/Mutator/CScriptedDraws.h"
+#include "portable/Patch/mutator/MutaContexts.h"
+#include "portable/Patch/mutator/MutaCopy.h"
+#include "portable/Patch/mutator/MutaCurves.h"
+#include "tests/portable/Patch/mutator/CMutaFixture.h"
+#include "tests/portable/Patch/mutator/CScriptedDraws.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "portable/Dialogs/Mutator/CMutaSynthData.h"
+#include "portable/Patch/mutator/CMutaSynthData.h"
 
 #include "messages/patch/CMMutaClearIndivid.h"
 #include "messages/patch/CMMutaParamDump.h"
@@ -6,8 +6,6 @@
 #include "messages/patch/CMMutaParentCount.h"
 #include "messages/patch/CMMutaSetMarker.h"
 #include "messages/patch/CMParamSettingFocus.h"
-#include "portable/Dialogs/Mutator/MutaCopy.h"
-#include "portable/Dialogs/Mutator/MutaRandom.h"
 #include "portable/Modules/CBuildModule.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Patch/content/CPatchData.h"
@@ -15,6 +13,8 @@
 #include "portable/Patch/content/CUndoRedoPair.h"
 #include "portable/Patch/document/CPatch.h"
 #include "portable/Patch/maps/CMorphMap.h"
+#include "portable/Patch/mutator/MutaCopy.h"
+#include "portable/Patch/mutator/MutaRandom.h"
 
 #include <algorithm>
 #include <utility>

@@ -12,9 +12,9 @@
 #include "messages/patch/CMMutaParentCount.h"
 #include "messages/patch/CMMutaSetMarker.h"
 #include "messages/patch/CMParamChange.h"
-#include "portable/Dialogs/Mutator/CMutaSynthData.h"
-#include "portable/Dialogs/Mutator/MutaRandom.h"
 #include "portable/Patch/content/CUndoRedoPair.h"
+#include "portable/Patch/mutator/CMutaSynthData.h"
+#include "portable/Patch/mutator/MutaRandom.h"
 #include "tests/portable/Patch/content/deletegen/CModuleEditFixture.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // parameter type, the module's lock and the lock and solo masks; and the
 // class and curve tables against the lists they come from.
 
-#include "portable/Dialogs/Mutator/MutaParamClasses.h"
+#include "portable/Patch/mutator/MutaParamClasses.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "portable/Dialogs/Mutator/EMutaBoxType.h"
+#include "portable/Patch/mutator/EMutaBoxType.h"
 
 #include <cstdint>
 
