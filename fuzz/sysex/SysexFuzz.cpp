@@ -131,12 +131,22 @@ void RoundTrip(std::uint8_t flags, std::uint8_t session, std::span<const std::ui
         read.fSession != sessionByte)
         NSFuzz::Fail("a packed message that reads back with another slot or session");
 }
+// The receive queue, one for the process: its ring is 256 KiB, and making
+// and clearing one for every input cost more than most inputs. Each input
+// finds it as made (CMessageInput::Reset: empty, not overrun, its blocks
+// stored from where a new ring's are), so that inputs stay independent.
+CMessageInput& FreshQueue()
+{
+    static CMessageInput queue;
+    queue.Reset();
+    return queue;
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     CRC_Init();
-    CMessageInput queue;
+    CMessageInput& queue = FreshQueue();
     CSysexFragmentCollector collector(queue);
     NSFuzz::CInputReader input(data, size);
     while (!input.AtEnd())
