@@ -55,7 +55,10 @@ void CheckMessage(const TInputMessageHeader& header, std::span<const std::uint8_
 
 void Convert(std::span<const std::uint8_t> sysex, std::size_t room)
 {
-    const auto block = std::make_unique<std::uint8_t[]>(room);
+    // Of exactly the room, so that a write past it is reported; not cleared
+    // (up to 64 KiB an operation), since only what the conversion wrote is
+    // read back, and a byte it left out then shows as the allocator's fill.
+    const auto block = std::make_unique_for_overwrite<std::uint8_t[]>(room);
     const std::size_t n = SysexCodec::ConvertSysex(sysex, std::span(block.get(), room));
     const std::optional<TInputMessageHeader> header = SysexCodec::GetHeaderFromSysex(sysex);
     const bool takes = header && header->fSize <= room && SysexCodec::IsMIDICheckSumOK(sysex);
