@@ -1,6 +1,5 @@
 #include "usb/CMacUsbHandle.h"
 
-#include <chrono>
 #include <utility>
 
 CMacUsbHandle::CMacUsbHandle(std::unique_ptr<NSPlatform::CUsbDevice> device)
@@ -20,12 +19,9 @@ void CMacUsbHandle::StartReceiveTask(std::function<void()> body)
 
 void CMacUsbHandle::Close()
 {
-    {
-        // Under the pause's lock, so that a pause cannot miss the wake-up.
-        std::lock_guard lock(fPauseLock);
-        fStop.store(true);
-    }
-    fPauseWake.notify_all();
+    // The request wakes a pause under way, and a pause that begins later
+    // sees it at once.
+    fStop.request_stop();
     fDevice->Abort();
     if (fThread.joinable())
         fThread.join();
@@ -33,7 +29,6 @@ void CMacUsbHandle::Close()
 
 bool CMacUsbHandle::Pause(std::uint32_t ms)
 {
-    std::unique_lock lock(fPauseLock);
-    return !fPauseWake.wait_for(lock, std::chrono::milliseconds(ms),
-                                [this] { return fStop.load(); });
+    NSPlatform::CClock& clock = fDevice->GetClock();
+    return clock.WaitUntil(clock.Microseconds() + std::uint64_t{ms} * 1000, fStop.get_token());
 }

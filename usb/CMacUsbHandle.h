@@ -3,20 +3,20 @@
 #include "platform/usb/CUsbDevice.h"
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
+#include <stop_token>
 #include <thread>
 
 // One opened device and its receive thread. Made, started and destroyed on
 // the main thread; the thread only reads it, sets the exception flag and
 // waits in its pauses.
 //
-// Stopping: Close sets the stop flag, wakes a pause, aborts the device's
-// pending reads (so that a blocked read returns) and joins the thread; no
-// thread is ever killed. Only then is the device closed, by the destructor.
+// Stopping: Close requests the stop (which ends a pause), aborts the
+// device's pending reads (so that a blocked read returns) and joins the
+// thread; no thread is ever killed. Only then is the device closed, by the
+// destructor.
 class CMacUsbHandle
 {
 public:
@@ -38,10 +38,13 @@ public:
     // stay aborted. Idempotent.
     void Close();
     // Any thread: whether Close has begun.
-    bool IsStopping() const { return fStop.load(); }
+    bool IsStopping() const { return fStop.stop_requested(); }
 
-    // Receive thread: waits ms milliseconds of real time, or less when Close
-    // begins; false when stopping.
+    // Receive thread: lets ms milliseconds pass on the device's clock
+    // (CUsbDevice::GetClock), or less when Close begins; false when
+    // stopping. It blocks for that real time on an instrument on a cable; on
+    // a fake device made with a headless clock it moves that clock and
+    // returns at once.
     bool Pause(std::uint32_t ms);
 
     // Receive thread: its receiver threw. Main thread: takes the report once.
@@ -52,8 +55,6 @@ private:
     std::unique_ptr<NSPlatform::CUsbDevice> fDevice;
     const NSPlatform::TUsbLocation fDeviceLocation;
     std::thread fThread;
-    std::atomic<bool> fStop{false};
+    std::stop_source fStop;
     std::atomic<bool> fExceptionPending{false};
-    std::mutex fPauseLock;
-    std::condition_variable fPauseWake;
 };

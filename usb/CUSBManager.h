@@ -64,7 +64,10 @@ public:
     static constexpr int kOpenTries = 20;
     static constexpr NSVostrane::s32 kOpenRetryWaitMS = 1000;
     // The one-shot bulk read's time-out and the pause before an interrupt
-    // read is issued again, in ms.
+    // read is issued again, in ms. The pause passes on the device's clock
+    // (CUsbDevice::GetClock): in real time on a cable, where it holds a port
+    // to about a hundred packets a second; on a fake device's clock in tests,
+    // where it costs no real time.
     static constexpr std::uint32_t kBulkReadTimeoutMS = 1000;
     static constexpr std::uint32_t kInterruptRearmPauseMS = 10;
 
@@ -185,7 +188,9 @@ private:
     CUSBPort& Record(signed char port);
     const CUSBPort& Record(signed char port) const;
     std::unique_ptr<NSPlatform::CUsbDevice> OpenDevice(NSPlatform::TUsbLocation location);
-    // The receive thread's body.
+    // The receive thread's body: reads a packet, hands it on, pauses
+    // kInterruptRearmPauseMS (CMacUsbHandle::Pause), and again, until a read
+    // fails, the port closes or the application is closing.
     void ReceiveTask(signed char port, const NSVostrane::CApplication* application);
 
     // Holds idle sleep off exactly while an open port's transfer runs.

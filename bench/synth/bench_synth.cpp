@@ -10,7 +10,9 @@
 // floor_ratio is the part of that ratio that no editor code can remove on
 // this machine: the processor time of the least the receive task must do for
 // each packet (be woken from its blocked read by another thread, then pause
-// its fixed 10 ms before reading again), measured in the same run.
+// its fixed 10 ms before reading again), measured in the same run. The
+// receive task pauses in real time here, as on a user's machine, although
+// the transport is the fake one (CSimSynthRig::EReceivePause::kReal).
 
 #include "bench/support/CBenchEditor.h"
 #include "platform/clock/CHeadlessClock.h"
@@ -133,7 +135,7 @@ void BM_SynchroniseFourSlots(benchmark::State& state)
     for (auto _ : state)
     {
         state.PauseTiming();
-        auto rig = std::make_unique<CSimSynthRig>(clock);
+        auto rig = std::make_unique<CSimSynthRig>(clock, CSimSynthRig::EReceivePause::kReal);
         for (int slot = 0; slot < kSlots; ++slot)
             rig->Protocol().LoadSlotDocument(static_cast<std::size_t>(slot), editor.Spec(slot),
                                              "Slot " + std::to_string(slot));
@@ -172,8 +174,8 @@ void BM_SynchroniseFourSlots(benchmark::State& state)
     state.counters["bytes_from_synth"] = static_cast<double>(total.fBytesOut) / runs;
     state.counters["wire_ms"] = wireSeconds * 1000 / runs;
     state.counters["wire_ratio"] = wireSeconds > 0 ? editorSeconds / wireSeconds : 0;
-    const double floor =
-        ReceiveFloorSeconds(static_cast<std::size_t>(static_cast<double>(total.fMessagesOut) / runs));
+    const double floor = ReceiveFloorSeconds(
+        static_cast<std::size_t>(static_cast<double>(total.fMessagesOut) / runs));
     state.counters["floor_ratio"] = wireSeconds > 0 ? floor * runs / wireSeconds : 0;
 }
 BENCHMARK(BM_SynchroniseFourSlots)->Unit(benchmark::kMillisecond);

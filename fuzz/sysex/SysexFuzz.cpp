@@ -55,7 +55,10 @@ void CheckMessage(const TInputMessageHeader& header, std::span<const std::uint8_
 
 void Convert(std::span<const std::uint8_t> sysex, std::size_t room)
 {
-    const auto block = std::make_unique<std::uint8_t[]>(room);
+    // Of exactly the room, so that a write past it is reported; not cleared
+    // (up to 64 KiB an operation), since only what the conversion wrote is
+    // read back, and a byte it left out then shows as the allocator's fill.
+    const auto block = std::make_unique_for_overwrite<std::uint8_t[]>(room);
     const std::size_t n = SysexCodec::ConvertSysex(sysex, std::span(block.get(), room));
     const std::optional<TInputMessageHeader> header = SysexCodec::GetHeaderFromSysex(sysex);
     const bool takes = header && header->fSize <= room && SysexCodec::IsMIDICheckSumOK(sysex);
@@ -131,12 +134,22 @@ void RoundTrip(std::uint8_t flags, std::uint8_t session, std::span<const std::ui
         read.fSession != sessionByte)
         NSFuzz::Fail("a packed message that reads back with another slot or session");
 }
+// The receive queue, one for the process: its ring is 256 KiB, and making
+// and clearing one for every input cost more than most inputs. Each input
+// finds it as made (CMessageInput::Reset: empty, not overrun, its blocks
+// stored from where a new ring's are), so that inputs stay independent.
+CMessageInput& FreshQueue()
+{
+    static CMessageInput queue;
+    queue.Reset();
+    return queue;
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     CRC_Init();
-    CMessageInput queue;
+    CMessageInput& queue = FreshQueue();
     CSysexFragmentCollector collector(queue);
     NSFuzz::CInputReader input(data, size);
     while (!input.AtEnd())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stop_token>
 
 namespace NSPlatform
 {
@@ -22,6 +23,12 @@ public:
     // Returns once `Microseconds()` has reached `target` (at once when it
     // already has). The real clock sleeps; the headless clock jumps there.
     virtual void WaitUntil(std::uint64_t target) = 0;
+    // The same, but a stop requested on `stop` (from any thread) ends the
+    // wait at once: true when the time came, false when a stop was
+    // requested, before the call or during the wait. The real clock sleeps
+    // until one or the other; the headless clock jumps to the target unless
+    // a stop was requested already.
+    virtual bool WaitUntil(std::uint64_t target, std::stop_token stop) = 0;
 
     // Ticks of 1/60 s since program start (wraps after about 2.2 years).
     std::uint32_t Ticks() const

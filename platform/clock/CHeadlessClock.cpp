@@ -11,4 +11,12 @@ void CHeadlessClock::AdvanceTo(std::uint64_t us)
     }
 }
 
+bool CHeadlessClock::WaitUntil(std::uint64_t target, std::stop_token stop)
+{
+    if (stop.stop_requested())
+        return false;
+    AdvanceTo(target);
+    return true;
+}
+
 } // namespace NSPlatform

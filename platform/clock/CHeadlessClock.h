@@ -16,6 +16,7 @@ class CHeadlessClock : public CClock
 public:
     std::uint64_t Microseconds() const override { return fNow.load(); }
     void WaitUntil(std::uint64_t target) override { AdvanceTo(target); }
+    bool WaitUntil(std::uint64_t target, std::stop_token stop) override;
 
     void AdvanceMicroseconds(std::uint64_t us) { fNow.fetch_add(us); }
     void AdvanceMilliseconds(std::uint64_t ms) { AdvanceMicroseconds(ms * 1000); }

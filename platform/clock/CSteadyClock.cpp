@@ -1,5 +1,7 @@
 #include "platform/clock/CSteadyClock.h"
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace NSPlatform
@@ -31,6 +33,17 @@ void CSteadyClock::WaitUntil(std::uint64_t target)
 {
     while (Microseconds() < target)
         std::this_thread::sleep_until(fStart + std::chrono::microseconds(target));
+}
+
+bool CSteadyClock::WaitUntil(std::uint64_t target, std::stop_token stop)
+{
+    std::mutex lock;
+    std::condition_variable_any wake;
+    std::unique_lock held(lock);
+    // Nothing but the stop request notifies: the wait ends at the time or
+    // at the request, and a spurious wake-up only waits again.
+    wake.wait_until(held, stop, fStart + std::chrono::microseconds(target), [] { return false; });
+    return !stop.stop_requested();
 }
 
 } // namespace NSPlatform

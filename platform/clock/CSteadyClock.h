@@ -17,6 +17,8 @@ public:
     std::uint64_t Microseconds() const override;
     // Sleeps; a sleep that ends early is continued.
     void WaitUntil(std::uint64_t target) override;
+    // Sleeps on a condition that only the stop request wakes.
+    bool WaitUntil(std::uint64_t target, std::stop_token stop) override;
 
 private:
     CSteadyClock();

@@ -17,6 +17,7 @@ public:
 
     TUsbLocation GetLocation() const override { return fLine->GetLocation(); }
     bool HasInterruptPipe() const override { return true; }
+    CClock& GetClock() const override { return fLine->GetClock(); }
     SUsbTransfer ReadInterrupt(std::span<std::uint8_t, kUsbInterruptPacketSize> buffer) override;
     SUsbTransfer ReadBulk(std::span<std::uint8_t> buffer, std::uint32_t timeoutMs) override;
     SUsbTransfer WriteBulk(std::span<const std::uint8_t> bytes) override;

@@ -6,8 +6,9 @@
 namespace NSPlatform
 {
 CFakeUsbLine::CFakeUsbLine(TUsbLocation location, CFakeUsbPeer& peer,
-                           std::function<void(TUsbLocation)> onUnplug)
-    : fLocation(location), fPeer(peer), fOnUnplug(std::move(onUnplug))
+                           std::function<void(TUsbLocation)> onUnplug,
+                           std::shared_ptr<CClock> clock)
+    : fLocation(location), fPeer(peer), fOnUnplug(std::move(onUnplug)), fClock(std::move(clock))
 {
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/clock/CClock.h"
 #include "platform/usb/CFakeUsbPeer.h"
 #include "platform/usb/UsbTypes.h"
 
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <span>
 #include <vector>
@@ -27,13 +29,16 @@ public:
         kUnplug, // the device goes while the read runs
     };
 
+    // clock: the device's time (CUsbDevice::GetClock), shared with the
+    // service that made the line.
     CFakeUsbLine(TUsbLocation location, CFakeUsbPeer& peer,
-                 std::function<void(TUsbLocation)> onUnplug);
+                 std::function<void(TUsbLocation)> onUnplug, std::shared_ptr<CClock> clock);
     CFakeUsbLine(const CFakeUsbLine&) = delete;
     CFakeUsbLine& operator=(const CFakeUsbLine&) = delete;
 
     TUsbLocation GetLocation() const { return fLocation; }
     CFakeUsbPeer& GetPeer() const { return fPeer; }
+    CClock& GetClock() const { return *fClock; }
 
     // Far end: queue for the interrupt-in and bulk-in pipes. A packet holds at
     // most kUsbInterruptPacketSize bytes (the rest of the packet reads as 0).
@@ -73,6 +78,7 @@ private:
     const TUsbLocation fLocation;
     CFakeUsbPeer& fPeer;
     std::function<void(TUsbLocation)> fOnUnplug;
+    const std::shared_ptr<CClock> fClock;
 
     mutable std::mutex fLock;
     mutable std::condition_variable fChanged;

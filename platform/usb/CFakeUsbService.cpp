@@ -1,10 +1,20 @@
 #include "platform/usb/CFakeUsbService.h"
 
+#include "platform/clock/CHeadlessClock.h"
 #include "platform/usb/CFakeUsbDevice.h"
 
 namespace NSPlatform
 {
-CFakeUsbService::CFakeUsbService() : fEvents(std::make_shared<SEvents>()) {}
+CFakeUsbService::CFakeUsbService()
+    : fEvents(std::make_shared<SEvents>()), fClock(std::make_shared<CHeadlessClock>())
+{
+}
+
+// An empty owner: the pointer observes the caller's clock.
+CFakeUsbService::CFakeUsbService(CClock& clock)
+    : fEvents(std::make_shared<SEvents>()), fClock(std::shared_ptr<void>(), &clock)
+{
+}
 
 CFakeUsbService::~CFakeUsbService() = default;
 
@@ -18,15 +28,17 @@ std::shared_ptr<CFakeUsbLine> CFakeUsbService::Attach(CFakeUsbPeer& peer, bool a
 {
     const TUsbLocation location = fNextLocation++;
     std::weak_ptr<SEvents> events = fEvents;
-    auto line = std::make_shared<CFakeUsbLine>(location, peer,
-                                               [events](TUsbLocation gone)
-                                               {
-                                                   if (const auto alive = events.lock())
-                                                   {
-                                                       std::lock_guard lock(alive->fLock);
-                                                       alive->fQueue.emplace_back(false, gone);
-                                                   }
-                                               });
+    auto line = std::make_shared<CFakeUsbLine>(
+        location, peer,
+        [events](TUsbLocation gone)
+        {
+            if (const auto alive = events.lock())
+            {
+                std::lock_guard lock(alive->fLock);
+                alive->fQueue.emplace_back(false, gone);
+            }
+        },
+        fClock);
     fLines.emplace(location, line);
     if (announce)
         Queue(true, location);

@@ -17,10 +17,21 @@ namespace NSPlatform
 // The headless USB service: its devices are fake lines whose far ends are
 // in-process instruments. Main thread only, except that a line may be
 // unplugged from any thread.
+//
+// Its devices' time (CUsbDevice::GetClock), on which a receive thread pauses
+// between two packets, is the clock the service is made with.
 class CFakeUsbService final : public CUsbService
 {
 public:
+    // The devices' time is a headless clock of the service's own, which only
+    // their receive threads' pauses move: a pause costs no real time, and the
+    // program's clock, which the main thread reads meanwhile, stays where the
+    // test puts it, so a run does not depend on how the threads interleave.
     CFakeUsbService();
+    // The devices' time is `clock` (observed; it must outlive every line and
+    // device of the service): the real clock, for a benchmark that pays the
+    // pauses a user's machine pays, or a headless clock that a test reads.
+    explicit CFakeUsbService(CClock& clock);
     ~CFakeUsbService() override;
 
     // A device is plugged in. Announced, it arrives at the next Poll as a
@@ -45,6 +56,7 @@ private:
     void Queue(bool arrived, TUsbLocation location);
 
     std::shared_ptr<SEvents> fEvents;
+    std::shared_ptr<CClock> fClock; // shared with the lines, which may outlive the service
     std::map<TUsbLocation, std::shared_ptr<CFakeUsbLine>> fLines; // not yet removed
     std::set<TUsbLocation> fReported;
     std::deque<std::pair<bool, TUsbLocation>> fNotices;

@@ -1,5 +1,7 @@
 #include "platform/usb/CLibUsbDevice.h"
 
+#include "platform/clock/CSteadyClock.h"
+
 #include <algorithm>
 #include <climits>
 #include <string>
@@ -130,6 +132,11 @@ SUsbOpen CLibUsbDevice::Open(const std::shared_ptr<CLibUsbContext>& context, lib
 
     opened->fPipes = SUsbEndpointMap::Classify(endpoints);
     return {EUsbOpenResult::kOpened, std::move(opened), {}};
+}
+
+CClock& CLibUsbDevice::GetClock() const
+{
+    return CSteadyClock::Get();
 }
 
 SUsbTransfer CLibUsbDevice::ReadInterrupt(std::span<std::uint8_t, kUsbInterruptPacketSize> buffer)

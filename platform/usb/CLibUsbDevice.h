@@ -25,6 +25,8 @@ public:
 
     TUsbLocation GetLocation() const override { return fLocation; }
     bool HasInterruptPipe() const override { return fPipes.fInterrupt != 0; }
+    // The real clock: an instrument on a cable waits in real time.
+    CClock& GetClock() const override;
     SUsbTransfer ReadInterrupt(std::span<std::uint8_t, kUsbInterruptPacketSize> buffer) override;
     SUsbTransfer ReadBulk(std::span<std::uint8_t> buffer, std::uint32_t timeoutMs) override;
     SUsbTransfer WriteBulk(std::span<const std::uint8_t> bytes) override;

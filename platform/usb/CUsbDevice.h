@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/clock/CClock.h"
 #include "platform/usb/UsbTypes.h"
 
 #include <cstdint>
@@ -17,6 +18,12 @@ public:
 
     virtual TUsbLocation GetLocation() const = 0;
     virtual bool HasInterruptPipe() const = 0;
+
+    // Any thread, never blocks. The clock on which the device's time passes,
+    // which the receive thread's pause between two interrupt reads waits on:
+    // real time for an instrument on a cable; for a fake device, the clock
+    // its service was made with, so that a test pays no real pause.
+    virtual CClock& GetClock() const = 0;
 
     // Receive thread. Reads one packet from the interrupt-in pipe into the
     // buffer and blocks until one comes, the pipe is aborted, or the device

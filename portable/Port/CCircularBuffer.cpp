@@ -10,7 +10,7 @@ static_assert((CCircularBuffer::kCapacity & kIndexMask) == 0, "capacity is a pow
 } // namespace
 
 CCircularBuffer::CCircularBuffer(std::uint32_t counterStart)
-    : fWriteCounter(counterStart), fReadCounter(counterStart)
+    : fCounterStart(counterStart), fWriteCounter(counterStart), fReadCounter(counterStart)
 {
 }
 
@@ -64,4 +64,11 @@ void CCircularBuffer::Flush()
 {
     fReadCounter.store(fWriteCounter.load(std::memory_order_acquire), std::memory_order_release);
     fOverRun.store(false, std::memory_order_release);
+}
+
+void CCircularBuffer::Reset()
+{
+    fWriteCounter.store(fCounterStart, std::memory_order_relaxed);
+    fReadCounter.store(fCounterStart, std::memory_order_relaxed);
+    fOverRun.store(false, std::memory_order_relaxed);
 }

@@ -51,6 +51,12 @@ public:
     // ever torn.
     void Flush();
 
+    // Neither side running (no writer has started, or it has stopped): the
+    // ring as it was made, empty, not overrun, both counters back at their
+    // start, so that the next block is stored where a new ring's would be.
+    // The bytes stay as they are: none is read before it is written again.
+    void Reset();
+
 protected:
     // Both counters start at counterStart. Only their difference is used,
     // so every start behaves the same; tests start near the 32-bit wrap.
@@ -58,6 +64,7 @@ protected:
 
 private:
     std::array<std::uint8_t, kCapacity> fData{};
+    const std::uint32_t fCounterStart;
     std::atomic<std::uint32_t> fWriteCounter; // writer's; published with release
     std::atomic<std::uint32_t> fReadCounter;  // reader's; published with release
     std::atomic<bool> fOverRun{false};        // set by the writer, cleared by Flush

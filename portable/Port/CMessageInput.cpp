@@ -59,6 +59,12 @@ void CMessageInput::Flush()
         fQueue->Flush();
 }
 
+void CMessageInput::Reset()
+{
+    if (fQueue != nullptr)
+        fQueue->Reset();
+}
+
 void CMessageInput::Dispose()
 {
     fQueue.reset();

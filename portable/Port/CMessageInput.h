@@ -39,6 +39,10 @@ public:
     // Main thread: drops what is held and clears the overrun flag; the
     // receive task may go on pushing meanwhile (see CCircularBuffer::Flush).
     void Flush();
+    // Main thread, while no receive task runs: the ring as it was made
+    // (CCircularBuffer::Reset), without making or clearing a new one.
+    // Nothing after Dispose.
+    void Reset();
     // Main thread, once the receive task has stopped: frees the ring. Later
     // pushes are refused and nothing is available.
     void Dispose();

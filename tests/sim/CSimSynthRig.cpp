@@ -2,12 +2,13 @@
 
 #include "messages/CMoleculeFactory.h"
 #include "messages/stream/CRC.h"
+#include "platform/clock/CSteadyClock.h"
 #include "platform/usb/CFakeUsbService.h"
 #include "portable/Utility/NamedRanges.h"
 #include "tests/sim/ThreadCpuTime.h"
 #include "usb/CUSBManager.h"
 
-CSimSynthRig::CSimSynthRig(NSPlatform::CHeadlessClock& clock)
+CSimSynthRig::CSimSynthRig(NSPlatform::CHeadlessClock& clock, EReceivePause pause)
     : fPlatformClock(clock), fClock(clock), fInstrument(fClock)
 {
     CRC_Init();
@@ -32,9 +33,19 @@ CSimSynthRig::CSimSynthRig(NSPlatform::CHeadlessClock& clock)
             return messages;
         });
     CUSBManager::InstallServiceMaker(
-        [this](std::uint16_t, std::uint16_t)
+        [this, pause](std::uint16_t, std::uint16_t)
         {
-            auto service = std::make_unique<NSPlatform::CFakeUsbService>();
+            std::unique_ptr<NSPlatform::CFakeUsbService> service;
+            switch (pause)
+            {
+            case EReceivePause::kSimulated:
+                service = std::make_unique<NSPlatform::CFakeUsbService>();
+                break;
+            case EReceivePause::kReal:
+                service =
+                    std::make_unique<NSPlatform::CFakeUsbService>(NSPlatform::CSteadyClock::Get());
+                break;
+            }
             fService = service.get();
             return service;
         });

@@ -35,8 +35,10 @@ class CFakeUsbService;
 // Waiting: a pass is one idle of the program (by default the manager's
 // Idle), after which the rig waits until the port's receive thread has taken
 // everything the instrument sent. IdleUntil makes passes until a condition
-// holds, at most a bounded number of them: no real time is waited for.
-// Main thread only.
+// holds, at most a bounded number of them: no real time is waited for. The
+// receive thread's pause after each packet passes on the fake transport's
+// own clock (see CFakeUsbService), unless the rig is made to pause in real
+// time. Main thread only.
 class CSimSynthRig
 {
 public:
@@ -45,7 +47,18 @@ public:
     // The port the instrument's arrival takes (the first free one).
     static constexpr CPortManager::TPortNumber kPort{0};
 
-    explicit CSimSynthRig(NSPlatform::CHeadlessClock& clock);
+    // How the receive thread's pause between two packets passes: on the fake
+    // transport's own headless clock, at once and leaving the program's clock
+    // alone (tests, fuzz targets); or in real time, as on a user's machine
+    // (a benchmark of what the user pays).
+    enum class EReceivePause
+    {
+        kSimulated,
+        kReal,
+    };
+
+    explicit CSimSynthRig(NSPlatform::CHeadlessClock& clock,
+                          EReceivePause pause = EReceivePause::kSimulated);
     // The manager (its ports, their synths) goes, then the USB service.
     ~CSimSynthRig();
     CSimSynthRig(const CSimSynthRig&) = delete;

@@ -146,7 +146,9 @@ protected:
             {
                 EXPECT_EQ(vendor, kUsbInstrumentVendorId);
                 EXPECT_EQ(product, 2);
-                auto service = std::make_unique<CFakeUsbService>();
+                auto service = fTransportClock != nullptr
+                                   ? std::make_unique<CFakeUsbService>(*fTransportClock)
+                                   : std::make_unique<CFakeUsbService>();
                 fService = service.get();
                 return service;
             });
@@ -171,6 +173,9 @@ protected:
     CSimInstrument fSim{fClock};
     CSimInstrument fOther{fClock};
     COwner fOwner;
+    // The clock the fake service is made with; none: its own.
+    CClock* fTransportClock = nullptr;
+    CHeadlessClock fTransportTime; // a clock for it that the test reads
     CFakeUsbService* fService = nullptr;
     std::unique_ptr<CUSBManager> fManager;
 };
@@ -213,6 +218,54 @@ TEST_F(CUSBManagerTest, PacketsReachTheReceiverOnItsThread)
     EXPECT_EQ(std::vector<std::uint8_t>(bulk.begin(), bulk.end()), longMessage);
     EXPECT_EQ(failure, "");
     EXPECT_TRUE(receiver.ArgumentsAsCalled());
+}
+
+// After each packet the receive thread pauses on the device's clock, here a
+// headless clock the fake transport was made with: after n packets (those
+// that announce a bulk message included) it has moved n pauses, while the
+// program's clock has not moved, and no pause waited in real time.
+TEST_F(CUSBManagerTest, TheReceiveThreadPausesOnTheTransportsClock)
+{
+    fTransportClock = &fTransportTime;
+    Make();
+    fSim.PlugInto(*fService);
+    fManager->Idle();
+    ASSERT_TRUE(fManager->IsPortOpen(0));
+    fSim.WaitForBlockedInterruptRead();
+    EXPECT_EQ(fTransportTime.Microseconds(), 0u) << "no packet, no pause";
+
+    struct SCase
+    {
+        const char* fName;
+        int fPackets;
+        int fLongMessages; // each announced by one more packet
+    };
+    const SCase cases[] = {
+        {"one packet", 1, 0},
+        {"two packets", 2, 0},
+        {"a long message", 0, 1},
+        {"a burst of packets and long messages", 40, 3},
+    };
+    CReceiver& receiver = fOwner.fReceivers[0];
+    std::size_t received = 0;
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.fName);
+        const std::uint64_t before = fTransportTime.Milliseconds();
+        for (int i = 0; i < c.fPackets; ++i)
+            fSim.SendPacket(NSSim::PacketEmpty());
+        for (int i = 0; i < c.fLongMessages; ++i)
+            fSim.Send(LongMessage(40));
+        // Parked again on an empty pipe: every packet was handled and paused
+        // after.
+        fSim.WaitForBlockedInterruptRead();
+        const int packets = c.fPackets + c.fLongMessages;
+        received += static_cast<std::size_t>(packets);
+        EXPECT_EQ(receiver.Packets().size(), received);
+        EXPECT_EQ(fTransportTime.Milliseconds() - before,
+                  static_cast<std::uint64_t>(packets) * CUSBManager::kInterruptRearmPauseMS);
+        EXPECT_EQ(NowMs(), 0u) << "the program's clock stays where the test put it";
+    }
 }
 
 // Another program holds the device for a number of tries: each refusal but

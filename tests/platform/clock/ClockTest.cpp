@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stop_token>
+#include <thread>
+
 using namespace NSPlatform;
 
 TEST(HeadlessClock, UnitsFollowTheMicrosecondCount)
@@ -70,4 +73,65 @@ TEST(SteadyClock, CountsForwardAndWaitsAtLeastAsAsked)
     const std::uint64_t start = clock.Microseconds();
     clock.WaitUntil(start + 2000);
     EXPECT_GE(clock.Microseconds(), start + 2000);
+}
+
+// A stoppable wait on the headless clock never blocks: it jumps to its
+// target, unless a stop was requested first, which leaves the clock alone.
+TEST(HeadlessClock, AStoppableWaitJumpsUnlessStopped)
+{
+    struct SCase
+    {
+        const char* fName;
+        std::uint64_t fStart;
+        std::uint64_t fTarget;
+        bool fStopped;
+        bool fCame;
+        std::uint64_t fEnd;
+    };
+    const SCase cases[] = {
+        {"ahead", 1000, 11000, false, true, 11000},
+        {"behind", 5000, 2000, false, true, 5000},
+        {"ahead, stopped", 1000, 11000, true, false, 1000},
+        {"behind, stopped", 5000, 2000, true, false, 5000},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.fName);
+        CHeadlessClock clock;
+        clock.AdvanceTo(c.fStart);
+        std::stop_source stop;
+        if (c.fStopped)
+            stop.request_stop();
+        EXPECT_EQ(clock.WaitUntil(c.fTarget, stop.get_token()), c.fCame);
+        EXPECT_EQ(clock.Microseconds(), c.fEnd);
+    }
+}
+
+TEST(SteadyClock, AStoppableWaitEndsAtItsTime)
+{
+    CSteadyClock& clock = CSteadyClock::Get();
+    const std::uint64_t start = clock.Microseconds();
+    std::stop_source stop;
+    EXPECT_TRUE(clock.WaitUntil(start + 2000, stop.get_token()));
+    EXPECT_GE(clock.Microseconds(), start + 2000);
+}
+
+// A wait an hour long ends at the stop request, whether it came before the
+// wait began or while it ran; without it the test would not end.
+TEST(SteadyClock, AStopRequestEndsAStoppableWait)
+{
+    CSteadyClock& clock = CSteadyClock::Get();
+    const std::uint64_t hour = 3600ull * 1000 * 1000;
+
+    std::stop_source before;
+    before.request_stop();
+    EXPECT_FALSE(clock.WaitUntil(clock.Microseconds() + hour, before.get_token()));
+
+    std::stop_source during;
+    bool came = true;
+    std::thread waiter(
+        [&] { came = clock.WaitUntil(clock.Microseconds() + hour, during.get_token()); });
+    during.request_stop();
+    waiter.join();
+    EXPECT_FALSE(came);
 }

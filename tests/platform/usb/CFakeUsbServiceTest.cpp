@@ -1,9 +1,13 @@
 #include "platform/usb/CFakeUsbService.h"
 
+#include "platform/clock/CSteadyClock.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <stop_token>
 #include <vector>
 
 using namespace NSPlatform;
@@ -191,4 +195,36 @@ TEST_F(CFakeUsbServiceTest, UnplugDuringABulkReadEndsItAndIsReported)
     EXPECT_EQ(device->WriteBulk(frame).fResult, EUsbResult::kDeviceGone);
     fService.Poll(fRecorder);
     EXPECT_EQ(fRecorder.fRemoved, std::vector<TUsbLocation>{line->GetLocation()});
+}
+
+// A service's devices keep its time: by default a headless clock of its own,
+// the same for all its devices, which stands still until a wait on it jumps
+// (no real time, and not the program's clock); else the clock it was made
+// with.
+TEST_F(CFakeUsbServiceTest, DevicesKeepTheTimeOfTheirService)
+{
+    SPeer other;
+    const auto first = fService.Attach(fPeer);
+    const auto second = fService.Attach(other);
+    fService.Poll(fRecorder);
+    auto a = OpenArrived(first->GetLocation());
+    auto b = OpenArrived(second->GetLocation());
+    CClock& own = a->GetClock();
+    EXPECT_EQ(&b->GetClock(), &own);
+    EXPECT_NE(&own, &CSteadyClock::Get());
+    EXPECT_NE(&own, &CClock::Current());
+    EXPECT_EQ(own.Microseconds(), 0u);
+    std::stop_source stop;
+    EXPECT_TRUE(own.WaitUntil(10000, stop.get_token()));
+    EXPECT_EQ(b->GetClock().Microseconds(), 10000u);
+
+    for (CClock* given : std::initializer_list<CClock*>{&CSteadyClock::Get(), &own})
+    {
+        CFakeUsbService service(*given);
+        const auto line = service.Attach(fPeer);
+        service.Poll(fRecorder);
+        SUsbOpen open = service.Open(line->GetLocation());
+        ASSERT_EQ(open.fResult, EUsbOpenResult::kOpened);
+        EXPECT_EQ(&open.fDevice->GetClock(), given);
+    }
 }

@@ -172,3 +172,44 @@ TEST(CCircularBuffer, ReadCounterWrapsToo)
     ring->Flush();
     EXPECT_EQ(ring->BytesAvailable(), 0u);
 }
+
+// Whatever the ring went through, Reset gives it back as made: empty, not
+// overrun, with its whole capacity free again, from either counter start.
+TEST(CCircularBuffer, ResetGivesTheRingBackAsMade)
+{
+    struct SCase
+    {
+        const char* fName;
+        std::uint32_t fStart;
+        std::uint32_t fWritten; // pushed in one block (more than kCap overruns)
+        std::uint32_t fRead;    // then taken out
+    };
+    const SCase cases[] = {
+        {"untouched", 0, 0, 0},
+        {"holding bytes", 0, 1000, 0},
+        {"read part way", 0, 1000, 600},
+        {"read whole, past the end", 0, kCap - 10, kCap - 10},
+        {"overrun", 0, kCap + 1, 0},
+        {"holding bytes across the counters' wrap", 0xFFFFFFF6u, 25, 5},
+        {"overrun near the counters' wrap", 0xFFFFFFF6u, kCap + 1, 0},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.fName);
+        auto ring = MakeRing(c.fStart);
+        const auto before = Pattern(c.fWritten, 4);
+        ring->EnqueueData(before.data(), c.fWritten);
+        if (c.fRead > 0)
+            Take(*ring, c.fRead);
+
+        ring->Reset();
+        EXPECT_EQ(ring->BytesAvailable(), 0u);
+        EXPECT_FALSE(ring->IsOverRun());
+        EXPECT_FALSE(ring->HasData());
+        const auto full = Pattern(kCap, 9);
+        ASSERT_TRUE(ring->EnqueueData(full.data(), kCap));
+        const std::uint8_t extra = 1;
+        EXPECT_FALSE(ring->EnqueueData(&extra, 1));
+        EXPECT_EQ(Take(*ring, kCap), full);
+    }
+}

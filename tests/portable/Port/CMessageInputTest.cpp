@@ -103,3 +103,40 @@ TEST(CMessageInput, DisposedInputRefusesAndHoldsNothing)
     EXPECT_FALSE(Push(input, Block({1})));
     input.Flush();
 }
+
+// A reset input holds none of what came before, overrun or not, and takes
+// messages again; a disposed one stays disposed.
+TEST(CMessageInput, ResetDropsEverythingAndTakesMessagesAgain)
+{
+    struct SCase
+    {
+        const char* fName;
+        std::vector<std::size_t> fBefore; // data bytes of the blocks pushed first
+    };
+    const std::vector<SCase> cases = {
+        {"empty", {}},
+        {"holding messages", {3, 0, 40}},
+        {"overrun", {CCircularBuffer::kCapacity - 12 - 20, 9}},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.fName);
+        CMessageInput input;
+        for (const std::size_t bytes : c.fBefore)
+            Push(input, Block(std::vector<unsigned char>(bytes, 0x11)));
+        input.Reset();
+        EXPECT_FALSE(input.IsMessageAvailable());
+        ASSERT_TRUE(Push(input, Block({7, 8}, 0, 2)));
+        auto message = input.PopNextCompleteMessage();
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->GetSize(), 2);
+        EXPECT_EQ(message->GetSlot().fValue, 2);
+        EXPECT_FALSE(input.IsMessageAvailable());
+    }
+
+    CMessageInput disposed;
+    disposed.Dispose();
+    disposed.Reset();
+    EXPECT_FALSE(Push(disposed, Block({1})));
+    EXPECT_FALSE(disposed.IsMessageAvailable());
+}

@@ -1,3 +1,4 @@
+#include "platform/clock/CSteadyClock.h"
 #include "platform/usb/CLibUsbService.h"
 #include "platform/usb/UsbInstrumentIds.h"
 
@@ -356,6 +357,8 @@ TEST_F(CLibUsbServiceUmockdev, FindsAndOpensTheDescribedInstrument)
     ASSERT_EQ(open.fResult, EUsbOpenResult::kOpened) << open.fDetail;
     EXPECT_EQ(open.fDevice->GetLocation(), recorder.fArrived[0]);
     EXPECT_TRUE(open.fDevice->HasInterruptPipe());
+    EXPECT_EQ(&open.fDevice->GetClock(), &CSteadyClock::Get())
+        << "an instrument on a cable pauses in real time";
     EXPECT_GE(fUsbfs.fClaims, 1);
     EXPECT_EQ(fUsbfs.fResets, 1);
     open.fDevice.reset();
