@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -278,6 +279,12 @@ struct SBusyCase
     bool fOpened;
 };
 
+// The refusals and the outcome, as a test's name.
+void PrintTo(const SBusyCase& c, std::ostream* out)
+{
+    *out << (c.fOpened ? "OpenedAfter" : "GivenUpAfter") << c.fRefusals << "Refusals";
+}
+
 class CUSBManagerBusyTest : public CUSBManagerTest, public testing::WithParamInterface<SBusyCase>
 {
 };
@@ -310,7 +317,8 @@ TEST_P(CUSBManagerBusyTest, RetriesOpeningABusyDevice)
 INSTANTIATE_TEST_SUITE_P(Busy, CUSBManagerBusyTest,
                          testing::Values(SBusyCase{0, 1, 0, true}, SBusyCase{3, 4, 3000, true},
                                          SBusyCase{19, 20, 19000, true},
-                                         SBusyCase{20, 20, 19000, false}));
+                                         SBusyCase{20, 20, 19000, false}),
+                         testing::PrintToStringParamName());
 
 TEST_F(CUSBManagerTest, RemovalClosesOnlyThePortAtThatLocation)
 {
@@ -375,6 +383,16 @@ struct SDeadlineCase
     std::uint64_t fEndMs;
 };
 
+// The timeout and when the data comes, as a test's name.
+void PrintTo(const SDeadlineCase& c, std::ostream* out)
+{
+    *out << "Timeout" << c.fTimeoutMs << "Ms";
+    if (c.fSilentReads < 0)
+        *out << "NoData";
+    else
+        *out << "DataAfter" << c.fSilentReads << "SilentReads";
+}
+
 class CUSBManagerDeadlineTest : public CUSBManagerTest,
                                 public testing::WithParamInterface<SDeadlineCase>
 {
@@ -409,7 +427,8 @@ TEST_P(CUSBManagerDeadlineTest, RxDataWaitsForItsDeadline)
 INSTANTIATE_TEST_SUITE_P(Deadline, CUSBManagerDeadlineTest,
                          testing::Values(SDeadlineCase{5000, -1, 5000},
                                          SDeadlineCase{4500, -1, 5000}, SDeadlineCase{1, -1, 1000},
-                                         SDeadlineCase{5000, 3, 3000}, SDeadlineCase{5000, 0, 0}));
+                                         SDeadlineCase{5000, 3, 3000}, SDeadlineCase{5000, 0, 0}),
+                         testing::PrintToStringParamName());
 
 TEST_F(CUSBManagerTest, OneShotReadsAndWrites)
 {

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <ostream>
 #include <string>
 
 namespace NSCableTest
@@ -201,6 +202,11 @@ struct SSplitCase
     short x1, y1, x2, y2;
 };
 
+void PrintTo(const SSplitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class CableClipPieces : public ::testing::TestWithParam<SSplitCase>
 {
 };
@@ -245,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
         SSplitCase{"StraightSlimDiagonal", CCableRenderer::kStraightSlimStyle, 90, 60, 10, 0},
         SSplitCase{"CurvedSlim", CCableRenderer::kSnakeSlimStyle, 8, 8, 88, 56},
         SSplitCase{"CurvedSlimBack", CCableRenderer::kSnakeSlimStyle, 80, 5, 12, 60}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST(CableBitmapOrigin, PixelsLandWhereTheBitmapsOriginPutsThem)
 {

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <new>
+#include <ostream>
 #include <string>
 #include <typeinfo>
 
@@ -215,6 +216,11 @@ struct SExhaustionCase
     std::function<void(CCableRenderer&)> operation;
 };
 
+void PrintTo(const SExhaustionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class CableRendererExhaustion : public ::testing::TestWithParam<SExhaustionCase>
 {
 };
@@ -252,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
                         [](CCableRenderer& r)
                         { r.SetRenderStyle(CCableRenderer::kStraightSlimStyle); }},
         SExhaustionCase{"ShakingLast", 3, [](CCableRenderer& r) { r.Shake(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 } // namespace
 } // namespace NSCableTest

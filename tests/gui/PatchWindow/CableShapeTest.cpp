@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace NSCableTest
@@ -39,6 +40,11 @@ struct SClassCase
     ESegmentClass segmentClass;
     Dir direction;
 };
+
+void PrintTo(const SClassCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PieceClassification : public ::testing::TestWithParam<SClassCase>
 {
@@ -75,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         SClassCase{"SteepUpLeft", 5, 20, 0, 0, ESegmentClass::k5And11, Dir::kSegmentDirUp},
         SClassCase{"SteepDownLeft", 5, 0, 0, 20, ESegmentClass::k1And7, Dir::kSegmentDirDown},
         SClassCase{"SteepUpRight", 0, 20, 5, 0, ESegmentClass::k1And7, Dir::kSegmentDirUp}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 struct SScanCase
 {
@@ -86,6 +92,11 @@ struct SScanCase
     int profileStart, profileStep;
     int majorStart, majorEnd;
 };
+
+void PrintTo(const SScanCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ScanData : public ::testing::TestWithParam<SScanCase>
 {
@@ -122,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         // h = 0.505, hw = 1: one pixel and two blended edge pixels; no profile.
         SScanCase{"VerticalSlim", 10, 5, 10, 40, false, 9, 11, 0, 0, 5, 40},
         SScanCase{"HorizontalSlim", 45, 12, 5, 12, false, 11, 13, 0, 0, 5, 45}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 enum class EJoint
 {

@@ -17,11 +17,13 @@
 #include "portable/Patch/document/CPatch.h"
 #include "portable/Patch/document/GeneralErrorAlert.h"
 #include "tests/support/CTestModuleBuilder.h"
+#include "tests/support/ParamNames.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -131,6 +133,11 @@ struct SFailureCase
     std::function<void(ClipboardFailureCaseTest&)> fFail;
 };
 
+void PrintTo(SFailureCase const& c, std::ostream* out)
+{
+    *out << c.fName;
+}
+
 class ClipboardFailureCaseTest : public ClipboardFailureTest,
                                  public ::testing::WithParamInterface<SFailureCase>
 {
@@ -196,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        NSFailingAllocation::gFailIn = 0;
                                        EXPECT_FALSE(valid);
                                    }}),
-    [](::testing::TestParamInfo<SFailureCase> const& info) { return std::to_string(info.index); });
+    NSTestSupport::SPrintedWordsName());
 
 // The same paths without a failure ask for no alert.
 TEST_F(ClipboardFailureTest, APasteCheckAndAParameterPasteThatSucceedAskForNoAlert)

@@ -14,11 +14,13 @@
 #include "portable/Panel/CPanel.h"
 #include "portable/Patch/content/CPatchData.h"
 #include "portable/Patch/document/CPatch.h"
+#include "tests/support/ParamNames.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,11 @@ struct SDragCase
     s16 fCursor;
     bool fMove;
 };
+
+void PrintTo(SDragCase const& c, std::ostream* out)
+{
+    *out << c.fName;
+}
 
 class ClipboardDragTest : public ClipboardFixture, public ::testing::WithParamInterface<SDragCase>
 {
@@ -131,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 CClipboard::kCopyCursor, false},
                       SDragCase{"into another patch's window: a copy", EWhere::kOtherPatch, 0,
                                 CClipboard::kCopyCursor, false}),
-    [](::testing::TestParamInfo<SDragCase> const& info) { return std::to_string(info.index); });
+    NSTestSupport::SPrintedWordsName());
 
 TEST_F(ClipboardFixture, AltSwitchesBetweenMoveAndCopyAtOnce)
 {
@@ -351,6 +358,11 @@ struct SParamCase
     bool fValid;
 };
 
+void PrintTo(SParamCase const& c, std::ostream* out)
+{
+    *out << c.fName;
+}
+
 class ClipboardParamTest : public ClipboardFixture, public ::testing::WithParamInterface<SParamCase>
 {
 };
@@ -372,7 +384,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SParamCase{"the same type", {1}, {4}, true},
                       SParamCase{"the same types in another order", {1, 2}, {2, 4}, true},
                       SParamCase{"nothing selected", {1}, {}, false}),
-    [](::testing::TestParamInfo<SParamCase> const& info) { return std::to_string(info.index); });
+    NSTestSupport::SPrintedWordsName());
 
 TEST_F(ClipboardFixture, AParameterPasteTakesTheCopiedVariationAsOneUndoableEdit)
 {

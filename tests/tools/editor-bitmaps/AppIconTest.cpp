@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 
 namespace
@@ -38,6 +39,12 @@ struct SIconCase
     bool fCable;
     bool fArrow;
 };
+
+// The program and the size, as a test's name.
+void PrintTo(const SIconCase& c, std::ostream* out)
+{
+    *out << (c.fProgram == CAppIcon::EProgram::kEditor ? "Editor" : "Updater") << c.fSize;
+}
 
 class AppIcon : public testing::TestWithParam<SIconCase>
 {
@@ -73,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(EverySize, AppIcon,
                                          SIconCase{CAppIcon::EProgram::kUpdater, 128, false, true},
                                          SIconCase{CAppIcon::EProgram::kUpdater, 256, false, true},
                                          SIconCase{CAppIcon::EProgram::kUpdater, 1024, false,
-                                                   true}));
+                                                   true}),
+                         testing::PrintToStringParamName());
 
 TEST(AppIconSize, OutsideSixteenToTenTwentyFourIsRefused)
 {

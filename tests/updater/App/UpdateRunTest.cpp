@@ -5,6 +5,8 @@
 
 #include "UpdaterAppFixture.h"
 
+#include <ostream>
+
 namespace NSUpdaterAppTest
 {
 namespace
@@ -16,6 +18,11 @@ struct SRun
     std::uint8_t mode; // what the instrument runs when it arrives
     bool attachedAtStart;
 };
+
+void PrintTo(const SRun& run, std::ostream* out)
+{
+    *out << run.name;
+}
 
 class UpdateRunTest : public UpdaterAppFixture, public ::testing::WithParamInterface<SRun>
 {
@@ -86,8 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Instruments, UpdateRunTest,
                          ::testing::Values(SRun{"BootLoader", 1, false},
                                            SRun{"OperatingSystem", 0, false},
                                            SRun{"AttachedBeforeTheStart", 1, true}),
-                         [](const ::testing::TestParamInfo<SRun>& info)
-                         { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 } // namespace
 } // namespace NSUpdaterAppTest

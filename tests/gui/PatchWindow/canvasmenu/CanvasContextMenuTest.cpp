@@ -15,6 +15,7 @@
 #include "portable/Patch/performance/CPerformance.h"
 #include "portable/Port/CSynth.h"
 #include "tests/sim/SimDocuments.h"
+#include "tests/support/ParamNames.h"
 
 #include <functional>
 #include <ostream>
@@ -221,7 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_NE(synth.GetPerformance(), nullptr);
                     EXPECT_EQ(patch.GetPerformance(), performance);
                     EXPECT_FALSE(patch.IsConnected());
-                }}));
+                }}),
+    NSTestSupport::SPrintedWordsName());
 
 // A context click on the empty voice canvas first clears a selection of
 // the other area, so that Cut and Copy are off in the menu it shows; a

@@ -520,6 +520,8 @@ TEST_F(SetupPassEquivalenceTest, ADumpOfOneAreaLeavesTheOtherAreasPanelsUnread)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SetupPassEquivalenceTest,
-                         ::testing::Values(1u, 7u, 42u, 1234u, 99991u));
+                         ::testing::Values(1u, 7u, 42u, 1234u, 99991u),
+                         [](::testing::TestParamInfo<unsigned> const& info)
+                         { return "Seed" + std::to_string(info.param); });
 
 } // namespace

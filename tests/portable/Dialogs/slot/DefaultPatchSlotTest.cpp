@@ -13,6 +13,8 @@
 #include "portable/Patch/performance/CPerformance.h"
 #include "tests/support/CModalDialogActor.h"
 
+#include <ostream>
+
 namespace NSEditorEndToEndTest
 {
 namespace
@@ -24,6 +26,22 @@ enum class EAnswer
     kLocal,
     kCancel,
 };
+
+void PrintTo(EAnswer answer, std::ostream* out)
+{
+    switch (answer)
+    {
+    case EAnswer::kSlotC:
+        *out << "SlotC";
+        return;
+    case EAnswer::kLocal:
+        *out << "Local";
+        return;
+    case EAnswer::kCancel:
+        *out << "Cancel";
+        return;
+    }
+}
 
 class DefaultPatchSlotTest : public EditorEndToEndFixture,
                              public ::testing::WithParamInterface<EAnswer>
@@ -120,19 +138,7 @@ TEST_P(DefaultPatchSlotTest, TheSlotDialogAsksWhereTheDefaultPatchGoes)
 
 INSTANTIATE_TEST_SUITE_P(Answers, DefaultPatchSlotTest,
                          ::testing::Values(EAnswer::kSlotC, EAnswer::kLocal, EAnswer::kCancel),
-                         [](::testing::TestParamInfo<EAnswer> const& info)
-                         {
-                             switch (info.param)
-                             {
-                             case EAnswer::kSlotC:
-                                 return "SlotC";
-                             case EAnswer::kLocal:
-                                 return "Local";
-                             case EAnswer::kCancel:
-                                 return "Cancel";
-                             }
-                             return "";
-                         });
+                         ::testing::PrintToStringParamName());
 
 } // namespace
 } // namespace NSEditorEndToEndTest

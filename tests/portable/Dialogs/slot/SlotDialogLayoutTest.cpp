@@ -4,6 +4,8 @@
 
 #include "tests/portable/Dialogs/slot/SlotDialogFixture.h"
 
+#include <ostream>
+
 namespace NSSlotDialogTest
 {
 namespace
@@ -31,6 +33,11 @@ struct SLayoutCase
     const char* fUpload;
     s16 fSelected;
 };
+
+void PrintTo(SLayoutCase const& c, std::ostream* out)
+{
+    *out << c.fName;
+}
 
 const std::string kLeftGroup = "Port 1: Left | Sim A | Sim B | Sim C | Sim D |";
 const std::string kRightGroup = "Port 2: Right | Slot A | Slot B | Slot C | Slot D |";
@@ -131,8 +138,7 @@ TEST_P(SlotDialogLayoutTableTest, EachSetUpOfSynthsGivesItsGroupsButtonsAndPlace
 }
 
 INSTANTIATE_TEST_SUITE_P(SetUps, SlotDialogLayoutTableTest, ::testing::ValuesIn(kLayoutCases),
-                         [](::testing::TestParamInfo<SLayoutCase> const& info)
-                         { return std::string(info.param.fName); });
+                         ::testing::PrintToStringParamName());
 
 TEST_F(SlotDialogLayoutTest, TheSlotsOfAGroupSitInRowsWithTheirPatchNamesBeside)
 {

@@ -14,8 +14,10 @@
 #include "portable/Panel/graphs/CPnlSmallFilterGraph.h"
 #include "portable/Panel/graphs/CPnlStaticFilterGraph.h"
 #include "tests/portable/Panel/graphs/CGraphFixture.h"
+#include "tests/support/ParamNames.h"
 
 #include <filesystem>
+#include <string_view>
 #include <typeindex>
 #include <typeinfo>
 
@@ -136,7 +138,16 @@ TEST_P(FilterPanelResponseTest, TheLayoutsGraphReadsTheModulesParametersInItsOrd
     EXPECT_GT(Count(*graph, CPnlGraphABC::kGraphFillColor), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(FilterPanels, FilterPanelResponseTest, testing::ValuesIn(kResponseCases));
+// A case is named by its filter, the words before the colon of what it
+// reads.
+const auto kFilterName = [](auto const& info)
+{
+    const std::string_view what = info.param.what;
+    return NSTestSupport::TestNameOf(what.substr(0, what.find(':')));
+};
+
+INSTANTIATE_TEST_SUITE_P(FilterPanels, FilterPanelResponseTest, testing::ValuesIn(kResponseCases),
+                         kFilterName);
 
 struct STeethCase
 {
@@ -183,7 +194,8 @@ TEST_P(FilterPanelTeethTest, TheLayoutsGraphReadsTheModulesParametersInItsOrder)
     EXPECT_GT(Count(*graph, CPnlGraphABC::kGraphFillColor), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(FilterPanels, FilterPanelTeethTest, testing::ValuesIn(kTeethCases));
+INSTANTIATE_TEST_SUITE_P(FilterPanels, FilterPanelTeethTest, testing::ValuesIn(kTeethCases),
+                         kFilterName);
 
 TEST_F(FilterPanelTest, TheMultimodeFilterPanelIsWrittenAsPanelFilterPng)
 {

@@ -21,11 +21,13 @@
 #include "portable/Panel/items/CSelectorView.h"
 #include "portable/Patch/document/CPatch.h"
 #include "tests/support/CPanelWindowFixture.h"
+#include "tests/support/ParamNames.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace
@@ -43,6 +45,11 @@ struct SSubject
     u8 fColumn;
     u8 fRow;
 };
+
+void PrintTo(SSubject const& s, std::ostream* out)
+{
+    *out << s.fFile;
+}
 
 class PanelRenderTest : public NSTestSupport::CPanelWindowFixture
 {
@@ -241,7 +248,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SSubject{8, "panel-oscillator.png", NSFile_V11::EModuleColor(5), 1, 2},
                     SSubject{87, "panel-filter.png", NSFile_V11::EModuleColor(10), 0, 4},
                     SSubject{20, "panel-envelope.png", NSFile_V11::EModuleColor(6), 2, 1},
-                    SSubject{140, "panel-mixer.png", NSFile_V11::EModuleColor(17), 3, 3}));
+                    SSubject{140, "panel-mixer.png", NSFile_V11::EModuleColor(17), 3, 3}),
+    // A subject is named by its picture's file.
+    [](testing::TestParamInfo<SSubject> const& info)
+    { return NSTestSupport::TestNameOf(std::filesystem::path(info.param.fFile).stem().string()); });
 
 TEST_F(PanelRenderTest, TheMorphStripShowsItsEightGroupsAndTheFocusedOnesFrame)
 {

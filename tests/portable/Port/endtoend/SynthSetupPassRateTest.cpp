@@ -10,6 +10,7 @@
 #include "Vostrane/Core/geometry/CGlobalRect.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
 
+#include <ostream>
 #include <string>
 
 namespace NSSynthEndToEnd
@@ -43,6 +44,11 @@ struct SRateCase
     double fAtLeast;
     double fAtMost;
 };
+
+void PrintTo(const SRateCase& c, std::ostream* out)
+{
+    *out << c.fName;
+}
 
 class SynthSetupPassRate : public SynthEndToEndFixture,
                            public ::testing::WithParamInterface<SRateCase>
@@ -89,17 +95,16 @@ TEST_P(SynthSetupPassRate, APatchShowsOncePerFrameOnItsWayAndAtOnceWhenWhole)
     EXPECT_TRUE(Alerts().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Clocks, SynthSetupPassRate,
-    ::testing::Values(
-        // No time passes: a patch shows when it is whole (and the answers
-        // that fill no patch at once).
-        SRateCase{"instant", 0, 0.0, 0.2},
-        // Four answers a frame: about one pass for four records.
-        SRateCase{"fourPerFrame", 4, 0.2, 0.45},
-        // An answer a frame or slower: each answer shows before the next.
-        SRateCase{"slowWire", 20, 0.95, 1.05}),
-    [](const ::testing::TestParamInfo<SRateCase>& info) { return std::string(info.param.fName); });
+INSTANTIATE_TEST_SUITE_P(Clocks, SynthSetupPassRate,
+                         ::testing::Values(
+                             // No time passes: a patch shows when it is whole (and the answers
+                             // that fill no patch at once).
+                             SRateCase{"instant", 0, 0.0, 0.2},
+                             // Four answers a frame: about one pass for four records.
+                             SRateCase{"fourPerFrame", 4, 0.2, 0.45},
+                             // An answer a frame or slower: each answer shows before the next.
+                             SRateCase{"slowWire", 20, 0.95, 1.05}),
+                         ::testing::PrintToStringParamName());
 
 } // namespace
 } // namespace NSSynthEndToEnd

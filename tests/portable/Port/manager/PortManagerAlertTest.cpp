@@ -9,6 +9,8 @@
 #include "tests/sim/SimFrames.h"
 
 #include <algorithm>
+#include <ostream>
+#include <string>
 
 namespace NSPortManagerTest
 {
@@ -76,6 +78,21 @@ std::ostream& operator<<(std::ostream& out, const SEndCase& c)
     return out << "status text " << c.fStatusText;
 }
 
+// How the port ends, as a test's name.
+std::string NameOf(EEnd end)
+{
+    switch (end)
+    {
+    case EEnd::kFatal:
+        return "Fatal";
+    case EEnd::kEditorException:
+        return "EditorException";
+    case EEnd::kNoAnswer:
+        return "NoAnswer";
+    }
+    return "Unknown";
+}
+
 class PortManagerEnds : public PortManagerFixture, public testing::WithParamInterface<SEndCase>
 {
 protected:
@@ -134,7 +151,9 @@ INSTANTIATE_TEST_SUITE_P(Table, PortManagerEnds,
                                          // its brackets defused.
                                          SEndCase{EEnd::kEditorException, 400128023,
                                                   "bad (record)"},
-                                         SEndCase{EEnd::kNoAnswer, 400128025, ""}));
+                                         SEndCase{EEnd::kNoAnswer, 400128025, ""}),
+                         [](const testing::TestParamInfo<SEndCase>& info)
+                         { return NameOf(info.param.fEnd); });
 
 TEST_F(PortManager, ArrivalRemovalAndErrorDuringAnOpenAlertWaitForTheOuterPass)
 {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <string>
 #include <typeinfo>
 
 namespace NSPortManagerTest
@@ -128,7 +129,15 @@ INSTANTIATE_TEST_SUITE_P(Table, PortManagerTurn,
                              // and finds 0 empty serves nothing.
                              STurnCase{{0, 1}, "01"}, STurnCase{{1, 3}, "13"},
                              STurnCase{{0, 2}, "02"}, STurnCase{{1, 2}, "12-"},
-                             STurnCase{{0, 1, 3}, "013"}));
+                             STurnCase{{0, 1, 3}, "013"}),
+                         // A case is named by the instruments it keeps.
+                         [](const testing::TestParamInfo<STurnCase>& info)
+                         {
+                             std::string name = "Kept";
+                             for (const int port : info.param.fKept)
+                                 name += std::to_string(port);
+                             return name;
+                         });
 
 } // namespace
 } // namespace NSPortManagerTest

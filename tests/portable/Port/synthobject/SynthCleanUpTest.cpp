@@ -6,6 +6,7 @@
 #include "portable/Port/CSynthMap.h"
 
 #include <algorithm>
+#include <ostream>
 
 namespace NSSynthObjectTest
 {
@@ -104,6 +105,13 @@ struct SModeCase
     const char* fModeSent; // none: the dump goes at once
 };
 
+// The performance downloaded and the mode the instrument was in.
+void PrintTo(const SModeCase& c, std::ostream* out)
+{
+    *out << (c.fVoidPerformance ? "VoidPerformance" : "Performance")
+         << (c.fInstrumentInPerformanceMode ? "FromPerformanceMode" : "FromPatchMode");
+}
+
 class SynthModeTest : public SynthObjectTest, public testing::WithParamInterface<SModeCase>
 {
 };
@@ -144,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, SynthModeTest,
                          testing::Values(SModeCase{false, false, "settings perf"},
                                          SModeCase{false, true, nullptr},
                                          SModeCase{true, true, "settings patch"},
-                                         SModeCase{true, false, nullptr}));
+                                         SModeCase{true, false, nullptr}),
+                         testing::PrintToStringParamName());
 
 } // namespace
 } // namespace NSSynthObjectTest

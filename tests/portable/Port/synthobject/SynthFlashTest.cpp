@@ -5,6 +5,15 @@
 
 #include "portable/Port/CFlashData.h"
 
+#include <ostream>
+
+// The directory's file type, as a test's name. The type is declared in the
+// global namespace, where GoogleTest's printer looks for it.
+static void PrintTo(EFlashFileType type, std::ostream* out)
+{
+    *out << (type == EFlashFileType::kPatch ? "Patch" : "Performance");
+}
+
 namespace NSSynthObjectTest
 {
 namespace
@@ -36,7 +45,8 @@ TEST_P(SynthFlashTest, AStoreIsNoticedAndAnsweredInTheDirectoryOfItsType)
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, SynthFlashTest,
-                         testing::Values(EFlashFileType::kPatch, EFlashFileType::kPerformance));
+                         testing::Values(EFlashFileType::kPatch, EFlashFileType::kPerformance),
+                         testing::PrintToStringParamName());
 
 } // namespace
 } // namespace NSSynthObjectTest

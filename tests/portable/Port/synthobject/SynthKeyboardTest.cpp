@@ -3,7 +3,9 @@
 
 #include "tests/portable/Port/synthobject/SynthObjectFixture.h"
 
-#include <cctype>
+#include "tests/support/ParamNames.h"
+
+#include <ostream>
 
 namespace NSSynthObjectTest
 {
@@ -21,6 +23,11 @@ struct SKeyCase
     TSent fSent;
     bool fNoteOnAfter;
 };
+
+void PrintTo(const SKeyCase& c, std::ostream* out)
+{
+    *out << c.fName;
+}
 
 class SynthKeyboardTest : public SynthObjectTest, public testing::WithParamInterface<SKeyCase>
 {
@@ -73,13 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                              {"press 60", "pass", "away"},
                              {"note on 60", "focus P", "note off 60"},
                              false}),
-    [](const testing::TestParamInfo<SKeyCase>& info)
-    {
-        std::string name;
-        for (char c : std::string(info.param.fName))
-            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return name;
-    });
+    NSTestSupport::SPrintedWordsName());
 
 // Before a pass the note counts as on: it is requested.
 TEST_F(SynthObjectTest, ARequestedNoteIsOnBeforeItIsPlayed)

@@ -8,6 +8,8 @@
 #include "messages/performance/CMPerformanceNameDump.h"
 #include "portable/Utility/XMStreamOverflow.h"
 
+#include <ostream>
+
 namespace NSSynthObjectTest
 {
 namespace
@@ -33,6 +35,35 @@ struct SOutputCase
     // Expected session: a slot's (0..3), the performance's (4) or void (5).
     std::uint8_t fSessionOf;
 };
+
+// The output, as a test's name.
+void PrintTo(const SOutputCase& c, std::ostream* out)
+{
+    switch (c.fOutput)
+    {
+    case EOutput::kPatchUser:
+        *out << "PatchUser";
+        return;
+    case EOutput::kPatchRealTime:
+        *out << "PatchRealTime";
+        return;
+    case EOutput::kPatchCleaner:
+        *out << "PatchCleaner";
+        return;
+    case EOutput::kPerformanceUser:
+        *out << "PerformanceUser";
+        return;
+    case EOutput::kPerformanceCleaner:
+        *out << "PerformanceCleaner";
+        return;
+    case EOutput::kUser:
+        *out << "User";
+        return;
+    case EOutput::kCleaner:
+        *out << "Cleaner";
+        return;
+    }
+}
 
 void Output(CSynth& synth, EOutput output, CBubble& bubble)
 {
@@ -106,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(Outputs, SynthOutputTest,
                                          SOutputCase{EOutput::kPerformanceUser, false, 4},
                                          SOutputCase{EOutput::kPerformanceCleaner, false, 4},
                                          SOutputCase{EOutput::kUser, false, 5},
-                                         SOutputCase{EOutput::kCleaner, false, 5}));
+                                         SOutputCase{EOutput::kCleaner, false, 5}),
+                         testing::PrintToStringParamName());
 
 // A bubble too large for one message reaches the caller from every queue
 // that waits for an answer; nothing is sent and the port goes on.

@@ -4,6 +4,8 @@
 
 #include "tests/portable/Port/synthobject/SynthObjectFixture.h"
 
+#include <ostream>
+
 namespace NSSynthObjectTest
 {
 namespace
@@ -55,6 +57,23 @@ struct SDownloadCase
     bool fGlobalLocked; // the performance's dump pending
 };
 
+// The model, as a test's name.
+void PrintTo(const SDownloadCase& c, std::ostream* out)
+{
+    switch (c.fModel)
+    {
+    case M::kMinnel:
+        *out << "Minnel";
+        return;
+    case M::kVelorixQ5:
+        *out << "VelorixQ5";
+        return;
+    default:
+        *out << "Model" << int(c.fModel);
+        return;
+    }
+}
+
 class SynthDownloadMarkTest : public SynthObjectTest,
                               public testing::WithParamInterface<SDownloadCase>
 {
@@ -80,13 +99,19 @@ TEST_P(SynthDownloadMarkTest, ADownloadMarksWhatTheModelSendsAsAWhole)
 
 INSTANTIATE_TEST_SUITE_P(Models, SynthDownloadMarkTest,
                          testing::Values(SDownloadCase{M::kMinnel, true, false},
-                                         SDownloadCase{M::kVelorixQ5, false, true}));
+                                         SDownloadCase{M::kVelorixQ5, false, true}),
+                         testing::PrintToStringParamName());
 
 struct SLearnCase
 {
     std::uint8_t fController;
     std::uint8_t fLearned; // 120: none
 };
+
+void PrintTo(const SLearnCase& c, std::ostream* out)
+{
+    *out << "Controller" << int(c.fController);
+}
 
 class SynthLearnTest : public SynthObjectTest, public testing::WithParamInterface<SLearnCase>
 {
@@ -109,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(Controllers, SynthLearnTest,
                                          SLearnCase{120, 120}, SLearnCase{200, 120},
                                          SLearnCase{0, 120}, SLearnCase{1, 120},
                                          SLearnCase{64, 120}, SLearnCase{7, 120},
-                                         SLearnCase{17, 120}));
+                                         SLearnCase{17, 120}),
+                         testing::PrintToStringParamName());
 
 } // namespace
 } // namespace NSSynthObjectTest
