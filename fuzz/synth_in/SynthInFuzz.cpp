@@ -5,7 +5,8 @@
 // transport, and the editor's port decodes and handles them as it handles
 // any other. Alerts are closed as they open, so that no modal loop holds
 // the process. Each input starts from a fresh synchronisation, so that an
-// input always meets the same state.
+// input always meets the same state; only the slots' documents, the same
+// for every input, are read once per process.
 //
 // The input is a list of messages, each: a head byte (low three bits the
 // slot, 4 for the synth and its performance, then the response flag), a
@@ -24,11 +25,13 @@
 #include "messages/CMoleculeFactory.h"
 #include "messages/stream/CRC.h"
 #include "platform/window/headless/CHeadlessWindowSystem.h"
+#include "portable/File/CPatchFile.h"
 #include "portable/Modules/CModuleFactory.h"
 #include "portable/Patch/managers/CPatchManager.h"
 #include "portable/Patch/managers/CPerformanceManager.h"
 #include "portable/Port/CPortManager.h"
 #include "tests/sim/CAlertAnswerer.h"
+#include "tests/sim/CSimEditorProtocol.h"
 #include "tests/sim/CSimSynthRig.h"
 #include "tests/sim/SimDocuments.h"
 #include "tests/sim/SimFrames.h"
@@ -36,6 +39,7 @@
 #include "tests/support/CTempFolder.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,7 +59,8 @@ constexpr char kBadDataAlert[] = "[STOP]Bad data from the synth";
 
 // The editor as far as a connected synth needs it, made once: the headless
 // editor with its resources, the module catalogue, the molecule factory,
-// the patch manager, the slots' documents, and the answerer of alerts.
+// the patch manager, the slots' documents (written, and read back as the
+// instrument holds them), and the answerer of alerts.
 class CEditor
 {
 public:
@@ -68,7 +73,10 @@ public:
         fPatches = std::make_unique<CPatchManager>();
         CPatchManager::gManager = fPatches.get();
         for (std::size_t slot = 0; slot < kSlots; ++slot)
+        {
             NSSimDocuments::WritePatchDocument(Spec(slot), kModules, static_cast<int>(slot));
+            fDocuments[slot] = CSimEditorProtocol::ReadSlotDocument(Spec(slot));
+        }
         fAnswerer = std::make_unique<CAlertAnswerer>(
             dynamic_cast<NSPlatform::CHeadlessWindowSystem&>(*NSPlatform::CWindowSystem::Current()),
             fRig.Clock(), 0, CAlertAnswerer::EButtons::kLeftOut);
@@ -97,6 +105,13 @@ public:
             NSPlatform::FileSpecFromPath(fFolder.File("slot" + std::to_string(slot) + ".vxp"));
         return NSVostrane::CFileSpec(&spec);
     }
+    // The instrument's slots get the documents, as LoadSlotDocument gives
+    // them from the files.
+    void LoadSlots(CSimEditorProtocol& protocol) const
+    {
+        for (std::size_t slot = 0; slot < kSlots; ++slot)
+            protocol.SetSlotDocument(slot, fDocuments[slot], "Slot " + std::to_string(slot));
+    }
     NSPlatform::CHeadlessClock& Clock() { return fRig.Clock(); }
     // The alerts shown since the last Forget, as "[STOP]" or "[?]" and the
     // message.
@@ -116,6 +131,7 @@ private:
     std::unique_ptr<CPatchManager> fPatches;
     std::unique_ptr<CAlertAnswerer> fAnswerer;
     CTempFolder fFolder;
+    std::array<CPatchFileCurrent, kSlots> fDocuments;
 };
 
 void Pass(CSimSynthRig& rig)
@@ -136,8 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static CEditor editor;
     auto rig = std::make_unique<CSimSynthRig>(editor.Clock());
-    for (std::size_t slot = 0; slot < kSlots; ++slot)
-        rig->Protocol().LoadSlotDocument(slot, editor.Spec(slot), "Slot " + std::to_string(slot));
+    editor.LoadSlots(rig->Protocol());
     rig->fIdle = [] { editor.Idle(); };
     rig->Plug();
     if (!rig->Synchronise())

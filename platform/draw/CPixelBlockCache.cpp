@@ -42,8 +42,12 @@ CPixelBlock CPixelBlockCache::Take(std::size_t bytes, bool zeroed)
             return CPixelBlock(std::move(kept), bytes, capacity, this);
         }
     }
-    auto memory = zeroed ? std::make_unique<std::uint8_t[]>(bytes)
-                         : std::make_unique_for_overwrite<std::uint8_t[]>(bytes);
+    // Zeroed with one memset rather than by value-initialising the array,
+    // which a build with sanitizers or without optimisation performs byte
+    // by byte, checking each: megabytes of pixels for a window's surface.
+    auto memory = std::make_unique_for_overwrite<std::uint8_t[]>(bytes);
+    if (zeroed)
+        std::memset(memory.get(), 0, bytes);
     CPixelBlockCache* home = bytes >= kLeastBytes ? this : nullptr;
     return CPixelBlock(std::move(memory), bytes, bytes, home);
 }

@@ -185,8 +185,19 @@ CSimEditorProtocol::CSimEditorProtocol()
 void CSimEditorProtocol::LoadSlotDocument(std::size_t slot, const NSVostrane::CFileSpec& file,
                                           const std::string& name)
 {
+    SetSlotDocument(slot, ReadSlotDocument(file), name);
+}
+
+CPatchFileCurrent CSimEditorProtocol::ReadSlotDocument(const NSVostrane::CFileSpec& file)
+{
     const std::unique_ptr<CFileData> data = CPatchFilePort().Load(file, nullptr);
-    fSlots.at(slot).fDocument = CPatchFileCurrent(*data);
+    return CPatchFileCurrent(*data);
+}
+
+void CSimEditorProtocol::SetSlotDocument(std::size_t slot, const CPatchFileCurrent& document,
+                                         const std::string& name)
+{
+    fSlots.at(slot).fDocument = document;
     fSlots[slot].fParamFocus = FirstFocus(fSlots[slot].fDocument);
     fSlots[slot].fName = name;
     fPerformance.fHeader.fSlots[slot].fPatchName = name;

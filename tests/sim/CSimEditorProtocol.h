@@ -180,6 +180,13 @@ public:
     // Raises the file layer's errors.
     void LoadSlotDocument(std::size_t slot, const NSVostrane::CFileSpec& file,
                           const std::string& name);
+    // LoadSlotDocument in two steps, for a caller that fills the slots many
+    // times from the same documents: the reading (the file layer's errors),
+    // and the slot's document, name and focus set from a document read
+    // before, exactly as LoadSlotDocument sets them.
+    static CPatchFileCurrent ReadSlotDocument(const NSVostrane::CFileSpec& file);
+    void SetSlotDocument(std::size_t slot, const CPatchFileCurrent& document,
+                         const std::string& name);
 
     // ---- Answering
     // The messages to send for one frame the host wrote (every frame that

@@ -38,6 +38,23 @@ TEST(CPixelBlockCache, AFreedLargeBlockServesTheNextThatFitsAndIsZeroedWhenAsked
     EXPECT_EQ(cache.HeldBytes(), 0u);
 }
 
+TEST(CPixelBlockCache, ANewBlockAskedZeroedIsZeroEvenOnMemoryThatHeldOtherBytes)
+{
+    // A cache that keeps nothing: every block is new, and its memory may be
+    // what the allocator had just taken back from a block of the same size.
+    CPixelBlockCache cache(0, 0);
+    for (const std::size_t bytes : {std::size_t{100}, kBig - 1, kBig, 3 * kBig})
+    {
+        {
+            CPixelBlock dirty = cache.Take(bytes, false);
+            std::memset(dirty.Data(), 0xA5, dirty.Size());
+        }
+        const CPixelBlock block = cache.Take(bytes, true);
+        EXPECT_EQ(block.Size(), bytes);
+        EXPECT_TRUE(AllZero(block)) << bytes << " bytes";
+    }
+}
+
 TEST(CPixelBlockCache, AKeptBlockServesOnlyRequestsFromHalfItsSizeToItsSize)
 {
     struct SCase
@@ -46,11 +63,12 @@ TEST(CPixelBlockCache, AKeptBlockServesOnlyRequestsFromHalfItsSizeToItsSize)
         std::size_t asked;
         bool reused;
     };
-    const SCase cases[] = {
-        {2 * kBig, 2 * kBig, true},      {2 * kBig, kBig, true},
-        {2 * kBig, kBig - 1, false},     {2 * kBig, 2 * kBig + 1, false},
-        {2 * kBig, kBig / 2, false},     // small requests never come from the cache
-    };
+    const SCase cases[] =
+        {
+            {2 * kBig, 2 * kBig, true},  {2 * kBig, kBig, true},
+            {2 * kBig, kBig - 1, false}, {2 * kBig, 2 * kBig + 1, false},
+            {2 * kBig, kBig / 2, false}, // small requests never come from the cache
+        };
     for (const SCase& c : cases)
     {
         CPixelBlockCache cache(4, 64 * kBig);
