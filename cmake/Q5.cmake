@@ -13,6 +13,19 @@ endif()
 # fused multiply-add may change a result.
 add_compile_options(-ffp-contract=off)
 
+# A build links some 170 executables against the editor's library: with the
+# default linker that is a large part of a build. mold (or lld) links the same
+# objects in a fraction of the time; the default linker stays where neither
+# is installed.
+include(CheckLinkerFlag)
+foreach(linker mold lld)
+  check_linker_flag(CXX "-fuse-ld=${linker}" Q5_LINKER_${linker})
+  if(Q5_LINKER_${linker})
+    add_link_options("-fuse-ld=${linker}")
+    break()
+  endif()
+endforeach()
+
 if(Q5_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined)
@@ -57,10 +70,35 @@ function(q5_existing out)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
+# q5_sees_platform(OUT target...): whether q5_platform's usage requirements
+# (its definitions) reach a target that links the given targets, at any depth.
+function(q5_sees_platform out)
+  set(queue ${ARGN})
+  set(seen)
+  while(queue)
+    list(POP_FRONT queue item)
+    if(item STREQUAL "q5_platform")
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    if(NOT TARGET ${item} OR item IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${item})
+    get_target_property(next ${item} INTERFACE_LINK_LIBRARIES)
+    if(next)
+      # A static library's private links show as $<LINK_ONLY:...>: they
+      # carry no compile flags.
+      list(FILTER next EXCLUDE REGEX "^\\$<LINK_ONLY:")
+      list(APPEND queue ${next})
+    endif()
+  endwhile()
+  set(${out} FALSE PARENT_SCOPE)
+endfunction()
+
 # q5_test(NAME [LINK lib...] [SOURCES extra...])
 # One GoogleTest executable of every .cpp in the calling folder, plus the
-# extra sources (fakes). Tests are listed just before they run: sanitised
-# binaries are slow to list on a small machine.
+# extra sources (fakes). Its tests run one process per suite.
 function(q5_test name)
   cmake_parse_arguments(ARG "" "" "LINK;SOURCES" ${ARGN})
   file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -71,20 +109,27 @@ function(q5_test name)
   q5_existing(link ${ARG_LINK})
   target_link_libraries(${name} PRIVATE q5_warnings ${link}
                         GTest::gmock GTest::gtest_main)
-  # Discovery writes the properties into a script that splits a list value:
-  # a test folder may set one variable in Q5_TEST_ENV, no more.
+  # The shared precompiled header holds only where the flags match: the
+  # compiler refuses it (an error in a -Werror tree) in a test that does not
+  # see the platform's definitions.
+  q5_sees_platform(sees_platform ${link})
+  if(TARGET q5_test_pch AND sees_platform)
+    target_precompile_headers(${name} REUSE_FROM q5_test_pch)
+  endif()
+  # The suites are registered when ctest starts (cmake/Q5TestSuites.cmake):
+  # one ctest test per suite. A test folder may set one variable in
+  # Q5_TEST_ENV, no more.
   list(LENGTH Q5_TEST_ENV env_count)
   if(env_count GREATER 1)
     message(FATAL_ERROR "${name}: Q5_TEST_ENV holds more than one variable")
   endif()
-  if(env_count EQUAL 1)
-    set(env_properties PROPERTIES ENVIRONMENT "${Q5_TEST_ENV}")
-  else()
-    set(env_properties)
-  endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-                       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-                       ${env_properties})
+  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake")
+  file(GENERATE OUTPUT "${include_file}" CONTENT
+"include([==[${PROJECT_SOURCE_DIR}/cmake/Q5TestSuites.cmake]==])
+q5_add_gtest_suites([==[$<TARGET_FILE:${name}>]==] [==[${CMAKE_CURRENT_BINARY_DIR}]==]
+  [==[${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake]==] [==[${Q5_TEST_ENV}]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
 
 # q5_xvfb_test(NAME COMMAND cmd args...)

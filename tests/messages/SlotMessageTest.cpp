@@ -41,7 +41,7 @@ std::array<bool, 4> KeyboardOf(const CMKeyboardFocusDump& dump)
 }
 } // namespace
 
-TEST(SynthRecordTest, SlotMessageWireForms)
+TEST(SlotMessageTest, SlotMessageWireForms)
 {
     using std::make_unique;
     constexpr auto kOrdinary = CMolecule::kOrdinary;
@@ -109,7 +109,7 @@ TEST(SynthRecordTest, SlotMessageWireForms)
     });
 }
 
-TEST(SynthRecordTest, SlotFlagsReadBack)
+TEST(SlotMessageTest, SlotFlagsReadBack)
 {
     struct SCase
     {
@@ -136,7 +136,7 @@ TEST(SynthRecordTest, SlotFlagsReadBack)
     }
 }
 
-TEST(SynthRecordTest, SlotFocusReadBack)
+TEST(SlotMessageTest, SlotFocusReadBack)
 {
     struct SCase
     {
@@ -157,7 +157,7 @@ TEST(SynthRecordTest, SlotFocusReadBack)
     }
 }
 
-TEST(SynthRecordTest, SlotMessagesRoundTripAndRefuseCutMessages)
+TEST(SlotMessageTest, SlotMessagesRoundTripAndRefuseCutMessages)
 {
     for (unsigned char slot = 0; slot <= 4; ++slot)
     {

@@ -27,17 +27,17 @@ TBytes HeaderChunk(unsigned voiceField, unsigned splitter, unsigned octaveField,
                                  {8, 0}}));
 }
 
-using PatchHeaderTest = ChunkTest;
+using PatchHeaderDataTest = ChunkTest;
 } // namespace
 
-TEST_F(PatchHeaderTest, DefaultRecordWritesTheEighteenByteChunk)
+TEST_F(PatchHeaderDataTest, DefaultRecordWritesTheEighteenByteChunk)
 {
     const CPatchHeaderData_11 header;
     EXPECT_EQ(WriteRecord(header), kDefaultChunk);
     EXPECT_EQ(NSFile_V11::kPatchHeaderSize, 120);
 }
 
-TEST_F(PatchHeaderTest, ChunkIsEighteenBytesWhateverTheValues)
+TEST_F(PatchHeaderDataTest, ChunkIsEighteenBytesWhateverTheValues)
 {
     CPatchHeaderData_11 header;
     header.SetVoiceCount(32);
@@ -48,7 +48,7 @@ TEST_F(PatchHeaderTest, ChunkIsEighteenBytesWhateverTheValues)
     EXPECT_EQ(WriteRecord(header).size(), 18u);
 }
 
-TEST_F(PatchHeaderTest, RoundTripKeepsEveryChunkField)
+TEST_F(PatchHeaderDataTest, RoundTripKeepsEveryChunkField)
 {
     CPatchHeaderData_11 header;
     header.SetVoiceCount(17);
@@ -78,7 +78,7 @@ TEST_F(PatchHeaderTest, RoundTripKeepsEveryChunkField)
     EXPECT_EQ(Clamps(), 0u);
 }
 
-TEST_F(PatchHeaderTest, ReadingAppliesTheSetterRulesWithoutCounting)
+TEST_F(PatchHeaderDataTest, ReadingAppliesTheSetterRulesWithoutCounting)
 {
     struct Case
     {
@@ -104,7 +104,7 @@ TEST_F(PatchHeaderTest, ReadingAppliesTheSetterRulesWithoutCounting)
     EXPECT_EQ(Clamps(), 0u);
 }
 
-TEST_F(PatchHeaderTest, SettersKeepTheirRanges)
+TEST_F(PatchHeaderDataTest, SettersKeepTheirRanges)
 {
     CPatchHeaderData_11 header;
     header.SetSplitterPos(100);
@@ -122,7 +122,7 @@ TEST_F(PatchHeaderTest, SettersKeepTheirRanges)
     EXPECT_EQ(header.GetCategory(), 0u);
 }
 
-TEST_F(PatchHeaderTest, MalformedChunksAreCorrupt)
+TEST_F(PatchHeaderDataTest, MalformedChunksAreCorrupt)
 {
     CPatchHeaderData_11 header;
     header.SetVoiceCount(9);
@@ -143,7 +143,7 @@ TEST_F(PatchHeaderTest, MalformedChunksAreCorrupt)
     ExpectCorrupt(header, shortLength, kAnyPosition);
 }
 
-TEST_F(PatchHeaderTest, ShortChunkOverflowsTheStream)
+TEST_F(PatchHeaderDataTest, ShortChunkOverflowsTheStream)
 {
     CPatchHeaderData_11 header;
     CReadStream stream(TBytes(kDefaultChunk.begin(), kDefaultChunk.begin() + 2));

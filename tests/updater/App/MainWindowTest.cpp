@@ -10,7 +10,7 @@ namespace NSUpdaterAppTest
 namespace
 {
 
-class MainWindowTest : public UpdaterAppFixture
+class UpdaterMainWindowTest : public UpdaterAppFixture
 {
 protected:
     void SetUpState(EUpdaterRunState state)
@@ -20,7 +20,7 @@ protected:
     }
 };
 
-TEST_F(MainWindowTest, ShowsTheImageAndTheProductWhenStarted)
+TEST_F(UpdaterMainWindowTest, ShowsTheImageAndTheProductWhenStarted)
 {
     struct SCase
     {
@@ -53,7 +53,7 @@ TEST_F(MainWindowTest, ShowsTheImageAndTheProductWhenStarted)
     }
 }
 
-TEST_F(MainWindowTest, EachRunStateEnablesItsButtons)
+TEST_F(UpdaterMainWindowTest, EachRunStateEnablesItsButtons)
 {
     const std::vector<std::uint8_t> image = COSImageBuilder::Worked1024();
     Start(&image);
@@ -86,7 +86,7 @@ TEST_F(MainWindowTest, EachRunStateEnablesItsButtons)
     }
 }
 
-TEST_F(MainWindowTest, ShowsTheHandlersStatusAndProgress)
+TEST_F(UpdaterMainWindowTest, ShowsTheHandlersStatusAndProgress)
 {
     const std::vector<std::uint8_t> image = COSImageBuilder::Worked1024();
     Start(&image);
@@ -113,7 +113,7 @@ TEST_F(MainWindowTest, ShowsTheHandlersStatusAndProgress)
     }
 }
 
-TEST_F(MainWindowTest, WithoutAnImageNothingCanBeUpdated)
+TEST_F(UpdaterMainWindowTest, WithoutAnImageNothingCanBeUpdated)
 {
     Start(nullptr);
     EXPECT_EQ(fApp->GetUSBHandler(), nullptr);
@@ -130,7 +130,7 @@ TEST_F(MainWindowTest, WithoutAnImageNothingCanBeUpdated)
     EXPECT_EQ(fApp->GetRunState(), CApplication::kRunningEventLoop);
 }
 
-TEST_F(MainWindowTest, WithoutUSBTheProgramStillWaitsForTheInstrument)
+TEST_F(UpdaterMainWindowTest, WithoutUSBTheProgramStillWaitsForTheInstrument)
 {
     fUsbWorks = false;
     const std::vector<std::uint8_t> image = COSImageBuilder::Worked1024();

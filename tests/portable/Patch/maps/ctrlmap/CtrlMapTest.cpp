@@ -114,14 +114,14 @@ void RemoveAll(CCtrlMap const& map, CUndoRedoPair& pair)
 }
 } // namespace
 
-TEST(PatchMapTest, NewControllerMapIsDirtyAndHoldsTheTwoPreAssignedControllers)
+TEST(CtrlMapTest, NewControllerMapIsDirtyAndHoldsTheTwoPreAssignedControllers)
 {
     CCtrlMap const map;
     EXPECT_TRUE(map.IsDirty());
     EXPECT_EQ(Entries(map), (TEntries{{kLevel, 7}, {kOctShft, 17}}));
 }
 
-TEST(PatchMapTest, ControllerAssignments)
+TEST(CtrlMapTest, ControllerAssignments)
 {
     ExpectCases({
         {"a free controller on a free parameter",
@@ -149,7 +149,7 @@ TEST(PatchMapTest, ControllerAssignments)
     });
 }
 
-TEST(PatchMapTest, ControllerRemoveAllSparesPreAssignedAndNonValidControllers)
+TEST(CtrlMapTest, ControllerRemoveAllSparesPreAssignedAndNonValidControllers)
 {
     TEntries nonValid;
     unsigned char module = 10;
@@ -171,7 +171,7 @@ TEST(PatchMapTest, ControllerRemoveAllSparesPreAssignedAndNonValidControllers)
     });
 }
 
-TEST(PatchMapTest, ControllerDeleteModuleFreesItsParametersInParameterOrder)
+TEST(CtrlMapTest, ControllerDeleteModuleFreesItsParametersInParameterOrder)
 {
     TEntries const entries = {
         {{kVoiceArea, 3, 5}, 22}, {{kVoiceArea, 3, 0}, 20}, {{kVoiceArea, 3, 2}, 21},
@@ -197,7 +197,7 @@ TEST(PatchMapTest, ControllerDeleteModuleFreesItsParametersInParameterOrder)
     });
 }
 
-TEST(PatchMapTest, ControllerNumbersOutOfRangeInTheMapReadAsNone)
+TEST(CtrlMapTest, ControllerNumbersOutOfRangeInTheMapReadAsNone)
 {
     // As a document or the instrument may give them: 7 bits on the wire.
     TEntries const stray = {{kA, 125}, {kB, 120}, {{kVoiceArea, 3, 4}, 127}};
@@ -215,7 +215,7 @@ TEST(PatchMapTest, ControllerNumbersOutOfRangeInTheMapReadAsNone)
     });
 }
 
-TEST(PatchMapTest, ControllerBuildersAddToWhatThePairHolds)
+TEST(CtrlMapTest, ControllerBuildersAddToWhatThePairHolds)
 {
     CCtrlMap const map = MapWith({{kA, 9}, {kB, 5}});
     CUndoRedoPair pair(false);
@@ -225,7 +225,7 @@ TEST(PatchMapTest, ControllerBuildersAddToWhatThePairHolds)
     EXPECT_EQ(Texts(pair.GetUndoBubble()), (TTexts{"assign 5 to 1/4/0", "deassign 30"}));
 }
 
-TEST(PatchMapTest, ControllerMapTakesOverADumpAndARecord)
+TEST(CtrlMapTest, ControllerMapTakesOverADumpAndARecord)
 {
     // A dump as the instrument sends it, with a controller beyond the range.
     CMCtrlMapDump sent;

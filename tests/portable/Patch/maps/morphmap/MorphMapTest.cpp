@@ -171,7 +171,7 @@ auto Morph(unsigned char variation, CParamSpec spec, unsigned char group, int am
 const auto kNothing = [](SPatchMap&) {};
 } // namespace
 
-TEST(PatchMapTest, MorphAssignments)
+TEST(MorphMapTest, MorphAssignments)
 {
     ExpectCases({
         {"a new morph gets the given amount",
@@ -280,7 +280,7 @@ TEST(PatchMapTest, MorphAssignments)
     });
 }
 
-TEST(PatchMapTest, MorphAllVariationsFollowTheVariationCount)
+TEST(MorphMapTest, MorphAllVariationsFollowTheVariationCount)
 {
     // A map over the nine variations a document saves assigns 0..8.
     {
@@ -308,7 +308,7 @@ TEST(PatchMapTest, MorphAllVariationsFollowTheVariationCount)
     }
 }
 
-TEST(PatchMapTest, MorphRemovals)
+TEST(MorphMapTest, MorphRemovals)
 {
     ExpectCases({
         {"a morph is removed and comes back on undo",
@@ -377,7 +377,7 @@ TEST(PatchMapTest, MorphRemovals)
     });
 }
 
-TEST(PatchMapTest, MorphDeleteModule)
+TEST(MorphMapTest, MorphDeleteModule)
 {
     const CParamSpec p2(kVoiceArea, 9, 2);
     const CParamSpec p5(kVoiceArea, 9, 5);
@@ -423,7 +423,7 @@ TEST(PatchMapTest, MorphDeleteModule)
     });
 }
 
-TEST(PatchMapTest, MorphBuildersAddToThePairTheyAreGiven)
+TEST(MorphMapTest, MorphBuildersAddToThePairTheyAreGiven)
 {
     // A second builder's steps follow the first's on redo and precede them
     // on undo, so the whole edit undoes backwards.
@@ -459,7 +459,7 @@ TMorphs Morphs(const NSFile_V11::CMorphMapData_11& record, unsigned char variati
 }
 } // namespace
 
-TEST(PatchMapTest, MorphMapStartsDirtyAndEmpty)
+TEST(MorphMapTest, MorphMapStartsDirtyAndEmpty)
 {
     CPatchParamSetting settings;
     const CMorphMap map(settings);
@@ -467,7 +467,7 @@ TEST(PatchMapTest, MorphMapStartsDirtyAndEmpty)
     EXPECT_EQ(map.GetNumberOfParamSettings(), 0);
 }
 
-TEST(PatchMapTest, MorphDumpReplacesHeldVariationsOnly)
+TEST(MorphMapTest, MorphDumpReplacesHeldVariationsOnly)
 {
     SPatchMap patch;
     patch.map.SetKeyboardMorphAssign(TMorphGroup(0), NSFile_V7::kKeyboardMorphNone);
@@ -495,7 +495,7 @@ TEST(PatchMapTest, MorphDumpReplacesHeldVariationsOnly)
     EXPECT_TRUE(patch.map.IsDirty());
 }
 
-TEST(PatchMapTest, MorphCopyParamSetting)
+TEST(MorphMapTest, MorphCopyParamSetting)
 {
     SPatchMap patch;
     Morph(2, kSpec, 1, 40)(patch);
