@@ -10,6 +10,7 @@
 
 #include "Vostrane/Core/app/DeferredAlert.h"
 #include "messages/patch/CMCableDelete.h"
+#include "portable/Patch/content/CCableTree.h"
 #include "portable/Patch/content/CPatchDataCableIterators.h"
 #include "portable/Patch/content/CUndoRedoPair.h"
 #include "portable/Patch/document/GeneralErrorAlert.h"
@@ -22,6 +23,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -364,6 +366,29 @@ long FillAllocations(CPatchData& area, SMemoryCase const& c)
     return NSFailingAllocation::gCount - start;
 }
 
+// A node of an area's cable forest as it hangs: its connector and colour,
+// and the connector it hangs from (none for a base).
+struct SHangingNode
+{
+    CConnector fNode;
+    NSFile_V11::ECableColor fColour;
+    bool fBase;
+    CConnector fParent;
+    friend bool operator==(SHangingNode const&, SHangingNode const&) = default;
+};
+
+// The forest's shape in tree order: equal only when every chain has the same
+// base, the same nodes below the same parents, in the same order.
+std::vector<SHangingNode> TreeShape(CPatchData const& area)
+{
+    std::vector<SHangingNode> shape;
+    CCableTree const& tree = area.GetCableTree();
+    for (CCableTree::CConstIterator it = tree.begin(); it != tree.end(); ++it)
+        shape.push_back({it->GetSpec().fConnector, it->GetColor(), it.IsBase(),
+                         it.IsBase() ? CConnector() : it.get_parent()->GetSpec().fConnector});
+    return shape;
+}
+
 // A failed allocation either drops the edit whole (nothing sent, applied or
 // recorded, the failure logged) or is absorbed where the edit can do without
 // (a scratch module's panel without its picture), and the edit goes through
@@ -382,13 +407,28 @@ TEST_F(CableEditTest, RunningOutOfMemoryWhileAnEditIsBuiltLeavesPatchAndHistoryU
         fPatch->Undo();
         fPatch->ClearEditedFlag();
         ASSERT_EQ(PatchSnapshot(*fPatch), before);
-        // Counted anew before each failure: an edit that went through and was
-        // undone may leave a chain's tree in another shape.
         const long allocations = FillAllocations(Area(kVoiceArea), c);
         ASSERT_GT(allocations, 3);
+        // The fill's allocations follow the patch, which each failure leaves
+        // as it was (checked below), and the shape of the chains' trees it
+        // walks and copies, which an edit that went through and was undone
+        // may leave otherwise: counted anew before a failure whenever the
+        // shape is not the one last counted.
+        std::vector<SHangingNode> countedShape = TreeShape(Area(kVoiceArea));
+        long counted = allocations;
+        auto bound = [&]
+        {
+            if (std::vector<SHangingNode> shape = TreeShape(Area(kVoiceArea));
+                shape != countedShape)
+            {
+                countedShape = std::move(shape);
+                counted = FillAllocations(Area(kVoiceArea), c);
+            }
+            return counted;
+        };
 
         long dropped = 0;
-        for (long n = 1; n <= FillAllocations(Area(kVoiceArea), c); ++n)
+        for (long n = 1; n <= bound(); ++n)
         {
             SCOPED_TRACE("failing allocation " + std::to_string(n));
             SlotRig().Forget();
@@ -417,6 +457,8 @@ TEST_F(CableEditTest, RunningOutOfMemoryWhileAnEditIsBuiltLeavesPatchAndHistoryU
             EXPECT_FALSE(fPatch->IsEdited());
             EXPECT_EQ(UserBubblesSent(), 0u);
         }
+        // The count the failures ran to is the fill's still.
+        EXPECT_EQ(FillAllocations(Area(kVoiceArea), c), bound());
         // The pair, its bubbles and molecules, the scratch copy's modules:
         // most allocations of an edit are ones it cannot do without.
         EXPECT_GT(dropped * 2, allocations);
