@@ -77,8 +77,7 @@ void CClipboard::AdaptForNewModules(CPatchBackground* target)
         return;
     }
     fModified->CutForMergingWith(*content);
-    // The patch mutator's per-patch data, which a copy would take into
-    // account, is not built: no patch has any.
+    // Adapting a block takes no account of the patch mutator's data.
     fModified->AdaptForMergingWith(*content, nullptr);
     if (fModified->GetDynamicSize() > patch->GetFreeDynamicRam())
         fModified->Clear();

@@ -445,7 +445,7 @@ void CPatch::SetDspReportedLoad(NSFile_V7::EContext context, SModuleResourceSpec
     UpdatePortBlinkAccepted();
 }
 
-// ---- Focus questions without their partners
+// ---- Focus questions
 
 NSFile_V7::CParamSpec CPatch::GetParamFocus() const
 {

@@ -263,7 +263,8 @@ public:
     // Marks the performance edited when it is not, then the patch.
     void SetEdited();
     void ClearEditedFlag();
-    // Panel edits use the focused variation; the flag is for later windows.
+    // Panel edits use the focused variation; the parameter pages edit every
+    // variation while the flag is set, else the focused one.
     bool IsEditAllVariations() const { return fEditAllVariations; }
     void SetEditAllVariations(bool all) { fEditAllVariations = all; }
 

@@ -3,8 +3,8 @@
 //
 // A slot the synth newly enables opens its patch's window, and the slot the
 // synth focuses has its window opened and brought forward. The patch browser
-// floater, whose keyboard focus such a window would take, is not part of the
-// program: nothing is given back to it.
+// keeps the keyboard: its focus is remembered before such a window opens and
+// given back after (CBrowserFocus).
 
 #include "portable/Patch/performance/CPerformance.h"
 
