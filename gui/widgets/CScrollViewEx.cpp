@@ -212,8 +212,19 @@ void CScrollViewEx::UpdateGraphics()
 
 void CScrollViewEx::PositionChanged(CLocalRect const* oldRect, CLocalRect const* newRect)
 {
-    if (oldRect == nullptr || newRect == nullptr || oldRect->IsEmpty())
+    if (oldRect == nullptr || newRect == nullptr)
     {
+        CGroupView::PositionChanged(oldRect, newRect);
+        return;
+    }
+    const bool cornerStays = newRect->fLeft == oldRect->fLeft && newRect->fTop == oldRect->fTop;
+    // A view that had no pixels (placed for the first time, or an area the
+    // splitter had closed) moves no shown content along with its corner.
+    // Whatever its corner did, all of it that is new must be drawn: the
+    // canvases invalidate nothing of their own when they move.
+    if (oldRect->IsEmpty() && !cornerStays)
+    {
+        Invalidate(newRect, false);
         CGroupView::PositionChanged(oldRect, newRect);
         return;
     }
@@ -228,7 +239,7 @@ void CScrollViewEx::PositionChanged(CLocalRect const* oldRect, CLocalRect const*
         fRequestedY = fShownY;
     }
     CLocalRect content = GetContextRect();
-    if (newRect->fLeft == oldRect->fLeft && newRect->fTop == oldRect->fTop)
+    if (cornerStays)
     {
         LimitScrollViewToContext(&content, newRect);
     }

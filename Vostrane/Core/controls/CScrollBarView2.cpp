@@ -101,6 +101,8 @@ void CScrollBarView2::UpdateGraphics()
     const s32 maximum = static_cast<s32>(std::clamp<s64>(s64(fShownState.GetEnd()) - viewSize,
                                                          std::numeric_limits<s32>::min(),
                                                          std::numeric_limits<s32>::max()));
+    // Whether the control drew itself, as it does at once on these changes.
+    bool drawn = false;
     if (!IsUpdateGraphicsBlocked())
     {
         const bool alike = control->Minimum() == minimum && control->Maximum() == maximum &&
@@ -110,6 +112,7 @@ void CScrollBarView2::UpdateGraphics()
         {
             CMacControlState state(this);
             control->SetValues(minimum, maximum, viewSize, value);
+            drawn = true;
         }
     }
     const bool enabled = IsEnabled();
@@ -117,8 +120,13 @@ void CScrollBarView2::UpdateGraphics()
     {
         CMacControlState state(this);
         MacSetActive(control, enabled);
+        drawn = true;
     }
     fDrawnEnabledFlag = enabled;
+    // The control draws a whole bar; one too short for its parts shows its
+    // outline (Draw), which the drawing pass puts back.
+    if (drawn && !IsBigEnough())
+        Invalidate(false);
 }
 
 } // namespace NSVostrane

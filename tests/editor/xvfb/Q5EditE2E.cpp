@@ -10,12 +10,16 @@
 // the save dialog, Return; Ctrl+Q; start the editor again with the saved
 // document on its command line. The document, read by the editor's document
 // reader, must hold the two modules, both changed values and the cable.
+// Before saving, the splitter moves by the F and V keys and by its three
+// buttons, and the voice area shows its modules whenever it has the room.
 // Each step keeps a screenshot (OUTDIR/q5edit-e2e-NN.png) and checks that a
 // window shows the menu bar uncovered at its top (--no-menu-check, for
 // looking into a failing walk only, leaves that out). Temporary folders
 // hold the preferences (XDG_CONFIG_HOME) and the saved document (HOME).
 // Exit status 0 when the whole walk passed.
 
+#include "Vostrane/Core/controls/CScrollBarView2.h"
+#include "gui/PatchWindow/CPatchView.h"
 #include "tests/editor/xvfb/CEditorModel.h"
 #include "tests/editor/xvfb/CWalk.h"
 #include "tests/editor/xvfb/CX11Desktop.h"
@@ -151,6 +155,10 @@ private:
     bool DragKnob(const std::string& what, SPoint knob, bool relative);
     bool DragCable(SPoint from, SPoint to, int gapLeft, int gapRight);
     bool Save();
+    // F, V and the splitter's buttons, each move checked by the splitter's
+    // place and by the voice area's picture: `panels` as shown at `at` before
+    // (its modules) or not. Ends with the splitter where it was.
+    bool ShowAreas(const NSPlatform::CSurface& panels, SPoint at);
     std::unique_ptr<NSPlatform::CSurface> Screen() const { return fDesktop.Screen(); }
     void Click(SPoint at, unsigned button)
     {
@@ -398,6 +406,95 @@ bool CEndToEnd::DragCable(SPoint from, SPoint to, int gapLeft, int gapRight)
                       });
 }
 
+bool CEndToEnd::ShowAreas(const NSPlatform::CSurface& panels, SPoint at)
+{
+    // The splitter's top at each edge, from the client top: under the menu
+    // bar's band, the patch toolbar's band and the voice area's scroll bar
+    // at the FX edge; above the FX area's scroll bar at the voice edge.
+    constexpr int kBand = CPatchView::kToolbarBand;
+    constexpr int kBar = NSVostrane::CScrollBarView2::GetSystemScrollBarHeight();
+    constexpr int kSplitter = CPatchView::kSplitterHeight;
+    // A column of the bar, right of its buttons and left of the panels.
+    const int barX = fPatch.x + 40;
+    const int fxEdge = fPatch.y + CWalk::kMenuBarHeight + kBand + kBar;
+    const int voiceEdge = fPatch.y + fPatch.height - kBar - kSplitter;
+    // The share of the panels' pixels that the voice area shows as they
+    // were shown before the splitter moved.
+    const auto alike = [&](const NSPlatform::CSurface& now)
+    {
+        int same = 0;
+        for (int y = 0; y < panels.Height(); ++y)
+            for (int x = 0; x < panels.Width(); ++x)
+                same += Difference(now.GetPixel(at.x + x, at.y + y), panels.GetPixel(x, y)) <= 60;
+        return same * 100 / (panels.Width() * panels.Height());
+    };
+    // The splitter's bar (right of its buttons: white above, black below)
+    // with its top at the row, and the panels shown or not.
+    const auto splitterAt = [&](int top, bool shown)
+    {
+        return [this, top, shown, alike, barX]() -> std::string
+        {
+            const std::unique_ptr<NSPlatform::CSurface> now = Screen();
+            if (!now)
+                return "the screen cannot be read";
+            const NSPlatform::SColor white{0xFFFF, 0xFFFF, 0xFFFF};
+            const NSPlatform::SColor black{0, 0, 0};
+            if (Difference(now->GetPixel(barX, top), white) > 60 ||
+                Difference(now->GetPixel(barX, top + kSplitter - 1), black) > 60)
+                return "the splitter is not at " + std::to_string(top - fPatch.y) +
+                       " from the client top";
+            const int share = alike(*now);
+            if (shown && share < 90)
+                return "the voice area does not show its panels again (" + std::to_string(share) +
+                       "% alike)";
+            if (!shown && share >= 50)
+                return "the voice area still shows its panels (" + std::to_string(share) +
+                       "% alike)";
+            return {};
+        };
+    };
+    // The splitter's place before: where it comes back to.
+    const std::unique_ptr<NSPlatform::CSurface> before = Screen();
+    int home = -1;
+    for (int y = fxEdge; before && y < voiceEdge && home < 0; ++y)
+        if (Difference(before->GetPixel(barX, y), {0xFFFF, 0xFFFF, 0xFFFF}) <= 60 &&
+            Difference(before->GetPixel(barX, y + kSplitter - 1), {0, 0, 0}) <= 60 &&
+            Difference(before->GetPixel(barX, y - 1), {0xFFFF, 0xFFFF, 0xFFFF}) > 60)
+            home = y;
+    if (home < 0)
+        return fWalk.Step("the splitter between the areas",
+                          [] { return std::string("no splitter bar between the areas"); });
+    // The splitter's buttons, side by side at its left end: up, down, restore.
+    const auto button = [&](int index, int top) {
+        Click(SPoint{fPatch.x + 5 + 11 * index, top + 5}, 1);
+    };
+
+    fInput.Chord(XK_f);
+    if (!fWalk.Step("F: the FX area takes the height", splitterAt(fxEdge, false)))
+        return false;
+    fInput.Chord(XK_v);
+    if (!fWalk.Step("V: the voice area takes the height and shows its modules again",
+                    splitterAt(voiceEdge, true)))
+        return false;
+    fInput.Chord(XK_v);
+    if (!fWalk.Step("V again: the splitter goes back to its place", splitterAt(home, true)))
+        return false;
+    fInput.Chord(XK_f);
+    if (!fWalk.Step("F again: the FX area takes the height", splitterAt(fxEdge, false)))
+        return false;
+    button(1, fxEdge);
+    if (!fWalk.Step("the splitter's down button: the voice area shows its modules",
+                    splitterAt(voiceEdge, true)))
+        return false;
+    button(0, voiceEdge);
+    if (!fWalk.Step("the splitter's up button: the FX area takes the height",
+                    splitterAt(fxEdge, false)))
+        return false;
+    button(2, fxEdge);
+    return fWalk.Step("the splitter's restore button: back to its place, the modules shown",
+                      splitterAt(home, true));
+}
+
 bool CEndToEnd::Save()
 {
     const auto before = fDesktop.Titled();
@@ -504,6 +601,8 @@ std::string CEndToEnd::Run(const char* editor)
         for (int x = 0; x < patchShot.Width(); ++x)
             patchShot.SetPixel(x, y, fWalk.LastShot()->GetPixel(edited.left + x, edited.top + y));
     const SPoint editedAt{edited.left - fPatch.x, edited.top - fPatch.y};
+    if (!ShowAreas(patchShot, SPoint{edited.left, edited.top}))
+        return fWalk.Problem();
     if (!Save())
         return fWalk.Problem();
 

@@ -4,7 +4,9 @@
 #include "Vostrane/Core/controls/CScrollBarView2.h"
 #include "platform/controls/CScrollBarControl.h"
 #include "platform/controls/ControlTypes.h"
+#include "tests/support/ParamNames.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -197,6 +199,60 @@ TEST_F(ScrollBarViewTest, TheSecondBarShowsAStateIn32BitValues)
     Update();
     EXPECT_FALSE(Active(bar));
 }
+
+// A change the control draws at once (new values, another activity) leaves
+// a bar too short for its parts drawn as its outline.
+struct SThinBarChange
+{
+    const char* fName;
+    bool fNewValues;
+    bool fDisable;
+};
+
+void PrintTo(const SThinBarChange& c, std::ostream* out)
+{
+    *out << c.fName;
+}
+
+class ThinScrollBarTest : public NativeControlFixture,
+                          public ::testing::WithParamInterface<SThinBarChange>
+{
+};
+
+TEST_P(ThinScrollBarTest, StaysAnOutlineAfterAChangeTheControlDraws)
+{
+    const SThinBarChange& c = GetParam();
+    CScrollBarView2 bar(Root(), CScrollBarView2::kVertical);
+    const CLocalRect rect(20, 20, 35, 67);
+    bar.Position(&rect);
+    CDimensionState state(0, 1000);
+    state.SetVisibleRange(0, 100);
+    bar.SetDimState(state);
+    ASSERT_FALSE(bar.IsBigEnough());
+    fWindow->Invalidate();
+    Update();
+    if (c.fNewValues)
+    {
+        state.SetVisibleRange(400, 500);
+        bar.SetDimState(state);
+    }
+    if (c.fDisable)
+        bar.SetEnabled(false);
+    Update();
+    const NSPlatform::SColor black = Of(CRGBColor::kBlack), white = Of(CRGBColor::kWhite);
+    for (const auto& [x, y] :
+         std::vector<std::pair<int, int>>{{20, 20}, {34, 20}, {20, 66}, {34, 66}})
+        EXPECT_EQ(Pixel(x, y), black) << x << "," << y;
+    for (int y = 21; y < 66; ++y)
+        for (int x = 21; x < 34; ++x)
+            ASSERT_EQ(Pixel(x, y), white) << x << "," << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ThinScrollBarTest,
+                         ::testing::Values(SThinBarChange{"new values", true, false},
+                                           SThinBarChange{"disabled", false, true},
+                                           SThinBarChange{"new values and disabled", true, true}),
+                         NSTestSupport::SPrintedWordsName());
 
 } // namespace
 } // namespace NSControlsTest

@@ -3,11 +3,16 @@
 #include "Vostrane/Core/views/CView.h"
 #include "gui/widgets/CScrollViewContainer.h"
 #include "gui/widgets/CScrollViewEx.h"
+#include "platform/draw/CBandRegion.h"
+#include "platform/draw/CSurface.h"
+#include "platform/window/CNativeWindow.h"
 #include "tests/gui/widgets/buttons/WidgetWindowFixture.h"
+#include "tests/support/ParamNames.h"
 #include "tests/support/ScriptedMouse.h"
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -364,6 +369,53 @@ TEST_F(ScrollViewExTest, ContainerBarsShowTheViewAndMoveIt)
     view->fContent = nullptr;
     content.reset();
 }
+
+// A view closed to nothing at its top (an area the splitter shut) and then
+// given room again: all the room is drawn anew, and the offset is held to
+// the content as for any view that grows.
+struct SReopenCase
+{
+    const char* fName;
+    CLocalRect fClosed;
+    CLocalRect fOpened;
+    s32 fY; // the requested offset after opening
+};
+
+void PrintTo(SReopenCase const& c, std::ostream* out)
+{
+    *out << c.fName;
+}
+
+class ScrollViewExReopenTest : public ScrollViewExTest,
+                               public ::testing::WithParamInterface<SReopenCase>
+{
+};
+
+TEST_P(ScrollViewExReopenTest, DrawsAllItsRoomAnewAndHoldsTheOffsetToTheContent)
+{
+    SReopenCase const& c = GetParam();
+    // Content 300 high scrolled by 100: its bottom lies 200 below the top.
+    CTestScrollView& view = View(200, 300);
+    ScrollTo(0, 100);
+    view.Position(&c.fClosed);
+    fApp->ForceSetup();
+    NSPlatform::CNativeWindow& native = *fWindow->GetNative();
+    native.Validate(NSPlatform::CBandRegion(native.Surface().Bounds()));
+
+    view.Position(&c.fOpened);
+    EXPECT_TRUE(native.UpdateRegion().ContainsRect(NSPlatform::SPixelRect{
+        c.fOpened.fLeft, c.fOpened.fTop, c.fOpened.fRight, c.fOpened.fBottom}));
+    EXPECT_EQ(view.GetRequestedY(), c.fY);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScrollViewExReopenTest,
+    ::testing::Values(SReopenCase{"to its old size", CLocalRect(20, 20, 220, 20), kView, 100},
+                      SReopenCase{"past its content", CLocalRect(20, 20, 220, 20),
+                                  CLocalRect(20, 20, 220, 280), 40},
+                      SReopenCase{"with its top moved", CLocalRect(20, 20, 220, 20),
+                                  CLocalRect(20, 60, 220, 210), 100}),
+    NSTestSupport::SPrintedWordsName());
 
 } // namespace
 } // namespace NSWidgetTest
