@@ -143,9 +143,11 @@ void CWindowSystem::SelectWindow(CNativeWindow* window)
     MoveToFront(window);
     if (window->IsStrip())
         return;
-    PlatformSelect(window);
-    fFocused = window;
-    fFocusLostAt.reset();
+    if (PlatformSelect(window))
+    {
+        fFocused = window;
+        fFocusLostAt.reset();
+    }
     if (!fSuspended)
         Activate(window);
 }
@@ -171,11 +173,8 @@ void CWindowSystem::WindowHidden(CNativeWindow* window)
     if (fActivated == window && !fSuspended)
     {
         CNativeWindow* next = FrontNonFloatingWindow();
-        if (next)
-        {
-            PlatformSelect(next);
+        if (next && PlatformSelect(next))
             fFocused = next;
-        }
         Activate(next);
     }
 }

@@ -81,8 +81,10 @@ public:
     // The front shown window that is not floating, or null.
     CNativeWindow* FrontNonFloatingWindow() const;
     // Brings a window to the front of its layer and gives it the keyboard
-    // focus; while the program is active the window is activated. A strip
-    // only goes to the front of its layer: it never takes the focus.
+    // focus, unless the desktop leaves the focus where it is (see
+    // `PlatformSelect`); while the program is active the window is
+    // activated. A strip only goes to the front of its layer: it never takes
+    // the focus.
     void SelectWindow(CNativeWindow* window);
     // Puts `window` right behind `behind` in the order (not across layers).
     void SendBehind(CNativeWindow* window, CNativeWindow* behind);
@@ -158,8 +160,12 @@ protected:
     // Blocks until input may be waiting or the clock reaches `until`
     // (microseconds); may return early.
     virtual void WaitForInput(std::uint64_t until) = 0;
-    // Raises the window on the desktop and gives it the keyboard focus.
-    virtual void PlatformSelect(CNativeWindow* window) = 0;
+    // Raises the window on the desktop and gives it the keyboard focus;
+    // returns false when the desktop left the focus where it was. A desktop
+    // may do so for a floating window while another window of the program
+    // has the focus, as palettes do: the program's keys still reach it,
+    // since the framework routes them itself.
+    virtual bool PlatformSelect(CNativeWindow* window) = 0;
     virtual void PlatformShowCursor(bool shown) = 0;
     virtual void PlatformWarpMouse(SPoint global) = 0;
     virtual void PlatformSetRelativeMotion(bool on) = 0;

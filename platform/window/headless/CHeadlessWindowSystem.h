@@ -56,7 +56,11 @@ private:
     std::unique_ptr<CNativeWindow> PlatformNewWindow(const SWindowSpec& spec) override;
     void PumpInput() override;
     void WaitForInput(std::uint64_t until) override;
-    void PlatformSelect(CNativeWindow* window) override { fLastSelected = window; }
+    bool PlatformSelect(CNativeWindow* window) override
+    {
+        fLastSelected = window;
+        return true;
+    }
     void PlatformShowCursor(bool shown) override { fPointerShown = shown; }
     void PlatformWarpMouse(SPoint global) override { fLastWarp = global; }
     void PlatformSetRelativeMotion(bool on) override { fPointerShown = !on && !IsCursorHidden(); }

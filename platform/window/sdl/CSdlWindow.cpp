@@ -6,8 +6,13 @@
 #include "platform/window/sdl/CSdlWindowSystem.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <vector>
+
+// Last: Xlib's macros (None, Bool, Status) would clash with names above.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 namespace NSPlatform
 {
@@ -42,17 +47,87 @@ Uint32 FlagsOf(const SWindowSpec& spec)
     }
     return flags;
 }
+
+// The type the window manager is told in _NET_WM_WINDOW_TYPE where SDL's
+// flags do not tell it; null for SDL's own choice. A modal window is a
+// dialog: a window manager keeps it above the window it is transient for
+// (`PlatformShow`) and decorates it as a dialog; floating windows are
+// utility windows through SDL_WINDOW_UTILITY.
+const char* WindowTypeOf(EWindowKind kind)
+{
+    switch (kind)
+    {
+    case EWindowKind::kModal:
+        return "_NET_WM_WINDOW_TYPE_DIALOG";
+    case EWindowKind::kDocument:
+    case EWindowKind::kFloating:
+    case EWindowKind::kPopup:
+    case EWindowKind::kToolbar:
+    case EWindowKind::kMenu:
+        return nullptr;
+    }
+    return nullptr;
+}
+
+struct SX11Window
+{
+    Display* display = nullptr;
+    Window window = 0;
+};
+
+// The X display and window of an SDL window; none on another video driver.
+SX11Window X11WindowOf(SDL_Window* window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
+        return SX11Window{};
+    return SX11Window{info.info.x11.display, info.info.x11.window};
+}
 } // namespace
 
 CSdlWindow::CSdlWindow(CSdlWindowSystem& system, const SWindowSpec& spec)
     : CNativeWindow(system, spec)
 {
     const SRect b = ClientBounds();
+    // SDL reads the type hint while it makes the window; it is cleared at
+    // once so that no other window takes it.
+    const char* type = WindowTypeOf(spec.kind);
+    if (type != nullptr)
+        SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, type);
     fWindow = SDL_CreateWindow(CMacRoman::ToUtf8(spec.title).c_str(), b.left, b.top,
                                b.right - b.left, b.bottom - b.top, FlagsOf(spec));
+    if (type != nullptr)
+        SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "");
     if (!fWindow)
         throw XWindowSystemError(std::string("The desktop refused a window: ") + SDL_GetError());
     SDL_SetWindowData(fWindow, kDataKey, this);
+    if (spec.kind == EWindowKind::kFloating)
+        RefuseFocusOnMap();
+}
+
+void CSdlWindow::RefuseFocusOnMap()
+{
+    // A user time of 0 asks the window manager not to focus the window when
+    // it is mapped (the extended window manager hints): a palette shown
+    // leaves the keyboard focus where it was. A click into it still
+    // focuses it.
+    const SX11Window x = X11WindowOf(fWindow);
+    if (x.display == nullptr)
+        return;
+    const long zero = 0; // format 32 is a long in Xlib
+    XChangeProperty(x.display, x.window, XInternAtom(x.display, "_NET_WM_USER_TIME", False),
+                    XA_CARDINAL, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(&zero),
+                    1);
+}
+
+void CSdlWindow::RaiseWithoutFocus()
+{
+    const SX11Window x = X11WindowOf(fWindow);
+    if (x.display == nullptr)
+        return;
+    XRaiseWindow(x.display, x.window);
+    XFlush(x.display);
 }
 
 CSdlWindow::~CSdlWindow()

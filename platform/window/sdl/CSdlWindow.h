@@ -12,6 +12,12 @@ class CSdlWindowSystem;
 
 // One SDL window per program window. Its content surface is copied to the
 // SDL window surface (the software framebuffer path) when presented.
+//
+// What the window manager is told of each kind (_NET_WM_WINDOW_TYPE): a
+// document is a normal window; a modal window is a dialog, transient for
+// the front document when it is shown, so that the window manager keeps it
+// above that window and decorates it as a dialog; a floating window is a
+// utility window above the documents that is not focused when it is mapped.
 class CSdlWindow : public CNativeWindow
 {
 public:
@@ -28,6 +34,9 @@ public:
     static CSdlWindow* FromSdl(SDL_Window* window);
     // The wheel motion over this window not yet handed on as whole notches.
     CWheelAccumulator& Wheel() { return fWheel; }
+    // Puts the window above the others of its layer without asking the
+    // window manager to activate it: the keyboard focus stays where it is.
+    void RaiseWithoutFocus();
 
 private:
     void PlatformShow(bool shown) override;
@@ -36,6 +45,9 @@ private:
     void PlatformSetSizeLimits(int minWidth, int minHeight, int maxWidth, int maxHeight) override;
     void PlatformPresent(const CBandRegion& area) override;
 
+    // Asks the window manager not to give the window the focus when it
+    // maps it (floating windows).
+    void RefuseFocusOnMap();
     // The frame the window manager told for this window.
     SFrameWidths ToldFrameWidths() const;
     // The frame of a shown window of the same kind that the window manager

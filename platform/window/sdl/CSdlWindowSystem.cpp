@@ -310,12 +310,24 @@ void CSdlWindowSystem::WaitForInput(std::uint64_t until)
 
 // ---- Windows, mouse and cursor
 
-void CSdlWindowSystem::PlatformSelect(CNativeWindow* window)
+bool CSdlWindowSystem::PlatformSelect(CNativeWindow* window)
 {
-    SDL_Window* w = static_cast<CSdlWindow*>(window)->SdlWindow();
-    SDL_RaiseWindow(w);
+    CSdlWindow* sdl = static_cast<CSdlWindow*>(window);
+    // A palette selected while another window of the program has the focus
+    // (the floating windows opened at start, after the main window) goes to
+    // the front without taking the focus, as palettes do on other desktops:
+    // SDL's raise would also ask the window manager to activate it, and the
+    // user's keyboard shortcuts would land in a palette.
+    const CNativeWindow* focused = FocusedWindow();
+    if (window->IsFloating() && focused != nullptr && focused != window && focused->IsShown())
+    {
+        sdl->RaiseWithoutFocus();
+        return false;
+    }
+    SDL_RaiseWindow(sdl->SdlWindow());
     if (window->IsShown())
-        SDL_SetWindowInputFocus(w);
+        SDL_SetWindowInputFocus(sdl->SdlWindow());
+    return true;
 }
 
 SPoint CSdlWindowSystem::MousePosition() const

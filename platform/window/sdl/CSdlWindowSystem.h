@@ -46,7 +46,7 @@ private:
     std::unique_ptr<CNativeWindow> PlatformNewWindow(const SWindowSpec& spec) override;
     void PumpInput() override;
     void WaitForInput(std::uint64_t until) override;
-    void PlatformSelect(CNativeWindow* window) override;
+    bool PlatformSelect(CNativeWindow* window) override;
     void PlatformShowCursor(bool shown) override;
     void PlatformWarpMouse(SPoint global) override;
     void PlatformSetRelativeMotion(bool on) override;

@@ -1,13 +1,16 @@
 // The keyboard's picture: bitmap 274 of the built resource file holds its
 // keys where the floater's key geometry finds them, and the floater draws it
 // with the sounding note's marker on its key; kept as floaters-keyboard.png
-// in the build folder for looking.
+// in the build folder for looking. Opened at start, its first draw shows the
+// whole picture and every button (floaters-keyboard-first.png).
 
 #include "tests/gui/floaters/keyboard/KeyboardFloaterFixture.h"
 
 #include "Vostrane/Core/draw/CABCCanvas.h"
 #include "Vostrane/Core/images/CABCBitmap.h"
 #include "Vostrane/Core/images/TBitmapID.h"
+#include "gui/widgets/CTextCheckButton.h"
+#include "gui/widgets/CTextPushButton.h"
 #include "platform/draw/CPngWriter.h"
 #include "platform/draw/CSurface.h"
 #include "platform/window/CNativeWindow.h"
@@ -115,6 +118,50 @@ TEST_F(KeyboardPictureTest, TheSoundingNoteIsMarkedOnItsKeyAndDrawnToFloatersKey
     const std::string path = std::string(Q5_BINARY_DIR) + "/floaters-keyboard.png";
     NSPlatform::CPngWriter::Write(floater.GetNative()->Surface(), path);
     EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+TEST_F(KeyboardPictureTest, OpenedAtStartItsFirstDrawShowsTheWholePictureAndTheModeButtons)
+{
+    // As the editor's start opens it: from the preferences, at its default
+    // place, then one pass of the loop.
+    fPrefs->fData.fKeyboardFloater.fOpenOnStart = true;
+    TKeyboardToggler::InitFromPreferences();
+    ASSERT_NE(TKeyboardToggler::GetFloater(), nullptr);
+    CKeyboardFloater& floater = *TKeyboardToggler::GetFloater();
+    Pump();
+    const NSPlatform::CSurface& shown = floater.GetNative()->Surface();
+    NSPlatform::CPngWriter::Write(shown,
+                                  std::string(Q5_BINARY_DIR) + "/floaters-keyboard-first.png");
+
+    // Across the whole width the keys show the picture, pixel for pixel.
+    NSVostrane::CABCBitmap* picture =
+        NSVostrane::CABCCanvas::GetCachedBitmap(NSVostrane::TBitmapID(CKeyboardBmp::kBitmapID, 1));
+    ASSERT_NE(picture, nullptr);
+    const NSVostrane::CLocalRect at = floater.Keyboard().GetRect();
+    ASSERT_LE(at.fLeft, 0);
+    ASSERT_GE(at.fRight, shown.Width());
+    for (int y = at.fTop; y < at.fBottom; ++y)
+        for (int x = 0; x < shown.Width(); ++x)
+        {
+            const u8* p = picture->GetPixelPtr() +
+                          std::size_t(y - at.fTop) * picture->GetRowBytes() + 4 * (x - at.fLeft);
+            ASSERT_EQ(Pixel(floater, x, y), (TRgb{p[1], p[2], p[3]})) << x << ", " << y;
+        }
+    // Every button below the picture is drawn: its frame and its text.
+    for (NSVostrane::CView const* button :
+         {static_cast<NSVostrane::CView const*>(&floater.OctaveDownButton()),
+          static_cast<NSVostrane::CView const*>(&floater.OctaveUpButton()),
+          static_cast<NSVostrane::CView const*>(&floater.DroneButton()),
+          static_cast<NSVostrane::CView const*>(&floater.RepeatButton())})
+    {
+        const NSVostrane::CLocalRect r = button->GetRect();
+        ASSERT_LE(r.fRight, shown.Width());
+        std::set<TRgb> colours;
+        for (int y = r.fTop; y < r.fBottom; ++y)
+            for (int x = r.fLeft; x < r.fRight; ++x)
+                colours.insert(Pixel(floater, x, y));
+        EXPECT_GT(colours.size(), 2u) << "the button at " << r.fLeft << " is blank";
+    }
 }
 
 } // namespace

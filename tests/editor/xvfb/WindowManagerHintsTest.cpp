@@ -1,0 +1,488 @@
+// test_editor_wmhints: the built Q5Edit under the openbox window manager,
+// which the run starts on its Xvfb display, driven by real input (XTest) and
+// judged by what the window manager reads and tells: the window types and
+// transient-for hints of its windows, the active window and the keyboard
+// focus. Each test starts the editor with preferences of its own (a
+// temporary XDG_CONFIG_HOME) that open the virtual keyboard at start, and
+// waits on the display's state with a generous limit.
+
+#include "portable/File/CPrefManager.h"
+#include "tests/support/CHeadlessEditorRig.h"
+#include "tests/support/CScopedEnv.h"
+#include "tests/support/CTempFolder.h"
+#include "tests/support/ParamNames.h"
+#include "tests/support/probe/CProbedProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <unistd.h>
+
+// Last: Xlib's macros (None, Bool) would clash with names above.
+#include "tests/editor/xvfb/CX11Desktop.h"
+#include "tests/editor/xvfb/CX11WindowHints.h"
+#include "tests/editor/xvfb/CXTestInput.h"
+#include "tests/support/probe/CProbeWindow.h"
+
+#include <X11/keysym.h>
+
+namespace
+{
+
+// The sanitised program's start (its splash screen alone stays 5 s) and a
+// window manager's answer.
+constexpr auto kLimit = std::chrono::seconds(60);
+constexpr auto kPoll = std::chrono::milliseconds(50);
+constexpr const char* kProgramClass = "Q5Edit";
+constexpr const char* kMainTitle = "Q5Edit";
+constexpr const char* kKeyboardTitle = "Virtual Keyboard";
+constexpr const char* kNewPatchTitle = "New patch";
+constexpr const char* kNameDialogTitle = "Patch name";
+// The name typed into the name dialog, and the patch window's title then
+// (modified: the desktop shows "* ").
+constexpr const char* kTypedName = "Wm";
+constexpr const char* kRenamedTitle = "* Wm";
+// The menu bar strip over the top of the front document window.
+constexpr int kMenuBarHeight = 22;
+// The name field of the patch window's toolbar band: at this column of the
+// client area (left of the centred name), a dark field between light rows,
+// as high as the field (14 rows) give or take its edges.
+constexpr int kNameFieldColumn = 40;
+constexpr int kNameFieldMinRows = 10;
+constexpr int kNameFieldMaxRows = 18;
+
+Display* gDisplay = nullptr;
+
+std::string FindInPath(const char* program)
+{
+    const char* path = std::getenv("PATH");
+    std::string rest = path != nullptr ? path : "/usr/bin:/bin";
+    while (!rest.empty())
+    {
+        const std::size_t colon = rest.find(':');
+        const std::string folder = rest.substr(0, colon);
+        rest = colon == std::string::npos ? "" : rest.substr(colon + 1);
+        const std::filesystem::path candidate = std::filesystem::path(folder) / program;
+        if (!folder.empty() && ::access(candidate.c_str(), X_OK) == 0)
+            return candidate.string();
+    }
+    return {};
+}
+
+// Polls until `reached` holds or the limit has passed; true when reached.
+bool WaitFor(const std::function<bool()>& reached)
+{
+    const auto deadline = std::chrono::steady_clock::now() + kLimit;
+    for (;;)
+    {
+        if (reached())
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(kPoll);
+    }
+}
+
+// The display and the openbox window manager on it, for the whole run.
+class COpenboxEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        gDisplay = CProbeWindow::OpenDisplay();
+        ASSERT_NE(gDisplay, nullptr) << "no display";
+        ASSERT_TRUE(CXTestInput::IsAvailable(gDisplay)) << "the display has no XTest extension";
+        const std::string openbox = FindInPath("openbox");
+        ASSERT_FALSE(openbox.empty()) << "openbox is not installed (scripts/setup installs it)";
+        fManager = std::make_unique<CProbedProgram>("test_editor_wmhints", "openbox");
+        ASSERT_TRUE(fManager->Start(openbox.c_str())) << "openbox did not start";
+        const CX11Desktop desktop(gDisplay);
+        ASSERT_TRUE(WaitFor([&] { return desktop.HasWindowManager(); }))
+            << "openbox did not take the screen";
+    }
+
+    void TearDown() override
+    {
+        fManager.reset();
+        if (gDisplay != nullptr)
+            XCloseDisplay(gDisplay);
+        gDisplay = nullptr;
+    }
+
+private:
+    std::unique_ptr<CProbedProgram> fManager;
+};
+
+// GoogleTest owns the environment.
+const ::testing::Environment* const kEnvironment =
+    ::testing::AddGlobalTestEnvironment(new COpenboxEnvironment);
+
+// The preferences, written by the editor's own code, with the virtual
+// keyboard open at start. The folder is named after the running program:
+// written from here, it is moved to the editor's.
+void WritePreferences(const std::string& configHome)
+{
+    const std::filesystem::path written = std::filesystem::path(configHome) / "written";
+    {
+        const NSTestSupport::CScopedEnv home("XDG_CONFIG_HOME", written.string());
+        NSTestSupport::CHeadlessEditorRig rig(1280, 1024);
+        CPrefManager prefs;
+        prefs.fData.fKeyboardFloater.fOpenOnStart = true;
+        if (!prefs.SaveFile())
+            throw std::runtime_error("the preferences were not written into " + configHome);
+    }
+    for (const auto& folder : std::filesystem::directory_iterator(written))
+        std::filesystem::rename(folder.path(), std::filesystem::path(configHome) / "Q5Edit");
+    std::filesystem::remove(written);
+}
+
+// One run of the editor on the display, with its own preferences and home
+// folder; it is killed, when still running, as the object goes.
+class CEditorRun
+{
+public:
+    explicit CEditorRun(const std::vector<std::string>& arguments = {})
+        : fProgram("test_editor_wmhints", "Q5Edit")
+    {
+        WritePreferences(fConfigHome.Path());
+        fStarted = fProgram.Start(Q5_EDITOR,
+                                  {"XDG_CONFIG_HOME=" + fConfigHome.Path(), "HOME=" + fHome.Path()},
+                                  false, arguments);
+    }
+
+    bool IsStarted() const { return fStarted; }
+    // A file in the home folder.
+    std::string HomeFile(const char* leaf) const { return fHome.File(leaf); }
+    // Ends the program with SIGTERM; 0 when it ended cleanly.
+    int Finish() { return fProgram.Finish({}, "the editor ended on SIGTERM"); }
+
+private:
+    const CTempFolder fConfigHome;
+    const CTempFolder fHome;
+    CProbedProgram fProgram;
+    bool fStarted = false;
+};
+
+// The state of the desktop a test reads and the input it gives.
+class CDisplayTest
+{
+protected:
+    CX11Desktop fDesktop{gDisplay};
+    CX11WindowHints fHints{gDisplay};
+    CXTestInput fInput{gDisplay};
+
+    // The program's shown window that is none of `known`, or 0.
+    Window NewWindow(const std::vector<Window>& known) const
+    {
+        for (const CX11Desktop::SPlace& place : fDesktop.OfClass(kProgramClass))
+            if (std::find(known.begin(), known.end(), place.window) == known.end())
+                return place.window;
+        return 0;
+    }
+
+    bool IsShown(Window window) const
+    {
+        for (const CX11Desktop::SPlace& place : fDesktop.OfClass(kProgramClass))
+            if (place.window == window)
+                return true;
+        return false;
+    }
+
+    // Whether the window shows the virtual keyboard's keys: black and white
+    // pixels in its top rows.
+    static bool ShowsKeys(Window window)
+    {
+        const std::unique_ptr<NSPlatform::CSurface> shot = CProbeWindow::Shot(gDisplay, window);
+        if (!shot)
+            return false;
+        int black = 0, white = 0;
+        for (int y = 0; y < std::min(shot->Height(), 30); ++y)
+            for (int x = 0; x < shot->Width(); ++x)
+            {
+                const NSPlatform::SColor c = shot->GetPixel(x, y);
+                black += c.RedByte() == 0 && c.GreenByte() == 0 && c.BlueByte() == 0;
+                white += c.RedByte() == 0xFF && c.GreenByte() == 0xFF && c.BlueByte() == 0xFF;
+            }
+        return black > 100 && white > 100;
+    }
+
+    // The centre of the patch window's name field (root coordinates); found:
+    // false when the window shows none.
+    static bool NameField(const CX11Desktop::SPlace& patch, int& x, int& y)
+    {
+        const std::unique_ptr<NSPlatform::CSurface> shot =
+            CProbeWindow::Shot(gDisplay, patch.window);
+        if (!shot || shot->Width() <= kNameFieldColumn)
+            return false;
+        // A window not drawn yet is dark throughout: the field is a run of
+        // dark rows that begins and ends at a light one.
+        const auto light = [&](int row)
+        {
+            const NSPlatform::SColor c = shot->GetPixel(kNameFieldColumn, row);
+            return c.RedByte() + c.GreenByte() + c.BlueByte() > 3 * 0xA0;
+        };
+        const auto dark = [&](int row)
+        {
+            const NSPlatform::SColor c = shot->GetPixel(kNameFieldColumn, row);
+            return c.RedByte() + c.GreenByte() + c.BlueByte() < 3 * 0x90;
+        };
+        int run = 0;
+        for (int row = kMenuBarHeight; row < std::min(shot->Height(), 120); ++row)
+        {
+            if (dark(row))
+            {
+                run = run > 0 || light(row - 1) ? run + 1 : 0;
+                continue;
+            }
+            if (run >= kNameFieldMinRows && run <= kNameFieldMaxRows && light(row))
+            {
+                x = patch.x + kNameFieldColumn;
+                y = patch.y + row - run / 2;
+                return true;
+            }
+            run = 0;
+        }
+        return false;
+    }
+
+    void Click(int x, int y)
+    {
+        fInput.MoveTo(x, y);
+        fInput.Press(1);
+        fInput.Release(1);
+    }
+};
+
+// ---- The floating windows opened at start leave the focus to the main
+// window.
+
+class FloaterFocusTest : public ::testing::Test, public CDisplayTest
+{
+};
+
+TEST_F(FloaterFocusTest, AfterStartTheMainWindowIsActiveAndCtrlNOpensAPatch)
+{
+    CEditorRun editor;
+    ASSERT_TRUE(editor.IsStarted());
+    CX11Desktop::SPlace main, keyboard;
+    // The keyboard opens after the splash screen has gone. Its keys are drawn
+    // by the editor's loop, which runs once every window of the start has
+    // been shown and selected: the focus the start asked for is set then.
+    ASSERT_TRUE(WaitFor(
+        [&]
+        {
+            main = fDesktop.Find(kMainTitle);
+            keyboard = fDesktop.Find(kKeyboardTitle);
+            return main.IsFound() && keyboard.IsFound() &&
+                   fDesktop.OfClass(kProgramClass).size() == 2 && ShowsKeys(keyboard.window) &&
+                   fHints.ActiveWindow() != 0;
+        }))
+        << "no main window and virtual keyboard, the keyboard drawn";
+    EXPECT_TRUE(fDesktop.HasFocus(main.window))
+        << (fDesktop.HasFocus(keyboard.window) ? "the virtual keyboard has the keyboard focus"
+                                               : "the main window has no keyboard focus");
+    EXPECT_EQ(fHints.ActiveWindow(), main.window)
+        << "active: \"" << fHints.Title(fHints.ActiveWindow()) << "\"";
+
+    fInput.Chord(XK_n, {XK_Control_L});
+    CX11Desktop::SPlace patch;
+    EXPECT_TRUE(WaitFor(
+        [&]
+        {
+            patch = fDesktop.Find(kNewPatchTitle);
+            return patch.IsFound() && fDesktop.HasFocus(patch.window) &&
+                   fHints.ActiveWindow() == patch.window;
+        }))
+        << "Ctrl+N opened no active patch window";
+    EXPECT_EQ(editor.Finish(), 0);
+}
+
+// ---- What the window manager is told of modal and floating windows.
+
+enum class EWindow
+{
+    kAlert,
+    kSaveQuestion,
+    kNameDialog,
+    kFloatingWindow
+};
+
+// What one window told the window manager, read while it was shown.
+struct SRecord
+{
+    std::string type;
+    // The title of the window it is transient for; empty for none.
+    std::string parentTitle;
+    bool aboveParent = false;
+};
+
+struct SCase
+{
+    const char* what;
+    EWindow window;
+    const char* type;
+    const char* parentTitle; // empty: transient for no window
+};
+
+void PrintTo(const SCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class DialogWindowHintsTest : public ::testing::TestWithParam<SCase>
+{
+protected:
+    // One walk through the editor shows every window of the table in turn.
+    static void SetUpTestSuite();
+    static void TearDownTestSuite() { gRecords.clear(); }
+
+    inline static std::map<EWindow, SRecord> gRecords;
+    // Why the walk stopped before the windows not recorded.
+    inline static std::string gProblem;
+};
+
+class CHintsWalk : public CDisplayTest
+{
+public:
+    // Records each window of the table; an empty text when the walk went
+    // through, else where it stopped.
+    std::string Run(std::map<EWindow, SRecord>& records);
+
+private:
+    SRecord Read(Window window) const
+    {
+        SRecord record;
+        record.type = fHints.Type(window);
+        if (const Window parent = fHints.TransientFor(window); parent != 0)
+        {
+            record.parentTitle = fHints.Title(parent);
+            record.aboveParent = fHints.IsStackedAbove(window, parent);
+        }
+        return record;
+    }
+};
+
+std::string CHintsWalk::Run(std::map<EWindow, SRecord>& records)
+{
+    // A document the editor cannot read: it answers with an alert over the
+    // main window once it has started.
+    const CTempFolder documents;
+    const std::string bad = documents.File("Bad.vxp");
+    std::ofstream(bad) << "not a patch document\n";
+    CEditorRun editor({bad});
+    if (!editor.IsStarted())
+        return "the editor did not start";
+    CX11Desktop::SPlace main, keyboard;
+    Window alert = 0;
+    if (!WaitFor(
+            [&]
+            {
+                main = fDesktop.Find(kMainTitle);
+                keyboard = fDesktop.Find(kKeyboardTitle);
+                alert = main.IsFound() && keyboard.IsFound()
+                            ? NewWindow({main.window, keyboard.window})
+                            : 0;
+                return alert != 0;
+            }))
+        return "no alert over the main window and the virtual keyboard";
+    records[EWindow::kAlert] = Read(alert);
+    records[EWindow::kFloatingWindow] = Read(keyboard.window);
+    fInput.Chord(XK_Return);
+    if (!WaitFor([&] { return !IsShown(alert); }))
+        return "the alert did not close on Return";
+
+    fInput.Chord(XK_n, {XK_Control_L});
+    // The window manager places and sizes the patch window: it is clicked
+    // once it stands still and shows its name field.
+    CX11Desktop::SPlace patch, last;
+    int x = 0, y = 0;
+    if (!WaitFor(
+            [&]
+            {
+                patch = fDesktop.Find(kNewPatchTitle);
+                const bool still = patch.window == last.window && patch.x == last.x &&
+                                   patch.y == last.y && patch.width == last.width &&
+                                   patch.height == last.height;
+                last = patch;
+                return patch.IsFound() && still && fDesktop.HasFocus(patch.window) &&
+                       NameField(patch, x, y);
+            }))
+        return "Ctrl+N opened no patch window with the keyboard focus that shows its name";
+    Click(x, y);
+    CX11Desktop::SPlace name;
+    if (!WaitFor(
+            [&]
+            {
+                name = fDesktop.Find(kNameDialogTitle);
+                return name.IsFound() && fDesktop.HasFocus(name.window);
+            }))
+        return "a click on the patch's name opened no name dialog";
+    records[EWindow::kNameDialog] = Read(name.window);
+    fInput.Type(kTypedName);
+    fInput.Chord(XK_Return);
+    if (!WaitFor([&] { return !IsShown(name.window) && fDesktop.Find(kRenamedTitle).IsFound(); }))
+        return "the name typed did not rename the patch";
+
+    fInput.Chord(XK_w, {XK_Control_L});
+    Window question = 0;
+    if (!WaitFor(
+            [&]
+            {
+                question = NewWindow({main.window, keyboard.window, patch.window});
+                return question != 0;
+            }))
+        return "Ctrl+W on the renamed patch asked no question";
+    records[EWindow::kSaveQuestion] = Read(question);
+    fInput.Chord(XK_Escape);
+    if (!WaitFor([&] { return !IsShown(question); }))
+        return "the save question did not close on Escape";
+    return {};
+}
+
+void DialogWindowHintsTest::SetUpTestSuite()
+{
+    gRecords.clear();
+    CHintsWalk walk;
+    gProblem = walk.Run(gRecords);
+}
+
+TEST_P(DialogWindowHintsTest, TellsTheWindowManagerItsTypeAndTheWindowItBelongsTo)
+{
+    const SCase& c = GetParam();
+    const auto found = gRecords.find(c.window);
+    ASSERT_NE(found, gRecords.end()) << "not shown: " << gProblem;
+    const SRecord& record = found->second;
+    EXPECT_EQ(record.type, c.type);
+    EXPECT_EQ(record.parentTitle, c.parentTitle);
+    // The window manager keeps a transient window above its parent.
+    if (*c.parentTitle != '\0')
+    {
+        EXPECT_TRUE(record.aboveParent) << "stacked under \"" << c.parentTitle << "\"";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DialogWindowHintsTest,
+                         ::testing::Values(SCase{"the alert", EWindow::kAlert,
+                                                 "_NET_WM_WINDOW_TYPE_DIALOG", kMainTitle},
+                                           SCase{"the save question", EWindow::kSaveQuestion,
+                                                 "_NET_WM_WINDOW_TYPE_DIALOG", kRenamedTitle},
+                                           SCase{"the name dialog", EWindow::kNameDialog,
+                                                 "_NET_WM_WINDOW_TYPE_DIALOG", kNewPatchTitle},
+                                           SCase{"a floating window", EWindow::kFloatingWindow,
+                                                 "_NET_WM_WINDOW_TYPE_UTILITY", ""}),
+                         NSTestSupport::SPrintedWordsName());
+
+} // namespace
