@@ -28,9 +28,9 @@ CPixelBlock PixelsForOverwrite(std::size_t size)
 }
 
 // Zero pixels, and a zero byte past the last row.
-CPixelBlock ZeroPixels(std::size_t size)
+CPixelBlock ZeroPixels(std::size_t size, CPixelBlockCache& cache = CPixelBlockCache::Shared())
 {
-    return CPixelBlockCache::Shared().Take(size + 1, true);
+    return cache.Take(size + 1, true);
 }
 } // namespace
 
@@ -53,6 +53,13 @@ CSurface::CSurface(int width, int height, int depth)
 {
     Shape(depth);
     fPixels = ZeroPixels(std::size_t(fRowBytes) * std::size_t(height));
+}
+
+CSurface::CSurface(int width, int height, int depth, CPixelBlockCache& cache)
+    : fWidth(width), fHeight(height), fDepth(depth), fRowBytes(0)
+{
+    Shape(depth);
+    fPixels = ZeroPixels(std::size_t(fRowBytes) * std::size_t(height), cache);
 }
 
 CSurface::CSurface(int width, int height, int depth, SColor fill)

@@ -11,6 +11,8 @@
 namespace NSPlatform
 {
 
+class CPixelBlockCache;
+
 // A block of pixels in one of the layouts that callers write into directly:
 //   1 bit:  leftmost pixel in the most significant bit of a byte; 1 is black.
 //   8 bits: an index into the surface's colour table.
@@ -26,6 +28,9 @@ public:
     // depth is 1, 16 or 32; throws XDrawError for any other depth or a size
     // below 0 or above 32767.
     CSurface(int width, int height, int depth);
+    // The same, its pixels' memory from the given cache instead of the
+    // shared one; the cache must outlive the surface.
+    CSurface(int width, int height, int depth, CPixelBlockCache& cache);
     // The same, every pixel the colour (a 32-bit spare byte and the padding
     // at a row's end zero), with each byte written once: for a surface
     // whose first content is a plain colour.

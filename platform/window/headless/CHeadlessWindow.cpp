@@ -10,7 +10,8 @@ namespace NSPlatform
 CHeadlessWindow::CHeadlessWindow(CHeadlessWindowSystem& system, const SWindowSpec& spec)
     : CNativeWindow(system, spec)
 {
-    fPresented = std::make_unique<CSurface>(Surface().Width(), Surface().Height(), 32);
+    fPresented = std::make_unique<CSurface>(Surface().Width(), Surface().Height(), 32,
+                                            system.PresentedBlocks());
 }
 
 SFrameWidths CHeadlessWindow::FrameWidths() const
@@ -29,7 +30,9 @@ void CHeadlessWindow::PlatformPresent(const CBandRegion& area)
     const CSurface& s = ShownSurface();
     if (fPresented->Width() != s.Width() || fPresented->Height() != s.Height())
     {
-        auto fresh = std::make_unique<CSurface>(s.Width(), s.Height(), 32);
+        auto fresh = std::make_unique<CSurface>(
+            s.Width(), s.Height(), 32,
+            static_cast<CHeadlessWindowSystem&>(System()).PresentedBlocks());
         const int rows = std::min(s.Height(), fPresented->Height());
         const std::size_t bytes = std::size_t(std::min(s.Width(), fPresented->Width())) * 4;
         for (int y = 0; y < rows; ++y)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/clock/CHeadlessClock.h"
+#include "platform/draw/CPixelBlockCache.h"
 #include "platform/window/CWindowSystem.h"
 #include "platform/window/EWindowKind.h"
 #include "platform/window/SFrameWidths.h"
@@ -52,7 +53,18 @@ public:
     void SetFrameWidths(EWindowKind kind, SFrameWidths widths);
     SFrameWidths FrameWidthsOf(EWindowKind kind) const;
 
+    // The memory of the windows' presented copies (CHeadlessWindow): kept
+    // apart from the shared cache, which the windows' own surfaces use, so
+    // that a test that opens and closes its windows again and again finds
+    // both already mapped. The system outlives its windows, hence their
+    // copies.
+    CPixelBlockCache& PresentedBlocks() { return fPresentedBlocks; }
+
 private:
+    // Room for the copies of a handful of document windows.
+    static constexpr std::size_t kPresentedBlocks = 8;
+    static constexpr std::size_t kPresentedBytes = 64 * 1024 * 1024;
+
     std::unique_ptr<CNativeWindow> PlatformNewWindow(const SWindowSpec& spec) override;
     void PumpInput() override;
     void WaitForInput(std::uint64_t until) override;
@@ -75,6 +87,7 @@ private:
     };
 
     CHeadlessClock& fHeadlessClock;
+    CPixelBlockCache fPresentedBlocks{kPresentedBlocks, kPresentedBytes};
     std::deque<SScripted> fScript;
     std::optional<EStandardCursor> fStandardCursor = EStandardCursor::kArrow;
     std::optional<CCursorImages::SCursorImage> fCursorImage;

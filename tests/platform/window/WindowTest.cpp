@@ -177,6 +177,37 @@ TEST_F(Windows, DrawnAreaReachesTheScreenAtTheNextLookForEvents)
     EXPECT_EQ(h.PresentCount(), shown + 1) << "nothing new drawn, nothing presented";
 }
 
+TEST_F(Windows, PresentedCopyOfANewWindowShowsNothingOfAClosedOneWhoseMemoryItTakes)
+{
+    // Large enough for the presented copies to go through the cache.
+    const SRect bounds{0, 0, 500, 600};
+    SEventRecord r;
+    {
+        auto first = Window(bounds);
+        CSurface& s = first->Surface();
+        for (int y = 0; y < s.Height(); ++y)
+            for (int x = 0; x < s.Width(); ++x)
+            {
+                s.Row(y)[4 * x + 2] = 0;
+                s.Row(y)[4 * x + 3] = 0;
+            }
+        first->MarkDrawn(CBandRegion(s.Bounds()));
+        fSystem.WaitNextEvent(0, 0, r);
+        ASSERT_EQ(Headless(*first).Presented().GetPixel(599, 499), SColor::FromBytes(255, 0, 0));
+    }
+    ASSERT_EQ(fSystem.PresentedBlocks().HeldBlocks(), 1u) << "the closed window's copy is kept";
+    auto second = Window(bounds);
+    EXPECT_EQ(fSystem.PresentedBlocks().HeldBlocks(), 0u) << "and the new window's copy takes it";
+    const std::pair<int, int> points[] = {{0, 0}, {300, 250}, {599, 499}};
+    for (const auto& [x, y] : points)
+        EXPECT_EQ(Headless(*second).Presented().GetPixel(x, y), SColor::FromBytes(0, 0, 0))
+            << "nothing presented yet, at " << x << ", " << y;
+    fSystem.WaitNextEvent(0, 0, r);
+    for (const auto& [x, y] : points)
+        EXPECT_EQ(Headless(*second).Presented().GetPixel(x, y), SColor::FromBytes(255, 255, 255))
+            << "its own content, at " << x << ", " << y;
+}
+
 TEST_F(Windows, TitleIsKeptInMacRoman)
 {
     auto w = Window(SRect{0, 0, 10, 10});
