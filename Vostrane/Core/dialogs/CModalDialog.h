@@ -63,12 +63,12 @@ public:
     CPushButtonView* GetCancelItem() const { return fCancelButton; }
 
     // A quit request waits while the dialog runs: the dialog ends as its
-    // Cancel does, and applies nothing. The base asks the cancel item's
-    // action (the dialog's own handler answers it) when the dialog has one
-    // and has not disabled it, whether or not the window is active; else it
-    // closes the dialog (TryClosing). DoModalDialog calls it at every pass while
-    // the request waits and the dialog is not marked for closing.
-    virtual void EndForQuit();
+    // Cancel does, and applies nothing. It asks the cancel item's action
+    // (the dialog's own handler answers it) when the dialog has one and has
+    // not disabled it, whether or not the window is active; else it closes
+    // the dialog (TryClosing). DoModalDialog calls it at every pass while the
+    // request waits and the dialog is not marked for closing.
+    void EndForQuit();
 
     // Runs the shown dialog until it has been deleted; meanwhile the menu
     // bar (when the program has one) is disabled and every other window
