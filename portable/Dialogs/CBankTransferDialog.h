@@ -32,8 +32,9 @@ class CFlashDumper;
 // the bank and type chosen, the file being handled and the progress while
 // a transfer runs, the result ("Dump OK", "Dump Error") afterwards. Close
 // is refused while a transfer runs; a dialog destroyed all the same (the
-// program ending) first ends its transfer, so the worker never writes into
-// a log that is gone. With the port gone every control but Close is
+// program ending, or a quit request, which closes it with Close disabled)
+// first ends its transfer, so the worker never writes into a log that is
+// gone. With the port gone every control but Close is
 // disabled.
 //
 // Items both layouts share: 1 Close (default and cancel), 2 Start, 3 Stop,

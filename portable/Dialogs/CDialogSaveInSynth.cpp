@@ -209,7 +209,14 @@ void CDialogSaveInSynth::HandleChangeRequests()
     if (fStoreButton->IsActionRequested())
         fSaveState = ESaveState::kRequested;
     if (fCancelButton->IsActionRequested())
+    {
+        // Cancel stores nothing: a store still waiting for a free synth is
+        // dropped, as the dialog's idle would otherwise send it before the
+        // closing pass deletes the dialog.
+        if (fSaveState == ESaveState::kRequested)
+            fSaveState = ESaveState::kIdle;
         TryClosing();
+    }
 }
 
 void CDialogSaveInSynth::SetupState()

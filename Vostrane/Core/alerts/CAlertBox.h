@@ -10,8 +10,9 @@
 // headline or the single text, 5 the icon, 6 the message.
 //
 // Answers: kFirstButton (title 0, the script's last), kSecondButton,
-// kThirdButton, or kNoButton when the box closes without a button. Return and
-// Enter push button 1; Escape does not answer the box.
+// kThirdButton, or kNoButton when the box closes without a button (as a quit
+// request ends it). Return and Enter push button 1; Escape does not answer
+// the box.
 //
 // The box owns its views (all on a group that paints the window's
 // background colour). Life: DoDefaultAlert makes it, shows it and runs

@@ -75,6 +75,10 @@ s16 CResourceAlert::ShowAndWait(s16 id, const char* paramText)
         while (result == 0 && *alive)
         {
             app->DriveEventLoop();
+            // A quit request ends the alert unanswered; it waits for the
+            // main loop.
+            if (result == 0 && app->IsQuitRequestWaiting())
+                break;
             if (result == 0 && app->GetIdleRate() <= 0)
                 CTimer::WaitForTicks(1);
         }

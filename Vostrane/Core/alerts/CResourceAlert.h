@@ -15,8 +15,9 @@
 //
 // ShowAndWait runs the alert in a modal loop of its own that needs no running
 // event loop (it serves at start-up, before the program's loop runs, too): it
-// ends as soon as a button was pushed and deletes the box itself. Main thread
-// only.
+// ends as soon as a button was pushed, or unanswered when a quit request
+// waits (CApplication::IsQuitRequestWaiting), and deletes the box itself.
+// Main thread only.
 namespace NSVostrane
 {
 
@@ -33,7 +34,8 @@ public:
     static constexpr s16 kLowMemoryAlertID = 10007;
 
     // Shows the alert until a button is pushed and answers the button's item
-    // number (1 for the first item); 0 when the box was closed otherwise.
+    // number (1 for the first item); 0 when the box was closed otherwise or
+    // a quit request ended it.
     // XBase without an application; a missing or malformed alert or item
     // list passes its failure on (XNotFound, XBadFormat).
     static s16 ShowAndWait(s16 id, const char* paramText);

@@ -702,6 +702,16 @@ void CApplication::Quit()
     fClosing = false;
 }
 
+bool CApplication::IsQuitRequestWaiting() const
+{
+    if (System() == nullptr)
+        return false;
+    SEventRecord event;
+    return System()->EventAvail(NSPlatform::EventMaskBit(EEventKind::kHighLevel), event) &&
+           event.message == NSPlatform::kCoreEventClass &&
+           event.highLevelID == NSPlatform::kQuitEventID;
+}
+
 void CApplication::DriveEventLoop()
 {
     try

@@ -111,6 +111,12 @@ public:
     void Run();
     void Dispose();
     void RequestQuit() { fRunState = kRequestingQuit; }
+    // Whether the window system holds a quit request (the desktop's, SIGTERM
+    // or SIGINT) that no loop has taken yet. A modal loop takes no
+    // high-level events: the request waits for the main loop, and meanwhile
+    // every modal loop ends its dialog as Cancel does (CModalDialog), so that
+    // the main loop reaches it. False without a window system.
+    bool IsQuitRequestWaiting() const;
     bool IsRunningEventLoop() const { return fRunState == kRunningEventLoop; }
     ERunState GetRunState() const { return fRunState; }
     bool IsClosing() const { return fClosing.load(); }

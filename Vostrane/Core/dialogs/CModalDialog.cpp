@@ -6,8 +6,11 @@
 #include "Vostrane/Core/controls/CPushButtonView.h"
 #include "Vostrane/Core/menus/CMenuBar.h"
 #include "Vostrane/Core/support/CScopeExit.h"
+#include "Vostrane/Core/support/FrameworkLog.h"
+#include "Vostrane/Core/views/CWindowRootGroupView.h"
 #include "Vostrane/Core/windows/CWindowHold.h"
 
+#include <exception>
 #include <new>
 
 namespace NSVostrane
@@ -90,6 +93,28 @@ void CModalDialog::PushFor8Ticks(CPushButtonView* button)
     button->Push(false);
 }
 
+void CModalDialog::EndForQuit()
+{
+    if (fCancelButton != nullptr && IsEnabledByDialog(*fCancelButton))
+    {
+        // Held as for a key's push: the cancel handler may run a nested loop.
+        const CWindowHold hold(this);
+        fCancelButton->RequestChange();
+        return;
+    }
+    TryClosing();
+}
+
+bool CModalDialog::IsEnabledByDialog(const CView& view) const
+{
+    for (const CView* v = &view; v != nullptr && v != GetRootView(); v = v->GetSuperView())
+    {
+        if (!v->GetOwnEnabledFlag())
+            return false;
+    }
+    return true;
+}
+
 void CModalDialog::HandleKeyDownUp(const CKeySpec* key)
 {
     if (key->fState == CKeySpec::kDown)
@@ -160,6 +185,23 @@ void CModalDialog::DoModalDialog(CModalDialog* dialog)
     dialog->SetModalFlag(true);
     while (*alive && CABCWindow::IsWindow(dialog))
     {
+        // Before the pass, so that a dialog opened while a quit request
+        // waits ends without an idle pass of its own.
+        if (!dialog->IsMarkedForClosing() && app->IsQuitRequestWaiting())
+        {
+            try
+            {
+                dialog->EndForQuit();
+            }
+            catch (...)
+            {
+                // A cancel that fails still ends the dialog: the quit must
+                // not wait on it.
+                LogException(std::current_exception());
+                if (*alive)
+                    dialog->MarkForClosing();
+            }
+        }
         app->DriveEventLoop();
         // Idle, which runs the closing pass, only runs while the event loop
         // runs: a dialog shown during start-up or while a quit is being

@@ -13,7 +13,11 @@
 // Life: made (it joins the window list), handed to the window list
 // (CABCWindow::Adopt), shown by the caller (Prime or PrimeAtCentre), run by
 // DoModalDialog, marked for closing by one of its own handlers, deleted by
-// the next idle pass, which ends DoModalDialog. The
+// the next idle pass, which ends DoModalDialog. A quit request that arrives
+// while the loop runs ends the dialog as its Cancel does (EndForQuit) and
+// waits, queued, for the main loop, which then quits; nested loops all end
+// that way, and so does any loop started before the main loop takes the
+// request. The
 // buttons are observed, never owned: the dialog's views belong to whoever
 // made them (normally the derived dialog). Main thread only.
 namespace NSVostrane
@@ -21,6 +25,7 @@ namespace NSVostrane
 
 class CApplication;
 class CPushButtonView;
+class CView;
 
 class CModalDialog : public CABCWindow
 {
@@ -57,6 +62,14 @@ public:
     void SetCancelItem(CPushButtonView* button) { fCancelButton = button; }
     CPushButtonView* GetCancelItem() const { return fCancelButton; }
 
+    // A quit request waits while the dialog runs: the dialog ends as its
+    // Cancel does, and applies nothing. It asks the cancel item's action
+    // (the dialog's own handler answers it) when the dialog has one and has
+    // not disabled it, whether or not the window is active; else it closes
+    // the dialog (TryClosing). DoModalDialog calls it at every pass while the
+    // request waits and the dialog is not marked for closing.
+    void EndForQuit();
+
     // Runs the shown dialog until it has been deleted; meanwhile the menu
     // bar (when the program has one) is disabled and every other window
     // refuses to be selected. The dialog object is gone when this
@@ -73,6 +86,10 @@ public:
 private:
     // Pushes the button for 8 ticks, the dialog held meanwhile.
     void PushFor8Ticks(CPushButtonView* button);
+    // Whether the view and the groups above it are enabled, the root view
+    // left out: it stands for the window's activation, and a dialog behind
+    // a nested one that has just ended is not yet active again.
+    bool IsEnabledByDialog(const CView& view) const;
 
     CPushButtonView* fDefaultButton = nullptr;
     CPushButtonView* fCancelButton = nullptr;

@@ -9,6 +9,7 @@
 #include "Vostrane/Core/support/Exceptions.h"
 #include "Vostrane/Core/views/CIconView.h"
 #include "Vostrane/Core/views/CStaticTextView.h"
+#include "platform/window/SInputEvent.h"
 
 namespace NSAlertsTest
 {
@@ -126,6 +127,26 @@ TEST_F(ResourceAlertTest, AnAlertDeletedByOthersAnswersNoItem)
     AtFirstIdle<CResourceAlert>([](CResourceAlert*) { CABCWindow::CloseAll(); });
     EXPECT_EQ(CResourceAlert::ShowAndWait(CResourceAlert::kLowMemoryAlertID, ""), 0);
     EXPECT_EQ(Find<CResourceAlert>(), nullptr);
+}
+
+TEST_F(ResourceAlertTest, AQuitRequestEndsTheAlertUnansweredAndWaitsForTheMainLoop)
+{
+    int idleAtQuit = -1;
+    AtFirstIdle<CResourceAlert>(
+        [this, &idleAtQuit](CResourceAlert*)
+        {
+            idleAtQuit = fApp->fIdleCount;
+            NSPlatform::SInputEvent quit;
+            quit.type = NSPlatform::SInputEvent::EType::kQuit;
+            fSystem->Script(quit);
+        });
+
+    EXPECT_EQ(CResourceAlert::ShowAndWait(CResourceAlert::kVerifyAlertID, "x"), 0);
+
+    EXPECT_EQ(Find<CResourceAlert>(), nullptr);
+    // Ended by the pass that saw the request, without another idle pass.
+    EXPECT_EQ(fApp->fIdleCount, idleAtQuit);
+    EXPECT_TRUE(fApp->IsQuitRequestWaiting());
 }
 
 TEST_F(ResourceAlertTest, MissingAlertsAndAMissingApplicationFail)

@@ -11,12 +11,16 @@
 #include "platform/controls/CControl.h"
 #include "platform/controls/ControlTypes.h"
 #include "platform/window/CNativeWindow.h"
+#include "platform/window/SInputEvent.h"
+#include "tests/support/ParamNames.h"
 
 #include <functional>
 #include <new>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace NSDialogsTest
 {
@@ -506,6 +510,98 @@ TEST_F(ModalDialogTest, TheMenuBarIsDisabledWhileDialogsRunNestedOrNot)
     EXPECT_EQ(bar.GetDisableCount(), 1);
     fApp->fMenuBar = nullptr;
 }
+
+// A quit request that arrives while an inner dialog runs over an outer one:
+// each ends as its Cancel does (its enabled cancel button pushed, otherwise
+// closed without a button), the inner one first; the request stays queued
+// and the main loop then quits.
+enum class ECancelForm
+{
+    kEnabledButton,
+    kDisabledButton,
+    kNoButton
+};
+
+struct SQuitCase
+{
+    const char* fName;
+    ECancelForm fInner;
+    std::vector<std::string> fEvents;
+};
+
+void PrintTo(SQuitCase const& c, std::ostream* os)
+{
+    *os << c.fName;
+}
+
+class ModalDialogQuitTest : public ModalDialogTest, public testing::WithParamInterface<SQuitCase>
+{
+protected:
+    void TearDown() override
+    {
+        fApp->fOnIdle = nullptr;
+        ModalDialogTest::TearDown();
+    }
+};
+
+TEST_P(ModalDialogQuitTest, EveryNestedDialogEndsAsItsCancelThenTheMainLoopQuits)
+{
+    SQuitCase const& c = GetParam();
+    int idleAtQuit = -1;
+    CTestDialog* outer = Open("outer");
+    bool innerRun = false;
+    outer->fOnPush = [&](CTestDialog* self)
+    {
+        // The first push (OK) runs the inner dialog; the next closes.
+        if (std::exchange(innerRun, true))
+        {
+            self->TryClosing();
+            return;
+        }
+        CTestDialog* inner = Open("inner", c.fInner != ECancelForm::kNoButton);
+        if (c.fInner == ECancelForm::kDisabledButton)
+            inner->fCancel->SetEnabled(false);
+        fApp->fOnIdle = [&]
+        {
+            if (idleAtQuit >= 0)
+                return;
+            idleAtQuit = fApp->fIdleCount;
+            NSPlatform::SInputEvent quit;
+            quit.type = NSPlatform::SInputEvent::EType::kQuit;
+            fSystem->Script(quit);
+        };
+        CModalDialog::DoModalDialog(inner);
+        fLog.events.push_back("inner returned");
+    };
+    TypeKey(kReturnUsage, 0, Ticks() + 10);
+
+    CModalDialog::DoModalDialog(outer);
+
+    EXPECT_EQ(fLog.events, c.fEvents);
+    // No input after the request: a few idle passes end both loops.
+    ASSERT_GE(idleAtQuit, 0);
+    EXPECT_LE(fLog.idleAtDelete - idleAtQuit, 4);
+    EXPECT_TRUE(fApp->IsQuitRequestWaiting());
+    for (int pass = 0; pass < 10 && fApp->GetRunState() != CApplication::kQuitting; ++pass)
+        fApp->DriveCompleteEventLoop();
+    EXPECT_EQ(fApp->GetRunState(), CApplication::kQuitting);
+}
+
+INSTANTIATE_TEST_SUITE_P(CancelForms, ModalDialogQuitTest,
+                         testing::Values(SQuitCase{"an enabled cancel button",
+                                                   ECancelForm::kEnabledButton,
+                                                   {"outer OK", "inner Cancel", "inner deleted",
+                                                    "inner returned", "outer Cancel",
+                                                    "outer deleted"}},
+                                         SQuitCase{"a disabled cancel button",
+                                                   ECancelForm::kDisabledButton,
+                                                   {"outer OK", "inner deleted", "inner returned",
+                                                    "outer Cancel", "outer deleted"}},
+                                         SQuitCase{"no cancel button",
+                                                   ECancelForm::kNoButton,
+                                                   {"outer OK", "inner deleted", "inner returned",
+                                                    "outer Cancel", "outer deleted"}}),
+                         NSTestSupport::SPrintedWordsName());
 
 } // namespace
 } // namespace NSDialogsTest

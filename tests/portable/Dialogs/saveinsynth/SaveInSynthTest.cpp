@@ -233,6 +233,27 @@ TEST_F(SaveInSynthTest, NothingIsSentWhileTheSynthIsLocked)
     EXPECT_FALSE(dialog.IsMarkedForClosing());
 }
 
+TEST_F(SaveInSynthTest, CancelDropsAStoreThatStillWaitsForTheSynth)
+{
+    ConnectWithFlash();
+    CDialogSaveInSynth& dialog = Open("Bass");
+    fRig->Protocol().ScriptNextAnswer({CSimEditorProtocol::SScript::EKind::kNoAnswer, {}});
+    Flash(kPatch).LoadPatch(At(0, 0), CFlashData::TSlot(0));
+    ASSERT_TRUE(fRig->IdleUntil([&] { return Synth()->IsSynthLocked(); }));
+    Press(dialog.GetStoreButton());
+    ASSERT_EQ(dialog.GetSaveState(), EState::kRequested);
+
+    Press(dialog.GetCancelButton());
+
+    // The dialog's idle passes before the closing pass find nothing to send
+    // once the synth is free.
+    EXPECT_EQ(dialog.GetSaveState(), EState::kIdle);
+    EXPECT_TRUE(dialog.IsMarkedForClosing());
+    for (int pass = 0; pass < 20; ++pass)
+        fRig->Pass();
+    EXPECT_EQ(Stores(), 0u);
+}
+
 TEST_F(SaveInSynthTest, ItsSynthUnpluggedWhileAnotherHoldsTheFocusClosesIt)
 {
     ConnectWithFlash();
