@@ -423,6 +423,22 @@ TEST_F(OptionsDialogTest, TheDialogLeavesTheWindowsUsableAndASecondCommandBrings
     fApp->fOnIdle = nullptr;
 }
 
+TEST_F(OptionsDialogTest, OutOfRangeValuesAreRefusedOnOK)
+{
+    // Values no radio button stands for, as a hand-edited preferences
+    // record could hold them, become the defaults the setters fall back to.
+    fPrefs->fData.fCableStyle = static_cast<ECableStyle>(7);
+    fPrefs->fData.fKnobMode = static_cast<EKnobMouseMode>(5);
+    fPrefs->fData.fColorMode = static_cast<EColorMode>(3);
+    ASSERT_TRUE(Run({ClickOK()}));
+    EXPECT_EQ(fPrefs->fData.fCableStyle, kSnake3DStyle);
+    ExpectCableStyle(kSnake3DStyle);
+    EXPECT_EQ(fPrefs->fData.fKnobMode, kCircular);
+    EXPECT_EQ(CPnlKnobABC::gMouseMode, kCircular);
+    EXPECT_EQ(fPrefs->fData.fColorMode, kColorModeStandard);
+    EXPECT_EQ(OptionsLine(), "1 1000 0 1 1 0 ");
+}
+
 TEST_F(OptionsDialogTest, TheDialogIsDrawnWithItsControls)
 {
     const std::string path = std::string(Q5_BINARY_DIR) + "/options.png";
