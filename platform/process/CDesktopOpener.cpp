@@ -176,8 +176,8 @@ void CDesktopOpener::Launch(const std::string& target)
             if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
                 return;
             if (WIFEXITED(status) && WEXITSTATUS(status) == kNoProgramStatus)
-                throw XNoDesktopViewer("Could not open \"" + target + "\": " +
-                                       ExitText(kNoProgramStatus) + ".");
+                throw XNoDesktopViewer("Could not open \"" + target +
+                                       "\": " + ExitText(kNoProgramStatus) + ".");
             const std::string why = WIFEXITED(status) ? ExitText(WEXITSTATUS(status))
                                                       : std::string("the opener was stopped");
             throw XProcessError("Could not open \"" + target + "\": " + why + ".");

@@ -68,8 +68,8 @@ protected:
                                                      start.get());
             return;
         case ECall::kSaveSome:
-            CSaveFileDialog::DoSaveDialogSomeFileTypes(fApp.get(), text, "Song", kinds,
-                                                       kPatchKind, &file, &kind, start.get());
+            CSaveFileDialog::DoSaveDialogSomeFileTypes(fApp.get(), text, "Song", kinds, kPatchKind,
+                                                       &file, &kind, start.get());
             return;
         case ECall::kFolder:
             DoFolderChooserDialog(fApp.get(), text, &folder, start.get());
@@ -107,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "Bank Dump File"},
         STitleCase{"open of two kinds", ECall::kOpenSome, "Open", "Open", "Open"},
         STitleCase{"open without a prompt", ECall::kOpenOne, nullptr, "Q5Test", ""},
-        STitleCase{"save of one kind", ECall::kSaveOne, "Save the document as:",
-                   "Save the document as:", "Save the document as:"},
+        STitleCase{"save of one kind", ECall::kSaveOne,
+                   "Save the document as:", "Save the document as:", "Save the document as:"},
         STitleCase{"save of two kinds", ECall::kSaveSome, "Format:", "Format:", "Format:"},
         STitleCase{"save without a label", ECall::kSaveOne, nullptr, "Q5Test", ""},
         STitleCase{"folder chooser", ECall::kFolder, "Folder", "Folder", "Folder"},

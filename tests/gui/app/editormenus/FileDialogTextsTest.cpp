@@ -77,15 +77,15 @@ TEST_P(FileDialogTexts, ShowTheCallersTitleAndPrompt)
 
 INSTANTIATE_TEST_SUITE_P(
     Menu, FileDialogTexts,
-    ::testing::Values(
-        SDialogTextCase{"open", 101, EInFront::kNothing, "Open", "Open"},
-        SDialogTextCase{"open into slot A", 125, EInFront::kPerformance, "Open", "Open"},
-        SDialogTextCase{"save as", 104, EInFront::kPatch, "Save", "Save"},
-        SDialogTextCase{"save slot A", 129, EInFront::kPerformance, "Save", "Save"},
-        SDialogTextCase{"save of a new patch", 103, EInFront::kPatch, "Save the document as:",
-                        "Save the document as:"},
-        SDialogTextCase{"save of a new performance", 103, EInFront::kPerformance,
-                        "Save the document as:", "Save the document as:"}),
+    ::testing::Values(SDialogTextCase{"open", 101, EInFront::kNothing, "Open", "Open"},
+                      SDialogTextCase{"open into slot A", 125, EInFront::kPerformance, "Open",
+                                      "Open"},
+                      SDialogTextCase{"save as", 104, EInFront::kPatch, "Save", "Save"},
+                      SDialogTextCase{"save slot A", 129, EInFront::kPerformance, "Save", "Save"},
+                      SDialogTextCase{"save of a new patch", 103, EInFront::kPatch,
+                                      "Save the document as:", "Save the document as:"},
+                      SDialogTextCase{"save of a new performance", 103, EInFront::kPerformance,
+                                      "Save the document as:", "Save the document as:"}),
     NSTestSupport::SPrintedWordsName());
 
 } // namespace

@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      "No program to show help pages (xdg-open) was found."},
                       SShortcutsCase{"no program for the page", 3,
                                      "No program to show help pages (xdg-open) was found."},
-                      SShortcutsCase{"the opener fails", 4, "The desktop could not show the page."}),
+                      SShortcutsCase{"the opener fails", 4,
+                                     "The desktop could not show the page."}),
     NSTestSupport::SPrintedWordsName());
 
 } // namespace

@@ -24,8 +24,8 @@
 #include "tests/support/CPatchWindowHost.h"
 #include "tests/support/CScopedEnv.h"
 #include "tests/support/CScriptedViewClick.h"
-#include "tests/support/FindOpenWindow.h"
 #include "tests/support/CTempFolder.h"
+#include "tests/support/FindOpenWindow.h"
 
 #include <gtest/gtest.h>
 
