@@ -159,7 +159,8 @@ void CEditorApp::HandleMenuSelection(NSVostrane::CMenuBar* bar, TMenuCommandID c
         ReportingAnyFailure([&] { ToggleToolbarSize(); });
         return;
     case kOptions:
-        // Its failures go on to the event loop's report.
+        // Shown, not run: the user edits on while it is open. Its failures
+        // go on to the event loop's report.
         CDialogOptions::Run();
         return;
     case kAbout:

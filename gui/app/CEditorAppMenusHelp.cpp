@@ -20,18 +20,7 @@ namespace NSEditorMenuCommands
 
 void OpenShortcutsHelpPage()
 {
-    bool opened = false;
-    try
-    {
-        NSVostrane::CMacHelp::OpenPage(kShortcutsHelpPage);
-        opened = true;
-    }
-    catch (...)
-    {
-        // Told to the user below, outside the handler.
-    }
-    if (!opened)
-        NSVostrane::CAlertBox::DoDefaultAlert(kHelpAlertID);
+    NSVostrane::CMacHelp::OpenPageOrAlert(kShortcutsHelpPage, kHelpAlertID);
 }
 
 void OpenWebPage()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vostrane/Core/menus/CMenuItemInfo.h"
+#include "portable/Modules/ModuleHelp.h"
 
 #include <cstddef>
 #include <string>
@@ -67,8 +68,8 @@ inline constexpr TMenuCommandID kPatchMutator = 1090;
 inline constexpr TMenuCommandID kPatchAdjuster = 1091;
 
 // ---- Alerts
-// The help page could not be opened.
-inline constexpr long kHelpAlertID = 500128005;
+// The help page could not be opened; its variable is the cause.
+inline constexpr long kHelpAlertID = Utils::kHelpPageAlertID;
 // A command failed (shown on the next idle pass).
 inline constexpr long kCommandFailedAlertID = 500128006;
 // A document could not be loaded; its variable is the file error's text.
@@ -105,8 +106,8 @@ void ShowFocusedSlot();
 // 407: asks the focused port's synth for a dump of its patches; nothing
 // without a slot focus. Failures pass on.
 void RequestDump();
-// 904: the keyboard shortcuts page of the help book; alert 500128005 when it
-// cannot be shown.
+// 904: the keyboard shortcuts page of the help book; alert 500128005, naming
+// the cause, when it cannot be shown.
 void OpenShortcutsHelpPage();
 // 906: the web page of the build setting Q5_WEB_PAGE_URL in the desktop's
 // browser; the alert kWebPageAlert when there is none or it cannot be shown.

@@ -1,5 +1,6 @@
 #include "platform/process/CDesktopOpener.h"
 
+#include "platform/process/XNoDesktopViewer.h"
 #include "platform/process/XProcessError.h"
 
 #include <cerrno>
@@ -21,6 +22,8 @@ namespace
 
 constexpr const char* kOpenerProgram = "xdg-open";
 constexpr auto kPollInterval = std::chrono::milliseconds(10);
+// xdg-open's status when it found no program for the target.
+constexpr int kNoProgramStatus = 3;
 
 // Openers that were still busy when their call returned; reaped later so
 // that none stays a zombie.
@@ -158,12 +161,10 @@ void CDesktopOpener::Launch(const std::string& target)
     pid_t pid = 0;
     const int error =
         posix_spawnp(&pid, kOpenerProgram, setup.Actions(), setup.Attr(), argv, environ);
+    if (error == ENOENT)
+        throw XNoDesktopViewer("Could not open \"" + target + "\": xdg-open is not installed.");
     if (error != 0)
-    {
-        const std::string why = error == ENOENT ? std::string("xdg-open is not installed")
-                                                : std::string(std::strerror(error));
-        throw XProcessError("Could not open \"" + target + "\": " + why + ".");
-    }
+        throw XProcessError("Could not open \"" + target + "\": " + std::strerror(error) + ".");
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerWaitMS);
     for (;;)
@@ -174,6 +175,9 @@ void CDesktopOpener::Launch(const std::string& target)
         {
             if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
                 return;
+            if (WIFEXITED(status) && WEXITSTATUS(status) == kNoProgramStatus)
+                throw XNoDesktopViewer("Could not open \"" + target +
+                                       "\": " + ExitText(kNoProgramStatus) + ".");
             const std::string why = WIFEXITED(status) ? ExitText(WEXITSTATUS(status))
                                                       : std::string("the opener was stopped");
             throw XProcessError("Could not open \"" + target + "\": " + why + ".");

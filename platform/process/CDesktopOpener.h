@@ -14,7 +14,8 @@ namespace NSPlatform
 // `xdg-open` is given a moment to answer: its failure status (no program for
 // the target, a missing file) throws; when it is still busy after the wait,
 // the viewer is taken to be running and the call succeeds. Finished openers
-// are reaped by later calls.
+// are reaped by later calls. A missing `xdg-open`, or its answer that no
+// program can show the target, throws XNoDesktopViewer (an XProcessError).
 class CDesktopOpener
 {
 public:

@@ -6,6 +6,7 @@
 #include "Vostrane/Core/controls/CPushButtonView.h"
 #include "Vostrane/Core/controls/CRadioButtonGroupView.h"
 #include "Vostrane/Core/controls/CRadioButtonView.h"
+#include "Vostrane/Core/support/CScopeExit.h"
 #include "Vostrane/Core/views/CSolidColorGroupView.h"
 #include "Vostrane/Core/views/CUntitledGroupBoxView.h"
 #include "Vostrane/Core/views/CWindowRootGroupView.h"
@@ -114,7 +115,32 @@ std::unique_ptr<CRadioButtonView> CDialogOptions::MakeRadio(CRadioButtonGroupVie
 
 void CDialogOptions::Run()
 {
-    RunCentred(std::make_unique<CDialogOptions>());
+    if (CDialogOptions* open = FindOpen())
+    {
+        open->Select();
+        return;
+    }
+    CDialogOptions* dialog = Adopt(std::make_unique<CDialogOptions>());
+    bool shown = false;
+    const NSVostrane::CScopeExit drop(
+        [&shown, dialog]
+        {
+            if (!shown)
+                Take(dialog).reset();
+        });
+    dialog->PrimeAtCentre();
+    shown = true;
+}
+
+CDialogOptions* CDialogOptions::FindOpen()
+{
+    for (NSVostrane::u16 i = 0; i < CountWindows(); ++i)
+    {
+        auto* dialog = dynamic_cast<CDialogOptions*>(GetEnumWindow(i));
+        if (dialog != nullptr && !dialog->IsMarkedForClosing())
+            return dialog;
+    }
+    return nullptr;
 }
 
 void CDialogOptions::PrimeAtPos(const NSVostrane::CGlobalRect* frame)

@@ -26,6 +26,11 @@ class CSolidColorGroupView;
 // written the user is told and the dialog stays open, the options applied
 // staying applied. Cancel leaves everything as it was.
 //
+// The dialog does not block the program: the user keeps it open while
+// editing, and the other windows, menus and commands stay usable. There is
+// one at a time. It closes itself on OK or Cancel (Return and Escape push
+// them while it has the keyboard).
+//
 // The layout is dialog resource 133: the radio buttons and check boxes are
 // its items, the three group boxes user items. Made on the heap and handed
 // to the window list (Run does both). Main thread only.
@@ -63,10 +68,13 @@ public:
     CDialogOptions();
     ~CDialogOptions() override;
 
-    // Makes the dialog, shows it at the centre of the screen and runs it
-    // until it is gone. A dialog that fails to show is deleted and the
-    // failure passed on.
+    // Makes the dialog and shows it at the centre of the screen, then
+    // returns: the event loop runs it. While one is open (and not closing)
+    // it is brought to the front instead. A dialog that fails to show is
+    // deleted and the failure passed on.
     static void Run();
+    // The open dialog that is not closing, or null.
+    static CDialogOptions* FindOpen();
 
     NSVostrane::u32 GetContextHelpID() override { return kHelpID; }
     // Shows the window; the keyboard focus goes where the dialog wants it

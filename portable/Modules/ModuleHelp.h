@@ -12,6 +12,10 @@ namespace Utils
 // for a type the catalogue does not hold (or without a catalogue).
 std::string GetHelpURLForModule(unsigned char type);
 
+// The alert shown when a help page cannot be opened; its variable ^0 is the
+// cause (see NSVostrane::CMacHelp::OpenPageOrAlert).
+inline constexpr long kHelpPageAlertID = 500128005;
+
 // Context help ids of a module type: type × 100 + 1000; a parameter shares
 // its module's id.
 long GetContextHelpIDForModule(unsigned char type);

@@ -148,11 +148,13 @@ void CPanel::DoContextMenu(NSVostrane::CLocalPoint const& point)
     case CPanelMenu::kHelp:
         try
         {
-            NSVostrane::CMacHelp::OpenPage(Utils::GetHelpURLForModule(type).c_str());
+            // A page that cannot be shown is told with its cause.
+            NSVostrane::CMacHelp::OpenPageOrAlert(Utils::GetHelpURLForModule(type).c_str(),
+                                                  Utils::kHelpPageAlertID);
         }
         catch (...)
         {
-            // A missing help book or page costs the user only the page.
+            // An alert that cannot be shown costs the user only the page.
             NSVostrane::LogException(std::current_exception());
         }
         return;

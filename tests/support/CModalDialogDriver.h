@@ -1,7 +1,8 @@
 #pragma once
 
-// Drives a modal dialog of type TDialog from the idle passes of its own
-// modal loop, as a user would: each step runs at a pass where the dialog is
+// Drives a dialog of type TDialog from the idle passes of its own modal loop
+// (or, for a dialog that does not block, of the application's loop), as a
+// user would: each step runs at a pass where the dialog is
 // open, no alert is in front of it and the clicks of the step before have
 // all been taken in; a step usually scripts a click (Click). The alerts
 // shown meanwhile go to the answerer given, whose Pass runs first at every

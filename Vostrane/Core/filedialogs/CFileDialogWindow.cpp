@@ -216,7 +216,8 @@ s16 CFileDialogWindow::Run(const SSetup& setup, SReply* reply)
 CFileDialogWindow::CFileDialogWindow(const SSetup& setup, SOutcome* outcome,
                                      std::string startFolder)
     : CModalDialog(static_cast<CABCWindow*>(nullptr), kMovableModalStyle,
-                   setup.fClientName.c_str()),
+                   setup.fWindowTitle.empty() ? setup.fClientName.c_str()
+                                              : setup.fWindowTitle.c_str()),
       fSetup(setup), fOutcome(outcome)
 {
     fSetup.fStartLocation = nullptr;
@@ -679,6 +680,13 @@ void CFileDialogWindow::SetMessage(const std::string& macRoman)
 std::string CFileDialogWindow::GetMessageText() const
 {
     return fMessageText;
+}
+
+std::string CFileDialogWindow::GetPromptText() const
+{
+    std::vector<char> text(CStaticTextView::kMaxStringLength + 1);
+    fPrompt->GetString(text.data());
+    return text.data();
 }
 
 void CFileDialogWindow::Finish(const NSPlatform::SFileSpec* chosen)

@@ -105,8 +105,11 @@ public:
     {
         EKind fKind = EKind::kGetFile;
         u32 fOptionFlags = 0;
-        // The window's title (Mac Roman).
+        // The program's name: the window's title when fWindowTitle is
+        // empty (Mac Roman).
         std::string fClientName;
+        // The window's title the caller gives (Mac Roman).
+        std::string fWindowTitle;
         // The prompt shown above the list; none when empty (Mac Roman).
         std::string fMessage;
         // The name a save proposes (Mac Roman).
@@ -160,6 +163,8 @@ public:
     CPushButtonView* GetUpButton() const { return fUp.get(); }
     // The message line (Mac Roman); empty when there is none.
     std::string GetMessageText() const;
+    // The prompt shown above the list (Mac Roman); empty when there is none.
+    std::string GetPromptText() const;
     // The row of that name, or -1.
     int FindRow(const std::string& name) const;
 

@@ -29,8 +29,12 @@ bool COpenFileDialog::DoOpenDialogSomeFileTypes(CABCWindow*, const char* prompt,
         (kFileDialogDefaultOptionFlags &
          ~(CFileDialogWindow::kAllowPreviews | CFileDialogWindow::kAllowMultipleFiles)) |
         CFileDialogWindow::kNoTypePopup;
+    // The caller's prompt titles the window and heads the list.
     if (prompt != nullptr)
+    {
+        setup.fWindowTitle = prompt;
         setup.fMessage = prompt;
+    }
     CNavOpenDialogParams params(&kinds, preview);
     setup.fEventProc = MyEventProc;
     setup.fFilterProc = MyFilterProc;

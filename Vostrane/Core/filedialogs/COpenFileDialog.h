@@ -24,7 +24,8 @@ class CUserFileTypeList;
 class COpenFileDialog
 {
 public:
-    // The prompt (Mac Roman) is shown above the list. The chosen kind is a
+    // The prompt (Mac Roman) titles the window and is shown above the list;
+    // without one the window bears the program's name. The chosen kind is a
     // copy of the first listed kind whose type code is the file's, or null
     // when none has it (the file was listed by its extension). start may be
     // null: the folder the dialogs showed last.

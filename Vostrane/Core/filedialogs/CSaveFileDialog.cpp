@@ -55,6 +55,13 @@ bool CSaveFileDialog::DoSaveDialogSomeFileTypes(
     char name[kMaxProposedNameLength + 1];
     MakeProposedName(proposedName, kinds, name);
     setup.fSavedFileName = name;
+    // The caller's label titles the window and heads the list (with two
+    // kinds or more it heads their pop-up as well).
+    if (label != nullptr)
+    {
+        setup.fWindowTitle = label;
+        setup.fMessage = label;
+    }
     setup.fEventProc = MyEventProc;
     setup.fUserData =
         kinds.CountFileTypes() < 2 ? &plainParams : static_cast<CNavDialogParams*>(&saveParams);

@@ -29,8 +29,9 @@ public:
     // The longest proposed name, extension included.
     static constexpr int kMaxProposedNameLength = 31;
 
-    // Texts are Mac Roman. start may be null: the folder the dialogs showed
-    // last.
+    // Texts are Mac Roman. The label titles the window and is shown above
+    // the list; without one the window bears the program's name. start may
+    // be null: the folder the dialogs showed last.
     static bool DoSaveDialogSomeFileTypes(CABCWindow* parent, const char* label,
                                           const char* proposedName, const CUserFileTypeList& kinds,
                                           const CFileType& proposedKind,

@@ -18,8 +18,12 @@ bool DoFolderChooserDialog(CABCWindow*, const char* prompt, std::unique_ptr<CDir
     CFileDialogWindow::SSetup setup;
     setup.fKind = CFileDialogWindow::EKind::kChooseFolder;
     setup.fOptionFlags = kFileDialogDefaultOptionFlags;
+    // The caller's prompt titles the window and heads the list.
     if (prompt != nullptr)
+    {
+        setup.fWindowTitle = prompt;
         setup.fMessage = prompt;
+    }
     setup.fEventProc = MyEventProc;
     setup.fUserData = &params;
 

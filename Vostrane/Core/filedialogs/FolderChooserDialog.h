@@ -7,7 +7,9 @@
 // caller; false when the user cancelled (the out-argument then stays null).
 // XBase when the dialog cannot run or its answer cannot be read. It starts
 // where the dialogs were last, whatever start folder is given; the parent
-// window and the application are not used. Main thread only.
+// window and the application are not used. The prompt (Mac Roman) titles the
+// window and is shown above the list; without one the window bears the
+// program's name. Main thread only.
 namespace NSVostrane
 {
 

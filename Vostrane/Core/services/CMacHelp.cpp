@@ -1,10 +1,12 @@
 #include "Vostrane/Core/services/CMacHelp.h"
 
+#include "Vostrane/Core/alerts/CAlertBox.h"
 #include "Vostrane/Core/support/Exceptions.h"
 #include "platform/files/CFileSystem.h"
 #include "platform/files/CPosixFile.h"
 #include "platform/files/CSpecialFolders.h"
 #include "platform/process/CDesktopOpener.h"
+#include "platform/process/XNoDesktopViewer.h"
 #include "platform/process/XProcessError.h"
 
 #include <cctype>
@@ -130,6 +132,48 @@ std::string FindAnchorPage(const std::string& folder, const std::string& anchor,
     return {};
 }
 
+enum class EPageOutcome
+{
+    kOpened,
+    kNoBook,
+    kBadPath,
+    kNoPage,
+    kNoViewer,
+    kViewerFailed
+};
+
+// Opens the page of the registered book; what came of it.
+EPageOutcome OpenBookPage(const char* path)
+{
+    if (BookFolder().empty())
+        return EPageOutcome::kNoBook;
+    const std::string page = path != nullptr ? std::string(path) : std::string();
+    try
+    {
+        CheckPagePath(page);
+    }
+    catch (const XBadFormat&)
+    {
+        return EPageOutcome::kBadPath;
+    }
+    const std::string full = BookFolder() + "/" + page;
+    if (!IsFile(full))
+        return EPageOutcome::kNoPage;
+    try
+    {
+        NSPlatform::CDesktopOpener::OpenFile(full);
+    }
+    catch (const NSPlatform::XNoDesktopViewer&)
+    {
+        return EPageOutcome::kNoViewer;
+    }
+    catch (const NSPlatform::XProcessError&)
+    {
+        return EPageOutcome::kViewerFailed;
+    }
+    return EPageOutcome::kOpened;
+}
+
 } // namespace
 
 bool CMacHelp::RegisterHelpBook()
@@ -156,21 +200,44 @@ const std::string& CMacHelp::GetHelpBookFolder()
 
 void CMacHelp::OpenPage(const char* path)
 {
-    if (BookFolder().empty())
-        throw XFileNotFound();
-    const std::string page = path != nullptr ? std::string(path) : std::string();
-    CheckPagePath(page);
-    const std::string full = BookFolder() + "/" + page;
-    if (!IsFile(full))
-        throw XFileNotFound();
-    try
+    switch (OpenBookPage(path))
     {
-        NSPlatform::CDesktopOpener::OpenFile(full);
-    }
-    catch (const NSPlatform::XProcessError&)
-    {
+    case EPageOutcome::kOpened:
+        return;
+    case EPageOutcome::kNoBook:
+    case EPageOutcome::kNoPage:
+        throw XFileNotFound();
+    case EPageOutcome::kBadPath:
+        throw XBadFormat();
+    case EPageOutcome::kNoViewer:
+    case EPageOutcome::kViewerFailed:
         throw XBase();
     }
+}
+
+bool CMacHelp::OpenPageOrAlert(const char* path, long alertID)
+{
+    const char* cause = nullptr;
+    switch (OpenBookPage(path))
+    {
+    case EPageOutcome::kOpened:
+        return true;
+    case EPageOutcome::kNoBook:
+        cause = "The help book is not installed beside the program.";
+        break;
+    case EPageOutcome::kNoPage:
+    case EPageOutcome::kBadPath:
+        cause = "The page is missing from the help book.";
+        break;
+    case EPageOutcome::kNoViewer:
+        cause = "No program to show help pages (xdg-open) was found.";
+        break;
+    case EPageOutcome::kViewerFailed:
+        cause = "The desktop could not show the page.";
+        break;
+    }
+    CAlertBox::DoDefaultAlert(alertID, cause);
+    return false;
 }
 
 void CMacHelp::OpenAnchor(const char* anchor)

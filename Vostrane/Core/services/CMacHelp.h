@@ -30,6 +30,13 @@ public:
     // the anchor, XBadFormat for any other anchor text, XBase when the
     // desktop cannot show the page.
     static void OpenAnchor(const char* anchor);
+    // Opens the page as OpenPage does; when it cannot, shows the alert of
+    // that id, an alert script whose variable ^0 receives the cause in one
+    // sentence: no book beside the program, the page missing from the book,
+    // no program of the desktop to show pages with, or the desktop's failure
+    // to show it. True when the page opened. The alert's own failures pass
+    // on.
+    static bool OpenPageOrAlert(const char* path, long alertID);
 
     // The registered book's folder, or empty.
     static const std::string& GetHelpBookFolder();

@@ -502,7 +502,7 @@ bool CEndToEnd::Save()
     if (!fWalk.Step("Ctrl+S: the save dialog",
                     [&]() -> std::string
                     {
-                        // Titled like the main window: a window that was not there.
+                        // The save dialog: a window that was not there.
                         for (const auto& [title, place] : fDesktop.Titled())
                             if (std::none_of(before.begin(), before.end(),
                                              [&](const auto& b)

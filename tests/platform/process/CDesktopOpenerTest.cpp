@@ -1,7 +1,11 @@
 #include "OpenerFixture.h"
 
 #include "platform/process/CDesktopOpener.h"
+#include "platform/process/XNoDesktopViewer.h"
 #include "platform/process/XProcessError.h"
+#include "tests/support/ParamNames.h"
+
+#include <ostream>
 
 namespace
 {
@@ -90,5 +94,59 @@ TEST_F(CDesktopOpenerTest, OnlyPlainAnchorsOfAbsolutePathsAreOpened)
     EXPECT_EQ(Arguments(), "");
     EXPECT_TRUE(CDesktopOpener::IsValidAnchor(std::string(CDesktopOpener::kMaxAnchorLength, 'a')));
 }
+
+// How the opener's failures are told apart: the user mends a missing viewer
+// by installing one, and every other failure is the desktop's.
+struct SOpenerOutcome
+{
+    const char* fWhat;
+    // The opener's exit status, or -1 for no opener on PATH.
+    int fStatus;
+    bool fThrows;
+    bool fNoViewer;
+};
+
+std::ostream& operator<<(std::ostream& out, SOpenerOutcome const& c)
+{
+    return out << c.fWhat;
+}
+
+class DesktopOpenerOutcome : public OpenerFixture,
+                             public ::testing::WithParamInterface<SOpenerOutcome>
+{
+};
+
+TEST_P(DesktopOpenerOutcome, OnlyAMissingViewerIsToldAsOne)
+{
+    SOpenerOutcome const& c = GetParam();
+    if (c.fStatus >= 0)
+        InstallOpener(c.fStatus);
+    bool thrown = false;
+    bool noViewer = false;
+    try
+    {
+        CDesktopOpener::OpenFile("/tmp/page.htm");
+    }
+    catch (NSPlatform::XNoDesktopViewer const&)
+    {
+        thrown = true;
+        noViewer = true;
+    }
+    catch (XProcessError const&)
+    {
+        thrown = true;
+    }
+    EXPECT_EQ(thrown, c.fThrows);
+    EXPECT_EQ(noViewer, c.fNoViewer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Opener, DesktopOpenerOutcome,
+                         ::testing::Values(SOpenerOutcome{"opened", 0, false, false},
+                                           SOpenerOutcome{"no opener", -1, true, true},
+                                           SOpenerOutcome{"no program for it", 3, true, true},
+                                           SOpenerOutcome{"refused", 1, true, false},
+                                           SOpenerOutcome{"missing file", 2, true, false},
+                                           SOpenerOutcome{"action failed", 4, true, false}),
+                         NSTestSupport::SPrintedWordsName());
 
 } // namespace

@@ -1,13 +1,17 @@
-// The Options and About commands of the real application: each opens its
-// dialog centred on the screen and modal, which the user closes with OK;
-// the options' OK writes the preferences file.
+// The Options and About commands of the real application. About opens its
+// box centred on the screen and modal, which the user closes with OK. Options
+// opens its dialog centred and does not block: the menus, the other commands
+// and windows stay usable while it is open, a second Options brings it to
+// the front, and its OK writes the preferences file.
 #include "EditorMenuFixture.h"
 
 #include "Vostrane/Core/controls/CPushButtonView.h"
 #include "Vostrane/Core/geometry/CGlobalRect.h"
+#include "portable/Dialogs/Browser/CBrowser.h"
 #include "portable/Dialogs/CDialogAbout.h"
 #include "portable/Dialogs/CDialogOptions.h"
 #include "tests/support/CScriptedViewClick.h"
+#include "tests/support/FindOpenWindow.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,66 +21,113 @@ namespace NSEditorMenuTest
 namespace
 {
 
+using NSTestSupport::FindOpenWindow;
+using NSVostrane::CABCWindow;
+
 class DialogCommandsTest : public EditorMenuFixture
 {
 protected:
-    // At each pass: the first open dialog of the type is recorded and its OK
-    // clicked once.
-    template <class TDialog> void ClickOKOf()
+    // The centre of the dialog's client area across the screen.
+    static int CentreX(CABCWindow& dialog)
     {
-        fOnPass = [this]
-        {
-            for (NSVostrane::u16 i = 0; i < NSVostrane::CABCWindow::CountWindows(); ++i)
-            {
-                auto* dialog = dynamic_cast<TDialog*>(NSVostrane::CABCWindow::GetEnumWindow(i));
-                if (dialog == nullptr || dialog->IsMarkedForClosing() || fClicked)
-                    continue;
-                fClicked = true;
-                fModal = dialog->IsModal();
-                NSVostrane::CGlobalRect client;
-                dialog->GetClientRect(&client);
-                fCentreX = (client.fLeft + client.fRight) / 2;
-                NSTestSupport::CScriptedViewClick::Script(*fSystem, fClock, dialog->GetOK());
-            }
-        };
+        NSVostrane::CGlobalRect client;
+        dialog.GetClientRect(&client);
+        return (client.fLeft + client.fRight) / 2;
     }
 
-    bool fClicked = false;
-    bool fModal = false;
-    int fCentreX = 0;
+    template <class TDialog> static int Count()
+    {
+        int dialogs = 0;
+        for (NSVostrane::u16 i = 0; i < CABCWindow::CountWindows(); ++i)
+            dialogs += dynamic_cast<TDialog*>(CABCWindow::GetEnumWindow(i)) != nullptr;
+        return dialogs;
+    }
 };
 
-TEST_F(DialogCommandsTest, OptionsAndAboutOpenTheirDialogsCentredAndModal)
+TEST_F(DialogCommandsTest, AboutOpensItsBoxCentredAndModal)
 {
-    struct SCase
+    bool clicked = false;
+    bool modal = false;
+    int centreX = 0;
+    // At each pass of its loop: the open box is recorded and its OK clicked
+    // once.
+    fOnPass = [&]
     {
-        const char* what;
-        TMenuCommandID command;
-        bool writesPreferences;
-    } const cases[] = {
-        {"options", 500, true},
-        {"about", 910, false},
+        CDialogAbout* dialog = FindOpenWindow<CDialogAbout>();
+        if (dialog == nullptr || clicked)
+            return;
+        clicked = true;
+        modal = dialog->IsModal();
+        centreX = CentreX(*dialog);
+        NSTestSupport::CScriptedViewClick::Script(*fSystem, fClock, dialog->GetOK());
     };
-    for (SCase const& c : cases)
+
+    Command(910);
+
+    fOnPass = nullptr;
+    EXPECT_TRUE(clicked);
+    EXPECT_TRUE(modal);
+    // The screen is 1024 pixels wide.
+    EXPECT_LE(std::abs(centreX - 512), 1);
+    EXPECT_FALSE(PreferencesFile().has_value());
+    EXPECT_TRUE(fAnswerer->Shown().empty());
+}
+
+TEST_F(DialogCommandsTest, OptionsStaysOpenWhileTheProgramGoesOnAndItsOKWritesThePreferences)
+{
+    // A dialog run in a loop of its own is recorded and closed, so that the
+    // test ends.
+    bool ranInItsOwnLoop = false;
+    fOnPass = [&ranInItsOwnLoop]
     {
-        SCOPED_TRACE(c.what);
-        fClicked = false;
-        fModal = false;
-        if (const auto file = PreferencesFile())
-            std::filesystem::remove(*file);
-        if (c.command == 500)
-            ClickOKOf<CDialogOptions>();
-        else
-            ClickOKOf<CDialogAbout>();
-        Command(c.command);
-        fOnPass = nullptr;
-        EXPECT_TRUE(fClicked);
-        EXPECT_TRUE(fModal);
-        // The screen is 1024 pixels wide.
-        EXPECT_LE(std::abs(fCentreX - 512), 1);
-        EXPECT_EQ(PreferencesFile().has_value(), c.writesPreferences);
-        EXPECT_TRUE(fAnswerer->Shown().empty());
-    }
+        CDialogOptions* open = FindOpenWindow<CDialogOptions>();
+        if (open != nullptr && open->IsModal())
+        {
+            ranInItsOwnLoop = true;
+            open->TryClosing();
+        }
+    };
+
+    Command(500);
+
+    EXPECT_FALSE(ranInItsOwnLoop);
+    CDialogOptions* dialog = FindOpenWindow<CDialogOptions>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->IsModal());
+    EXPECT_LE(std::abs(CentreX(*dialog) - 512), 1);
+
+    // The menus and the other commands stay usable: the browser opens, a
+    // new patch opens its window, which comes to the front (the browser
+    // floats above every other window).
+    IdlePass();
+    EXPECT_TRUE(Bar().IsEnabled());
+    Prepare();
+    EXPECT_TRUE(Enabled(1003));
+    EXPECT_TRUE(Enabled(100));
+    Command(1003);
+    EXPECT_NE(FindOpenWindow<CBrowser>(), nullptr);
+    Command(100);
+    ASSERT_EQ(CPatchManager::gManager->GetNumberOfPatches(), 1);
+    IdlePass();
+    EXPECT_NE(CABCWindow::GetNonFloatingSelected(), dialog);
+    EXPECT_EQ(FindOpenWindow<CDialogOptions>(), dialog);
+
+    // A second Options: the same dialog, in front of the documents.
+    Command(500);
+    EXPECT_EQ(Count<CDialogOptions>(), 1);
+    EXPECT_EQ(CABCWindow::GetNonFloatingSelected(), dialog);
+
+    // OK applies the options, writes the file and closes the dialog.
+    if (const auto file = PreferencesFile())
+        std::filesystem::remove(*file);
+    NSTestSupport::CScriptedViewClick::Script(*fSystem, fClock, dialog->GetOK());
+    for (int pass = 0; pass < 1000 && Count<CDialogOptions>() > 0; ++pass)
+        fEditor->DriveCompleteEventLoop();
+    EXPECT_EQ(Count<CDialogOptions>(), 0);
+    EXPECT_TRUE(PreferencesFile().has_value());
+    EXPECT_FALSE(ranInItsOwnLoop);
+    fOnPass = nullptr;
+    EXPECT_TRUE(fAnswerer->Shown().empty());
 }
 
 } // namespace

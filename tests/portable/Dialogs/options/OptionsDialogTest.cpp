@@ -1,6 +1,7 @@
-// The options dialog run by its real modal loop over two real patch windows
-// and the real preferences (in a temporary configuration folder), driven by
-// clicks scripted on the headless desktop from the loop's idle passes.
+// The options dialog over two real patch windows and the real preferences
+// (in a temporary configuration folder). It does not block: the
+// application's own loop runs it, driven by clicks scripted on the headless
+// desktop from the loop's idle passes.
 
 #include "Vostrane/Core/controls/CCheckBoxView.h"
 #include "Vostrane/Core/controls/CPushButtonView.h"
@@ -22,7 +23,9 @@
 #include "tests/support/CModalDialogDriver.h"
 #include "tests/support/CPatchWindowHost.h"
 #include "tests/support/CScopedEnv.h"
+#include "tests/support/CScriptedViewClick.h"
 #include "tests/support/CTempFolder.h"
+#include "tests/support/FindOpenWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -131,17 +134,26 @@ protected:
         return [this](CDialogOptions& d) { fDriver->Click(d.GetCancel()); };
     }
 
-    // Runs the dialog through the steps; false when it did not close by
-    // itself.
+    // Opens the dialog and runs the application's loop through the steps
+    // until the dialog is gone; false when it did not close by itself.
     bool Run(std::vector<TStep> steps, CAlertAnswerer* alerts = nullptr)
     {
         fDriver = std::make_unique<TDriver>(*fApp, *fSystem, fClock, std::move(steps), alerts);
-        fDriver->fOnGone = [this] { fPresentsAtClose = Presents(); };
+        bool gone = false;
+        fDriver->fOnGone = [this, &gone]
+        {
+            fPresentsAtClose = Presents();
+            gone = true;
+        };
         CDialogOptions::Run();
-        const bool closed = fDriver->fOpened == 1 && !fDriver->fClosedByDriver;
+        // The driver closes a dialog its steps left open well before this.
+        for (int pass = 0; pass < kMaxPasses && !gone; ++pass)
+            Pump();
+        const bool closed = gone && fDriver->fOpened == 1 && !fDriver->fClosedByDriver;
         fDriver.reset();
         return closed;
     }
+    static constexpr int kMaxPasses = 5000;
 
     // How often each patch window was shown on the screen.
     std::vector<int> Presents() const
@@ -355,6 +367,76 @@ TEST_F(OptionsDialogTest, AFailedSaveTellsTheUserAndKeepsTheDialogOpen)
     EXPECT_EQ(alerts.Shown().size(), 1u);
     EXPECT_FALSE(std::filesystem::exists(PrefPath()));
     EXPECT_EQ(fPrefs->fData.fCableStyle, kStraight3DStyle);
+}
+
+TEST_F(OptionsDialogTest, TheDialogLeavesTheWindowsUsableAndASecondCommandBringsItToFront)
+{
+    using NSTestSupport::FindOpenWindow;
+    using NSVostrane::CABCWindow;
+    // A dialog run in a loop of its own is recorded and closed, so that
+    // the test ends.
+    bool ranInItsOwnLoop = false;
+    fApp->fOnIdle = [&ranInItsOwnLoop]
+    {
+        CDialogOptions* open = FindOpenWindow<CDialogOptions>();
+        if (open != nullptr && open->IsModal())
+        {
+            ranInItsOwnLoop = true;
+            open->TryClosing();
+        }
+    };
+    const auto count = []
+    {
+        int dialogs = 0;
+        for (NSVostrane::u16 i = 0; i < CABCWindow::CountWindows(); ++i)
+            dialogs += dynamic_cast<CDialogOptions*>(CABCWindow::GetEnumWindow(i)) != nullptr;
+        return dialogs;
+    };
+
+    CDialogOptions::Run();
+
+    EXPECT_FALSE(ranInItsOwnLoop);
+    CDialogOptions* dialog = FindOpenWindow<CDialogOptions>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->IsModal());
+    EXPECT_EQ(CABCWindow::GetSelected(), dialog);
+    // The patch windows stay usable: one comes to the front while the
+    // dialog is open.
+    Pump(2);
+    EXPECT_TRUE(fWindows[1]->Select());
+    Pump(2);
+    EXPECT_EQ(CABCWindow::GetSelected(), fWindows[1]);
+    EXPECT_EQ(FindOpenWindow<CDialogOptions>(), dialog);
+
+    // A second command: no second dialog, the open one in front.
+    CDialogOptions::Run();
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(CABCWindow::GetSelected(), dialog);
+
+    // Its Cancel still closes it, leaving the options as they were.
+    NSTestSupport::CScriptedViewClick::Script(*fSystem, fClock, dialog->GetCancel());
+    for (int pass = 0; pass < kMaxPasses && count() > 0; ++pass)
+        Pump();
+    EXPECT_EQ(count(), 0);
+    EXPECT_FALSE(ranInItsOwnLoop);
+    EXPECT_EQ(fPrefs->fData.fCableStyle, kSnake3DStyle);
+    fApp->fOnIdle = nullptr;
+}
+
+TEST_F(OptionsDialogTest, OutOfRangeValuesAreRefusedOnOK)
+{
+    // Values no radio button stands for, as a hand-edited preferences
+    // record could hold them, become the defaults the setters fall back to.
+    fPrefs->fData.fCableStyle = static_cast<ECableStyle>(7);
+    fPrefs->fData.fKnobMode = static_cast<EKnobMouseMode>(5);
+    fPrefs->fData.fColorMode = static_cast<EColorMode>(3);
+    ASSERT_TRUE(Run({ClickOK()}));
+    EXPECT_EQ(fPrefs->fData.fCableStyle, kSnake3DStyle);
+    ExpectCableStyle(kSnake3DStyle);
+    EXPECT_EQ(fPrefs->fData.fKnobMode, kCircular);
+    EXPECT_EQ(CPnlKnobABC::gMouseMode, kCircular);
+    EXPECT_EQ(fPrefs->fData.fColorMode, kColorModeStandard);
+    EXPECT_EQ(OptionsLine(), "1 1000 0 1 1 0 ");
 }
 
 TEST_F(OptionsDialogTest, TheDialogIsDrawnWithItsControls)

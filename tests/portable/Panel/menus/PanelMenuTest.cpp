@@ -189,12 +189,12 @@ TEST_F(PanelMenuTest, ItemsLeftForLaterChangeNothing)
     };
     // Rename asks the patch window's name dialog, and these panels lie on a
     // test canvas of no patch window (renames are in PatchRenameTest); cut
-    // and copy go up the views to a window that does not handle them yet;
-    // help finds no help book here and is logged. (The mutator lock:
-    // LockSelectionTest.)
+    // and copy go up the views to a window that does not handle them yet.
+    // (The mutator lock: LockSelectionTest; help: PanelMenuHelpTest.)
     const SCase cases[] = {
-        {"rename", CPanelMenu::kRename}, {"cut", CPanelMenu::kCut},
-        {"copy", CPanelMenu::kCopy},     {"help", CPanelMenu::kHelp},
+        {"rename", CPanelMenu::kRename},
+        {"cut", CPanelMenu::kCut},
+        {"copy", CPanelMenu::kCopy},
     };
     for (SCase const& t : cases)
     {
