@@ -921,6 +921,11 @@ void CApplication::MacClickInWindowContent(CABCWindow* window, const SEventRecor
     CFloaterWindow::EndFloaterKeyboardCapture();
     s16 x = 0, y = 0;
     window->MacGlobalToLocal(event->where.h, event->where.v, &x, &y);
+    // A click is handled where its event happened: the view there becomes
+    // the view under the mouse (which some views ask before they answer a
+    // context click), though the motion onto it came in the same batch of
+    // input as the click and no idle pass has seen it.
+    window->AdjustMouseAt(x, y);
     const CModifierKeyStatus modifiers(static_cast<s16>(event->modifiers));
     if (modifiers.MacIsControlKeyDown())
     {

@@ -33,7 +33,14 @@ public:
 
     void Draw() override;
     void UpdateGraphics() override;
+    // Its left and top are held to 16 bits: children that lie further from
+    // the visible part than window coordinates reach are placed from the
+    // drawn offsets below.
     CLocalRect GetInnerRect() const override;
+    // The offsets the children are laid out for: those of the last update
+    // pass that scrolled.
+    s32 GetDrawnHorizontalOffset() const { return fDrawnHorizontalOffset; }
+    s32 GetDrawnVerticalOffset() const { return fDrawnVerticalOffset; }
 
 private:
     CDimension fVertical;

@@ -662,13 +662,27 @@ bool CABCWindow::TryClosingAllWindows()
     return true;
 }
 
+bool CABCWindow::CaptureHoldsMouse()
+{
+    CView* capture = CView::GetMouseCaptureOwner();
+    if (capture == nullptr || CView::GetDragDropManager() != nullptr)
+        return false;
+    capture->SetMouseCursor();
+    return true;
+}
+
+void CABCWindow::SetMouseViewAt(s16 x, s16 y)
+{
+    CView* v = fRootGroupView->GetViewAtCoord(x, y);
+    CView::SetMouseView(v);
+    if (v != nullptr)
+        v->SetMouseCursor();
+}
+
 void CABCWindow::AdjustMouse()
 {
-    if (CView* capture = CView::GetMouseCaptureOwner(); capture && !CView::GetDragDropManager())
-    {
-        capture->SetMouseCursor();
+    if (CaptureHoldsMouse())
         return;
-    }
     CABCWindow* w = GetWindowUnderMouseCursor();
     if (w == nullptr)
     {
@@ -677,10 +691,13 @@ void CABCWindow::AdjustMouse()
         return;
     }
     const CMouse::CLocalState state = w->GetMouseState();
-    CView* v = w->fRootGroupView->GetViewAtCoord(state.fX, state.fY);
-    CView::SetMouseView(v);
-    if (v != nullptr)
-        v->SetMouseCursor();
+    w->SetMouseViewAt(state.fX, state.fY);
+}
+
+void CABCWindow::AdjustMouseAt(s16 x, s16 y)
+{
+    if (!CaptureHoldsMouse())
+        SetMouseViewAt(x, y);
 }
 
 void CABCWindow::ReleaseMouseButton()

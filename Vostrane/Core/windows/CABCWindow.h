@@ -244,7 +244,16 @@ public:
     // (see HoldForNestedLoop).
     static void CloseAllMarkedForClosing();
     static bool TryClosingAllWindows();
+    // The idle pass: the view under the pointer becomes the mouse view
+    // (CView::SetMouseView) and sets the cursor; while a view holds the
+    // mouse capture outside a drag-and-drop, that view sets the cursor and
+    // the mouse view stays.
     static void AdjustMouse();
+    // The same for a mouse-down of this window at its window-local point,
+    // before the click is handled: the view there becomes the mouse view.
+    // Motion and a click can arrive in one batch of input with no idle pass
+    // between them, and a click belongs where its own event happened.
+    void AdjustMouseAt(s16 x, s16 y);
     static void ReleaseMouseButton();
 
     // ---- Holding across nested loops
@@ -354,6 +363,10 @@ private:
     void SyncPort() const;
     void ClearOffscreenPointer() { fOffscreenBitmap = nullptr; }
     bool IsFocusCandidate(const CView* view) const;
+    // A capture outside a drag-and-drop keeps the mouse view: its owner sets
+    // the cursor, and the answer is true.
+    static bool CaptureHoldsMouse();
+    void SetMouseViewAt(s16 x, s16 y);
 
     // One entry of the window list (see the invariant above): fOwner is null
     // or holds fWindow.

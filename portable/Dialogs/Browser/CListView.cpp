@@ -67,15 +67,18 @@ void CListView::PositionItems()
 void CListView::PositionItems(std::size_t first)
 {
     const CLocalRect inner = GetInnerRect();
-    // Window coordinates are 16-bit: a row that would lie beyond them is
-    // held at the edge, far outside any window, instead of wrapping round
-    // onto the rows shown.
+    // Rows lie from the list's top less the offset drawn, in 64 bits: the
+    // offset and the list's height reach far beyond the 16 bits of window
+    // coordinates (1,927 rows), which only the rows near the part shown
+    // need. A row that would lie beyond them is held at the edge, far
+    // outside any window, instead of wrapping round onto the rows shown.
+    const NSVostrane::s64 origin = NSVostrane::s64(GetOuterRect().fTop) - GetDrawnVerticalOffset();
     constexpr NSVostrane::s64 kHighest = std::numeric_limits<s16>::min();
     constexpr NSVostrane::s64 kLowest = std::numeric_limits<s16>::max() - kRowHeight;
     for (std::size_t i = first; i < fRows.size(); ++i)
     {
         const NSVostrane::s64 top = std::clamp<NSVostrane::s64>(
-            inner.fTop + static_cast<NSVostrane::s64>(i) * kRowHeight, kHighest, kLowest);
+            origin + static_cast<NSVostrane::s64>(i) * kRowHeight, kHighest, kLowest);
         const CLocalRect r(inner.fLeft, static_cast<s16>(top), inner.fRight,
                            static_cast<s16>(top + kRowHeight));
         fRows[i].fView->Position(&r);
@@ -267,14 +270,17 @@ void CListView::StepItem(int direction)
         return;
     if ((direction < 0 && index == 0) || (direction > 0 && index + 1 == fRows.size()))
         return;
-    CLVItemView& target = *fRows[direction < 0 ? index - 1 : index + 1].fView;
-    HandleExtendedSelection(target, true);
-    const CLocalRect list = GetRect();
-    const CLocalRect row = target.GetRect();
-    if (row.fTop < list.fTop)
-        SetVerticalOffset(GetVerticalOffset() + (row.fTop - list.fTop));
-    else if (row.fBottom > list.fBottom)
-        SetVerticalOffset(GetVerticalOffset() + (row.fBottom - list.fBottom));
+    const std::size_t next = direction < 0 ? index - 1 : index + 1;
+    HandleExtendedSelection(*fRows[next].fView, true);
+    // The row's place in the list, not on screen: a row far from the part
+    // shown lies held at the edge of window coordinates.
+    const s32 top = static_cast<s32>(next) * kRowHeight;
+    const s32 offset = GetRowOffset();
+    const s32 shown = GetRect().GetHeight();
+    if (top < offset)
+        SetVerticalOffset(top);
+    else if (top + kRowHeight > offset + shown)
+        SetVerticalOffset(top + kRowHeight - shown);
     NSVostrane::CApplication::ForceSetupIfRunning();
 }
 

@@ -43,8 +43,9 @@ public:
     void Insert(std::unique_ptr<CABCLVItem> item, CABCIcon icon);
     // Forgets the selection and the anchor, then deletes every row and item.
     void Erase();
-    // Rows top to bottom from the inner rectangle's top; the list height
-    // becomes 17 x the number of rows.
+    // Rows top to bottom from the list's top less the offset drawn (the
+    // inner rectangle's top, unheld by 16 bits); the list height becomes
+    // 17 x the number of rows.
     void PositionItems();
     // The same for the rows from that index on only (rows appended, or
     // rows after the first one that moved); the list height as above.

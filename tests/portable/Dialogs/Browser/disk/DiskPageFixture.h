@@ -5,6 +5,7 @@
 // own, and the document types registered. Rows are read as captions and
 // icon kinds.
 
+#include "Vostrane/Core/app/DeferredAlert.h"
 #include "Vostrane/Core/views/CSolidColorGroupView.h"
 #include "Vostrane/Core/windows/CDocumentWindow.h"
 #include "portable/Dialogs/Browser/CHDViewItem.h"
