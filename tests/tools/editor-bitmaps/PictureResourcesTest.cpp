@@ -95,11 +95,14 @@ constexpr SPicture kPictures[] = {
     {"CBMP", 205, EKind::kOpaque, 210, 21, kKnobLayers, "medium knob"},
     {"CBMP", 216, EKind::kOpaque, 11, 5, kOne, "slider handle"},
     {"CBMP", 223, EKind::kOpaque, 12 * 12 + 11, 49, kOne, "slider rail"},
+    {"CBMP", 395, EKind::kOpaque, 256, 9 * 15, kOne, "hand-built drum panel background"},
     {"CBMP", 531, EKind::kKeyed, 11, 5, kOne, "reset strip lit"},
     {"CBMP", 532, EKind::kKeyed, 11, 5, kOne, "reset strip unlit"},
     {"CBMP", 874, EKind::kOpaque, 33, 87, kZoomFaces, "note slider"},
     {"CBMP", 877, EKind::kOpaque, 33, 91, kZoomFaces, "note sequencer zoom"},
 
+    {"JPEG", 220, EKind::kJpeg, 11, 5, kOne, "reset strip unlit, in place of CBMP 532"},
+    {"JPEG", 221, EKind::kJpeg, 11, 5, kOne, "reset strip lit, in place of CBMP 531"},
     {"JPEG", 254, EKind::kJpeg, 200, 200, kOne, "canvas tile"},
 
     {"cicn", 1000, EKind::kKeyed, 16, 16, kOne, "flash list: patch"},
@@ -126,6 +129,7 @@ constexpr SPicture kPictures[] = {
     {"VMTB", 264, EKind::kOpaque, 230, 23 * 21, kOne, "module icon sheet"},
     {"VMTB", 274, EKind::kOpaque, 676, 32, kOne, "virtual keyboard"},
     {"VMTB", 235, EKind::kOpaque, 12, 6, kOne, "sequencer light lit"},
+    {"VMTB", 315, EKind::kOpaque, 3, 11, kOne, "trigger arrow"},
     {"VMTB", 317, EKind::kOpaque, 400, 240, kOne, "splash and about box"},
     {"VMTB", 318, EKind::kKeyed, 20, 12, kOne, "browser Up button"},
     {"VMTB", 319, EKind::kKeyed, 20, 12, kOne, "browser Rescan button"},

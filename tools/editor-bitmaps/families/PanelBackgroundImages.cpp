@@ -32,7 +32,9 @@ struct SPanelPicture
 };
 
 // Bitmap id, height and layout name of every module type with a picture:
-// the catalogue's types by bitmap id, then the name bar (one unit).
+// the catalogue's types by bitmap id, then the hand-built panels: the name
+// bar (one unit) and the drum synthesizer's own panel (nine units), which
+// names a bitmap id of its own beside the catalogue's generic drum type.
 constexpr SPanelPicture kPictures[] = {
     {356, 3, "SampleHold"},
     {358, 3, "TrackHold"},
@@ -200,6 +202,7 @@ constexpr SPanelPicture kPictures[] = {
     {1020, 6, "TunedNoise"},
     {1026, 9, "Drum"},
     {510, 1, "NameBar"},
+    {395, 9, "DrumSynth"},
 };
 
 CImage Background(int units)
