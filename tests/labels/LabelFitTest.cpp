@@ -18,6 +18,8 @@
 #include "gui/floaters/knobs/CKnobFloater.h"
 #include "gui/floaters/overview/CKnobOverview.h"
 #include "gui/floaters/synth/CSynthFloater.h"
+#include "portable/Dialogs/Browser/CBrowser.h"
+#include "portable/Dialogs/Mutator/CDialogMuta.h"
 #include "platform/draw/CText.h"
 #include "portable/Dialogs/CDialogNotes.h"
 #include "portable/Dialogs/CDialogPerformance.h"
@@ -30,6 +32,7 @@
 #include "portable/Patch/performance/CPerformance.h"
 #include "tests/support/CEditorDesktopTest.h"
 #include "tests/support/CPatchWindowHost.h"
+#include "tests/support/CTestMainToolbar.h"
 #include "tests/support/OpenTestWindow.h"
 
 #include <gtest/gtest.h>
@@ -50,10 +53,12 @@ using NSVostrane::CView;
 struct SSubject
 {
     std::string fName;
-    // A module type's panel, or 0 for a floating window.
+    // A module type's panel, or 0 for a window.
     int fType = 0;
-    // Opens the floating window; answers it.
+    // Opens the window; answers it. None: the patch's own window, or with
+    // fToolbar the main toolbar.
     std::function<NSVostrane::CABCWindow*()> fOpen;
+    bool fToolbar = false;
 };
 
 void PrintTo(SSubject const& s, std::ostream* out)
@@ -121,6 +126,7 @@ protected:
         fCanvas.reset();
         fModule.reset();
         fBackdrop.reset();
+        fToolbar.reset();
         fHost.reset();
         fPerformance.reset();
         CPrefManager::gPrefManager = nullptr;
@@ -153,8 +159,19 @@ protected:
         return window;
     }
 
+    NSVostrane::CABCWindow* Open(SSubject const& s)
+    {
+        if (s.fOpen)
+            return s.fOpen();
+        if (!s.fToolbar)
+            return fPatch->GetPatchView();
+        fToolbar = std::make_unique<NSTestSupport::CTestMainToolbar>();
+        return &fToolbar->Toolbar();
+    }
+
     std::unique_ptr<CPrefManager> fPrefs;
     std::unique_ptr<NSTestSupport::CPatchWindowHost> fHost;
+    std::unique_ptr<NSTestSupport::CTestMainToolbar> fToolbar;
     CPatch* fPatch = nullptr;
     std::unique_ptr<CPerformance> fPerformance;
     std::unique_ptr<NSVostrane::CSolidColorGroupView> fBackdrop;
@@ -175,7 +192,7 @@ TEST_P(LabelFitTest, NoLabelRunsPastItsControl)
     };
     if (s.fType != 0)
         observe();
-    NSVostrane::CABCWindow* window = s.fType != 0 ? ShowPanel(s.fType) : s.fOpen();
+    NSVostrane::CABCWindow* window = s.fType != 0 ? ShowPanel(s.fType) : Open(s);
     ASSERT_NE(window, nullptr);
     window->Select();
     Pump(3);
@@ -268,6 +285,22 @@ std::vector<SSubject> Subjects()
             NSVostrane::CWindowToggler<CDialogGlobalModifiers>::Open();
             return ex(NSVostrane::CWindowToggler<CDialogGlobalModifiers>::GetFloater());
         }});
+    subjects.push_back(SSubject{
+        "WindowBrowser", 0,
+        [ex]
+        {
+            NSVostrane::CWindowTogglerEx<CBrowser>::Open();
+            return ex(NSVostrane::CWindowTogglerEx<CBrowser>::GetFloater());
+        }});
+    subjects.push_back(SSubject{
+        "WindowMutator", 0,
+        [ex]
+        {
+            NSVostrane::CWindowToggler<CDialogMuta>::Open();
+            return ex(NSVostrane::CWindowToggler<CDialogMuta>::GetFloater());
+        }});
+    subjects.push_back(SSubject{"WindowPatch", 0, {}});
+    subjects.push_back(SSubject{"WindowMainToolbar", 0, {}, true});
     return subjects;
 }
 
