@@ -314,17 +314,25 @@ void CLayoutWriter::WriteControl(unsigned param)
             labels = WithoutCommonWord(labels);
             width = ButtonWidthFor(labels, count <= 3 ? 28 : 24);
         }
-        // A row too wide for the panel stands as a column.
-        const bool row = rowWidth(width) <= kRight - kLeft;
-        if (row)
+        if (rowWidth(width) <= kRight - kLeft)
+        {
             Place(rowWidth(width), kButtonHeight, x, y);
+            common("ButtonRadio");
+            fLayout.InsertPropertyLast("Orientation", Quoted("Horizontal"));
+            fLayout.InsertPropertyLast("ButtonWidth", width);
+            fLayout.InsertPropertyLast("ButtonCount", n);
+            fLayout.InsertPropertyLast("Text", Quoted(Joined(labels)));
+        }
         else
-            Place(width, n * (kButtonHeight - 1) + 1, x, y);
-        common("ButtonRadio");
-        fLayout.InsertPropertyLast("Orientation", Quoted(row ? "Horizontal" : "Vertical"));
-        fLayout.InsertPropertyLast("ButtonWidth", width);
-        fLayout.InsertPropertyLast("ButtonCount", n);
-        fLayout.InsertPropertyLast("Text", Quoted(Joined(labels)));
+        {
+            // A row too wide for the panel becomes one button that steps
+            // through the texts.
+            width = std::min(width, kRight - kLeft);
+            Place(width, kButtonHeight, x, y);
+            common("ButtonFlat");
+            fLayout.InsertPropertyLast("Width", width);
+            fLayout.InsertPropertyLast("Text", Quoted(Joined(labels)));
+        }
     }
     // Up to 17 values (off and sixteen choices) a flat button steps through
     // the texts; longer ranges are knobs.

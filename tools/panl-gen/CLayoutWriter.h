@@ -20,9 +20,10 @@
 // x = 255. Buttons show their parameter's texts whole, and are made as wide
 // as those texts need in the font the buttons draw them in (measured with the
 // platform's pinned font files); a radio row too wide for the panel drops the
-// first word its texts share, or else stands as a column, and label radio
-// cells (43 x 14, fixed by their control) wrap into rows. std::invalid_argument for a custom control of a function the tools
-// do not know.
+// first word its texts share, or else becomes one button that steps through
+// them; label radio cells (43 x 14, fixed by their control) wrap into rows.
+// std::invalid_argument for a custom control of a function the tools do not
+// know.
 class CLayoutWriter
 {
 public:
