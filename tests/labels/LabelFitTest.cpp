@@ -18,11 +18,11 @@
 #include "gui/floaters/knobs/CKnobFloater.h"
 #include "gui/floaters/overview/CKnobOverview.h"
 #include "gui/floaters/synth/CSynthFloater.h"
-#include "portable/Dialogs/Browser/CBrowser.h"
-#include "portable/Dialogs/Mutator/CDialogMuta.h"
 #include "platform/draw/CText.h"
+#include "portable/Dialogs/Browser/CBrowser.h"
 #include "portable/Dialogs/CDialogNotes.h"
 #include "portable/Dialogs/CDialogPerformance.h"
+#include "portable/Dialogs/Mutator/CDialogMuta.h"
 #include "portable/File/CPrefManager.h"
 #include "portable/Modules/CBuildModule.h"
 #include "portable/Modules/CModule.h"
@@ -138,14 +138,15 @@ protected:
     // window.
     NSVostrane::CABCWindow* ShowPanel(int type)
     {
-        CBuildModule const* builder = CModuleFactory::gFactory->GetModuleBuilder(
-            static_cast<NSVostrane::u8>(type));
+        CBuildModule const* builder =
+            CModuleFactory::gFactory->GetModuleBuilder(static_cast<NSVostrane::u8>(type));
         if (builder == nullptr)
             return nullptr;
         const int height = builder->GetHeight() * CPanel::kHeightQuant;
         NSVostrane::CABCWindow* window = NSTestSupport::OpenTestWindow(
             std::make_unique<CPanelWindow>(), 100, 100, CPanel::kWidthQuant + 20, height + 20);
-        fBackdrop = NSTestSupport::MakeWhiteBackdrop(*window, CPanel::kWidthQuant + 20, height + 20);
+        fBackdrop =
+            NSTestSupport::MakeWhiteBackdrop(*window, CPanel::kWidthQuant + 20, height + 20);
         fModule = CModuleFactory::gFactory->CreateModuleFromType(static_cast<NSVostrane::u8>(type));
         fCanvas = std::make_unique<CPatchBackground>(fPatch, NSFile_V7::kVoiceArea, 0, 0,
                                                      fBackdrop.get(), NSVostrane::CRGBColor());
@@ -185,8 +186,7 @@ TEST_P(LabelFitTest, NoLabelRunsPastItsControl)
     // A panel from its first drawing on, as it keeps a picture of its face
     // and later draws that; a window once all its views are in place.
     std::vector<NSPlatform::STextRun> runs;
-    const auto observe = [&]
-    {
+    const auto observe = [&] {
         NSPlatform::CText::SetObserver([&](NSPlatform::STextRun const& run)
                                        { runs.push_back(run); });
     };
@@ -236,69 +236,68 @@ std::vector<SSubject> Subjects()
         subjects.push_back(SSubject{"Panel" + name, int(entry.type), {}});
     }
     auto ex = [](auto* toggler) -> NSVostrane::CABCWindow* { return toggler; };
-    subjects.push_back(SSubject{"WindowPerformanceSettings", 0,
+    subjects.push_back(
+        SSubject{"WindowPerformanceSettings", 0,
+                 [ex]
+                 {
+                     NSVostrane::CWindowTogglerEx<CDialogPerformance>::Open();
+                     return ex(NSVostrane::CWindowTogglerEx<CDialogPerformance>::GetFloater());
+                 }});
+    subjects.push_back(SSubject{"WindowNotes", 0,
                                 [ex]
                                 {
-                                    NSVostrane::CWindowTogglerEx<CDialogPerformance>::Open();
-                                    return ex(NSVostrane::CWindowTogglerEx<
-                                              CDialogPerformance>::GetFloater());
+                                    NSVostrane::CWindowToggler<CDialogNotes>::Open();
+                                    return ex(
+                                        NSVostrane::CWindowToggler<CDialogNotes>::GetFloater());
                                 }});
-    subjects.push_back(SSubject{
-        "WindowNotes", 0,
-        [ex]
-        {
-            NSVostrane::CWindowToggler<CDialogNotes>::Open();
-            return ex(NSVostrane::CWindowToggler<CDialogNotes>::GetFloater());
-        }});
-    subjects.push_back(SSubject{
-        "WindowKeyboard", 0,
-        [ex]
-        {
-            NSVostrane::CWindowToggler<CKeyboardFloater>::Open();
-            return ex(NSVostrane::CWindowToggler<CKeyboardFloater>::GetFloater());
-        }});
-    subjects.push_back(SSubject{
-        "WindowParameterPages", 0,
-        [ex]
-        {
-            NSVostrane::CWindowTogglerEx<CKnobFloater>::Open();
-            return ex(NSVostrane::CWindowTogglerEx<CKnobFloater>::GetFloater());
-        }});
-    subjects.push_back(SSubject{
-        "WindowParameterOverview", 0,
-        [ex]
-        {
-            NSVostrane::CWindowTogglerEx<CKnobOverview>::Open();
-            return ex(NSVostrane::CWindowTogglerEx<CKnobOverview>::GetFloater());
-        }});
-    subjects.push_back(SSubject{
-        "WindowPatchSettings", 0,
-        [ex]
-        {
-            NSVostrane::CWindowTogglerEx<CSynthFloater>::Open();
-            return ex(NSVostrane::CWindowTogglerEx<CSynthFloater>::GetFloater());
-        }});
-    subjects.push_back(SSubject{
-        "WindowPatchAdjuster", 0,
-        [ex]
-        {
-            NSVostrane::CWindowToggler<CDialogGlobalModifiers>::Open();
-            return ex(NSVostrane::CWindowToggler<CDialogGlobalModifiers>::GetFloater());
-        }});
-    subjects.push_back(SSubject{
-        "WindowBrowser", 0,
-        [ex]
-        {
-            NSVostrane::CWindowTogglerEx<CBrowser>::Open();
-            return ex(NSVostrane::CWindowTogglerEx<CBrowser>::GetFloater());
-        }});
-    subjects.push_back(SSubject{
-        "WindowMutator", 0,
-        [ex]
-        {
-            NSVostrane::CWindowToggler<CDialogMuta>::Open();
-            return ex(NSVostrane::CWindowToggler<CDialogMuta>::GetFloater());
-        }});
+    subjects.push_back(SSubject{"WindowKeyboard", 0,
+                                [ex]
+                                {
+                                    NSVostrane::CWindowToggler<CKeyboardFloater>::Open();
+                                    return ex(
+                                        NSVostrane::CWindowToggler<CKeyboardFloater>::GetFloater());
+                                }});
+    subjects.push_back(SSubject{"WindowParameterPages", 0,
+                                [ex]
+                                {
+                                    NSVostrane::CWindowTogglerEx<CKnobFloater>::Open();
+                                    return ex(
+                                        NSVostrane::CWindowTogglerEx<CKnobFloater>::GetFloater());
+                                }});
+    subjects.push_back(SSubject{"WindowParameterOverview", 0,
+                                [ex]
+                                {
+                                    NSVostrane::CWindowTogglerEx<CKnobOverview>::Open();
+                                    return ex(
+                                        NSVostrane::CWindowTogglerEx<CKnobOverview>::GetFloater());
+                                }});
+    subjects.push_back(SSubject{"WindowPatchSettings", 0,
+                                [ex]
+                                {
+                                    NSVostrane::CWindowTogglerEx<CSynthFloater>::Open();
+                                    return ex(
+                                        NSVostrane::CWindowTogglerEx<CSynthFloater>::GetFloater());
+                                }});
+    subjects.push_back(
+        SSubject{"WindowPatchAdjuster", 0,
+                 [ex]
+                 {
+                     NSVostrane::CWindowToggler<CDialogGlobalModifiers>::Open();
+                     return ex(NSVostrane::CWindowToggler<CDialogGlobalModifiers>::GetFloater());
+                 }});
+    subjects.push_back(SSubject{"WindowBrowser", 0,
+                                [ex]
+                                {
+                                    NSVostrane::CWindowTogglerEx<CBrowser>::Open();
+                                    return ex(NSVostrane::CWindowTogglerEx<CBrowser>::GetFloater());
+                                }});
+    subjects.push_back(SSubject{"WindowMutator", 0,
+                                [ex]
+                                {
+                                    NSVostrane::CWindowToggler<CDialogMuta>::Open();
+                                    return ex(
+                                        NSVostrane::CWindowToggler<CDialogMuta>::GetFloater());
+                                }});
     subjects.push_back(SSubject{"WindowPatch", 0, {}});
     subjects.push_back(SSubject{"WindowMainToolbar", 0, {}, true});
     return subjects;

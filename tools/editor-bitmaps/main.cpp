@@ -1,7 +1,7 @@
 // editor-bitmaps DIR: writes every image of the editor's resource file as
-// DIR/<type>-<id>.bmp (a "JPEG" one as DIR/JPEG-<id>.jpg), every cursor as DIR/CURS-<id>.cur, and the resource
-// source that names them, DIR/editor-bitmaps.rdef. The output depends only
-// on this program.
+// DIR/<type>-<id>.bmp (a "JPEG" one as DIR/JPEG-<id>.jpg), every cursor as DIR/CURS-<id>.cur, and
+// the resource source that names them, DIR/editor-bitmaps.rdef. The output depends only on this
+// program.
 
 #include "platform/draw/CJpegEncoder.h"
 #include "tools/editor-bitmaps/CImageSet.h"

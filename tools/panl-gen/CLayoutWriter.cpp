@@ -21,8 +21,8 @@ constexpr int kRight = 234;    // left of the output column
 constexpr int kInputX = 4;
 constexpr int kOutputX = 240;
 constexpr int kConnectorStep = 13; // vertical distance of connectors
-constexpr int kButtonHeight = 14;   // a text button, a radio cell
-constexpr int kLabelCell = 43;      // a label radio cell's width, which its control fixes
+constexpr int kButtonHeight = 14;  // a text button, a radio cell
+constexpr int kLabelCell = 43;     // a label radio cell's width, which its control fixes
 
 // The width of the text in the font the panel's buttons draw their captions
 // in (Font::kSmallButton), as the platform sets it.

@@ -243,8 +243,8 @@ INSTANTIATE_TEST_SUITE_P(
     Wrapping, CTextObserverTest,
     testing::Values(SWrapCase{"OneLine", "mmmm mm", 3, 1, {{"mmmm mm", false}}},
                     SWrapCase{"TwoLines", "mmmm mmmm", 1, 2, {{"mmmm", false}, {"mmmm", false}}},
-                    SWrapCase{"SecondLineLeftOut", "mmmm mmmm", 1, 1,
-                              {{"mmmm", false}, {"mmmm", true}}},
+                    SWrapCase{
+                        "SecondLineLeftOut", "mmmm mmmm", 1, 1, {{"mmmm", false}, {"mmmm", true}}},
                     SWrapCase{"WordBroken", "mmmmmmm", 1, 2, {{"mmmm", true}, {"mmm", false}}}),
     testing::PrintToStringParamName());
 

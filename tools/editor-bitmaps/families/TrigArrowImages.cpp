@@ -1,7 +1,6 @@
-// The picture of the trigger arrow item (CPnlTrigArrow): 3 x 11 pixels, drawn opaque at the item's top-left corner while the item's
-// parameter is 0, so it stands on the module background grey: a black
-// arrow pointing up, its head two rows wide at the top, its shaft down the
-// middle column.
+// The picture of the trigger arrow item (CPnlTrigArrow): 3 x 11 pixels, drawn opaque at the item's
+// top-left corner while the item's parameter is 0, so it stands on the module background grey: a
+// black arrow pointing up, its head two rows wide at the top, its shaft down the middle column.
 
 #include "tools/editor-bitmaps/CImageSet.h"
 

@@ -332,9 +332,11 @@ TEST_P(KnobStepArrowTest, BothArrowsAreDrawnWhole)
     };
     std::vector<SButton> buttons;
     if (s.stacked)
-        buttons = {{l, t, l + w, t + h / 2 + 1, 536}, {l, t + h / 2, l + w, t + h / 2 + h / 2 + 1, 535}};
+        buttons = {{l, t, l + w, t + h / 2 + 1, 536},
+                   {l, t + h / 2, l + w, t + h / 2 + h / 2 + 1, 535}};
     else
-        buttons = {{l, t, l + w / 2 + 1, t + h, 535}, {l + w / 2, t, l + w / 2 + w / 2 + 1, t + h, 536}};
+        buttons = {{l, t, l + w / 2 + 1, t + h, 535},
+                   {l + w / 2, t, l + w / 2 + w / 2 + 1, t + h, 536}};
     for (SButton const& b : buttons)
     {
         SCOPED_TRACE(testing::Message() << "picture " << b.picture);
@@ -342,13 +344,14 @@ TEST_P(KnobStepArrowTest, BothArrowsAreDrawnWhole)
         ASSERT_NE(picture, nullptr);
         const int il = b.left + 1, it = b.top + 1, ir = b.right - 1, ib = b.bottom - 1;
         const int x0 = il + (ir - il) / 2 - 2, y0 = it + (ib - it) / 2 - 2;
-        const u8* key = picture->GetPixelPtr() +
-                        std::size_t(picture->GetHeight() - 1) * picture->GetRowBytes();
+        const u8* key =
+            picture->GetPixelPtr() + std::size_t(picture->GetHeight() - 1) * picture->GetRowBytes();
         int inked = 0;
         for (int py = 0; py < picture->GetHeight(); ++py)
             for (int px = 0; px < picture->GetWidth(); ++px)
             {
-                const u8* p = picture->GetPixelPtr() + std::size_t(py) * picture->GetRowBytes() + 4 * px;
+                const u8* p =
+                    picture->GetPixelPtr() + std::size_t(py) * picture->GetRowBytes() + 4 * px;
                 if (p[1] == key[1] && p[2] == key[2] && p[3] == key[3])
                     continue;
                 ++inked;
@@ -363,12 +366,12 @@ TEST_P(KnobStepArrowTest, BothArrowsAreDrawnWhole)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Controls, KnobStepArrowTest,
-    testing::Values(
-        SStepButtons{"big", 1, 18, 22, 27, false}, SStepButtons{"medium", 1, 16, 22, 25, false},
-        SStepButtons{"small", 0, 14, 21, 23, false}, SStepButtons{"slider", 0, 46, 11, 63, true}),
-    testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Controls, KnobStepArrowTest,
+                         testing::Values(SStepButtons{"big", 1, 18, 22, 27, false},
+                                         SStepButtons{"medium", 1, 16, 22, 25, false},
+                                         SStepButtons{"small", 0, 14, 21, 23, false},
+                                         SStepButtons{"slider", 0, 46, 11, 63, true}),
+                         testing::PrintToStringParamName());
 
 TEST_F(KnobDrawingTest, SlidersDrawTheirHandleAtTheValue)
 {
