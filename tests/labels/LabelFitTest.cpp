@@ -1,5 +1,6 @@
 // No label runs past its control. Each subject (a module type's panel on a
-// patch canvas, or a floating window over a patch) is drawn whole while the
+// patch canvas; a floating window, the patch window or the main toolbar over
+// a patch; a modal dialog, from its own loop) is drawn whole while the
 // platform's text observer records every line of text as it is set, with the
 // box its ink covers and whether wrapping left part of it out. Each line
 // belongs to the innermost view its ink's centre lies in, and must lie
@@ -20,7 +21,10 @@
 #include "gui/floaters/synth/CSynthFloater.h"
 #include "platform/draw/CText.h"
 #include "portable/Dialogs/Browser/CBrowser.h"
+#include "portable/Dialogs/CDialogAbout.h"
+#include "portable/Dialogs/CDialogMIDIControl.h"
 #include "portable/Dialogs/CDialogNotes.h"
+#include "portable/Dialogs/CDialogOptions.h"
 #include "portable/Dialogs/CDialogPerformance.h"
 #include "portable/Dialogs/Mutator/CDialogMuta.h"
 #include "portable/File/CPrefManager.h"
@@ -31,6 +35,7 @@
 #include "portable/Panel/CPanel.h"
 #include "portable/Patch/performance/CPerformance.h"
 #include "tests/support/CEditorDesktopTest.h"
+#include "tests/support/CModalDialogDriver.h"
 #include "tests/support/CPatchWindowHost.h"
 #include "tests/support/CTestMainToolbar.h"
 #include "tests/support/OpenTestWindow.h"
@@ -59,6 +64,15 @@ struct SSubject
     // fToolbar the main toolbar.
     std::function<NSVostrane::CABCWindow*()> fOpen;
     bool fToolbar = false;
+    // A modal dialog, checked from its own loop, then closed.
+    enum class EModal
+    {
+        kNone,
+        kOptions,
+        kAbout,
+        kMIDIControllers
+    };
+    EModal fModal = EModal::kNone;
 };
 
 void PrintTo(SSubject const& s, std::ostream* out)
@@ -170,6 +184,59 @@ protected:
         return &fToolbar->Toolbar();
     }
 
+    // Every line of text of the runs lies whole in the view it is drawn in.
+    static void Check(NSVostrane::CABCWindow const& window,
+                      std::vector<NSPlatform::STextRun> const& runs);
+
+    // The dialog drawn and checked at the first pass of its loop, then
+    // closed.
+    template <class TDialog> void CheckModalRun(std::function<void()> const& run)
+    {
+        bool checked = false;
+        NSTestSupport::CModalDialogDriver<TDialog> driver(
+            *fApp, *fSystem, fClock,
+            {[&](TDialog& dialog)
+             {
+                 std::vector<NSPlatform::STextRun> runs;
+                 NSPlatform::CText::SetObserver([&](NSPlatform::STextRun const& r)
+                                                { runs.push_back(r); });
+                 fApp->ForceInvalidate();
+                 dialog.Invalidate();
+                 dialog.ForcePaint();
+                 NSPlatform::CText::SetObserver(nullptr);
+                 EXPECT_FALSE(runs.empty()) << "the dialog drew no text to check";
+                 Check(dialog, runs);
+                 checked = true;
+                 dialog.TryClosing();
+             }});
+        run();
+        EXPECT_TRUE(checked) << "the dialog was not seen open";
+    }
+
+    void CheckModal(SSubject::EModal modal)
+    {
+        switch (modal)
+        {
+        case SSubject::EModal::kNone:
+            return;
+        case SSubject::EModal::kOptions:
+            CheckModalRun<CDialogOptions>([] { CDialogOptions::Run(); });
+            return;
+        case SSubject::EModal::kAbout:
+            CheckModalRun<CDialogAbout>([] { CDialogAbout::Run(); });
+            return;
+        case SSubject::EModal::kMIDIControllers:
+            CheckModalRun<CDialogMIDIControl>(
+                [this]
+                {
+                    CDialogMIDIControl::TCtrl ctrl = MIDICtrl::kOff;
+                    auto action = CDialogMIDIControl::kCancel;
+                    CDialogMIDIControl::Run(fPatch->GetCtrlMap(), ctrl, action);
+                });
+            return;
+        }
+    }
+
     std::unique_ptr<CPrefManager> fPrefs;
     std::unique_ptr<NSTestSupport::CPatchWindowHost> fHost;
     std::unique_ptr<NSTestSupport::CTestMainToolbar> fToolbar;
@@ -183,6 +250,11 @@ protected:
 TEST_P(LabelFitTest, NoLabelRunsPastItsControl)
 {
     SSubject const& s = GetParam();
+    if (s.fModal != SSubject::EModal::kNone)
+    {
+        CheckModal(s.fModal);
+        return;
+    }
     // A panel from its first drawing on, as it keeps a picture of its face
     // and later draws that; a window once all its views are in place.
     std::vector<NSPlatform::STextRun> runs;
@@ -208,12 +280,18 @@ TEST_P(LabelFitTest, NoLabelRunsPastItsControl)
     {
         EXPECT_FALSE(runs.empty()) << "the window drew no text to check";
     }
+    Check(*window, runs);
+}
+
+void LabelFitTest::Check(NSVostrane::CABCWindow const& window,
+                         std::vector<NSPlatform::STextRun> const& runs)
+{
     for (NSPlatform::STextRun const& run : runs)
     {
         if (run.ink.IsEmpty() && !run.cut)
             continue;
         const int x = (run.ink.left + run.ink.right) / 2, y = (run.ink.top + run.ink.bottom) / 2;
-        CView const* owner = Owner(*window->GetRootView(), x, y);
+        CView const* owner = Owner(*window.GetRootView(), x, y);
         const CLocalRect frame = owner->GetRect();
         const bool inside = run.ink.left >= frame.fLeft && run.ink.right <= frame.fRight &&
                             run.ink.top >= frame.fTop && run.ink.bottom <= frame.fBottom;
@@ -300,6 +378,10 @@ std::vector<SSubject> Subjects()
                                 }});
     subjects.push_back(SSubject{"WindowPatch", 0, {}});
     subjects.push_back(SSubject{"WindowMainToolbar", 0, {}, true});
+    subjects.push_back(SSubject{"DialogOptions", 0, {}, false, SSubject::EModal::kOptions});
+    subjects.push_back(SSubject{"DialogAbout", 0, {}, false, SSubject::EModal::kAbout});
+    subjects.push_back(
+        SSubject{"DialogMIDIControllers", 0, {}, false, SSubject::EModal::kMIDIControllers});
     return subjects;
 }
 
