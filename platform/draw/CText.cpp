@@ -4,6 +4,7 @@
 #include "platform/draw/CPixel.h"
 #include "platform/draw/CRaster.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace NSPlatform
