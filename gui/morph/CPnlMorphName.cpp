@@ -35,7 +35,13 @@ void CPnlMorphName::Draw()
 {
     fDrawnName = fName;
     CCanvasEx canvas(GetCanvasSpec());
-    const NSVostrane::CLocalRect rect = GetRect();
+    // Centred; a line of the font taller than the item ends at the item's
+    // bottom, its spare rows above in the ascent's room for accents, so that
+    // descenders stay inside.
+    NSVostrane::CLocalRect rect = GetRect();
+    const NSVostrane::s16 line = canvas.GetTextHeight(Font::kTBWindowFontSml);
+    if (line > rect.GetHeight())
+        rect.fTop = static_cast<NSVostrane::s16>(rect.fBottom - line);
     canvas.DrawCentredText(&rect, fDrawnName.c_str(), Font::kTBWindowFontSml,
                            NSVostrane::CRGBColor::kBlack);
 }

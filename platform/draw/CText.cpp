@@ -4,6 +4,7 @@
 #include "platform/draw/CPixel.h"
 #include "platform/draw/CRaster.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace NSPlatform
@@ -11,6 +12,39 @@ namespace NSPlatform
 
 namespace
 {
+
+CText::TObserver& Observer()
+{
+    static CText::TObserver observer;
+    return observer;
+}
+
+// The box the line's ink covers from the pen at (x, y), unclipped.
+SPixelRect InkOf(CFontFace& face, int x, int y, std::string_view text)
+{
+    SPixelRect ink{};
+    bool any = false;
+    for (char ch : text)
+    {
+        const CFontFace::SGlyph& g = face.Glyph(static_cast<std::uint8_t>(ch));
+        if (g.width > 0 && g.rows > 0)
+        {
+            const SPixelRect box{x + g.left, y - g.top, x + g.left + g.width, y - g.top + g.rows};
+            ink = any ? SPixelRect{std::min(ink.left, box.left), std::min(ink.top, box.top),
+                                   std::max(ink.right, box.right), std::max(ink.bottom, box.bottom)}
+                      : box;
+            any = true;
+        }
+        x += g.advance;
+    }
+    return ink;
+}
+
+void Tell(CFontFace& face, int x, int y, std::string_view text, bool cut)
+{
+    if (Observer())
+        Observer()(STextRun{std::string(text), InkOf(face, x, y, text), cut});
+}
 
 CFontFace& FaceOf(const CPort& port)
 {
@@ -109,8 +143,14 @@ int CText::Width(const CPort& port, std::string_view text)
     return width;
 }
 
+void CText::SetObserver(TObserver observer)
+{
+    Observer() = std::move(observer);
+}
+
 int CText::Draw(CPort& port, int x, int y, std::string_view text)
 {
+    Tell(FaceOf(port), x, y, text, false);
     const CBandRegion& drawable = port.DrawableArea();
     return DrawLine(port, drawable, x, y, text);
 }
@@ -125,6 +165,8 @@ void CText::DrawWrapped(CPort& port, const SPixelRect& rect, std::string_view te
 
     // Split into lines that fit.
     std::vector<std::string_view> lines;
+    // Per line: it ends inside a word, which the next line goes on with.
+    std::vector<bool> broken;
     const int maxWidth = rect.Width();
     std::size_t start = 0;
     while (start <= text.size())
@@ -134,7 +176,10 @@ void CText::DrawWrapped(CPort& port, const SPixelRect& rect, std::string_view te
             text.substr(start, cr == std::string_view::npos ? std::string_view::npos : cr - start);
         std::size_t pos = 0;
         if (para.empty())
+        {
             lines.push_back(para);
+            broken.push_back(false);
+        }
         while (pos < para.size())
         {
             // The longest prefix that fits, preferably ending at a blank.
@@ -151,14 +196,17 @@ void CText::DrawWrapped(CPort& port, const SPixelRect& rect, std::string_view te
                 ++end;
             }
             std::size_t next = end;
+            bool inWord = false;
             if (end < para.size())
             {
                 if (lastBreak != std::string_view::npos && lastBreak > pos)
                     end = next = lastBreak;
                 else if (end == pos)
                     next = end = pos + 1; // not even one character fits
+                inWord = end < para.size() && para[end] != ' ';
             }
             lines.push_back(para.substr(pos, end - pos));
+            broken.push_back(inWord);
             pos = next;
             while (pos < para.size() && para[pos] == ' ')
                 ++pos;
@@ -171,13 +219,21 @@ void CText::DrawWrapped(CPort& port, const SPixelRect& rect, std::string_view te
     CBandRegion drawable = port.DrawableArea();
     drawable.Intersect(CBandRegion(rect.Offset(-port.OriginX(), -port.OriginY())));
     int baseline = rect.top + m.ascent;
-    for (std::string_view line : lines)
+    for (std::size_t i = 0; i < lines.size(); ++i)
     {
-        if (baseline - m.ascent >= rect.bottom)
-            break;
+        std::string_view line = lines[i];
         // Trailing blanks take no room.
         while (!line.empty() && line.back() == ' ')
             line.remove_suffix(1);
+        const bool left = baseline - m.ascent >= rect.bottom;
+        if (Observer())
+        {
+            const SPixelRect ink = InkOf(face, rect.left, baseline, line);
+            Tell(face, rect.left, baseline, line,
+                 left || broken[i] || (!ink.IsEmpty() && ink.bottom > rect.bottom));
+        }
+        if (left)
+            continue;
         DrawLine(port, drawable, rect.left, baseline, line);
         baseline += lineHeight;
     }

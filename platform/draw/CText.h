@@ -2,7 +2,9 @@
 
 #include "platform/draw/CPort.h"
 #include "platform/draw/SFontMetrics.h"
+#include "platform/draw/STextRun.h"
 
+#include <functional>
 #include <string_view>
 
 namespace NSPlatform
@@ -28,6 +30,13 @@ public:
     // words (a word wider than the rectangle breaks between characters); line
     // height is ascent + descent + leading; nothing leaves rect.
     static void DrawWrapped(CPort& port, const SPixelRect& rect, std::string_view text);
+
+    // Told every line that Draw and DrawWrapped set, before it is drawn:
+    // checks that labels fit where they are drawn install one around the
+    // drawing they look at. None by default; an empty function removes it.
+    // Main thread only, like all drawing.
+    using TObserver = std::function<void(const STextRun&)>;
+    static void SetObserver(TObserver observer);
 };
 
 } // namespace NSPlatform

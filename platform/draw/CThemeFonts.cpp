@@ -16,6 +16,8 @@ CThemeFonts::SThemeFont CThemeFonts::Get(std::int16_t id)
         return SThemeFont{system, 11, 1};
     case 3:
         return SThemeFont{system, 12, 0};
+    case 6:
+        return SThemeFont{system, 10, 0};
     default:
         return SThemeFont{system, 13, 0};
     }

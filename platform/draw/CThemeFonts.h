@@ -7,8 +7,9 @@ namespace NSPlatform
 {
 
 // The fonts of our appearance theme: 0 system (13 pixels), 1 small system
-// (11), 2 small emphasized system (11, bold), 3 views (12); all in the system
-// font. Any other id gives the system font.
+// (11), 2 small emphasized system (11, bold), 3 views (12), 6 labels (10),
+// for the small labels of a compact layout; all in the system font. Any
+// other id gives the system font.
 class CThemeFonts
 {
 public:

@@ -91,11 +91,14 @@ void CDialogPerformance::BuildViews()
     fClockBox = std::make_unique<CGroupBoxView>(root, "Master Clock");
     fSlotsBox = std::make_unique<CGroupBoxView>(root, "Slots");
     fRunGroup = std::make_unique<CRadioButtonGroupView>(fClockBox.get());
-    fNameLabel = std::make_unique<CStaticTextView>(root, "Name");
+    // The labels keep the sizes of the layout; the theme's font of small
+    // labels fits their words in them.
+    const CFontSpec labels = CFontSpec::GetLabelFont();
+    fNameLabel = std::make_unique<CStaticTextView>(root, "Name", labels);
     fNameEdit = std::make_unique<CSingleLineTextEditView>(
         root, static_cast<long>(CPerformanceHeader::kMaxPatchNameLength),
         CSingleLineTextEditView::kEnterDropsFocus);
-    fRateLabel = std::make_unique<CStaticTextView>(fClockBox.get(), "Rate (BPM)");
+    fRateLabel = std::make_unique<CStaticTextView>(fClockBox.get(), "Rate (BPM)", labels);
     fRateEdit = std::make_unique<CSingleLineNumberEditView>(
         fClockBox.get(), 3, CSingleLineTextEditView::kEnterDropsFocus);
     fRateStepper = std::make_unique<CUpDownButtonView>(fClockBox.get());
@@ -104,7 +107,7 @@ void CDialogPerformance::BuildViews()
     fKeyboardRangeBox = std::make_unique<CCheckBoxView>(fSlotsBox.get(), "Keyboard Range");
     const char* const heads[] = {"Enable", "Keyboard", "Hold", "Lower", "Upper"};
     for (std::size_t i = 0; i < fColumnHeads.size(); ++i)
-        fColumnHeads[i] = std::make_unique<CStaticTextView>(fSlotsBox.get(), heads[i]);
+        fColumnHeads[i] = std::make_unique<CStaticTextView>(fSlotsBox.get(), heads[i], labels);
     for (std::size_t slot = 0; slot < kSlots; ++slot)
     {
         SSlotRow& row = fRows[slot];

@@ -20,8 +20,8 @@ void CheckName(std::string const& name)
 
 void CImageSet::Add(std::string const& type, std::int16_t id, std::string const& name, CImage image)
 {
-    if (type != "CBMP" && type != "VMTB" && type != "cicn")
-        throw std::invalid_argument("image type must be CBMP, VMTB or cicn: " + type);
+    if (type != "CBMP" && type != "VMTB" && type != "cicn" && type != "JPEG")
+        throw std::invalid_argument("image type must be CBMP, VMTB, cicn or JPEG: " + type);
     CheckName(name);
     const auto before = [](SEditorImage const& a, std::string const& t, std::int16_t i)
     { return a.fType < t || (a.fType == t && a.fId < i); };

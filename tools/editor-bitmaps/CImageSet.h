@@ -13,7 +13,9 @@ namespace NSEditorBitmaps
 // One image of the editor's resource file.
 struct SEditorImage
 {
-    std::string fType; // "CBMP", "VMTB" or "cicn" (a 16 x 16 colour icon)
+    // "CBMP", "VMTB", "cicn" (a 16 x 16 colour icon) or "JPEG" (an image the
+    // program reads as a framework image, by an id of owner 0)
+    std::string fType;
     std::int16_t fId = 0;
     std::string fName; // ASCII, for resdump
     CImage fImage;
@@ -33,7 +35,7 @@ struct SEditorCursor
 class CImageSet
 {
 public:
-    // std::invalid_argument for a type other than "CBMP", "VMTB" and "cicn", a name
+    // std::invalid_argument for a type other than "CBMP", "VMTB", "cicn" and "JPEG", a name
     // that is not printable ASCII without '"' and '\', or a type and id
     // already there.
     void Add(std::string const& type, std::int16_t id, std::string const& name, CImage image);

@@ -1,10 +1,16 @@
 #include "tools/panl-gen/CLayoutWriter.h"
 
+#include "gui/Font.h"
+#include "platform/draw/CFontCache.h"
+#include "platform/draw/CFontTable.h"
 #include "portable/Modules/ParamText.h"
 #include "tools/panl-gen/GraphClasses.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -15,6 +21,60 @@ constexpr int kRight = 234;    // left of the output column
 constexpr int kInputX = 4;
 constexpr int kOutputX = 240;
 constexpr int kConnectorStep = 13; // vertical distance of connectors
+constexpr int kButtonHeight = 14;  // a text button, a radio cell
+constexpr int kLabelCell = 43;     // a label radio cell's width, which its control fixes
+
+// The width of the text in the font the panel's buttons draw their captions
+// in (Font::kSmallButton), as the platform sets it.
+int CaptionWidth(std::string const& text)
+{
+    NSPlatform::CFontFace& face = NSPlatform::CFontCache::Face(
+        NSPlatform::CFontTable::NumberForName(Font::kSmallButton.fName), Font::kSmallButton.fSize,
+        Font::kSmallButton.GetStyle());
+    int width = 0;
+    for (char c : text)
+        width += face.Glyph(static_cast<std::uint8_t>(c)).advance;
+    return width;
+}
+
+// The width a button needs to show each caption whole on one line: a
+// button's caption is centred between its frame's inner edges less one
+// pixel on the left (a radio cell's, two on the left and one on the right),
+// and a pixel is kept for the ink that reaches past the last advance.
+int ButtonWidthFor(std::vector<std::string> const& captions, int least)
+{
+    int width = least;
+    for (std::string const& caption : captions)
+        width = std::max(width, CaptionWidth(caption) + 4);
+    return width;
+}
+
+// The captions less the first word they all begin with ("KBT Off", "KBT
+// 25%" become "Off", "25%"): what sets them apart, for a group too wide for
+// the panel with the whole texts.
+std::vector<std::string> WithoutCommonWord(std::vector<std::string> captions)
+{
+    if (captions.empty())
+        return captions;
+    const std::size_t blank = captions[0].find(' ');
+    if (blank == std::string::npos)
+        return captions;
+    const std::string word = captions[0].substr(0, blank + 1);
+    for (std::string const& caption : captions)
+        if (caption.rfind(word, 0) != 0 || caption.size() == word.size())
+            return captions;
+    for (std::string& caption : captions)
+        caption.erase(0, word.size());
+    return captions;
+}
+
+std::string Joined(std::vector<std::string> const& captions)
+{
+    std::string list;
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        list += (i ? "," : "") + captions[i];
+    return list;
+}
 
 // Parameters that a module of a type with custom data shows as a label
 // button (the user may rename it), or as a label radio group.
@@ -30,16 +90,19 @@ bool IsLabelRadio(std::string const& name)
 }
 
 // The text a panel text function shows for a value, made fit for a label
-// list: no commas, at most six characters, never empty.
+// list: whole words, no commas, no blanks at either end, never empty.
 std::string Label(NSVostrane::u8 textId, unsigned value)
 {
     char text[ParamText::kTextBufferSize] = {};
     ParamText::GetSingelDependencyTextFunction(textId == 255 ? 0 : textId)(
         static_cast<unsigned char>(value), text);
     std::string label;
-    for (char const* c = text; *c && label.size() < 6; ++c)
-        if (*c != ',' && *c != ' ' && static_cast<unsigned char>(*c) < 0x80)
+    for (char const* c = text; *c; ++c)
+        if (*c != ',' && static_cast<unsigned char>(*c) < 0x80 &&
+            !(*c == ' ' && (label.empty() || label.back() == ' ')))
             label += *c;
+    while (!label.empty() && label.back() == ' ')
+        label.pop_back();
     // A label must not hold a key that the block leaves out: the first line
     // containing a key is taken as its line.
     for (char const* key : {"Type", "Style", "Image", "Text", "Width"})
@@ -192,9 +255,10 @@ void CLayoutWriter::WriteControl(unsigned param)
 
     if (custom && info.maximum == 1 && IsLabelButton(name))
     {
-        Place(43, 14, x, y);
+        const int width = ButtonWidthFor({name}, 43);
+        Place(width, kButtonHeight, x, y);
         common("TextEdit");
-        fLayout.InsertPropertyLast("Width", 43);
+        fLayout.InsertPropertyLast("Width", width);
         if (info.momentary)
             fLayout.InsertPropertyLast("Type", Quoted("Push"));
         fLayout.InsertPropertyLast("Text", Quoted(name));
@@ -202,10 +266,17 @@ void CLayoutWriter::WriteControl(unsigned param)
     }
     else if (custom && IsLabelRadio(name))
     {
-        Place(static_cast<int>(count) * 22, 14, x, y);
+        // Cells of 43 x 14 that share their borders, in as many rows as the
+        // panel's width asks for, every row full.
+        int columns = static_cast<int>(count);
+        while (columns > 1 && (columns * (kLabelCell - 1) + 1 > kRight - kLeft ||
+                               static_cast<int>(count) % columns != 0))
+            --columns;
+        const int rows = static_cast<int>(count) / columns;
+        Place(columns * (kLabelCell - 1) + 1, rows * (kButtonHeight - 1) + 1, x, y);
         common("ButtonRadioEdit");
-        fLayout.InsertPropertyLast("ButtonColumns", static_cast<int>(count));
-        fLayout.InsertPropertyLast("ButtonRows", 1);
+        fLayout.InsertPropertyLast("ButtonColumns", columns);
+        fLayout.InsertPropertyLast("ButtonRows", rows);
         std::string labels;
         for (unsigned v = 0; v < count; ++v)
             labels += (v ? "," : "") + std::to_string(v + 1);
@@ -221,37 +292,60 @@ void CLayoutWriter::WriteControl(unsigned param)
     }
     else if (info.maximum == 1)
     {
-        Place(28, 14, x, y);
+        const std::string label = Label(text, 1);
+        const int width = ButtonWidthFor({label}, 28);
+        Place(width, kButtonHeight, x, y);
         common("ButtonText");
-        fLayout.InsertPropertyLast("Width", 28);
+        fLayout.InsertPropertyLast("Width", width);
         if (info.momentary)
             fLayout.InsertPropertyLast("Type", Quoted("Push"));
-        fLayout.InsertPropertyLast("Text", Quoted(Label(text, 1)));
+        fLayout.InsertPropertyLast("Text", Quoted(label));
     }
     else if (info.maximum <= 5)
     {
-        int width = count <= 3 ? 28 : 24;
-        Place(static_cast<int>(count) * width, 14, x, y);
-        common("ButtonRadio");
-        fLayout.InsertPropertyLast("Orientation", Quoted("Horizontal"));
-        fLayout.InsertPropertyLast("ButtonWidth", width);
-        fLayout.InsertPropertyLast("ButtonCount", static_cast<int>(count));
-        std::string labels;
+        std::vector<std::string> labels;
         for (unsigned v = 0; v < count; ++v)
-            labels += (v ? "," : "") + Label(text, v);
-        fLayout.InsertPropertyLast("Text", Quoted(labels));
+            labels.push_back(Label(text, v));
+        const int n = static_cast<int>(count);
+        const auto rowWidth = [n](int cell) { return n * (cell - 1) + 1; };
+        int width = ButtonWidthFor(labels, count <= 3 ? 28 : 24);
+        if (rowWidth(width) > kRight - kLeft)
+        {
+            labels = WithoutCommonWord(labels);
+            width = ButtonWidthFor(labels, count <= 3 ? 28 : 24);
+        }
+        if (rowWidth(width) <= kRight - kLeft)
+        {
+            Place(rowWidth(width), kButtonHeight, x, y);
+            common("ButtonRadio");
+            fLayout.InsertPropertyLast("Orientation", Quoted("Horizontal"));
+            fLayout.InsertPropertyLast("ButtonWidth", width);
+            fLayout.InsertPropertyLast("ButtonCount", n);
+            fLayout.InsertPropertyLast("Text", Quoted(Joined(labels)));
+        }
+        else
+        {
+            // A row too wide for the panel becomes one button that steps
+            // through the texts.
+            width = std::min(width, kRight - kLeft);
+            Place(width, kButtonHeight, x, y);
+            common("ButtonFlat");
+            fLayout.InsertPropertyLast("Width", width);
+            fLayout.InsertPropertyLast("Text", Quoted(Joined(labels)));
+        }
     }
     // Up to 17 values (off and sixteen choices) a flat button steps through
     // the texts; longer ranges are knobs.
     else if (info.maximum <= 16)
     {
-        Place(40, 14, x, y);
-        common("ButtonFlat");
-        fLayout.InsertPropertyLast("Width", 40);
-        std::string labels;
+        std::vector<std::string> labels;
         for (unsigned v = 0; v < count; ++v)
-            labels += (v ? "," : "") + Label(text, v);
-        fLayout.InsertPropertyLast("Text", Quoted(labels));
+            labels.push_back(Label(text, v));
+        const int width = std::min(ButtonWidthFor(labels, 40), kRight - kLeft);
+        Place(width, kButtonHeight, x, y);
+        common("ButtonFlat");
+        fLayout.InsertPropertyLast("Width", width);
+        fLayout.InsertPropertyLast("Text", Quoted(Joined(labels)));
     }
     else
     {

@@ -17,8 +17,13 @@
 //
 // Controls flow on a grid between the input column on the left and the output
 // column on the right, around the custom controls; nothing reaches past
-// x = 255. std::invalid_argument for a custom control of a function the tools
-// do not know.
+// x = 255. Buttons show their parameter's texts whole, and are made as wide
+// as those texts need in the font the buttons draw them in (measured with the
+// platform's pinned font files); a radio row too wide for the panel drops the
+// first word its texts share, or else becomes one button that steps through
+// them; label radio cells (43 x 14, fixed by their control) wrap into rows.
+// std::invalid_argument for a custom control of a function the tools do not
+// know.
 class CLayoutWriter
 {
 public:

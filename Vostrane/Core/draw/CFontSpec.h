@@ -29,6 +29,8 @@ public:
     static CFontSpec GetSmallSystemFont() { return MacGetAppearanceFont(1); }
     static CFontSpec GetSmallEmphasizedSystemFont() { return MacGetAppearanceFont(2); }
     static CFontSpec GetViewsFont() { return MacGetAppearanceFont(3); }
+    // The theme's font of small labels, smaller than the small system font.
+    static CFontSpec GetLabelFont() { return MacGetAppearanceFont(6); }
 
     char fName[kMaxNameLength + 1];
     u8 fSize = 12;

@@ -19,8 +19,8 @@ public:
     ~CPnlTrigArrow() override;
 
     bool OnSecondClick(short, short) override { return false; }
-    // Without the image (the editor's images do not carry it) the arrow's
-    // place is left as it is.
+    // Without the image (a resource file that lacks it) the arrow's place is
+    // left as it is.
     void Draw() override;
     // Redraws once the dependency changed or an update was asked.
     void UpdateGraphics() override;

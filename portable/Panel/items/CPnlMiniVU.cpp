@@ -31,8 +31,6 @@ CLocalRect Rect(int left, int top, int right, int bottom)
 CPnlMiniVU::CPnlMiniVU(CPanel* panel, int x, int y, unsigned short group)
     : CPnlLed(panel, x, y, group)
 {
-    fLitBitmap = NSVostrane::TBitmapID(212, 0);
-    fUnlitBitmap = NSVostrane::TBitmapID(217, 0);
     SetSize(8, 15);
 }
 

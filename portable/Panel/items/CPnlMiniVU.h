@@ -3,9 +3,8 @@
 #include "portable/Panel/items/CPnlLed.h"
 
 // A mini level meter of 8 by 15 pixels: three segments (green, yellow,
-// red from the bottom) for the levels 1 to 3. It names the framework's
-// images 212 and 217 but draws itself, and redraws itself when its level is
-// set.
+// red from the bottom) for the levels 1 to 3. It draws itself, so it names
+// no image, and redraws itself when its level is set.
 class CPnlMiniVU : public CPnlLed
 {
 public:

@@ -3,6 +3,4 @@
 CPnlRedLed::CPnlRedLed(CPanel* panel, int x, int y, unsigned short group)
     : CPnlLed(panel, x, y, group)
 {
-    fLitBitmap = NSVostrane::TBitmapID(214, 0);
-    fUnlitBitmap = NSVostrane::TBitmapID(213, 0);
 }

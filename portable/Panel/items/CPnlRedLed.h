@@ -2,8 +2,8 @@
 
 #include "portable/Panel/items/CPnlLed.h"
 
-// The "Red" light: it names the framework's images 214 (lit) and 213
-// (unlit) but, like the plain light, shows nothing and ignores its values.
+// The "Red" light: like the plain light, it shows nothing and ignores its
+// values, so it names no image (nothing would read one).
 class CPnlRedLed : public CPnlLed
 {
 public:

@@ -5,6 +5,10 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace NSPlatform;
 using namespace DrawTest;
@@ -188,4 +192,81 @@ TEST(CMacRoman, ConvertsBothWays)
     EXPECT_EQ(CMacRoman::FromUtf8("\xE2\x82\xAC\xFF\xC3"), "???");
     for (int c = 0; c < 256; ++c)
         EXPECT_EQ(CMacRoman::FromUnicode(CMacRoman::ToUnicode(std::uint8_t(c))), c);
+}
+
+namespace
+{
+// A text observer's view of one DrawWrapped call: each line's text and
+// whether it is shown whole.
+struct SWrapCase
+{
+    const char* name;
+    const char* text;
+    int widthInWords; // the rectangle as wide as this many "mmmm " words
+    int lines;        // and as high as this many lines
+    std::vector<std::pair<std::string, bool>> told;
+};
+
+void PrintTo(const SWrapCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CTextObserverTest : public testing::TestWithParam<SWrapCase>
+{
+protected:
+    void TearDown() override { CText::SetObserver(nullptr); }
+};
+
+TEST_P(CTextObserverTest, EachLineIsToldWithWhetherItIsShownWhole)
+{
+    const SWrapCase& k = GetParam();
+    SCanvas c(200, 80);
+    UseFont(*c.port, "Geneva", 12);
+    const SFontMetrics m = CText::Metrics(*c.port);
+    const int line = m.ascent + m.descent + m.leading;
+    const SPixelRect box{10, 10, 10 + k.widthInWords * CText::Width(*c.port, "mmmm "),
+                         10 + k.lines * line};
+    std::vector<STextRun> runs;
+    CText::SetObserver([&](const STextRun& run) { runs.push_back(run); });
+    CText::DrawWrapped(*c.port, box, k.text);
+    ASSERT_EQ(runs.size(), k.told.size());
+    for (std::size_t i = 0; i < runs.size(); ++i)
+    {
+        EXPECT_EQ(runs[i].text, k.told[i].first) << i;
+        EXPECT_EQ(runs[i].cut, k.told[i].second) << i;
+        EXPECT_FALSE(runs[i].ink.IsEmpty()) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wrapping, CTextObserverTest,
+    testing::Values(SWrapCase{"OneLine", "mmmm mm", 3, 1, {{"mmmm mm", false}}},
+                    SWrapCase{"TwoLines", "mmmm mmmm", 1, 2, {{"mmmm", false}, {"mmmm", false}}},
+                    SWrapCase{
+                        "SecondLineLeftOut", "mmmm mmmm", 1, 1, {{"mmmm", false}, {"mmmm", true}}},
+                    SWrapCase{"WordBroken", "mmmmmmm", 1, 2, {{"mmmm", true}, {"mmm", false}}}),
+    testing::PrintToStringParamName());
+
+} // namespace
+
+// The observer is told the box the ink covers, unclipped: exactly where
+// the drawing puts ink.
+TEST(CText, TheObserverIsToldTheInkBoxOfEachLine)
+{
+    SCanvas c(120, 40);
+    UseFont(*c.port, "Geneva", 12);
+    std::vector<STextRun> runs;
+    CText::SetObserver([&](const STextRun& run) { runs.push_back(run); });
+    CText::Draw(*c.port, 10, 25, "Hello, Qg");
+    CText::SetObserver(nullptr);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_FALSE(runs[0].cut);
+    SPixelRect inked{120, 40, 0, 0};
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 120; ++x)
+            if (c.At(x, y) != kWhite)
+                inked = SPixelRect{std::min(inked.left, x), std::min(inked.top, y),
+                                   std::max(inked.right, x + 1), std::max(inked.bottom, y + 1)};
+    EXPECT_EQ(runs[0].ink, inked);
 }

@@ -71,6 +71,8 @@ TEST(CThemeColors, TextColoursBrushesAndFonts)
     EXPECT_EQ(CThemeFonts::Get(0).name, "Lucida Grande");
     EXPECT_EQ(CThemeFonts::Get(2).face, 1);
     EXPECT_EQ(CThemeFonts::Get(1).size, 11);
+    EXPECT_EQ(CThemeFonts::Get(6).size, 10);
+    EXPECT_EQ(CThemeFonts::Get(6).face, 0);
 }
 
 TEST(CCursorImages, HotSpotsLieInTheirMasks)

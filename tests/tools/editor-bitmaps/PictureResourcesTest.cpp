@@ -27,7 +27,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <set>
 #include <span>
@@ -95,11 +98,14 @@ constexpr SPicture kPictures[] = {
     {"CBMP", 205, EKind::kOpaque, 210, 21, kKnobLayers, "medium knob"},
     {"CBMP", 216, EKind::kOpaque, 11, 5, kOne, "slider handle"},
     {"CBMP", 223, EKind::kOpaque, 12 * 12 + 11, 49, kOne, "slider rail"},
+    {"CBMP", 395, EKind::kOpaque, 256, 9 * 15, kOne, "hand-built drum panel background"},
     {"CBMP", 531, EKind::kKeyed, 11, 5, kOne, "reset strip lit"},
     {"CBMP", 532, EKind::kKeyed, 11, 5, kOne, "reset strip unlit"},
     {"CBMP", 874, EKind::kOpaque, 33, 87, kZoomFaces, "note slider"},
     {"CBMP", 877, EKind::kOpaque, 33, 91, kZoomFaces, "note sequencer zoom"},
 
+    {"JPEG", 220, EKind::kJpeg, 11, 5, kOne, "reset strip unlit, in place of CBMP 532"},
+    {"JPEG", 221, EKind::kJpeg, 11, 5, kOne, "reset strip lit, in place of CBMP 531"},
     {"JPEG", 254, EKind::kJpeg, 200, 200, kOne, "canvas tile"},
 
     {"cicn", 1000, EKind::kKeyed, 16, 16, kOne, "flash list: patch"},
@@ -126,6 +132,7 @@ constexpr SPicture kPictures[] = {
     {"VMTB", 264, EKind::kOpaque, 230, 23 * 21, kOne, "module icon sheet"},
     {"VMTB", 274, EKind::kOpaque, 676, 32, kOne, "virtual keyboard"},
     {"VMTB", 235, EKind::kOpaque, 12, 6, kOne, "sequencer light lit"},
+    {"VMTB", 315, EKind::kOpaque, 3, 11, kOne, "trigger arrow"},
     {"VMTB", 317, EKind::kOpaque, 400, 240, kOne, "splash and about box"},
     {"VMTB", 318, EKind::kKeyed, 20, 12, kOne, "browser Up button"},
     {"VMTB", 319, EKind::kKeyed, 20, 12, kOne, "browser Rescan button"},
@@ -141,8 +148,8 @@ constexpr SPicture kPictures[] = {
     {"VMTB", 529, EKind::kKeyed, 23, 16, kOne, "redo unlit"},
     {"VMTB", 522, EKind::kKeyed, 9, 9, kOne, "replace button"},
     {"VMTB", 525, EKind::kKeyed, 5, 3, kOne, "drop-down arrow"},
-    {"VMTB", 535, EKind::kKeyed, 9, 6, kOne, "step down"},
-    {"VMTB", 536, EKind::kKeyed, 9, 6, kOne, "step up"},
+    {"VMTB", 535, EKind::kKeyed, 5, 5, kOne, "step down"},
+    {"VMTB", 536, EKind::kKeyed, 5, 5, kOne, "step up"},
     {"VMTB", 537, EKind::kKeyed, 6, 9, kOne, "step right"},
     {"VMTB", 538, EKind::kKeyed, 6, 9, kOne, "step left"},
     {"VMTB", 539, EKind::kKeyed, 7, 7, kOne, "drum on/off"},
@@ -363,6 +370,356 @@ TEST_F(PictureResourcesTest, TheFileHoldsNoPictureOrCursorOutsideTheTable)
             << "\" is made but has no row: name its reader in the table";
     }
     EXPECT_EQ(pictures, int(std::size(kPictures)));
+}
+
+// Every place in the program's code that names a picture to load, found by
+// its form: a picture id made (TBitmapID), a picture resource read
+// (ReadApplicationResource of a picture type), a knob layer loaded
+// (LoadImage), a list icon made (CResourceIcon). Each row is a place, as
+// the file it stands in and its text with blanks squeezed, and the pictures
+// it loads ("TYPE id"; none for a declaration, a comparison or a door that
+// the ids of other places go through). A place the table does not list, or
+// a row whose place is gone, fails; so does a picture of a row that the
+// picture table above (or the check of the catalogue's panel pictures) does
+// not check in the file. Ids that reach a door from other places are listed
+// at those places; a place that hands an id on as a plain number (a button
+// part, a connector) lists the ids its callers give.
+struct SLoadSite
+{
+    char const* fFile;
+    char const* fText;
+    std::vector<std::string> fPictures;
+    char const* fWhy;
+};
+
+const std::vector<SLoadSite>& LoadSites()
+{
+    static const std::vector<SLoadSite> sites = {
+        {"gui/floaters/keyboard/CKeyboardBmp.cpp",
+         "TBitmapID(kBitmapID, 1)",
+         {"VMTB 274"},
+         "virtual keyboard"},
+        {"gui/app/CEditorAppStart.cpp", "TBitmapID(kSplashBitmapID, 1)", {"VMTB 317"}, "splash"},
+        {"gui/app/CEditorApp.cpp",
+         "ReadApplicationResource(\"VMTB\", static_cast<s16>(id.GetID()))",
+         {},
+         "the door of the editor's own picture ids"},
+        {"gui/toolbar/CTabButtonBar.cpp",
+         "ReadApplicationResource(\"VMTB\", kIconSheetId)",
+         {"VMTB 264"},
+         "module icon sheet"},
+        {"gui/toolbar/CColorButton.h",
+         "TBitmapID fArrowBitmap{kArrowBitmap, 1}",
+         {"VMTB 828"},
+         "colour button arrow"},
+        {"gui/PatchWindow/CPatchBackgroundDraw.cpp",
+         "TBitmapID(fCornerBitmap, 1)",
+         {"VMTB 2021", "VMTB 2023"},
+         "area corners"},
+        {"gui/PatchWindow/CPatchBackgroundDraw.cpp",
+         "TBitmapID(fTileBitmap, 1)",
+         {"VMTB 2022", "VMTB 2024"},
+         "area tiles"},
+        {"gui/PatchWindow/CPatchBackgroundDraw.cpp",
+         "TBitmapID(kDefaultTileBitmap)",
+         {"JPEG 254"},
+         "canvas tile"},
+        {"gui/widgets/CResourceIcon.h", "CResourceIcon()", {}, "no icon"},
+        {"gui/widgets/CResourceIcon.h",
+         "CResourceIcon(NSVostrane::s16 id)",
+         {},
+         "the door of the list icons"},
+        {"gui/widgets/CSmallKnob.cpp",
+         "LoadImage(id, 1, 1)",
+         {"CBMP 531", "CBMP 532"},
+         "the small knob's reset strips"},
+        {"portable/Modules/CBuildModule.h", "TBitmapID fBitmapID{0}", {}, "no picture yet"},
+        {"portable/Modules/CModuleFactory.cpp",
+         "TBitmapID(static_cast<NSVostrane::u32>(entry.bitmapId))",
+         {},
+         "the catalogue's panel pictures, checked type by type beside the panels"},
+        {"portable/Panel/CPanelAppearance.cpp",
+         "ReadApplicationResource(\"CBMP\", id)",
+         {},
+         "the door of the builders' panel pictures"},
+        {"portable/Panel/CPanelAppearance.cpp",
+         "ReadApplicationResource(\"JPEG\", id)",
+         {},
+         "the door of the builders' panel pictures"},
+        {"portable/Panel/graphs/CPnlDXRouterGraph.cpp",
+         "TBitmapID(kPictureId, 1)",
+         {"VMTB 993"},
+         "FM algorithms"},
+        {"portable/Panel/builders/CBModuleName.cpp",
+         "TBitmapID(kBitmapId)",
+         {"CBMP 510"},
+         "name bar"},
+        {"portable/Panel/builders/CBModuleDrum.cpp",
+         "TBitmapID(kBitmapId)",
+         {"CBMP 395"},
+         "hand-built drum panel"},
+        {"portable/Panel/popups/CFloaterRectGroup.cpp",
+         "TBitmapID(fBitmapID, 0)",
+         {},
+         "no caller makes a rectangle of a picture id"},
+        {"portable/Panel/items/CPnlIndicatorKnob.cpp",
+         "LoadImage(531, 1, 1)",
+         {"CBMP 531"},
+         "reset strip"},
+        {"portable/Panel/items/CPnlIndicatorKnob.cpp",
+         "LoadImage(532, 1, 1)",
+         {"CBMP 532"},
+         "reset strip"},
+        {"portable/Panel/items/CPnlIndicatorKnob.cpp",
+         "TBitmapID(fLit != 0 ? kLitFallback : kUnlitFallback)",
+         {"JPEG 220", "JPEG 221"},
+         "reset strips' stand-ins"},
+        {"portable/Panel/items/CPnlControlInHole.h", "TBitmapID GetBitMap()", {}, "declaration"},
+        {"portable/Panel/items/CPnlLogicOutHole.h", "TBitmapID GetBitMap()", {}, "declaration"},
+        {"portable/Panel/items/CPnlHole.h", "TBitmapID GetBitMap()", {}, "declaration"},
+        {"portable/Panel/items/CPnlLogicInHole.h", "TBitmapID GetBitMap()", {}, "declaration"},
+        {"portable/Panel/items/CPnlOutHole.h", "TBitmapID GetBitMap()", {}, "declaration"},
+        {"portable/Panel/items/CPnlInHole.h", "TBitmapID GetBitMap()", {}, "declaration"},
+        {"portable/Panel/items/CPnlControlOutHole.h", "TBitmapID GetBitMap()", {}, "declaration"},
+        {"portable/Panel/items/CPnlOffsetButton.cpp",
+         "TBitmapID(gOffsetButtonTable[static_cast<std::size_t>(value)], 1)",
+         {"VMTB 516", "VMTB 517", "VMTB 518", "VMTB 519", "VMTB 520", "VMTB 521"},
+         "level shift faces"},
+        {"portable/Panel/items/CReplaceView.cpp",
+         "TBitmapID(kFaceBitmap, 1)",
+         {"VMTB 522"},
+         "replace button"},
+        {"portable/Panel/items/CPnlLed.h", "TBitmapID fLitBitmap{0}", {}, "no picture"},
+        {"portable/Panel/items/CPnlLed.h", "TBitmapID fUnlitBitmap{0}", {}, "no picture"},
+        {"portable/Panel/items/CPnlSequencerLed.cpp", "TBitmapID(235, 1)", {"VMTB 235"}, "lit"},
+        {"portable/Panel/items/CPnlSequencerLed.cpp", "TBitmapID(234, 1)", {"VMTB 234"}, "unlit"},
+        {"portable/Panel/items/CPnlGreenLed.cpp", "TBitmapID(212, 1)", {"VMTB 212"}, "lit"},
+        {"portable/Panel/items/CPnlGreenLed.cpp", "TBitmapID(217, 1)", {"VMTB 217"}, "unlit"},
+        {"portable/Panel/items/CPnlInHole.cpp", "TBitmapID(0, 0)", {}, "a comparison"},
+        {"portable/Panel/items/CPnlOutHole.cpp", "TBitmapID(0, 0)", {}, "a comparison"},
+        {"portable/Panel/parts/CFrameButtonGUI.cpp",
+         "TBitmapID kDropDownArrow(525, 1)",
+         {"VMTB 525"},
+         "drop-down arrow"},
+        {"portable/Panel/parts/CFrameButtonGUI.h", "TBitmapID fBitmapID{0}", {}, "no picture"},
+        {"portable/Panel/parts/CBitmapButtonGUI.cpp",
+         "TBitmapID(static_cast<NSVostrane::u32>(id), 1)",
+         {"VMTB 318", "VMTB 319", "VMTB 526", "VMTB 527", "VMTB 528", "VMTB 529", "VMTB 539"},
+         "browser buttons, undo and redo, drum switch"},
+        {"portable/Panel/parts/SliderRail.cpp",
+         "LoadImage(223, kRailWidth, kRailHeight)",
+         {"CBMP 223"},
+         "slider rail"},
+        {"portable/Panel/parts/SliderRail.cpp",
+         "LoadImage(216, kStrip, kHandleHeight)",
+         {"CBMP 216"},
+         "slider handle"},
+        {"portable/Panel/parts/KnobGUI.cpp",
+         "LoadImage(NSVostrane::s16 id, int minWidth, int minHeight)",
+         {},
+         "the door of the knob layers"},
+        {"portable/Panel/parts/KnobGUI.h",
+         "LoadImage(NSVostrane::s16 id, int minWidth, int minHeight)",
+         {},
+         "declaration"},
+        {"portable/Panel/parts/KnobGUI.cpp",
+         "ReadApplicationResource(\"CBMP\", id)",
+         {},
+         "the door of the knob layers"},
+        {"portable/Panel/parts/CABCKnobGUI.cpp",
+         "LoadImage(200, kStripWidth, kStripHeight)",
+         {"CBMP 200"},
+         "knob positions"},
+        {"portable/Panel/parts/CABCKnobGUI.cpp",
+         "TBitmapID(arrow, kEditorImages)",
+         {"VMTB 535", "VMTB 536"},
+         "step arrows"},
+        {"portable/Panel/parts/CSeqSliderGUI.cpp",
+         "LoadImage(874, kFaceWidth, kFaceHeight)",
+         {"CBMP 874"},
+         "note slider"},
+        {"portable/Panel/parts/CSeqSliderGUI.cpp",
+         "TBitmapID face(fMorphGroup == Morph::kGrp3 ? kMorphFaceGroup3 : kMorphFace, "
+         "kEditorImages)",
+         {"VMTB 3329", "VMTB 3331"},
+         "note slider in a morph group"},
+        {"portable/Panel/parts/CSeqSliderGUI.cpp",
+         "TBitmapID range(kMorphRange, kEditorImages)",
+         {"VMTB 3330"},
+         "note slider's morph range"},
+        {"portable/Panel/parts/CIncDecButtonGUIABC.cpp",
+         "TBitmapID(incrementImage, 1)",
+         {"VMTB 536", "VMTB 537"},
+         "steppers"},
+        {"portable/Panel/parts/CIncDecButtonGUIABC.cpp",
+         "TBitmapID(decrementImage, 1)",
+         {"VMTB 535", "VMTB 538"},
+         "steppers"},
+        {"portable/Panel/parts/CKnobGUI.cpp",
+         "LoadImage(size.fImageID, 10 * size.fLayout.fSquare, size.fLayout.fSquare)",
+         {"CBMP 199", "CBMP 204", "CBMP 205"},
+         "knobs"},
+        {"portable/Panel/customs/CPnlNoteSeqZoom.cpp",
+         "LoadImage(static_cast<s16>(kFacesBitmap), (kMaxZoom + 1) * kWidth, kHeight)",
+         {"CBMP 877"},
+         "note sequencer zoom"},
+        {"portable/Panel/customs/CPnlTrigArrow.cpp",
+         "TBitmapID(kArrowImage, 1)",
+         {"VMTB 315"},
+         "trigger arrow"},
+        {"portable/Dialogs/CDialogAbout.cpp", "TBitmapID Picture()", {}, "declaration"},
+        {"portable/Dialogs/CDialogAbout.cpp",
+         "TBitmapID(CDialogAbout::kBitmapId, 1)",
+         {"VMTB 317"},
+         "about box"},
+        {"portable/Dialogs/Browser/CListView.cpp", "CResourceIcon()", {}, "no icon"},
+        {"portable/Dialogs/Browser/CFlashListView.cpp",
+         "CResourceIcon(icon)",
+         {"cicn 1000", "cicn 1001", "cicn 1002", "cicn 1003", "cicn 1004"},
+         "flash list icons"},
+        {"Vostrane/Core/images/TBitmapID.h", "TBitmapID(u32 id)", {}, "declaration"},
+        {"Vostrane/Core/images/TBitmapID.h", "TBitmapID(u32 id, u32 forApp)", {}, "declaration"},
+        {"Vostrane/Core/images/CTransparentBitmap.cpp",
+         "ReadApplicationResource(\"BMP \", resID)",
+         {},
+         "the door of transparent pictures by id"},
+        {"Vostrane/Core/images/CBitmapUtils.cpp",
+         "ReadApplicationResource(\"JPEG\", static_cast<s16>(id.fBitmapID & 0xFFFF))",
+         {},
+         "the door of the framework's picture ids"},
+    };
+    return sites;
+}
+
+// The code of the file without its comments, its blanks squeezed to one.
+std::string CodeOf(std::filesystem::path const& path)
+{
+    std::ifstream in(path);
+    std::string code;
+    for (std::string line; std::getline(in, line);)
+    {
+        for (char c : line.substr(0, line.find("//")))
+        {
+            const bool blank = c == ' ' || c == '\t' || c == '\r';
+            if (!blank || (!code.empty() && code.back() != ' '))
+                code += blank ? ' ' : c;
+        }
+        if (!code.empty() && code.back() != ' ')
+            code += ' ';
+    }
+    return code;
+}
+
+// The end of the bracketed group that opens at `at`, just past its closing
+// bracket; npos when it does not close.
+std::size_t GroupEnd(std::string const& code, std::size_t at)
+{
+    const char open = code[at];
+    const char close = open == '(' ? ')' : '}';
+    int depth = 0;
+    for (std::size_t i = at; i < code.size(); ++i)
+    {
+        depth += code[i] == open;
+        depth -= code[i] == close;
+        if (depth == 0)
+            return i + 1;
+    }
+    return std::string::npos;
+}
+
+bool IsNamePart(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// The places of one file: a picture id made or declared with its value
+// ("TBitmapID(...)", "TBitmapID name(...)" or "{...}"), a picture resource
+// read, a knob layer loaded, a list icon made.
+void AddPlaces(std::string const& file, std::string const& code, std::multiset<std::string>& out)
+{
+    for (char const* word : {"TBitmapID", "ReadApplicationResource", "LoadImage", "CResourceIcon"})
+        for (std::size_t at = code.find(word); at != std::string::npos;
+             at = code.find(word, at + 1))
+        {
+            if (at > 0 && IsNamePart(code[at - 1]))
+                continue;
+            std::size_t i = at + std::string(word).size();
+            if (i < code.size() && IsNamePart(code[i]))
+                continue;
+            if (i < code.size() && code[i] == ' ')
+                ++i;
+            if (std::string(word) == "TBitmapID" && i < code.size() && IsNamePart(code[i]))
+            {
+                while (i < code.size() && IsNamePart(code[i]))
+                    ++i;
+                if (i < code.size() && code[i] == ' ')
+                    ++i;
+                if (i >= code.size() || (code[i] != '(' && code[i] != '{'))
+                    continue;
+            }
+            else if (i >= code.size() || code[i] != '(')
+                continue;
+            const std::size_t end = GroupEnd(code, i);
+            if (end == std::string::npos)
+                continue;
+            const std::string text = code.substr(at, end - at);
+            if (std::string(word) == "ReadApplicationResource")
+            {
+                bool picture = false;
+                for (char const* type : {"\"CBMP\"", "\"VMTB\"", "\"JPEG\"", "\"BMP \"", "\"cicn\"",
+                                         "\"ICON\"", "\"ICN#\""})
+                    picture = picture || text.find(type) == std::string(word).size() + 1;
+                if (!picture)
+                    continue;
+            }
+            out.insert(file + "|" + text);
+        }
+}
+
+// Every place of the program's code that names a picture to load, as
+// "file|text".
+std::multiset<std::string> LoadPlaces()
+{
+    std::multiset<std::string> places;
+    const std::filesystem::path root = Q5_SOURCE_DIR;
+    for (char const* top : {"gui", "portable", "Vostrane", "editor", "usb", "messages"})
+        for (auto const& entry : std::filesystem::recursive_directory_iterator(root / top))
+        {
+            const std::string ext = entry.path().extension().string();
+            if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h"))
+                continue;
+            AddPlaces(entry.path().lexically_relative(root).generic_string(), CodeOf(entry.path()),
+                      places);
+        }
+    return places;
+}
+
+TEST_F(PictureResourcesTest, EveryPlaceThatLoadsAPictureIsListedWithThePicturesItLoads)
+{
+    std::multiset<std::string> listed;
+    for (SLoadSite const& site : LoadSites())
+        listed.insert(std::string(site.fFile) + "|" + site.fText);
+    const std::multiset<std::string> found = LoadPlaces();
+    for (std::string const& place : found)
+        EXPECT_EQ(listed.count(place), found.count(place))
+            << place << ": a place that loads a picture; list it with the pictures it loads";
+    for (std::string const& place : listed)
+        EXPECT_EQ(found.count(place), listed.count(place)) << place << ": no longer in the code";
+}
+
+TEST_F(PictureResourcesTest, EveryPictureAPlaceLoadsIsCheckedInTheFile)
+{
+    std::set<std::string> checked;
+    for (SPicture const& picture : kPictures)
+        checked.insert(std::string(picture.fType) + " " + std::to_string(picture.fId));
+    // The catalogue types' panel pictures are checked beside the panels.
+    for (SModuleTypeEntry const& entry : ModuleCatalogue::Types())
+        checked.insert("CBMP " + std::to_string(entry.bitmapId));
+    for (SLoadSite const& site : LoadSites())
+        for (std::string const& picture : site.fPictures)
+            EXPECT_EQ(checked.count(picture), 1u)
+                << picture << ", loaded by " << site.fFile << " (" << site.fWhy
+                << "), has no row in the picture table";
 }
 
 // Alerts of kind 12 show the caution icon. It is the framework's own: the

@@ -53,13 +53,23 @@ void Triangle(CImage& image, int x, int y, int size, EPoint point)
     }
 }
 
-// A stepper arrow: a 4-row triangle in a one-pixel key margin, 9 x 6
-// pixels (up, down) or 6 x 9 (left, right); centred in a button half.
-CImage Arrow(EPoint point)
+// A left or right stepper arrow: a 4-column triangle in a one-pixel key
+// margin, 6 x 9 pixels; centred in a button half.
+CImage SideArrow(EPoint point)
 {
-    const bool vertical = point == EPoint::kUp || point == EPoint::kDown;
-    CImage image(vertical ? 9 : 6, vertical ? 6 : 9, kKey);
+    CImage image(6, 9, kKey);
     Triangle(image, 1, 1, 4, point);
+    return image;
+}
+
+// An up or down stepper arrow: a 3-row triangle, 5 pixels at its base, on
+// the middle rows of a 5 x 5 picture. The knobs' and sliders' step buttons
+// place it with its top-left corner 2, 2 before their centre, so all of it
+// lies in their 9 x 7 inside; the up/down buttons centre it in their halves.
+CImage UpDownArrow(EPoint point)
+{
+    CImage image(5, 5, kKey);
+    Triangle(image, 0, 1, 3, point);
     return image;
 }
 
@@ -122,10 +132,10 @@ void AddButtonImages(CImageSet& set)
     Triangle(dropDown, 0, 0, 3, EPoint::kDown);
     set.Add("VMTB", 525, "DropDownArrow", dropDown);
 
-    set.Add("VMTB", 535, "ArrowDown", Arrow(EPoint::kDown));
-    set.Add("VMTB", 536, "ArrowUp", Arrow(EPoint::kUp));
-    set.Add("VMTB", 537, "ArrowRight", Arrow(EPoint::kRight));
-    set.Add("VMTB", 538, "ArrowLeft", Arrow(EPoint::kLeft));
+    set.Add("VMTB", 535, "ArrowDown", UpDownArrow(EPoint::kDown));
+    set.Add("VMTB", 536, "ArrowUp", UpDownArrow(EPoint::kUp));
+    set.Add("VMTB", 537, "ArrowRight", SideArrow(EPoint::kRight));
+    set.Add("VMTB", 538, "ArrowLeft", SideArrow(EPoint::kLeft));
 
     // Ids in the order of the level-shift values 0..5: 516, 519, 518, 521,
     // 517, 520.

@@ -190,6 +190,10 @@ void AddKnobImages(CImageSet& set)
     set.Add("CBMP", 223, "slider rail", Rail());
     set.Add("CBMP", 531, "reset strip lit", ResetStrip(SRgb{96, 240, 96}));
     set.Add("CBMP", 532, "reset strip unlit", ResetStrip(SRgb{64, 96, 64}));
+    // The framework images the indicator knobs draw in place of 531 and 532
+    // when those cannot be read: the same strips.
+    set.Add("JPEG", 221, "reset strip lit, framework", ResetStrip(SRgb{96, 240, 96}));
+    set.Add("JPEG", 220, "reset strip unlit, framework", ResetStrip(SRgb{64, 96, 64}));
     set.Add("CBMP", 874, "note slider", NoteFace(SRgb{232, 232, 232}, SRgb{150, 150, 150}));
     set.Add("VMTB", 3329, "note slider morph", NoteFace(SRgb{224, 224, 232}, SRgb{150, 150, 170}));
     set.Add("VMTB", 3330, "note slider morph range",

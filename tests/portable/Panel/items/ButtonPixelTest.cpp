@@ -203,11 +203,11 @@ TEST_F(ButtonPixelTest, TheStepperPairDrawsBothArrowsAndThePressedHalf)
         EXPECT_EQ(Pixel(21, 39), Of(*t.lower));
         // The up arrow's tip and base, the down arrow's base and tip; the
         // halves share the row y = 30.
-        EXPECT_EQ(Pixel(25, 23), Of(CRGBColor::kBlack));
-        EXPECT_EQ(Pixel(22, 26), Of(CRGBColor::kBlack));
-        EXPECT_EQ(Pixel(28, 26), Of(CRGBColor::kBlack));
-        EXPECT_EQ(Pixel(24, 23), Of(*t.upper));
-        EXPECT_EQ(Pixel(22, 33), Of(CRGBColor::kBlack));
+        EXPECT_EQ(Pixel(25, 24), Of(CRGBColor::kBlack));
+        EXPECT_EQ(Pixel(23, 26), Of(CRGBColor::kBlack));
+        EXPECT_EQ(Pixel(27, 26), Of(CRGBColor::kBlack));
+        EXPECT_EQ(Pixel(24, 24), Of(*t.upper));
+        EXPECT_EQ(Pixel(23, 34), Of(CRGBColor::kBlack));
         EXPECT_EQ(Pixel(25, 36), Of(CRGBColor::kBlack));
         EXPECT_EQ(Pixel(25, 30), Of(Color::kBtnFrame));
     }

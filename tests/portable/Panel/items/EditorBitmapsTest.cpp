@@ -106,6 +106,14 @@ TEST(EditorBitmaps, TheGeneratorIsDeterministicAndItsImagesAreInTheResourceFile)
         auto const* stored = file->Find(NSPlatform::ResourceTypeFromText(image.fType), image.fId);
         ASSERT_NE(stored, nullptr);
         const auto data = file->Data(*stored);
+        // A "JPEG" image is stored compressed: as a JPEG stream.
+        if (image.fType == "JPEG")
+        {
+            ASSERT_GE(data.size(), 2u);
+            EXPECT_EQ(data[0], 0xFF);
+            EXPECT_EQ(data[1], 0xD8);
+            continue;
+        }
         EXPECT_EQ(std::vector<std::uint8_t>(data.begin(), data.end()), bytes);
     }
 }

@@ -112,8 +112,8 @@ TEST_F(ItemsSheetTest, EveryItemKindIsDrawnIntoPanelItemsPng)
     // A rotating button in group 1; a stepper's up arrow tip, of the panel
     // control and of the custom item.
     EXPECT_EQ(at("rotate buttons", 1, 2, 2), Of(Color::kBtnFaceGroup1));
-    EXPECT_EQ(at("steppers", 0, 5, 3), Of(CRGBColor::kBlack));
-    EXPECT_EQ(at("steppers", 7, 5, 3), Of(CRGBColor::kBlack));
+    EXPECT_EQ(at("steppers", 0, 5, 4), Of(CRGBColor::kBlack));
+    EXPECT_EQ(at("steppers", 7, 5, 4), Of(CRGBColor::kBlack));
     EXPECT_EQ(at("steppers", 1, 1, 1), Of(Color::kBtnFaceGroup1));
 
     const std::string path = std::string(Q5_BINARY_DIR) + "/panel-items.png";

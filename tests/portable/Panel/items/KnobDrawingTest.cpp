@@ -283,6 +283,96 @@ TEST_F(KnobDrawingTest, HoverAndFocusShowTheStepButtonsWithTheHeldOnePressed)
     }
 }
 
+// Each step button shows its arrow picture whole: every inked pixel of
+// picture 535 (decrement) and 536 (increment) is drawn where the button places
+// the picture (its inside's centre less 2, 2), and none of them falls outside
+// the button's inside.
+struct SStepButtons
+{
+    char const* name;
+    int left, top, right, bottom; // the step buttons' rectangle in the control
+    bool stacked;                 // a slider's: increment above decrement
+};
+
+void PrintTo(SStepButtons const& s, std::ostream* out)
+{
+    *out << s.name;
+}
+
+class KnobStepArrowTest : public KnobDrawingTest, public testing::WithParamInterface<SStepButtons>
+{
+protected:
+    CPnlKnobSliderABC* MakeControl(std::string const& name)
+    {
+        if (name == "big")
+            return Make<CPnlBigKnob>(fPanel.get(), 20, 20);
+        if (name == "medium")
+            return Make<CPnlMediumKnob>(fPanel.get(), 20, 20);
+        if (name == "small")
+            return Make<CPnlSmallKnob>(fPanel.get(), 20, 20, true);
+        return Make<CPnlVerticalSlider>(fPanel.get(), 20, 20);
+    }
+};
+
+TEST_P(KnobStepArrowTest, BothArrowsAreDrawnWhole)
+{
+    SStepButtons const& s = GetParam();
+    CPnlKnobSliderABC* k = MakeControl(s.name);
+    k->SetMaxVal(127);
+    NSRecordingPanel::Control(k).fValue = 64;
+    k->MouseEntered();
+    k->UpdateGraphics();
+    Update();
+    const int l = k->GetRect().fLeft + s.left, t = k->GetRect().fTop + s.top;
+    const int w = s.right - s.left, h = s.bottom - s.top;
+    struct SButton
+    {
+        int left, top, right, bottom;
+        NSVostrane::u32 picture;
+    };
+    std::vector<SButton> buttons;
+    if (s.stacked)
+        buttons = {{l, t, l + w, t + h / 2 + 1, 536},
+                   {l, t + h / 2, l + w, t + h / 2 + h / 2 + 1, 535}};
+    else
+        buttons = {{l, t, l + w / 2 + 1, t + h, 535},
+                   {l + w / 2, t, l + w / 2 + w / 2 + 1, t + h, 536}};
+    for (SButton const& b : buttons)
+    {
+        SCOPED_TRACE(testing::Message() << "picture " << b.picture);
+        CABCBitmap const* picture = CABCCanvas::GetCachedBitmap(TBitmapID(b.picture, 1));
+        ASSERT_NE(picture, nullptr);
+        const int il = b.left + 1, it = b.top + 1, ir = b.right - 1, ib = b.bottom - 1;
+        const int x0 = il + (ir - il) / 2 - 2, y0 = it + (ib - it) / 2 - 2;
+        const u8* key =
+            picture->GetPixelPtr() + std::size_t(picture->GetHeight() - 1) * picture->GetRowBytes();
+        int inked = 0;
+        for (int py = 0; py < picture->GetHeight(); ++py)
+            for (int px = 0; px < picture->GetWidth(); ++px)
+            {
+                const u8* p =
+                    picture->GetPixelPtr() + std::size_t(py) * picture->GetRowBytes() + 4 * px;
+                if (p[1] == key[1] && p[2] == key[2] && p[3] == key[3])
+                    continue;
+                ++inked;
+                const int x = x0 + px, y = y0 + py;
+                EXPECT_TRUE(x >= il && x < ir && y >= it && y < ib)
+                    << "the arrow's pixel " << px << ", " << py << " lies outside the button";
+                const SRgb8 c = At(x, y);
+                EXPECT_EQ(std::tie(c.r, c.g, c.b), std::tie(p[1], p[2], p[3]))
+                    << "the arrow's pixel " << px << ", " << py << " is not drawn";
+            }
+        EXPECT_GT(inked, 0) << "the picture shows nothing";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, KnobStepArrowTest,
+                         testing::Values(SStepButtons{"big", 1, 18, 22, 27, false},
+                                         SStepButtons{"medium", 1, 16, 22, 25, false},
+                                         SStepButtons{"small", 0, 14, 21, 23, false},
+                                         SStepButtons{"slider", 0, 46, 11, 63, true}),
+                         testing::PrintToStringParamName());
+
 TEST_F(KnobDrawingTest, SlidersDrawTheirHandleAtTheValue)
 {
     struct SCase
