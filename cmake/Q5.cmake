@@ -96,13 +96,27 @@ function(q5_sees_platform out)
   set(${out} FALSE PARENT_SCOPE)
 endfunction()
 
-# q5_test(NAME [LINK lib...] [SOURCES extra...])
+# q5_test(NAME [LINK lib...] [SOURCES extra...] [STANDALONE file...])
 # One GoogleTest executable of every .cpp in the calling folder, plus the
 # extra sources (fakes). Its tests run one process per suite.
+# The sources compile in unity batches: most of a test source's cost is the
+# headers it shares with its neighbours, read once per batch instead of once
+# per file. The file-local names of sources that share a batch must not
+# clash; a source whose names do is listed STANDALONE and compiles alone.
 function(q5_test name)
-  cmake_parse_arguments(ARG "" "" "LINK;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LINK;SOURCES;STANDALONE" ${ARGN})
   file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${found} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  foreach(source ${ARG_STANDALONE})
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${source})
+      message(FATAL_ERROR "${name}: STANDALONE ${source} is not in this folder")
+    endif()
+    set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
+  # In a batch a source is an included file: a class of one source with a
+  # member of an unnamed namespace's type is no fault there.
+  target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE
     Q5_SOURCE_DIR="${PROJECT_SOURCE_DIR}" Q5_BINARY_DIR="${PROJECT_BINARY_DIR}")

@@ -42,10 +42,10 @@ using NSFile_V7::kVoiceArea;
 using NSVostrane::s16;
 using NSVostrane::u8;
 
-// The attack/decay envelope: eight parameters, three inputs, three outputs,
-// six rows high, valid in every area. The poly input is valid in the FX area
+// The four-tap delay: nine parameters, five inputs, five outputs, six rows
+// high, valid in every area. The poly input is valid in the FX area
 // only.
-constexpr u8 kEnv = 84;
+constexpr u8 kDelay4 = 175;
 constexpr u8 kFxOnly = 127;
 
 // A catalogue type of each height the cases use (valid in every area).
@@ -62,7 +62,7 @@ u8 TypeOfHeight(u8 rows)
     case 10:
         return 25;
     default:
-        return kEnv;
+        return kDelay4;
     }
 }
 
@@ -204,18 +204,18 @@ TEST_F(InsertionTest, CutDropsModulesTheTargetMayNotHoldAndEmptiesAFullMerge)
         {"64 and 64 make 128: cut", {}, 64, 64, kVoiceArea, {}, 0},
         {"64 and 63 make 127: kept", {}, 64, 63, kVoiceArea, {}, 64},
         {"an FX-only type is dropped for the voice area",
-         {kFxOnly, kEnv},
+         {kFxOnly, kDelay4},
          0,
          2,
          kVoiceArea,
-         {kEnv},
+         {kDelay4},
          0},
         {"an FX-only type stays for the FX area",
-         {kFxOnly, kEnv},
+         {kFxOnly, kDelay4},
          0,
          2,
          kFXArea,
-         {kFxOnly, kEnv},
+         {kFxOnly, kDelay4},
          0},
     };
     for (SCutCase const& c : cases)
@@ -226,7 +226,7 @@ TEST_F(InsertionTest, CutDropsModulesTheTargetMayNotHoldAndEmptiesAFullMerge)
         for (u8 type : c.fBlockTypes)
             block.push_back(MakeModule({id++, 0, 0}, type));
         for (std::size_t n = 0; n < c.fMoreBlockModules; ++n)
-            block.push_back(MakeModule({id++, 0, 0}, kEnv));
+            block.push_back(MakeModule({id++, 0, 0}, kDelay4));
         CPatchData target(CPatchData::kOwnsModules, c.fTargetContext);
         for (std::size_t n = 0; n < c.fTargetModules; ++n)
             target.push_back(MakeModule({static_cast<u8>(n + 1), 1, 0}));
@@ -237,7 +237,7 @@ TEST_F(InsertionTest, CutDropsModulesTheTargetMayNotHoldAndEmptiesAFullMerge)
         for (CModule const* module : block)
             kept.push_back(module->GetType());
         std::vector<u8> expected = c.fKeptTypes;
-        expected.insert(expected.end(), c.fMoreKept, kEnv);
+        expected.insert(expected.end(), c.fMoreKept, kDelay4);
         EXPECT_EQ(kept, expected);
     }
 }
@@ -320,9 +320,9 @@ TEST_F(InsertionTest, EachModuleTakesTheTargetsFreeNumberForItsName)
         CPatchData target(CPatchData::kOwnsModules, kVoiceArea);
         u8 id = 1;
         for (std::string const& name : c.fTarget)
-            target.push_back(MakeModule({id++, 0, 0}, kEnv, name));
+            target.push_back(MakeModule({id++, 0, 0}, kDelay4, name));
         CPatchData block(CPatchData::kOwnsModules, kVoiceArea);
-        block.push_back(MakeModule({1, 0, 0}, kEnv, c.fName));
+        block.push_back(MakeModule({1, 0, 0}, kDelay4, c.fName));
 
         block.AdjustModuleNamesFor(target);
 
@@ -750,7 +750,7 @@ TEST_F(InsertionTest, KeepSelectionOnlyAndRemoveModuleIfTypePresentIn)
     std::unique_ptr<CPatchData> other = MakeContent({{7, 4, 0}});
     block->RemoveModuleIfTypePresentIn(*other, kFxOnly);
     EXPECT_EQ(block->size(), 2u);
-    block->RemoveModuleIfTypePresentIn(*other, kEnv);
+    block->RemoveModuleIfTypePresentIn(*other, kDelay4);
     EXPECT_EQ(Positions(*block), (TPositions{{3, 0, 2}}));
 }
 
