@@ -1,6 +1,7 @@
 // No label runs past its control. Each subject (a module type's panel on a
 // patch canvas; a floating window, the patch window or the main toolbar over
-// a patch; a modal dialog, from its own loop) is drawn whole while the
+// a patch; a dialog, from the loop that runs it: its own for a modal one, the
+// application's for the options) is drawn whole while the
 // platform's text observer records every line of text as it is set, with the
 // box its ink covers and whether wrapping left part of it out. Each line
 // belongs to the innermost view its ink's centre lies in, and must lie
@@ -38,6 +39,7 @@
 #include "tests/support/CModalDialogDriver.h"
 #include "tests/support/CPatchWindowHost.h"
 #include "tests/support/CTestMainToolbar.h"
+#include "tests/support/FindOpenWindow.h"
 #include "tests/support/OpenTestWindow.h"
 
 #include <gtest/gtest.h>
@@ -64,15 +66,17 @@ struct SSubject
     // fToolbar the main toolbar.
     std::function<NSVostrane::CABCWindow*()> fOpen;
     bool fToolbar = false;
-    // A modal dialog, checked from its own loop, then closed.
-    enum class EModal
+    // A dialog, checked at the first idle pass of the loop that runs it
+    // (its own for a modal one; the application's for the options, which do
+    // not block), then closed.
+    enum class EDialog
     {
         kNone,
         kOptions,
         kAbout,
         kMIDIControllers
     };
-    EModal fModal = EModal::kNone;
+    EDialog fDialog = EDialog::kNone;
 };
 
 void PrintTo(SSubject const& s, std::ostream* out)
@@ -188,9 +192,11 @@ protected:
     static void Check(NSVostrane::CABCWindow const& window,
                       std::vector<NSPlatform::STextRun> const& runs);
 
-    // The dialog drawn and checked at the first pass of its loop, then
-    // closed.
-    template <class TDialog> void CheckModalRun(std::function<void()> const& run)
+    // The dialog that `open` shows drawn and checked at the first idle pass
+    // that finds it open, then closed. A modal dialog's own loop makes those
+    // passes before `open` returns; a dialog that does not block is left to
+    // the application's loop, driven here until the dialog is gone.
+    template <class TDialog> void CheckDialog(std::function<void()> const& open)
     {
         bool checked = false;
         NSTestSupport::CModalDialogDriver<TDialog> driver(
@@ -209,24 +215,32 @@ protected:
                  checked = true;
                  dialog.TryClosing();
              }});
-        run();
+        open();
+        for (int pass = 0; pass < kMaxPasses && NSTestSupport::FindOpenWindow<TDialog>() != nullptr;
+             ++pass)
+            Pump();
         EXPECT_TRUE(checked) << "the dialog was not seen open";
+        EXPECT_EQ(NSTestSupport::FindOpenWindow<TDialog>(), nullptr) << "the dialog stayed open";
     }
+    // Passes of the application's loop a dialog that does not block is
+    // given to be checked and closed: a few are enough.
+    static constexpr int kMaxPasses = 200;
 
-    void CheckModal(SSubject::EModal modal)
+    void CheckDialogOf(SSubject::EDialog dialog)
     {
-        switch (modal)
+        switch (dialog)
         {
-        case SSubject::EModal::kNone:
+        case SSubject::EDialog::kNone:
             return;
-        case SSubject::EModal::kOptions:
-            CheckModalRun<CDialogOptions>([] { CDialogOptions::Run(); });
+        case SSubject::EDialog::kOptions:
+            // As the Options command shows it: the dialog does not block.
+            CheckDialog<CDialogOptions>([] { CDialogOptions::Run(); });
             return;
-        case SSubject::EModal::kAbout:
-            CheckModalRun<CDialogAbout>([] { CDialogAbout::Run(); });
+        case SSubject::EDialog::kAbout:
+            CheckDialog<CDialogAbout>([] { CDialogAbout::Run(); });
             return;
-        case SSubject::EModal::kMIDIControllers:
-            CheckModalRun<CDialogMIDIControl>(
+        case SSubject::EDialog::kMIDIControllers:
+            CheckDialog<CDialogMIDIControl>(
                 [this]
                 {
                     CDialogMIDIControl::TCtrl ctrl = MIDICtrl::kOff;
@@ -250,9 +264,9 @@ protected:
 TEST_P(LabelFitTest, NoLabelRunsPastItsControl)
 {
     SSubject const& s = GetParam();
-    if (s.fModal != SSubject::EModal::kNone)
+    if (s.fDialog != SSubject::EDialog::kNone)
     {
-        CheckModal(s.fModal);
+        CheckDialogOf(s.fDialog);
         return;
     }
     // A panel from its first drawing on, as it keeps a picture of its face
@@ -378,10 +392,10 @@ std::vector<SSubject> Subjects()
                                 }});
     subjects.push_back(SSubject{"WindowPatch", 0, {}});
     subjects.push_back(SSubject{"WindowMainToolbar", 0, {}, true});
-    subjects.push_back(SSubject{"DialogOptions", 0, {}, false, SSubject::EModal::kOptions});
-    subjects.push_back(SSubject{"DialogAbout", 0, {}, false, SSubject::EModal::kAbout});
+    subjects.push_back(SSubject{"DialogOptions", 0, {}, false, SSubject::EDialog::kOptions});
+    subjects.push_back(SSubject{"DialogAbout", 0, {}, false, SSubject::EDialog::kAbout});
     subjects.push_back(
-        SSubject{"DialogMIDIControllers", 0, {}, false, SSubject::EModal::kMIDIControllers});
+        SSubject{"DialogMIDIControllers", 0, {}, false, SSubject::EDialog::kMIDIControllers});
     return subjects;
 }
 

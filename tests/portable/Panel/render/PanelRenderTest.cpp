@@ -5,6 +5,7 @@
 // canvas; the morph strip; and the arpeggiator's settings panel.
 
 #include "Vostrane/Core/images/CABCBitmap.h"
+#include "Vostrane/Core/images/TBitmapID.h"
 #include "gui/Color.h"
 #include "gui/PatchWindow/CPatchBackground.h"
 #include "gui/morph/CMorphContainer.h"
@@ -136,6 +137,23 @@ protected:
         return false;
     }
     NSPlatform::SColor OnPanel(int x, int y) const { return Pixel(kMargin + x, kMargin + y); }
+    // What the window shows at (x, y) of the panel where no panel draws:
+    // inside the canvas its tile (the framework's, counted from the content
+    // origin, as the canvas draws it), outside it the backdrop's white.
+    NSPlatform::SColor AroundPanel(int x, int y) const
+    {
+        const int wx = kMargin + x, wy = kMargin + y;
+        const NSVostrane::CLocalRect area = fCanvas->GetRect();
+        if (wx < area.fLeft || wx >= area.fRight || wy < area.fTop || wy >= area.fBottom)
+            return Of(NSVostrane::CRGBColor::kWhite);
+        NSVostrane::CABCBitmap const* tile =
+            fApp->GetBitmap(nullptr, NSVostrane::TBitmapID(CPatchBackground::kDefaultTileBitmap));
+        const NSVostrane::CLocalRect inner = fCanvas->GetInnerRect();
+        const int tx = (wx - inner.fLeft) % CPatchBackground::kTileSize;
+        const int ty = (wy - inner.fTop) % CPatchBackground::kTileSize;
+        const u8* p = tile->GetPixelPtr() + std::size_t(ty) * tile->GetRowBytes() + 4 * tx;
+        return NSPlatform::SColor::FromBytes(p[1], p[2], p[3]);
+    }
 
     // The item lies at the layout's place and, when it draws itself, is
     // drawn over the picture.
@@ -186,11 +204,18 @@ TEST_P(GenericPanelRenderTest, ThePanelShowsItsTintedPictureAndItsItemsAtTheirPl
     auto const* builder = dynamic_cast<CMBGeneric const*>(fFactory->GetModuleBuilder(s.fType));
     ASSERT_NE(builder, nullptr);
 
-    // The frame: the panel at its column and row, its picture's light bevel
-    // at the top left, the dark one at the bottom right, the canvas around.
+    // The frame: the panel at its column and row, of its layout's size, its
+    // picture's light bevel at the top left, the dark one at the bottom
+    // right, the canvas around. A canvas placed with its corner moved draws
+    // all of itself, as a patch window's does, so right outside the panel
+    // the window shows the canvas's tile (the backdrop's white where the
+    // canvas begins at the panel's edge, at column 0). Those pixels differ
+    // from the bevels: a panel drawn one pixel too large fails here.
     const int w = CPanel::kWidthQuant, h = panel.GetHeight() * CPanel::kHeightQuant;
     EXPECT_EQ(panel.GetAbsRect().fLeft, s.fColumn * 256);
     EXPECT_EQ(panel.GetAbsRect().fTop, s.fRow * 15);
+    EXPECT_EQ(panel.GetRect().GetWidth(), w);
+    EXPECT_EQ(panel.GetRect().GetHeight(), h);
     const NSVostrane::CRGBColor tint = CPanel::MapPanelColorToRBGColor(s.fColor);
     const NSPlatform::SColor light = Of(NSVostrane::CRGBColor(
         static_cast<NSVostrane::u16>(Tinted(0xE6, tint.MacGetRGBColor().red) << 8),
@@ -203,9 +228,12 @@ TEST_P(GenericPanelRenderTest, ThePanelShowsItsTintedPictureAndItsItemsAtTheirPl
     EXPECT_EQ(OnPanel(0, h / 2), light);
     EXPECT_EQ(OnPanel(w - 1, h / 2), dark);
     EXPECT_EQ(OnPanel(w / 2, h - 1), dark);
-    EXPECT_EQ(OnPanel(-1, h / 2), Of(NSVostrane::CRGBColor::kWhite));
-    EXPECT_EQ(OnPanel(w, h / 2), Of(NSVostrane::CRGBColor::kWhite));
-    EXPECT_EQ(OnPanel(w / 2, h), Of(NSVostrane::CRGBColor::kWhite));
+    ASSERT_NE(AroundPanel(-1, h / 2), light);
+    ASSERT_NE(AroundPanel(w, h / 2), dark);
+    ASSERT_NE(AroundPanel(w / 2, h), dark);
+    EXPECT_EQ(OnPanel(-1, h / 2), AroundPanel(-1, h / 2));
+    EXPECT_EQ(OnPanel(w, h / 2), AroundPanel(w, h / 2));
+    EXPECT_EQ(OnPanel(w / 2, h), AroundPanel(w / 2, h));
     // The picture between the items: the tinted grey of its row.
     for (int y : {h / 2, h - 3})
     {
