@@ -66,7 +66,9 @@ CPatchView::CPatchView(CPatch* patch, CGlobalRect const* frame)
                                kDefaultClientWidth,
                                static_cast<NSVostrane::s16>(kDefaultClientHeight + menuBand));
     const CGlobalRect place = NSVostrane::CDocumentPlacement::Current().Hold(wanted);
-    SetPositionRecommendedByClass(&place);
+    // The frame it was left with, also where the window manager frames it
+    // only once it shows.
+    PositionKeepingFrame(&place);
     if (CPrefManager::gPrefManager != nullptr &&
         CPrefManager::gPrefManager->fData.fMaximizePatchWindows)
         MaximizeWindow();

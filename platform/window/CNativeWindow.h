@@ -100,6 +100,10 @@ public:
     // The frame around the content as the desktop draws it; all 0 for
     // frameless kinds and where the desktop does not tell.
     virtual SFrameWidths FrameWidths() const = 0;
+    // Shown, and a window manager that frames windows of its kind has not
+    // told its frame yet (it tells it some time after the window shows):
+    // its outer frame is not known.
+    virtual bool IsAwaitingFrame() const { return false; }
     // Moves and sizes the content area; the size is held to the size limits.
     // A new size gives a new surface: the old pixels are kept at the top-left
     // and what is uncovered joins the update region. A strip takes the top
@@ -184,6 +188,8 @@ private:
     CNativeWindow* fHost = nullptr;
     // A strip's top below its host's top.
     int fStripTop = 0;
+    // The frame widths last reported to the program (kFramed).
+    SFrameWidths fReportedFrame;
     std::vector<CNativeWindow*> fStrips;
     // The content with the strips over it, while the window hosts any.
     std::unique_ptr<CSurface> fComposed;

@@ -44,7 +44,11 @@ bool CWindowSystem::Owns(const CNativeWindow* window) const
 std::unique_ptr<CNativeWindow> CWindowSystem::NewWindow(const SWindowSpec& spec)
 {
     if (spec.kind != EWindowKind::kToolbar)
-        return PlatformNewWindow(spec);
+    {
+        std::unique_ptr<CNativeWindow> window = PlatformNewWindow(spec);
+        window->fReportedFrame = window->FrameWidths();
+        return window;
+    }
     if (!Owns(spec.host) || spec.host->IsStrip())
         throw XWindowSystemError("A strip needs a window of the program to show it.");
     return std::make_unique<CStripWindow>(*this, spec);
@@ -333,7 +337,22 @@ void CWindowSystem::PumpAll()
         Deliver(quit);
     }
     PumpInput();
+    ReportFrameChanges();
     CheckSuspend();
+}
+
+void CWindowSystem::ReportFrameChanges()
+{
+    for (CNativeWindow* window : fOrder)
+    {
+        if (window->IsStrip())
+            continue;
+        const SFrameWidths told = window->FrameWidths();
+        if (told == window->fReportedFrame)
+            continue;
+        window->fReportedFrame = told;
+        PushWindowChange(window, EWindowChange::kFramed);
+    }
 }
 
 // ---- Events

@@ -182,6 +182,10 @@ private:
     void WindowHidden(CNativeWindow* window);
 
     void PumpAll();
+    // A window manager tells a window's frame late (on X11, its frame
+    // extents follow the window's first showing): each change of a window's
+    // `FrameWidths` since the last pump is reported as kFramed.
+    void ReportFrameChanges();
     void MoveToFront(CNativeWindow* window);
     void Activate(CNativeWindow* window);
     void FocusGained(CNativeWindow* window);

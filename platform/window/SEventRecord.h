@@ -14,10 +14,12 @@ class CNativeWindow;
 enum class EWindowChange : std::uint8_t
 {
     kNone,
-    kMoved,   // the user moved it; `ClientBounds()` holds the new place
-    kResized, // the user resized it; the size was held to the window's limits
-              // and its surface already has the new size
-    kCloseBox // the user pressed the window manager's close button
+    kMoved,    // the user moved it; `ClientBounds()` holds the new place
+    kResized,  // the user resized it; the size was held to the window's limits
+               // and its surface already has the new size
+    kCloseBox, // the user pressed the window manager's close button
+    kFramed    // the window manager told a new frame around the same content
+               // (`FrameWidths()`): the outer frame changed, the content not
 };
 
 // Modifier word of event records and of `CWindowSystem::CurrentKeyModifiers`.

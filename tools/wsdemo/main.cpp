@@ -77,6 +77,8 @@ const char* ChangeName(EWindowChange change)
         return "resized";
     case EWindowChange::kCloseBox:
         return "close box";
+    case EWindowChange::kFramed:
+        return "framed";
     }
     return "?";
 }

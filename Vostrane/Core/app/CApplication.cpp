@@ -473,6 +473,12 @@ void CApplication::AddOpenDocumentRequestNone()
 
 void CApplication::PollForDragNDropDocuments()
 {
+    // Documents are placed below the main window's outer frame
+    // (CDocumentPlacement): while the window manager has not told that frame
+    // yet, as at the start, the requests wait for it.
+    if (fMainWindow != nullptr && fMainWindow->GetNative() != nullptr &&
+        fMainWindow->GetNative()->IsAwaitingFrame())
+        return;
     while (!fOpenDocumentRequestList.empty())
     {
         const std::unique_ptr<COpenDocumentRequest> request =
@@ -857,6 +863,9 @@ void CApplication::MacHandleWindowChange(const SEventRecord* event)
         return;
     case NSPlatform::EWindowChange::kCloseBox:
         w->TryClosing();
+        return;
+    case NSPlatform::EWindowChange::kFramed:
+        w->MacNativeWindowFramed();
         return;
     case NSPlatform::EWindowChange::kNone:
         return;

@@ -215,7 +215,8 @@ public:
     }
     // Serves the queue, oldest first. A request whose opening throws is
     // dropped and the serving stops; the rest wait for the next call.
-    // Idle calls it while the event loop runs.
+    // Idle calls it while the event loop runs. Nothing is served while the
+    // main window waits for the window manager to tell its frame.
     void PollForDragNDropDocuments();
     void DisposeDocumentRequestList();
 

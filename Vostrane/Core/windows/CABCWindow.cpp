@@ -1041,6 +1041,15 @@ void CABCWindow::PositionSubViews()
     fRootGroupView->Position(&inner);
 }
 
+void CABCWindow::PositionKeepingFrame(const CGlobalRect* frame)
+{
+    const CGlobalRect wanted = *frame;
+    const CGlobalRect held = HeldToSizeLimits(wanted);
+    PositionNative(&held);
+    if (fNativeWindow && !IsFrameKnown())
+        fKeptFrame = wanted;
+}
+
 void CABCWindow::PositionNative(const CGlobalRect* frame)
 {
     if (!fNativeWindow)
@@ -1056,6 +1065,7 @@ void CABCWindow::PositionNative(const CGlobalRect* frame)
     const bool move = frame->fLeft != currentFrame.fLeft || frame->fTop != currentFrame.fTop;
     if (!resize && !move)
         return;
+    fKeptFrame.reset();
     CGlobalRect target = current;
     if (move)
         target.Position(wanted.fLeft, wanted.fTop);
@@ -1232,10 +1242,61 @@ void CABCWindow::MacNativeWindowMoved()
     // keyboard capture of the floating windows.
     CFloaterWindow::EndFloaterKeyboardCapture();
     SyncPort();
+    const bool framed = IsFrameKnown();
     // The window manager frames a window once it shows it: its frame is
     // known from its first move on.
     MacStoreWindowBorderThickness();
+    if (fKeptFrame)
+    {
+        // A move while the window awaits its frame is the framing itself;
+        // the frame told with it is the moment to take the kept frame.
+        if (fNativeWindow && fNativeWindow->IsAwaitingFrame())
+            return;
+        if (!framed && IsFrameKnown())
+        {
+            TakeKeptFrame();
+            return;
+        }
+        fKeptFrame.reset();
+    }
     MacAvoidIllegalWindowPositions();
+}
+
+void CABCWindow::MacNativeWindowFramed()
+{
+    SyncPort();
+    MacStoreWindowBorderThickness();
+    if (fKeptFrame)
+        TakeKeptFrame();
+}
+
+bool CABCWindow::IsFrameKnown() const
+{
+    return fLeftWidth != 0 || fTopWidth != 0 || fRightWidth != 0 || fBottomWidth != 0;
+}
+
+void CABCWindow::TakeKeptFrame()
+{
+    const CGlobalRect kept = *fKeptFrame;
+    const CGlobalRect held = HeldToSizeLimits(kept);
+    Position(&held);
+    fKeptFrame.reset();
+}
+
+CGlobalRect CABCWindow::HeldToSizeLimits(const CGlobalRect& frame)
+{
+    CGlobalRect client;
+    FrameToClient(&frame, &client);
+    s16 minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
+    GetMinMaxSize(&minWidth, &minHeight, &maxWidth, &maxHeight);
+    client.fRight = static_cast<s16>(
+        client.fLeft + std::clamp<int>(client.GetWidth(), minWidth, std::max(minWidth, maxWidth)));
+    client.fBottom =
+        static_cast<s16>(client.fTop + std::clamp<int>(client.GetHeight(), minHeight,
+                                                       std::max(minHeight, maxHeight)));
+    CGlobalRect held;
+    ClientToFrame(&client, &held);
+    return held;
 }
 
 void CABCWindow::MacNativeWindowResized()

@@ -12,6 +12,7 @@
 
 #include <concepts>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace NSPlatform
@@ -288,6 +289,17 @@ public:
     void GetDefaultScrollbarPositions(CLocalRect* horizontal, CLocalRect* vertical) const;
     void PositionNative(const CGlobalRect* frame);
     void SetPositionRecommendedByClass(const CGlobalRect* frame) { PositionNative(frame); }
+    // Places the window at an outer frame it is to have exactly (a place
+    // the user left it at), its content's size held to GetMinMaxSize (its
+    // top-left kept): while the window manager has told no frame for it yet,
+    // the frame is kept and taken again once it does (at the framing's move
+    // or MacNativeWindowFramed), so that the frame, not the content, ends
+    // where it was. Another positioning, or a move of the framed window,
+    // drops the kept frame.
+    void PositionKeepingFrame(const CGlobalRect* frame);
+    // Whether the window's frame widths are known (a frameless window's, or
+    // one the window manager has not told yet, are all 0).
+    bool IsFrameKnown() const;
     void SetCenterPositionRecommendedByClass();
     CGlobalRect SuggestCenterPositionFrame(s16 width, s16 height) const;
     CGlobalRect SuggestCenterPositionClient(s16 width, s16 height) const;
@@ -317,6 +329,9 @@ public:
     // checks and the layout follow.
     void MacNativeWindowMoved();
     void MacNativeWindowResized();
+    // The window manager told a new frame around the window: the frame
+    // widths follow, and a kept frame (PositionKeepingFrame) is taken.
+    void MacNativeWindowFramed();
     // A local point to global coordinates and back.
     void MacLocalToGlobal(s16 x, s16 y, s16* gx, s16* gy) const;
     void MacGlobalToLocal(s16 x, s16 y, s16* lx, s16* ly) const;
@@ -355,6 +370,12 @@ protected:
     s16 fBottomWidth = 0;
 
 private:
+    // The frame PositionKeepingFrame keeps until the window is framed.
+    std::optional<CGlobalRect> fKeptFrame;
+    void TakeKeptFrame();
+    // The frame around the content of `frame` held to GetMinMaxSize.
+    CGlobalRect HeldToSizeLimits(const CGlobalRect& frame);
+
     friend class CCanvasToWindowLink;
 
     void MakeNative(int kind, const char* title, bool closeBox, bool resizable);

@@ -3,6 +3,7 @@
 #include "Vostrane/Core/app/CApplication.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
 #include "platform/draw/CScreens.h"
+#include "platform/window/CNativeWindow.h"
 
 #include <algorithm>
 
@@ -11,7 +12,7 @@ namespace NSVostrane
 
 CDocumentPlacement::CDocumentPlacement(const CGlobalRect& workArea,
                                        const std::optional<CGlobalRect>& mainFrame)
-    : fRoom(workArea)
+    : fWorkArea(workArea), fRoom(workArea)
 {
     // Along the top: the main window's frame holds the work area's top edge
     // and overlaps it across.
@@ -35,9 +36,10 @@ CDocumentPlacement CDocumentPlacement::Current()
     if (const CABCWindow* window = app != nullptr ? app->GetMainWindow() : nullptr;
         window != nullptr && window->IsShown())
     {
-        CGlobalRect frame;
-        window->GetFrameRect(&frame);
-        mainFrame = frame;
+        // The frame as the window manager tells it now: the window hears of
+        // a new frame only at its next event.
+        const NSPlatform::SRect frame = window->GetNative()->FrameBounds();
+        mainFrame = CGlobalRect(frame.left, frame.top, frame.right, frame.bottom);
     }
     return CDocumentPlacement(CGlobalRect(static_cast<s16>(work.left), static_cast<s16>(work.top),
                                           static_cast<s16>(work.right),

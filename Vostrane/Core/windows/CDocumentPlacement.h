@@ -27,11 +27,13 @@ public:
     static CDocumentPlacement Current();
 
     const CGlobalRect& Room() const { return fRoom; }
+    const CGlobalRect& WorkArea() const { return fWorkArea; }
     // The frame cut to the room's size (its top-left kept) and then moved
     // into the room, as little as it takes.
     CGlobalRect Hold(const CGlobalRect& frame) const;
 
 private:
+    CGlobalRect fWorkArea;
     CGlobalRect fRoom;
 };
 

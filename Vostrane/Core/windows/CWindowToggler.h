@@ -17,7 +17,8 @@
 //   static void WriteClosePosition(const CGlobalRect&);
 //   a default constructor and the virtual GetMinMaxSize.
 // A saved rectangle is used only when it fits the main screen and the size
-// limits (CWindowTogglerPlacement); a negative top is allowed.
+// limits (CWindowTogglerPlacement); a negative top is allowed, and the title
+// bar is brought inside the work area.
 //
 // Ownership: the window list owns the window; the class-wide pointer
 // observes it. Main thread only.

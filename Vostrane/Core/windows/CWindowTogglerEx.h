@@ -17,7 +17,8 @@
 //   static void WriteClosePosition(const CGlobalRect&);
 //   a default constructor and the virtual GetMinMaxSize.
 // A saved rectangle is used only when its top is not negative and it fits
-// the main screen and the size limits (CWindowTogglerPlacement).
+// the main screen and the size limits, its title bar brought inside the work
+// area (CWindowTogglerPlacement).
 //
 // Ownership: the window list owns the window; the class-wide pointer
 // observes it. Main thread only.

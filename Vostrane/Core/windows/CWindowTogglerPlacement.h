@@ -7,10 +7,14 @@
 #include <memory>
 #include <utility>
 
-// Where a window toggler puts a window it has just made: at the rectangle
-// saved in the preferences when that still fits the main screen and the
-// window's size limits, else at the window's default position. Main thread
-// only.
+// Where a window toggler puts a window it has just made: at the frame
+// rectangle saved in the preferences when that still fits the main screen
+// and the window's size limits, moved as little as it takes to bring its
+// title bar on the work area (TitleBarInside); else at the window's default
+// position, moved down clear of the main window's outer frame where it would
+// lie over it. The saved frame is the outer frame the window ends with, also
+// where the window manager tells the frame only after the window shows
+// (CABCWindow::PositionKeepingFrame). Main thread only.
 namespace NSVostrane
 {
 
@@ -25,9 +29,21 @@ public:
                                   s16 minWidth, s16 minHeight, s16 maxWidth, s16 maxHeight,
                                   bool allowNegativeTop);
 
-    // Places the hidden window (SetPositionRecommendedByClass) with the
-    // saved frame rectangle, or else with the default client rectangle,
-    // judged against the window's GetMinMaxSize and the main screen.
+    // The frame moved as little as it takes to bring its title bar (its top
+    // `titleHeight` pixels, at least one) on the work area: the bar's whole
+    // height inside it, and its middle, so that at least half its width
+    // shows.
+    static CGlobalRect TitleBarInside(const CGlobalRect& frame, s16 titleHeight,
+                                      const CGlobalRect& workArea);
+    // The frame moved down to the room's top (CDocumentPlacement::Room: the
+    // work area below the main window) where it lies above it; its bottom
+    // then cut to the room's, but not below `minHeight`.
+    static CGlobalRect ClearOfMainWindow(const CGlobalRect& frame, const CGlobalRect& room,
+                                         s16 minHeight);
+
+    // Places the hidden window with the saved frame rectangle, or else with
+    // the default client rectangle, judged against the window's
+    // GetMinMaxSize and the main screen (see above).
     static void Place(CABCWindow* window, const CGlobalRect& savedFrame,
                       const CGlobalRect& defaultClient, bool allowNegativeTop);
 

@@ -8,15 +8,36 @@ namespace NSPlatform
 {
 
 CHeadlessWindow::CHeadlessWindow(CHeadlessWindowSystem& system, const SWindowSpec& spec)
-    : CNativeWindow(system, spec)
+    : CNativeWindow(system, spec),
+      fFraming(system.IsLateFraming() ? EFraming::kUnframed : EFraming::kFramed)
 {
     fPresented = std::make_unique<CSurface>(Surface().Width(), Surface().Height(), 32,
                                             system.PresentedBlocks());
 }
 
+CHeadlessWindow::~CHeadlessWindow()
+{
+    static_cast<CHeadlessWindowSystem&>(System()).ForgetFraming(this);
+}
+
 SFrameWidths CHeadlessWindow::FrameWidths() const
 {
+    if (fFraming != EFraming::kFramed)
+        return SFrameWidths{};
     return static_cast<const CHeadlessWindowSystem&>(System()).FrameWidthsOf(Kind());
+}
+
+bool CHeadlessWindow::IsAwaitingFrame() const
+{
+    return IsShown() && fFraming != EFraming::kFramed &&
+           static_cast<const CHeadlessWindowSystem&>(System()).FrameWidthsOf(Kind()) !=
+               SFrameWidths{};
+}
+
+void CHeadlessWindow::PlatformShow(bool shown)
+{
+    if (shown && fFraming == EFraming::kUnframed)
+        static_cast<CHeadlessWindowSystem&>(System()).AwaitFraming(this);
 }
 
 void CHeadlessWindow::PlatformSetSizeLimits(int minWidth, int, int maxWidth, int)

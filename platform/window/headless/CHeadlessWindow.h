@@ -14,13 +14,28 @@ class CHeadlessWindowSystem;
 //
 // Frame widths, like a plain desktop theme: document and modal windows have a
 // 22-pixel title bar and 1-pixel borders, floating windows a 16-pixel title
-// bar and 1-pixel borders, pop-ups and toolbars no frame.
+// bar and 1-pixel borders, pop-ups and toolbars no frame. On a desktop whose
+// window manager frames late (CHeadlessWindowSystem::SetLateFraming) a
+// window has no frame until it is first shown and framed.
 class CHeadlessWindow : public CNativeWindow
 {
 public:
     CHeadlessWindow(CHeadlessWindowSystem& system, const SWindowSpec& spec);
+    ~CHeadlessWindow() override;
 
     SFrameWidths FrameWidths() const override;
+    bool IsAwaitingFrame() const override;
+
+    // The late window manager's steps (CHeadlessWindowSystem): the frame
+    // is drawn (the content moves), then told.
+    enum class EFraming
+    {
+        kUnframed,
+        kMoved,
+        kFramed
+    };
+    EFraming Framing() const { return fFraming; }
+    void SetFraming(EFraming framing) { fFraming = framing; }
 
     const CSurface& Presented() const { return *fPresented; }
     int PresentCount() const { return fPresentCount; }
@@ -29,7 +44,7 @@ public:
     int MaxWidth() const { return fMaxWidth; }
 
 private:
-    void PlatformShow(bool) override {}
+    void PlatformShow(bool shown) override;
     void PlatformSetTitle(const std::string&) override {}
     void PlatformSetBounds(const SRect&) override {}
     void PlatformSetSizeLimits(int minWidth, int, int maxWidth, int) override;
@@ -37,6 +52,7 @@ private:
 
     std::unique_ptr<CSurface> fPresented;
     int fPresentCount = 0;
+    EFraming fFraming;
     int fMinWidth = 1;
     int fMaxWidth = 32767;
 };

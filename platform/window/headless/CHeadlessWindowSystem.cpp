@@ -33,6 +33,43 @@ void CHeadlessWindowSystem::PumpInput()
         fScript.pop_front();
         Deliver(in);
     }
+    FrameShownWindows();
+}
+
+void CHeadlessWindowSystem::AwaitFraming(CHeadlessWindow* window)
+{
+    if (std::find(fFraming.begin(), fFraming.end(), window) == fFraming.end())
+        fFraming.push_back(window);
+}
+
+void CHeadlessWindowSystem::ForgetFraming(const CHeadlessWindow* window)
+{
+    std::erase(fFraming, window);
+}
+
+void CHeadlessWindowSystem::FrameShownWindows()
+{
+    const std::vector<CHeadlessWindow*> framing = fFraming;
+    for (CHeadlessWindow* window : framing)
+    {
+        if (window->Framing() == CHeadlessWindow::EFraming::kMoved)
+        {
+            window->SetFraming(CHeadlessWindow::EFraming::kFramed);
+            ForgetFraming(window);
+            continue;
+        }
+        // The frame's top-left where the content was asked to be (the
+        // north-west gravity of X11).
+        const SFrameWidths frame = FrameWidthsOf(window->Kind());
+        const SRect b = window->ClientBounds();
+        window->SetFraming(CHeadlessWindow::EFraming::kMoved);
+        SInputEvent moved;
+        moved.type = SInputEvent::EType::kMoved;
+        moved.window = window;
+        moved.position = SPoint{static_cast<std::int16_t>(b.top + frame.top),
+                                static_cast<std::int16_t>(b.left + frame.left)};
+        Deliver(moved);
+    }
 }
 
 void CHeadlessWindowSystem::WaitForInput(std::uint64_t until)

@@ -9,6 +9,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace NSPlatform
 {
@@ -20,6 +21,8 @@ namespace NSPlatform
 // manager moves and resizes and quit requests are scripted inputs like the
 // rest. The cursor, the pointer and the clipboard are plain state that tests
 // read; the bell counts its rings. Only one clock: the one given, observed.
+class CHeadlessWindow;
+
 class CHeadlessWindowSystem : public CWindowSystem
 {
 public:
@@ -52,6 +55,17 @@ public:
     // of the kind, made or to be made.
     void SetFrameWidths(EWindowKind kind, SFrameWidths widths);
     SFrameWidths FrameWidthsOf(EWindowKind kind) const;
+    // A window manager that frames a window only once it first shows it, as
+    // those of X11 do: until then the window has no frame. At the first
+    // pump after the showing it draws the frame where the content was asked
+    // to be (the content moves right and down by the frame's left and top
+    // widths; a move the program is told of), and at the next pump it tells
+    // the frame's widths. For the windows made from then on.
+    void SetLateFraming(bool late) { fLateFraming = late; }
+    bool IsLateFraming() const { return fLateFraming; }
+    // The late window manager's list of shown windows it has still to frame.
+    void AwaitFraming(CHeadlessWindow* window);
+    void ForgetFraming(const CHeadlessWindow* window);
 
     // The memory of the windows' presented copies (CHeadlessWindow): kept
     // apart from the shared cache, which the windows' own surfaces use, so
@@ -80,6 +94,9 @@ private:
     std::string PlatformClipboard() const override { return fClipboard; }
     void PlatformBeep() override { ++fBeeps; }
 
+    // One step of the late window manager for each window it frames.
+    void FrameShownWindows();
+
     struct SScripted
     {
         std::uint64_t at; // microseconds
@@ -96,6 +113,8 @@ private:
     std::string fClipboard;
     CNativeWindow* fLastSelected = nullptr;
     int fBeeps = 0;
+    bool fLateFraming = false;
+    std::vector<CHeadlessWindow*> fFraming;
     std::map<EWindowKind, SFrameWidths> fFrameWidths{
         {EWindowKind::kDocument, SFrameWidths{1, 22, 1, 1}},
         {EWindowKind::kModal, SFrameWidths{1, 22, 1, 1}},

@@ -175,6 +175,34 @@ SFrameWidths CSdlWindow::ExpectedFrameWidths() const
     return SFrameWidths{};
 }
 
+bool CSdlWindow::IsAwaitingFrame() const
+{
+    if (!IsShown() || !IsFramed(Kind()) || ToldFrameWidths() != SFrameWidths{})
+        return false;
+    const SX11Window x = X11WindowOf(fWindow);
+    if (x.display == nullptr)
+        return false;
+    const Atom supported = XInternAtom(x.display, "_NET_SUPPORTED", False);
+    const Atom extents = XInternAtom(x.display, "_NET_FRAME_EXTENTS", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(x.display, DefaultRootWindow(x.display), supported, 0, 4096, False,
+                           XA_ATOM, &type, &format, &count, &after, &data) != Success)
+        return false;
+    bool told = false;
+    if (data != nullptr && type == XA_ATOM && format == 32)
+    {
+        const auto* atoms = reinterpret_cast<const Atom*>(data);
+        for (unsigned long i = 0; i < count && !told; ++i)
+            told = atoms[i] == extents;
+    }
+    if (data != nullptr)
+        XFree(data);
+    return told;
+}
+
 bool CSdlWindow::IsFramed(EWindowKind kind)
 {
     switch (kind)

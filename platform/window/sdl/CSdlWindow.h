@@ -28,6 +28,10 @@ public:
     // The window manager's frame once it has framed the window; before, the
     // frame of a shown window of the same kind (see the source).
     SFrameWidths FrameWidths() const override;
+    // Shown and of a framed kind, on a desktop whose window manager tells
+    // frames (_NET_FRAME_EXTENTS in its _NET_SUPPORTED), which has told none
+    // for the window yet.
+    bool IsAwaitingFrame() const override;
 
     SDL_Window* SdlWindow() const { return fWindow; }
     // The program window of an SDL window, or null for one not ours.

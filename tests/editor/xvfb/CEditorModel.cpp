@@ -136,7 +136,7 @@ std::string CEditorModel::CategoryName(NSVostrane::u8 category)
     return categories[category].name;
 }
 
-void CEditorModel::WritePreferences(const std::string& configHome)
+void CEditorModel::WritePreferences(const std::string& configHome, bool openTextpad)
 {
     // The preferences folder is named after the running program: written
     // from here, it is moved to the editor's.
@@ -149,9 +149,11 @@ void CEditorModel::WritePreferences(const std::string& configHome)
         // The walk starts from the main window alone: the virtual keyboard,
         // which a first start opens, stays closed.
         prefs.fData.fKeyboardFloater.fOpenOnStart = false;
+        prefs.fData.fNotesDialog.fOpenOnStart = openTextpad;
         if (!prefs.SaveFile())
             throw std::runtime_error("the preferences were not written into " + configHome);
     }
+    std::filesystem::remove_all(std::filesystem::path(configHome) / "Q5Edit");
     for (const auto& folder : std::filesystem::directory_iterator(written))
         std::filesystem::rename(folder.path(), std::filesystem::path(configHome) / "Q5Edit");
     std::filesystem::remove(written);

@@ -71,8 +71,10 @@ public:
     static std::string CategoryName(NSVostrane::u8 category);
 
     // Writes the preferences file into the folder's program folder (as
-    // $XDG_CONFIG_HOME would place it) with knobs turned by vertical drags.
-    static void WritePreferences(const std::string& configHome);
+    // $XDG_CONFIG_HOME would place it) with knobs turned by vertical drags,
+    // in place of any there; with `openTextpad` the Textpad opens at the
+    // start, at its default place.
+    static void WritePreferences(const std::string& configHome, bool openTextpad = false);
 
     // The voice area of the document at the path.
     static SDocument Read(const std::string& path);

@@ -8,8 +8,12 @@
 // absolute pointer motion and one with relative motion; drag a cable from
 // the first module's output to the second's input; Ctrl+S, type a name in
 // the save dialog, Return; Ctrl+Q; start the editor again with the saved
-// document on its command line. The document, read by the editor's document
-// reader, must hold the two modules, both changed values and the cable.
+// document on its command line: the patch window comes below the main window,
+// both the main window and the patch window's menu bar visible. The document,
+// read by the editor's document reader, must hold the two modules, both
+// changed values and the cable. Last, the editor starts with the Textpad
+// open, the Textpad is dragged by its title bar, and after an end and a new
+// start it is where it was left, as large as it was.
 // Before saving, the splitter moves by the F and V keys and by its three
 // buttons, and the voice area shows its modules whenever it has the room.
 // Each step keeps a screenshot (OUTDIR/q5edit-e2e-NN.png) and checks that a
@@ -36,6 +40,7 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -155,6 +160,10 @@ private:
     bool DragKnob(const std::string& what, SPoint knob, bool relative);
     bool DragCable(SPoint from, SPoint to, int gapLeft, int gapRight);
     bool Save();
+    // With preferences that open the Textpad at the start: drags it by its
+    // title bar, ends the editor, starts it again and finds the Textpad
+    // where it was left, as large as it was. An empty text when it passed.
+    std::string TextpadComesBack(const char* editor);
     // F, V and the splitter's buttons, each move checked by the splitter's
     // place and by the voice area's picture: `panels` as shown at `at` before
     // (its modules) or not. Ends with the splitter where it was.
@@ -646,6 +655,24 @@ std::string CEndToEnd::Run(const char* editor)
             },
             kStartLimit))
         return fWalk.Problem();
+    if (!fWalk.Step("the main window and the patch window's menu bar both visible",
+                    [&]() -> std::string
+                    {
+                        const CX11Desktop::SPlace main = fDesktop.Find("Q5Edit");
+                        const CX11Desktop::SPlace patch = fDesktop.Find(kName);
+                        if (!main.IsFound() || !patch.IsFound())
+                            return "the main window or the patch window is missing";
+                        if (fDesktop.IsCovered(main.window, main.x, main.y, main.width,
+                                               main.height))
+                            return "a window lies over the main window and its toolbar";
+                        if (fDesktop.IsCovered(patch.window, patch.x, patch.y, patch.width,
+                                               CWalk::kMenuBarHeight))
+                            return "a window lies over the patch window's menu bar";
+                        return patch.y >= main.y + main.height
+                                   ? ""
+                                   : "the patch window is not below the main window";
+                    }))
+        return fWalk.Problem();
     if (again.Finish({}, "the editor ends on SIGTERM") != 0)
         return "the editor did not end cleanly on SIGTERM";
 
@@ -672,6 +699,81 @@ std::string CEndToEnd::Run(const char* editor)
                 document.modules[0].values[types[0].knobParam],
                 document.modules[1].values[types[1].knobParam], types[0].knobDefault,
                 types[1].knobDefault);
+    return TextpadComesBack(editor);
+}
+
+std::string CEndToEnd::TextpadComesBack(const char* editor)
+{
+    CEditorModel::WritePreferences(fConfigHome.Path(), true);
+    CProbedProgram third("q5edit_e2e", "Q5Edit");
+    if (std::string problem = Start(third, editor, {}); !problem.empty())
+        return problem;
+    // Placed and framed by the window manager: it stands still.
+    CX11Desktop::SPlace pad;
+    const auto standing = [&](const std::function<std::string(const CX11Desktop::SPlace&)>& check)
+    {
+        return [this, &pad, check]() -> std::string
+        {
+            const CX11Desktop::SPlace place = fDesktop.Find("Textpad");
+            if (!place.IsFound())
+                return "no window \"Textpad\"";
+            const bool still = place.x == pad.x && place.y == pad.y && place.width == pad.width &&
+                               place.height == pad.height;
+            pad = place;
+            if (!still)
+                return "the Textpad is still moving";
+            return check(place);
+        };
+    };
+    if (!fWalk.Step("started with the Textpad open",
+                    standing([](const CX11Desktop::SPlace&) { return std::string(); }),
+                    kStartLimit))
+        return fWalk.Problem();
+    // Dragged by its title bar, above its content, 60 px right and 40 down.
+    const CX11Desktop::SPlace from = pad;
+    constexpr int kRight = 60, kDown = 40, kMoves = 10;
+    fInput.MoveTo(from.x + from.width / 3, from.y - 8);
+    fInput.Press(1);
+    for (int i = 1; i <= kMoves; ++i)
+        fInput.MoveTo(from.x + from.width / 3 + kRight * i / kMoves,
+                      from.y - 8 + kDown * i / kMoves);
+    fInput.Release(1);
+    if (!fWalk.Step("the Textpad dragged by its title bar",
+                    standing(
+                        [&](const CX11Desktop::SPlace& place) -> std::string
+                        {
+                            return place.x == from.x + kRight && place.y == from.y + kDown
+                                       ? ""
+                                       : "the Textpad did not follow the drag";
+                        })))
+        return fWalk.Problem();
+    const CX11Desktop::SPlace left = pad;
+    if (third.Finish({}, "the editor ends on SIGTERM") != 0)
+        return "the editor did not end cleanly on SIGTERM";
+
+    CProbedProgram fourth("q5edit_e2e", "Q5Edit");
+    if (std::string problem = Start(fourth, editor, {}); !problem.empty())
+        return problem;
+    pad = CX11Desktop::SPlace{};
+    if (!fWalk.Step("started again: the Textpad where it was left, as large as it was",
+                    standing(
+                        [&](const CX11Desktop::SPlace& place) -> std::string
+                        {
+                            if (place.x == left.x && place.y == left.y &&
+                                place.width == left.width && place.height == left.height)
+                                return {};
+                            return "the Textpad is at " + std::to_string(place.x) + ", " +
+                                   std::to_string(place.y) + " (" + std::to_string(place.width) +
+                                   " x " + std::to_string(place.height) + "), left at " +
+                                   std::to_string(left.x) + ", " + std::to_string(left.y) + " (" +
+                                   std::to_string(left.width) + " x " +
+                                   std::to_string(left.height) + ")";
+                        }),
+                    kStartLimit))
+        return fWalk.Problem();
+    if (fourth.Finish({}, "the editor ends on SIGTERM") != 0)
+        return "the editor did not end cleanly on SIGTERM";
+    std::printf("q5edit_e2e: the Textpad came back where it was left\n");
     return {};
 }
 

@@ -8,12 +8,15 @@
 #include "Vostrane/Core/windows/CDocumentWindow.h"
 #include "platform/draw/CScreens.h"
 #include "platform/window/CNativeWindow.h"
+#include "platform/window/headless/CHeadlessWindowSystem.h"
 #include "tests/support/CHeadlessDesktopTest.h"
 #include "tests/support/CRunningTestApplication.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
+#include <string>
 
 using namespace NSVostrane;
 using NSPlatform::SFrameWidths;
@@ -208,3 +211,139 @@ TEST_F(WindowPlacementTest, AFrameTheWindowManagerTellsLateStillKeepsDocumentsBe
     main->GetFrameRect(&stored);
     EXPECT_EQ(stored.MacGetRect(), mainFrame) << "the frame as the window manager told it";
 }
+
+namespace
+{
+
+// An application whose start serves the open-application request with one
+// document window placed as File > Open places documents: the wanted frame
+// held in the room of CDocumentPlacement, kept until the window manager has
+// framed the window.
+class CStartDocumentApplication : public NSTestSupport::CRunningTestApplication
+{
+public:
+    using CRunningTestApplication::CRunningTestApplication;
+
+    void OpenDefaultDocument() override
+    {
+        fDocument = CABCWindow::Adopt(
+            std::make_unique<CDocumentWindow>(CDocumentWindow::kGrowZoomDocumentStyle, "Document"));
+        const CGlobalRect held = CDocumentPlacement::Current().Hold(fWanted);
+        fDocument->PositionKeepingFrame(&held);
+        fDocument->Prime();
+    }
+
+    CGlobalRect fWanted;
+    CDocumentWindow* fDocument = nullptr;
+};
+
+struct SStartCase
+{
+    const char* name;
+    SPixelRect work;
+    SFrameWidths frame;
+    bool lateFraming; // the window manager tells a frame only after it shows the window
+    s16 toolbar;
+    CGlobalRect wanted;
+};
+
+class StartWithDocumentTest : public NSTestSupport::CHeadlessDesktopTest,
+                              public testing::WithParamInterface<SStartCase>
+{
+protected:
+    void SetUp() override { InstallDesktop(kMenuBarHeight); }
+
+    void TearDown() override
+    {
+        CABCWindow::CloseAll();
+        fApp.reset();
+        UninstallDesktop();
+    }
+
+    std::unique_ptr<CStartDocumentApplication> fApp;
+};
+
+void PrintTo(const SStartCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+std::string StartCaseName(const testing::TestParamInfo<SStartCase>& info)
+{
+    std::string name;
+    for (const char* c = info.param.name; *c != '\0'; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
+}
+
+} // namespace
+
+// The program starts with a document named on its command line: the main
+// window and its toolbar come first, and the document window is placed below
+// the main window's outer frame, where File > Open places the same document
+// later, even when the window manager tells the main window's frame only
+// after it has shown it.
+TEST_P(StartWithDocumentTest, TheDocumentIsPlacedBelowTheMainWindowOnceThatIsOnScreen)
+{
+    const SStartCase& c = GetParam();
+    fSystem->SetLateFraming(c.lateFraming);
+    fSystem->SetFrameWidths(NSPlatform::EWindowKind::kDocument, c.frame);
+    NSPlatform::SScreenDevice screen;
+    screen.bounds = {0, 0, 1600, 1000};
+    screen.workArea = c.work;
+    screen.isMain = true;
+    NSPlatform::CScreens::SetDevices({screen});
+    fApp = NSTestSupport::CRunningTestApplication::Start<CStartDocumentApplication>("Start Test");
+    fApp->fWanted = c.wanted;
+
+    // The start: the main window with its toolbar, shown; the request of the
+    // command line waits in the queue for the event loop.
+    CApplicationWindow* main = CABCWindow::Adopt(std::make_unique<CApplicationWindow>());
+    main->Prime();
+    if (c.toolbar > 0)
+        fApp->SetToolbar(std::make_unique<CApplicationToolbar>(c.toolbar));
+    fApp->AddOpenDocumentRequestNone();
+    for (int i = 0; i < 50 && fApp->fDocument == nullptr; ++i)
+        fApp->DriveCompleteEventLoop();
+    ASSERT_NE(fApp->fDocument, nullptr) << "the document opened";
+    for (int i = 0; i < 10; ++i)
+        fApp->DriveCompleteEventLoop();
+    ASSERT_FALSE(main->GetNative()->IsAwaitingFrame());
+    ASSERT_FALSE(fApp->fDocument->GetNative()->IsAwaitingFrame());
+
+    const SRect mainFrame = main->GetNative()->FrameBounds();
+    const SRect frame = fApp->fDocument->GetNative()->FrameBounds();
+    EXPECT_EQ(mainFrame.top, c.work.top) << "the main window along the work area's top";
+    EXPECT_FALSE(Overlap(frame, mainFrame)) << "the main window and its toolbar stay visible";
+    EXPECT_GE(frame.top, mainFrame.bottom);
+    EXPECT_TRUE(Inside(frame, c.work));
+    // File > Open, now that the main window is on screen, places it so.
+    EXPECT_EQ(frame, CDocumentPlacement::Current().Hold(c.wanted).MacGetRect());
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, StartWithDocumentTest,
+                         testing::Values(SStartCase{"a window manager that frames late",
+                                                    {0, 0, 1600, 1000},
+                                                    {1, 25, 1, 1},
+                                                    true,
+                                                    96,
+                                                    CGlobalRect(0, 0, 1600, 1000)},
+                                         SStartCase{"a late window manager and a top panel",
+                                                    {0, 24, 1600, 1000},
+                                                    {2, 28, 2, 2},
+                                                    true,
+                                                    40,
+                                                    CGlobalRect(100, 30, 900, 700)},
+                                         SStartCase{"a window manager that frames at once",
+                                                    {0, 0, 1600, 1000},
+                                                    {1, 22, 1, 1},
+                                                    false,
+                                                    96,
+                                                    CGlobalRect(0, 0, 1600, 1000)},
+                                         SStartCase{"no window manager",
+                                                    {0, 0, 1600, 1000},
+                                                    {},
+                                                    true,
+                                                    96,
+                                                    CGlobalRect(0, 0, 1600, 1000)}),
+                         StartCaseName);

@@ -151,7 +151,10 @@ TEST(WindowTogglerPlacement, SavedRectanglesThatFitAreUsed)
     }
 }
 
-TEST_F(WindowTogglerTest, ANegativeTopIsKeptOnlyByTheClosingKind)
+// The closing kind takes a saved place with a negative top, brought down as
+// far as it takes to show its title bar at the work area's top (0 here); the
+// hiding kind takes its default place.
+TEST_F(WindowTogglerTest, ANegativeTopIsTakenOnlyByTheClosingKindItsTitleBarOnTheScreen)
 {
     const CGlobalRect client(300, -5, 500, 95);
     CPrefFloater<1>::gPrefs.fPosition = FrameOf(client);
@@ -159,7 +162,7 @@ TEST_F(WindowTogglerTest, ANegativeTopIsKeptOnlyByTheClosingKind)
     CHiddenWhenOff::Open();
     CClosedWhenOff::Open();
     EXPECT_EQ(ClientOf(CHiddenWhenOff::GetFloater()), kDefaultClient);
-    EXPECT_EQ(ClientOf(CClosedWhenOff::GetFloater()), client);
+    EXPECT_EQ(Frame(CClosedWhenOff::GetFloater()), CGlobalRect(299, 0, 501, 117));
 }
 
 TEST_F(WindowTogglerTest, OpensAtTheSavedPlaceOrElseAtTheDefault)

@@ -1,7 +1,7 @@
 // The patch adjuster in the real editor application: its default place on a
-// scripted main screen and its fixed size, the menu command that toggles it
-// and checks its item, and its open flag and frame kept from one run's quit
-// to the next run's start.
+// scripted main screen (moved below the main window) and its fixed size, the
+// menu command that toggles it and checks its item, and its open flag and
+// frame kept from one run's quit to the next run's start.
 
 #include "tests/gui/app/editorapp/FloaterWindowFixture.h"
 
@@ -26,7 +26,7 @@ class PatchAdjusterWindowTest : public NSEditorAppTest::FloaterWindowFixture
 {
 };
 
-TEST_F(PatchAdjusterWindowTest, WithoutPreferencesItOpensAtItsDefaultPlaceAndKeepsItsSize)
+TEST_F(PatchAdjusterWindowTest, WithoutPreferencesItOpensBelowTheMainWindowAndKeepsItsSize)
 {
     StartOnScreen();
 
@@ -34,7 +34,9 @@ TEST_F(PatchAdjusterWindowTest, WithoutPreferencesItOpensAtItsDefaultPlaceAndKee
     EXPECT_EQ(CDialogGlobalModifiers::GetDefaultPosition(), CGlobalRect(412, 40, 784, 90));
     Command(kPatchAdjuster);
     ASSERT_NE(TAdjusterToggler::GetFloater(), nullptr);
-    EXPECT_EQ(ClientOf(TAdjusterToggler::GetFloater()), CGlobalRect(412, 40, 784, 90));
+    // Opened below the main window's frame (its bottom at 140), clear of
+    // its menu bar and toolbar.
+    EXPECT_EQ(ClientOf(TAdjusterToggler::GetFloater()), CGlobalRect(412, 156, 784, 206));
 
     NSVostrane::s16 size[4] = {};
     TAdjusterToggler::GetFloater()->GetMinMaxSize(&size[0], &size[1], &size[2], &size[3]);

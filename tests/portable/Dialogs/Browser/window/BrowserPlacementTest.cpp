@@ -54,7 +54,7 @@ TEST_F(BrowserPlacementTest, AStoredRectangleIsUsedOnlyOnTheScreenAndWithinTheSi
     };
     const SCase cases[] = {
         {"on the screen", CGlobalRect(100, 200, 400, 700), true},
-        {"the smallest size", CGlobalRect(10, 10, 173, 140), true},
+        {"the smallest size", CGlobalRect(10, 20, 173, 150), true},
         {"the widest", CGlobalRect(0, 40, 1000, 400), true},
         {"narrower than 163", CGlobalRect(100, 200, 262, 700), false},
         {"wider than 1000", CGlobalRect(0, 200, 1001, 700), false},

@@ -1,7 +1,7 @@
 // The mutator window in the real editor application: its default place on a
-// scripted main screen and its fixed size, the command that toggles it and
-// its item's check mark, and its open flag and frame kept from one run's
-// quit to the next run's start.
+// scripted main screen (moved below the main window) and its fixed size, the
+// command that toggles it and its item's check mark, and its open flag and
+// frame kept from one run's quit to the next run's start.
 
 #include "tests/gui/app/editorapp/FloaterWindowFixture.h"
 
@@ -35,7 +35,7 @@ protected:
     bool Checked() { return ItemChecked(kPatchMutator); }
 };
 
-TEST_F(MutaWindowAppTest, TheCommandTogglesTheWindowAtItsDefaultPlaceAndChecksItsItem)
+TEST_F(MutaWindowAppTest, TheCommandTogglesTheWindowBelowTheMainWindowAndChecksItsItem)
 {
     StartOnScreen();
 
@@ -44,7 +44,9 @@ TEST_F(MutaWindowAppTest, TheCommandTogglesTheWindowAtItsDefaultPlaceAndChecksIt
     Command(kPatchMutator);
     ASSERT_NE(TToggler::GetFloater(), nullptr);
     EXPECT_TRUE(Checked());
-    EXPECT_EQ(Tuple(ClientOf(TToggler::GetFloater())), std::make_tuple(40, 40, 412, 444));
+    // Opened below the main window's frame (its bottom at 140), clear of
+    // its menu bar and module tabs.
+    EXPECT_EQ(Tuple(ClientOf(TToggler::GetFloater())), std::make_tuple(40, 156, 412, 560));
     NSVostrane::s16 size[4] = {};
     TToggler::GetFloater()->GetMinMaxSize(&size[0], &size[1], &size[2], &size[3]);
     EXPECT_EQ(std::make_tuple(size[0], size[1], size[2], size[3]),
