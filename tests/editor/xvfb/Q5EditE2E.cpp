@@ -729,22 +729,29 @@ std::string CEndToEnd::TextpadComesBack(const char* editor)
                     standing([](const CX11Desktop::SPlace&) { return std::string(); }),
                     kStartLimit))
         return fWalk.Problem();
-    // Dragged by its title bar, above its content, 60 px right and 40 down.
+    // Dragged by its title bar, above its content, 60 px and 40 px towards
+    // the screen's middle: the window manager holds a window back at the
+    // screen's edges and at other windows' edges, so where it ends is the
+    // window manager's to say; it must have moved by the drag's direction.
     const CX11Desktop::SPlace from = pad;
-    constexpr int kRight = 60, kDown = 40, kMoves = 10;
+    const std::unique_ptr<NSPlatform::CSurface> screen = fDesktop.Screen();
+    const int right = from.x + from.width / 2 < screen->Width() / 2 ? 60 : -60;
+    const int down = from.y + from.height / 2 < screen->Height() / 2 ? 40 : -40;
+    constexpr int kMoves = 10;
     fInput.MoveTo(from.x + from.width / 3, from.y - 8);
     fInput.Press(1);
     for (int i = 1; i <= kMoves; ++i)
-        fInput.MoveTo(from.x + from.width / 3 + kRight * i / kMoves,
-                      from.y - 8 + kDown * i / kMoves);
+        fInput.MoveTo(from.x + from.width / 3 + right * i / kMoves, from.y - 8 + down * i / kMoves);
     fInput.Release(1);
     if (!fWalk.Step("the Textpad dragged by its title bar",
                     standing(
                         [&](const CX11Desktop::SPlace& place) -> std::string
                         {
-                            return place.x == from.x + kRight && place.y == from.y + kDown
-                                       ? ""
-                                       : "the Textpad did not follow the drag";
+                            const int dx = place.x - from.x, dy = place.y - from.y;
+                            const bool followed = dx * right > 0 && dy * down > 0 &&
+                                                  std::abs(dx) <= std::abs(right) &&
+                                                  std::abs(dy) <= std::abs(down);
+                            return followed ? "" : "the Textpad did not follow the drag";
                         })))
         return fWalk.Problem();
     const CX11Desktop::SPlace left = pad;
