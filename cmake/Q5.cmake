@@ -96,6 +96,13 @@ function(q5_sees_platform out)
   set(${out} FALSE PARENT_SCOPE)
 endfunction()
 
+# The test sources' own code (fixtures, cases, GoogleTest's expansions) is
+# compiled without optimising in every tree: optimising it costs three times
+# the compile time and saves little, as the tests spend their time in the
+# code under test, which keeps the tree's optimisation. The shared
+# precompiled header (tests/CMakeLists.txt) is made with the same level.
+set(Q5_TEST_OPTIMISATION -O0)
+
 # q5_test(NAME [LINK lib...] [SOURCES extra...] [STANDALONE file...])
 # One GoogleTest executable of every .cpp in the calling folder, plus the
 # extra sources (fakes). Its tests run one process per suite.
@@ -116,7 +123,7 @@ function(q5_test name)
   endforeach()
   # In a batch a source is an included file: a class of one source with a
   # member of an unnamed namespace's type is no fault there.
-  target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  target_compile_options(${name} PRIVATE -Wno-subobject-linkage ${Q5_TEST_OPTIMISATION})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE
     Q5_SOURCE_DIR="${PROJECT_SOURCE_DIR}" Q5_BINARY_DIR="${PROJECT_BINARY_DIR}")
