@@ -28,6 +28,7 @@
 #include "tests/editor/xvfb/CWalk.h"
 #include "tests/editor/xvfb/CX11Desktop.h"
 #include "tests/editor/xvfb/CXTestInput.h"
+#include "tests/editor/xvfb/FindInPath.h"
 #include "tests/support/CTempFolder.h"
 #include "tests/support/probe/CProbeWindow.h"
 #include "tests/support/probe/CProbedProgram.h"
@@ -124,22 +125,6 @@ std::optional<SBox> ChangedBox(const NSPlatform::CSurface& a, const NSPlatform::
             box->bottom = std::max(box->bottom, y + 1);
         }
     return box;
-}
-
-std::string FindInPath(const char* program)
-{
-    const char* path = std::getenv("PATH");
-    std::string rest = path != nullptr ? path : "/usr/bin:/bin";
-    while (!rest.empty())
-    {
-        const std::size_t colon = rest.find(':');
-        const std::string folder = rest.substr(0, colon);
-        rest = colon == std::string::npos ? "" : rest.substr(colon + 1);
-        const std::filesystem::path candidate = std::filesystem::path(folder) / program;
-        if (!folder.empty() && ::access(candidate.c_str(), X_OK) == 0)
-            return candidate.string();
-    }
-    return {};
 }
 
 class CEndToEnd

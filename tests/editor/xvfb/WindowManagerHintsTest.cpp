@@ -35,6 +35,7 @@
 #include "tests/editor/xvfb/CX11Desktop.h"
 #include "tests/editor/xvfb/CX11WindowHints.h"
 #include "tests/editor/xvfb/CXTestInput.h"
+#include "tests/editor/xvfb/FindInPath.h"
 #include "tests/support/probe/CProbeWindow.h"
 
 #include <X11/keysym.h>
@@ -65,22 +66,6 @@ constexpr int kNameFieldMinRows = 10;
 constexpr int kNameFieldMaxRows = 18;
 
 Display* gDisplay = nullptr;
-
-std::string FindInPath(const char* program)
-{
-    const char* path = std::getenv("PATH");
-    std::string rest = path != nullptr ? path : "/usr/bin:/bin";
-    while (!rest.empty())
-    {
-        const std::size_t colon = rest.find(':');
-        const std::string folder = rest.substr(0, colon);
-        rest = colon == std::string::npos ? "" : rest.substr(colon + 1);
-        const std::filesystem::path candidate = std::filesystem::path(folder) / program;
-        if (!folder.empty() && ::access(candidate.c_str(), X_OK) == 0)
-            return candidate.string();
-    }
-    return {};
-}
 
 // Polls until `reached` holds or the limit has passed; true when reached.
 bool WaitFor(const std::function<bool()>& reached)
