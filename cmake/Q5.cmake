@@ -36,11 +36,36 @@ if(Q5_TSAN)
   add_link_options(-fsanitize=thread)
 endif()
 
-# q5_library(NAME DIRS dir... [LINK lib...] [PUBLIC_LINK lib...])
+# q5_unity(TARGET DIR [standalone...])
+# Compiles a target's sources in unity batches of eight: most of a source's
+# cost is the headers it shares with its neighbours, read once per batch
+# instead of once per file. Every configuration batches the same sources the
+# same way, so the tests exercise the code as the programs are built. The
+# file-local names of sources that share a batch must not clash; a source
+# whose names do is given (relative to DIR) and compiles alone.
+function(q5_unity target dir)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  foreach(source ${ARGN})
+    if(NOT EXISTS ${dir}/${source})
+      message(FATAL_ERROR "${target}: STANDALONE ${source} is not in ${dir}")
+    endif()
+    set_source_files_properties(${dir}/${source} TARGET_DIRECTORY ${target}
+                                PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
+  # In a batch a source is an included file: a class of one source with a
+  # member of an unnamed namespace's type is no fault there.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+endfunction()
+
+# q5_library(NAME DIRS dir... [LINK lib...] [PUBLIC_LINK lib...]
+#            [STANDALONE file...])
 # A static library made of every .cpp below the given folders (relative to
 # the repository root). Include paths are from the repository root.
+# The sources compile in unity batches (q5_unity): a source whose file-local
+# names clash with a neighbour's is listed STANDALONE (relative to the
+# repository root) and compiles alone.
 function(q5_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;LINK;PUBLIC_LINK" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;LINK;PUBLIC_LINK;STANDALONE" ${ARGN})
   set(sources)
   foreach(dir ${ARG_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
@@ -51,6 +76,7 @@ function(q5_library name)
     return()
   endif()
   add_library(${name} STATIC ${sources})
+  q5_unity(${name} ${PROJECT_SOURCE_DIR} ${ARG_STANDALONE})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   q5_existing(link ${ARG_LINK})
   q5_existing(public_link ${ARG_PUBLIC_LINK})
@@ -106,24 +132,14 @@ set(Q5_TEST_OPTIMISATION -O0)
 # q5_test(NAME [LINK lib...] [SOURCES extra...] [STANDALONE file...])
 # One GoogleTest executable of every .cpp in the calling folder, plus the
 # extra sources (fakes). Its tests run one process per suite.
-# The sources compile in unity batches: most of a test source's cost is the
-# headers it shares with its neighbours, read once per batch instead of once
-# per file. The file-local names of sources that share a batch must not
-# clash; a source whose names do is listed STANDALONE and compiles alone.
+# The sources compile in unity batches (q5_unity); a source whose file-local
+# names clash with a neighbour's is listed STANDALONE and compiles alone.
 function(q5_test name)
   cmake_parse_arguments(ARG "" "" "LINK;SOURCES;STANDALONE" ${ARGN})
   file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${found} ${ARG_SOURCES})
-  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-  foreach(source ${ARG_STANDALONE})
-    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${source})
-      message(FATAL_ERROR "${name}: STANDALONE ${source} is not in this folder")
-    endif()
-    set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-  endforeach()
-  # In a batch a source is an included file: a class of one source with a
-  # member of an unnamed namespace's type is no fault there.
-  target_compile_options(${name} PRIVATE -Wno-subobject-linkage ${Q5_TEST_OPTIMISATION})
+  q5_unity(${name} ${CMAKE_CURRENT_SOURCE_DIR} ${ARG_STANDALONE})
+  target_compile_options(${name} PRIVATE ${Q5_TEST_OPTIMISATION})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE
     Q5_SOURCE_DIR="${PROJECT_SOURCE_DIR}" Q5_BINARY_DIR="${PROJECT_BINARY_DIR}")
