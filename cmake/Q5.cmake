@@ -54,7 +54,7 @@ function(q5_unity target dir)
   endforeach()
   # In a batch a source is an included file: a class of one source with a
   # member of an unnamed namespace's type is no fault there.
-  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endfunction()
 
 # q5_library(NAME DIRS dir... [LINK lib...] [PUBLIC_LINK lib...]
