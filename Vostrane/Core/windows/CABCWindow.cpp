@@ -27,6 +27,7 @@
 #include "platform/window/XWindowSystemError.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -1047,7 +1048,10 @@ void CABCWindow::PositionKeepingFrame(const CGlobalRect* frame)
     const CGlobalRect held = HeldToSizeLimits(wanted);
     PositionNative(&held);
     if (fNativeWindow && !IsFrameKnown())
+    {
         fKeptFrame = wanted;
+        GetClientRect(&fKeptClient);
+    }
 }
 
 void CABCWindow::PositionNative(const CGlobalRect* frame)
@@ -1252,11 +1256,8 @@ void CABCWindow::MacNativeWindowMoved()
         // the frame told with it is the moment to take the kept frame.
         if (fNativeWindow && fNativeWindow->IsAwaitingFrame())
             return;
-        if (!framed && IsFrameKnown())
-        {
-            TakeKeptFrame();
+        if (!framed && IsFrameKnown() && TakeKeptFrame())
             return;
-        }
         fKeptFrame.reset();
     }
     MacAvoidIllegalWindowPositions();
@@ -1266,8 +1267,10 @@ void CABCWindow::MacNativeWindowFramed()
 {
     SyncPort();
     MacStoreWindowBorderThickness();
-    if (fKeptFrame)
-        TakeKeptFrame();
+    // A window moved while it awaited its frame is held where it was moved
+    // to, as any other move is.
+    if (fKeptFrame && !TakeKeptFrame())
+        MacAvoidIllegalWindowPositions();
 }
 
 bool CABCWindow::IsFrameKnown() const
@@ -1275,12 +1278,22 @@ bool CABCWindow::IsFrameKnown() const
     return fLeftWidth != 0 || fTopWidth != 0 || fRightWidth != 0 || fBottomWidth != 0;
 }
 
-void CABCWindow::TakeKeptFrame()
+bool CABCWindow::TakeKeptFrame()
 {
     const CGlobalRect kept = *fKeptFrame;
+    fKeptFrame.reset();
+    // A window manager puts the frame where the content was asked to be, or
+    // the content there and the frame around it: either way the content
+    // moves by no more than the frame's widths.
+    CGlobalRect client;
+    GetClientRect(&client);
+    const int dx = client.fLeft - fKeptClient.fLeft;
+    const int dy = client.fTop - fKeptClient.fTop;
+    if (std::abs(dx) > fLeftWidth + fRightWidth || std::abs(dy) > fTopWidth + fBottomWidth)
+        return false;
     const CGlobalRect held = HeldToSizeLimits(kept);
     Position(&held);
-    fKeptFrame.reset();
+    return true;
 }
 
 CGlobalRect CABCWindow::HeldToSizeLimits(const CGlobalRect& frame)

@@ -294,8 +294,9 @@ public:
     // top-left kept): while the window manager has told no frame for it yet,
     // the frame is kept and taken again once it does (at the framing's move
     // or MacNativeWindowFramed), so that the frame, not the content, ends
-    // where it was. Another positioning, or a move of the framed window,
-    // drops the kept frame.
+    // where it was. Another positioning, a move of the framed window, or a
+    // move further than the framing's before the frame is told (the user
+    // dragged the window first) drops the kept frame.
     void PositionKeepingFrame(const CGlobalRect* frame);
     // Whether the window's frame widths are known (a frameless window's, or
     // one the window manager has not told yet, are all 0).
@@ -370,9 +371,16 @@ protected:
     s16 fBottomWidth = 0;
 
 private:
-    // The frame PositionKeepingFrame keeps until the window is framed.
+    // The frame PositionKeepingFrame keeps until the window is framed, and
+    // the content's place it asked for then.
     std::optional<CGlobalRect> fKeptFrame;
-    void TakeKeptFrame();
+    CGlobalRect fKeptClient;
+    // Positions the window at the kept frame and forgets it; unless the
+    // content lies further from the place asked for than the framing can
+    // have moved it (the frame's widths): then someone moved the window
+    // before the program heard of its frame, the user's drag most likely,
+    // and where it lies now holds. Whether the kept frame was taken.
+    bool TakeKeptFrame();
     // The frame around the content of `frame` held to GetMinMaxSize.
     CGlobalRect HeldToSizeLimits(const CGlobalRect& frame);
 

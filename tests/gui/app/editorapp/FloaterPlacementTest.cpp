@@ -18,6 +18,7 @@
 #include "gui/floaters/overview/CKnobOverview.h"
 #include "gui/floaters/synth/CSynthFloater.h"
 #include "platform/window/CNativeWindow.h"
+#include "platform/window/headless/CHeadlessWindow.h"
 #include "platform/window/headless/CHeadlessWindowSystem.h"
 #include "portable/Dialogs/Browser/CBrowser.h"
 #include "portable/Dialogs/CDialogNotes.h"
@@ -313,6 +314,49 @@ std::vector<SCase> Cases()
 }
 
 INSTANTIATE_TEST_SUITE_P(Floaters, FloaterPlacementTest, testing::ValuesIn(Cases()), CaseName);
+
+class FloaterFramingTest : public FloaterPlacementFixture
+{
+};
+
+// A window manager frames a window (its content moves), and the program
+// hears of the frame only at a later pass, perhaps after the user dragged
+// the window by its new title bar: the window stays where the user left it,
+// not at the place kept for the framing.
+TEST_F(FloaterFramingTest, DraggedBeforeItsFrameIsToldItStaysWhereTheUserLeftIt)
+{
+    Desktop(kManagers[0]);
+    ASSERT_TRUE(kManagers[0].late);
+    MakeApp().StartRunning();
+    Settle();
+    const auto textpad =
+        std::find_if(std::begin(kFloaters), std::end(kFloaters),
+                     [](const SFloater& f) { return std::string(f.name) == "Textpad"; });
+    ASSERT_NE(textpad, std::end(kFloaters));
+    textpad->open();
+    CABCWindow* window = nullptr;
+    const auto framedNotTold = [&]
+    {
+        window = textpad->window();
+        return window != nullptr &&
+               static_cast<const NSPlatform::CHeadlessWindow*>(window->GetNative())->Framing() ==
+                   NSPlatform::CHeadlessWindow::EFraming::kMoved;
+    };
+    for (int i = 0; i < 100 && !framedNotTold(); ++i)
+        fEditor->DriveCompleteEventLoop();
+    ASSERT_TRUE(framedNotTold()) << "the window manager framed the Textpad";
+    const SRect framed = window->GetNative()->ClientBounds();
+    // 60 px towards the screen's middle and 40 px down: well beyond what a
+    // framing moves a window by.
+    const int left = framed.left + (framed.left < 640 ? 60 : -60);
+    const int top = framed.top + 40;
+    Drag(window, left, top);
+    Settle();
+    ASSERT_EQ(window, textpad->window());
+    const SRect after = window->GetNative()->ClientBounds();
+    EXPECT_EQ(after.left, left);
+    EXPECT_EQ(after.top, top);
+}
 
 class PatchWindowPlacementTest : public FloaterPlacementFixture,
                                  public testing::WithParamInterface<SManager>
