@@ -129,6 +129,15 @@ endfunction()
 # precompiled header (tests/CMakeLists.txt) is made with the same level.
 set(Q5_TEST_OPTIMISATION -O0)
 
+# Test executables link at a fixed address: a position-independent one
+# relocates its whole data section, which the sanitizers' metadata makes tens
+# of megabytes, when it starts, and a run starts one process per suite. Under
+# ThreadSanitizer, which maps memory around a position-independent program,
+# they stay as the compiler makes them.
+if(NOT Q5_TSAN)
+  check_linker_flag(CXX -no-pie Q5_LINKER_NO_PIE)
+endif()
+
 # q5_test(NAME [LINK lib...] [SOURCES extra...] [STANDALONE file...])
 # One GoogleTest executable of every .cpp in the calling folder, plus the
 # extra sources (fakes). Its tests run one process per suite.
@@ -140,6 +149,9 @@ function(q5_test name)
   add_executable(${name} ${found} ${ARG_SOURCES})
   q5_unity(${name} ${CMAKE_CURRENT_SOURCE_DIR} ${ARG_STANDALONE})
   target_compile_options(${name} PRIVATE ${Q5_TEST_OPTIMISATION})
+  if(Q5_LINKER_NO_PIE)
+    target_link_options(${name} PRIVATE -no-pie)
+  endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE
     Q5_SOURCE_DIR="${PROJECT_SOURCE_DIR}" Q5_BINARY_DIR="${PROJECT_BINARY_DIR}")
