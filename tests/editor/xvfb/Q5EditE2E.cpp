@@ -722,12 +722,33 @@ std::string CEndToEnd::TextpadComesBack(const char* editor)
     const std::unique_ptr<NSPlatform::CSurface> screen = fDesktop.Screen();
     const int right = from.x + from.width / 2 < screen->Width() / 2 ? 60 : -60;
     const int down = from.y + from.height / 2 < screen->Height() / 2 ? 40 : -40;
-    constexpr int kMoves = 10;
-    fInput.MoveTo(from.x + from.width / 3, from.y - 8);
+    // The window manager starts the move once the pointer has passed its
+    // drag threshold, from the press; one that reads its events late folds
+    // the motions queued behind that one into it and sees none after the
+    // start. So the hand goes on moving, between the drag's end and a pixel
+    // short of it, until the window follows, and lets go only then.
+    const int grabX = from.x + from.width / 3, grabY = from.y - 8;
+    const int toX = grabX + right, toY = grabY + down;
+    fInput.MoveTo(grabX, grabY);
     fInput.Press(1);
-    for (int i = 1; i <= kMoves; ++i)
-        fInput.MoveTo(from.x + from.width / 3 + right * i / kMoves, from.y - 8 + down * i / kMoves);
+    fInput.MoveTo(grabX + right / 3, grabY + down / 3);
+    int motions = 0;
+    const bool follows =
+        fWalk.Step("the Textpad follows the pointer by its title bar",
+                   [&]() -> std::string
+                   {
+                       fInput.MoveTo(toX - (motions++ % 2) * (right > 0 ? 1 : -1), toY);
+                       const CX11Desktop::SPlace place = fDesktop.Find("Textpad");
+                       if (!place.IsFound())
+                           return "no window \"Textpad\"";
+                       return (place.x - from.x) * right > 0 && (place.y - from.y) * down > 0
+                                  ? ""
+                                  : "the Textpad does not follow the pointer";
+                   });
+    fInput.MoveTo(toX, toY);
     fInput.Release(1);
+    if (!follows)
+        return fWalk.Problem();
     if (!fWalk.Step("the Textpad dragged by its title bar",
                     standing(
                         [&](const CX11Desktop::SPlace& place) -> std::string
