@@ -131,9 +131,9 @@ set(Q5_TEST_OPTIMISATION -O0)
 
 # Test executables link at a fixed address: a position-independent one
 # relocates its whole data section, which the sanitizers' metadata makes tens
-# of megabytes, when it starts, and a run starts one process per suite. Under
-# ThreadSanitizer, which maps memory around a position-independent program,
-# they stay as the compiler makes them.
+# of megabytes, when it starts, and a run starts one process per suite. The
+# ThreadSanitizer tree, which starts a handful of processes, keeps the
+# compiler's default.
 if(NOT Q5_TSAN)
   check_linker_flag(CXX -no-pie Q5_LINKER_NO_PIE)
 endif()
