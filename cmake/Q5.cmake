@@ -153,10 +153,8 @@ function(q5_test name)
     target_link_options(${name} PRIVATE -no-pie)
   endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_compile_definitions(${name} PRIVATE
-    Q5_SOURCE_DIR="${PROJECT_SOURCE_DIR}" Q5_BINARY_DIR="${PROJECT_BINARY_DIR}")
   q5_existing(link ${ARG_LINK})
-  target_link_libraries(${name} PRIVATE q5_warnings ${link}
+  target_link_libraries(${name} PRIVATE q5_warnings ${link} q5_build_paths
                         GTest::gmock GTest::gtest_main)
   # The shared precompiled header holds only where the flags match: the
   # compiler refuses it (an error in a -Werror tree) in a test that does not

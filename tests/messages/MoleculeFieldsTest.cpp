@@ -115,6 +115,7 @@
 #include "messages/synth/CMSysClockInfo.h"
 #include "portable/File/CFileUnknown.h"
 #include "tests/messages/MessageTestSupport.h"
+#include "tests/support/BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -133,7 +134,8 @@ using std::make_unique;
 
 namespace
 {
-const char* const kFixture = Q5_SOURCE_DIR "/tests/fixtures/molecules/molecules.txt";
+const std::string kFixture =
+    std::string(NSTestSupport::SourceDir()) + "/tests/fixtures/molecules/molecules.txt";
 
 // How a row's bytes come back into a molecule.
 enum class ERead

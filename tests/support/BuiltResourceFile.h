@@ -4,6 +4,7 @@
 // its bytes read in one block (the file holds every panel's background
 // picture and is large; opening it by path reads only what is used).
 
+#include "tests/support/BuildPaths.h"
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -15,7 +16,7 @@ namespace NSTestSupport
 // Where the build put Q5Edit.rsrc.
 inline std::string BuiltResourceFilePath()
 {
-    return std::string(Q5_BINARY_DIR) + "/Q5Edit.rsrc";
+    return std::string(NSTestSupport::BinaryDir()) + "/Q5Edit.rsrc";
 }
 
 // The bytes of Q5Edit.rsrc; empty when the file cannot be read.

@@ -16,6 +16,7 @@
 #include "platform/draw/CSurface.h"
 #include "platform/window/CNativeWindow.h"
 #include "portable/Panel/parts/KnobGUI.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/BuiltResourceFile.h"
 #include "tests/support/CEditorTestApplication.h"
 #include "tests/support/CHeadlessDesktopTest.h"
@@ -114,7 +115,7 @@ protected:
     // The window's content as a PNG file in the build folder.
     std::string WritePng(std::string const& leaf) const
     {
-        const std::string path = std::string(Q5_BINARY_DIR) + "/" + leaf;
+        const std::string path = std::string(NSTestSupport::BinaryDir()) + "/" + leaf;
         NSPlatform::CPngWriter::Write(fWindow->GetNative()->Surface(), path);
         return path;
     }

@@ -1,4 +1,5 @@
 #include "CableTestSupport.h"
+#include "tests/support/BuildPaths.h"
 
 #include "gui/PatchWindow/CCableRenderer.h"
 #include "platform/draw/CPngWriter.h"
@@ -73,7 +74,7 @@ TEST(CableSheet, DrawsEveryStyleAndColourPlainAndHighlighted)
         }
     }
 
-    const std::string path = std::string(Q5_BINARY_DIR) + "/cables.png";
+    const std::string path = std::string(NSTestSupport::BinaryDir()) + "/cables.png";
     NSPlatform::CPngWriter::Write(*sheet.MacGetPixMapHandle(), path);
     EXPECT_GT(std::filesystem::file_size(path), 1000u);
 }

@@ -32,6 +32,7 @@
 #include "portable/Patch/document/CPatch.h"
 #include "portable/Patch/document/CPatchSelection.h"
 #include "portable/Patch/managers/CPatchManager.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/CEditorDesktopTest.h"
 #include "tests/support/CPatchWindowHost.h"
 #include "tests/support/CTestModuleBuilder.h"
@@ -305,7 +306,7 @@ protected:
     void WritePng(std::string const& leaf) const
     {
         NSPlatform::CPngWriter::Write(fLeftPatch->GetPatchView()->GetNative()->Surface(),
-                                      std::string(Q5_BINARY_DIR) + "/" + leaf);
+                                      std::string(NSTestSupport::BinaryDir()) + "/" + leaf);
     }
 
     // ---- Windows: closed as the patch closes them, on the next pass.

@@ -5,6 +5,7 @@
 // panels' rectangles, never fixed window coordinates.
 
 #include "tests/gui/clipboard/ClipboardFixture.h"
+#include "tests/support/BuildPaths.h"
 
 #include "Vostrane/Core/app/CMouse.h"
 #include "gui/PatchWindow/CPatchBackground.h"
@@ -260,7 +261,8 @@ TEST_F(ClipboardFixture, FramesAreExclusiveOrAndSurviveAScroll)
     ASSERT_EQ(Clipboard().GetCurrentTarget(), canvas);
     ASSERT_NE(CanvasPixels(*canvas), clean);
     WritePng("clipboard-drag.png");
-    EXPECT_TRUE(std::filesystem::exists(std::string(Q5_BINARY_DIR) + "/clipboard-drag.png"));
+    EXPECT_TRUE(
+        std::filesystem::exists(std::string(NSTestSupport::BinaryDir()) + "/clipboard-drag.png"));
 
     // Scrolling during the drag: the canvas erases the frames before the
     // pixels move and draws them after.

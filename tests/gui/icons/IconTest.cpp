@@ -18,6 +18,7 @@
 #include "portable/Dialogs/Browser/CABCLVItem.h"
 #include "portable/Dialogs/Browser/CLVItemView.h"
 #include "portable/Dialogs/Browser/CListView.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/CEditorDesktopTest.h"
 #include "tests/support/OpenTestWindow.h"
 
@@ -375,7 +376,7 @@ TEST_F(IconTest, TheSheetOfIconsIsWrittenToListIconsPng)
         for (int i = 0; i < 5; ++i)
             cells.insert(Block(10 + 24 * i, 10 + 24 * row));
     EXPECT_EQ(cells.size(), 20u) << "every cell its own";
-    const std::string path = std::string(Q5_BINARY_DIR) + "/list-icons.png";
+    const std::string path = std::string(NSTestSupport::BinaryDir()) + "/list-icons.png";
     NSPlatform::CPngWriter::Write(fWindow->GetNative()->Surface(), path);
     EXPECT_TRUE(std::filesystem::exists(path));
 }

@@ -4,6 +4,7 @@
 // toolbar-folded.png into the build folder.
 
 #include "tests/gui/toolbar/TBWindowFixture.h"
+#include "tests/support/BuildPaths.h"
 
 #include "Vostrane/Core/draw/CRGBColor.h"
 #include "gui/Color.h"
@@ -57,7 +58,7 @@ protected:
     }
     std::string WritePng(std::string const& leaf) const
     {
-        const std::string path = std::string(Q5_BINARY_DIR) + "/" + leaf;
+        const std::string path = std::string(NSTestSupport::BinaryDir()) + "/" + leaf;
         NSPlatform::CPngWriter::Write(Surface(), path);
         return path;
     }

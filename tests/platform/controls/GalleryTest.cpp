@@ -1,4 +1,5 @@
 #include "ControlsFixture.h"
+#include "tests/support/BuildPaths.h"
 
 #include "platform/draw/CPngWriter.h"
 #include "platform/draw/CRaster.h"
@@ -56,7 +57,7 @@ TEST_F(ControlsFixture, GalleryOfTheSimpleKindsIsWrittenAsAPicture)
     Make(kPushButtonProc, SRect{row(6), 10, static_cast<std::int16_t>(row(6) + 20), 90}, "Inactive")
         ->Deactivate();
 
-    const std::string path = std::string(Q5_BINARY_DIR) + "/controls_gallery.png";
+    const std::string path = std::string(NSTestSupport::BinaryDir()) + "/controls_gallery.png";
     CPngWriter::Write(fWindow->Surface(), path);
     EXPECT_GT(std::filesystem::file_size(path), 100u);
 }

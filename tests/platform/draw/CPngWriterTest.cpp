@@ -1,6 +1,7 @@
 #include "platform/draw/CPngWriter.h"
 #include "DrawTestSupport.h"
 #include "platform/draw/XDrawError.h"
+#include "tests/support/BuildPaths.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -15,8 +16,8 @@ TEST(CPngWriter, WritesAPngFileOfEveryDepth)
     for (int depth : {1, 8, 16, 32})
     {
         SCanvas c = depth == 8 ? SCanvas(7, 3, grey, kBlack) : SCanvas(7, 3, depth, kBlack);
-        const std::string path =
-            std::string(Q5_BINARY_DIR) + "/png_writer_" + std::to_string(depth) + ".png";
+        const std::string path = std::string(NSTestSupport::BinaryDir()) + "/png_writer_" +
+                                 std::to_string(depth) + ".png";
         CPngWriter::Write(*c.surface, path);
         std::ifstream in(path, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)),

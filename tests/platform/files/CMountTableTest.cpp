@@ -1,4 +1,5 @@
 #include "platform/files/CMountTable.h"
+#include "tests/support/BuildPaths.h"
 
 #include "tests/support/CTempFolder.h"
 
@@ -12,7 +13,8 @@ using namespace NSPlatform;
 namespace
 {
 
-const std::string kFixtures = std::string(Q5_SOURCE_DIR) + "/tests/fixtures/mountinfo/";
+const std::string kFixtures =
+    std::string(NSTestSupport::SourceDir()) + "/tests/fixtures/mountinfo/";
 
 // Points the table at a file for the test's life.
 class CTableScope

@@ -11,6 +11,7 @@
 #include "platform/window/CNativeWindow.h"
 #include "platform/window/SInputEvent.h"
 #include "portable/Dialogs/CNameDialog.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/CHeadlessDesktopTest.h"
 #include "tests/support/CRunningTestApplication.h"
 
@@ -266,7 +267,7 @@ TEST_F(NameDialogTest, KeysEditTheNameAndReturnOrEscapeEndIt)
 TEST_F(NameDialogTest, TheDialogIsDrawnWithItsName)
 {
     std::string name = "Lead";
-    const std::string path = std::string(Q5_BINARY_DIR) + "/name-dialog.png";
+    const std::string path = std::string(NSTestSupport::BinaryDir()) + "/name-dialog.png";
     std::filesystem::remove(path);
     int darkPixels = 0;
     fOnOpen = [&](CNameDialog& dialog)

@@ -8,6 +8,7 @@
 #include "platform/draw/CPngWriter.h"
 #include "platform/draw/CSurface.h"
 #include "platform/window/CNativeWindow.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/CEditorDesktopTest.h"
 #include "tests/support/OpenTestWindow.h"
 #include "tests/support/ScriptedMouse.h"
@@ -173,7 +174,7 @@ protected:
 TEST_F(BrowserButtonFacesTest, TheGlyphSitsInTheMiddleOfTheButtonUpAndDown)
 {
     NSPlatform::CPngWriter::Write(fWindow->GetNative()->Surface(),
-                                  std::string(Q5_BINARY_DIR) + "/browser-buttons.png");
+                                  std::string(NSTestSupport::BinaryDir()) + "/browser-buttons.png");
     for (int i = 0; i < 2; ++i)
     {
         SCOPED_TRACE(i == 0 ? "Up" : "Rescan");

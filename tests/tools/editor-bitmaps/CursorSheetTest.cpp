@@ -6,6 +6,7 @@
 #include "platform/draw/CPngWriter.h"
 #include "platform/draw/CSurface.h"
 #include "platform/resources/CResourceFileImage.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/CEditorDesktopTest.h"
 
 #include <gtest/gtest.h>
@@ -113,8 +114,9 @@ TEST_F(CursorSheetTest, EveryCursorOfTheFileIsDrawnAsTheWindowSystemGetsIt)
         EXPECT_EQ(image.hotX, Word(cursor.fBytes, 66));
         DrawCursor(sheet, image, kGap + static_cast<int>(i) * (kCell + kGap), kGap);
     }
-    NSPlatform::CPngWriter::Write(sheet, std::string(Q5_BINARY_DIR) + "/cursors.png");
-    EXPECT_GT(std::filesystem::file_size(std::string(Q5_BINARY_DIR) + "/cursors.png"), 0u);
+    NSPlatform::CPngWriter::Write(sheet, std::string(NSTestSupport::BinaryDir()) + "/cursors.png");
+    EXPECT_GT(std::filesystem::file_size(std::string(NSTestSupport::BinaryDir()) + "/cursors.png"),
+              0u);
 
     // The middle of each enlarged pixel against the file's own words: ink
     // where data and mask are set, white where only the mask is, the

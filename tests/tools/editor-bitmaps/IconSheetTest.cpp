@@ -11,6 +11,7 @@
 #include "platform/draw/CSurface.h"
 #include "platform/resources/CResourceFileImage.h"
 #include "portable/Modules/ModuleCatalogue.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/BuiltResourceFile.h"
 
 #include <gtest/gtest.h>
@@ -167,7 +168,7 @@ TEST_F(IconSheetTest, EveryToolbarTypeHasAnIconAndNothingElseIsDrawn)
             const TRgb c = Rgb(x, y);
             picture.SetPixel(x, y, NSPlatform::SColor::FromBytes(c[0], c[1], c[2]));
         }
-    const std::string path = std::string(Q5_BINARY_DIR) + "/icon-sheet.png";
+    const std::string path = std::string(NSTestSupport::BinaryDir()) + "/icon-sheet.png";
     NSPlatform::CPngWriter::Write(picture, path);
     EXPECT_GT(std::filesystem::file_size(path), 0u);
 }

@@ -20,6 +20,7 @@
 #include "platform/resources/CResourceFileWriter.h"
 #include "platform/resources/CResourceManager.h"
 #include "portable/Modules/ModuleCatalogue.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/BuiltResourceFile.h"
 #include "tools/editor-bitmaps/CImage.h"
 
@@ -681,7 +682,7 @@ void AddPlaces(std::string const& file, std::string const& code, std::multiset<s
 std::multiset<std::string> LoadPlaces()
 {
     std::multiset<std::string> places;
-    const std::filesystem::path root = Q5_SOURCE_DIR;
+    const std::filesystem::path root = NSTestSupport::SourceDir();
     for (char const* top : {"gui", "portable", "Vostrane", "editor", "usb", "messages"})
         for (auto const& entry : std::filesystem::recursive_directory_iterator(root / top))
         {

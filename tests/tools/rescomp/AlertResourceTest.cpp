@@ -5,6 +5,7 @@
 #include "Vostrane/Core/dialogs/CDialogResource.h"
 #include "Vostrane/Core/support/Exceptions.h"
 #include "platform/resources/CResourceManager.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/CTempFolder.h"
 #include "tools/rescomp/CResourceCompiler.h"
 
@@ -130,7 +131,8 @@ TEST(AlertResource, MalformedAlertSourcesAreRefused)
 TEST(AlertResource, TheFrameworkSourcesHoldTheAlertBoxAndTheAlerts)
 {
     NSRescomp::CResourceCompiler compiler;
-    compiler.AddSourceFile(std::string(Q5_SOURCE_DIR) + "/resources/framework/framework.rdef");
+    compiler.AddSourceFile(std::string(NSTestSupport::SourceDir()) +
+                           "/resources/framework/framework.rdef");
     const CCompiledResources resources(compiler);
     ASSERT_TRUE(resources.IsOpen());
 

@@ -20,6 +20,7 @@
 #include "platform/window/SInputEvent.h"
 #include "platform/window/headless/CHeadlessWindowSystem.h"
 #include "tests/sim/CSimInstrument.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/CHeadlessDesktopTest.h"
 #include "tools/osimage/COSImageBuilder.h"
 #include "tools/rescomp/CResourceCompiler.h"
@@ -142,7 +143,7 @@ protected:
         for (const char* source :
              {"/resources/updater/application.rdef", "/resources/updater/window.rdef",
               "/resources/updater/texts.rdef", "/resources/framework/framework.rdef"})
-            compiler.AddSourceFile(std::string(Q5_SOURCE_DIR) + source);
+            compiler.AddSourceFile(std::string(NSTestSupport::SourceDir()) + source);
         if (image != nullptr)
             compiler.AddSource("image.rdef", "ZVQ5 128 { bytes \"" + Hex(*image) +
                                                  "\" }\nBOOT 128 { bytes \"" +

@@ -11,6 +11,7 @@
 #include "Vostrane/Core/windows/CABCWindow.h"
 #include "platform/window/CNativeWindow.h"
 #include "platform/window/SInputEvent.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/CHeadlessDesktopTest.h"
 #include "tests/support/CRunningTestApplication.h"
 #include "tests/support/CScriptedViewClick.h"
@@ -58,7 +59,8 @@ protected:
         InstallDesktop();
 
         NSRescomp::CResourceCompiler compiler;
-        compiler.AddSourceFile(std::string(Q5_SOURCE_DIR) + "/resources/framework/framework.rdef");
+        compiler.AddSourceFile(std::string(NSTestSupport::SourceDir()) +
+                               "/resources/framework/framework.rdef");
         compiler.AddSource("strings.rdef", kAlertStrings);
         fResources.Open(compiler.Bytes());
 

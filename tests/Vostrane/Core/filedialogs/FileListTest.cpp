@@ -1,6 +1,7 @@
 // The dialog's list: scrolling by keys, scroll bar and wheel, and what it
 // looks like (a picture of a save dialog is written into the build folder).
 #include "FileDialogsFixture.h"
+#include "tests/support/BuildPaths.h"
 
 #include "Vostrane/Core/filedialogs/CFileListScrollBar.h"
 #include "Vostrane/Core/filedialogs/CNavCanvas.h"
@@ -120,7 +121,7 @@ TEST_F(FileListTest, TheScrollBarAndTheWheelScrollTheRows)
 
 TEST_F(FileListTest, APictureOfASaveDialogShowsTheSelectedRowAndTheKindPopup)
 {
-    const std::string picture = std::string(Q5_BINARY_DIR) + "/file-dialog-save.png";
+    const std::string picture = std::string(NSTestSupport::BinaryDir()) + "/file-dialog-save.png";
     NSPlatform::SColor selected, plain, canvasPixel;
     bool popupDrawn = false;
     WhenShown(

@@ -17,6 +17,7 @@
 #include "portable/Modules/ParamTextLevels.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Patch/content/CPatchHeader.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/CModelPatchTest.h"
 #include "tests/support/OpenTestWindow.h"
 #include "tests/support/PopUpMenuPath.h"
@@ -430,7 +431,7 @@ TEST_F(PatchToolbarTest, TheMorphAndFloaterModulesAreNotShownHere)
 TEST_F(PatchToolbarTest, TheBandIsDrawnWithItsEdgesAndCaptions)
 {
     Paint();
-    const std::string path = std::string(Q5_BINARY_DIR) + "/patch-toolbar.png";
+    const std::string path = std::string(NSTestSupport::BinaryDir()) + "/patch-toolbar.png";
     NSPlatform::CPngWriter::Write(fWindow->GetNative()->Surface(), path);
 
     EXPECT_EQ(Pixel(150, 0), Of(CRGBColor::kWhite));

@@ -4,6 +4,7 @@
 // build folder.
 
 #include "tests/gui/PatchWindow/patchview/PatchViewFixture.h"
+#include "tests/support/BuildPaths.h"
 
 #include "gui/Color.h"
 #include "gui/PatchWindow/CPatchToolbar.h"
@@ -56,7 +57,7 @@ TEST_F(PatchViewPixelsTest, TheWindowShowsTheBandTheVoiceAreaTheSplitterAndTheFx
     RequestPosition(260);
     fWindow->Invalidate();
     Pump(2);
-    const std::string path = std::string(Q5_BINARY_DIR) + "/patch-window.png";
+    const std::string path = std::string(NSTestSupport::BinaryDir()) + "/patch-window.png";
     NSPlatform::CPngWriter::Write(fWindow->GetNative()->Surface(), path);
     EXPECT_TRUE(std::filesystem::exists(path));
 

@@ -5,6 +5,7 @@
 // shrank to its scroll bar and grows again is the case that matters most.
 
 #include "tests/gui/PatchWindow/patchview/PatchViewFixture.h"
+#include "tests/support/BuildPaths.h"
 
 #include "platform/draw/CPngWriter.h"
 #include "platform/draw/CSurface.h"
@@ -178,7 +179,8 @@ protected:
                 picture.fBytes.size())
             return;
         std::copy(picture.fBytes.begin(), picture.fBytes.end(), surface.Base());
-        NSPlatform::CPngWriter::Write(surface, std::string(Q5_BINARY_DIR) + "/" + name + ".png");
+        NSPlatform::CPngWriter::Write(surface, std::string(NSTestSupport::BinaryDir()) + "/" +
+                                                   name + ".png");
     }
 
     // The differing pixels and where the first lies, as "n pixels from x,y".

@@ -7,6 +7,7 @@
 #include "portable/Modules/CModuleFactory.h"
 #include "portable/Modules/ModuleCatalogue.h"
 #include "portable/Modules/ModuleHelp.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/CEditorCatalogueTest.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,8 @@ namespace
 
 using NSVostrane::CKeySpec;
 
-const std::filesystem::path kBook = std::filesystem::path(Q5_BINARY_DIR) / "Q5Edit.help";
+const std::filesystem::path kBook =
+    std::filesystem::path(NSTestSupport::BinaryDir()) / "Q5Edit.help";
 
 std::string ReadPage(std::string const& name)
 {

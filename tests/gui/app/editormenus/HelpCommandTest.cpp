@@ -2,6 +2,7 @@
 // program: the page opens in the desktop's viewer (a fake `xdg-open` on
 // PATH), and when it cannot, the help alert names the cause.
 #include "EditorMenuFixture.h"
+#include "tests/support/BuildPaths.h"
 
 #include "Vostrane/Core/services/CMacHelp.h"
 #include "tests/support/CFakeDesktopOpener.h"
@@ -17,7 +18,7 @@ namespace
 
 using NSTestSupport::CFakeDesktopOpener;
 
-const std::string kBook = std::string(Q5_BINARY_DIR) + "/Q5Edit.help";
+const std::string kBook = std::string(NSTestSupport::BinaryDir()) + "/Q5Edit.help";
 const std::string kPage = "zvq5_ref_-_keyboard_shortcuts.htm";
 
 struct SShortcutsCase

@@ -3,6 +3,7 @@
 // looking.
 
 #include "tests/portable/Dialogs/floaters/FloaterFixture.h"
+#include "tests/support/BuildPaths.h"
 
 #include "Vostrane/Core/windows/CWindowToggler.h"
 #include "gui/Color.h"
@@ -85,7 +86,7 @@ TEST_F(PatchAdjusterPictureTest, TheAdjusterIsDrawnToFloatersAdjusterPng)
             }));
         EXPECT_TRUE(label.count(back));
     }
-    const std::string path = std::string(Q5_BINARY_DIR) + "/floaters-adjuster.png";
+    const std::string path = std::string(NSTestSupport::BinaryDir()) + "/floaters-adjuster.png";
     NSPlatform::CPngWriter::Write(surface, path);
     EXPECT_TRUE(std::filesystem::exists(path));
 }

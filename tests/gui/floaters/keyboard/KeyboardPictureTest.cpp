@@ -5,6 +5,7 @@
 // whole picture and every button (floaters-keyboard-first.png).
 
 #include "tests/gui/floaters/keyboard/KeyboardFloaterFixture.h"
+#include "tests/support/BuildPaths.h"
 
 #include "Vostrane/Core/draw/CABCCanvas.h"
 #include "Vostrane/Core/images/CABCBitmap.h"
@@ -115,7 +116,7 @@ TEST_F(KeyboardPictureTest, TheSoundingNoteIsMarkedOnItsKeyAndDrawnToFloatersKey
             colours.insert(Pixel(floater, x, y));
     EXPECT_GT(colours.size(), 2u);
 
-    const std::string path = std::string(Q5_BINARY_DIR) + "/floaters-keyboard.png";
+    const std::string path = std::string(NSTestSupport::BinaryDir()) + "/floaters-keyboard.png";
     NSPlatform::CPngWriter::Write(floater.GetNative()->Surface(), path);
     EXPECT_TRUE(std::filesystem::exists(path));
 }
@@ -130,8 +131,8 @@ TEST_F(KeyboardPictureTest, OpenedAtStartItsFirstDrawShowsTheWholePictureAndTheM
     CKeyboardFloater& floater = *TKeyboardToggler::GetFloater();
     Pump();
     const NSPlatform::CSurface& shown = floater.GetNative()->Surface();
-    NSPlatform::CPngWriter::Write(shown,
-                                  std::string(Q5_BINARY_DIR) + "/floaters-keyboard-first.png");
+    NSPlatform::CPngWriter::Write(shown, std::string(NSTestSupport::BinaryDir()) +
+                                             "/floaters-keyboard-first.png");
 
     // Across the whole width the keys show the picture, pixel for pixel.
     NSVostrane::CABCBitmap* picture =

@@ -2,6 +2,7 @@
 // floaters-knobs.png in the build folder for looking.
 
 #include "KnobFloaterFixture.h"
+#include "tests/support/BuildPaths.h"
 
 #include "Vostrane/Core/windows/CWindowTogglerEx.h"
 #include "gui/floaters/knobs/CFloaterKnobGroup.h"
@@ -72,7 +73,7 @@ TEST_F(KnobFloaterPictureTest, TheFloaterIsDrawnToFloatersKnobsPng)
     EXPECT_GT(Colours(floater, NSVostrane::CLocalRect(4, 50, 104, 110)), 2u);
     // The selectors' column keeps its grey.
     EXPECT_GT(Colours(floater, NSVostrane::CLocalRect(440, 0, 510, 120)), 2u);
-    const std::string path = std::string(Q5_BINARY_DIR) + "/floaters-knobs.png";
+    const std::string path = std::string(NSTestSupport::BinaryDir()) + "/floaters-knobs.png";
     NSPlatform::CPngWriter::Write(surface, path);
     EXPECT_TRUE(std::filesystem::exists(path));
 }

@@ -3,6 +3,7 @@
 // looking.
 
 #include "tests/gui/floaters/knobs/KnobFloaterFixture.h"
+#include "tests/support/BuildPaths.h"
 
 #include "Vostrane/Core/windows/CWindowTogglerEx.h"
 #include "gui/floaters/knobs/CKnobFloaterKnobView.h"
@@ -65,7 +66,7 @@ TEST_F(KnobOverviewPictureTest, TheOverviewIsDrawnToFloatersOverviewPng)
             seen.insert(Colour(surface.GetPixel(x, y)));
     EXPECT_GT(seen.size(), 2u);
 
-    const std::string path = std::string(Q5_BINARY_DIR) + "/floaters-overview.png";
+    const std::string path = std::string(NSTestSupport::BinaryDir()) + "/floaters-overview.png";
     NSPlatform::CPngWriter::Write(surface, path);
     EXPECT_TRUE(std::filesystem::exists(path));
 }

@@ -3,6 +3,7 @@
 // build folder for looking.
 
 #include "tests/portable/Dialogs/floaters/FloaterFixture.h"
+#include "tests/support/BuildPaths.h"
 
 #include "Vostrane/Core/windows/CWindowTogglerEx.h"
 #include "gui/Color.h"
@@ -92,7 +93,7 @@ TEST_F(SynthPictureTest, TheFaceCaptionsAndPanelsAreDrawnToFloatersSynthPng)
         EXPECT_GT(seen.size(), 2u);
     }
 
-    const std::string path = std::string(Q5_BINARY_DIR) + "/floaters-synth.png";
+    const std::string path = std::string(NSTestSupport::BinaryDir()) + "/floaters-synth.png";
     NSPlatform::CPngWriter::Write(surface, path);
     EXPECT_TRUE(std::filesystem::exists(path));
 }

@@ -2,6 +2,7 @@
 // pixel and written as tabs.png and palette.png into the build folder.
 
 #include "tests/gui/toolbar/tabs/TabsFixture.h"
+#include "tests/support/BuildPaths.h"
 
 #include "gui/toolbar/CColorButton.h"
 #include "gui/toolbar/CPaletteView.h"
@@ -32,7 +33,7 @@ NSPlatform::SColor Rgb(NSVostrane::CRGBColor const& colour)
 
 std::string WriteSurface(NSVostrane::CABCWindow& window, std::string const& leaf)
 {
-    const std::string path = std::string(Q5_BINARY_DIR) + "/" + leaf;
+    const std::string path = std::string(NSTestSupport::BinaryDir()) + "/" + leaf;
     NSPlatform::CPngWriter::Write(window.GetNative()->Surface(), path);
     return path;
 }

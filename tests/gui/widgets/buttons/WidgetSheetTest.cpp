@@ -14,6 +14,7 @@
 #include "gui/widgets/CUpDownButton.h"
 #include "platform/draw/CPngWriter.h"
 #include "tests/gui/widgets/buttons/WidgetWindowFixture.h"
+#include "tests/support/BuildPaths.h"
 
 #include <filesystem>
 #include <string>
@@ -152,7 +153,7 @@ TEST_F(WidgetSheetTest, EveryWidgetInItsStatesIsDrawnIntoWidgetsPng)
     EXPECT_EQ(Pixel(kLeft + 5 * kColumn + 34, kTop + 4 * kRow + 14), Of(CRGBColor::kRed));
     EXPECT_TRUE(knobs[1]->IsStripLit());
 
-    const std::string path = std::string(Q5_BINARY_DIR) + "/widgets.png";
+    const std::string path = std::string(NSTestSupport::BinaryDir()) + "/widgets.png";
     NSPlatform::CPngWriter::Write(fWindow->GetNative()->Surface(), path);
     EXPECT_GT(std::filesystem::file_size(path), 0u);
 }

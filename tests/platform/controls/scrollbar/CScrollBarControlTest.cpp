@@ -1,4 +1,5 @@
 #include "ScrollBarFixture.h"
+#include "tests/support/BuildPaths.h"
 
 #include "platform/draw/CPngWriter.h"
 
@@ -238,7 +239,8 @@ TEST_F(ScrollBar, LooksArePicturedForReview)
     EXPECT_EQ(g.ThumbLength(), 170 * 30 / 130);
     EXPECT_EQ(Pixel(g.ThumbStart() + 3, 257), Pixel(27, fBar->Geometry().ThumbStart() + 3))
         << "both thumbs share one face";
-    CPngWriter::Write(fWindow->Surface(), Q5_BINARY_DIR "/controls-scrollbar.png");
+    CPngWriter::Write(fWindow->Surface(),
+                      std::string(NSTestSupport::BinaryDir()) + "/controls-scrollbar.png");
 }
 
 TEST_F(ScrollBar, SettingAllValuesAtOnceLeavesWhatTheFourSettersLeave)

@@ -1,4 +1,5 @@
 #include "EditTextFixture.h"
+#include "tests/support/BuildPaths.h"
 
 #include "platform/window/SEventRecord.h"
 
@@ -278,5 +279,6 @@ TEST_F(EditText, LooksArePicturedForReview)
     const int y = 150;
     const int x = multi->TextRect().left + multi->Model().Layout().XOf(7);
     EXPECT_EQ(Pixel(x, y + 1), CThemeColors::HighlightColor());
-    CPngWriter::Write(fWindow->Surface(), Q5_BINARY_DIR "/controls-edittext.png");
+    CPngWriter::Write(fWindow->Surface(),
+                      std::string(NSTestSupport::BinaryDir()) + "/controls-edittext.png");
 }

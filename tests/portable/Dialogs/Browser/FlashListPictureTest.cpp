@@ -2,6 +2,7 @@
 // kept as flash-list.png in the build folder for looking.
 
 #include "tests/portable/Dialogs/Browser/FlashListFixture.h"
+#include "tests/support/BuildPaths.h"
 
 #include "platform/draw/CPngWriter.h"
 #include "platform/draw/CSurface.h"
@@ -67,7 +68,7 @@ TEST_F(FlashListPictureTest, APatchPageWithAnOpenBankAndASelectionIsWrittenToFla
                 drawn += !IsWhite(r.fLeft + x, r.fTop + y);
         EXPECT_GT(drawn, 40) << "the icon";
     }
-    const std::string path = std::string(Q5_BINARY_DIR) + "/flash-list.png";
+    const std::string path = std::string(NSTestSupport::BinaryDir()) + "/flash-list.png";
     NSPlatform::CPngWriter::Write(fWindow->GetNative()->Surface(), path);
     EXPECT_TRUE(std::filesystem::exists(path));
 }

@@ -12,6 +12,7 @@
 #include "portable/Panel/graphs/Graph.h"
 #include "portable/Panel/parts/KnobGUI.h"
 #include "tests/sim/CAlertAnswerer.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/CEditorDesktopTest.h"
 #include "tests/support/CModalDialogDriver.h"
 #include "tests/support/ScriptedMouse.h"
@@ -185,7 +186,7 @@ TEST_F(AboutDialogTest, OkIsEnabledOnlyWhileTheEventLoopRuns)
 TEST_F(AboutDialogTest, TheBoxShowsThePictureWithALineAlongItsBottomEdge)
 {
     Start();
-    const std::string path = std::string(Q5_BINARY_DIR) + "/about.png";
+    const std::string path = std::string(NSTestSupport::BinaryDir()) + "/about.png";
     std::filesystem::remove(path);
     int lineGrey = 0;
     int width = 0;

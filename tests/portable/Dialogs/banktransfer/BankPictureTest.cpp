@@ -3,6 +3,7 @@
 #include "platform/draw/CPngWriter.h"
 #include "platform/window/CNativeWindow.h"
 #include "tests/portable/Dialogs/banktransfer/BankTransferFixture.h"
+#include "tests/support/BuildPaths.h"
 
 namespace NSBankTransferTest
 {
@@ -25,7 +26,7 @@ TEST_F(BankPictureTest, TheDownloadDialogIsDrawnWithItsSourceProgressAndWarning)
     SetupPass();
     NSVostrane::CABCWindow::UpdateAll();
 
-    const std::string path = std::string(Q5_BINARY_DIR) + "/bank-download.png";
+    const std::string path = std::string(NSTestSupport::BinaryDir()) + "/bank-download.png";
     std::filesystem::remove(path);
     NSPlatform::CSurface const& surface = dialog.GetNative()->Surface();
     NSPlatform::CPngWriter::Write(surface, path);

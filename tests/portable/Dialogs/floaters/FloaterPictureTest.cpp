@@ -3,6 +3,7 @@
 // folder for looking.
 
 #include "tests/portable/Dialogs/floaters/FloaterFixture.h"
+#include "tests/support/BuildPaths.h"
 
 #include "Vostrane/Core/windows/CWindowToggler.h"
 #include "Vostrane/Core/windows/CWindowTogglerEx.h"
@@ -41,7 +42,7 @@ protected:
     // The window's content in the build folder; answers the path.
     static std::string Keep(NSVostrane::CABCWindow& window, std::string const& leaf)
     {
-        const std::string path = std::string(Q5_BINARY_DIR) + "/" + leaf;
+        const std::string path = std::string(NSTestSupport::BinaryDir()) + "/" + leaf;
         NSPlatform::CPngWriter::Write(window.GetNative()->Surface(), path);
         return path;
     }

@@ -3,6 +3,7 @@
 // it shows, the row it selects and what each button answers.
 
 #include "tests/portable/Dialogs/midicontrol/MIDIControlFixture.h"
+#include "tests/support/BuildPaths.h"
 
 #include "platform/draw/CPngWriter.h"
 #include "platform/window/CNativeWindow.h"
@@ -198,7 +199,7 @@ TEST_F(MIDIControlDialogTest, EachButtonAnswersItsActionAndController)
 TEST_F(MIDIControlDialogTest, TheDialogIsDrawnWithTheAssignments)
 {
     Assign(Spec(kReverb, kTime), 20);
-    const std::string path = std::string(Q5_BINARY_DIR) + "/midi-controllers.png";
+    const std::string path = std::string(NSTestSupport::BinaryDir()) + "/midi-controllers.png";
     std::filesystem::remove(path);
     int darkPixels = 0;
     TCtrl ctrl(20);

@@ -18,6 +18,7 @@
 #include "portable/Panel/items/CPnlControl.h"
 #include "portable/Panel/items/CPnlKnobABC.h"
 #include "tests/sim/CAlertAnswerer.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/CEditorDesktopTest.h"
 #include "tests/support/CFileSizeLimit.h"
 #include "tests/support/CModalDialogDriver.h"
@@ -441,7 +442,7 @@ TEST_F(OptionsDialogTest, OutOfRangeValuesAreRefusedOnOK)
 
 TEST_F(OptionsDialogTest, TheDialogIsDrawnWithItsControls)
 {
-    const std::string path = std::string(Q5_BINARY_DIR) + "/options.png";
+    const std::string path = std::string(NSTestSupport::BinaryDir()) + "/options.png";
     std::filesystem::remove(path);
     int darkPixels = 0;
     int width = 0, height = 0;

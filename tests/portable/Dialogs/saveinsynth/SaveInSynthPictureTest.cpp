@@ -2,6 +2,7 @@
 // build folder for looking.
 
 #include "tests/portable/Dialogs/saveinsynth/SaveInSynthFixture.h"
+#include "tests/support/BuildPaths.h"
 
 #include "Vostrane/Core/dialogs/CDialogItemInfo.h"
 #include "platform/draw/CPngWriter.h"
@@ -47,7 +48,7 @@ TEST_F(SaveInSynthPictureTest, TheFrameAroundThePopUpsIsSunkenAndThePictureIsWri
     // background.
     EXPECT_TRUE(IsGrey(frame.fRight - 4, frame.fTop + 4, dialog.GetBackgroundColor().fRed));
 
-    const std::string path = std::string(Q5_BINARY_DIR) + "/save-in-synth.png";
+    const std::string path = std::string(NSTestSupport::BinaryDir()) + "/save-in-synth.png";
     NSPlatform::CPngWriter::Write(dialog.GetNative()->Surface(), path);
     EXPECT_TRUE(std::filesystem::exists(path));
 }

@@ -2,6 +2,7 @@
 // slot-dialog.png in the build folder for looking.
 
 #include "tests/portable/Dialogs/slot/SlotDialogFixture.h"
+#include "tests/support/BuildPaths.h"
 
 #include "platform/draw/CPngWriter.h"
 #include "platform/draw/CSurface.h"
@@ -57,7 +58,7 @@ TEST_F(SlotDialogPictureTest, TwoSynthsGroupsButtonsAndNamesAreDrawnAndThePictur
     EXPECT_GT(Drawn(dialog.GetLocalButton().GetRect()), 40);
     EXPECT_GT(Drawn(dialog.GetOKButton().GetRect()), 100);
 
-    const std::string path = std::string(Q5_BINARY_DIR) + "/slot-dialog.png";
+    const std::string path = std::string(NSTestSupport::BinaryDir()) + "/slot-dialog.png";
     NSPlatform::CPngWriter::Write(dialog.GetNative()->Surface(), path);
     EXPECT_TRUE(std::filesystem::exists(path));
 }

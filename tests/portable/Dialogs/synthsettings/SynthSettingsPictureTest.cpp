@@ -3,6 +3,7 @@
 // looking.
 
 #include "tests/portable/Dialogs/synthsettings/SynthSettingsFixture.h"
+#include "tests/support/BuildPaths.h"
 
 #include "Vostrane/Core/controls/CCheckBoxView.h"
 #include "Vostrane/Core/controls/CPushButtonView.h"
@@ -80,7 +81,7 @@ TEST_F(SynthSettingsPictureTest, TheDialogIsDrawnWithEveryControlAndWrittenToSyn
     for (auto const& v : views)
         EXPECT_GE(Ink(v.fView.GetRect()), v.fMinInk) << v.fWhat;
 
-    const std::string path = std::string(Q5_BINARY_DIR) + "/synth-settings.png";
+    const std::string path = std::string(NSTestSupport::BinaryDir()) + "/synth-settings.png";
     NSPlatform::CPngWriter::Write(d.GetNative()->Surface(), path);
     EXPECT_TRUE(std::filesystem::exists(path));
 }

@@ -30,6 +30,7 @@
 #include "portable/Panel/CPanel.h"
 #include "portable/Panel/customs/CDependencyItem.h"
 #include "portable/Panel/graphs/CPnlGraphABC.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/CModelPatchTest.h"
 
 #include <gtest/gtest.h>
@@ -242,7 +243,7 @@ protected:
     // The window's content as a PNG file in the build folder; its path.
     std::string WritePng(std::string const& leaf) const
     {
-        const std::string path = std::string(Q5_BINARY_DIR) + "/" + leaf;
+        const std::string path = std::string(NSTestSupport::BinaryDir()) + "/" + leaf;
         NSPlatform::CPngWriter::Write(fWindow->GetNative()->Surface(), path);
         return path;
     }
@@ -257,7 +258,7 @@ protected:
         for (int y = 0; y < r.GetHeight(); ++y)
             for (int x = 0; x < r.GetWidth(); ++x)
                 picture.SetPixel(x, y, Pixel(r.fLeft + x, r.fTop + y));
-        const std::string path = std::string(Q5_BINARY_DIR) + "/" + leaf;
+        const std::string path = std::string(NSTestSupport::BinaryDir()) + "/" + leaf;
         NSPlatform::CPngWriter::Write(picture, path);
         return path;
     }

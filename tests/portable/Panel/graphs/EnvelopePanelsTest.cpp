@@ -6,6 +6,7 @@
 #include "portable/Panel/graphs/CPnlADSRGraph.h"
 #include "portable/Panel/graphs/CPnlMultiEnvGraph.h"
 #include "tests/portable/Panel/graphs/CGraphFixture.h"
+#include "tests/support/BuildPaths.h"
 
 #include <filesystem>
 
@@ -34,7 +35,7 @@ protected:
     }
     void ExpectPng(std::string const& leaf)
     {
-        const std::string path = std::string(Q5_BINARY_DIR) + "/" + leaf;
+        const std::string path = std::string(NSTestSupport::BinaryDir()) + "/" + leaf;
         std::filesystem::remove(path);
         WritePng(leaf);
         EXPECT_GT(std::filesystem::file_size(path), 0u);

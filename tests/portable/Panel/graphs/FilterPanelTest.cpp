@@ -14,6 +14,7 @@
 #include "portable/Panel/graphs/CPnlSmallFilterGraph.h"
 #include "portable/Panel/graphs/CPnlStaticFilterGraph.h"
 #include "tests/portable/Panel/graphs/CGraphFixture.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/ParamNames.h"
 
 #include <filesystem>
@@ -206,7 +207,7 @@ TEST_F(FilterPanelTest, TheMultimodeFilterPanelIsWrittenAsPanelFilterPng)
     ChangeParams({{0, 80}, {4, 90}, {8, 0}, {3, 1}, {5, 1}, {6, 1}});
     Draw();
     EXPECT_GT(Count(*graph, CPnlGraphABC::kGraphFillColor), 0);
-    const std::string path = std::string(Q5_BINARY_DIR) + "/panel-filter.png";
+    const std::string path = std::string(NSTestSupport::BinaryDir()) + "/panel-filter.png";
     std::filesystem::remove(path);
     WritePanelPng("panel-filter.png");
     EXPECT_GT(std::filesystem::file_size(path), 0u);

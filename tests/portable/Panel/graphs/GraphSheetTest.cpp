@@ -6,6 +6,7 @@
 #include "gui/Color.h"
 #include "tests/portable/Panel/graphs/CColumnTestGraph.h"
 #include "tests/portable/Panel/graphs/CGraphSheet.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/CEditorDesktopTest.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,7 @@ TEST_F(GraphSheetTest, EveryGraphOfTheSheetIsFramedAndDrawnIntoGraphsSheetPng)
                     drawn += sheet.Pixel(x, y) != white ? 1 : 0;
             EXPECT_EQ(drawn, (g.GetWidth() - 2) * (g.GetHeight() - 2));
         }
-    const std::string path = std::string(Q5_BINARY_DIR) + "/graphs-sheet.png";
+    const std::string path = std::string(NSTestSupport::BinaryDir()) + "/graphs-sheet.png";
     std::filesystem::remove(path);
     sheet.WritePng(path);
     EXPECT_GT(std::filesystem::file_size(path), 0u);

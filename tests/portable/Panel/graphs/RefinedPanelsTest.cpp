@@ -7,6 +7,7 @@
 #include "portable/Panel/graphs/CPnlShapeBGraph.h"
 #include "portable/Panel/graphs/CPnlVocoderGraph.h"
 #include "tests/portable/Panel/graphs/CGraphFixture.h"
+#include "tests/support/BuildPaths.h"
 
 #include <filesystem>
 #include <functional>
@@ -60,7 +61,7 @@ protected:
         Draw();
         EXPECT_NE(Count(*graph, c.curve), before) << "the graph follows the patch";
         EXPECT_GT(Count(*graph, c.curve), 0);
-        const std::string path = std::string(Q5_BINARY_DIR) + "/" + c.file;
+        const std::string path = std::string(NSTestSupport::BinaryDir()) + "/" + c.file;
         std::filesystem::remove(path);
         WritePng(c.file);
         EXPECT_TRUE(std::filesystem::exists(path));

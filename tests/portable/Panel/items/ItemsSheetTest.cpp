@@ -2,6 +2,7 @@
 #include "ItemImages.h"
 #include "PanelItemsFixture.h"
 #include "gui/Color.h"
+#include "tests/support/BuildPaths.h"
 
 #include <filesystem>
 
@@ -116,7 +117,7 @@ TEST_F(ItemsSheetTest, EveryItemKindIsDrawnIntoPanelItemsPng)
     EXPECT_EQ(at("steppers", 7, 5, 4), Of(CRGBColor::kBlack));
     EXPECT_EQ(at("steppers", 1, 1, 1), Of(Color::kBtnFaceGroup1));
 
-    const std::string path = std::string(Q5_BINARY_DIR) + "/panel-items.png";
+    const std::string path = std::string(NSTestSupport::BinaryDir()) + "/panel-items.png";
     std::filesystem::remove(path);
     sheet.WritePng(path);
     EXPECT_GT(std::filesystem::file_size(path), 0u);

@@ -1,6 +1,7 @@
 #include "portable/Panel/builders/CFileObject.h"
 #include "portable/Panel/builders/CPropertyReader.h"
 #include "tests/portable/Panel/layout/LayoutText.h"
+#include "tests/support/BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -133,7 +134,7 @@ TEST(CFileObject, SearchAndEditing)
 TEST(CFileObject, SavedTextReadsBackFromTheFile)
 {
     CFileObject file = Layout({"<#Module:", "  Height:3", "#>"});
-    std::string path = std::string(Q5_BINARY_DIR) + "/cfileobject-save.txt";
+    std::string path = std::string(NSTestSupport::BinaryDir()) + "/cfileobject-save.txt";
     file.Save(path);
     CFileObject read(path);
     EXPECT_EQ(read.Lines(), file.Lines());

@@ -23,6 +23,7 @@
 #include "platform/window/CNativeWindow.h"
 #include "platform/window/SInputEvent.h"
 #include "platform/window/headless/CHeadlessWindowSystem.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/ScriptedMouse.h"
 
 #include <algorithm>
@@ -157,7 +158,7 @@ public:
         put(window);
         for (NSPlatform::CNativeWindow const* level : Levels())
             put(*level);
-        const std::string path = std::string(Q5_BINARY_DIR) + "/" + leaf;
+        const std::string path = std::string(NSTestSupport::BinaryDir()) + "/" + leaf;
         NSPlatform::CPngWriter::Write(screen, path);
         return path;
     }

@@ -21,6 +21,7 @@
 #include "portable/Panel/items/CPnlRotateTextButton.h"
 #include "portable/Panel/items/CSelectorView.h"
 #include "portable/Patch/document/CPatch.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/CPanelWindowFixture.h"
 #include "tests/support/ParamNames.h"
 
@@ -178,7 +179,7 @@ protected:
 
     void WriteAndKeep(char const* leaf)
     {
-        const std::string path = std::string(Q5_BINARY_DIR) + "/" + leaf;
+        const std::string path = std::string(NSTestSupport::BinaryDir()) + "/" + leaf;
         std::filesystem::remove(path);
         WritePng(leaf);
         EXPECT_TRUE(std::filesystem::exists(path));

@@ -11,6 +11,7 @@
 #include "platform/resources/CResourceManager.h"
 #include "platform/window/SInputEvent.h"
 #include "platform/window/headless/CHeadlessWindowSystem.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/CHeadlessDesktopTest.h"
 #include "tests/support/CRunningTestApplication.h"
 #include "tests/support/CScriptedViewClick.h"
@@ -56,7 +57,7 @@ protected:
     {
         NSRescomp::CResourceCompiler compiler;
         if (withAlerts)
-            compiler.AddSourceFile(std::string(Q5_SOURCE_DIR) +
+            compiler.AddSourceFile(std::string(NSTestSupport::SourceDir()) +
                                    "/resources/framework/framework.rdef");
         fOwn = CResourceManager::OpenFromBytes(compiler.Bytes());
         CResourceManager::Use(fOwn);

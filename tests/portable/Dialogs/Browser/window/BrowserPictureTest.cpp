@@ -4,6 +4,7 @@
 
 #include "tests/portable/Dialogs/Browser/FlashListFixture.h"
 #include "tests/portable/Dialogs/Browser/window/BrowserFixture.h"
+#include "tests/support/BuildPaths.h"
 
 #include "Vostrane/Core/windows/CWindowTogglerEx.h"
 #include "gui/toolbar/CTabView.h"
@@ -68,7 +69,7 @@ protected:
 
     static void Keep(CBrowser const& browser, const char* name)
     {
-        const std::string path = std::string(Q5_BINARY_DIR) + "/" + name;
+        const std::string path = std::string(NSTestSupport::BinaryDir()) + "/" + name;
         NSPlatform::CPngWriter::Write(browser.GetNative()->Surface(), path);
         EXPECT_TRUE(std::filesystem::exists(path));
     }

@@ -2,6 +2,7 @@
 // the box colours, and its picture (kept as mutator.png in the build folder).
 
 #include "tests/portable/Dialogs/Mutator/window/MutaWindowFixture.h"
+#include "tests/support/BuildPaths.h"
 
 #include "gui/Color.h"
 #include "gui/widgets/CSmallKnob.h"
@@ -183,7 +184,7 @@ TEST_F(MutaWindowLayoutTest, APopulationAfterMutateIsDrawnToMutatorPng)
     }
     EXPECT_EQ(Colours(Box(Storage(20)).GetRect()), 2u);
 
-    const std::string path = std::string(Q5_BINARY_DIR) + "/mutator.png";
+    const std::string path = std::string(NSTestSupport::BinaryDir()) + "/mutator.png";
     NSPlatform::CPngWriter::Write(Window().GetNative()->Surface(), path);
     EXPECT_TRUE(std::filesystem::exists(path));
 }

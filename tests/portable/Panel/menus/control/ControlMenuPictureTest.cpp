@@ -6,6 +6,7 @@
 // hilited.
 
 #include "tests/portable/Panel/menus/control/ControlMenuFixture.h"
+#include "tests/support/BuildPaths.h"
 
 #include "platform/draw/CPngWriter.h"
 #include "platform/draw/CSurface.h"
@@ -112,7 +113,7 @@ TEST_F(ControlMenuPictureTest, TheControlMenuWithItsKnobPageOpen)
         for (int x = 0; x < area.Width(); ++x)
             picture.SetPixel(x, y, NSPlatform::SColor::FromBytes(0xC0, 0xC0, 0xC0));
     Compose(*fSystem, area, picture);
-    const std::string file = std::string(Q5_BINARY_DIR) + "/control-menu.png";
+    const std::string file = std::string(NSTestSupport::BinaryDir()) + "/control-menu.png";
     NSPlatform::CPngWriter::Write(picture, file);
     EXPECT_GT(std::filesystem::file_size(file), 0u);
     tracker.Close();
