@@ -200,7 +200,8 @@ void CEditorApp::HandleDefaultPatchSave(unsigned char n)
     CPatch* patch = TopPatch();
     if (patch == nullptr)
         return;
-    patch->SaveToFile(*DefaultPatchFile(n));
+    // A copy: the open patch stays bound to its own document.
+    patch->SaveCopyToFile(*DefaultPatchFile(n));
 }
 
 void CEditorApp::HandleDefaultPatchOpen(unsigned char n)

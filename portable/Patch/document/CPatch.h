@@ -579,6 +579,11 @@ public:
     // old file as it was. After the write the patch remembers the document,
     // takes its name (unless locked) and is no longer edited.
     bool SaveToFile(NSVostrane::CFileSpec const& spec);
+    // Writes a copy of the patch as SaveToFile writes its document (a dirty
+    // patch refused alike, failures passed on, no question asked). The patch
+    // keeps its name, its document, its converted mark and its edited state:
+    // the next save still goes to its own document.
+    void SaveCopyToFile(NSVostrane::CFileSpec const& spec);
     // The File Save command: to the patch's document while its name still
     // gives the patch name, else through the save-as dialog. False when
     // cancelled, refused or failed; a file error is shown in an alert.
@@ -850,6 +855,10 @@ private:
     // Leaves a different performance or slot it is bound to, then binds to
     // the slot as ConnectPerformance and ConnectSynth describe.
     void BindToSlot(CPerformance* performance, TSlot slot, bool download);
+
+    // The document image with the variations a document holds; a dirty
+    // patch is refused (XFileBase): what it holds is not yet the synth's.
+    std::unique_ptr<class CPatchFileCurrent> DocumentImage() const;
 
     // Records what the molecule is about to change for the panels' tracked
     // set-up: a parameter of one module of an area marks that module's panel,

@@ -180,19 +180,24 @@ void CPatch::LoadFromFile(CPatchFileCurrent const& file, NSVostrane::CFileSpec c
 
 // ---- Saving
 
-bool CPatch::SaveToFile(NSVostrane::CFileSpec const& spec)
+std::unique_ptr<CPatchFileCurrent> CPatch::DocumentImage() const
 {
-    bool const wasSaving = fSaving;
-    fSaving = true;
-    NSVostrane::CScopeExit const saved([this, wasSaving] { fSaving = wasSaving; });
     if (IsPatchDirty())
         throw XFileBase(kNotInSync);
-
     CPatchParamSetting documentVariations;
     for (unsigned char v = 0; v < kDocumentVariations; ++v)
         documentVariations.AddParamSetting(v);
     auto file = std::make_unique<CPatchFileCurrent>();
     PatchToFile(file.get(), documentVariations);
+    return file;
+}
+
+bool CPatch::SaveToFile(NSVostrane::CFileSpec const& spec)
+{
+    bool const wasSaving = fSaving;
+    fSaving = true;
+    NSVostrane::CScopeExit const saved([this, wasSaving] { fSaving = wasSaving; });
+    std::unique_ptr<CPatchFileCurrent> const file = DocumentImage();
 
     if (fConverted && !ConvertAlert(GetFlashName()))
         return false;
@@ -226,6 +231,16 @@ bool CPatch::SaveToFile(NSVostrane::CFileSpec const& spec)
     ClearEditedFlag();
     ForceSetup();
     return true;
+}
+
+void CPatch::SaveCopyToFile(NSVostrane::CFileSpec const& spec)
+{
+    bool const wasSaving = fSaving;
+    fSaving = true;
+    NSVostrane::CScopeExit const saved([this, wasSaving] { fSaving = wasSaving; });
+    // The copy is written as the document would be; the patch is left as it
+    // was, its own document and edited state included.
+    CPatchFilePort().SaveFromEditor(spec, *DocumentImage());
 }
 
 bool CPatch::SavePatch()
