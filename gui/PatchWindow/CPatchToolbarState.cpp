@@ -203,6 +203,9 @@ void CPatchToolbar::CopyVariation(CPatch& patch, u8 source, u8 target) const
 {
     if (patch.IsLocked())
         return;
+    // The user's copy changes the patch; it is no undo step, so it is marked
+    // here, before the output's set-up pass shows the mark.
+    patch.SetEdited();
     CBubble bubble;
     bubble.fMolecules.push_back(std::make_unique<CMParamSettingCopy>(source, target));
     patch.UserBubbleOutput(bubble);

@@ -311,7 +311,9 @@ public:
     // Commits an edit: its redo bubble goes through the user (real-time)
     // output, then the history files the pair. A pair with an empty redo
     // bubble, a failed output or a bubble too large to send is dropped and
-    // the history stays as it was.
+    // the history stays as it was. Every step the history files, undoes or
+    // redoes marks the patch edited (SetEdited), whichever handlers its
+    // molecules reach.
     void UndoUserBubbleOutput(std::unique_ptr<CUndoRedoPair> pair);
     void UndoRealTimeBubbleOutput(std::unique_ptr<CUndoRedoPair> pair);
     // Files a pair whose redo values were streamed already (the end of a
@@ -866,6 +868,10 @@ private:
     // maps) nothing, anything else moves the view stamp. False for a molecule
     // the patch cannot place (the performance's): the pass must be a full one.
     bool NoteShownChange(CMolecule const& molecule);
+
+    // The one door of the undo history's new steps: marks the patch edited,
+    // then files the pair (whose set-up pass shows the mark).
+    void FileUserStep(std::unique_ptr<CUndoRedoPair> pair);
 
     // Set only while the global modifiers send and apply their own bubble:
     // their parameter changes do not feed the untouched values.

@@ -279,6 +279,14 @@ void CPatch::CleanerBubbleOutput(CBubble& bubble) const
         GetSynth()->SendPatchCleanerBubble(bubble);
 }
 
+void CPatch::FileUserStep(std::unique_ptr<CUndoRedoPair> pair)
+{
+    // Whatever molecules the step holds, the user changed the patch: marked
+    // before the history's set-up pass, which shows the mark.
+    SetEdited();
+    fUndoRedo.AddUndoRedoBubblePair(std::move(pair));
+}
+
 void CPatch::UndoUserBubbleOutput(std::unique_ptr<CUndoRedoPair> pair)
 {
     if (pair == nullptr || pair->GetRedoSize() == 0)
@@ -286,7 +294,7 @@ void CPatch::UndoUserBubbleOutput(std::unique_ptr<CUndoRedoPair> pair)
     // A change too large to send never reached the model: its undo step
     // would apply to a patch that never changed.
     if (UserBubbleOutput(pair->GetRedoBubble()))
-        fUndoRedo.AddUndoRedoBubblePair(std::move(pair));
+        FileUserStep(std::move(pair));
 }
 
 void CPatch::UndoRealTimeBubbleOutput(std::unique_ptr<CUndoRedoPair> pair)
@@ -294,21 +302,23 @@ void CPatch::UndoRealTimeBubbleOutput(std::unique_ptr<CUndoRedoPair> pair)
     if (pair == nullptr || pair->GetRedoSize() == 0)
         return;
     RealTimeBubbleOutput(pair->GetRedoBubble());
-    fUndoRedo.AddUndoRedoBubblePair(std::move(pair));
+    FileUserStep(std::move(pair));
 }
 
 void CPatch::AddUndoRedoBubblePair(std::unique_ptr<CUndoRedoPair> pair)
 {
     if (pair == nullptr || pair->GetRedoSize() == 0)
         return;
-    // The history runs the set-up pass itself.
-    fUndoRedo.AddUndoRedoBubblePair(std::move(pair));
+    FileUserStep(std::move(pair));
 }
 
 void CPatch::Undo()
 {
     if (!AnyUndo())
         return;
+    // A replayed step changes the patch as its first run did; marked before
+    // the output's set-up pass.
+    SetEdited();
     fReplaying = true;
     const NSVostrane::CScopeExit replayed([this] { fReplaying = false; });
     const bool realTime = fUndoRedo.IsUndoRealTimeBubble();
@@ -323,6 +333,9 @@ void CPatch::Redo()
 {
     if (!AnyRedo())
         return;
+    // A replayed step changes the patch as its first run did; marked before
+    // the output's set-up pass.
+    SetEdited();
     fReplaying = true;
     const NSVostrane::CScopeExit replayed([this] { fReplaying = false; });
     const bool realTime = fUndoRedo.IsRedoRealTimeBubble();
