@@ -290,6 +290,9 @@ public:
     // The modal save alert for the named patch; one is open at a time.
     // Answers 0 save, 1 do not save, 2 the fourth button (enabled only when
     // allowFourth holds), 3 cancel, 4 another save alert is already open.
+    // A quit request of the outside ends the alert as Cancel does, and the
+    // quit it starts asks nothing: there the answer is 2 (allowFourth) or 1
+    // without an alert. While such a request waits no alert is shown (3).
     static NSVostrane::s16 SaveAlert(std::string const& name, bool allowFourth);
     bool IsCloseOK() override;
 

@@ -1,5 +1,6 @@
 // The patch window's save alert and its answer to a request to close.
 
+#include "Vostrane/Core/app/CApplication.h"
 #include "Vostrane/Core/support/CScopeExit.h"
 #include "gui/PatchWindow/CPatchView.h"
 #include "gui/PatchWindow/CPatchViewSavePatchAlert.h"
@@ -19,6 +20,15 @@ s16 CPatchView::SaveAlert(std::string const& name, bool allowFourth)
 {
     if (fSaveAlert != nullptr)
         return kAlertAlreadyOpen;
+    NSVostrane::CApplication* app = NSVostrane::CApplication::Get();
+    // The quit that a request of the outside started after it ended a
+    // question: nothing is asked again, and nothing is saved.
+    if (app != nullptr && app->IsQuittingWithoutQuestions())
+        return allowFourth ? CSavePatchAlert::kFourth : CSavePatchAlert::kDontSave;
+    // While a quit request waits, a question would end at once as its Cancel
+    // does: none is shown, and the main loop's quit asks when it runs.
+    if (app != nullptr && app->IsQuitRequestWaiting())
+        return CSavePatchAlert::kCancel;
     // An alert that ends without a pushed button, or fails to show, answers
     // cancel: nothing is saved or dropped that the user did not choose.
     s16 answer = CSavePatchAlert::kCancel;
@@ -43,6 +53,11 @@ s16 CPatchView::SaveAlert(std::string const& name, bool allowFourth)
         // The question could not be asked: as if cancelled.
         answer = CSavePatchAlert::kCancel;
     }
+    // Ended by a quit request of the outside (the modal loop ends the alert
+    // as its Cancel does and leaves the request waiting): the quit that the
+    // request starts asks nothing more.
+    if (answer == CSavePatchAlert::kCancel && app != nullptr && app->IsQuitRequestWaiting())
+        app->ForgoQuestionsOfWaitingQuit();
     return answer;
 }
 

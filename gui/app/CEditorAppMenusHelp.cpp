@@ -5,10 +5,15 @@
 
 #include "Vostrane/Core/alerts/CAlertBox.h"
 #include "Vostrane/Core/services/CMacHelp.h"
+#include "Vostrane/Core/services/DesktopOpenCause.h"
 #include "Vostrane/Core/windows/CApplicationToolbar.h"
 #include "gui/Q5WebPage.h"
 #include "gui/app/EditorMenuCommands.h"
 #include "platform/process/CDesktopOpener.h"
+#include "platform/process/XDesktopOpenFailure.h"
+#include "platform/process/XProcessError.h"
+
+#include <string>
 
 bool CEditorApp::IsToolbarExtended()
 {
@@ -25,21 +30,32 @@ void OpenShortcutsHelpPage()
 
 void OpenWebPage()
 {
-    bool opened = false;
-    if (kQ5WebPageURL[0] != 0)
+    OpenWebPageAt(kQ5WebPageURL);
+}
+
+void OpenWebPageAt(const char* address)
+{
+    const char* cause = "No web page address was set when the program was built.";
+    if (address != nullptr && address[0] != 0)
     {
         try
         {
-            NSPlatform::CDesktopOpener::OpenWebAddress(kQ5WebPageURL);
-            opened = true;
+            NSPlatform::CDesktopOpener::OpenWebAddress(address);
+            return;
         }
-        catch (...)
+        catch (NSPlatform::XDesktopOpenFailure const& failure)
         {
             // Told to the user below, outside the handler.
+            cause = NSVostrane::DesktopOpenCause(failure.Cause(),
+                                                 "xdg-open found no page at the address.");
+        }
+        catch (NSPlatform::XProcessError const&)
+        {
+            cause = "The web page address set when the program was built is not a web address.";
         }
     }
-    if (!opened)
-        NSVostrane::CAlertBox::DoDefaultAlert(kWebPageAlert);
+    const std::string script = std::string("[STOP]") + kWebPageAlertText + " " + cause + "[ok]";
+    NSVostrane::CAlertBox::DoDefaultAlert(script.c_str());
 }
 
 void ToggleToolbarSize()

@@ -76,7 +76,9 @@ inline constexpr long kCommandFailedAlertID = 500128006;
 inline constexpr long kFileErrorAlertID = 500128007;
 // A default patch could not be saved; its variable is the file error's text.
 inline constexpr long kDefaultPatchSaveAlertID = 500128009;
-inline constexpr char kWebPageAlert[] = "[STOP]Error opening webpage.[ok]";
+// The web page could not be opened: the alert's text, which the cause
+// follows.
+inline constexpr char kWebPageAlertText[] = "Error opening webpage.";
 
 // The help book's page of the patch window's keyboard shortcuts.
 inline constexpr char kShortcutsHelpPage[] = "zvq5_ref_-_keyboard_shortcuts.htm";
@@ -110,8 +112,14 @@ void RequestDump();
 // the cause, when it cannot be shown.
 void OpenShortcutsHelpPage();
 // 906: the web page of the build setting Q5_WEB_PAGE_URL in the desktop's
-// browser; the alert kWebPageAlert when there is none or it cannot be shown.
+// browser (OpenWebPageAt).
 void OpenWebPage();
+// The web page at the address in the desktop's browser; when there is none
+// or it cannot be shown, a stop alert with an "ok" button says
+// kWebPageAlertText and the cause in one sentence: no address set when the
+// program was built, an address that is no web address, or the opener's
+// cause (DesktopOpenCause). The alert's own failures pass on.
+void OpenWebPageAt(const char* address);
 // 1004: flips the toolbar's extended flag and sets the main toolbar's height
 // to match; only the flag changes while there is no toolbar.
 void ToggleToolbarSize();

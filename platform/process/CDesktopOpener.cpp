@@ -1,5 +1,6 @@
 #include "platform/process/CDesktopOpener.h"
 
+#include "platform/process/XDesktopOpenFailure.h"
 #include "platform/process/XNoDesktopViewer.h"
 #include "platform/process/XProcessError.h"
 
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
+#include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <vector>
@@ -22,8 +24,11 @@ namespace
 
 constexpr const char* kOpenerProgram = "xdg-open";
 constexpr auto kPollInterval = std::chrono::milliseconds(10);
-// xdg-open's status when it found no program for the target.
+// xdg-open's documented exit statuses.
+constexpr int kBadCommandLineStatus = 1;
+constexpr int kNoTargetStatus = 2;
 constexpr int kNoProgramStatus = 3;
+constexpr int kActionFailedStatus = 4;
 
 // Openers that were still busy when their call returned; reaped later so
 // that none stays a zombie.
@@ -38,19 +43,26 @@ bool StartsWith(const std::string& text, const char* prefix)
     return text.rfind(prefix, 0) == 0;
 }
 
-// The meaning of xdg-open's exit status, for the user.
-std::string ExitText(int status)
+// The failure that xdg-open's exit status (not 0) reports.
+[[noreturn]] void ThrowExitFailure(const std::string& target, int status)
 {
+    using ECause = XDesktopOpenFailure::ECause;
+    const std::string what = "Could not open \"" + target + "\": ";
     switch (status)
     {
-    case 1:
-        return "the request was refused";
-    case 2:
-        return "it does not exist";
-    case 3:
-        return "no program to open it was found";
+    case kNoProgramStatus:
+        throw XNoDesktopViewer(ECause::kNoProgram, what + "xdg-open found no program to open it.");
+    case kNoTargetStatus:
+        throw XDesktopOpenFailure(ECause::kNoTarget, what + "it does not exist.");
+    case kBadCommandLineStatus:
+        throw XDesktopOpenFailure(ECause::kOpenerFailed,
+                                  what + "xdg-open refused its command line.");
+    case kActionFailedStatus:
+        throw XDesktopOpenFailure(ECause::kOpenerFailed,
+                                  what + "the program xdg-open chose failed.");
     default:
-        return "the desktop could not open it";
+        throw XDesktopOpenFailure(ECause::kOpenerFailed, what + "xdg-open failed (status " +
+                                                             std::to_string(status) + ").");
     }
 }
 
@@ -161,10 +173,13 @@ void CDesktopOpener::Launch(const std::string& target)
     pid_t pid = 0;
     const int error =
         posix_spawnp(&pid, kOpenerProgram, setup.Actions(), setup.Attr(), argv, environ);
+    using ECause = XDesktopOpenFailure::ECause;
     if (error == ENOENT)
-        throw XNoDesktopViewer("Could not open \"" + target + "\": xdg-open is not installed.");
+        throw XNoDesktopViewer(ECause::kNoOpener,
+                               "Could not open \"" + target + "\": xdg-open is not installed.");
     if (error != 0)
-        throw XProcessError("Could not open \"" + target + "\": " + std::strerror(error) + ".");
+        throw XDesktopOpenFailure(ECause::kOpenerFailed, "Could not open \"" + target +
+                                                             "\": " + std::strerror(error) + ".");
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerWaitMS);
     for (;;)
@@ -175,15 +190,14 @@ void CDesktopOpener::Launch(const std::string& target)
         {
             if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
                 return;
-            if (WIFEXITED(status) && WEXITSTATUS(status) == kNoProgramStatus)
-                throw XNoDesktopViewer("Could not open \"" + target +
-                                       "\": " + ExitText(kNoProgramStatus) + ".");
-            const std::string why = WIFEXITED(status) ? ExitText(WEXITSTATUS(status))
-                                                      : std::string("the opener was stopped");
-            throw XProcessError("Could not open \"" + target + "\": " + why + ".");
+            if (WIFEXITED(status))
+                ThrowExitFailure(target, WEXITSTATUS(status));
+            throw XDesktopOpenFailure(ECause::kOpenerFailed,
+                                      "Could not open \"" + target + "\": xdg-open was stopped.");
         }
         if (done < 0 && errno != EINTR)
-            throw XProcessError("Could not open \"" + target + "\": the opener was lost.");
+            throw XDesktopOpenFailure(ECause::kOpenerFailed,
+                                      "Could not open \"" + target + "\": xdg-open was lost.");
         if (std::chrono::steady_clock::now() >= deadline)
         {
             Busy().push_back(pid);

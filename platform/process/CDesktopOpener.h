@@ -11,11 +11,14 @@ namespace NSPlatform
 // through a shell: the target is one argument and nothing in it is
 // interpreted. Main thread only.
 //
-// `xdg-open` is given a moment to answer: its failure status (no program for
-// the target, a missing file) throws; when it is still busy after the wait,
-// the viewer is taken to be running and the call succeeds. Finished openers
-// are reaped by later calls. A missing `xdg-open`, or its answer that no
-// program can show the target, throws XNoDesktopViewer (an XProcessError).
+// `xdg-open` is given a moment to answer: its failure status throws; when it
+// is still busy after the wait, the viewer is taken to be running and the
+// call succeeds. Finished openers are reaped by later calls. Every failure
+// of the opener throws XDesktopOpenFailure (an XProcessError), whose cause
+// tells them apart: a missing `xdg-open` and its answer that no program can
+// show the target are XNoDesktopViewer, its status 2 the missing target, any
+// other status or end its failure. A target refused before the opener runs
+// throws a plain XProcessError.
 class CDesktopOpener
 {
 public:

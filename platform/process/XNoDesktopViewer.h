@@ -1,17 +1,17 @@
 #pragma once
 
-#include "platform/process/XProcessError.h"
+#include "platform/process/XDesktopOpenFailure.h"
 
 namespace NSPlatform
 {
 
-// No program of the desktop can show the target: `xdg-open` is not on PATH,
-// or it found no program for the target (its status 3). Unlike the other
-// opener failures, the user mends this by installing a program.
-class XNoDesktopViewer : public XProcessError
+// No program of the desktop can show the target: `xdg-open` is not on PATH
+// (kNoOpener), or it found no program for the target (kNoProgram). Unlike
+// the other opener failures, the user mends this by installing a program.
+class XNoDesktopViewer : public XDesktopOpenFailure
 {
 public:
-    using XProcessError::XProcessError;
+    using XDesktopOpenFailure::XDesktopOpenFailure;
 };
 
 } // namespace NSPlatform

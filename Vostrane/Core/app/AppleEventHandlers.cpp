@@ -71,7 +71,7 @@ s16 PrivateHandleOpenDocAE(const NSPlatform::SAppleEvent& event, CApplication* a
 
 s16 PrivateHandleQuitAE(const NSPlatform::SAppleEvent&, CApplication* application)
 {
-    application->RequestQuit();
+    application->RequestQuitFromOutside();
     return kAENoErr;
 }
 

@@ -686,6 +686,13 @@ void CApplication::RunStep()
         DriveIdle();
 }
 
+void CApplication::RequestQuitFromOutside()
+{
+    fQuitWithoutQuestions =
+        fQuitWithoutQuestions || std::exchange(fWaitingQuitForgoesQuestions, false);
+    RequestQuit();
+}
+
 void CApplication::Quit()
 {
     fRunState = kRunningEventLoop;
@@ -699,6 +706,7 @@ void CApplication::Quit()
     {
         // A window that fails to close counts as one that refused: the program runs on.
     }
+    fQuitWithoutQuestions = false;
     if (closed)
     {
         fRunState = kQuitting;

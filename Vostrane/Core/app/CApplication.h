@@ -111,6 +111,19 @@ public:
     void Run();
     void Dispose();
     void RequestQuit() { fRunState = kRequestingQuit; }
+    // The quit request of the outside (the desktop's, SIGTERM or SIGINT) as
+    // a loop takes it: a quit, which asks no question when the request
+    // ended one (ForgoQuestionsOfWaitingQuit).
+    void RequestQuitFromOutside();
+    // A question about unsaved work ended because a quit request of the
+    // outside came while it waited for its answer (IsQuitRequestWaiting):
+    // the user had the chance to answer, and a logout must not hang on it.
+    // The quit that this request starts asks no question and saves nothing
+    // (IsQuittingWithoutQuestions); every other quit asks as before.
+    void ForgoQuestionsOfWaitingQuit() { fWaitingQuitForgoesQuestions = true; }
+    // True while a quit runs that may ask no question: whatever asks about
+    // unsaved work answers that nothing is saved, without showing anything.
+    bool IsQuittingWithoutQuestions() const { return fQuitWithoutQuestions; }
     // Whether the window system holds a quit request (the desktop's, SIGTERM
     // or SIGINT) that no loop has taken yet. A modal loop takes no
     // high-level events: the request waits for the main loop, and meanwhile
@@ -379,6 +392,12 @@ private:
     TMilliSecond fPreviousIdleMS = 0;
     TMilliSecond fIdleRate = 0;
     ERunState fRunState = kInitializing;
+    // Set when a quit request of the outside ended a question; taken by the
+    // loop that takes that request, for the quit it starts.
+    bool fWaitingQuitForgoesQuestions = false;
+    // For the quit that runs; cleared when it ends, whether or not it ended
+    // the program.
+    bool fQuitWithoutQuestions = false;
     bool fActiveFlag = true;
     long fMacGrowZoneReserveSize;
     std::unique_ptr<u8[]> fMacGrowZoneReserve;

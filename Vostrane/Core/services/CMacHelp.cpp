@@ -1,12 +1,13 @@
 #include "Vostrane/Core/services/CMacHelp.h"
 
 #include "Vostrane/Core/alerts/CAlertBox.h"
+#include "Vostrane/Core/services/DesktopOpenCause.h"
 #include "Vostrane/Core/support/Exceptions.h"
 #include "platform/files/CFileSystem.h"
 #include "platform/files/CPosixFile.h"
 #include "platform/files/CSpecialFolders.h"
 #include "platform/process/CDesktopOpener.h"
-#include "platform/process/XNoDesktopViewer.h"
+#include "platform/process/XDesktopOpenFailure.h"
 #include "platform/process/XProcessError.h"
 
 #include <cctype>
@@ -138,12 +139,14 @@ enum class EPageOutcome
     kNoBook,
     kBadPath,
     kNoPage,
-    kNoViewer,
-    kViewerFailed
+    kOpenerFailed
 };
 
-// Opens the page of the registered book; what came of it.
-EPageOutcome OpenBookPage(const char* path)
+constexpr const char* kMissingPage = "The page is missing from the help book.";
+
+// Opens the page of the registered book; what came of it. The opener's
+// failure is kept in `failure`.
+EPageOutcome OpenBookPage(const char* path, NSPlatform::XDesktopOpenFailure::ECause& failure)
 {
     if (BookFolder().empty())
         return EPageOutcome::kNoBook;
@@ -163,13 +166,15 @@ EPageOutcome OpenBookPage(const char* path)
     {
         NSPlatform::CDesktopOpener::OpenFile(full);
     }
-    catch (const NSPlatform::XNoDesktopViewer&)
+    catch (const NSPlatform::XDesktopOpenFailure& error)
     {
-        return EPageOutcome::kNoViewer;
+        failure = error.Cause();
+        return EPageOutcome::kOpenerFailed;
     }
     catch (const NSPlatform::XProcessError&)
     {
-        return EPageOutcome::kViewerFailed;
+        failure = NSPlatform::XDesktopOpenFailure::ECause::kOpenerFailed;
+        return EPageOutcome::kOpenerFailed;
     }
     return EPageOutcome::kOpened;
 }
@@ -200,7 +205,8 @@ const std::string& CMacHelp::GetHelpBookFolder()
 
 void CMacHelp::OpenPage(const char* path)
 {
-    switch (OpenBookPage(path))
+    NSPlatform::XDesktopOpenFailure::ECause failure{};
+    switch (OpenBookPage(path, failure))
     {
     case EPageOutcome::kOpened:
         return;
@@ -209,8 +215,9 @@ void CMacHelp::OpenPage(const char* path)
         throw XFileNotFound();
     case EPageOutcome::kBadPath:
         throw XBadFormat();
-    case EPageOutcome::kNoViewer:
-    case EPageOutcome::kViewerFailed:
+    case EPageOutcome::kOpenerFailed:
+        if (failure == NSPlatform::XDesktopOpenFailure::ECause::kNoTarget)
+            throw XFileNotFound();
         throw XBase();
     }
 }
@@ -218,7 +225,8 @@ void CMacHelp::OpenPage(const char* path)
 bool CMacHelp::OpenPageOrAlert(const char* path, long alertID)
 {
     const char* cause = nullptr;
-    switch (OpenBookPage(path))
+    NSPlatform::XDesktopOpenFailure::ECause failure{};
+    switch (OpenBookPage(path, failure))
     {
     case EPageOutcome::kOpened:
         return true;
@@ -227,13 +235,10 @@ bool CMacHelp::OpenPageOrAlert(const char* path, long alertID)
         break;
     case EPageOutcome::kNoPage:
     case EPageOutcome::kBadPath:
-        cause = "The page is missing from the help book.";
+        cause = kMissingPage;
         break;
-    case EPageOutcome::kNoViewer:
-        cause = "No program to show help pages (xdg-open) was found.";
-        break;
-    case EPageOutcome::kViewerFailed:
-        cause = "The desktop could not show the page.";
+    case EPageOutcome::kOpenerFailed:
+        cause = DesktopOpenCause(failure, kMissingPage);
         break;
     }
     CAlertBox::DoDefaultAlert(alertID, cause);

@@ -33,9 +33,9 @@ public:
     // Opens the page as OpenPage does; when it cannot, shows the alert of
     // that id, an alert script whose variable ^0 receives the cause in one
     // sentence: no book beside the program, the page missing from the book,
-    // no program of the desktop to show pages with, or the desktop's failure
-    // to show it. True when the page opened. The alert's own failures pass
-    // on.
+    // xdg-open missing, xdg-open without a program for the page, or
+    // xdg-open's failure (DesktopOpenCause). True when the page opened. The
+    // alert's own failures pass on.
     static bool OpenPageOrAlert(const char* path, long alertID);
 
     // The registered book's folder, or empty.

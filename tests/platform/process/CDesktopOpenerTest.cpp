@@ -1,10 +1,12 @@
 #include "OpenerFixture.h"
 
 #include "platform/process/CDesktopOpener.h"
+#include "platform/process/XDesktopOpenFailure.h"
 #include "platform/process/XNoDesktopViewer.h"
 #include "platform/process/XProcessError.h"
 #include "tests/support/ParamNames.h"
 
+#include <optional>
 #include <ostream>
 
 namespace
@@ -96,7 +98,12 @@ TEST_F(CDesktopOpenerTest, OnlyPlainAnchorsOfAbsolutePathsAreOpened)
 }
 
 // How the opener's failures are told apart: the user mends a missing viewer
-// by installing one, and every other failure is the desktop's.
+// by installing one, and every other failure is the desktop's; the cause
+// says which of xdg-open's documented answers came (1 bad command line,
+// 2 no such file, 3 no program for it, 4 the action failed), or that there
+// is no xdg-open at all.
+using ECause = NSPlatform::XDesktopOpenFailure::ECause;
+
 struct SOpenerOutcome
 {
     const char* fWhat;
@@ -104,6 +111,8 @@ struct SOpenerOutcome
     int fStatus;
     bool fThrows;
     bool fNoViewer;
+    // The failure's cause, when it throws.
+    ECause fCause = ECause::kOpenerFailed;
 };
 
 std::ostream& operator<<(std::ostream& out, SOpenerOutcome const& c)
@@ -123,14 +132,21 @@ TEST_P(DesktopOpenerOutcome, OnlyAMissingViewerIsToldAsOne)
         InstallOpener(c.fStatus);
     bool thrown = false;
     bool noViewer = false;
+    std::optional<ECause> cause;
     try
     {
         CDesktopOpener::OpenFile("/tmp/page.htm");
     }
-    catch (NSPlatform::XNoDesktopViewer const&)
+    catch (NSPlatform::XNoDesktopViewer const& failure)
     {
         thrown = true;
         noViewer = true;
+        cause = failure.Cause();
+    }
+    catch (NSPlatform::XDesktopOpenFailure const& failure)
+    {
+        thrown = true;
+        cause = failure.Cause();
     }
     catch (XProcessError const&)
     {
@@ -138,15 +154,23 @@ TEST_P(DesktopOpenerOutcome, OnlyAMissingViewerIsToldAsOne)
     }
     EXPECT_EQ(thrown, c.fThrows);
     EXPECT_EQ(noViewer, c.fNoViewer);
+    if (c.fThrows)
+    {
+        ASSERT_TRUE(cause.has_value()) << "an opener's failure without its cause";
+        EXPECT_EQ(*cause, c.fCause);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Opener, DesktopOpenerOutcome,
-                         ::testing::Values(SOpenerOutcome{"opened", 0, false, false},
-                                           SOpenerOutcome{"no opener", -1, true, true},
-                                           SOpenerOutcome{"no program for it", 3, true, true},
-                                           SOpenerOutcome{"refused", 1, true, false},
-                                           SOpenerOutcome{"missing file", 2, true, false},
-                                           SOpenerOutcome{"action failed", 4, true, false}),
-                         NSTestSupport::SPrintedWordsName());
+INSTANTIATE_TEST_SUITE_P(
+    Opener, DesktopOpenerOutcome,
+    ::testing::Values(SOpenerOutcome{"opened", 0, false, false},
+                      SOpenerOutcome{"no opener", -1, true, true, ECause::kNoOpener},
+                      SOpenerOutcome{"no program for it", 3, true, true, ECause::kNoProgram},
+                      SOpenerOutcome{"refused", 1, true, false, ECause::kOpenerFailed},
+                      SOpenerOutcome{"missing file", 2, true, false, ECause::kNoTarget},
+                      SOpenerOutcome{"action failed", 4, true, false, ECause::kOpenerFailed},
+                      SOpenerOutcome{"an undocumented status", 5, true, false,
+                                     ECause::kOpenerFailed}),
+    NSTestSupport::SPrintedWordsName());
 
 } // namespace

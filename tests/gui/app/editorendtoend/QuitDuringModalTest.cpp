@@ -2,12 +2,16 @@
 // alert or a modal dialog of the editor runs: the dialog ends as its Cancel
 // does, applying nothing, with no input after the request; nested loops all
 // end; then the main loop quits, asking nothing while nothing is edited.
+// When the modal window is the question whether an edited patch is saved,
+// the program ends as well, saving nothing and asking nothing more: the
+// question was the user's chance.
 // The editor runs headless with the simulated instrument plugged in.
 #include "tests/portable/Dialogs/banktransfer/BankTransferFixture.h"
 
 #include "Vostrane/Core/alerts/CAlertBox.h"
 #include "Vostrane/Core/dialogs/CModalDialog.h"
 #include "Vostrane/Core/filedialogs/CFileDialogWindow.h"
+#include "gui/PatchWindow/CPatchViewSavePatchAlert.h"
 #include "gui/app/EditorMenuCommands.h"
 #include "platform/window/CQuitSignal.h"
 #include "portable/Dialogs/CDialogLog.h"
@@ -20,8 +24,12 @@
 #include "tests/support/ParamNames.h"
 
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
 #include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace NSBankTransferTest
 {
@@ -43,6 +51,17 @@ enum class EModal
     kUpload,
     kLogOverDownload,
     kRunningDownload,
+    kSaveQuestion,
+};
+
+// What asked the save question about the edited patches.
+enum class EAsker
+{
+    kNone,
+    kQuitKey,
+    kCloseKey,
+    kCloseAll,
+    kQuitCommand,
 };
 
 enum class ERequest
@@ -56,6 +75,9 @@ struct SCase
     const char* fName;
     EModal fModal;
     ERequest fRequest;
+    EAsker fAsker = EAsker::kNone;
+    // The edited patches open when the question is asked.
+    int fEdited = 0;
 };
 
 void PrintTo(SCase const& c, std::ostream* os)
@@ -67,6 +89,12 @@ void PrintTo(SCase const& c, std::ostream* os)
 // the guard that ends a loop which did not comes later.
 constexpr int kPassesToEnd = 5;
 constexpr int kGuardPasses = 100;
+// Loop passes (with or without idle) within which the program must have
+// ended after a save question ended; beyond the guard's, so that a question
+// asked again is seen.
+constexpr int kLoopPassesToQuit = 4 * kGuardPasses;
+// USB HID usage of the Q key.
+constexpr std::uint16_t kQUsage = 20;
 
 class QuitDuringModalTest : public BankTransferFixture, public testing::WithParamInterface<SCase>
 {
@@ -110,6 +138,8 @@ protected:
             return NSTestSupport::FindOpenWindow<CDialogPatchUpload>() != nullptr;
         case EModal::kLogOverDownload:
             return NSTestSupport::FindOpenWindow<CDialogLog>() != nullptr;
+        case EModal::kSaveQuestion:
+            return NSTestSupport::FindOpenWindow<CPatchView::CSavePatchAlert>() != nullptr;
         }
         return false;
     }
@@ -120,6 +150,12 @@ protected:
     // that the test fails instead of hanging).
     void AtIdle()
     {
+        // Each save question shown counts once.
+        CPatchView::CSavePatchAlert* question =
+            NSTestSupport::FindOpenWindow<CPatchView::CSavePatchAlert>();
+        if (question != nullptr && question != fLastQuestion)
+            ++fQuestions;
+        fLastQuestion = question;
         if (GetParam().fModal == EModal::kLogOverDownload && !fLogOpened)
         {
             if (CDialogPatchDownload* download =
@@ -179,14 +215,97 @@ protected:
         return count;
     }
 
+    // The save question's rows: edited patches opened from documents, the
+    // question asked as the row says and ended by the request; then the
+    // program ends within a few passes, with no other question, and every
+    // document is as it was.
+    void SaveQuestionEndsTheProgram(SCase const& c)
+    {
+        // Every question is left to the request.
+        fSaveAnswerer.reset();
+        std::vector<std::pair<std::string, std::string>> documents;
+        for (int i = 0; i < c.fEdited; ++i)
+        {
+            const std::string path =
+                WriteFixture(fDocuments, "Edited" + std::to_string(i) + ".vxp");
+            documents.emplace_back(path, CTempFolder::Read(path));
+            // Opened as the editor's own patch, in a window of its own.
+            const NSVostrane::CFileSpec spec = Spec(path);
+            const CPatchFileCurrent content(*CPatchFilePort().Load(spec, nullptr));
+            CPatch* patch = CPatchManager::gManager->CreateLocalPatchFromFile(content, spec);
+            ASSERT_NE(patch, nullptr);
+            Pass();
+            ASSERT_NE(patch->GetPatchView(), nullptr);
+            patch->SetEdited();
+        }
+        Pass();
+        const std::size_t count = DocumentCount();
+        fOnPass = [this] { AtIdle(); };
+        switch (c.fAsker)
+        {
+        case EAsker::kNone:
+            FAIL() << "no save question asked";
+        case EAsker::kQuitKey:
+            ScriptCtrlKey(kQUsage);
+            break;
+        case EAsker::kCloseKey:
+            ScriptCtrlKey(NSEditorEndToEndTest::kWUsage);
+            break;
+        case EAsker::kCloseAll:
+            Command(NSEditorMenuCommands::kCloseAllPatchWindows);
+            break;
+        case EAsker::kQuitCommand:
+            Command(CEditorApp::kQuitCommand);
+            break;
+        }
+        // Loop passes as Pass drives them, without waiting for an idle pass:
+        // the program that quits has none.
+        for (int pass = 0;
+             pass < kLoopPassesToQuit && fEditor->GetRunState() != CEditorApp::kQuitting; ++pass)
+        {
+            fEditor->DriveCompleteEventLoop();
+            if (CPortManager::gManager->GetPortType(kPort) != Port::kDisabled)
+                fInstrument.WaitForBlockedInterruptRead();
+        }
+
+        ASSERT_GE(fIdleAtRequest, 0) << "the save question never showed";
+        EXPECT_EQ(fEditor->GetRunState(), CEditorApp::kQuitting);
+        EXPECT_LE(fEditor->fIdleCount - fIdleAtRequest, kPassesToEnd);
+        EXPECT_EQ(fQuestions, 1) << "a question was asked again";
+        EXPECT_EQ(NSTestSupport::FindOpenWindow<CModalDialog>(), nullptr);
+        for (auto const& [path, bytes] : documents)
+            EXPECT_TRUE(CTempFolder::Read(path) == bytes) << path << " was written";
+        EXPECT_EQ(DocumentCount(), count);
+    }
+
+    // Ctrl and the key, pressed and released, left to the loop.
+    void ScriptCtrlKey(std::uint16_t usage)
+    {
+        NSPlatform::SInputEvent key;
+        key.type = NSPlatform::SInputEvent::EType::kKey;
+        key.key = usage;
+        key.modifiers = NSPlatform::kInputCtrl;
+        key.pressed = true;
+        fSystem->Script(key, fClock.Ticks());
+        key.pressed = false;
+        fSystem->Script(key, fClock.Ticks() + 1);
+    }
+
     bool fLogOpened = false;
     int fIdleAtRequest = -1;
     bool fRunningAtRequest = false;
+    CPatchView::CSavePatchAlert const* fLastQuestion = nullptr;
+    int fQuestions = 0;
 };
 
 TEST_P(QuitDuringModalTest, TheDialogEndsAsItsCancelAndTheProgramQuits)
 {
     SCase const& c = GetParam();
+    if (c.fModal == EModal::kSaveQuestion)
+    {
+        SaveQuestionEndsTheProgram(c);
+        return;
+    }
     const std::string unreadable = DocumentPath("", "Broken.vxp");
     CTempFolder::Write(unreadable, "not a patch document");
     CDialogPatchDownload* running = nullptr;
@@ -262,6 +381,9 @@ TEST_P(QuitDuringModalTest, TheDialogEndsAsItsCancelAndTheProgramQuits)
         case EModal::kRunningDownload:
             CModalDialog::DoModalDialog(running);
             break;
+        case EModal::kSaveQuestion:
+            // Asked in SaveQuestionEndsTheProgram.
+            break;
         }
         idleAtReturn = fEditor->fIdleCount;
     };
@@ -311,6 +433,8 @@ TEST_P(QuitDuringModalTest, TheDialogEndsAsItsCancelAndTheProgramQuits)
         EXPECT_EQ(Dumper().GetStatus(), CFlashDumper::EStatus::kAborted);
         EXPECT_LT(Flash().fReceived.size(), sentBefore + 3);
         break;
+    case EModal::kSaveQuestion:
+        break;
     }
     if (c.fModal != EModal::kRunningDownload)
     {
@@ -345,7 +469,15 @@ INSTANTIATE_TEST_SUITE_P(
                     SCase{"the log window over the bank download dialog", EModal::kLogOverDownload,
                           ERequest::kSignal},
                     SCase{"the bank download dialog while it sends", EModal::kRunningDownload,
-                          ERequest::kSignal}),
+                          ERequest::kSignal},
+                    SCase{"the save question from Ctrl+Q", EModal::kSaveQuestion, ERequest::kSignal,
+                          EAsker::kQuitKey, 1},
+                    SCase{"the save question from Ctrl+W", EModal::kSaveQuestion, ERequest::kSignal,
+                          EAsker::kCloseKey, 1},
+                    SCase{"the save question from Close All", EModal::kSaveQuestion,
+                          ERequest::kSignal, EAsker::kCloseAll, 1},
+                    SCase{"the save question from Quit with two edited patches",
+                          EModal::kSaveQuestion, ERequest::kSignal, EAsker::kQuitCommand, 2}),
     NSTestSupport::SPrintedWordsName());
 
 } // namespace

@@ -146,9 +146,11 @@ TEST_F(AboutDialogTest, OnlyAClickInsideTheAddressRunsTheWebPageCommand)
         Run({ClickAt(c.x, c.y), ClickOK()}, &alerts);
         // The build's web page address is empty by default: the command
         // tells the user so.
-        EXPECT_EQ(alerts.Shown(), c.opens
-                                      ? std::vector<std::string>{"[STOP]Error opening webpage.[ok]"}
-                                      : std::vector<std::string>{});
+        EXPECT_EQ(alerts.Shown(),
+                  c.opens ? std::vector<std::string>{"[STOP]Error opening webpage. No web page "
+                                                     "address was set when the program was "
+                                                     "built.[ok]"}
+                          : std::vector<std::string>{});
     }
 }
 

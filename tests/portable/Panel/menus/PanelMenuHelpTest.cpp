@@ -118,10 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SHelpCase{"the page opens", 0, true, true, nullptr},
         SHelpCase{"no opener", CFakeDesktopOpener::kAbsent, true, true,
-                  "No program to show help pages (xdg-open) was found."},
+                  "xdg-open is not installed: no program can show pages."},
         SHelpCase{"no program for the page", 3, true, true,
-                  "No program to show help pages (xdg-open) was found."},
-        SHelpCase{"the opener fails", 4, true, true, "The desktop could not show the page."},
+                  "xdg-open found no program for the page (install a browser)."},
+        SHelpCase{"the opener fails", 4, true, true, "xdg-open failed to show the page."},
         SHelpCase{"the page is missing", 0, true, false, "The page is missing from the help book."},
         SHelpCase{"no help book", 0, false, false,
                   "The help book is not installed beside the program."}),
