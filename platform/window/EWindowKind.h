@@ -6,7 +6,9 @@ namespace NSPlatform
 // How a window sits on the desktop.
 //   kDocument: a framed, titled window among the documents.
 //   kFloating: a framed palette in a layer above every document window.
-//   kModal:    a framed dialog that blocks the documents behind it.
+//   kModal:    a framed dialog that blocks the documents behind it; while
+//              shown, above every other window of the program, floating
+//              ones included.
 //   kPopup:    no frame, no title; above the documents (splash, pop-ups).
 //   kToolbar:  a strip over the top of another window's content (its
 //              host, `SWindowSpec::host`): no desktop window of its own, no

@@ -106,6 +106,83 @@ CSdlWindow::CSdlWindow(CSdlWindowSystem& system, const SWindowSpec& spec)
         RefuseFocusOnMap();
 }
 
+void CSdlWindow::SetKeptAbove(bool above)
+{
+    const SX11Window x = X11WindowOf(fWindow);
+    if (x.display == nullptr)
+        return;
+    const Atom state = XInternAtom(x.display, "_NET_WM_STATE", False);
+    const Atom aboveAtom = XInternAtom(x.display, "_NET_WM_STATE_ABOVE", False);
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(x.display, x.window, &attributes) == 0)
+        return;
+    if (attributes.map_state != IsUnmapped)
+    {
+        // The state of a shown window is the window manager's: it is asked
+        // to change it (the extended window manager hints' _NET_WM_STATE
+        // request, from an application).
+        constexpr long kRemove = 0;
+        constexpr long kAdd = 1;
+        constexpr long kFromApplication = 1;
+        XEvent request{};
+        request.xclient.type = ClientMessage;
+        request.xclient.window = x.window;
+        request.xclient.message_type = state;
+        request.xclient.format = 32;
+        request.xclient.data.l[0] = above ? kAdd : kRemove;
+        request.xclient.data.l[1] = static_cast<long>(aboveAtom);
+        request.xclient.data.l[3] = kFromApplication;
+        XSendEvent(x.display, attributes.root, False,
+                   SubstructureRedirectMask | SubstructureNotifyMask, &request);
+        XFlush(x.display);
+        return;
+    }
+    // A hidden window's state is its own, read by the window manager when
+    // the window is shown; a window manager clears it when the window is
+    // hidden, so it is written again for each showing.
+    std::vector<Atom> atoms;
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(x.display, x.window, state, 0, 64, False, XA_ATOM, &type, &format,
+                           &count, &after, &data) == Success &&
+        data != nullptr && type == XA_ATOM && format == 32)
+    {
+        const auto* items = reinterpret_cast<const Atom*>(data);
+        for (unsigned long i = 0; i < count; ++i)
+            if (items[i] != aboveAtom)
+                atoms.push_back(items[i]);
+    }
+    if (data != nullptr)
+        XFree(data);
+    if (above)
+        atoms.push_back(aboveAtom);
+    XChangeProperty(x.display, x.window, state, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(atoms.data()),
+                    static_cast<int>(atoms.size()));
+    XFlush(x.display);
+}
+
+bool CSdlWindow::IsModalShown(const CWindowSystem& system, const CNativeWindow* leaving)
+{
+    for (const CNativeWindow* w : system.Windows())
+        if (w != leaving && w->Kind() == EWindowKind::kModal && w->IsShown())
+            return true;
+    return false;
+}
+
+void CSdlWindow::PlaceFloatingLayer(const CWindowSystem& system, const CNativeWindow* leaving)
+{
+    const bool above = !IsModalShown(system, leaving);
+    // Back to front: a window manager puts a window whose layer changes at
+    // the top of its new layer, so the front floating window is moved last.
+    const std::vector<CNativeWindow*>& windows = system.Windows();
+    for (auto w = windows.rbegin(); w != windows.rend(); ++w)
+        if ((*w)->Kind() == EWindowKind::kFloating && (*w)->IsShown())
+            static_cast<CSdlWindow*>(*w)->SetKeptAbove(above);
+}
+
 void CSdlWindow::RefuseFocusOnMap()
 {
     // A user time of 0 asks the window manager not to focus the window when
@@ -132,6 +209,8 @@ void CSdlWindow::RaiseWithoutFocus()
 
 CSdlWindow::~CSdlWindow()
 {
+    if (Kind() == EWindowKind::kModal && IsShown())
+        PlaceFloatingLayer(System(), this);
     SDL_SetWindowData(fWindow, kDataKey, nullptr);
     SDL_DestroyWindow(fWindow);
 }
@@ -224,11 +303,16 @@ void CSdlWindow::PlatformShow(bool shown)
     if (!shown)
     {
         SDL_HideWindow(fWindow);
+        if (Kind() == EWindowKind::kModal)
+            PlaceFloatingLayer(System(), nullptr);
         return;
     }
-    if (Kind() == EWindowKind::kModal)
+    switch (Kind())
     {
-        // A modal dialog stays above the document that was in front.
+    case EWindowKind::kModal:
+        // A modal dialog stays above the document that was in front, and
+        // above the floating windows, which leave their layer while it is
+        // shown.
         for (CNativeWindow* w : System().Windows())
         {
             if (w != this && w->IsShown() && !w->IsFloating())
@@ -237,6 +321,17 @@ void CSdlWindow::PlatformShow(bool shown)
                 break;
             }
         }
+        SetKeptAbove(true);
+        PlaceFloatingLayer(System(), nullptr);
+        break;
+    case EWindowKind::kFloating:
+        SetKeptAbove(!IsModalShown(System(), nullptr));
+        break;
+    case EWindowKind::kDocument:
+    case EWindowKind::kPopup:
+    case EWindowKind::kToolbar:
+    case EWindowKind::kMenu:
+        break;
     }
     if (ToldFrameWidths() == SFrameWidths{})
     {

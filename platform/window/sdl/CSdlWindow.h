@@ -18,6 +18,13 @@ class CSdlWindowSystem;
 // the front document when it is shown, so that the window manager keeps it
 // above that window and decorates it as a dialog; a floating window is a
 // utility window above the documents that is not focused when it is mapped.
+//
+// Layers (_NET_WM_STATE_ABOVE): a shown modal window is in the layer above
+// the documents, and while one is shown the floating windows leave that
+// layer for the documents' own: the modal window is then above every other
+// window of the program, whichever of them the user raises. The floating
+// windows go back above the documents when the last modal window is hidden
+// or goes.
 class CSdlWindow : public CNativeWindow
 {
 public:
@@ -49,6 +56,14 @@ private:
     void PlatformSetSizeLimits(int minWidth, int minHeight, int maxWidth, int maxHeight) override;
     void PlatformPresent(const CBandRegion& area) override;
 
+    // Asks the window manager to keep the window in the layer above the
+    // documents, or in theirs.
+    void SetKeptAbove(bool above);
+    // Whether a modal window other than `leaving` is shown.
+    static bool IsModalShown(const CWindowSystem& system, const CNativeWindow* leaving);
+    // Puts the shown floating windows in their layer for the modal windows
+    // shown, `leaving` not counted.
+    static void PlaceFloatingLayer(const CWindowSystem& system, const CNativeWindow* leaving);
     // Asks the window manager not to give the window the focus when it
     // maps it (floating windows).
     void RefuseFocusOnMap();

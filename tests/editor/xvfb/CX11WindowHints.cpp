@@ -67,11 +67,40 @@ Window CX11WindowHints::ActiveWindow() const
     return active.empty() ? 0 : static_cast<Window>(active.front());
 }
 
-bool CX11WindowHints::IsStackedAbove(Window window, Window below) const
+std::vector<Window> CX11WindowHints::Stacking() const
 {
-    // Bottom first.
     const std::vector<unsigned long> stacking =
         Property(DefaultRootWindow(fDisplay), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
+    return std::vector<Window>(stacking.begin(), stacking.end());
+}
+
+CX11WindowHints::SSizeLimits CX11WindowHints::SizeLimits(Window window) const
+{
+    SSizeLimits limits;
+    XSizeHints* hints = XAllocSizeHints();
+    if (hints == nullptr)
+        return limits;
+    long supplied = 0;
+    if (XGetWMNormalHints(fDisplay, window, hints, &supplied))
+    {
+        if ((hints->flags & PMinSize) != 0)
+        {
+            limits.minWidth = hints->min_width;
+            limits.minHeight = hints->min_height;
+        }
+        if ((hints->flags & PMaxSize) != 0)
+        {
+            limits.maxWidth = hints->max_width;
+            limits.maxHeight = hints->max_height;
+        }
+    }
+    XFree(hints);
+    return limits;
+}
+
+bool CX11WindowHints::IsStackedAbove(Window window, Window below) const
+{
+    const std::vector<Window> stacking = Stacking();
     const auto at = std::find(stacking.begin(), stacking.end(), window);
     const auto under = std::find(stacking.begin(), stacking.end(), below);
     return at != stacking.end() && under != stacking.end() && under < at;

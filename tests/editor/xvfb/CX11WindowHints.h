@@ -8,10 +8,9 @@
 // What a program tells the window manager of its windows on the current X
 // display, and what the window manager tells back: a client window's type
 // (_NET_WM_WINDOW_TYPE), the window it is transient for (WM_TRANSIENT_FOR),
-// the active window (_NET_ACTIVE_WINDOW) and the stacking order of the
-// managed windows (_NET_CLIENT_LIST_STACKING). Windows are client windows
-// (not the window manager's frames). The display is the caller's and stays
-// open.
+// the size limits (WM_NORMAL_HINTS), the active window (_NET_ACTIVE_WINDOW)
+// and the stacking order of the managed windows (_NET_CLIENT_LIST_STACKING). Windows are client
+// windows (not the window manager's frames). The display is the caller's and stays open.
 class CX11WindowHints
 {
 public:
@@ -29,6 +28,24 @@ public:
     // Whether the window manager stacks `window` above `below` (both
     // managed).
     bool IsStackedAbove(Window window, Window below) const;
+    // The managed windows, bottom first.
+    std::vector<Window> Stacking() const;
+
+    // The size limits the window tells (WM_NORMAL_HINTS); 0 where it tells
+    // none.
+    struct SSizeLimits
+    {
+        int minWidth = 0;
+        int minHeight = 0;
+        int maxWidth = 0;
+        int maxHeight = 0;
+
+        bool IsFixed() const
+        {
+            return minWidth > 0 && minHeight > 0 && minWidth == maxWidth && minHeight == maxHeight;
+        }
+    };
+    SSizeLimits SizeLimits(Window window) const;
 
 private:
     // The values of a property of 32-bit items (XIDs or atoms).

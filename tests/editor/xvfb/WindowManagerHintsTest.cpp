@@ -1,8 +1,8 @@
 // test_editor_wmhints: the built Q5Edit under the openbox window manager,
 // which the run starts on its Xvfb display, driven by real input (XTest) and
 // judged by what the window manager reads and tells: the window types and
-// transient-for hints of its windows, the active window and the keyboard
-// focus. Each test starts the editor with preferences of its own (a
+// transient-for hints and size hints of its windows, the active window and
+// the keyboard focus. Each test starts the editor with preferences of its own (a
 // temporary XDG_CONFIG_HOME) that open the virtual keyboard at start, and
 // waits on the display's state with a generous limit.
 
@@ -312,6 +312,7 @@ struct SRecord
     // The title of the window it is transient for; empty for none.
     std::string parentTitle;
     bool aboveParent = false;
+    CX11WindowHints::SSizeLimits limits;
 };
 
 struct SCase
@@ -320,6 +321,9 @@ struct SCase
     EWindow window;
     const char* type;
     const char* parentTitle; // empty: transient for no window
+    // A size the user cannot change: equal minimum and maximum size hints,
+    // so that the window manager offers no resizing and no maximising.
+    bool fixedSize;
 };
 
 void PrintTo(const SCase& c, std::ostream* out)
@@ -351,6 +355,7 @@ private:
     {
         SRecord record;
         record.type = fHints.Type(window);
+        record.limits = fHints.SizeLimits(window);
         if (const Window parent = fHints.TransientFor(window); parent != 0)
         {
             record.parentTitle = fHints.Title(parent);
@@ -457,17 +462,22 @@ TEST_P(DialogWindowHintsTest, TellsTheWindowManagerItsTypeAndTheWindowItBelongsT
     {
         EXPECT_TRUE(record.aboveParent) << "stacked under \"" << c.parentTitle << "\"";
     }
+    const CX11WindowHints::SSizeLimits& l = record.limits;
+    EXPECT_EQ(l.IsFixed(), c.fixedSize)
+        << "size hints: minimum " << l.minWidth << " x " << l.minHeight << ", maximum "
+        << l.maxWidth << " x " << l.maxHeight;
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, DialogWindowHintsTest,
                          ::testing::Values(SCase{"the alert", EWindow::kAlert,
-                                                 "_NET_WM_WINDOW_TYPE_DIALOG", kMainTitle},
+                                                 "_NET_WM_WINDOW_TYPE_DIALOG", kMainTitle, true},
                                            SCase{"the save question", EWindow::kSaveQuestion,
-                                                 "_NET_WM_WINDOW_TYPE_DIALOG", kRenamedTitle},
+                                                 "_NET_WM_WINDOW_TYPE_DIALOG", kRenamedTitle, true},
                                            SCase{"the name dialog", EWindow::kNameDialog,
-                                                 "_NET_WM_WINDOW_TYPE_DIALOG", kNewPatchTitle},
+                                                 "_NET_WM_WINDOW_TYPE_DIALOG", kNewPatchTitle,
+                                                 true},
                                            SCase{"a floating window", EWindow::kFloatingWindow,
-                                                 "_NET_WM_WINDOW_TYPE_UTILITY", ""}),
+                                                 "_NET_WM_WINDOW_TYPE_UTILITY", "", false}),
                          NSTestSupport::SPrintedWordsName());
 
 } // namespace
