@@ -98,7 +98,9 @@ public:
     // The window with its frame, from `FrameWidths`.
     SRect FrameBounds() const;
     // The frame around the content as the desktop draws it; all 0 for
-    // frameless kinds and where the desktop does not tell.
+    // frameless kinds and where the desktop does not tell. A window hidden
+    // after it was framed keeps the frame it had: its window manager frames
+    // it so again when it shows it.
     virtual SFrameWidths FrameWidths() const = 0;
     // Shown, and a window manager that frames windows of its kind has not
     // told its frame yet (it tells it some time after the window shows):

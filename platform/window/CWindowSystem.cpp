@@ -270,7 +270,12 @@ void CWindowSystem::Deliver(const SInputEvent& in)
             FocusLost(in.window);
         return;
     case SInputEvent::EType::kMoved:
-        if (in.window)
+        // A hidden window keeps its place: a window manager that withdraws
+        // a framed window puts the bare content where the frame was (the
+        // reference point of its gravity), so that the content reported
+        // then is the frame's place, which shows nothing of where the
+        // window is.
+        if (in.window && in.window->IsShown())
         {
             const SRect b = in.window->ClientBounds();
             if (b.left == in.position.h && b.top == in.position.v)

@@ -83,6 +83,12 @@ void CWindowTogglerPlacement::Place(CABCWindow* window, const CGlobalRect& saved
             static_cast<s16>(frame.GetHeight() - defaultClient.GetHeight() + minHeight);
         frame = ClearOfMainWindow(frame, desktop.Room(),
                                   std::min<s16>(minFrameHeight, frame.GetHeight()));
+        // The default is the content's rectangle: until the window manager
+        // tells the frame, `frame` is that content, and it frames the
+        // content whole where the content is asked to be. A frame kept for
+        // it would make the content smaller by the frame.
+        window->SetPositionRecommendedByClass(&frame);
+        return;
     }
     window->PositionKeepingFrame(&frame);
 }

@@ -22,7 +22,7 @@ CHeadlessWindow::~CHeadlessWindow()
 
 SFrameWidths CHeadlessWindow::FrameWidths() const
 {
-    if (fFraming != EFraming::kFramed)
+    if (fFraming != EFraming::kFramed && !fFramedBefore)
         return SFrameWidths{};
     return static_cast<const CHeadlessWindowSystem&>(System()).FrameWidthsOf(Kind());
 }
@@ -34,10 +34,35 @@ bool CHeadlessWindow::IsAwaitingFrame() const
                SFrameWidths{};
 }
 
+void CHeadlessWindow::SetFraming(EFraming framing)
+{
+    fFraming = framing;
+    if (framing == EFraming::kFramed)
+    {
+        fFramedBefore = true;
+        fWithdrawnAt.reset();
+    }
+}
+
 void CHeadlessWindow::PlatformShow(bool shown)
 {
-    if (shown && fFraming == EFraming::kUnframed)
-        static_cast<CHeadlessWindowSystem&>(System()).AwaitFraming(this);
+    auto& system = static_cast<CHeadlessWindowSystem&>(System());
+    if (shown)
+    {
+        if (fFraming == EFraming::kUnframed)
+            system.AwaitFraming(this);
+        return;
+    }
+    const SFrameWidths frame = system.FrameWidthsOf(Kind());
+    if (!system.IsLateFraming() || fFraming != EFraming::kFramed || frame == SFrameWidths{})
+        return;
+    // Withdrawn: the window manager takes its frame away and puts the bare
+    // content where the frame was.
+    fFraming = EFraming::kUnframed;
+    const SRect b = ClientBounds();
+    fWithdrawnAt = SPoint{static_cast<std::int16_t>(b.top - frame.top),
+                          static_cast<std::int16_t>(b.left - frame.left)};
+    system.Withdraw(this);
 }
 
 void CHeadlessWindow::PlatformSetSizeLimits(int minWidth, int, int maxWidth, int)

@@ -3,6 +3,7 @@
 #include "platform/window/CNativeWindow.h"
 
 #include <memory>
+#include <optional>
 
 namespace NSPlatform
 {
@@ -16,7 +17,9 @@ class CHeadlessWindowSystem;
 // 22-pixel title bar and 1-pixel borders, floating windows a 16-pixel title
 // bar and 1-pixel borders, pop-ups and toolbars no frame. On a desktop whose
 // window manager frames late (CHeadlessWindowSystem::SetLateFraming) a
-// window has no frame until it is first shown and framed.
+// window has no frame until it is first shown and framed; hidden, it is
+// withdrawn and framed anew when it shows again, and keeps the frame it had
+// meanwhile.
 class CHeadlessWindow : public CNativeWindow
 {
 public:
@@ -35,7 +38,10 @@ public:
         kFramed
     };
     EFraming Framing() const { return fFraming; }
-    void SetFraming(EFraming framing) { fFraming = framing; }
+    void SetFraming(EFraming framing);
+    // Where the withdrawn window's frame was, which is where the window
+    // manager put its bare content; none once the program placed it again.
+    std::optional<SPoint> WithdrawnAt() const { return fWithdrawnAt; }
 
     const CSurface& Presented() const { return *fPresented; }
     int PresentCount() const { return fPresentCount; }
@@ -46,13 +52,15 @@ public:
 private:
     void PlatformShow(bool shown) override;
     void PlatformSetTitle(const std::string&) override {}
-    void PlatformSetBounds(const SRect&) override {}
+    void PlatformSetBounds(const SRect&) override { fWithdrawnAt.reset(); }
     void PlatformSetSizeLimits(int minWidth, int, int maxWidth, int) override;
     void PlatformPresent(const CBandRegion& area) override;
 
     std::unique_ptr<CSurface> fPresented;
     int fPresentCount = 0;
     EFraming fFraming;
+    bool fFramedBefore = false;
+    std::optional<SPoint> fWithdrawnAt;
     int fMinWidth = 1;
     int fMaxWidth = 32767;
 };

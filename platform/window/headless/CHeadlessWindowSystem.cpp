@@ -42,13 +42,33 @@ void CHeadlessWindowSystem::AwaitFraming(CHeadlessWindow* window)
         fFraming.push_back(window);
 }
 
+void CHeadlessWindowSystem::Withdraw(CHeadlessWindow* window)
+{
+    if (std::find(fWithdrawing.begin(), fWithdrawing.end(), window) == fWithdrawing.end())
+        fWithdrawing.push_back(window);
+}
+
 void CHeadlessWindowSystem::ForgetFraming(const CHeadlessWindow* window)
 {
     std::erase(fFraming, window);
+    std::erase(fWithdrawing, window);
 }
 
 void CHeadlessWindowSystem::FrameShownWindows()
 {
+    const std::vector<CHeadlessWindow*> withdrawing = std::move(fWithdrawing);
+    fWithdrawing.clear();
+    for (CHeadlessWindow* window : withdrawing)
+    {
+        const std::optional<SPoint> at = window->WithdrawnAt();
+        if (!at || window->IsShown())
+            continue;
+        SInputEvent moved;
+        moved.type = SInputEvent::EType::kMoved;
+        moved.window = window;
+        moved.position = *at;
+        Deliver(moved);
+    }
     const std::vector<CHeadlessWindow*> framing = fFraming;
     for (CHeadlessWindow* window : framing)
     {
@@ -59,15 +79,17 @@ void CHeadlessWindowSystem::FrameShownWindows()
             continue;
         }
         // The frame's top-left where the content was asked to be (the
-        // north-west gravity of X11).
+        // north-west gravity of X11): for a withdrawn window, where its
+        // bare content was put.
         const SFrameWidths frame = FrameWidthsOf(window->Kind());
         const SRect b = window->ClientBounds();
+        const SPoint asked = window->WithdrawnAt().value_or(SPoint{b.top, b.left});
         window->SetFraming(CHeadlessWindow::EFraming::kMoved);
         SInputEvent moved;
         moved.type = SInputEvent::EType::kMoved;
         moved.window = window;
-        moved.position = SPoint{static_cast<std::int16_t>(b.top + frame.top),
-                                static_cast<std::int16_t>(b.left + frame.left)};
+        moved.position = SPoint{static_cast<std::int16_t>(asked.v + frame.top),
+                                static_cast<std::int16_t>(asked.h + frame.left)};
         Deliver(moved);
     }
 }

@@ -63,8 +63,14 @@ public:
     // the frame's widths. For the windows made from then on.
     void SetLateFraming(bool late) { fLateFraming = late; }
     bool IsLateFraming() const { return fLateFraming; }
+    // It withdraws a framed window the program hides: at the next pump
+    // the content moves to where the frame was (a move the program is told
+    // of), and the window is framed anew when it shows again, the frame
+    // where it was unless the program placed the window meanwhile.
     // The late window manager's list of shown windows it has still to frame.
     void AwaitFraming(CHeadlessWindow* window);
+    // ... and of hidden windows it has still to withdraw.
+    void Withdraw(CHeadlessWindow* window);
     void ForgetFraming(const CHeadlessWindow* window);
 
     // The memory of the windows' presented copies (CHeadlessWindow): kept
@@ -115,6 +121,7 @@ private:
     int fBeeps = 0;
     bool fLateFraming = false;
     std::vector<CHeadlessWindow*> fFraming;
+    std::vector<CHeadlessWindow*> fWithdrawing;
     std::map<EWindowKind, SFrameWidths> fFrameWidths{
         {EWindowKind::kDocument, SFrameWidths{1, 22, 1, 1}},
         {EWindowKind::kModal, SFrameWidths{1, 22, 1, 1}},

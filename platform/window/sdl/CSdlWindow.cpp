@@ -234,9 +234,11 @@ SFrameWidths CSdlWindow::ToldFrameWidths() const
 SFrameWidths CSdlWindow::FrameWidths() const
 {
     const SFrameWidths told = ToldFrameWidths();
-    if (told != SFrameWidths{} || IsShown())
+    if (told != SFrameWidths{})
         return told;
-    return ExpectedFrameWidths();
+    if (fWithdrawnFrame != SFrameWidths{})
+        return fWithdrawnFrame;
+    return IsShown() ? told : ExpectedFrameWidths();
 }
 
 SFrameWidths CSdlWindow::ExpectedFrameWidths() const
@@ -302,6 +304,8 @@ void CSdlWindow::PlatformShow(bool shown)
 {
     if (!shown)
     {
+        if (const SFrameWidths told = ToldFrameWidths(); told != SFrameWidths{})
+            fWithdrawnFrame = told;
         SDL_HideWindow(fWindow);
         if (Kind() == EWindowKind::kModal)
             PlaceFloatingLayer(System(), nullptr);
@@ -336,9 +340,12 @@ void CSdlWindow::PlatformShow(bool shown)
     if (ToldFrameWidths() == SFrameWidths{})
     {
         // A window manager puts the frame of a window it has not framed yet
-        // where the window was asked to be (the top-left gravity of X11):
-        // asking for the frame's place puts the content where it belongs.
-        if (const SFrameWidths f = ExpectedFrameWidths(); f != SFrameWidths{})
+        // (or has withdrawn) where the window was asked to be (the top-left
+        // gravity of X11): asking for the frame's place puts the content
+        // where it belongs.
+        const SFrameWidths f =
+            fWithdrawnFrame != SFrameWidths{} ? fWithdrawnFrame : ExpectedFrameWidths();
+        if (f != SFrameWidths{})
         {
             const SRect b = ClientBounds();
             SDL_SetWindowPosition(fWindow, b.left - f.left, b.top - f.top);

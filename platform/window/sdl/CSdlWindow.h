@@ -32,8 +32,10 @@ public:
     CSdlWindow(CSdlWindowSystem& system, const SWindowSpec& spec);
     ~CSdlWindow() override;
 
-    // The window manager's frame once it has framed the window; before, the
-    // frame of a shown window of the same kind (see the source).
+    // The window manager's frame once it has framed the window; hidden
+    // after that, the frame it had (the window manager forgets it when it
+    // withdraws the window); before, the frame of a shown window of the same
+    // kind (see the source).
     SFrameWidths FrameWidths() const override;
     // Shown and of a framed kind, on a desktop whose window manager tells
     // frames (_NET_FRAME_EXTENTS in its _NET_SUPPORTED), which has told none
@@ -76,6 +78,8 @@ private:
 
     SDL_Window* fWindow = nullptr;
     CWheelAccumulator fWheel;
+    // The frame the window manager told before it withdrew the window.
+    SFrameWidths fWithdrawnFrame;
 };
 
 } // namespace NSPlatform
