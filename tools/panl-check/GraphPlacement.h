@@ -14,12 +14,14 @@
 #include "portable/Panel/builders/CFileObject.h"
 #include "portable/Panel/builders/CPanelControlObjectData.h"
 #include "portable/Panel/builders/CPanelCustomObjectData.h"
+#include "portable/Panel/builders/CPanelLedObjectData.h"
 #include "portable/Panel/builders/CPanelPartSelectorObjectData.h"
 #include "portable/Panel/builders/CPropertyReader.h"
 #include "portable/Panel/builders/LayoutItemBlocks.h"
 #include "portable/Panel/items/CPnlHole.h"
 #include "portable/Panel/items/CPnlLabelRadioButton.h"
 #include "portable/Panel/items/CPnlOffsetButton.h"
+#include "portable/Panel/items/CPnlPeakMeter.h"
 #include "portable/Panel/parts/CKnobGUI.h"
 #include "portable/Panel/parts/CLeftRightButtonGUI.h"
 #include "portable/Panel/parts/CSeqSliderGUI.h"
@@ -172,16 +174,24 @@ inline std::vector<SBox> ItemBoxes(CFileObject const& layout)
             box.fWidth = s.fWidth;
             box.fHeight = s.fHeight;
         }
-        else if (kind == "Led")
+        else if (CPanelLedObjectData::IsLed(kind))
         {
-            const std::string type = reader.GetQuotedProperty("Type", "");
-            box.fWidth = type == "Sequencer" ? 12 : 7;
-            box.fHeight = type == "Sequencer" ? 6 : 7;
-        }
-        else if (kind == "MiniVU")
-        {
-            box.fWidth = 8;
-            box.fHeight = 15;
+            // As the panel builder reads the kind: a "MiniVU" block, and a
+            // "Led" block of no type, make a peak meter.
+            CPanelLedObjectData led;
+            led.ReadLedData(reader, kind);
+            if (led.fType == "MiniVU")
+            {
+                box.fWidth = CPnlPeakMeter::kWidth;
+                box.fHeight = CPnlPeakMeter::kHeight;
+            }
+            else if (led.fType == "Sequencer")
+            {
+                box.fWidth = 12;
+                box.fHeight = 6;
+            }
+            else if (led.fType == "Yellow" || led.fType == "Red" || led.fType == "Green")
+                box.fWidth = box.fHeight = 7;
         }
         else if (kind == "TextField" || kind == "Graph")
         {

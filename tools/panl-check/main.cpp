@@ -9,7 +9,9 @@
 // carries at least the dependencies its class reads, names only existing
 // parameters and part selectors, shows by step sliders the parameters whose
 // slider window its class reads, overlaps no other item and ends within the
-// panel's height.
+// panel's height. No item overlaps another or the panel's header, and every
+// item lies within the panel (LayoutPlacement.h); every part selector has the
+// pictures of its choices (PopupTexts.h).
 
 #include "Vostrane/Core/files/CMemoryMedia.h"
 #include "platform/resources/CResourceFileImage.h"
@@ -22,6 +24,8 @@
 #include "portable/Panel/builders/CPartSelectorDataList.h"
 #include "portable/Panel/builders/LayoutItemBlocks.h"
 #include "tools/panl-check/GraphPlacement.h"
+#include "tools/panl-check/LayoutPlacement.h"
+#include "tools/panl-check/PopupTexts.h"
 #include "tools/panl-gen/GraphClasses.h"
 
 #include <exception>
@@ -93,6 +97,10 @@ void CChecker::Check(CFileObject const& layout)
     CheckControls(layout);
     CheckGraphs(layout);
     for (std::string const& problem : GraphPlacement::Problems(layout))
+        Fail(problem);
+    for (std::string const& problem : LayoutPlacement::Problems(layout))
+        Fail(problem);
+    for (std::string const& problem : PopupTexts::Problems(layout))
         Fail(problem);
     CheckConnectors(layout, "Input", fInfo.inputCount, fEntry.inputs);
     CheckConnectors(layout, "Output", fInfo.outputCount, fEntry.outputs);

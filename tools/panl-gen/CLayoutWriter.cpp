@@ -2,12 +2,14 @@
 
 #include "gui/Font.h"
 #include "platform/draw/CFontCache.h"
+#include "platform/draw/CFontFace.h"
 #include "platform/draw/CFontTable.h"
 #include "portable/Modules/ParamText.h"
 #include "tools/panl-gen/GraphClasses.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -23,6 +25,10 @@ constexpr int kOutputX = 240;
 constexpr int kConnectorStep = 13; // vertical distance of connectors
 constexpr int kButtonHeight = 14;  // a text button, a radio cell
 constexpr int kLabelCell = 43;     // a label radio cell's width, which its control fixes
+constexpr int kSelectorHeight = 13;
+constexpr int kSelectorRight = 236;          // right of the part selectors: above the output column
+constexpr int kSelectorChrome = 2 + 9;       // a selector's frame and its drop-down strip
+constexpr std::uint8_t kSelectorFace = 0xDE; // Color::kPartSelectorFace, each component
 
 // The width of the text in the font the panel's buttons draw their captions
 // in (Font::kSmallButton), as the platform sets it.
@@ -35,6 +41,50 @@ int CaptionWidth(std::string const& text)
     for (char c : text)
         width += face.Glyph(static_cast<std::uint8_t>(c)).advance;
     return width;
+}
+
+// The picture strip of a part selector's choices as a layout's pixel text, one
+// picture of `width` x `height` per text, top to bottom: the text black on
+// the selector's face colour, from one pixel right of the picture's left
+// edge, its line centred in the height. The face colour stays exact where
+// no ink lies, since the selector keys its transparency on it.
+std::string SelectorStrip(std::vector<std::string> const& texts, int width, int height)
+{
+    NSPlatform::CFontFace& face = NSPlatform::CFontCache::Face(
+        NSPlatform::CFontTable::NumberForName(Font::kSmallButton.fName), Font::kSmallButton.fSize,
+        Font::kSmallButton.GetStyle());
+    const NSPlatform::SFontMetrics& metrics = face.Metrics();
+    const int baseline = (height - metrics.ascent - metrics.descent) / 2 + metrics.ascent;
+    std::string strip;
+    for (std::string const& text : texts)
+    {
+        std::vector<int> ink(static_cast<std::size_t>(width * height), 0);
+        int pen = 1;
+        for (char c : text)
+        {
+            NSPlatform::CFontFace::SGlyph const& glyph = face.Glyph(static_cast<std::uint8_t>(c));
+            for (int r = 0; r < glyph.rows; ++r)
+                for (int col = 0; col < glyph.width; ++col)
+                {
+                    const int x = pen + glyph.left + col;
+                    const int y = baseline - glyph.top + r;
+                    if (x < 0 || x >= width || y < 0 || y >= height)
+                        continue;
+                    int& cell = ink[static_cast<std::size_t>(y * width + x)];
+                    cell = std::max(
+                        cell, int(glyph.coverage[static_cast<std::size_t>(r * glyph.width + col)]));
+                }
+            pen += glyph.advance;
+        }
+        for (int cover : ink)
+        {
+            char pixel[8];
+            const int grey = kSelectorFace * (255 - cover) / 255;
+            std::snprintf(pixel, sizeof pixel, "%02X%02X%02X ", grey, grey, grey);
+            strip += pixel;
+        }
+    }
+    return strip;
 }
 
 // The width a button needs to show each caption whole on one line: a
@@ -140,8 +190,10 @@ char const* ConnectorType(SConnectorInfo::EKind kind)
 }
 } // namespace
 
-CLayoutWriter::CLayoutWriter(SModuleTypeEntry const& entry, std::vector<SGraphRow> graphs)
-    : fEntry(entry), fInfo(*entry.info), fGraphs(std::move(graphs)), fX(kLeft), fY(kTop)
+CLayoutWriter::CLayoutWriter(SModuleTypeEntry const& entry, std::vector<SGraphRow> graphs,
+                             std::vector<std::vector<std::string>> selectors)
+    : fEntry(entry), fInfo(*entry.info), fGraphs(std::move(graphs)),
+      fSelectors(std::move(selectors)), fX(kLeft), fY(kTop)
 {
     std::string record = entry.recordName;
     fName = record.substr(1, record.size() - 1 - std::string("ModuleInfo").size());
@@ -390,7 +442,9 @@ void CLayoutWriter::WriteLeds()
         Begin(meter ? "MiniVU" : "Led", 0);
         fLayout.InsertPropertyLast("GroupId", static_cast<int>(n));
         fLayout.InsertPropertyLast("XPos", 160 + 10 * static_cast<int>(n));
-        fLayout.InsertPropertyLast("YPos", 3);
+        // A meter is 16 pixels high: from the panel's top edge, it ends
+        // where the first row of controls begins.
+        fLayout.InsertPropertyLast("YPos", meter ? 0 : 3);
         if (!meter)
             fLayout.InsertPropertyLast("Type", Quoted("Yellow"));
         End();
@@ -399,14 +453,34 @@ void CLayoutWriter::WriteLeds()
 
 void CLayoutWriter::WritePartSelectors()
 {
+    int right = kSelectorRight;
     for (unsigned n = 0; n < fInfo.partSelectorCount; ++n)
     {
+        static const std::vector<std::string> kNone;
+        std::vector<std::string> const& texts = n < fSelectors.size() ? fSelectors[n] : kNone;
+        // One pixel is kept left of the text and one for the ink that reaches
+        // past the last advance, as on the buttons.
+        int pictureWidth = 0;
+        for (std::string const& text : texts)
+            pictureWidth = std::max(pictureWidth, CaptionWidth(text) + 2);
+        const int pictureHeight = kSelectorHeight - 2;
+        const int width = std::max(36, pictureWidth + kSelectorChrome);
         Begin("PartSelector", static_cast<int>(n));
-        fLayout.InsertPropertyLast("XPos", 200 - 40 * static_cast<int>(n));
+        fLayout.InsertPropertyLast("XPos", right - width);
         fLayout.InsertPropertyLast("YPos", 1);
-        fLayout.InsertPropertyLast("Width", 36);
-        fLayout.InsertPropertyLast("Height", 13);
+        fLayout.InsertPropertyLast("Width", width);
+        fLayout.InsertPropertyLast("Height", kSelectorHeight);
+        // "Image" before "ImageWidth": a property is the first line holding
+        // its key.
+        if (!texts.empty())
+        {
+            fLayout.InsertPropertyLast("Image",
+                                       Quoted(SelectorStrip(texts, pictureWidth, pictureHeight)));
+            fLayout.InsertPropertyLast("ImageWidth", pictureWidth);
+            fLayout.InsertPropertyLast("ImageCount", static_cast<int>(texts.size()));
+        }
         End();
+        right -= width + 4;
     }
 }
 

@@ -15,6 +15,13 @@
 // "Graph" block per custom control placed on the type. A parameter whose
 // step-slider window a custom control reads is shown by a step slider.
 //
+// The header row right of the name bar holds the LEDs and level meters (a
+// meter fills the row's 15 pixels) and the part selectors, right-aligned
+// above the output column. A part selector shows each of its choices as a
+// picture of its text, in the font of the buttons, black on the selector's
+// face colour, which the selector draws as transparent; it is as wide as its
+// longest text needs. A part selector given no choices gets no pictures.
+//
 // Controls flow on a grid between the input column on the left and the output
 // column on the right, around the custom controls; nothing reaches past
 // x = 255. Buttons show their parameter's texts whole, and are made as wide
@@ -27,7 +34,9 @@
 class CLayoutWriter
 {
 public:
-    explicit CLayoutWriter(SModuleTypeEntry const& entry, std::vector<SGraphRow> graphs = {});
+    // selectors: the texts of the choices of each part selector, by number.
+    explicit CLayoutWriter(SModuleTypeEntry const& entry, std::vector<SGraphRow> graphs = {},
+                           std::vector<std::vector<std::string>> selectors = {});
 
     CFileObject const& GetLayout() const { return fLayout; }
     // The layout as resource bytes: every line ended by CR LF.
@@ -54,6 +63,7 @@ private:
     SModuleTypeEntry const& fEntry;
     SModuleInfo const& fInfo;
     std::vector<SGraphRow> fGraphs;
+    std::vector<std::vector<std::string>> fSelectors;
     std::set<unsigned> fStepSliders;
     CFileObject fLayout;
     std::string fName;

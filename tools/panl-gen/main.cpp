@@ -2,8 +2,10 @@
 //                        type and DIR/panels.rdef, which compiles them
 // panl-gen --check DIR   fails when the files in DIR differ from what it would write
 //
-// The custom controls placed on the panels come from the catalogue's data file
-// portable/Modules/data/customs.csv of the source tree the tool was built from.
+// The custom controls placed on the panels and the choices of the part
+// selectors come from the catalogue's data files
+// portable/Modules/data/customs.csv and selectors.csv of the source tree the
+// tool was built from.
 
 #include "portable/Modules/ModuleCatalogue.h"
 #include "tools/catalogue-gen/CsvTable.h"
@@ -16,6 +18,7 @@
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -66,6 +69,43 @@ std::map<int, std::vector<SGraphRow>> ReadGraphRows(std::string const& path)
     return rows;
 }
 
+// The choices of each type's part selectors, by selector number;
+// std::runtime_error naming the line of a malformed row, or naming a part
+// selector of a generic type that has no row.
+std::map<int, std::vector<std::vector<std::string>>> ReadSelectorRows(std::string const& path)
+{
+    std::map<int, std::vector<std::vector<std::string>>> rows;
+    CsvTable table(path, 4);
+    for (CsvTable::Row const& row : table.Rows())
+    {
+        const auto type = static_cast<int>(table.Int(row, 0, 1, 254));
+        SModuleTypeEntry const* entry = ModuleCatalogue::FindType(static_cast<unsigned>(type));
+        if (entry == nullptr || entry->layoutId < 0 || entry->info == nullptr)
+            table.Fail(row, "no generic module type " + std::to_string(type));
+        const auto selector =
+            static_cast<std::size_t>(table.Int(row, 1, 0, entry->info->partSelectorCount - 1));
+        std::vector<std::vector<std::string>>& own = rows[type];
+        own.resize(entry->info->partSelectorCount);
+        if (!own[selector].empty())
+            table.Fail(row, "a second row for part selector " + row.fields[1]);
+        std::istringstream list(row.fields[2]);
+        for (std::string text; list >> text;)
+            own[selector].push_back(text);
+        if (own[selector].size() < 2 || own[selector].size() > 64)
+            table.Fail(row, "a part selector has 2 to 64 choices");
+        if (row.fields[3] != "given" && row.fields[3] != "inferred")
+            table.Fail(row, "source is given or inferred");
+    }
+    for (SModuleTypeEntry const& entry : ModuleCatalogue::Types())
+        if (entry.layoutId >= 0 && entry.info != nullptr)
+            for (std::size_t n = 0; n < entry.info->partSelectorCount; ++n)
+                if (rows[entry.type].size() <= n || rows[entry.type][n].empty())
+                    throw std::runtime_error(path + ": no choices for part selector " +
+                                             std::to_string(n) + " of type " +
+                                             std::to_string(int(entry.type)));
+    return rows;
+}
+
 std::string ReadAll(std::filesystem::path const& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -86,9 +126,11 @@ int main(int argc, char** argv)
     std::filesystem::path dir = argv[argc - 1];
 
     std::map<int, std::vector<SGraphRow>> graphs;
+    std::map<int, std::vector<std::vector<std::string>>> selectors;
     try
     {
         graphs = ReadGraphRows(Q5_CUSTOMS_CSV);
+        selectors = ReadSelectorRows(Q5_SELECTORS_CSV);
     }
     catch (std::exception const& e)
     {
@@ -104,7 +146,10 @@ int main(int argc, char** argv)
         if (entry.layoutId < 0 || entry.info == nullptr)
             continue;
         auto own = graphs.find(entry.type);
-        CLayoutWriter writer(entry, own == graphs.end() ? std::vector<SGraphRow>() : own->second);
+        auto choices = selectors.find(entry.type);
+        CLayoutWriter writer(entry, own == graphs.end() ? std::vector<SGraphRow>() : own->second,
+                             choices == selectors.end() ? std::vector<std::vector<std::string>>()
+                                                        : choices->second);
         if (writer.GetCustomDataSize() != entry.info->resources->customDataSize)
         {
             std::cerr << "panl-gen: type " << int(entry.type) << ": the layout writes "

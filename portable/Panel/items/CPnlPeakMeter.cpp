@@ -8,7 +8,7 @@ using NSVostrane::s16;
 CPnlPeakMeter::CPnlPeakMeter(CPanel* panel, int x, int y, unsigned short group)
     : CPnlVUMeterABC(panel, x, y, group)
 {
-    SetSize(7, 16);
+    SetSize(kWidth, kHeight);
 }
 
 void CPnlPeakMeter::Draw()

@@ -10,6 +10,9 @@
 class CPnlPeakMeter : public CPnlVUMeterABC
 {
 public:
+    static constexpr int kWidth = 7;
+    static constexpr int kHeight = 16;
+
     CPnlPeakMeter(CPanel* panel, int x, int y, unsigned short group);
 
     void Draw() override;

@@ -96,15 +96,15 @@ const SResponseCase kResponseCases[] = {
      {40, 10, 3, 1, 12, 0},
      0,
      10},
-    // No slope parameter: the small graph keeps its own 6 dB.
-    {"one-pole low-pass: cutoff, on",
+    // The slope is the part selector's, at 0: 6 dB.
+    {"low-pass: cutoff, on",
      87,
      typeid(CPnlSmallFilterGraph),
      {{0, 100}, {3, 0}},
      {100, 0, 1, 0, 6, 0},
      0,
      6},
-    {"one-pole high-pass: cutoff, on",
+    {"high-pass: cutoff, on",
      134,
      typeid(CPnlSmallFilterGraph),
      {{0, 20}, {3, 1}},
@@ -197,6 +197,31 @@ TEST_P(FilterPanelTeethTest, TheLayoutsGraphReadsTheModulesParametersInItsOrder)
 
 INSTANTIATE_TEST_SUITE_P(FilterPanels, FilterPanelTeethTest, testing::ValuesIn(kTeethCases),
                          kFilterName);
+
+// The low- and high-pass filters' part selectors pick their slopes, 6 dB a
+// step, and their graphs follow the choice.
+class FilterPanelSlopeTest : public FilterPanelTest, public testing::WithParamInterface<int>
+{
+};
+
+TEST_P(FilterPanelSlopeTest, TheGraphShowsTheSlopeThePartSelectorPicks)
+{
+    ShowModule(static_cast<u8>(GetParam()));
+    auto const* graph =
+        dynamic_cast<CPnlFilterGraphABC const*>(OnlyGraph(typeid(CPnlSmallFilterGraph)));
+    ASSERT_NE(graph, nullptr);
+    for (u8 value : {u8(3), u8(5), u8(0)})
+    {
+        ChangeSelector(0, value);
+        Update();
+        Draw();
+        EXPECT_EQ(graph->GetSlope(), 6 * (value + 1)) << int(value);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FilterPanels, FilterPanelSlopeTest, testing::Values(87, 134),
+                         [](testing::TestParamInfo<int> const& info)
+                         { return info.param == 87 ? "LowPass" : "HighPass"; });
 
 TEST_F(FilterPanelTest, TheMultimodeFilterPanelIsWrittenAsPanelFilterPng)
 {

@@ -1,8 +1,10 @@
 // Module panels drawn as the editor shows them, written as PNG files into
 // the build folder for looking at (panel-*.png) and checked at chosen
-// pixels: an oscillator, a filter, an envelope and a mixer from their
-// layouts, each tinted in a module colour at its column and row of a patch
-// canvas; the morph strip; and the arpeggiator's settings panel.
+// pixels: an oscillator, a filter, an envelope, a mixer and an output from
+// their layouts, each tinted in a module colour at its column and row of a
+// patch canvas; the output's meters beside its buttons; the filter's part
+// selector showing its choices and opening its popup; the morph strip; and
+// the arpeggiator's settings panel.
 
 #include "Vostrane/Core/images/CABCBitmap.h"
 #include "Vostrane/Core/images/TBitmapID.h"
@@ -20,6 +22,7 @@
 #include "portable/Panel/items/CPnlMorphKnob.h"
 #include "portable/Panel/items/CPnlRotateTextButton.h"
 #include "portable/Panel/items/CSelectorView.h"
+#include "portable/Panel/popups/CMenuFloater.h"
 #include "portable/Patch/document/CPatch.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/CPanelWindowFixture.h"
@@ -259,8 +262,10 @@ TEST_P(GenericPanelRenderTest, ThePanelShowsItsTintedPictureAndItsItemsAtTheirPl
     }
     ExpectItemAt(panel, panel.GetHole(NSFile_V11::CConnectorSpec(panel.GetID(), 0, false, {})),
                  builder->GetInputs()[0].fXPos, builder->GetInputs()[0].fYPos, "input");
-    ExpectItemAt(panel, panel.GetHole(NSFile_V11::CConnectorSpec(panel.GetID(), 0, true, {})),
-                 builder->GetOutputs()[0].fXPos, builder->GetOutputs()[0].fYPos, "output");
+    // An output module has no output.
+    if (!builder->GetOutputs().empty())
+        ExpectItemAt(panel, panel.GetHole(NSFile_V11::CConnectorSpec(panel.GetID(), 0, true, {})),
+                     builder->GetOutputs()[0].fXPos, builder->GetOutputs()[0].fYPos, "output");
     if (!builder->GetPartSelectors().empty())
         ExpectItemAt(panel, panel.GetSelector(0), builder->GetPartSelectors()[0].fXPos,
                      builder->GetPartSelectors()[0].fYPos, "part selector");
@@ -277,10 +282,85 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SSubject{8, "panel-oscillator.png", NSFile_V11::EModuleColor(5), 1, 2},
                     SSubject{87, "panel-filter.png", NSFile_V11::EModuleColor(10), 0, 4},
                     SSubject{20, "panel-envelope.png", NSFile_V11::EModuleColor(6), 2, 1},
-                    SSubject{140, "panel-mixer.png", NSFile_V11::EModuleColor(17), 3, 3}),
+                    SSubject{140, "panel-mixer.png", NSFile_V11::EModuleColor(17), 3, 3},
+                    SSubject{4, "panel-out2.png", NSFile_V11::EModuleColor(3), 1, 1}),
     // A subject is named by its picture's file.
     [](testing::TestParamInfo<SSubject> const& info)
     { return NSTestSupport::TestNameOf(std::filesystem::path(info.param.fFile).stem().string()); });
+
+// Out2's level meters stand in the header row: none lies on its destination
+// buttons, and the "Bus 1/2" button (the fifth cell of the row) is drawn as
+// whole as the released "Out 3/4" button beside the pressed first one.
+TEST_F(PanelRenderTest, OutTwosMetersLeaveItsButtonsWhole)
+{
+    ShowModule(SSubject{4, "panel-out2.png", NSFile_V11::EModuleColor(3), 1, 1});
+    CPanel const& panel = *fModule->GetPanel();
+    ASSERT_NE(panel.GetControl(0), nullptr);
+    const NSVostrane::CLocalRect row = panel.GetControl(0)->GetRect();
+    for (NSVostrane::u16 n = 0; n < 2; ++n)
+    {
+        ASSERT_NE(panel.GetLed(n), nullptr) << n;
+        NSVostrane::CLocalRect meter = panel.GetLed(n)->GetRect();
+        EXPECT_FALSE(meter.fBottom > row.fTop && meter.fTop < row.fBottom &&
+                     meter.fRight > row.fLeft && meter.fLeft < row.fRight)
+            << "meter " << n;
+    }
+    // Cells of 36 that share their frames from column 22, row 16; the
+    // columns between the shared frames, the top two rows, which hold no
+    // text.
+    const int top = row.fTop - panel.GetRect().fTop;
+    const int left = row.fLeft - panel.GetRect().fLeft;
+    for (int y = top; y < top + 2; ++y)
+        for (int dx = 1; dx < 35; ++dx)
+            EXPECT_EQ(OnPanel(left + 4 * 35 + dx, y), OnPanel(left + 35 + dx, y))
+                << "column " << dx << " of the cell, row " << y;
+}
+
+// FilterLP's part selector shows the text of its choice on its face, and a
+// click opens its popup with a picture of every choice's text.
+TEST_F(PanelRenderTest, FilterLPsPartSelectorShowsItsChoicesAndOpensItsPopup)
+{
+    ShowModule(SSubject{87, "panel-filter.png", NSFile_V11::EModuleColor(10), 0, 4});
+    CPanel const& panel = *fModule->GetPanel();
+    CSelectorView* selector = panel.GetSelector(0);
+    ASSERT_NE(selector, nullptr);
+    ASSERT_GE(selector->CountPictures(), 2u);
+
+    // Dark ink on the face, left of the drop-down strip inside the frame.
+    const NSVostrane::CLocalRect r = selector->GetRect();
+    const int x0 = r.fLeft - panel.GetRect().fLeft, y0 = r.fTop - panel.GetRect().fTop;
+    int ink = 0;
+    for (int y = y0 + 1; y < y0 + r.GetHeight() - 1; ++y)
+        for (int x = x0 + 1; x < x0 + r.GetWidth() - 10; ++x)
+            ink += (OnPanel(x, y).red >> 8) < 0x60;
+    EXPECT_GT(ink, 4);
+
+    ASSERT_TRUE(selector->OnClick(static_cast<short>(r.fLeft + 4), static_cast<short>(r.fTop + 4)));
+    CMenuFloater* popup = selector->GetFloater();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsShown());
+    EXPECT_EQ(popup->GetItemCount(), selector->CountPictures());
+    popup->ForcePaint();
+    // Each item's row of the popup shows its text's ink.
+    NSPlatform::CSurface const& shown = popup->GetNative()->Surface();
+    NSPlatform::CPngWriter::Write(shown, std::string(NSTestSupport::BinaryDir()) +
+                                             "/panel-filter-popup.png");
+    const int itemHeight = selector->GetPicture(0)->GetHeight();
+    const int itemWidth = selector->GetPicture(0)->GetWidth();
+    for (std::size_t i = 0; i < selector->CountPictures(); ++i)
+    {
+        int dark = 0;
+        for (int y = 1 + int(i) * itemHeight; y < 1 + int(i + 1) * itemHeight; ++y)
+            for (int x = 1; x < 1 + itemWidth; ++x)
+                dark += (shown.GetPixel(x, y).red >> 8) < 0x60;
+        EXPECT_GT(dark, 4) << "item " << i;
+    }
+    selector->Release();
+    selector->CaptureLost();
+    if (NSVostrane::CView::GetMouseCaptureOwner() != nullptr)
+        NSVostrane::CView::GetMouseCaptureOwner()->EndMouseCapture();
+    EXPECT_FALSE(popup->IsShown());
+}
 
 TEST_F(PanelRenderTest, TheMorphStripShowsItsEightGroupsAndTheFocusedOnesFrame)
 {
