@@ -18,10 +18,18 @@ add_compile_options(-ffp-contract=off)
 # objects in a fraction of the time; the default linker stays where neither
 # is installed.
 include(CheckLinkerFlag)
+# Q5_LINK_THREADS limits the threads of each link (mold and lld). A build that
+# already runs one link per processor (scripts/test) gives 1: a threaded link
+# of a test executable costs nearly twice the processor time of a link in one
+# thread, for no gain when every processor is busy anyway.
+set(Q5_LINK_THREADS "" CACHE STRING "Threads of one link (mold or lld); empty: the linker's default")
 foreach(linker mold lld)
   check_linker_flag(CXX "-fuse-ld=${linker}" Q5_LINKER_${linker})
   if(Q5_LINKER_${linker})
     add_link_options("-fuse-ld=${linker}")
+    if(Q5_LINK_THREADS)
+      add_link_options("-Wl,--threads=${Q5_LINK_THREADS}")
+    endif()
     break()
   endif()
 endforeach()
