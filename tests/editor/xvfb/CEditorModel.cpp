@@ -3,8 +3,13 @@
 #include "messages/NSFile_V11/CConnectorSpec.h"
 #include "messages/NSFile_V11/ECableColor.h"
 #include "messages/patch/CMCableDump.h"
+#include "platform/draw/CPort.h"
+#include "platform/draw/CSurface.h"
+#include "platform/draw/CText.h"
 #include "platform/files/SFileSpec.h"
+#include "platform/menus/CMenuBarWindow.h"
 #include "platform/menus/CMenuLayout.h"
+#include "platform/menus/CMenuPainter.h"
 #include "platform/menus/CNativeMenu.h"
 #include "portable/File/CPatchFile.h"
 #include "portable/File/CPatchFilePort.h"
@@ -23,7 +28,9 @@
 #include "tests/support/CPatchWindowHost.h"
 #include "tests/support/CScopedEnv.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <stdexcept>
 
 namespace
@@ -40,6 +47,19 @@ CEditorModel::SOffset CentreFrom(const NSVostrane::CRect& item, const NSVostrane
     return CEditorModel::SOffset{(item.fLeft + item.fRight) / 2 - panel.fLeft,
                                  (item.fTop + item.fBottom) / 2 - panel.fTop};
 }
+
+// The main window's menu bar, its titles in order, and the items of its
+// Window menu below the open windows it lists.
+const char* const kBarTitles[] = {"Q5Edit", "File",    "Edit",  "Patch",  "Performance",
+                                  "Synth",  "Options", "Tools", "Window", "Help"};
+const char* const kWindowItems[] = {"Parameter Pages",
+                                    "Parameter Overview",
+                                    "Patch Settings",
+                                    "Virtual Keyboard",
+                                    "Notes",
+                                    "Browser",
+                                    "-",
+                                    "Extended Toolbar"};
 
 int Row(const NSPlatform::CNativeMenu& menu, NSVostrane::u16 item)
 {
@@ -160,6 +180,37 @@ void CEditorModel::WritePreferences(const std::string& configHome, bool openText
     if (!std::filesystem::is_regular_file(std::filesystem::path(configHome) / "Q5Edit" /
                                           CPrefManager::kFileName))
         throw std::runtime_error("no preferences file for the editor in " + configHome);
+}
+
+int CEditorModel::MenuBarTitleCentre(const std::string& title)
+{
+    NSPlatform::CSurface scratch(1, 1, 32);
+    NSPlatform::CPort port(&scratch);
+    NSPlatform::CMenuPainter::SetMenuFont(port, 0);
+    int left =
+        NSPlatform::CMenuBarWindow::kFirstTitleLeft - NSPlatform::CMenuBarWindow::kTitlePadding;
+    for (const char* each : kBarTitles)
+    {
+        const int width =
+            NSPlatform::CText::Width(port, each) + 2 * NSPlatform::CMenuBarWindow::kTitlePadding;
+        if (title == each)
+            return left + width / 2;
+        left += width;
+    }
+    throw std::runtime_error("the menu bar has no title \"" + title + "\"");
+}
+
+int CEditorModel::WindowMenuRowAboveBottom(const std::string& item)
+{
+    const auto found = std::find(std::begin(kWindowItems), std::end(kWindowItems), item);
+    if (found == std::end(kWindowItems))
+        throw std::runtime_error("the Window menu has no item \"" + item + "\"");
+    NSPlatform::CNativeMenu menu(30004, "Window");
+    for (const char* text : kWindowItems)
+        menu.AppendItem(text);
+    const NSPlatform::CMenuLayout layout(menu);
+    return layout.Height() -
+           Row(menu, static_cast<NSVostrane::u16>(found - std::begin(kWindowItems) + 1));
 }
 
 CEditorModel::SDocument CEditorModel::Read(const std::string& path)

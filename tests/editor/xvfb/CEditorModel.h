@@ -70,6 +70,14 @@ public:
     // The names the menus are titled with.
     static std::string CategoryName(NSVostrane::u8 category);
 
+    // The centre of the main window's menu bar title `title`, right of the
+    // bar's left end, as the bar lays its titles out.
+    static int MenuBarTitleCentre(const std::string& title);
+    // The centre row of the Window menu's item `item` above the bottom of
+    // the menu's window: the open windows listed at the menu's top move its
+    // own items down, so only their distance from the bottom is known.
+    static int WindowMenuRowAboveBottom(const std::string& item);
+
     // Writes the preferences file into the folder's program folder (as
     // $XDG_CONFIG_HOME would place it) with knobs turned by vertical drags,
     // in place of any there; with `openTextpad` the Textpad opens at the

@@ -31,11 +31,13 @@ NSPlatform::SColor Commonest(const NSPlatform::CSurface& surface)
             ++counts[std::uint32_t(c.red >> 8) << 16 | std::uint32_t(c.green >> 8) << 8 |
                      std::uint32_t(c.blue >> 8)];
         }
-    const auto most = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b)
-                                       { return a.second < b.second; });
+    const auto most =
+        std::max_element(counts.begin(), counts.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
     if (most == counts.end())
         return NSPlatform::SColor{};
-    const auto byte = [&](int shift) { return std::uint16_t(((most->first >> shift) & 0xFF) * 0x101); };
+    const auto byte = [&](int shift)
+    { return std::uint16_t(((most->first >> shift) & 0xFF) * 0x101); };
     return NSPlatform::SColor{byte(16), byte(8), byte(0)};
 }
 
@@ -103,6 +105,12 @@ bool CWalk::Step(const std::string& what, const std::function<std::string()>& st
                  std::chrono::milliseconds limit)
 {
     return Poll(what, state, limit, fMenuCheck);
+}
+
+bool CWalk::MenuStep(const std::string& what, const std::function<std::string()>& state,
+                     std::chrono::milliseconds limit)
+{
+    return Poll(what, state, limit, false);
 }
 
 bool CWalk::EndStep(const std::string& what, const std::function<std::string()>& state,

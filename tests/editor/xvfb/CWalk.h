@@ -37,6 +37,10 @@ public:
     // passes. True when reached.
     bool Step(const std::string& what, const std::function<std::string()>& state,
               std::chrono::milliseconds limit = kStepLimit);
+    // The same while a menu of the bar is open: the bar shows its title
+    // hilited, which the check would take for a covered bar.
+    bool MenuStep(const std::string& what, const std::function<std::string()>& state,
+                  std::chrono::milliseconds limit = kStepLimit);
     // The same for the program's end, when no window is left to show the
     // menu bar.
     bool EndStep(const std::string& what, const std::function<std::string()>& state,

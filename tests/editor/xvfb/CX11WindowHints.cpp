@@ -42,6 +42,20 @@ std::string CX11WindowHints::Type(Window window) const
     return text;
 }
 
+std::vector<std::string> CX11WindowHints::AllowedActions(Window window) const
+{
+    std::vector<std::string> names;
+    for (const unsigned long atom : Property(window, "_NET_WM_ALLOWED_ACTIONS", XA_ATOM))
+    {
+        char* name = XGetAtomName(fDisplay, static_cast<Atom>(atom));
+        if (name == nullptr)
+            continue;
+        names.emplace_back(name);
+        XFree(name);
+    }
+    return names;
+}
+
 Window CX11WindowHints::TransientFor(Window window) const
 {
     Window parent = 0;

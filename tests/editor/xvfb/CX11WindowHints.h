@@ -8,9 +8,11 @@
 // What a program tells the window manager of its windows on the current X
 // display, and what the window manager tells back: a client window's type
 // (_NET_WM_WINDOW_TYPE), the window it is transient for (WM_TRANSIENT_FOR),
-// the size limits (WM_NORMAL_HINTS), the active window (_NET_ACTIVE_WINDOW)
-// and the stacking order of the managed windows (_NET_CLIENT_LIST_STACKING). Windows are client
-// windows (not the window manager's frames). The display is the caller's and stays open.
+// the size limits (WM_NORMAL_HINTS), what the window manager lets the user do
+// with a window (_NET_WM_ALLOWED_ACTIONS), the active window
+// (_NET_ACTIVE_WINDOW) and the stacking order of the managed windows (_NET_CLIENT_LIST_STACKING).
+// Windows are client windows (not the window manager's frames). The display is the caller's and
+// stays open.
 class CX11WindowHints
 {
 public:
@@ -46,6 +48,9 @@ public:
         }
     };
     SSizeLimits SizeLimits(Window window) const;
+    // The actions the window manager lets the user take on the window, as
+    // atom names ("_NET_WM_ACTION_RESIZE"); empty until it manages the window.
+    std::vector<std::string> AllowedActions(Window window) const;
 
 private:
     // The values of a property of 32-bit items (XIDs or atoms).

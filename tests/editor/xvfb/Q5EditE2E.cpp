@@ -13,7 +13,10 @@
 // read by the editor's document reader, must hold the two modules, both
 // changed values and the cable. Last, the editor starts with the Textpad
 // open, the Textpad is dragged by its title bar, and after an end and a new
-// start it is where it was left, as large as it was.
+// start it is where it was left, as large as it was. Then, started once more,
+// the Browser is opened from the Window menu, and the Textpad and the
+// Browser are closed and opened again from it three times, by the pointer:
+// each comes back with exactly the frame it was closed with.
 // Before saving, the splitter moves by the F and V keys and by its three
 // buttons, and the voice area shows its modules whenever it has the room.
 // Each step keeps a screenshot (OUTDIR/q5edit-e2e-NN.png) and checks that a
@@ -26,6 +29,7 @@
 #include "gui/PatchWindow/CPatchView.h"
 #include "tests/editor/xvfb/CEditorModel.h"
 #include "tests/editor/xvfb/CWalk.h"
+#include "tests/editor/xvfb/CWindowMenuCycles.h"
 #include "tests/editor/xvfb/CX11Desktop.h"
 #include "tests/editor/xvfb/CXTestInput.h"
 #include "tests/editor/xvfb/FindInPath.h"
@@ -149,6 +153,10 @@ private:
     // title bar, ends the editor, starts it again and finds the Textpad
     // where it was left, as large as it was. An empty text when it passed.
     std::string TextpadComesBack(const char* editor);
+    // Started with the Textpad open: the floating windows closed and opened
+    // again from the Window menu come back as they were closed
+    // (CWindowMenuCycles). An empty text when it passed.
+    std::string WindowMenuCycles(const char* editor);
     // F, V and the splitter's buttons, each move checked by the splitter's
     // place and by the voice area's picture: `panels` as shown at `at` before
     // (its modules) or not. Ends with the splitter where it was.
@@ -684,7 +692,24 @@ std::string CEndToEnd::Run(const char* editor)
                 document.modules[0].values[types[0].knobParam],
                 document.modules[1].values[types[1].knobParam], types[0].knobDefault,
                 types[1].knobDefault);
-    return TextpadComesBack(editor);
+    if (std::string problem = TextpadComesBack(editor); !problem.empty())
+        return problem;
+    return WindowMenuCycles(editor);
+}
+
+std::string CEndToEnd::WindowMenuCycles(const char* editor)
+{
+    CProbedProgram fifth("q5edit_e2e", "Q5Edit");
+    if (std::string problem = Start(fifth, editor, {}); !problem.empty())
+        return problem;
+    if (!fWalk.Step("started with the Textpad open, for the Window menu",
+                    Shown("Q5Edit", nullptr, true), kStartLimit))
+        return fWalk.Problem();
+    if (std::string problem = CWindowMenuCycles(fDesktop, fInput, fWalk).Run(); !problem.empty())
+        return problem;
+    if (fifth.Finish({}, "the editor ends on SIGTERM") != 0)
+        return "the editor did not end cleanly on SIGTERM";
+    return {};
 }
 
 std::string CEndToEnd::TextpadComesBack(const char* editor)

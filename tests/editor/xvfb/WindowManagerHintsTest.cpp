@@ -1,10 +1,10 @@
 // test_editor_wmhints: the built Q5Edit under the openbox window manager,
 // which the run starts on its Xvfb display, driven by real input (XTest) and
 // judged by what the window manager reads and tells: the window types and
-// transient-for hints and size hints of its windows, the active window and
-// the keyboard focus. Each test starts the editor with preferences of its own (a
-// temporary XDG_CONFIG_HOME) that open the virtual keyboard at start, and
-// waits on the display's state with a generous limit.
+// transient-for hints and size hints of its windows, the actions the window
+// manager allows on them, the active window and the keyboard focus. Each test starts the editor
+// with preferences of its own (a temporary XDG_CONFIG_HOME) that open the virtual keyboard at
+// start, and waits on the display's state with a generous limit.
 
 #include "portable/File/CPrefManager.h"
 #include "tests/support/CHeadlessEditorRig.h"
@@ -313,6 +313,8 @@ struct SRecord
     std::string parentTitle;
     bool aboveParent = false;
     CX11WindowHints::SSizeLimits limits;
+    // What the window manager lets the user do with the window.
+    std::vector<std::string> allowedActions;
 };
 
 struct SCase
@@ -322,7 +324,7 @@ struct SCase
     const char* type;
     const char* parentTitle; // empty: transient for no window
     // A size the user cannot change: equal minimum and maximum size hints,
-    // so that the window manager offers no resizing and no maximising.
+    // so that the window manager allows no resizing and no maximising.
     bool fixedSize;
 };
 
@@ -356,6 +358,13 @@ private:
         SRecord record;
         record.type = fHints.Type(window);
         record.limits = fHints.SizeLimits(window);
+        // The window manager tells the actions once it manages the window.
+        WaitFor(
+            [&]
+            {
+                record.allowedActions = fHints.AllowedActions(window);
+                return !record.allowedActions.empty();
+            });
         if (const Window parent = fHints.TransientFor(window); parent != 0)
         {
             record.parentTitle = fHints.Title(parent);
@@ -466,6 +475,18 @@ TEST_P(DialogWindowHintsTest, TellsTheWindowManagerItsTypeAndTheWindowItBelongsT
     EXPECT_EQ(l.IsFixed(), c.fixedSize)
         << "size hints: minimum " << l.minWidth << " x " << l.minHeight << ", maximum "
         << l.maxWidth << " x " << l.maxHeight;
+    // What the window manager made of the size hints. Openbox 3.6 still
+    // draws its maximise button (from the theme's title layout) on a window it
+    // will not maximise: the button is then inert, and only the allowed
+    // actions tell what it honours.
+    ASSERT_FALSE(record.allowedActions.empty()) << "the window manager told no allowed actions";
+    for (const char* action :
+         {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
+    {
+        const bool allowed = std::find(record.allowedActions.begin(), record.allowedActions.end(),
+                                       action) != record.allowedActions.end();
+        EXPECT_EQ(allowed, !c.fixedSize) << action;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, DialogWindowHintsTest,
