@@ -21,7 +21,10 @@ include(CheckLinkerFlag)
 # Q5_LINK_THREADS limits the threads of each link (mold and lld). A build that
 # already runs one link per processor (scripts/test) gives 1: a threaded link
 # of a test executable costs nearly twice the processor time of a link in one
-# thread, for no gain when every processor is busy anyway.
+# thread, for no gain when every processor is busy anyway. Such a build also
+# measures its processor time: mold then links in the process that the build
+# started (by default it returns while a forked worker still runs, and the
+# worker's time reaches no parent).
 set(Q5_LINK_THREADS "" CACHE STRING "Threads of one link (mold or lld); empty: the linker's default")
 foreach(linker mold lld)
   check_linker_flag(CXX "-fuse-ld=${linker}" Q5_LINKER_${linker})
@@ -29,6 +32,9 @@ foreach(linker mold lld)
     add_link_options("-fuse-ld=${linker}")
     if(Q5_LINK_THREADS)
       add_link_options("-Wl,--threads=${Q5_LINK_THREADS}")
+      if(linker STREQUAL "mold")
+        add_link_options("-Wl,--no-fork")
+      endif()
     endif()
     break()
   endif()
