@@ -24,12 +24,11 @@
 #include "portable/Patch/content/CPatchData.h"
 #include "portable/Patch/document/CPatch.h"
 #include "portable/Patch/managers/CPatchManager.h"
+#include "tests/editor/xvfb/WriteEditorPreferences.h"
 #include "tests/support/CHeadlessEditorRig.h"
 #include "tests/support/CPatchWindowHost.h"
-#include "tests/support/CScopedEnv.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <iterator>
 #include <stdexcept>
 
@@ -158,28 +157,16 @@ std::string CEditorModel::CategoryName(NSVostrane::u8 category)
 
 void CEditorModel::WritePreferences(const std::string& configHome, bool openTextpad)
 {
-    // The preferences folder is named after the running program: written
-    // from here, it is moved to the editor's.
-    const std::filesystem::path written = std::filesystem::path(configHome) / "written";
-    {
-        const NSTestSupport::CScopedEnv home("XDG_CONFIG_HOME", written.string());
-        NSTestSupport::CHeadlessEditorRig rig(kScreenWidth, kScreenHeight);
-        CPrefManager prefs;
-        prefs.SetKnobMode(kVerticalDrag);
-        // The walk starts from the main window alone: the virtual keyboard,
-        // which a first start opens, stays closed.
-        prefs.fData.fKeyboardFloater.fOpenOnStart = false;
-        prefs.fData.fNotesDialog.fOpenOnStart = openTextpad;
-        if (!prefs.SaveFile())
-            throw std::runtime_error("the preferences were not written into " + configHome);
-    }
-    std::filesystem::remove_all(std::filesystem::path(configHome) / "Q5Edit");
-    for (const auto& folder : std::filesystem::directory_iterator(written))
-        std::filesystem::rename(folder.path(), std::filesystem::path(configHome) / "Q5Edit");
-    std::filesystem::remove(written);
-    if (!std::filesystem::is_regular_file(std::filesystem::path(configHome) / "Q5Edit" /
-                                          CPrefManager::kFileName))
-        throw std::runtime_error("no preferences file for the editor in " + configHome);
+    WriteEditorPreferences(configHome,
+                           [&](CPrefManager& prefs)
+                           {
+                               prefs.SetKnobMode(kVerticalDrag);
+                               // The walk starts from the main window alone: the
+                               // virtual keyboard, which a first start opens,
+                               // stays closed.
+                               prefs.fData.fKeyboardFloater.fOpenOnStart = false;
+                               prefs.fData.fNotesDialog.fOpenOnStart = openTextpad;
+                           });
 }
 
 int CEditorModel::MenuBarTitleCentre(const std::string& title)

@@ -11,8 +11,6 @@
 
 #include "portable/File/CPrefManager.h"
 #include "tests/support/BuildPaths.h"
-#include "tests/support/CHeadlessEditorRig.h"
-#include "tests/support/CScopedEnv.h"
 #include "tests/support/CTempFolder.h"
 #include "tests/support/ParamNames.h"
 #include "tests/support/probe/CProbedProgram.h"
@@ -21,24 +19,18 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
-#include <functional>
 #include <map>
-#include <memory>
 #include <ostream>
-#include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 // Last: Xlib's macros (None, Bool) would clash with names above.
-#include "tests/editor/xvfb/CX11Desktop.h"
-#include "tests/editor/xvfb/CX11WindowHints.h"
-#include "tests/editor/xvfb/CXTestInput.h"
-#include "tests/editor/xvfb/FindInPath.h"
+#include "tests/editor/xvfb/COpenboxEnvironment.h"
+#include "tests/editor/xvfb/CX11EditorWindows.h"
+#include "tests/editor/xvfb/WaitFor.h"
+#include "tests/editor/xvfb/WriteEditorPreferences.h"
 #include "tests/support/probe/CProbeWindow.h"
 
 #include <X11/keysym.h>
@@ -46,23 +38,8 @@
 namespace
 {
 
-// The sanitised program's start (its splash screen alone stays 5 s) and a
-// window manager's answer.
-constexpr auto kLimit = std::chrono::seconds(60);
-constexpr auto kPoll = std::chrono::milliseconds(50);
-constexpr const char* kProgramClass = "Q5Edit";
-constexpr const char* kMainTitle = "Q5Edit";
-constexpr const char* kNewPatchTitle = "New patch";
-constexpr const char* kNameDialogTitle = "Patch name";
 constexpr const char* kTypedName = "Up";
 constexpr const char* kRenamedTitle = "* Up";
-// The name field of the patch window's toolbar band (see
-// WindowManagerHintsTest.cpp): at this column of the client area, a dark
-// field between light rows, below the menu bar strip.
-constexpr int kMenuBarHeight = 22;
-constexpr int kNameFieldColumn = 40;
-constexpr int kNameFieldMinRows = 10;
-constexpr int kNameFieldMaxRows = 18;
 
 using TRecord = CPrefManager::SPreferenceData::SWindowRecord;
 using TData = CPrefManager::SPreferenceData;
@@ -81,76 +58,21 @@ const std::array kFloaters = {
     SFloater{"Browser", &TData::fBrowser, NSVostrane::CGlobalRect(380, 460, 860, 760)},
 };
 
-Display* gDisplay = nullptr;
-
-// Polls until `reached` holds or the limit has passed; true when reached.
-bool WaitFor(const std::function<bool()>& reached)
-{
-    const auto deadline = std::chrono::steady_clock::now() + kLimit;
-    for (;;)
-    {
-        if (reached())
-            return true;
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(kPoll);
-    }
-}
-
-// The display and the openbox window manager on it, for the whole run.
-class COpenboxEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        gDisplay = CProbeWindow::OpenDisplay();
-        ASSERT_NE(gDisplay, nullptr) << "no display";
-        ASSERT_TRUE(CXTestInput::IsAvailable(gDisplay)) << "the display has no XTest extension";
-        const std::string openbox = FindInPath("openbox");
-        ASSERT_FALSE(openbox.empty()) << "openbox is not installed (scripts/setup installs it)";
-        fManager = std::make_unique<CProbedProgram>("test_editor_modal_above", "openbox");
-        ASSERT_TRUE(fManager->Start(openbox.c_str())) << "openbox did not start";
-        const CX11Desktop desktop(gDisplay);
-        ASSERT_TRUE(WaitFor([&] { return desktop.HasWindowManager(); }))
-            << "openbox did not take the screen";
-    }
-
-    void TearDown() override
-    {
-        fManager.reset();
-        if (gDisplay != nullptr)
-            XCloseDisplay(gDisplay);
-        gDisplay = nullptr;
-    }
-
-private:
-    std::unique_ptr<CProbedProgram> fManager;
-};
-
 // GoogleTest owns the environment.
-const ::testing::Environment* const kEnvironment =
-    ::testing::AddGlobalTestEnvironment(new COpenboxEnvironment);
+COpenboxEnvironment* const kEnvironment = static_cast<COpenboxEnvironment*>(
+    ::testing::AddGlobalTestEnvironment(new COpenboxEnvironment("test_editor_modal_above")));
 
-// The preferences, written by the editor's own code: the floating windows
-// of the table open at start at their frames, no other. The folder is named
-// after the running program: written from here, it is moved to the
-// editor's.
+// The preferences: the floating windows of the table open at start at their
+// frames, no other.
 void WritePreferences(const std::string& configHome)
 {
-    const std::filesystem::path written = std::filesystem::path(configHome) / "written";
-    {
-        const NSTestSupport::CScopedEnv home("XDG_CONFIG_HOME", written.string());
-        NSTestSupport::CHeadlessEditorRig rig(1280, 1024);
-        CPrefManager prefs;
-        prefs.fData.fKeyboardFloater.fOpenOnStart = false;
-        for (const SFloater& floater : kFloaters)
-            prefs.fData.*floater.record = TRecord{floater.frame, true};
-        if (!prefs.SaveFile())
-            throw std::runtime_error("the preferences were not written into " + configHome);
-    }
-    for (const auto& folder : std::filesystem::directory_iterator(written))
-        std::filesystem::rename(folder.path(), std::filesystem::path(configHome) / "Q5Edit");
-    std::filesystem::remove(written);
+    WriteEditorPreferences(configHome,
+                           [](CPrefManager& prefs)
+                           {
+                               prefs.fData.fKeyboardFloater.fOpenOnStart = false;
+                               for (const SFloater& floater : kFloaters)
+                                   prefs.fData.*floater.record = TRecord{floater.frame, true};
+                           });
 }
 
 enum class EDialog
@@ -195,42 +117,17 @@ protected:
     inline static std::string gProblem;
 };
 
-class CStackingWalk
+class CStackingWalk : public CX11EditorWindows
 {
 public:
+    CStackingWalk() : CX11EditorWindows(kEnvironment->GetDisplay()) {}
+
     // Records each dialog of the table; an empty text when the walk went
     // through, else where it stopped.
     std::string Run(std::map<EDialog, SRecord>& records);
 
 private:
-    CX11Desktop fDesktop{gDisplay};
-    CX11WindowHints fHints{gDisplay};
-    CXTestInput fInput{gDisplay};
     int fShots = 0;
-
-    // The program's shown window that is none of `known`, or 0.
-    Window NewWindow(const std::vector<Window>& known) const
-    {
-        for (const CX11Desktop::SPlace& place : fDesktop.OfClass(kProgramClass))
-            if (std::find(known.begin(), known.end(), place.window) == known.end())
-                return place.window;
-        return 0;
-    }
-
-    bool IsShown(Window window) const
-    {
-        const std::vector<CX11Desktop::SPlace> shown = fDesktop.OfClass(kProgramClass);
-        return std::any_of(shown.begin(), shown.end(),
-                           [&](const CX11Desktop::SPlace& p) { return p.window == window; });
-    }
-
-    CX11Desktop::SPlace PlaceOf(Window window) const
-    {
-        for (const CX11Desktop::SPlace& place : fDesktop.OfClass(kProgramClass))
-            if (place.window == window)
-                return place;
-        return {};
-    }
 
     // The titles of the program's windows stacked over the dialog; empty
     // when none is.
@@ -281,42 +178,7 @@ private:
             std::fprintf(stderr, "test_editor_modal_above: %s\n", kept.c_str());
         return record;
     }
-
-    // The centre of the patch window's name field (root coordinates); false
-    // when the window shows none.
-    static bool NameField(const CX11Desktop::SPlace& patch, int& x, int& y);
 };
-
-bool CStackingWalk::NameField(const CX11Desktop::SPlace& patch, int& x, int& y)
-{
-    const std::unique_ptr<NSPlatform::CSurface> shot = CProbeWindow::Shot(gDisplay, patch.window);
-    if (!shot || shot->Width() <= kNameFieldColumn)
-        return false;
-    const auto sum = [&](int row)
-    {
-        const NSPlatform::SColor c = shot->GetPixel(kNameFieldColumn, row);
-        return c.RedByte() + c.GreenByte() + c.BlueByte();
-    };
-    // A window not drawn yet is dark throughout: the field is a run of dark
-    // rows that begins and ends at a light one.
-    int run = 0;
-    for (int row = kMenuBarHeight; row < std::min(shot->Height(), 120); ++row)
-    {
-        if (sum(row) < 3 * 0x90)
-        {
-            run = run > 0 || sum(row - 1) > 3 * 0xA0 ? run + 1 : 0;
-            continue;
-        }
-        if (run >= kNameFieldMinRows && run <= kNameFieldMaxRows && sum(row) > 3 * 0xA0)
-        {
-            x = patch.x + kNameFieldColumn;
-            y = patch.y + row - run / 2;
-            return true;
-        }
-        run = 0;
-    }
-    return false;
-}
 
 std::string CStackingWalk::Run(std::map<EDialog, SRecord>& records)
 {
@@ -352,39 +214,12 @@ std::string CStackingWalk::Run(std::map<EDialog, SRecord>& records)
     if (!WaitFor([&] { return !IsShown(alert); }))
         return "the alert did not close on Return";
 
-    fInput.Chord(XK_n, {XK_Control_L});
-    // The window manager places and sizes the patch window: it is clicked
-    // once it stands still and shows its name field.
-    CX11Desktop::SPlace patch, last;
-    int x = 0, y = 0;
-    if (!WaitFor(
-            [&]
-            {
-                patch = fDesktop.Find(kNewPatchTitle);
-                const bool still = patch.window == last.window && patch.x == last.x &&
-                                   patch.y == last.y && patch.width == last.width &&
-                                   patch.height == last.height;
-                last = patch;
-                return patch.IsFound() && still && fDesktop.HasFocus(patch.window) &&
-                       NameField(patch, x, y);
-            }))
-        return "Ctrl+N opened no patch window with the keyboard focus that shows its name";
+    CX11Desktop::SPlace patch, name;
+    if (std::string problem = OpenNameDialogOfNewPatch(patch, name); !problem.empty())
+        return problem;
     known.push_back(patch.window);
-    fInput.MoveTo(x, y);
-    fInput.Press(1);
-    fInput.Release(1);
-    CX11Desktop::SPlace name;
-    if (!WaitFor(
-            [&]
-            {
-                name = fDesktop.Find(kNameDialogTitle);
-                return name.IsFound() && fDesktop.HasFocus(name.window);
-            }))
-        return "a click on the patch's name opened no name dialog";
-    fInput.Type(kTypedName);
-    fInput.Chord(XK_Return);
-    if (!WaitFor([&] { return !IsShown(name.window) && fDesktop.Find(kRenamedTitle).IsFound(); }))
-        return "the name typed did not rename the patch";
+    if (std::string problem = Rename(name, kTypedName, kRenamedTitle); !problem.empty())
+        return problem;
 
     fInput.Chord(XK_w, {XK_Control_L});
     Window question = 0;

@@ -11,6 +11,7 @@
 #include "platform/files/SFileSpec.h"
 #include "portable/File/CPrefManager.h"
 #include "portable/Patch/document/CPatch.h"
+#include "tests/editor/xvfb/WriteEditorPreferences.h"
 #include "tests/support/CHeadlessEditorRig.h"
 #include "tests/support/CPatchWindowHost.h"
 #include "tests/support/CScopedEnv.h"
@@ -95,28 +96,23 @@ std::string WriteDocument(const std::string& path)
 }
 
 // The preferences with every floating window open at start, each where its
-// class places it by default. The folder is named after the running
-// program: written from here, it is moved to the editor's.
+// class places it by default.
 std::string WritePreferences(const std::string& configHome)
 {
-    const std::filesystem::path written = std::filesystem::path(configHome) / "written";
-    const std::string problem =
-        Headless("the preferences were not written",
-                 [&]
-                 {
-                     const NSTestSupport::CScopedEnv home("XDG_CONFIG_HOME", written.string());
-                     CPrefManager prefs;
-                     for (SFloater const& floater : kFloaters)
-                         (prefs.fData.*floater.record).fOpenOnStart = true;
-                     if (!prefs.SaveFile())
-                         throw std::runtime_error("refused");
-                 });
-    if (!problem.empty())
-        return problem;
-    for (const auto& folder : std::filesystem::directory_iterator(written))
-        std::filesystem::rename(folder.path(), std::filesystem::path(configHome) / "Q5Edit");
-    std::filesystem::remove(written);
-    return {};
+    try
+    {
+        WriteEditorPreferences(configHome,
+                               [](CPrefManager& prefs)
+                               {
+                                   for (SFloater const& floater : kFloaters)
+                                       (prefs.fData.*floater.record).fOpenOnStart = true;
+                               });
+        return {};
+    }
+    catch (const std::exception& e)
+    {
+        return std::string("the preferences were not written: ") + e.what();
+    }
 }
 
 // The titles of the windows not yet shown.

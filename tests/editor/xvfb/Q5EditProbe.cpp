@@ -12,11 +12,8 @@
 
 #include "platform/draw/CMacRoman.h"
 #include "platform/draw/CSurface.h"
-#include "platform/files/SFileSpec.h"
 #include "portable/File/CPrefManager.h"
-#include "portable/Patch/document/CPatch.h"
-#include "tests/support/CHeadlessEditorRig.h"
-#include "tests/support/CPatchWindowHost.h"
+#include "tests/editor/xvfb/WritePatchDocument.h"
 #include "tests/support/CTempFolder.h"
 #include "tests/support/probe/CProbeWindow.h"
 #include "tests/support/probe/CProbedProgram.h"
@@ -26,7 +23,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -47,29 +43,6 @@ constexpr const char* kTitle = "B sse";
 constexpr int kMenuBar = 22;
 constexpr int kBand = 25;
 constexpr int kCanvasTop = kMenuBar + kBand;
-
-// The document written by the editor's own code on a headless desktop; an
-// empty text when written, else what went wrong.
-std::string WriteDocument(const std::string& path)
-{
-    try
-    {
-        NSTestSupport::CHeadlessEditorRig rig(1024, 768);
-        NSTestSupport::CPatchWindowHost host;
-        CPatch patch(false, nullptr);
-        patch.ClearAllDirtyFlags();
-        NSTestSupport::CPatchWindowHost::FillFixture(patch);
-        patch.ClearAllDirtyFlags();
-        const NSPlatform::SFileSpec file = NSPlatform::FileSpecFromPath(path);
-        if (!patch.SaveToFile(NSVostrane::CFileSpec(&file)))
-            return "the document was not written";
-        return {};
-    }
-    catch (const std::exception& e)
-    {
-        return std::string("the document was not written: ") + e.what();
-    }
-}
 
 int Difference(NSPlatform::SColor a, NSPlatform::SColor b)
 {
@@ -166,7 +139,7 @@ int main(int argc, char** argv)
     const CTempFolder documents;
     const CTempFolder configHome;
     const std::string document = documents.File(kDocument);
-    if (const std::string problem = WriteDocument(document); !problem.empty())
+    if (const std::string problem = WritePatchDocument(document); !problem.empty())
         return program.Fail(problem);
 
     Display* display = CProbeWindow::OpenDisplay();

@@ -14,10 +14,8 @@
 // Keys come through the XTest extension, as a user's would. Exit status 0 on
 // success; every failure says what it missed.
 
-#include "portable/Patch/document/CPatch.h"
 #include "tests/editor/xvfb/CXTestInput.h"
-#include "tests/support/CHeadlessEditorRig.h"
-#include "tests/support/CPatchWindowHost.h"
+#include "tests/editor/xvfb/WritePatchDocument.h"
 #include "tests/support/CTempFolder.h"
 #include "tests/support/probe/CProbeWindow.h"
 #include "tests/support/probe/CProbedProgram.h"
@@ -27,7 +25,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <exception>
 #include <memory>
 #include <string>
 
@@ -87,30 +84,6 @@ bool IsDrawnQuestion(const NSPlatform::CSurface& shot)
     return light * 2 > shot.Width() * shot.Height();
 }
 
-// The patch document (modules and cables in both areas) written by the
-// editor's own code on a headless desktop; an empty text when written, else
-// what went wrong.
-std::string WriteDocument(const std::string& path)
-{
-    try
-    {
-        NSTestSupport::CHeadlessEditorRig rig(1024, 768);
-        NSTestSupport::CPatchWindowHost host;
-        CPatch patch(false, nullptr);
-        patch.ClearAllDirtyFlags();
-        NSTestSupport::CPatchWindowHost::FillFixture(patch);
-        patch.ClearAllDirtyFlags();
-        const NSPlatform::SFileSpec file = NSPlatform::FileSpecFromPath(path);
-        if (!patch.SaveToFile(NSVostrane::CFileSpec(&file)))
-            return "the document was not written";
-        return {};
-    }
-    catch (const std::exception& e)
-    {
-        return std::string("the document was not written: ") + e.what();
-    }
-}
-
 // The first case: SIGTERM while the alert of a document that does not load
 // waits.
 int EndUnderTheLoadAlert(const char* editor)
@@ -157,7 +130,7 @@ int EndUnderTheSaveQuestion(const char* editor, const std::string& outDir)
     const CTempFolder documents;
     const CTempFolder configHome;
     const std::string document = documents.File(kDocument);
-    if (const std::string problem = WriteDocument(document); !problem.empty())
+    if (const std::string problem = WritePatchDocument(document); !problem.empty())
         return program.Fail(problem);
     const std::string written = CTempFolder::Read(document);
 

@@ -7,8 +7,6 @@
 // start, and waits on the display's state with a generous limit.
 
 #include "portable/File/CPrefManager.h"
-#include "tests/support/CHeadlessEditorRig.h"
-#include "tests/support/CScopedEnv.h"
 #include "tests/support/CTempFolder.h"
 #include "tests/support/ParamNames.h"
 #include "tests/support/probe/CProbedProgram.h"
@@ -16,26 +14,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <memory>
 #include <ostream>
-#include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include <unistd.h>
-
 // Last: Xlib's macros (None, Bool) would clash with names above.
-#include "tests/editor/xvfb/CX11Desktop.h"
-#include "tests/editor/xvfb/CX11WindowHints.h"
-#include "tests/editor/xvfb/CXTestInput.h"
-#include "tests/editor/xvfb/FindInPath.h"
+#include "tests/editor/xvfb/COpenboxEnvironment.h"
+#include "tests/editor/xvfb/CX11EditorWindows.h"
+#include "tests/editor/xvfb/WaitFor.h"
+#include "tests/editor/xvfb/WriteEditorPreferences.h"
 #include "tests/support/probe/CProbeWindow.h"
 
 #include <X11/keysym.h>
@@ -43,95 +33,23 @@
 namespace
 {
 
-// The sanitised program's start (its splash screen alone stays 5 s) and a
-// window manager's answer.
-constexpr auto kLimit = std::chrono::seconds(60);
-constexpr auto kPoll = std::chrono::milliseconds(50);
-constexpr const char* kProgramClass = "Q5Edit";
-constexpr const char* kMainTitle = "Q5Edit";
+constexpr const char* kMainTitle = CX11EditorWindows::kMainTitle;
 constexpr const char* kKeyboardTitle = "Virtual Keyboard";
-constexpr const char* kNewPatchTitle = "New patch";
-constexpr const char* kNameDialogTitle = "Patch name";
+constexpr const char* kNewPatchTitle = CX11EditorWindows::kNewPatchTitle;
 // The name typed into the name dialog, and the patch window's title then
 // (modified: the desktop shows "* ").
 constexpr const char* kTypedName = "Wm";
 constexpr const char* kRenamedTitle = "* Wm";
-// The menu bar strip over the top of the front document window.
-constexpr int kMenuBarHeight = 22;
-// The name field of the patch window's toolbar band: at this column of the
-// client area (left of the centred name), a dark field between light rows,
-// as high as the field (14 rows) give or take its edges.
-constexpr int kNameFieldColumn = 40;
-constexpr int kNameFieldMinRows = 10;
-constexpr int kNameFieldMaxRows = 18;
-
-Display* gDisplay = nullptr;
-
-// Polls until `reached` holds or the limit has passed; true when reached.
-bool WaitFor(const std::function<bool()>& reached)
-{
-    const auto deadline = std::chrono::steady_clock::now() + kLimit;
-    for (;;)
-    {
-        if (reached())
-            return true;
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(kPoll);
-    }
-}
-
-// The display and the openbox window manager on it, for the whole run.
-class COpenboxEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        gDisplay = CProbeWindow::OpenDisplay();
-        ASSERT_NE(gDisplay, nullptr) << "no display";
-        ASSERT_TRUE(CXTestInput::IsAvailable(gDisplay)) << "the display has no XTest extension";
-        const std::string openbox = FindInPath("openbox");
-        ASSERT_FALSE(openbox.empty()) << "openbox is not installed (scripts/setup installs it)";
-        fManager = std::make_unique<CProbedProgram>("test_editor_wmhints", "openbox");
-        ASSERT_TRUE(fManager->Start(openbox.c_str())) << "openbox did not start";
-        const CX11Desktop desktop(gDisplay);
-        ASSERT_TRUE(WaitFor([&] { return desktop.HasWindowManager(); }))
-            << "openbox did not take the screen";
-    }
-
-    void TearDown() override
-    {
-        fManager.reset();
-        if (gDisplay != nullptr)
-            XCloseDisplay(gDisplay);
-        gDisplay = nullptr;
-    }
-
-private:
-    std::unique_ptr<CProbedProgram> fManager;
-};
 
 // GoogleTest owns the environment.
-const ::testing::Environment* const kEnvironment =
-    ::testing::AddGlobalTestEnvironment(new COpenboxEnvironment);
+COpenboxEnvironment* const kEnvironment = static_cast<COpenboxEnvironment*>(
+    ::testing::AddGlobalTestEnvironment(new COpenboxEnvironment("test_editor_wmhints")));
 
-// The preferences, written by the editor's own code, with the virtual
-// keyboard open at start. The folder is named after the running program:
-// written from here, it is moved to the editor's.
+// The preferences, with the virtual keyboard open at start.
 void WritePreferences(const std::string& configHome)
 {
-    const std::filesystem::path written = std::filesystem::path(configHome) / "written";
-    {
-        const NSTestSupport::CScopedEnv home("XDG_CONFIG_HOME", written.string());
-        NSTestSupport::CHeadlessEditorRig rig(1280, 1024);
-        CPrefManager prefs;
-        prefs.fData.fKeyboardFloater.fOpenOnStart = true;
-        if (!prefs.SaveFile())
-            throw std::runtime_error("the preferences were not written into " + configHome);
-    }
-    for (const auto& folder : std::filesystem::directory_iterator(written))
-        std::filesystem::rename(folder.path(), std::filesystem::path(configHome) / "Q5Edit");
-    std::filesystem::remove(written);
+    WriteEditorPreferences(configHome, [](CPrefManager& prefs)
+                           { prefs.fData.fKeyboardFloater.fOpenOnStart = true; });
 }
 
 // One run of the editor on the display, with its own preferences and home
@@ -162,35 +80,16 @@ private:
 };
 
 // The state of the desktop a test reads and the input it gives.
-class CDisplayTest
+class CDisplayTest : public CX11EditorWindows
 {
 protected:
-    CX11Desktop fDesktop{gDisplay};
-    CX11WindowHints fHints{gDisplay};
-    CXTestInput fInput{gDisplay};
-
-    // The program's shown window that is none of `known`, or 0.
-    Window NewWindow(const std::vector<Window>& known) const
-    {
-        for (const CX11Desktop::SPlace& place : fDesktop.OfClass(kProgramClass))
-            if (std::find(known.begin(), known.end(), place.window) == known.end())
-                return place.window;
-        return 0;
-    }
-
-    bool IsShown(Window window) const
-    {
-        for (const CX11Desktop::SPlace& place : fDesktop.OfClass(kProgramClass))
-            if (place.window == window)
-                return true;
-        return false;
-    }
+    CDisplayTest() : CX11EditorWindows(kEnvironment->GetDisplay()) {}
 
     // Whether the window shows the virtual keyboard's keys: black and white
     // pixels in its top rows.
-    static bool ShowsKeys(Window window)
+    bool ShowsKeys(Window window) const
     {
-        const std::unique_ptr<NSPlatform::CSurface> shot = CProbeWindow::Shot(gDisplay, window);
+        const std::unique_ptr<NSPlatform::CSurface> shot = CProbeWindow::Shot(fDisplay, window);
         if (!shot)
             return false;
         int black = 0, white = 0;
@@ -202,52 +101,6 @@ protected:
                 white += c.RedByte() == 0xFF && c.GreenByte() == 0xFF && c.BlueByte() == 0xFF;
             }
         return black > 100 && white > 100;
-    }
-
-    // The centre of the patch window's name field (root coordinates); found:
-    // false when the window shows none.
-    static bool NameField(const CX11Desktop::SPlace& patch, int& x, int& y)
-    {
-        const std::unique_ptr<NSPlatform::CSurface> shot =
-            CProbeWindow::Shot(gDisplay, patch.window);
-        if (!shot || shot->Width() <= kNameFieldColumn)
-            return false;
-        // A window not drawn yet is dark throughout: the field is a run of
-        // dark rows that begins and ends at a light one.
-        const auto light = [&](int row)
-        {
-            const NSPlatform::SColor c = shot->GetPixel(kNameFieldColumn, row);
-            return c.RedByte() + c.GreenByte() + c.BlueByte() > 3 * 0xA0;
-        };
-        const auto dark = [&](int row)
-        {
-            const NSPlatform::SColor c = shot->GetPixel(kNameFieldColumn, row);
-            return c.RedByte() + c.GreenByte() + c.BlueByte() < 3 * 0x90;
-        };
-        int run = 0;
-        for (int row = kMenuBarHeight; row < std::min(shot->Height(), 120); ++row)
-        {
-            if (dark(row))
-            {
-                run = run > 0 || light(row - 1) ? run + 1 : 0;
-                continue;
-            }
-            if (run >= kNameFieldMinRows && run <= kNameFieldMaxRows && light(row))
-            {
-                x = patch.x + kNameFieldColumn;
-                y = patch.y + row - run / 2;
-                return true;
-            }
-            run = 0;
-        }
-        return false;
-    }
-
-    void Click(int x, int y)
-    {
-        fInput.MoveTo(x, y);
-        fInput.Press(1);
-        fInput.Release(1);
     }
 };
 
@@ -403,37 +256,12 @@ std::string CHintsWalk::Run(std::map<EWindow, SRecord>& records)
     if (!WaitFor([&] { return !IsShown(alert); }))
         return "the alert did not close on Return";
 
-    fInput.Chord(XK_n, {XK_Control_L});
-    // The window manager places and sizes the patch window: it is clicked
-    // once it stands still and shows its name field.
-    CX11Desktop::SPlace patch, last;
-    int x = 0, y = 0;
-    if (!WaitFor(
-            [&]
-            {
-                patch = fDesktop.Find(kNewPatchTitle);
-                const bool still = patch.window == last.window && patch.x == last.x &&
-                                   patch.y == last.y && patch.width == last.width &&
-                                   patch.height == last.height;
-                last = patch;
-                return patch.IsFound() && still && fDesktop.HasFocus(patch.window) &&
-                       NameField(patch, x, y);
-            }))
-        return "Ctrl+N opened no patch window with the keyboard focus that shows its name";
-    Click(x, y);
-    CX11Desktop::SPlace name;
-    if (!WaitFor(
-            [&]
-            {
-                name = fDesktop.Find(kNameDialogTitle);
-                return name.IsFound() && fDesktop.HasFocus(name.window);
-            }))
-        return "a click on the patch's name opened no name dialog";
+    CX11Desktop::SPlace patch, name;
+    if (std::string problem = OpenNameDialogOfNewPatch(patch, name); !problem.empty())
+        return problem;
     records[EWindow::kNameDialog] = Read(name.window);
-    fInput.Type(kTypedName);
-    fInput.Chord(XK_Return);
-    if (!WaitFor([&] { return !IsShown(name.window) && fDesktop.Find(kRenamedTitle).IsFound(); }))
-        return "the name typed did not rename the patch";
+    if (std::string problem = Rename(name, kTypedName, kRenamedTitle); !problem.empty())
+        return problem;
 
     fInput.Chord(XK_w, {XK_Control_L});
     Window question = 0;

@@ -7,30 +7,17 @@
 // area is brought back inside it; with empty preferences a floating window
 // opens clear of the main window's frame.
 
-#include "tests/gui/app/editorapp/FloaterWindowFixture.h"
+#include "tests/gui/app/editorapp/FloaterTableFixture.h"
 
-#include "Vostrane/Core/windows/CWindowToggler.h"
-#include "Vostrane/Core/windows/CWindowTogglerEx.h"
 #include "gui/PatchWindow/CPatchView.h"
-#include "gui/floaters/adjuster/CDialogGlobalModifiers.h"
-#include "gui/floaters/keyboard/CKeyboardFloater.h"
-#include "gui/floaters/knobs/CKnobFloater.h"
-#include "gui/floaters/overview/CKnobOverview.h"
-#include "gui/floaters/synth/CSynthFloater.h"
 #include "platform/window/CNativeWindow.h"
 #include "platform/window/headless/CHeadlessWindow.h"
-#include "platform/window/headless/CHeadlessWindowSystem.h"
-#include "portable/Dialogs/Browser/CBrowser.h"
-#include "portable/Dialogs/CDialogNotes.h"
-#include "portable/Dialogs/CDialogPerformance.h"
-#include "portable/Dialogs/Mutator/CDialogMuta.h"
 #include "portable/Patch/document/CPatch.h"
 #include "portable/Patch/managers/CPatchManager.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,142 +31,19 @@ using NSPlatform::SFrameWidths;
 using NSPlatform::SRect;
 using NSVostrane::CABCWindow;
 using NSVostrane::CGlobalRect;
+using SFloater = NSEditorAppTest::FloaterTableFixture::SFloater;
+using SManager = NSEditorAppTest::FloaterTableFixture::SManager;
+using SCase = NSEditorAppTest::FloaterTableFixture::SCase;
 
-// The main screen: 1280 x 800, a panel along its top.
-constexpr NSPlatform::SPixelRect kBounds{0, 0, 1280, 800};
-constexpr NSPlatform::SPixelRect kWorkArea{0, 24, 1280, 800};
-
-// One floating window kind: how it opens and which window it is.
-struct SFloater
-{
-    const char* name;
-    std::function<void()> open;
-    std::function<CABCWindow*()> window;
-};
-
-template <class TToggler> SFloater Floater(const char* name)
-{
-    return SFloater{name, [] { TToggler::Open(); },
-                    []() -> CABCWindow* { return TToggler::GetFloater(); }};
-}
-
-const SFloater kFloaters[] = {
-    Floater<NSVostrane::CWindowToggler<CKeyboardFloater>>("Keyboard"),
-    Floater<NSVostrane::CWindowTogglerEx<CKnobFloater>>("Parameter Pages"),
-    Floater<NSVostrane::CWindowTogglerEx<CKnobOverview>>("Parameter Overview"),
-    Floater<NSVostrane::CWindowTogglerEx<CSynthFloater>>("Synth Settings"),
-    Floater<NSVostrane::CWindowTogglerEx<CDialogPerformance>>("Performance Settings"),
-    Floater<NSVostrane::CWindowToggler<CDialogNotes>>("Textpad"),
-    Floater<NSVostrane::CWindowTogglerEx<CBrowser>>("Browser"),
-    Floater<NSVostrane::CWindowToggler<CDialogMuta>>("Patch Mutator"),
-    Floater<NSVostrane::CWindowToggler<CDialogGlobalModifiers>>("Patch Adjuster"),
-};
-
-// The desktop's window manager.
-struct SManager
-{
-    const char* name;
-    bool late;          // frames a window only once it shows it
-    SFrameWidths frame; // of documents and floating windows alike
-};
-
-const SManager kManagers[] = {
+// A late window manager with a thin bottom edge, and none.
+const std::vector<SManager> kManagers = {
     {"WindowManager", true, {1, 20, 1, 2}},
     {"NoWindowManager", false, {}},
 };
 
-struct SCase
-{
-    SFloater floater;
-    SManager manager;
-};
-
-void PrintTo(const SManager& m, std::ostream* os)
-{
-    *os << m.name;
-}
-
-void PrintTo(const SCase& c, std::ostream* os)
-{
-    *os << c.floater.name << ", " << c.manager.name;
-}
-
-std::string Name(const char* text)
-{
-    std::string name;
-    for (const char* c = text; *c != '\0'; ++c)
-        if (std::isalnum(static_cast<unsigned char>(*c)))
-            name += *c;
-    return name;
-}
-
-std::string CaseName(const testing::TestParamInfo<SCase>& info)
-{
-    return Name(info.param.floater.name) + "_" + info.param.manager.name;
-}
-
-class FloaterPlacementFixture : public NSEditorAppTest::FloaterWindowFixture
+class FloaterPlacementFixture : public NSEditorAppTest::FloaterTableFixture
 {
 protected:
-    // A browser only hides when the window list closes its windows: every
-    // floating window goes with the desktop.
-    void TearDown() override
-    {
-        for (const SFloater& floater : kFloaters)
-            if (CABCWindow* window = floater.window())
-                CABCWindow::Take(window).reset();
-        FloaterWindowFixture::TearDown();
-    }
-
-    void Desktop(const SManager& manager)
-    {
-        fSystem->SetLateFraming(manager.late);
-        fSystem->SetFrameWidths(NSPlatform::EWindowKind::kDocument, manager.frame);
-        fSystem->SetFrameWidths(NSPlatform::EWindowKind::kFloating, manager.frame);
-        NSPlatform::SScreenDevice main;
-        main.bounds = kBounds;
-        main.workArea = kWorkArea;
-        main.isMain = true;
-        NSPlatform::CScreens::SetDevices({main});
-    }
-
-    // Loop passes until no window awaits its frame (bounded).
-    void Settle()
-    {
-        for (int i = 0; i < 20; ++i)
-            fEditor->DriveCompleteEventLoop();
-        for (int i = 0; i < 100 && AnyAwaitsFrame(); ++i)
-            fEditor->DriveCompleteEventLoop();
-        ASSERT_FALSE(AnyAwaitsFrame());
-    }
-
-    static bool AnyAwaitsFrame()
-    {
-        for (NSVostrane::u16 i = 0; i < CABCWindow::CountWindows(); ++i)
-            if (const CABCWindow* w = CABCWindow::GetEnumWindow(i);
-                w->GetNative() != nullptr && w->GetNative()->IsAwaitingFrame())
-                return true;
-        return false;
-    }
-
-    // The user drags the window by its frame: its content to (left, top).
-    void Drag(const CABCWindow* window, int left, int top)
-    {
-        NSPlatform::SInputEvent in;
-        in.type = NSPlatform::SInputEvent::EType::kMoved;
-        in.window = window->GetNative();
-        in.position =
-            NSPlatform::SPoint{static_cast<std::int16_t>(top), static_cast<std::int16_t>(left)};
-        fSystem->Script(in);
-    }
-
-    // The outer frame as the desktop shows it.
-    static CGlobalRect FrameOf(const CABCWindow* window)
-    {
-        const SRect r = window->GetNative()->FrameBounds();
-        return CGlobalRect(r.left, r.top, r.right, r.bottom);
-    }
-
     // The first run: `open` at its first idle pass; once every window is
     // framed, `move` (a user's drag, scripted); once that settled, `atEnd`
     // and the quit. Then the editor starts again on the preferences it
@@ -304,16 +168,9 @@ TEST_P(FloaterPlacementTest, WithoutPreferencesItOpensClearOfTheMainWindow)
     EXPECT_LE(frame.fTop + c.manager.frame.top, kWorkArea.bottom) << "its title bar on screen";
 }
 
-std::vector<SCase> Cases()
-{
-    std::vector<SCase> cases;
-    for (const SFloater& floater : kFloaters)
-        for (const SManager& manager : kManagers)
-            cases.push_back(SCase{floater, manager});
-    return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(Floaters, FloaterPlacementTest, testing::ValuesIn(Cases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Floaters, FloaterPlacementTest,
+                         testing::ValuesIn(FloaterPlacementTest::Cases(kManagers)),
+                         FloaterPlacementTest::CaseName);
 
 class FloaterFramingTest : public FloaterPlacementFixture
 {
@@ -330,9 +187,9 @@ TEST_F(FloaterFramingTest, DraggedBeforeItsFrameIsToldItStaysWhereTheUserLeftIt)
     MakeApp().StartRunning();
     Settle();
     const auto textpad =
-        std::find_if(std::begin(kFloaters), std::end(kFloaters),
+        std::find_if(Floaters().begin(), Floaters().end(),
                      [](const SFloater& f) { return std::string(f.name) == "Textpad"; });
-    ASSERT_NE(textpad, std::end(kFloaters));
+    ASSERT_NE(textpad, Floaters().end());
     textpad->open();
     CABCWindow* window = nullptr;
     const auto framedNotTold = [&]

@@ -193,9 +193,8 @@ protected:
             fEditor->DriveCompleteEventLoop();
         }
     }
-    // Ctrl and the key pressed and released, then the passes that handle
-    // them.
-    void CtrlKey(std::uint16_t usage)
+    // Ctrl and the key, pressed and released, left to the loop.
+    void ScriptCtrlKey(std::uint16_t usage)
     {
         NSPlatform::SInputEvent key;
         key.type = NSPlatform::SInputEvent::EType::kKey;
@@ -205,6 +204,12 @@ protected:
         fSystem->Script(key, fClock.Ticks());
         key.pressed = false;
         fSystem->Script(key, fClock.Ticks() + 1);
+    }
+    // Ctrl and the key pressed and released, then the passes that handle
+    // them.
+    void CtrlKey(std::uint16_t usage)
+    {
+        ScriptCtrlKey(usage);
         for (int i = 0; i < 4; ++i)
             Pass();
     }

@@ -278,19 +278,6 @@ protected:
         EXPECT_EQ(DocumentCount(), count);
     }
 
-    // Ctrl and the key, pressed and released, left to the loop.
-    void ScriptCtrlKey(std::uint16_t usage)
-    {
-        NSPlatform::SInputEvent key;
-        key.type = NSPlatform::SInputEvent::EType::kKey;
-        key.key = usage;
-        key.modifiers = NSPlatform::kInputCtrl;
-        key.pressed = true;
-        fSystem->Script(key, fClock.Ticks());
-        key.pressed = false;
-        fSystem->Script(key, fClock.Ticks() + 1);
-    }
-
     bool fLogOpened = false;
     int fIdleAtRequest = -1;
     bool fRunningAtRequest = false;

@@ -13,26 +13,6 @@
 namespace
 {
 
-// The module block of a panel `units` high, then the blocks.
-CFileObject Panel(int units, std::vector<std::vector<std::string>> const& blocks)
-{
-    std::vector<std::string> lines = {"<#Module:", "Height:" + std::to_string(units), "#>"};
-    for (auto const& block : blocks)
-        lines.insert(lines.end(), block.begin(), block.end());
-    return Layout(lines);
-}
-
-// A block of the kind with its id, place and more properties.
-std::vector<std::string> Block(std::string const& kind, int id, int x, int y,
-                               std::vector<std::string> const& more = {})
-{
-    std::vector<std::string> lines = {"<#" + kind + ":", "ID:" + std::to_string(id),
-                                      "XPos:" + std::to_string(x), "YPos:" + std::to_string(y)};
-    lines.insert(lines.end(), more.begin(), more.end());
-    lines.push_back("#>");
-    return lines;
-}
-
 // The drum preset selector: 64 x 21, so its box at (x, y) covers
 // x - 1 .. x + 62 and y - 1 .. y + 19.
 std::vector<std::string> Selector(int id, int x, int y)

@@ -20,29 +20,11 @@
 #include <vector>
 
 // Named, since a unity batch joins this file with the graph placement test's
-// helpers of the same names.
+// helpers of the same names (Radio, Selector).
 namespace NSLayoutPlacementTest
 {
 namespace
 {
-
-CFileObject Panel(int units, std::vector<std::vector<std::string>> const& blocks)
-{
-    std::vector<std::string> lines = {"<#Module:", "Height:" + std::to_string(units), "#>"};
-    for (auto const& block : blocks)
-        lines.insert(lines.end(), block.begin(), block.end());
-    return Layout(lines);
-}
-
-std::vector<std::string> Block(std::string const& kind, int id, int x, int y,
-                               std::vector<std::string> const& more = {})
-{
-    std::vector<std::string> lines = {"<#" + kind + ":", "ID:" + std::to_string(id),
-                                      "XPos:" + std::to_string(x), "YPos:" + std::to_string(y)};
-    lines.insert(lines.end(), more.begin(), more.end());
-    lines.push_back("#>");
-    return lines;
-}
 
 // Six radio cells of 36 sharing their frames at (22, 16): columns 21 to 231,
 // rows 15 to 28; the fifth cell, 161 to 196.
