@@ -40,13 +40,16 @@ SPoint Point(int x, int y)
 }
 
 // Xlib's own handler ends the process at any protocol error (the handler in
-// place before ours is given back when the desktop closes). SDL wakes its
+// place before ours is given back when the desktop has closed). SDL wakes its
 // event wait with an event sent, on a connection of its own, to one of our
 // windows, which the main connection may have destroyed by the time the
 // server reads it: a window that is gone is no reason to end the editor and
 // lose the user's patches. Every protocol error is reported on standard
 // error and the program goes on (a lost connection still ends it, through
 // Xlib's I/O error handler).
+// Ours is in place before SDL starts, so that the handler SDL chains to and
+// gives back is ours, and until SDL has closed its connections, whose last
+// flush reads the errors of wake-ups sent to windows already destroyed.
 XErrorHandler gPreviousXErrorHandler = nullptr;
 
 int ReportXError(Display* display, XErrorEvent* error)
@@ -79,16 +82,23 @@ CSdlWindowSystem::CSdlWindowSystem(CClock& clock) : CWindowSystem(clock)
     // A click into a window of ours that had no focus still reaches it, as
     // the framework routes clicks into background windows itself.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    gPreviousXErrorHandler = XSetErrorHandler(ReportXError);
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
+    {
+        XSetErrorHandler(gPreviousXErrorHandler);
         throw XWindowSystemError(std::string("No display: cannot open the X display \"") + display +
                                  "\" (" + SDL_GetError() + ").");
+    }
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || std::strcmp(driver, "x11") != 0)
     {
         SDL_Quit();
+        XSetErrorHandler(gPreviousXErrorHandler);
         throw XWindowSystemError("No display: the X11 video driver is not available.");
     }
-    gPreviousXErrorHandler = XSetErrorHandler(ReportXError);
+    // SDL put a handler of its own over ours (it repairs the display modes,
+    // then calls ours): ours answers at once again.
+    XSetErrorHandler(ReportXError);
     SDL_StartTextInput();
     ReadScreens();
 }
@@ -100,8 +110,8 @@ CSdlWindowSystem::~CSdlWindowSystem()
         SDL_FreeCursor(cursor);
     for (auto& [image, cursor] : fImageCursors)
         SDL_FreeCursor(cursor);
-    XSetErrorHandler(gPreviousXErrorHandler);
     SDL_Quit();
+    XSetErrorHandler(gPreviousXErrorHandler);
 }
 
 void CSdlWindowSystem::ReadScreens()
