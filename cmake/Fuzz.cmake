@@ -28,7 +28,14 @@ function(q5_fuzz_target name)
     add_executable(${target} ${ARG_SOURCES})
     target_link_options(${target} PRIVATE -fsanitize=fuzzer)
   else()
-    add_executable(${target} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/fuzz/ReplayMain.cpp)
+    # The replay driver is every target's entry point: compiled once, its
+    # object joins each target.
+    if(NOT TARGET q5_fuzz_replay)
+      add_library(q5_fuzz_replay OBJECT ${PROJECT_SOURCE_DIR}/fuzz/ReplayMain.cpp)
+      target_link_libraries(q5_fuzz_replay PRIVATE q5_warnings)
+    endif()
+    add_executable(${target} ${ARG_SOURCES})
+    target_link_libraries(${target} PRIVATE q5_fuzz_replay)
     add_test(NAME fuzz_replay_${name}
              COMMAND ${target} ${PROJECT_SOURCE_DIR}/fuzz/corpus/${name})
   endif()

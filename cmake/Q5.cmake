@@ -160,6 +160,12 @@ endif()
 function(q5_test name)
   cmake_parse_arguments(ARG "" "" "LINK;SOURCES;STANDALONE" ${ARGN})
   file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  # A source of a test support library is compiled there once, not again
+  # into the test of its folder.
+  get_property(support GLOBAL PROPERTY Q5_TEST_SUPPORT_SOURCES)
+  if(support AND found)
+    list(REMOVE_ITEM found ${support})
+  endif()
   add_executable(${name} ${found} ${ARG_SOURCES})
   q5_unity(${name} ${CMAKE_CURRENT_SOURCE_DIR} ${ARG_STANDALONE})
   target_compile_options(${name} PRIVATE ${Q5_TEST_OPTIMISATION})
@@ -191,6 +197,37 @@ q5_add_gtest_suites([==[$<TARGET_FILE:${name}>]==] [==[${CMAKE_CURRENT_BINARY_DI
   [==[${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake]==] [==[${Q5_TEST_ENV}]==])
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
+endfunction()
+
+# q5_test_support(NAME [OBJECT] SOURCES src... [LINK lib...])
+# A library of test helpers that several executables share, compiled once
+# with the flags of the test sources that use it (q5_test): the tests'
+# optimisation level and, where it sees the platform, their precompiled
+# header. Its sources leave the glob of a q5_test in their folder. OBJECT
+# makes an object library, for a source that must be linked whole (one that
+# replaces a global function that nothing else references by name).
+function(q5_test_support name)
+  cmake_parse_arguments(ARG "OBJECT" "" "SOURCES;LINK" ${ARGN})
+  set(sources)
+  foreach(source ${ARG_SOURCES})
+    get_filename_component(path ${source} ABSOLUTE)
+    list(APPEND sources ${path})
+  endforeach()
+  if(ARG_OBJECT)
+    add_library(${name} OBJECT ${sources})
+  else()
+    add_library(${name} STATIC ${sources})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY Q5_TEST_SUPPORT_SOURCES ${sources})
+  target_compile_options(${name} PRIVATE ${Q5_TEST_OPTIMISATION})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  # GoogleTest's definitions are those of the test executables, which the
+  # precompiled header is made with.
+  target_link_libraries(${name} PRIVATE q5_warnings GTest::gmock PUBLIC ${ARG_LINK})
+  q5_sees_platform(sees_platform ${ARG_LINK})
+  if(TARGET q5_test_pch AND sees_platform)
+    target_precompile_headers(${name} REUSE_FROM q5_test_pch)
+  endif()
 endfunction()
 
 # q5_xvfb_test(NAME COMMAND cmd args...)

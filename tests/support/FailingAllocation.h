@@ -1,7 +1,7 @@
 #pragma once
 
-// A test binary that adds FailingAllocation.cpp to its sources replaces the
-// global allocation functions (one definition per executable): an armed
+// A test binary that links q5_failing_allocation (tests/support) replaces
+// the global allocation functions (one definition per executable): an armed
 // count makes the n-th allocation of the arming thread from then on fail with
 // std::bad_alloc, once. Unarmed (0), every allocation goes through. Other
 // threads are never failed. The memory comes from malloc, so the sanitizers
