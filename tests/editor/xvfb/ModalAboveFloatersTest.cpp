@@ -191,8 +191,9 @@ std::string CStackingWalk::Run(std::map<EDialog, SRecord>& records)
     const CTempFolder home;
     WritePreferences(configHome.Path());
     CProbedProgram editor("test_editor_modal_above", "Q5Edit");
-    if (!editor.Start(Q5_EDITOR, {"XDG_CONFIG_HOME=" + configHome.Path(), "HOME=" + home.Path()},
-                      false, {bad}))
+    if (!editor.Start((std::string(NSTestSupport::BinaryDir()) + "/Q5Edit").c_str(),
+                      {"XDG_CONFIG_HOME=" + configHome.Path(), "HOME=" + home.Path()}, false,
+                      {bad}))
         return "the editor did not start";
 
     std::vector<Window> known;

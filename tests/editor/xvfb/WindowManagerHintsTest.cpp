@@ -7,6 +7,7 @@
 // start, and waits on the display's state with a generous limit.
 
 #include "portable/File/CPrefManager.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/CTempFolder.h"
 #include "tests/support/ParamNames.h"
 #include "tests/support/probe/CProbedProgram.h"
@@ -61,7 +62,7 @@ public:
         : fProgram("test_editor_wmhints", "Q5Edit")
     {
         WritePreferences(fConfigHome.Path());
-        fStarted = fProgram.Start(Q5_EDITOR,
+        fStarted = fProgram.Start((std::string(NSTestSupport::BinaryDir()) + "/Q5Edit").c_str(),
                                   {"XDG_CONFIG_HOME=" + fConfigHome.Path(), "HOME=" + fHome.Path()},
                                   false, arguments);
     }
