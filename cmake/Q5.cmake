@@ -197,6 +197,15 @@ q5_add_gtest_suites([==[$<TARGET_FILE:${name}>]==] [==[${CMAKE_CURRENT_BINARY_DI
   [==[${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake]==] [==[${Q5_TEST_ENV}]==])
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
+  # The suites are listed as the executable is linked, in parallel with the
+  # rest of the build; ctest then finds the list newer than the executable
+  # and starts at once, instead of starting every executable in turn.
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} "-DQ5_LIST_EXECUTABLE=$<TARGET_FILE:${name}>"
+            "-DQ5_LIST_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR}"
+            "-DQ5_LIST_FILE=${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake"
+            -P ${PROJECT_SOURCE_DIR}/cmake/Q5TestSuites.cmake
+    VERBATIM)
 endfunction()
 
 # q5_test_support(NAME [OBJECT] SOURCES src... [LINK lib...])

@@ -12,7 +12,9 @@
 # failing test whose name says where both are.
 #
 # The executable is listed (--gtest_list_tests) only when it is newer than
-# the list kept beside it: sanitised binaries are slow to start.
+# the list kept beside it: sanitised binaries are slow to start. The build
+# writes the list as it links the executable (q5_test), so ctest lists only
+# an executable that was relinked without it.
 #
 # q5_add_gtest_suites(EXECUTABLE WORKING_DIRECTORY LIST_FILE [ENVIRONMENT])
 
@@ -85,3 +87,8 @@ function(q5_list_gtest_suites executable working_directory list_file)
   endforeach()
   file(WRITE "${list_file}" "${script}")
 endfunction()
+
+# Run as a script (cmake -P) after an executable is linked: writes its list.
+if(Q5_LIST_EXECUTABLE)
+  q5_list_gtest_suites("${Q5_LIST_EXECUTABLE}" "${Q5_LIST_DIRECTORY}" "${Q5_LIST_FILE}")
+endif()
