@@ -8,6 +8,7 @@
 #include "tests/support/BuiltResourceFile.h"
 #include "tests/support/CEditorTestApplication.h"
 #include "tests/support/CHeadlessDesktopTest.h"
+#include "tests/support/CSavedResourceFile.h"
 #include "tests/support/CTestResourceFile.h"
 
 #include <gtest/gtest.h>
@@ -33,33 +34,26 @@ struct SResource
 // A headless desktop running an editor test application on the editor's
 // resource file as built (Q5Edit.rsrc), with the knob and graph bitmaps the
 // editor makes at start-up: the home of tests that build module panels. A
-// fixture calls StartEditor() in its SetUp (after changing the resources it
-// wants changed) and StopEditor() in its TearDown, once its panels and
-// windows are gone.
+// fixture calls StartEditor() in its SetUp (given the resources it wants
+// changed, when it wants some) and StopEditor() in its TearDown, once its
+// panels and windows are gone.
 class CEditorDesktopTest : public CHeadlessDesktopTest
 {
 protected:
-    // The bytes of Q5Edit.rsrc as built, read in one block.
-    static std::vector<std::uint8_t> EditorResourceBytes()
-    {
-        std::vector<std::uint8_t> bytes = ReadBuiltResourceFile();
-        EXPECT_FALSE(bytes.empty()) << "Q5Edit.rsrc is built before the tests";
-        return bytes;
-    }
-
     // Q5Edit.rsrc as built, less the resources of `removed` (type and id
-    // compared), plus `added`.
+    // compared), plus `added`: a file of the test's own, built from the
+    // image parsed once per process.
     static std::vector<std::uint8_t> EditorResources(std::vector<SResource> const& added = {},
                                                      std::vector<SResource> const& removed = {})
     {
-        if (added.empty() && removed.empty())
-            return EditorResourceBytes();
         std::string error;
-        auto image = NSPlatform::CResourceFileImage::Parse(EditorResourceBytes(), error);
-        EXPECT_TRUE(image) << error;
+        NSPlatform::CResourceFileImage const* image = BuiltResourceImage(&error);
+        EXPECT_TRUE(image) << "Q5Edit.rsrc is built before the tests: " << error;
         NSPlatform::CResourceFileWriter writer;
         if (!image)
             return writer.Bytes();
+        if (added.empty() && removed.empty())
+            return ReadBuiltResourceFile();
         for (auto const& entry : image->Entries())
         {
             bool drop = false;
@@ -78,13 +72,36 @@ protected:
         return writer.Bytes();
     }
 
-    void StartEditor(std::vector<std::uint8_t> resources = EditorResources())
+    // Opens Q5Edit.rsrc as built by path, as the program opens its own
+    // resource file, and makes it current.
+    void OpenEditorResources()
+    {
+        fResources.OpenPath(BuiltResourceFilePath());
+        EXPECT_NE(fResources.RefNum(), NSPlatform::CResourceManager::kNoFile)
+            << "Q5Edit.rsrc is built before the tests";
+    }
+
+    // The editor on Q5Edit.rsrc as built.
+    void StartEditor()
+    {
+        InstallDesktop(22);
+        OpenEditorResources();
+        LaunchApplication();
+    }
+    // The editor on a resource file of the test's own (see EditorResources).
+    void StartEditor(std::vector<std::uint8_t> resources)
     {
         InstallDesktop(22);
         fResources.Open(std::move(resources));
-        fApp = CRunningTestApplication::Start<CEditorTestApplication>("Editor");
-        KnobGUI::InitBitmaps();
-        Graph::InitBitmaps();
+        LaunchApplication();
+    }
+    // The editor on a resource file on disk (see CSavedResourceFile).
+    void StartEditorOnFile(std::string const& path)
+    {
+        InstallDesktop(22);
+        fResources.OpenPath(path);
+        EXPECT_NE(fResources.RefNum(), NSPlatform::CResourceManager::kNoFile) << path;
+        LaunchApplication();
     }
 
     void StopEditor()
@@ -106,6 +123,14 @@ protected:
 
     CTestResourceFile fResources;
     std::unique_ptr<CEditorTestApplication> fApp;
+
+private:
+    void LaunchApplication()
+    {
+        fApp = CRunningTestApplication::Start<CEditorTestApplication>("Editor");
+        KnobGUI::InitBitmaps();
+        Graph::InitBitmaps();
+    }
 };
 
 } // namespace NSTestSupport

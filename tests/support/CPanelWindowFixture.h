@@ -48,9 +48,9 @@ protected:
         if (fApp != nullptr)
             return;
         InstallDesktop(22);
-        std::vector<std::uint8_t> bytes = ReadBuiltResourceFile();
-        ASSERT_FALSE(bytes.empty()) << "Q5Edit.rsrc is built before the tests";
-        fResources.Open(std::move(bytes));
+        fResources.OpenPath(BuiltResourceFilePath());
+        ASSERT_NE(fResources.RefNum(), NSPlatform::CResourceManager::kNoFile)
+            << "Q5Edit.rsrc is built before the tests";
         fApp = CRunningTestApplication::Start<CEditorTestApplication>("Panels");
         KnobGUI::InitBitmaps();
     }

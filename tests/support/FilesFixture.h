@@ -17,9 +17,10 @@
 #include <string>
 #include <vector>
 
-// An in-memory resource file made current, and an application object whose
-// own file is the running test program, so that the framework's lookups of
-// "the application's resource file" find it. Everything is undone afterwards.
+// A resource file made current (built in memory, or opened by path), and an
+// application object whose own file is the running test program, so that the
+// framework's lookups of "the application's resource file" find it.
+// Everything is undone afterwards.
 class CResourceScope
 {
 public:
@@ -39,6 +40,11 @@ public:
         Open(writer.Bytes());
     }
     explicit CResourceScope(std::vector<std::uint8_t> fileBytes) { Open(std::move(fileBytes)); }
+    // The resource file at the path, opened as the program opens its own.
+    static CResourceScope FromPath(const std::string& path)
+    {
+        return CResourceScope(SOnDisk{}, path);
+    }
     ~CResourceScope()
     {
         fApplication.reset();
@@ -54,10 +60,22 @@ public:
     }
 
 private:
+    struct SOnDisk
+    {
+    };
+    CResourceScope(SOnDisk, const std::string& path)
+    {
+        fSaved = NSPlatform::CResourceManager::Current();
+        Use(NSPlatform::CResourceManager::Open(path));
+    }
     void Open(std::vector<std::uint8_t> bytes)
     {
         fSaved = NSPlatform::CResourceManager::Current();
-        fRefNum = NSPlatform::CResourceManager::OpenFromBytes(std::move(bytes));
+        Use(NSPlatform::CResourceManager::OpenFromBytes(std::move(bytes)));
+    }
+    void Use(std::int16_t refNum)
+    {
+        fRefNum = refNum;
         EXPECT_NE(fRefNum, NSPlatform::CResourceManager::kNoFile);
         NSPlatform::CResourceManager::Use(fRefNum);
         fApplication = std::make_unique<NSVostrane::CLowLevelApplication>(

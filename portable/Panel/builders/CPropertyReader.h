@@ -5,12 +5,15 @@
 #include <string>
 
 // Reads the properties of one block of a layout description: made on the line
-// of the block's start marker, with its own copy of the text. Lives only while
-// one block is read.
+// of the block's start marker. Lives only while one block is read, and reads
+// the text it is made on, which outlives it: a reader is made for every block
+// of every layout the catalogue reads, and a copy of the whole text each time
+// would cost more than the reading.
 class CPropertyReader
 {
 public:
     CPropertyReader(CFileObject const& file, int startLine) : fFile(file), fStartLine(startLine) {}
+    CPropertyReader(CFileObject&&, int) = delete;
 
     std::string GetProperty(std::string const& key, std::string const& defaultValue) const
     {
@@ -36,6 +39,6 @@ public:
     int GetStartLine() const { return fStartLine; }
 
 private:
-    CFileObject fFile;
+    CFileObject const& fFile;
     int fStartLine;
 };

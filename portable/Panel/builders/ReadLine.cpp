@@ -2,39 +2,57 @@
 
 #include "Vostrane/Core/files/CMedia.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace
 {
-constexpr NSVostrane::u8 kCR = 13;
-constexpr NSVostrane::u8 kLF = 10;
-constexpr std::size_t kChunk = 1023;
+constexpr char kCR = 13;
+constexpr char kLF = 10;
+// Layout lines are short: most fit one piece.
+constexpr NSVostrane::TMediaPos kPiece = 256;
 } // namespace
 
+// The media is read a piece at a time, not a byte at a time (the catalogue
+// reads every layout through here), and left right after the line's end.
 bool ReadLine(NSVostrane::CMedia& media, std::string& line)
 {
     line.clear();
-    if (media.GetPos() >= media.GetSize())
+    const NSVostrane::TMediaPos size = media.GetSize();
+    NSVostrane::TMediaPos pos = media.GetPos();
+    if (pos >= size)
         return false;
-    char chunk[kChunk];
-    std::size_t used = 0;
-    while (media.GetPos() < media.GetSize())
+    char piece[kPiece];
+    bool ended = false; // the carriage return is read: line ends are skipped now
+    while (pos < size)
     {
-        NSVostrane::u8 byte = media.ReadByte();
-        if (byte == kCR)
-            break;
-        chunk[used++] = static_cast<char>(byte);
-        if (used == kChunk)
+        const NSVostrane::TMediaPos count = std::min(kPiece, size - pos);
+        media.Read(count, piece);
+        const auto length = static_cast<std::size_t>(count);
+        std::size_t at = 0;
+        if (!ended)
         {
-            line.append(chunk, used);
-            used = 0;
+            const void* cr = std::memchr(piece, kCR, length);
+            at = cr != nullptr ? static_cast<std::size_t>(static_cast<const char*>(cr) - piece)
+                               : length;
+            line.append(piece, at);
+            if (cr != nullptr)
+            {
+                ended = true;
+                ++at;
+            }
         }
-    }
-    line.append(chunk, used);
-    while (media.GetPos() < media.GetSize())
-    {
-        NSVostrane::u8 next = media.PeekByte();
-        if (next != kCR && next != kLF)
-            break;
-        media.ReadByte();
+        if (ended)
+        {
+            while (at < length && (piece[at] == kCR || piece[at] == kLF))
+                ++at;
+            if (at < length)
+            {
+                media.SetPos(pos + static_cast<NSVostrane::TMediaPos>(at));
+                return true;
+            }
+        }
+        pos += count;
     }
     return true;
 }

@@ -150,8 +150,7 @@ protected:
     static std::unique_ptr<CBitmap32> BuiltColourIcon(s16 id)
     {
         std::string error;
-        auto file =
-            NSPlatform::CResourceFileImage::Parse(NSTestSupport::ReadBuiltResourceFile(), error);
+        NSPlatform::CResourceFileImage const* file = NSTestSupport::BuiltResourceImage(&error);
         EXPECT_TRUE(file) << error;
         if (!file)
             return nullptr;

@@ -101,8 +101,7 @@ TEST_F(DragCursorsTest, TheCursorsAreInTheResourceFileAndShowAsDrawn)
     EXPECT_NE(overTarget->fCursor.ToCURS(), elsewhere->fCursor.ToCURS());
 
     std::string error;
-    auto file =
-        NSPlatform::CResourceFileImage::Parse(NSTestSupport::ReadBuiltResourceFile(), error);
+    NSPlatform::CResourceFileImage const* file = NSTestSupport::BuiltResourceImage(&error);
     ASSERT_TRUE(file) << error;
     for (SEditorCursor const& cursor : set.Cursors())
     {

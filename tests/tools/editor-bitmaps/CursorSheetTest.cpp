@@ -50,8 +50,7 @@ protected:
     void SetUp() override
     {
         std::string error;
-        fFile =
-            NSPlatform::CResourceFileImage::Parse(NSTestSupport::ReadBuiltResourceFile(), error);
+        fFile = NSTestSupport::BuiltResourceImage(&error);
         ASSERT_TRUE(fFile) << error;
         for (NSPlatform::CResourceFileImage::SEntry const& entry : fFile->Entries())
             if (NSPlatform::ResourceTypeToText(entry.fType) == "CURS")
@@ -61,7 +60,7 @@ protected:
 
     void TearDown() override { StopEditor(); }
 
-    std::unique_ptr<NSPlatform::CResourceFileImage> fFile;
+    NSPlatform::CResourceFileImage const* fFile = nullptr;
     std::vector<SFileCursor> fCursors;
 };
 

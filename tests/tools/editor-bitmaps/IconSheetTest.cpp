@@ -42,8 +42,7 @@ protected:
     void SetUp() override
     {
         std::string error;
-        auto file =
-            NSPlatform::CResourceFileImage::Parse(NSTestSupport::ReadBuiltResourceFile(), error);
+        NSPlatform::CResourceFileImage const* file = NSTestSupport::BuiltResourceImage(&error);
         ASSERT_TRUE(file) << error;
         auto const* entry = file->Find(NSPlatform::ResourceTypeFromText("VMTB"), 264);
         ASSERT_NE(entry, nullptr) << "no icon sheet in Q5Edit.rsrc";

@@ -186,8 +186,7 @@ protected:
     void SetUp() override
     {
         std::string error;
-        fFile =
-            NSPlatform::CResourceFileImage::Parse(NSTestSupport::ReadBuiltResourceFile(), error);
+        fFile = NSTestSupport::BuiltResourceImage(&error);
         ASSERT_TRUE(fFile) << error;
     }
 
@@ -196,7 +195,7 @@ protected:
         return ResourceIn(*fFile, type, id);
     }
 
-    std::unique_ptr<NSPlatform::CResourceFileImage> fFile;
+    NSPlatform::CResourceFileImage const* fFile = nullptr;
 };
 
 std::unique_ptr<NSVostrane::CABCBitmap> Decode(SPicture const& picture,

@@ -174,6 +174,10 @@ protected:
         {
             if (a[w].size() != b[w].size())
                 return "window " + std::to_string(w) + " changed its size";
+            // Compared whole first (one block comparison): the byte-wise
+            // search below only places a difference that is there.
+            if (a[w] == b[w])
+                continue;
             const int rowBytes = fWindows[w]->GetNative()->Surface().RowBytes();
             for (std::size_t i = 0; i < a[w].size(); ++i)
                 if (a[w][i] != b[w][i])

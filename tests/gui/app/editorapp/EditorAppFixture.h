@@ -35,8 +35,9 @@ protected:
     void SetUp() override
     {
         InstallDesktop(22);
-        CUSBManager::InstallServiceMaker([](std::uint16_t, std::uint16_t)
-                                         { return std::make_unique<NSPlatform::CFakeUsbService>(); });
+        CUSBManager::InstallServiceMaker(
+            [](std::uint16_t, std::uint16_t)
+            { return std::make_unique<NSPlatform::CFakeUsbService>(); });
         NSVostrane::gDeferredAlertID = 0;
         fAnswerer.emplace(*fSystem, fClock, 0, CAlertAnswerer::EButtons::kLeftOut);
     }
@@ -52,12 +53,32 @@ protected:
         UninstallDesktop();
     }
 
-    // A new application on the resources; not started. Each idle pass
-    // closes the alerts it shows (recorded by fAnswerer), runs fOnPass, then
-    // answers a patch window's save alert from fSaveAnswerer's script.
-    CTestEditorApp& MakeApp(std::vector<std::uint8_t> resources = EditorResources())
+    // A new application on Q5Edit.rsrc as built, or on a resource file of the
+    // test's own (see EditorResources); not started. Each idle pass closes
+    // the alerts it shows (recorded by fAnswerer), runs fOnPass, then answers
+    // a patch window's save alert from fSaveAnswerer's script.
+    CTestEditorApp& MakeApp()
+    {
+        OpenEditorResources();
+        return NewApp();
+    }
+    CTestEditorApp& MakeApp(std::vector<std::uint8_t> resources)
     {
         fResources.Open(std::move(resources));
+        return NewApp();
+    }
+
+    // The application goes, with what answers its alerts.
+    void EndApp()
+    {
+        fSaveAnswerer.reset();
+        fEditor.reset();
+        fOnPass = nullptr;
+    }
+
+    // The application of MakeApp on the resource file just opened.
+    CTestEditorApp& NewApp()
+    {
         NSVostrane::CApplicationStartupInfo info(
             CEditorApp::kApplicationName,
             NSVostrane::CApplication::GetFileSpecForCurrentApplication());
@@ -70,14 +91,6 @@ protected:
         };
         fSaveAnswerer.emplace(fEditor->fOnIdle);
         return *fEditor;
-    }
-
-    // The application goes, with what answers its alerts.
-    void EndApp()
-    {
-        fSaveAnswerer.reset();
-        fEditor.reset();
-        fOnPass = nullptr;
     }
 
     // Loop passes until one idles (bounded: the idle interval is a few

@@ -48,11 +48,22 @@ protected:
             Stop();
     }
 
-    // The editor as StartEditor starts it, on an application of our own.
-    void Start(std::vector<std::uint8_t> resources = EditorResources())
+    // The editor as StartEditor starts it, on an application of our own: on
+    // Q5Edit.rsrc as built, or on a resource file of the test's own.
+    void Start()
+    {
+        InstallDesktop(22);
+        OpenEditorResources();
+        StartAboutApplication();
+    }
+    void Start(std::vector<std::uint8_t> resources)
     {
         InstallDesktop(22);
         fResources.Open(std::move(resources));
+        StartAboutApplication();
+    }
+    void StartAboutApplication()
+    {
         auto app = NSTestSupport::CRunningTestApplication::Start<CAboutTestApplication>("Editor");
         fAboutApp = app.get();
         fApp = std::move(app);

@@ -352,7 +352,11 @@ std::vector<NSTestSupport::SResource> TestLayouts()
 class GenericBuilderTest : public NSTestSupport::CEditorDesktopTest
 {
 protected:
-    void SetUp() override { StartEditor(EditorResources(TestLayouts())); }
+    void SetUp() override
+    {
+        static const NSTestSupport::CSavedResourceFile resources(EditorResources(TestLayouts()));
+        StartEditorOnFile(resources.Path());
+    }
     void TearDown() override { StopEditor(); }
 
     static std::unique_ptr<CModuleGeneric> Panel(CMBGeneric const& builder)

@@ -89,10 +89,8 @@ TEST(EditorBitmaps, TheGeneratorIsDeterministicAndItsImagesAreInTheResourceFile)
     const CImageSet first = MakeAllImages();
     const CImageSet second = MakeAllImages();
     ASSERT_EQ(first.Images().size(), second.Images().size());
-    std::vector<std::uint8_t> bytes = NSTestSupport::ReadBuiltResourceFile();
-    ASSERT_FALSE(bytes.empty());
     std::string error;
-    auto file = NSPlatform::CResourceFileImage::Parse(std::move(bytes), error);
+    NSPlatform::CResourceFileImage const* file = NSTestSupport::BuiltResourceImage(&error);
     ASSERT_TRUE(file) << error;
     for (std::size_t i = 0; i < first.Images().size(); ++i)
     {

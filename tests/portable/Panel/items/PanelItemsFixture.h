@@ -57,9 +57,9 @@ protected:
         InstallDesktop(22);
         NSRecordingPanel::Reset();
         ResetControlStatics();
-        std::vector<std::uint8_t> bytes = NSTestSupport::ReadBuiltResourceFile();
-        ASSERT_FALSE(bytes.empty()) << "Q5Edit.rsrc is built before the tests";
-        fResources.Open(std::move(bytes));
+        fResources.OpenPath(NSTestSupport::BuiltResourceFilePath());
+        ASSERT_NE(fResources.RefNum(), NSPlatform::CResourceManager::kNoFile)
+            << "Q5Edit.rsrc is built before the tests";
         fApp = NSTestSupport::CRunningTestApplication::Start<NSTestSupport::CEditorTestApplication>(
             "Items");
         KnobGUI::InitBitmaps();

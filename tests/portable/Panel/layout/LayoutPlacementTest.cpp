@@ -173,10 +173,8 @@ TEST(PopupTextsTest, EveryPartSelectorHasDistinctPicturesThatFitItsFace)
 // type named.
 TEST(LayoutPlacementTest, EveryLayoutOfTheResourceFileKeepsTheRules)
 {
-    std::vector<std::uint8_t> bytes = NSTestSupport::ReadBuiltResourceFile();
-    ASSERT_FALSE(bytes.empty()) << "the editor's resource file is built with the tree";
     std::string error;
-    auto image = NSPlatform::CResourceFileImage::Parse(std::move(bytes), error);
+    NSPlatform::CResourceFileImage const* image = NSTestSupport::BuiltResourceImage(&error);
     ASSERT_TRUE(image) << error;
     unsigned layouts = 0;
     for (SModuleTypeEntry const& entry : ModuleCatalogue::Types())

@@ -21,10 +21,8 @@ namespace
 {
 TEST(ResourceLayouts, EveryGenericTypeReadsIntoItsLists)
 {
-    std::vector<std::uint8_t> bytes = NSTestSupport::ReadBuiltResourceFile();
-    ASSERT_FALSE(bytes.empty()) << "the editor's resource file is built with the tree";
     std::string error;
-    auto image = NSPlatform::CResourceFileImage::Parse(std::move(bytes), error);
+    NSPlatform::CResourceFileImage const* image = NSTestSupport::BuiltResourceImage(&error);
     ASSERT_TRUE(image) << error;
 
     unsigned layouts = 0;

@@ -170,13 +170,15 @@ TEST_F(ConnectorMenuTest, EachChoiceIsOneUndoableCableEdit)
 class ConnectorMenuScriptTest : public ConnectorMenuTest
 {
 protected:
-    std::vector<std::uint8_t> ResourceFileBytes() const override
+    std::string ResourceFilePath() const override
     {
-        return WithMenus("VMNU 128 {\n"
-                         " 21 \"Connector;Disconnect=1021;Idle=1023;Colours=1025;"
-                         "Idle=1027;Idle=1028;Idle=1029;Unused=1026\"\n"
-                         " 22 \"Colours;Audio=1030\"\n"
-                         "}\n");
+        static const NSTestSupport::CSavedResourceFile file(
+            WithMenus("VMNU 128 {\n"
+                      " 21 \"Connector;Disconnect=1021;Idle=1023;Colours=1025;"
+                      "Idle=1027;Idle=1028;Idle=1029;Unused=1026\"\n"
+                      " 22 \"Colours;Audio=1030\"\n"
+                      "}\n"));
+        return file.Path();
     }
 };
 

@@ -15,6 +15,8 @@
 #include "portable/Patch/content/CPatchData.h"
 #include "portable/Patch/document/CPatchSelection.h"
 #include "portable/Patch/maps/CKnobMap.h"
+#include "tests/support/BuiltResourceFile.h"
+#include "tests/support/CSavedResourceFile.h"
 #include "tools/rescomp/CResourceCompiler.h"
 
 #include <algorithm>
@@ -171,7 +173,8 @@ protected:
     }
 
     // The editor's resource file as built, with menu list 128 made from the
-    // resource source text given and without the alerts listed.
+    // resource source text given and without the alerts listed. A fixture
+    // that always derives the same file keeps it in a CSavedResourceFile.
     static std::vector<std::uint8_t> WithMenus(std::string const& source,
                                                std::vector<s16> withoutAlerts = {})
     {
@@ -179,8 +182,7 @@ protected:
         compiler.AddSource("menus", source);
         std::string error;
         const auto menus = NSPlatform::CResourceFileImage::Parse(compiler.Bytes(), error);
-        const auto built =
-            NSPlatform::CResourceFileImage::Parse(NSTestSupport::ReadBuiltResourceFile(), error);
+        NSPlatform::CResourceFileImage const* built = NSTestSupport::BuiltResourceImage();
         if (!menus || !built)
             return {};
         const std::uint32_t vmnu = NSPlatform::ResourceTypeFromText("VMNU");

@@ -275,9 +275,11 @@ TEST_F(PanelMenuTest, APictureShowsTheMenuWithItsKnobSubmenuOpen)
 class PanelMenuScriptTest : public PanelMenuTest
 {
 protected:
-    std::vector<std::uint8_t> ResourceFileBytes() const override
+    std::string ResourceFilePath() const override
     {
-        return WithMenus("VMNU 128 { 20 \"Module;Delete=1012;Help=1011\" }\n", {10004});
+        static const NSTestSupport::CSavedResourceFile file(
+            WithMenus("VMNU 128 { 20 \"Module;Delete=1012;Help=1011\" }\n", {10004}));
+        return file.Path();
     }
 };
 

@@ -115,9 +115,9 @@ protected:
     {
         InstallDesktop(22);
         ResetPanelStatics();
-        std::vector<std::uint8_t> bytes = ResourceFileBytes();
-        ASSERT_FALSE(bytes.empty()) << "Q5Edit.rsrc is built before the tests";
-        fResources.Open(std::move(bytes));
+        fResources.OpenPath(ResourceFilePath());
+        ASSERT_NE(fResources.RefNum(), NSPlatform::CResourceManager::kNoFile)
+            << "Q5Edit.rsrc is built before the tests";
         fApp = NSTestSupport::CRunningTestApplication::Start<NSTestSupport::CEditorTestApplication>(
             "Panels");
         fFactory = std::make_unique<CModuleFactory>();
@@ -155,12 +155,9 @@ protected:
         ResetPanelStatics();
     }
 
-    // The application's resource file: the editor's as built, unless a
-    // fixture gives a variant of it.
-    virtual std::vector<std::uint8_t> ResourceFileBytes() const
-    {
-        return NSTestSupport::ReadBuiltResourceFile();
-    }
+    // The path of the application's resource file: the editor's as built,
+    // unless a fixture gives a variant of it (see CSavedResourceFile).
+    virtual std::string ResourceFilePath() const { return NSTestSupport::BuiltResourceFilePath(); }
 
     static void ResetPanelStatics() { CControlGesture::Running().reset(); }
 

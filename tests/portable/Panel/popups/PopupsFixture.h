@@ -62,9 +62,9 @@ protected:
     void Start(int top)
     {
         InstallDesktop(22);
-        std::vector<std::uint8_t> bytes = NSTestSupport::ReadBuiltResourceFile();
-        ASSERT_FALSE(bytes.empty()) << "Q5Edit.rsrc is built before the tests";
-        fResources.Open(std::move(bytes));
+        fResources.OpenPath(NSTestSupport::BuiltResourceFilePath());
+        ASSERT_NE(fResources.RefNum(), NSPlatform::CResourceManager::kNoFile)
+            << "Q5Edit.rsrc is built before the tests";
         fApp = NSTestSupport::CRunningTestApplication::Start<NSTestSupport::CEditorTestApplication>(
             "Popups");
         fWindow = NSTestSupport::OpenTestWindow(std::make_unique<CTestDocument>(), kLeft, top,

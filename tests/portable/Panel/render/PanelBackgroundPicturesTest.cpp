@@ -28,8 +28,7 @@ protected:
     void SetUp() override
     {
         std::string error;
-        fFile =
-            NSPlatform::CResourceFileImage::Parse(NSTestSupport::ReadBuiltResourceFile(), error);
+        fFile = NSTestSupport::BuiltResourceImage(&error);
         ASSERT_TRUE(fFile) << error;
     }
 
@@ -61,7 +60,7 @@ protected:
         return layout.GetIntProperty("Height", 2, layout.GetStartOfNextScope(0)) & 0xFF;
     }
 
-    std::unique_ptr<NSPlatform::CResourceFileImage> fFile;
+    NSPlatform::CResourceFileImage const* fFile = nullptr;
 };
 
 std::array<u8, 3> Rgb(NSVostrane::CBitmap32 const& bitmap, int x, int y)

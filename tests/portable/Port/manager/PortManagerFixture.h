@@ -88,7 +88,7 @@ protected:
         InstallDesktop(22);
         CPortManager::gPendingLostContactDisplay = false;
 
-        fResources.Open(NSTestSupport::ReadBuiltResourceFile());
+        fResources.OpenPath(NSTestSupport::BuiltResourceFilePath());
         fApp = NSTestSupport::CRunningTestApplication::Start<CEditorIdleApplication>("Q5Edit");
         CMoleculeFactory::gFactory = std::make_unique<CMoleculeFactory>();
         CProbeMolecule::Register(*CMoleculeFactory::gFactory);

@@ -20,6 +20,7 @@
 #include "tests/sim/CSimInstrument.h"
 #include "tests/support/BuiltResourceFile.h"
 #include "tests/support/CProbeMolecule.h"
+#include "tests/support/CSavedResourceFile.h"
 #include "tests/support/FilesFixture.h"
 #include "usb/CUSBManager.h"
 
@@ -87,8 +88,7 @@ protected:
     static std::vector<std::uint8_t> Resources()
     {
         std::string error;
-        const auto image =
-            NSPlatform::CResourceFileImage::Parse(NSTestSupport::ReadBuiltResourceFile(), error);
+        NSPlatform::CResourceFileImage const* image = NSTestSupport::BuiltResourceImage(&error);
         EXPECT_TRUE(image) << "Q5Edit.rsrc is built before the tests: " << error;
         const auto texts = NSPlatform::ResourceTypeFromText("VSTR");
         NSPlatform::CResourceFileWriter writer;
@@ -221,7 +221,14 @@ protected:
         return std::vector<std::uint8_t>(buffer.begin(), buffer.begin() + stream.GetUsedBytes());
     }
 
-    CResourceScope fResources{Resources()};
+    // Made once per process and opened by each test as a file of its own.
+    static std::string const& ResourcesPath()
+    {
+        static const NSTestSupport::CSavedResourceFile file(Resources());
+        return file.Path();
+    }
+
+    CResourceScope fResources = CResourceScope::FromPath(ResourcesPath());
     NSPlatform::CHeadlessClock fPlatformClock;
     CSimClock fClock{fPlatformClock};
     CSimInstrument fSim{fClock};

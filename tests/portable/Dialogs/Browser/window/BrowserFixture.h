@@ -11,13 +11,13 @@
 #include "Vostrane/Core/app/CKeySpec.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
 #include "Vostrane/Core/windows/CWindowTogglerEx.h"
+#include "platform/files/CFileTypeTable.h"
 #include "platform/files/SFileSpec.h"
 #include "platform/window/CNativeWindow.h"
 #include "portable/Dialogs/Browser/CABCLVItem.h"
 #include "portable/Dialogs/Browser/CBrowser.h"
 #include "portable/Dialogs/Browser/CHardDriveView.h"
 #include "portable/Dialogs/Browser/CLVItemView.h"
-#include "platform/files/CFileTypeTable.h"
 #include "portable/File/CPrefManager.h"
 #include "portable/File/DocumentTypes.h"
 #include "portable/Patch/document/CPatch.h"
@@ -82,7 +82,7 @@ protected:
     void SetUp() override
     {
         InstallDesktop(22);
-        fResources.Open(EditorResources());
+        OpenEditorResources();
         auto app = NSTestSupport::CRunningTestApplication::Start<CKeyRecordingApp>("Editor");
         fKeyApp = app.get();
         fApp = std::move(app);

@@ -21,6 +21,7 @@
 #include "tests/support/BuiltResourceFile.h"
 #include "tests/support/CEditorTestApplication.h"
 #include "tests/support/CHeadlessDesktopTest.h"
+#include "tests/support/CSavedResourceFile.h"
 #include "tests/support/CTestResourceFile.h"
 #include "tests/support/OpenTestWindow.h"
 #include "tests/support/PopUpMenuPath.h"
@@ -54,11 +55,10 @@ constexpr std::size_t kMissing = 9;
 // alert of the failed check.
 std::vector<std::uint8_t> ResourcesWithScripts()
 {
-    std::string error;
-    const auto built =
-        NSPlatform::CResourceFileImage::Parse(NSTestSupport::ReadBuiltResourceFile(), error);
+    NSPlatform::CResourceFileImage const* built = NSTestSupport::BuiltResourceImage();
     if (built == nullptr)
         return {};
+    std::string error;
     NSRescomp::CResourceCompiler compiler;
     compiler.AddSource("scripts.rdef", kScripts);
     const auto scripts = NSPlatform::CResourceFileImage::Parse(compiler.Bytes(), error);
@@ -90,9 +90,10 @@ protected:
     void SetUp() override
     {
         InstallDesktop(22);
-        std::vector<std::uint8_t> bytes = ResourcesWithScripts();
-        ASSERT_FALSE(bytes.empty()) << "Q5Edit.rsrc is built before the tests";
-        fResources.Open(std::move(bytes));
+        static const NSTestSupport::CSavedResourceFile resources(ResourcesWithScripts());
+        fResources.OpenPath(resources.Path());
+        ASSERT_NE(fResources.RefNum(), NSPlatform::CResourceManager::kNoFile)
+            << "Q5Edit.rsrc is built before the tests";
         fApp = NSTestSupport::CRunningTestApplication::Start<NSTestSupport::CEditorTestApplication>(
             "Scripts");
         fWindow =
