@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <fstream>
 #include <span>
+#include <stdexcept>
 #include <string>
 
 namespace NSTestSupport
@@ -15,7 +16,8 @@ namespace NSTestSupport
 // and removed with the object. Each test opens it by path, as a file of its
 // own that reads only what the test uses, instead of holding a copy of a
 // large file in memory. Nothing writes the file after it is made, so tests
-// may share it: a fixture keeps one in a function-local static.
+// may share it: a fixture keeps one in a function-local static. A file that
+// cannot be written whole throws, so the test that made it fails naming it.
 class CSavedResourceFile
 {
 public:
@@ -25,19 +27,17 @@ public:
         std::ofstream out(fPath, std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()),
                   static_cast<std::streamsize>(bytes.size()));
-        fWritten = static_cast<bool>(out.flush());
+        if (!out.flush())
+            throw std::runtime_error("cannot write the resource file " + fPath);
     }
     CSavedResourceFile(const CSavedResourceFile&) = delete;
     CSavedResourceFile& operator=(const CSavedResourceFile&) = delete;
 
     const std::string& Path() const { return fPath; }
-    // False when the file could not be written whole.
-    bool Written() const { return fWritten; }
 
 private:
     CTempFolder fFolder;
     std::string fPath;
-    bool fWritten = false;
 };
 
 } // namespace NSTestSupport
