@@ -3,10 +3,10 @@
 // The editor's resource file as the build made it (Q5Edit.rsrc): its path,
 // its bytes, or its parsed image. The file holds every panel's background
 // picture and is large, and a buffer that size costs a page fault per page
-// each time it is made: its bytes are read, and its image parsed, once per
-// process, and every test of the process reads them, never changing them. A
-// test that runs the editor on it opens it by path, as the program opens its
-// own, and so reads only what it uses.
+// each time it is made: its image is parsed once per process, from the one
+// buffer it keeps, and every test of the process reads it, never changing
+// it. A test that runs the editor on it opens it by path, as the program
+// opens its own, and so reads only what it uses.
 
 #include "platform/resources/CResourceFileImage.h"
 #include "tests/support/BuildPaths.h"
@@ -14,8 +14,8 @@
 #include <cstdint>
 #include <fstream>
 #include <memory>
-#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace NSTestSupport
@@ -27,29 +27,19 @@ inline std::string BuiltResourceFilePath()
     return std::string(NSTestSupport::BinaryDir()) + "/Q5Edit.rsrc";
 }
 
-// The bytes of Q5Edit.rsrc, read once per process; empty when the file
-// cannot be read.
-inline std::span<const std::uint8_t> BuiltResourceFileBytes()
-{
-    static const std::vector<std::uint8_t> bytes = []
-    {
-        std::ifstream in(BuiltResourceFilePath(), std::ios::binary | std::ios::ate);
-        if (!in)
-            return std::vector<std::uint8_t>();
-        std::vector<std::uint8_t> read(static_cast<std::size_t>(in.tellg()));
-        in.seekg(0);
-        in.read(reinterpret_cast<char*>(read.data()), static_cast<std::streamsize>(read.size()));
-        return in ? read : std::vector<std::uint8_t>();
-    }();
-    return bytes;
-}
-
-// A copy of the bytes of Q5Edit.rsrc, for a caller that hands them on to be
-// owned; empty when the file cannot be read.
+// The bytes of Q5Edit.rsrc, for a caller that hands them on to be owned;
+// empty when the file cannot be read.
 inline std::vector<std::uint8_t> ReadBuiltResourceFile()
 {
-    const std::span<const std::uint8_t> bytes = BuiltResourceFileBytes();
-    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+    std::ifstream in(BuiltResourceFilePath(), std::ios::binary | std::ios::ate);
+    if (!in)
+        return {};
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(in.tellg()));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!in)
+        return {};
+    return bytes;
 }
 
 // Q5Edit.rsrc parsed from its bytes, once per process; null when it cannot
@@ -64,11 +54,11 @@ inline NSPlatform::CResourceFileImage const* BuiltResourceImage(std::string* err
     static const SParsed parsed = []
     {
         SParsed result;
-        if (BuiltResourceFileBytes().empty())
+        std::vector<std::uint8_t> bytes = ReadBuiltResourceFile();
+        if (bytes.empty())
             result.fError = "Q5Edit.rsrc cannot be read";
         else
-            result.fImage =
-                NSPlatform::CResourceFileImage::Parse(ReadBuiltResourceFile(), result.fError);
+            result.fImage = NSPlatform::CResourceFileImage::Parse(std::move(bytes), result.fError);
         return result;
     }();
     if (error != nullptr)
