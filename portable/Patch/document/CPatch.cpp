@@ -159,7 +159,7 @@ bool CPatch::IsDeletable() const
 
 bool CPatch::NeedToBeSaved() const
 {
-    return fEdited && fPerformance == nullptr;
+    return IsEdited() && fPerformance == nullptr;
 }
 
 // ---- Accessors
@@ -287,7 +287,14 @@ void CPatch::UpdateParamSettingFocus(NSVostrane::u8 variation)
         fPatchHeader->fFocusedVariation == variation)
         return;
     fPatchHeader->fFocusedVariation = variation;
+    if (variation < CMutaSynthData::kAuditionVariation)
+        fDocumentFocus = variation;
     UpdatePatchViewGraphics();
+}
+
+bool CPatch::HasUnsavedAudition() const
+{
+    return GetFocusedParamSetting() == CMutaSynthData::kAuditionVariation;
 }
 
 NSVostrane::u8 CPatch::GetNumberOfParamSettings() const

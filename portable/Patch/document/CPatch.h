@@ -187,7 +187,12 @@ public:
     // No window, no performance and no save running (its alerts and dialog
     // run the idle passes): the patch manager may delete it.
     bool IsDeletable() const;
-    bool IsEdited() const { return fEdited; }
+    // Marked by an edit since the last load or save, or holding an audition
+    // that Save has yet to fold into the document (HasUnsavedAudition).
+    bool IsEdited() const { return fEdited || HasUnsavedAudition(); }
+    // The audition variation (9, which documents do not hold) is focused:
+    // what is heard is in no document variation until Save folds it in.
+    bool HasUnsavedAudition() const;
     // Edited and local (bound to no performance): closing or quitting must
     // ask. A slot's patch is held by the instrument and never asks.
     bool NeedToBeSaved() const;
@@ -577,10 +582,18 @@ public:
     // Writes the document with variations 0 to 8 through the safe save. A
     // dirty patch is refused ("Synth and editor is currently not in sync,
     // please try again.") and a converted one asks first: false, nothing
-    // written, when the user refuses. Every failure passes on and leaves an
-    // old file as it was. After the write the patch remembers the document,
-    // takes its name (unless locked) and is no longer edited.
+    // written, when the user refuses. An audition is folded in first
+    // (FoldAudition), so that the document holds what is heard. Every
+    // failure passes on and leaves an old file as it was. After the write
+    // the patch remembers the document, takes its name (unless locked) and
+    // is no longer edited.
     bool SaveToFile(NSVostrane::CFileSpec const& spec);
+    // While the audition variation is focused: its values and morphs are
+    // copied into the document variation focused before the audition, which
+    // takes the focus, as one undo step (undo gives the variation its old
+    // values and the audition back). Nothing otherwise. A locked patch is
+    // refused (XFileBase, "not in sync"): it cannot take the step.
+    void FoldAudition();
     // Writes a copy of the patch as SaveToFile writes its document (a dirty
     // patch refused alike, failures passed on, no question asked). The patch
     // keeps its name, its document, its converted mark and its edited state:
@@ -914,6 +927,9 @@ private:
     std::unique_ptr<CKnobMap> fKnobMap;
     std::string fFlashName;
     std::unique_ptr<CPatchHeader> fPatchHeader;
+    // The document variation (0..8) focused last: where an audition is
+    // folded on Save.
+    NSVostrane::u8 fDocumentFocus = 0;
     CPatchSyncState fSync;
     NSFile_V11::CCurrentVoiceData_11 fCurrentNotes;
     NSFile_V11::CModuleParamData_11 fUntouchedVoice{NSFile_V7::kVoiceArea};

@@ -125,6 +125,8 @@ void CPatch::HandlePatchHeaderDump(CMPatchHeaderDump const& molecule)
     const short splitter = current.GetSplitterPos();
     const unsigned char focused = current.fFocusedVariation;
     current = received;
+    if (current.fFocusedVariation < CMutaSynthData::kAuditionVariation)
+        fDocumentFocus = current.fFocusedVariation;
     fSync.MarkClean(ERecord::kHeader);
     fSync.TakeReceivedHeader(received);
     if (fPatchView != nullptr)

@@ -21,7 +21,10 @@
 #include "messages/patch/CMModuleNameDump.h"
 #include "messages/patch/CMModuleParamDump.h"
 #include "messages/patch/CMMorphMapDump.h"
+#include "messages/patch/CMMutaSetMarker.h"
 #include "messages/patch/CMNotePadDump.h"
+#include "messages/patch/CMParamSettingCopy.h"
+#include "messages/patch/CMParamSettingFocus.h"
 #include "messages/patch/CMPatchHeaderDump.h"
 #include "messages/patch/CMPatchNameDump.h"
 #include "portable/File/CFileByteStream.h"
@@ -31,9 +34,11 @@
 #include "portable/File/XFileBase.h"
 #include "portable/Patch/content/CPatchHeader.h"
 #include "portable/Patch/content/CPatchParamSetting.h"
+#include "portable/Patch/content/CUndoRedoPair.h"
 #include "portable/Patch/maps/CCtrlMap.h"
 #include "portable/Patch/maps/CKnobMap.h"
 #include "portable/Patch/maps/CMorphMap.h"
+#include "portable/Patch/mutator/CMutaSynthData.h"
 
 #include <cstdio>
 #include <memory>
@@ -192,15 +197,55 @@ std::unique_ptr<CPatchFileCurrent> CPatch::DocumentImage() const
     return file;
 }
 
+void CPatch::FoldAudition()
+{
+    if (!HasUnsavedAudition())
+        return;
+    if (IsLocked())
+        throw XFileBase(kNotInSync);
+    constexpr NSVostrane::u8 audition = CMutaSynthData::kAuditionVariation;
+    const NSVostrane::u8 target = fDocumentFocus;
+    CPatchParamSetting targetOnly;
+    targetOnly.AddParamSetting(target);
+
+    auto pair = std::make_unique<CUndoRedoPair>(false);
+    pair->PushRedoMolecule(std::make_unique<CMParamSettingCopy>(audition, target));
+    pair->PushRedoMolecule(std::make_unique<CMParamSettingFocus>(target));
+    // Undo runs from the last pushed: the marker on the auditioned
+    // individual, the audition's focus, then the target's own values and
+    // morphs.
+    for (NSFile_V7::EContext context :
+         {NSFile_V7::kPatchSettings, NSFile_V7::kVoiceArea, NSFile_V7::kFXArea})
+        pair->PushUndoMolecule(
+            std::make_unique<CMModuleParamDump>(targetOnly, GetPatchData(context)));
+    pair->PushUndoMolecule(std::make_unique<CMMorphMapDump>(targetOnly, *fMorphMap));
+    pair->PushUndoMolecule(std::make_unique<CMParamSettingFocus>(audition));
+    if (fMutaSynthData != nullptr)
+    {
+        if (const CMutaBoxSpec marker = fMutaSynthData->GetFocus(); marker.IsValid())
+            pair->PushUndoMolecule(std::make_unique<CMMutaSetMarker>(marker));
+    }
+    UndoUserBubbleOutput(std::move(pair));
+    // A step the synth could not take left the audition where it was: the
+    // document would not hold what is heard.
+    if (HasUnsavedAudition())
+        throw XFileBase(kNotInSync);
+}
+
 bool CPatch::SaveToFile(NSVostrane::CFileSpec const& spec)
 {
     bool const wasSaving = fSaving;
     fSaving = true;
     NSVostrane::CScopeExit const saved([this, wasSaving] { fSaving = wasSaving; });
-    std::unique_ptr<CPatchFileCurrent> const file = DocumentImage();
+    if (IsPatchDirty())
+        throw XFileBase(kNotInSync);
 
     if (fConverted && !ConvertAlert(GetFlashName()))
         return false;
+    // What is heard is what is written: an audition becomes a step of the
+    // patch before its image is taken.
+    FoldAudition();
+    std::unique_ptr<CPatchFileCurrent> const file = DocumentImage();
     // A failure of the write leaves the old file, and this patch, as they
     // were: nothing below runs.
     CPatchFilePort().SaveFromEditor(spec, *file);
