@@ -213,7 +213,9 @@ public:
     void LoadFromFile(CPerformanceFileCurrent const& file, NSVostrane::CFileSpec const& spec);
     // The document image of the performance.
     static void PerformanceToFile(CPerformance const* performance, CPerformanceFileCurrent* file);
-    // Writes the document; a dirty performance is refused.
+    // Writes the document; a dirty performance is refused. A slot patch's
+    // audition is folded into its document variation first
+    // (CPatch::FoldAudition), so that the document holds what each slot plays.
     void SaveToFile(NSVostrane::CFileSpec const& spec);
 
 private:

@@ -48,6 +48,13 @@ void CPerformance::SaveToFile(NSVostrane::CFileSpec const& spec)
 {
     if (IsDirty())
         throw XFileBase(kNotInSync);
+    // What each slot plays is what is written: an audition becomes a step of
+    // its patch before the image is taken.
+    for (CPatch* patch : fPatch)
+    {
+        if (patch != nullptr)
+            patch->FoldAudition();
+    }
     auto file = std::make_unique<CPerformanceFileCurrent>();
     PerformanceToFile(this, file.get());
     CPatchFilePort().SaveFromEditor(spec, *file);
