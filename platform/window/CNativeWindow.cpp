@@ -224,6 +224,8 @@ void CNativeWindow::ResizeSurface(int width, int height)
 
 void CNativeWindow::SetClientBounds(const SRect& global)
 {
+    if (IsMaximised())
+        return;
     SRect held = HoldToLimits(global);
     if (fHost != nullptr)
     {

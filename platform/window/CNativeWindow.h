@@ -106,10 +106,16 @@ public:
     // told its frame yet (it tells it some time after the window shows):
     // its outer frame is not known.
     virtual bool IsAwaitingFrame() const { return false; }
+    // The window manager keeps the window maximised (in either direction):
+    // meanwhile the place and size are its own, and a window manager refuses
+    // to move or size the window otherwise.
+    virtual bool IsMaximised() const { return false; }
     // Moves and sizes the content area; the size is held to the size limits.
     // A new size gives a new surface: the old pixels are kept at the top-left
     // and what is uncovered joins the update region. A strip takes the top
-    // and the height; its left and right stay its host's.
+    // and the height; its left and right stay its host's. A maximised window
+    // keeps the place and size the window manager gave it, so that its
+    // content is laid out for what the screen shows.
     void SetClientBounds(const SRect& global);
     // The content sizes the user may resize to (both ends included). Starts
     // at 1 by 1 up to 32767 by 32767; the current size is held to new limits.

@@ -28,6 +28,10 @@ public:
 
     SFrameWidths FrameWidths() const override;
     bool IsAwaitingFrame() const override;
+    bool IsMaximised() const override { return fMaximised; }
+    // The window manager's maximised state, set by a test that plays the
+    // window manager (with the moves and sizes it would tell).
+    void SetMaximised(bool maximised) { fMaximised = maximised; }
 
     // The late window manager's steps (CHeadlessWindowSystem): the frame
     // is drawn (the content moves), then told.
@@ -60,6 +64,7 @@ private:
     int fPresentCount = 0;
     EFraming fFraming;
     bool fFramedBefore = false;
+    bool fMaximised = false;
     std::optional<SPoint> fWithdrawnAt;
     int fMinWidth = 1;
     int fMaxWidth = 32767;

@@ -183,6 +183,34 @@ void CSdlWindow::PlaceFloatingLayer(const CWindowSystem& system, const CNativeWi
             static_cast<CSdlWindow*>(*w)->SetKeptAbove(above);
 }
 
+bool CSdlWindow::IsMaximised() const
+{
+    // Read from the X server when asked: the window manager sets the state
+    // with the maximised frame, before the program is told of either.
+    const SX11Window x = X11WindowOf(fWindow);
+    if (x.display == nullptr || !IsShown())
+        return false;
+    const Atom vertical = XInternAtom(x.display, "_NET_WM_STATE_MAXIMIZED_VERT", False);
+    const Atom horizontal = XInternAtom(x.display, "_NET_WM_STATE_MAXIMIZED_HORZ", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool maximised = false;
+    if (XGetWindowProperty(x.display, x.window, XInternAtom(x.display, "_NET_WM_STATE", False),
+                           0, 64, False, XA_ATOM, &type, &format, &count, &after,
+                           &data) == Success &&
+        data != nullptr && type == XA_ATOM && format == 32)
+    {
+        const auto* items = reinterpret_cast<const Atom*>(data);
+        for (unsigned long i = 0; i < count && !maximised; ++i)
+            maximised = items[i] == vertical || items[i] == horizontal;
+    }
+    if (data != nullptr)
+        XFree(data);
+    return maximised;
+}
+
 void CSdlWindow::RefuseFocusOnMap()
 {
     // A user time of 0 asks the window manager not to focus the window when

@@ -41,6 +41,7 @@ public:
     // frames (_NET_FRAME_EXTENTS in its _NET_SUPPORTED), which has told none
     // for the window yet.
     bool IsAwaitingFrame() const override;
+    bool IsMaximised() const override;
 
     SDL_Window* SdlWindow() const { return fWindow; }
     // The program window of an SDL window, or null for one not ours.

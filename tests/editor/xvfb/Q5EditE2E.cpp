@@ -9,7 +9,9 @@
 // the first module's output to the second's input; Ctrl+S, type a name in
 // the save dialog, Return; Ctrl+Q; start the editor again with the saved
 // document on its command line: the patch window comes below the main window,
-// both the main window and the patch window's menu bar visible. The document,
+// both the main window and the patch window's menu bar visible; a double
+// click on its title bar has the window manager maximise it, and it is drawn
+// whole at that size, no band of it left white. The document,
 // read by the editor's document reader, must hold the two modules, both
 // changed values and the cable. Last, the editor starts with the Textpad
 // open, the Textpad is dragged by its title bar, and after an end and a new
@@ -72,6 +74,22 @@ constexpr int kStep = 5;
 // The main toolbar's full height: the main window's band holds the menu bar
 // and, over the bar's bottom line, the toolbar.
 constexpr int kToolbarHeight = 96;
+// From the top of a window's client area up into its title bar.
+constexpr int kTitleBarReach = 8;
+// Looks in a row that find a window alike before it stands still.
+constexpr int kStillLooks = 5;
+// The most white rows in a row a drawn window shows (a highlight line).
+constexpr int kWhiteLineRows = 2;
+// The rows a horizontal scroll bar takes, and how far from the window's
+// bottom the bottom one may end (the window's corner rows).
+constexpr int kBarRows = NSVostrane::CScrollBarView2::GetSystemScrollBarHeight();
+constexpr int kBarReach = 6;
+// A scroll bar's track: a light grey, not white.
+constexpr int kTrackLightest = 0xF0;
+constexpr int kTrackRange = 0x20;
+// The colour of a window's content never drawn (and of the area a resize
+// adds).
+const NSPlatform::SColor kUndrawn = NSPlatform::SColor::FromBytes(0xFF, 0xFF, 0xFF);
 // The name typed in the save dialog.
 constexpr const char* kName = "Walk";
 
@@ -161,6 +179,11 @@ private:
     // place and by the voice area's picture: `panels` as shown at `at` before
     // (its modules) or not. Ends with the splitter where it was.
     bool ShowAreas(const NSPlatform::CSurface& panels, SPoint at);
+    // A double click on the window's title bar: the window manager maximises
+    // it, and the window is drawn whole at its new size, with no row of its
+    // client area left white across its width (the colour of content never
+    // drawn).
+    bool Maximise(const std::string& title);
     std::unique_ptr<NSPlatform::CSurface> Screen() const { return fDesktop.Screen(); }
     void Click(SPoint at, unsigned button)
     {
@@ -195,6 +218,95 @@ private:
     SPoint fPanel[2];
     std::string fSaved;
 };
+
+// The bottom rows (screen coordinates) of the horizontal scroll bars across
+// the window: runs of about a bar's height of rows in which the middle half
+// of the window shows one light grey (a bar's track) throughout.
+std::vector<int> HorizontalBars(const NSPlatform::CSurface& screen, const CX11Desktop::SPlace& place)
+{
+    std::vector<int> bottoms;
+    int run = 0;
+    for (int y = place.y; y <= place.y + place.height; ++y)
+    {
+        bool track = y < place.y + place.height;
+        const NSPlatform::SColor first = screen.GetPixel(place.x + place.width / 4, y);
+        track = track && first.red == first.green && first.green == first.blue &&
+                first.RedByte() >= kTrackLightest - kTrackRange && first.RedByte() <= kTrackLightest;
+        for (int x = place.x + place.width / 4; x < place.x + place.width * 3 / 4 && track; ++x)
+            track = screen.GetPixel(x, y) == first;
+        if (track)
+        {
+            ++run;
+            continue;
+        }
+        if (run >= kBarRows - 4 && run <= kBarRows)
+            bottoms.push_back(y);
+        run = 0;
+    }
+    return bottoms;
+}
+
+bool CEndToEnd::Maximise(const std::string& title)
+{
+    const CX11Desktop::SPlace before = fDesktop.Find(title);
+    if (!before.IsFound())
+        return fWalk.Step("the patch window maximised",
+                          [&] { return "no window \"" + title + "\""; });
+    // The title bar lies right above the client area, inside the frame.
+    const SPoint bar{before.x + before.width / 2, before.y - kTitleBarReach};
+    fInput.MoveTo(bar.x, bar.y);
+    for (int i = 0; i < 2; ++i)
+    {
+        fInput.Press(1);
+        fInput.Release(1);
+    }
+    CX11Desktop::SPlace last;
+    int alike = 0;
+    return fWalk.Step(
+        "a double click on its title bar: the window manager maximises the patch window, drawn "
+        "whole",
+        [&]() -> std::string
+        {
+            const CX11Desktop::SPlace place = fDesktop.Find(title);
+            if (!place.IsFound())
+                return "no window \"" + title + "\"";
+            if (place.width <= before.width && place.height <= before.height)
+                return "the window keeps its size";
+            // Placed and sized by the window manager: it stands still.
+            const bool same = place.x == last.x && place.y == last.y &&
+                              place.width == last.width && place.height == last.height;
+            alike = same ? alike + 1 : 0;
+            last = place;
+            if (alike < kStillLooks)
+                return "the window is still changing";
+            const std::unique_ptr<NSPlatform::CSurface> screen = Screen();
+            if (!screen)
+                return "the screen cannot be read";
+            // A white line (a highlight) is drawn; a band of white rows is
+            // not.
+            int run = 0, band = 0;
+            for (int y = place.y + CWalk::kMenuBarHeight; y < place.y + place.height; ++y)
+            {
+                bool white = true;
+                for (int x = place.x; x < place.x + place.width && white; ++x)
+                    white = screen->GetPixel(x, y) == kUndrawn;
+                run = white ? run + 1 : 0;
+                band = std::max(band, run);
+            }
+            if (band > kWhiteLineRows)
+                return "a band of " + std::to_string(band) + " white rows across the window";
+            // One horizontal scroll bar for each area, the FX area's along
+            // the window's bottom.
+            const std::vector<int> bars = HorizontalBars(*screen, place);
+            if (bars.size() != 2)
+                return std::to_string(bars.size()) + " horizontal scroll bars, not 2";
+            return bars.back() >= place.y + place.height - kBarReach
+                       ? ""
+                       : "the FX area's scroll bar ends " +
+                             std::to_string(place.y + place.height - bars.back()) +
+                             " rows above the window's bottom";
+        });
+}
 
 std::string CEndToEnd::Start(CProbedProgram& program, const char* editor,
                              const std::vector<std::string>& arguments)
@@ -665,6 +777,8 @@ std::string CEndToEnd::Run(const char* editor)
                                    ? ""
                                    : "the patch window is not below the main window";
                     }))
+        return fWalk.Problem();
+    if (!Maximise(kName))
         return fWalk.Problem();
     if (again.Finish({}, "the editor ends on SIGTERM") != 0)
         return "the editor did not end cleanly on SIGTERM";
