@@ -149,6 +149,11 @@ public:
     void HandleMenuFileSaveAs();
     void HandleMenuFileSaveFrom(unsigned char slot);
     void HandleDefaultPatchSave(unsigned char n);
+    // Opens the default patch n (1 or 2) when its file exists: into the
+    // front patch's slot when that patch is a slot's (the slot hand-over
+    // replaces it), else as a new local patch beside the front one; without
+    // a front patch where the slot dialog says. It never asks to save: the
+    // front patch does not close.
     void HandleDefaultPatchOpen(unsigned char n);
     static bool IsToolbarExtended();
     // Whether the main toolbar has its full height.

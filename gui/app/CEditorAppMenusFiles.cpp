@@ -10,7 +10,6 @@
 #include "Vostrane/Core/files/CFileSpec.h"
 #include "Vostrane/Core/files/CFileType.h"
 #include "Vostrane/Core/files/CUserFileTypeList.h"
-#include "gui/PatchWindow/CPatchView.h"
 #include "gui/app/EditorMenuGuards.h"
 #include "platform/draw/CMacRoman.h"
 #include "platform/files/SFileSpec.h"
@@ -42,10 +41,6 @@ constexpr char kOpenDialogTitle[] = "Open";
 constexpr char kSaveDialogTitle[] = "Save";
 constexpr char kNewPatchTitle[] = "New patch";
 constexpr char kDefaultPatchName[] = "InitPatch";
-
-// The patch save alert's answers the default patch commands tell apart.
-constexpr NSVostrane::s16 kSaveAnswer = 0;
-constexpr NSVostrane::s16 kCancelAnswer = 3;
 
 CPatchManager& Patches()
 {
@@ -220,6 +215,13 @@ void OpenDefaultPatch(unsigned char n)
     const std::unique_ptr<CFileSpec> file = DefaultPatchFile(n);
     if (!file->DoesFileExist())
         return;
+    // With a patch in front, the new patch takes its place only where the
+    // front patch is a slot's: in that slot, through the slot hand-over, as
+    // a new patch or a document opened into a slot does (the instrument
+    // holds a slot's patch, and a performance's slot stays in its still-open
+    // performance). Otherwise the new patch opens beside the front one,
+    // which stays open as it is. Nothing closes either way, so nothing is
+    // asked.
     CPatch* top = TopPatch();
     // Without a patch in front the user chooses where the new one goes,
     // unless no synth is there to offer.
@@ -235,20 +237,6 @@ void OpenDefaultPatch(unsigned char n)
             target.SetNotCancel();
         if (target.IsCancel() || target.GetExitButton() == CDialogSlot::kNotEnded)
             return;
-    }
-    else if (top->NeedToBeSaved())
-    {
-        switch (CPatchView::SaveAlert(top->GetFlashName(), false))
-        {
-        case kSaveAnswer:
-            if (!top->SavePatch())
-                return;
-            break;
-        case kCancelAnswer:
-            return;
-        default:
-            break;
-        }
     }
 
     const std::unique_ptr<CFileData> loaded = CPatchFilePort().Load(*file, nullptr);
