@@ -70,6 +70,9 @@ public:
     // Title, modified mark, and the layout when the header's splitter place
     // moved.
     void SetupState() override;
+    // The patch's name for the Windows menu (CPatch::GetWindowsMenuName):
+    // a patch window is listed whatever its title.
+    std::string GetWindowsMenuName() const override;
     void UpdateGraphics() override;
     void DoContextMenu(NSVostrane::CLocalPoint const& point) override;
     void Idle() override;

@@ -24,6 +24,11 @@ void CPatchView::SetupState()
     NSVostrane::CDocumentWindow::SetupState();
 }
 
+std::string CPatchView::GetWindowsMenuName() const
+{
+    return fPatch->GetWindowsMenuName();
+}
+
 void CPatchView::Activate()
 {
     if (CPatchManager::gManager != nullptr)

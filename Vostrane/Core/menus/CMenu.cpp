@@ -423,12 +423,11 @@ bool CMenu::InsertWindowList(u16 index, unsigned long helpID)
         const CABCWindow* window = CABCWindow::GetEnumWindow(i);
         if (window == nullptr || !window->IsShown() || !window->WantsToBeOnWindowsMenu())
             continue;
-        char title[256];
-        window->GetTitle(title);
-        if (title[0] == '\0')
+        const std::string name = window->GetWindowsMenuName();
+        if (name.empty())
             continue;
         char limited[CMenuItemInfo::kMaxNameLength + 1];
-        LimitItemString(title, limited);
+        LimitItemString(name.c_str(), limited);
         CMenuItemInfo info;
         info.SetName(limited);
         info.fAutoDeleteFlag = true;

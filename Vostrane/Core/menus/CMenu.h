@@ -103,8 +103,8 @@ public:
     // sub-menu reset in turn, then the auto-delete items removed.
     virtual void ResetAllItems();
     // For each shown window of the window list that wants to be on the
-    // Windows menu and has a title, an enabled, auto-deleted item at index,
-    // index + 1, ...: its title (LimitItemString), command id
+    // Windows menu and has a name for it (GetWindowsMenuName), an enabled,
+    // auto-deleted item at index, index + 1, ...: that name (LimitItemString), command id
     // kWindowListCommandID + its list index, the help id, checked when it is
     // the front window. True when it inserted any.
     bool InsertWindowList(u16 index, unsigned long helpID);

@@ -286,6 +286,13 @@ void CABCWindow::GetTitle(char* title) const
     title[n] = '\0';
 }
 
+std::string CABCWindow::GetWindowsMenuName() const
+{
+    char title[256];
+    GetTitle(title);
+    return title;
+}
+
 void CABCWindow::Show()
 {
     if (fNativeWindow)

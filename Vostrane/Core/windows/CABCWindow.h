@@ -13,6 +13,7 @@
 #include <concepts>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace NSPlatform
@@ -125,6 +126,9 @@ public:
     virtual void GetMinMaxSize(s16* minWidth, s16* minHeight, s16* maxWidth, s16* maxHeight);
     virtual void PositionSubViews();
     virtual bool WantsToBeOnWindowsMenu() const { return true; }
+    // The name the Windows menu lists the window under, in Mac Roman: its
+    // title. A window whose name is empty is not listed.
+    virtual std::string GetWindowsMenuName() const;
     virtual bool WantsCloseMenu() const { return false; }
     virtual bool WantsToBeActive() const { return true; }
     // A window that takes the program's commands and shows the menu bar at

@@ -307,6 +307,16 @@ bool CPatch::DoesParamSettingExist(NSVostrane::u8 variation) const
     return fParamSettings->DoesParamSettingExist(variation);
 }
 
+std::string CPatch::GetWindowsMenuName() const
+{
+    if (!fWindowName.empty())
+        return fWindowName;
+    std::string name = GetNameFromDefaultFileSpec();
+    if (name.empty())
+        name = Utils::GetResourceString(kTextNewPatchName);
+    return name;
+}
+
 std::string CPatch::GetFlashName() const
 {
     return fSync.IsDirty(ERecord::kFlashName) ? kFlashNameDirtyName : fFlashName;

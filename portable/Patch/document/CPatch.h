@@ -254,6 +254,10 @@ public:
     std::string const& GetWindowName() const { return fWindowName; }
     // Recomputes the window title; never throws (the old name stays).
     void SetWindowName();
+    // The name the Windows menu lists the patch's window under: the window
+    // name; when that is empty (a patch whose name was emptied), the
+    // document's file name, else the name a new patch is given.
+    std::string GetWindowsMenuName() const;
     NSFile_V7::EContext GetContextFocus() const { return fFocus.GetContextFocus(); }
     // Only 0 and 1 are taken.
     void SetContextFocus(NSFile_V7::EContext context);

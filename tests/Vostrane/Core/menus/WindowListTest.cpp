@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 using namespace NSVostrane;
 
@@ -25,6 +26,21 @@ public:
 
 private:
     bool fListed;
+};
+
+// A window that gives the Windows menu a name of its own whatever its title.
+class CMenuNamedWindow : public CDocumentWindow
+{
+public:
+    CMenuNamedWindow(const char* title, std::string menuName)
+        : CDocumentWindow(CDocumentWindow::kGrowZoomDocumentStyle, title),
+          fMenuName(std::move(menuName))
+    {
+    }
+    std::string GetWindowsMenuName() const override { return fMenuName; }
+
+private:
+    std::string fMenuName;
 };
 
 class CRunningApplication : public CApplication
@@ -86,13 +102,17 @@ TEST_F(WindowList, ShownListedTitledWindowsBecomeAutoDeletedItems)
     Open("Palette", false);      // does not want to be listed
     Open("Hidden", true, false); // not shown
     Open(longTitle.c_str());
+    CABCWindow* named =
+        CABCWindow::Adopt(std::make_unique<CMenuNamedWindow>("", "Named for the menu"));
+    CGlobalRect frame(100, 100, 400, 300);
+    named->PrimeAtPos(&frame);
     CABCWindow* front = Open("Front");
 
     CMenu menu;
     menu.AppendItem("Minimize", 1);
     menu.AppendItem("Zoom", 2);
     ASSERT_TRUE(menu.InsertDividerAndWindowList(1, 42));
-    ASSERT_EQ(menu.CountItems(), 6);
+    ASSERT_EQ(menu.CountItems(), 7);
 
     CMenuItemInfo info;
     menu.GetItemInfo(1, &info);
@@ -105,9 +125,11 @@ TEST_F(WindowList, ShownListedTitledWindowsBecomeAutoDeletedItems)
         u16 listIndex;
         bool checked;
     };
-    const SExpected expected[] = {
-        {"First", 0, false}, {std::string(61, 'L') + "...", 4, false}, {"Front", 5, true}};
-    for (u16 i = 0; i < 3; ++i)
+    const SExpected expected[] = {{"First", 0, false},
+                                  {std::string(61, 'L') + "...", 4, false},
+                                  {"Named for the menu", 5, false},
+                                  {"Front", 6, true}};
+    for (u16 i = 0; i < 4; ++i)
     {
         SCOPED_TRACE(i);
         menu.GetItemInfo(static_cast<u16>(2 + i), &info);
@@ -119,7 +141,7 @@ TEST_F(WindowList, ShownListedTitledWindowsBecomeAutoDeletedItems)
         EXPECT_EQ(info.fCheckedFlag, expected[i].checked);
     }
     EXPECT_EQ(CABCWindow::GetSelected(), front);
-    menu.GetItemInfo(5, &info);
+    menu.GetItemInfo(6, &info);
     EXPECT_STREQ(info.fName, "Zoom");
 
     menu.ResetAllItems();

@@ -228,6 +228,65 @@ TEST_F(EditorMenuTest, TheToolbarSizeItemTogglesItsFlagAndCheckMark)
     EXPECT_EQ(NSVostrane::gDeferredAlertID, 0);
 }
 
+TEST_F(EditorMenuTest, TheWindowMenuListsEveryPatchWindowWhateverItsName)
+{
+    struct SRow
+    {
+        const char* fCase;
+        // A document to open, or none for a new patch.
+        const char* fDocument;
+        // The patch's name as the user leaves it.
+        const char* fName;
+        const char* fListed;
+    };
+    const SRow rows[] = {
+        {"a named new patch", nullptr, "Lead", "Lead"},
+        {"a named document", "Pad.vxp", "Strings", "Strings"},
+        {"a document whose name was emptied", "Bass.vxp", "", "Bass.vxp"},
+        {"a new patch whose name was emptied", nullptr, "", "New patch"},
+    };
+    for (SRow const& row : rows)
+    {
+        SCOPED_TRACE(row.fCase);
+        if (row.fDocument != nullptr)
+        {
+            const NSPlatform::SFileSpec spec =
+                NSPlatform::FileSpecFromPath(WriteDocument(row.fDocument));
+            CPatchFilePort().LoadComplete(NSVostrane::CFileSpec(&spec));
+        }
+        else
+            Command(100);
+        CPatch* patch = Patches().GetTopPatch();
+        ASSERT_NE(patch, nullptr);
+        patch->SetFlashName(row.fName);
+        // The set-up pass that shows the name in the title.
+        fEditor->ForceSetup();
+        IdlePass();
+        Prepare();
+
+        // The window's item: the window list's command for its place there.
+        NSVostrane::u16 place = NSVostrane::CABCWindow::CountWindows();
+        for (NSVostrane::u16 i = 0; i < NSVostrane::CABCWindow::CountWindows(); ++i)
+            if (NSVostrane::CABCWindow::GetEnumWindow(i) ==
+                static_cast<NSVostrane::CABCWindow*>(patch->GetPatchView()))
+                place = i;
+        ASSERT_LT(place, NSVostrane::CABCWindow::CountWindows());
+        CMenu* menu = nullptr;
+        NSVostrane::u16 index = 0;
+        ASSERT_TRUE(Bar().CommandIDToMenu(CMenu::kWindowListCommandID + place, &menu, &index))
+            << "the window is not listed";
+        CMenuItemInfo info;
+        menu->GetItemInfo(index, &info);
+        EXPECT_STREQ(info.fName, row.fListed);
+        EXPECT_FALSE(info.fDisabledFlag);
+        // The title itself stays as the patch gives it.
+        char title[256];
+        patch->GetPatchView()->GetTitle(title);
+        EXPECT_EQ(std::string(title), patch->GetWindowName());
+        Patches().DeleteAll();
+    }
+}
+
 TEST_F(EditorMenuTest, NewPatchAndNewPerformanceWithoutInstrumentAreLocal)
 {
     Command(112);
