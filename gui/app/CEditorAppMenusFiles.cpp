@@ -11,7 +11,6 @@
 #include "Vostrane/Core/files/CFileType.h"
 #include "Vostrane/Core/files/CUserFileTypeList.h"
 #include "gui/app/EditorMenuGuards.h"
-#include "platform/draw/CMacRoman.h"
 #include "platform/files/SFileSpec.h"
 #include "portable/Dialogs/CDialogSlot.h"
 #include "portable/File/CFileData.h"
@@ -133,10 +132,9 @@ void CEditorApp::HandleMenuFileOpenRecent(unsigned short index)
     CPrefManager const* prefs = CPrefManager::gPrefManager;
     if (prefs == nullptr || index >= prefs->GetNumberOfRecentFiles())
         return;
-    // The preferences keep the document's absolute path as the editor's own
-    // text; the file system names it in UTF-8.
-    const std::string path =
-        NSPlatform::CMacRoman::ToUtf8(prefs->GetRecentFileName(index, nullptr, nullptr));
+    // The preferences keep the document's absolute path as the file system
+    // gave it.
+    const std::string path = prefs->GetRecentFileName(index, nullptr, nullptr);
     std::unique_ptr<CFileSpec> file;
     try
     {

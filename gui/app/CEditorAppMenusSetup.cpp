@@ -13,6 +13,7 @@
 #include "gui/floaters/knobs/CKnobFloater.h"
 #include "gui/floaters/overview/CKnobOverview.h"
 #include "gui/floaters/synth/CSynthFloater.h"
+#include "platform/draw/CMacRoman.h"
 #include "portable/Dialogs/Browser/CBrowser.h"
 #include "portable/Dialogs/CDialogNotes.h"
 #include "portable/Dialogs/Mutator/CDialogMuta.h"
@@ -87,8 +88,9 @@ void SetupRecentFiles(CMenuBar& bar)
     recent->DeleteAllItems();
     for (NSVostrane::u16 n = 0; n < count && n < kMaxRecentItems; ++n)
     {
-        const std::string shown =
-            ShortenRecentFileName(prefs->GetRecentFileName(n, nullptr, nullptr));
+        // Menu items are Mac Roman text; the path is the file system's.
+        const std::string shown = ShortenRecentFileName(
+            NSPlatform::CMacRoman::FromUtf8(prefs->GetRecentFileName(n, nullptr, nullptr)));
         recent->AppendItem(shown.c_str(), kRecentFile + n);
     }
 }

@@ -12,7 +12,6 @@
 #include "gui/app/EditorMenuCommands.h"
 #include "messages/CBubble.h"
 #include "messages/synth/CMDumpOneRequest.h"
-#include "platform/draw/CMacRoman.h"
 #include "portable/File/CFileData.h"
 #include "portable/File/CPatchFile.h"
 #include "portable/File/CPatchFilePort.h"
@@ -72,11 +71,10 @@ void CEditorApp::HandleMenuFileOpenTo(unsigned char slot)
         CPatchManager::gManager != nullptr)
         CPatchManager::gManager->CreatePerformancePatchFromFile(*performance, CPatch::TSlot(slot),
                                                                 CPatchFileCurrent(*loaded), *file);
-    // The recent files name a document by its absolute path, in the
-    // editor's own text.
+    // The recent files name a document by its absolute path as the file
+    // system gives it.
     if (CPrefManager::gPrefManager != nullptr)
-        CPrefManager::gPrefManager->AddRecentFileName(
-            NSPlatform::CMacRoman::FromUtf8(file->GetSpec().Path()), 0, 0);
+        CPrefManager::gPrefManager->AddRecentFileName(file->GetSpec().Path(), 0, 0);
 }
 
 void CEditorApp::HandleMenuFileSaveFrom(unsigned char slot)

@@ -58,6 +58,7 @@ void CEditTextControl::Prepare()
             const char ch = static_cast<char>(c);
             fWidths[c] = CText::Width(port, std::string_view(&ch, 1));
         }
+        fNameWidths.clear();
         const SFontMetrics m = CText::Metrics(port);
         fAscent = m.ascent;
         fLineHeight = std::max(1, m.ascent + m.descent + m.leading);
@@ -152,10 +153,30 @@ void CEditTextControl::InsertText(std::string_view macRoman)
     Edited();
 }
 
-bool CEditTextControl::EditKey(std::uint8_t character, std::uint16_t modifiers)
+int CEditTextControl::NameCharWidth(std::string_view character)
+{
+    const auto known = fNameWidths.find(std::string(character));
+    if (known != fNameWidths.end())
+        return known->second;
+    CPort port(&Window().Surface());
+    CControlLook::UseFont(port, Font());
+    const int width = CText::NameWidth(port, character);
+    fNameWidths.emplace(std::string(character), width);
+    return width;
+}
+
+void CEditTextControl::HoldName()
+{
+    if (!IsSingleLine() || fModel.HoldsName())
+        return;
+    fModel.HoldName([this](std::string_view c) { return NameCharWidth(c); });
+    Edited();
+}
+
+bool CEditTextControl::EditKey(std::uint8_t character, std::uint16_t modifiers, char32_t unicode)
 {
     Prepare();
-    if (!fModel.Key(character, modifiers))
+    if (!fModel.Key(character, modifiers, unicode))
         return false;
     Edited();
     return true;
@@ -165,19 +186,29 @@ void CEditTextControl::Cut()
 {
     if (!fModel.HasSelection())
         return;
-    Window().System().SetClipboardText(fModel.Cut());
+    const bool name = fModel.HoldsName();
+    const std::string cut = fModel.Cut();
+    if (name)
+        Window().System().SetClipboardUtf8(cut);
+    else
+        Window().System().SetClipboardText(cut);
     Edited();
 }
 
 void CEditTextControl::Copy() const
 {
-    if (fModel.HasSelection())
+    if (!fModel.HasSelection())
+        return;
+    if (fModel.HoldsName())
+        Window().System().SetClipboardUtf8(fModel.Copy());
+    else
         Window().System().SetClipboardText(fModel.Copy());
 }
 
 void CEditTextControl::Paste()
 {
-    const std::string text = Window().System().ClipboardText();
+    const std::string text = fModel.HoldsName() ? Window().System().ClipboardUtf8()
+                                                : Window().System().ClipboardText();
     if (text.empty())
         return;
     fModel.Paste(text);
@@ -238,8 +269,12 @@ void CEditTextControl::DrawControl(CPort& port)
             }
         }
         port.SetForeColor(CControlLook::Ink(active));
-        CText::Draw(port, x0, y + fAscent,
-                    std::string_view(fModel.Text()).substr(start, end - start));
+        const std::string_view shownText =
+            std::string_view(fModel.Text()).substr(start, end - start);
+        if (fModel.HoldsName())
+            CText::DrawName(port, x0, y + fAscent, shownText);
+        else
+            CText::Draw(port, x0, y + fAscent, shownText);
     }
     fCaretDrawn = ShowsCaret();
     if (fCaretDrawn)
@@ -345,7 +380,8 @@ ControlPart CEditTextControl::HandleKey(const SEventRecord& key)
 {
     if (!IsActive() || (key.modifiers & kCommandKey) != 0)
         return kControlNoPart;
-    return EditKey(key.Character(), key.modifiers) ? kControlEditTextPart : kControlNoPart;
+    return EditKey(key.Character(), key.modifiers, key.unicode) ? kControlEditTextPart
+                                                                : kControlNoPart;
 }
 
 void CEditTextControl::Idle()

@@ -7,6 +7,8 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <string_view>
 
 namespace NSPlatform
@@ -50,11 +52,16 @@ public:
     void SetSelection(std::int32_t start, std::int32_t end);
     // Replaces the selection by the text (as typing would, without a key).
     void InsertText(std::string_view macRoman);
-    // One key as a key record carries it (character code and modifier word);
-    // true when the text took it.
-    bool EditKey(std::uint8_t character, std::uint16_t modifiers);
+    // One key as a key record carries it (character code, modifier word and
+    // the character as Unicode); true when the text took it.
+    bool EditKey(std::uint8_t character, std::uint16_t modifiers, char32_t unicode = 0);
+    // Makes the text a file or folder name as the file system gives it
+    // (CEditTextModel::HoldName), drawn by its characters and handed to and
+    // from the clipboard as UTF-8: for a single-line text; it stays so.
+    void HoldName();
 
-    // The clipboard (the window system's, Mac Roman with CR inside). Cut and
+    // The clipboard (the window system's, Mac Roman with CR inside, or the
+    // name's bytes for a text that holds a name). Cut and
     // copy do nothing without a selection; paste does nothing when the
     // clipboard holds no text.
     void Cut();
@@ -95,8 +102,12 @@ private:
     std::uint32_t Now() const;
     bool ShowsCaret() const;
     SPoint ToLocal(SPoint global) const;
+    // The width of one character of a name in the control's font (measured
+    // once per font).
+    int NameCharWidth(std::string_view character);
 
     std::array<int, 256> fWidths{};
+    std::unordered_map<std::string, int> fNameWidths;
     std::optional<SControlFont> fMeasuredFont;
     int fAscent = 0;
     int fLineHeight = 1;

@@ -1,5 +1,7 @@
 #include "platform/controls/CEditTextLayout.h"
 
+#include "platform/draw/CNameText.h"
+
 #include <algorithm>
 
 namespace NSPlatform
@@ -13,6 +15,7 @@ constexpr char kReturn = '\r';
 void CEditTextLayout::Lay(std::string_view text, int wrapWidth, const TCharWidth& charWidth)
 {
     fText.assign(text);
+    fInside.clear();
     const auto length = static_cast<std::int32_t>(text.size());
     fWidths.assign(text.size(), 0);
     for (std::int32_t i = 0; i < length; ++i)
@@ -51,6 +54,28 @@ void CEditTextLayout::Lay(std::string_view text, int wrapWidth, const TCharWidth
         }
         width += fWidths[i];
     }
+}
+
+void CEditTextLayout::LayName(std::string_view name, const TNameCharWidth& charWidth)
+{
+    fText.assign(name);
+    fWidths.assign(name.size(), 0);
+    fInside.assign(name.size(), false);
+    fStarts.assign(1, 0);
+    for (std::size_t at = 0; at < name.size();)
+    {
+        const std::size_t length = CNameText::CharLength(name, at);
+        fWidths[at] = std::max(0, charWidth(name.substr(at, length)));
+        for (std::size_t k = 1; k < length; ++k)
+            fInside[at + k] = true;
+        at += length;
+    }
+}
+
+bool CEditTextLayout::IsInsideChar(std::int32_t offset) const
+{
+    return offset >= 0 && static_cast<std::size_t>(offset) < fInside.size() &&
+           fInside[static_cast<std::size_t>(offset)];
 }
 
 int CEditTextLayout::Line(int line) const
@@ -97,6 +122,8 @@ std::int32_t CEditTextLayout::OffsetAt(int line, int x) const
     int left = 0;
     for (std::int32_t i = fStarts[l]; i < end; ++i)
     {
+        if (IsInsideChar(i))
+            continue;
         const int w = fWidths[i];
         if (x < left + (w + 1) / 2)
             return i;

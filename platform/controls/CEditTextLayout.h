@@ -20,13 +20,23 @@ namespace NSPlatform
 // past the edge), or between characters for a word wider than the line. A
 // text ending in CR has an empty last line. A caret at the start of a wrapped
 // line belongs to that line.
+//
+// A name (a file or folder name as the file system gives it, CNameText) is
+// laid on one line by its characters: offsets still count bytes, but only
+// those between two characters are places for the caret.
 class CEditTextLayout
 {
 public:
     using TCharWidth = std::function<int(std::uint8_t)>;
+    // The width of one character of a name, given its bytes.
+    using TNameCharWidth = std::function<int(std::string_view)>;
 
     // Lays out `text`; wrapWidth <= 0 breaks only at CR.
     void Lay(std::string_view text, int wrapWidth, const TCharWidth& charWidth);
+    // Lays out a name on one line.
+    void LayName(std::string_view name, const TNameCharWidth& charWidth);
+    // Whether the offset lies inside a character (never for Mac Roman text).
+    bool IsInsideChar(std::int32_t offset) const;
 
     int LineCount() const { return static_cast<int>(fStarts.size()); }
     std::int32_t LineStart(int line) const { return fStarts[Line(line)]; }
@@ -47,7 +57,8 @@ private:
     int Line(int line) const;
     std::int32_t NextStart(int line) const;
 
-    std::vector<int> fWidths; // per character; a CR has none
+    std::vector<int> fWidths; // per byte: a character's on its first; a CR has none
+    std::vector<bool> fInside; // per byte of a name: not the first of its character
     std::vector<std::int32_t> fStarts{0};
     std::string fText;
 };

@@ -1,5 +1,7 @@
 #include "platform/controls/CEditTextModel.h"
 
+#include "platform/draw/CMacRoman.h"
+#include "platform/draw/CNameText.h"
 #include "platform/window/SEventRecord.h"
 
 #include <cctype>
@@ -13,6 +15,16 @@ CEditTextModel::CEditTextModel(bool multiLine, CEditTextLayout::TCharWidth charW
     Relayout();
 }
 
+void CEditTextModel::HoldName(CEditTextLayout::TNameCharWidth charWidth)
+{
+    if (fMultiLine)
+        return;
+    fNameCharWidth = std::move(charWidth);
+    Changed();
+    fAnchor = Pin(fAnchor);
+    fCaret = Pin(fCaret);
+}
+
 void CEditTextModel::SetWrapWidth(int width)
 {
     if (!fMultiLine || width == fWrapWidth)
@@ -23,7 +35,16 @@ void CEditTextModel::SetWrapWidth(int width)
 
 void CEditTextModel::SetText(std::string_view macRoman)
 {
-    fText.assign(macRoman.substr(0, kMaxLength));
+    std::size_t length = std::min<std::size_t>(macRoman.size(), kMaxLength);
+    // A name is cut between two characters.
+    if (HoldsName() && length < macRoman.size())
+        for (std::size_t at = 0; at <= length; at += CNameText::CharLength(macRoman, at))
+            if (at + CNameText::CharLength(macRoman, at) > length)
+            {
+                length = at;
+                break;
+            }
+    fText.assign(macRoman.substr(0, length));
     fAnchor = fCaret = Length();
     fGoalX = -1;
     Changed();
@@ -36,7 +57,26 @@ std::string CEditTextModel::SelectedText() const
 
 std::int32_t CEditTextModel::Pin(std::int32_t offset) const
 {
-    return std::clamp(offset, 0, Length());
+    offset = std::clamp(offset, 0, Length());
+    // The layout of a name marks the bytes inside its characters; the text
+    // is laid out again at every change, before offsets into it are pinned.
+    while (offset > 0 && fLayout.IsInsideChar(offset))
+        --offset;
+    return offset;
+}
+
+std::int32_t CEditTextModel::Next(std::int32_t offset) const
+{
+    if (offset >= Length())
+        return Length();
+    if (!HoldsName())
+        return offset + 1;
+    return offset + static_cast<std::int32_t>(CNameText::CharLength(fText, Pin(offset)));
+}
+
+std::int32_t CEditTextModel::Previous(std::int32_t offset) const
+{
+    return offset <= 0 ? 0 : Pin(offset - 1);
 }
 
 void CEditTextModel::SetSelection(std::int32_t start, std::int32_t end)
@@ -52,6 +92,10 @@ bool CEditTextModel::IsWordChar(std::int32_t offset) const
     if (offset < 0 || offset >= Length())
         return false;
     const auto c = static_cast<std::uint8_t>(fText[offset]);
+    // In a name, every byte of a character beyond ASCII belongs to a letter
+    // of some script.
+    if (HoldsName() && c >= 0x80)
+        return true;
     // Mac Roman 0x80 ... 0x9F and 0xAE, 0xAF, 0xBB ... 0xBF, 0xCB ... 0xCF,
     // 0xD8, 0xD9, 0xE5 ... 0xF4 are letters; the other high bytes are signs.
     if (c < 0x80)
@@ -68,7 +112,7 @@ void CEditTextModel::SelectWordAt(std::int32_t offset)
         --offset;
     if (!IsWordChar(offset))
     {
-        SetSelection(offset, Pin(offset + 1));
+        SetSelection(offset, Next(offset));
         return;
     }
     std::int32_t start = offset;
@@ -92,6 +136,14 @@ void CEditTextModel::Insert(std::string_view macRoman)
     const std::int32_t start = SelectionStart();
     const std::int32_t selected = SelectionEnd() - start;
     const std::size_t room = static_cast<std::size_t>(kMaxLength - (Length() - selected));
+    if (HoldsName())
+    {
+        // Whole characters only.
+        std::size_t fits = 0;
+        while (fits < macRoman.size() && fits + CNameText::CharLength(macRoman, fits) <= room)
+            fits += CNameText::CharLength(macRoman, fits);
+        macRoman = macRoman.substr(0, fits);
+    }
     macRoman = macRoman.substr(0, room);
     fText.replace(start, selected, macRoman);
     fAnchor = fCaret = start + static_cast<std::int32_t>(macRoman.size());
@@ -105,7 +157,7 @@ void CEditTextModel::DeleteBackward()
     {
         if (fCaret == 0)
             return;
-        fAnchor = fCaret - 1;
+        fAnchor = Previous(fCaret);
     }
     Insert({});
 }
@@ -116,7 +168,7 @@ void CEditTextModel::DeleteForward()
     {
         if (fCaret == Length())
             return;
-        fAnchor = fCaret + 1;
+        fAnchor = Next(fCaret);
     }
     Insert({});
 }
@@ -169,7 +221,7 @@ void CEditTextModel::MoveVertical(int lines, bool extend)
     fGoalX = goal;
 }
 
-bool CEditTextModel::Key(std::uint8_t character, std::uint16_t modifiers)
+bool CEditTextModel::Key(std::uint8_t character, std::uint16_t modifiers, char32_t unicode)
 {
     const bool extend = (modifiers & kShiftKey) != 0;
     const bool byWord = (modifiers & kOptionKey) != 0;
@@ -193,13 +245,13 @@ bool CEditTextModel::Key(std::uint8_t character, std::uint16_t modifiers)
         if (collapse && !byWord)
             MoveCaret(SelectionStart(), false);
         else
-            MoveCaret(byWord ? WordLeft(fCaret) : fCaret - 1, extend);
+            MoveCaret(byWord ? WordLeft(fCaret) : Previous(fCaret), extend);
         return true;
     case kRightChar:
         if (collapse && !byWord)
             MoveCaret(SelectionEnd(), false);
         else
-            MoveCaret(byWord ? WordRight(fCaret) : fCaret + 1, extend);
+            MoveCaret(byWord ? WordRight(fCaret) : Next(fCaret), extend);
         return true;
     case kUpChar:
     case kDownChar:
@@ -240,6 +292,11 @@ bool CEditTextModel::Key(std::uint8_t character, std::uint16_t modifiers)
     }
     if (character < 0x20)
         return false;
+    if (HoldsName())
+    {
+        Insert(CNameText::Encode(unicode != 0 ? unicode : CMacRoman::ToUnicode(character)));
+        return true;
+    }
     const char c = static_cast<char>(character);
     Insert(std::string_view(&c, 1));
     return true;
@@ -247,7 +304,10 @@ bool CEditTextModel::Key(std::uint8_t character, std::uint16_t modifiers)
 
 void CEditTextModel::Relayout()
 {
-    fLayout.Lay(fText, fMultiLine ? fWrapWidth : 0, fCharWidth);
+    if (HoldsName())
+        fLayout.LayName(fText, fNameCharWidth);
+    else
+        fLayout.Lay(fText, fMultiLine ? fWrapWidth : 0, fCharWidth);
 }
 
 void CEditTextModel::Changed()

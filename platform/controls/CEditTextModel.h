@@ -23,6 +23,11 @@ namespace NSPlatform
 // A single-line text never wraps, and what the user types or pastes stays on
 // one line (a pasted text is taken up to its first line break); text set by
 // the program is kept as given.
+//
+// A model that holds a name (HoldName) keeps a file or folder name as the
+// file system gives it (CNameText) instead of Mac Roman: on one line, its
+// bytes kept as they are, the caret and the editing keys stepping over whole
+// characters, and typed characters put in as UTF-8.
 class CEditTextModel
 {
 public:
@@ -45,6 +50,10 @@ public:
     CEditTextModel(bool multiLine, CEditTextLayout::TCharWidth charWidth);
 
     bool IsMultiLine() const { return fMultiLine; }
+    // Makes the text a name, measured by `charWidth` (a single-line text
+    // only; a multi-line one stays Mac Roman).
+    void HoldName(CEditTextLayout::TNameCharWidth charWidth);
+    bool HoldsName() const { return static_cast<bool>(fNameCharWidth); }
     // The wrap width of a multi-line text (pixels; <= 0 wraps only at CR).
     void SetWrapWidth(int width);
     const CEditTextLayout& Layout() const { return fLayout; }
@@ -83,8 +92,9 @@ public:
     // record). Returns true when the key is one the text takes: printing
     // characters, Backspace, forward Delete, the arrows, Home and End, and
     // Return in a multi-line text. Shift extends the selection with the caret
-    // keys; Option moves the arrows by words.
-    bool Key(std::uint8_t character, std::uint16_t modifiers);
+    // keys; Option moves the arrows by words. A name takes the printing
+    // character as `unicode` gives it (0: as the Mac Roman character).
+    bool Key(std::uint8_t character, std::uint16_t modifiers, char32_t unicode = 0);
 
     // Clipboard operations: the selected text (cut also removes it), and the
     // text to insert in place of the selection.
@@ -99,6 +109,10 @@ public:
 private:
     std::int32_t Length() const { return static_cast<std::int32_t>(fText.size()); }
     std::int32_t Pin(std::int32_t offset) const;
+    // The places for the caret after and before an offset: one byte on, or
+    // over a whole character of a name.
+    std::int32_t Next(std::int32_t offset) const;
+    std::int32_t Previous(std::int32_t offset) const;
     void Changed();
     void MoveCaret(std::int32_t to, bool extend);
     void MoveVertical(int lines, bool extend);
@@ -108,6 +122,7 @@ private:
 
     bool fMultiLine;
     CEditTextLayout::TCharWidth fCharWidth;
+    CEditTextLayout::TNameCharWidth fNameCharWidth; // set while the text is a name
     int fWrapWidth = 0;
     CEditTextLayout fLayout;
     std::string fText;

@@ -43,30 +43,49 @@ CFontFace::~CFontFace()
 const CFontFace::SGlyph& CFontFace::Glyph(std::uint8_t macRoman)
 {
     std::unique_ptr<SGlyph>& slot = fGlyphs[macRoman];
-    if (slot)
-        return *slot;
-    slot = std::make_unique<SGlyph>();
-    const FT_UInt index = FT_Get_Char_Index(fFace, FT_ULong(CMacRoman::ToUnicode(macRoman)));
+    if (!slot)
+    {
+        slot = std::make_unique<SGlyph>();
+        Render(CMacRoman::ToUnicode(macRoman), *slot);
+    }
+    return *slot;
+}
+
+const CFontFace::SGlyph& CFontFace::CodePointGlyph(char32_t c)
+{
+    if (c < 0x80)
+        return Glyph(static_cast<std::uint8_t>(c));
+    std::unique_ptr<SGlyph>& slot = fOtherGlyphs[c];
+    if (!slot)
+    {
+        slot = std::make_unique<SGlyph>();
+        Render(c, *slot);
+    }
+    return *slot;
+}
+
+void CFontFace::Render(char32_t c, SGlyph& glyph)
+{
+    const FT_UInt index = FT_Get_Char_Index(fFace, FT_ULong(c));
     if (FT_Load_Glyph(fFace, index, FT_LOAD_DEFAULT) != 0)
-        return *slot;
+        return;
     FT_GlyphSlot g = fFace->glyph;
     if (fBold)
         FT_GlyphSlot_Embolden(g);
     if (fItalic)
         FT_GlyphSlot_Oblique(g);
-    slot->advance = int((g->advance.x + 32) >> 6);
+    glyph.advance = int((g->advance.x + 32) >> 6);
     if (FT_Render_Glyph(g, FT_RENDER_MODE_NORMAL) != 0)
-        return *slot;
+        return;
     const FT_Bitmap& b = g->bitmap;
-    slot->left = g->bitmap_left;
-    slot->top = g->bitmap_top;
-    slot->width = int(b.width);
-    slot->rows = int(b.rows);
-    slot->coverage.resize(std::size_t(b.width) * b.rows);
+    glyph.left = g->bitmap_left;
+    glyph.top = g->bitmap_top;
+    glyph.width = int(b.width);
+    glyph.rows = int(b.rows);
+    glyph.coverage.resize(std::size_t(b.width) * b.rows);
     for (unsigned y = 0; y < b.rows; ++y)
         for (unsigned x = 0; x < b.width; ++x)
-            slot->coverage[std::size_t(y) * b.width + x] = b.buffer[long(y) * b.pitch + x];
-    return *slot;
+            glyph.coverage[std::size_t(y) * b.width + x] = b.buffer[long(y) * b.pitch + x];
 }
 
 } // namespace NSPlatform

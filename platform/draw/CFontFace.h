@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct FT_LibraryRec_;
@@ -15,8 +16,9 @@ namespace NSPlatform
 {
 
 // One font file at one pixel size and one synthesised style (bold, italic),
-// with the rendered glyphs of the 256 Mac Roman characters cached on first
-// use. Owned by CFontCache. Main thread only.
+// with the rendered glyphs of the 256 Mac Roman characters, and of the other
+// code points that names drew, cached on first use. Owned by CFontCache.
+// Main thread only.
 class CFontFace
 {
 public:
@@ -41,13 +43,18 @@ public:
     // The glyph of a Mac Roman character; a character the font lacks gives
     // the font's missing-glyph box.
     const SGlyph& Glyph(std::uint8_t macRoman);
+    // The glyph of a Unicode code point, likewise.
+    const SGlyph& CodePointGlyph(char32_t c);
 
 private:
+    void Render(char32_t c, SGlyph& glyph);
+
     FT_FaceRec_* fFace = nullptr;
     bool fBold;
     bool fItalic;
     SFontMetrics fMetrics;
     std::array<std::unique_ptr<SGlyph>, 256> fGlyphs;
+    std::unordered_map<char32_t, std::unique_ptr<SGlyph>> fOtherGlyphs;
 };
 
 } // namespace NSPlatform

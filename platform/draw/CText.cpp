@@ -1,6 +1,7 @@
 #include "platform/draw/CText.h"
 
 #include "platform/draw/CFontCache.h"
+#include "platform/draw/CNameText.h"
 #include "platform/draw/CPixel.h"
 #include "platform/draw/CRaster.h"
 
@@ -19,14 +20,35 @@ CText::TObserver& Observer()
     return observer;
 }
 
+// How the bytes of a line are read: one Mac Roman character each, or the
+// characters of a name (CNameText).
+enum class EBytes
+{
+    kMacRoman,
+    kName
+};
+
+// Calls f with the glyph of each character of the line, in order.
+template <class F> void ForEachGlyph(CFontFace& face, std::string_view text, EBytes bytes, F&& f)
+{
+    if (bytes == EBytes::kMacRoman)
+    {
+        for (char ch : text)
+            f(face.Glyph(static_cast<std::uint8_t>(ch)));
+        return;
+    }
+    for (std::size_t at = 0; at < text.size(); at += CNameText::CharLength(text, at))
+        f(face.CodePointGlyph(CNameText::CharAt(text, at)));
+}
+
 // The box the line's ink covers from the pen at (x, y), unclipped.
-SPixelRect InkOf(CFontFace& face, int x, int y, std::string_view text)
+SPixelRect InkOf(CFontFace& face, int x, int y, std::string_view text,
+                 EBytes bytes = EBytes::kMacRoman)
 {
     SPixelRect ink{};
     bool any = false;
-    for (char ch : text)
+    ForEachGlyph(face, text, bytes, [&](const CFontFace::SGlyph& g)
     {
-        const CFontFace::SGlyph& g = face.Glyph(static_cast<std::uint8_t>(ch));
         if (g.width > 0 && g.rows > 0)
         {
             const SPixelRect box{x + g.left, y - g.top, x + g.left + g.width, y - g.top + g.rows};
@@ -36,14 +58,15 @@ SPixelRect InkOf(CFontFace& face, int x, int y, std::string_view text)
             any = true;
         }
         x += g.advance;
-    }
+    });
     return ink;
 }
 
-void Tell(CFontFace& face, int x, int y, std::string_view text, bool cut)
+void Tell(CFontFace& face, int x, int y, std::string_view text, bool cut,
+          EBytes bytes = EBytes::kMacRoman)
 {
     if (Observer())
-        Observer()(STextRun{std::string(text), InkOf(face, x, y, text), cut});
+        Observer()(STextRun{std::string(text), InkOf(face, x, y, text, bytes), cut});
 }
 
 CFontFace& FaceOf(const CPort& port)
@@ -77,7 +100,8 @@ void BlendPixel(CSurface& surface, int x, int y, SColor colour, int coverage)
                   CPixel::SRGB8{mix(old.r, ink.r), mix(old.g, ink.g), mix(old.b, ink.b)});
 }
 
-int DrawLine(CPort& port, const CBandRegion& drawable, int x, int y, std::string_view text)
+int DrawLine(CPort& port, const CBandRegion& drawable, int x, int y, std::string_view text,
+             EBytes bytes = EBytes::kMacRoman)
 {
     CSurface* surface = port.Surface();
     CFontFace& face = FaceOf(port);
@@ -87,16 +111,14 @@ int DrawLine(CPort& port, const CBandRegion& drawable, int x, int y, std::string
     if (state.textMode == ETextMode::kCopy)
     {
         int width = 0;
-        for (char ch : text)
-            width += face.Glyph(static_cast<std::uint8_t>(ch)).advance;
+        ForEachGlyph(face, text, bytes, [&](const CFontFace::SGlyph& g) { width += g.advance; });
         const SPortState saved = state;
         CRaster::EraseRect(port, SPixelRect{x, y - m.ascent, x + width, y + m.descent});
         port.SetState(saved);
     }
     const int ox = port.OriginX(), oy = port.OriginY();
-    for (char ch : text)
+    ForEachGlyph(face, text, bytes, [&](const CFontFace::SGlyph& g)
     {
-        const CFontFace::SGlyph& g = face.Glyph(static_cast<std::uint8_t>(ch));
         if (surface && g.width > 0)
         {
             const int gx = x + g.left - ox, gy = y - g.top - oy;
@@ -112,7 +134,7 @@ int DrawLine(CPort& port, const CBandRegion& drawable, int x, int y, std::string
                 });
         }
         x += g.advance;
-    }
+    });
     if ((state.face & 4) && surface && x > startX)
     {
         // Underline: one pixel below the baseline, within the descent.
@@ -141,6 +163,21 @@ int CText::Width(const CPort& port, std::string_view text)
     for (char ch : text)
         width += face.Glyph(static_cast<std::uint8_t>(ch)).advance;
     return width;
+}
+
+int CText::NameWidth(const CPort& port, std::string_view name)
+{
+    CFontFace& face = FaceOf(port);
+    int width = 0;
+    ForEachGlyph(face, name, EBytes::kName,
+                 [&](const CFontFace::SGlyph& g) { width += g.advance; });
+    return width;
+}
+
+int CText::DrawName(CPort& port, int x, int y, std::string_view name)
+{
+    Tell(FaceOf(port), x, y, name, false, EBytes::kName);
+    return DrawLine(port, port.DrawableArea(), x, y, name, EBytes::kName);
 }
 
 void CText::SetObserver(TObserver observer)

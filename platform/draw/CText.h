@@ -31,6 +31,13 @@ public:
     // height is ascent + descent + leading; nothing leaves rect.
     static void DrawWrapped(CPort& port, const SPixelRect& rect, std::string_view text);
 
+    // A file or folder name as the file system gives it (CNameText), read
+    // as its characters rather than as Mac Roman: its width, and the name
+    // drawn on one line as Draw draws. A character the font lacks shows the
+    // font's missing-glyph box; the observer is told the name's own bytes.
+    static int NameWidth(const CPort& port, std::string_view name);
+    static int DrawName(CPort& port, int x, int y, std::string_view name);
+
     // Told every line that Draw and DrawWrapped set, before it is drawn:
     // checks that labels fit where they are drawn install one around the
     // drawing they look at. None by default; an empty function removes it.

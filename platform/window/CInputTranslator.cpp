@@ -1,6 +1,7 @@
 #include "platform/window/CInputTranslator.h"
 
 #include "platform/draw/CMacRoman.h"
+#include "platform/draw/CNameText.h"
 #include "platform/window/CKeyTable.h"
 
 namespace NSPlatform
@@ -9,6 +10,13 @@ namespace NSPlatform
 namespace
 {
 constexpr std::uint16_t kTabKey = 43;
+
+// The code point a key's Mac Roman character types; 0 for an editing or
+// control key's code.
+char32_t TypedUnicode(std::uint8_t character)
+{
+    return character < 0x20 || character == 0x7F ? 0 : CMacRoman::ToUnicode(character);
+}
 } // namespace
 
 std::uint16_t CInputTranslator::EdgeModifiers(std::uint8_t physical)
@@ -126,6 +134,7 @@ void CInputTranslator::Key(const SInputEvent& in, std::uint32_t when, CEventQueu
         return;
     const std::uint8_t slot = static_cast<std::uint8_t>(in.key);
     std::uint8_t character = 0;
+    char32_t unicode = 0;
     if (in.pressed && !in.repeat)
     {
         const std::string mac = CMacRoman::FromUtf8(in.text);
@@ -133,14 +142,20 @@ void CInputTranslator::Key(const SInputEvent& in, std::uint32_t when, CEventQueu
                         ? static_cast<std::uint8_t>(mac[0])
                         : CKeyTable::FallbackCharacter(in.key, (fPhysical & kInputShift) != 0,
                                                        (fPhysical & kInputCapsLock) != 0);
+        unicode = !in.text.empty() ? CNameText::CharAt(in.text, 0) : TypedUnicode(character);
         fKeyCharacter[slot] = character;
+        fKeyUnicode[slot] = unicode;
     }
     else
     {
         character = fKeyCharacter[slot];
+        unicode = fKeyUnicode[slot];
         if (!character)
+        {
             character = CKeyTable::FallbackCharacter(in.key, (fPhysical & kInputShift) != 0,
                                                      (fPhysical & kInputCapsLock) != 0);
+            unicode = TypedUnicode(character);
+        }
     }
     const EEventKind what = !in.pressed ? EEventKind::kKeyUp
                             : in.repeat ? EEventKind::kAutoKey
@@ -151,18 +166,31 @@ void CInputTranslator::Key(const SInputEvent& in, std::uint32_t when, CEventQueu
     if (in.key == kTabKey && (r.modifiers & kCommandKey))
         r.modifiers = static_cast<std::uint16_t>((r.modifiers & ~kCommandKey) | kControlKey);
     r.message = std::uint32_t(CKeyTable::KeyCode(in.key)) << 8 | character;
+    r.unicode = unicode;
     queue.Push(r);
 }
 
 void CInputTranslator::Text(const SInputEvent& in, std::uint32_t when, CEventQueue& queue)
 {
-    // Text without a key (an input method): each character goes down and up.
-    for (const char c : CMacRoman::FromUtf8(in.text))
+    // Text without a key (an input method): each character goes down and up,
+    // in Mac Roman (an LF, a CR and a CR LF each as one CR) and as itself.
+    const std::string_view text = in.text;
+    for (std::size_t at = 0; at < text.size();)
     {
+        const std::size_t length = CNameText::CharLength(text, at);
+        char32_t unicode = CNameText::CharAt(text, at);
+        if (unicode == '\r' && at + 1 < text.size() && text[at + 1] == '\n')
+            ++at;
+        at += length;
+        if (unicode == '\n')
+            unicode = '\r';
+        const std::string mac = CMacRoman::FromUtf8(CNameText::Encode(unicode));
         for (const EEventKind what : {EEventKind::kKeyDown, EEventKind::kKeyUp})
         {
             SEventRecord r = Record(what, nullptr, when);
-            r.message = std::uint32_t(CKeyTable::kNoKeyCode) << 8 | static_cast<std::uint8_t>(c);
+            r.message = std::uint32_t(CKeyTable::kNoKeyCode) << 8 |
+                        static_cast<std::uint8_t>(mac.empty() ? '?' : mac[0]);
+            r.unicode = unicode;
             queue.Push(r);
         }
     }

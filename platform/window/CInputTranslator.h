@@ -52,6 +52,7 @@ private:
     // The character each key gave when it went down, for its auto-key and
     // key-up records (text comes with the key-down only).
     std::array<std::uint8_t, 256> fKeyCharacter{};
+    std::array<char32_t, 256> fKeyUnicode{};
 };
 
 } // namespace NSPlatform

@@ -140,6 +140,10 @@ public:
     // ---- Clipboard (text, Mac Roman with CR line ends inside)
     void SetClipboardText(std::string_view macRoman);
     std::string ClipboardText() const;
+    // The clipboard's text as the desktop holds it (UTF-8), for a file or
+    // folder name, which is kept as it is.
+    void SetClipboardUtf8(const std::string& utf8) { PlatformSetClipboard(utf8); }
+    std::string ClipboardUtf8() const { return PlatformClipboard(); }
 
     // ---- Bell
     // Rings the desktop's bell once (the system beep); a desktop without one

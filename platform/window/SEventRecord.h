@@ -48,6 +48,9 @@ constexpr std::uint32_t kModifierKeyMessage = 0xF000;
 //   `when`:    ticks (1/60 s) of the current clock when the event was made.
 //   `where`:   the mouse position in global coordinates.
 //   `modifiers`: the modifier word at the event.
+//   `unicode`: key events: the character typed, as a Unicode code point (the
+//              one `message` carries in Mac Roman, or '?' where Mac Roman
+//              has none); 0 for a key that types nothing.
 //   `window`:  the window concerned (mouse events over a window, update,
 //              activate, wheel, window changes), else null. Observed: the
 //              window system removes queued events of a window that goes.
@@ -63,6 +66,7 @@ struct SEventRecord
     SPoint motion;               // kMouseDrag: raw movement (v down, h right)
     EWindowChange windowChange = EWindowChange::kNone;
     std::uint32_t highLevelID = 0;
+    char32_t unicode = 0;
 
     std::uint8_t KeyCode() const { return static_cast<std::uint8_t>(message >> 8); }
     std::uint8_t Character() const { return static_cast<std::uint8_t>(message); }

@@ -5,7 +5,6 @@
 #include "portable/File/CPatchFilePort.h"
 
 #include "Vostrane/Core/files/CFileSpec.h"
-#include "platform/draw/CMacRoman.h"
 #include "portable/File/CPatchFile.h"
 #include "portable/File/CPerformanceFile.h"
 #include "portable/File/CPrefManager.h"
@@ -58,9 +57,8 @@ void CPatchFilePort::LoadComplete(NSVostrane::CFileSpec const& file)
     case CFileData::kFileTypeNone:
         throw XFileBase(XFileBase::kUnsupportedVersion, "Unsupported file version");
     }
-    // The recent files name a document by its absolute path, in the
-    // editor's own text form.
+    // The recent files name a document by its absolute path as the file
+    // system gives it, so that it opens again whatever its script.
     if (CPrefManager::gPrefManager != nullptr)
-        CPrefManager::gPrefManager->AddRecentFileName(
-            NSPlatform::CMacRoman::FromUtf8(file.GetSpec().Path()), 0, 0);
+        CPrefManager::gPrefManager->AddRecentFileName(file.GetSpec().Path(), 0, 0);
 }

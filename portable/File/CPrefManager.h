@@ -31,7 +31,9 @@ class CDirSpec;
 // mode to the options the panels' controls follow; reading the file pushes
 // the same way, and the second-click flag to the same options.
 //
-// Recent files hold a document's absolute path (Mac Roman) as the name; the
+// Recent files hold a document's absolute path as the name, byte for byte as
+// the file system gives it (as does the browser's folder), so that a name in
+// any script opens again after a restart; the
 // two ids of the file's line layout are written as 0 and ignored on reading.
 // Main thread only.
 class CPrefManager : public CFileManager2

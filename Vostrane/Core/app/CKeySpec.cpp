@@ -204,7 +204,7 @@ CKeySpec::CKeySpec(const NSPlatform::SEventRecord& event)
     : fTimestamp(static_cast<u32>(CTimer::TicksToMS(static_cast<s32>(event.when)))),
       fModifiers(static_cast<s16>(event.modifiers)),
       fVirtualKey(MacKeyToVirtual(static_cast<u16>(event.message))), fASCII(event.Character()),
-      fMacMessage(static_cast<u16>(event.message)), fMacModifiers(event.modifiers)
+      fCharacter(event.unicode), fMacMessage(static_cast<u16>(event.message)), fMacModifiers(event.modifiers)
 {
     switch (event.what)
     {

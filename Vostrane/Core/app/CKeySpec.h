@@ -157,6 +157,9 @@ public:
     EVirtualKey fVirtualKey = kUnknownKey;
     EState fState = kDown;
     u8 fASCII = 0;
+    // The character typed, as a Unicode code point (the one fASCII holds in
+    // Mac Roman, or one Mac Roman lacks); 0 for a key that types nothing.
+    char32_t fCharacter = 0;
     u16 fMacMessage = 0;   // key code << 8 | character
     u16 fMacModifiers = 0; // the platform's modifier word
 };

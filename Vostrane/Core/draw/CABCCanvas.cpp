@@ -199,6 +199,39 @@ s16 CABCCanvas::GetTextWidth(const char* text, const CFontSpec& spec)
     }
 }
 
+void CABCCanvas::DrawName(s16 x, s16 y, std::string_view name, const CFontSpec& spec,
+                          const CRGBColor& colour)
+{
+    if (!fProxy || !fProxy->GetSuperPort().GetPort())
+        return;
+    LatchAndFocus(colour, spec);
+    try
+    {
+        NSPlatform::CText::DrawName(*fProxy->GetSuperPort().GetPort(), x, y, name);
+    }
+    catch (const NSPlatform::XDrawError&)
+    {
+        // A font file that cannot be read draws nothing.
+    }
+}
+
+s16 CABCCanvas::GetNameWidth(std::string_view name, const CFontSpec& spec)
+{
+    if (!fProxy || !fProxy->GetSuperPort().GetPort())
+        return 0;
+    fProxy->MacLatchFont(spec);
+    fProxy->MakePortCurrent();
+    try
+    {
+        return static_cast<s16>(
+            NSPlatform::CText::NameWidth(*fProxy->GetSuperPort().GetPort(), name));
+    }
+    catch (const NSPlatform::XDrawError&)
+    {
+        return 0;
+    }
+}
+
 s16 CABCCanvas::GetTextHeight(const CFontSpec& spec) const
 {
     if (!fProxy)

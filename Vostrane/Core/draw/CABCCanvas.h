@@ -6,6 +6,8 @@
 #include "Vostrane/Core/geometry/CLocalRect.h"
 #include "Vostrane/Core/support/IntTypes.h"
 
+#include <string_view>
+
 namespace NSVostrane
 {
 
@@ -57,6 +59,11 @@ public:
     void DrawWrappedText(CLocalRect rect, const char* text, const CFontSpec& spec,
                          const CRGBColor& colour);
     s16 GetTextWidth(const char* text, const CFontSpec& spec);
+    // A file or folder name as the file system gives it (not Mac Roman),
+    // drawn and measured by its characters: see NSPlatform::CText::DrawName.
+    void DrawName(s16 x, s16 y, std::string_view name, const CFontSpec& spec,
+                  const CRGBColor& colour);
+    s16 GetNameWidth(std::string_view name, const CFontSpec& spec);
     // Ascent + descent.
     s16 GetTextHeight(const CFontSpec& spec) const;
     // Ascent.

@@ -4,6 +4,7 @@
 #include "Vostrane/Core/controls/CPushButtonView.h"
 #include "Vostrane/Core/filedialogs/CFileListView.h"
 #include "Vostrane/Core/filedialogs/CFileNameFieldView.h"
+#include "Vostrane/Core/filedialogs/CFolderPathView.h"
 #include "Vostrane/Core/filedialogs/CNavCustomAreaView.h"
 #include "Vostrane/Core/files/CFileInfo.h"
 #include "Vostrane/Core/files/CMemoryMedia.h"
@@ -230,7 +231,7 @@ CFileDialogWindow::CFileDialogWindow(const SSetup& setup, SOutcome* outcome,
         {
             // Nothing to show, but the user can still go up from there.
             fFolderPath = startFolder;
-            fPathLine->SetString(CMacRoman::FromUtf8(fFolderPath).c_str());
+            fPathLine->SetPath(fFolderPath);
             UpdateConfirmButton();
         }
         PrimeAtSuggestedCenterPositionClient(width, height);
@@ -238,7 +239,7 @@ CFileDialogWindow::CFileDialogWindow(const SSetup& setup, SOutcome* outcome,
         {
             // Focused first: taking the focus selects the whole text.
             fNameField->SetFocus();
-            const std::string& name = fSetup.fSavedFileName;
+            const std::string name = CMacRoman::ToUtf8(fSetup.fSavedFileName);
             const bool keepExtension = (fSetup.fOptionFlags & kPreserveSaveFileExtension) != 0;
             fNameField->SetText(name, 0, SelectionEndOfName(name, keepExtension));
         }
@@ -272,7 +273,7 @@ void CFileDialogWindow::Build()
     CGroupView* root = fBackground.get();
     fPrompt = std::make_unique<CStaticTextView>(root, fSetup.fMessage.c_str());
     fUp = std::make_unique<CPushButtonView>(root, "Up");
-    fPathLine = std::make_unique<CStaticTextView>(root, "");
+    fPathLine = std::make_unique<CFolderPathView>(root);
     if (fSetup.fKind == EKind::kPutFile)
     {
         fNameLabel = std::make_unique<CStaticTextView>(root, "Name:");
@@ -487,7 +488,7 @@ bool CFileDialogWindow::ShowFolder(const std::string& path)
     }
     std::sort(entries.begin(), entries.end(), ComesBefore);
     fList->SetEntries(std::move(entries));
-    fPathLine->SetString(CMacRoman::FromUtf8(fFolderPath).c_str());
+    fPathLine->SetPath(fFolderPath);
     fReplaceName.clear();
     if (previous != fFolderPath)
         SetMessage("");
@@ -566,8 +567,7 @@ void CFileDialogWindow::SelectionChanged()
     // In a save, a file chosen in the list lends its name.
     if (fNameField && entry != nullptr && !entry->fIsFolder)
     {
-        const std::string shown = CMacRoman::FromUtf8(entry->fName);
-        fNameField->SetText(shown, 0, static_cast<s32>(shown.size()));
+        fNameField->SetText(entry->fName, 0, static_cast<s32>(entry->fName.size()));
     }
     UpdateConfirmButton();
 }
@@ -627,7 +627,7 @@ void CFileDialogWindow::Confirm()
 
 void CFileDialogWindow::ConfirmSave()
 {
-    const std::string name = CMacRoman::ToUtf8(fNameField->GetText());
+    const std::string name = fNameField->GetText();
     if (const std::optional<std::string> refusal = RefusalOfName(name))
     {
         SetMessage(*refusal);

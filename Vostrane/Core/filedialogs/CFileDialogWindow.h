@@ -44,13 +44,15 @@
 // confirmation; an existing folder is never a save target. A folder that
 // cannot be read leaves the dialog where it was, with a message.
 //
-// Text shown is Mac Roman; file names stay as the file system has them
-// (UTF-8 bytes). Main thread only.
+// Text shown is Mac Roman; file and folder names stay as the file system
+// has them (bytes, UTF-8 where they were written so), in the list, the
+// folder's path line and the name field alike. Main thread only.
 namespace NSVostrane
 {
 
 class CFileInfo;
 class CFileListView;
+class CFolderPathView;
 class CFileNameFieldView;
 class CNavCustomAreaView;
 class CPushButtonView;
@@ -215,7 +217,7 @@ private:
     std::unique_ptr<CSolidColorGroupView> fBackground;
     std::unique_ptr<CStaticTextView> fPrompt;
     std::unique_ptr<CPushButtonView> fUp;
-    std::unique_ptr<CStaticTextView> fPathLine;
+    std::unique_ptr<CFolderPathView> fPathLine;
     std::unique_ptr<CStaticTextView> fNameLabel;
     std::unique_ptr<CFileNameFieldView> fNameField;
     std::unique_ptr<CFileListView> fList;

@@ -4,7 +4,7 @@
 #include "Vostrane/Core/controls/CScrollBarView.h"
 #include "Vostrane/Core/draw/CCanvas.h"
 #include "Vostrane/Core/filedialogs/CFileListScrollBar.h"
-#include "platform/draw/CMacRoman.h"
+#include "platform/draw/CNameText.h"
 
 #include <algorithm>
 
@@ -17,17 +17,22 @@ namespace
 const CRGBColor kSelectedBack(0x3333, 0x6666, 0xCCCC);
 const CRGBColor kFrameColour(0x8080, 0x8080, 0x8080);
 const CRGBColor kGreyText(0x9999, 0x9999, 0x9999);
-// The horizontal ellipsis in Mac Roman.
-constexpr char kEllipsis[] = "\xC9";
+// The horizontal ellipsis, as a name's character.
+constexpr char kEllipsis[] = "\xE2\x80\xA6";
 
-// Cuts the text with an ellipsis until it fits the width.
-std::string FitText(CCanvas& canvas, std::string text, const CFontSpec& font, s16 width)
+// Cuts the name by whole characters, with an ellipsis, until it fits the
+// width.
+std::string FitName(CCanvas& canvas, const std::string& name, const CFontSpec& font, s16 width)
 {
-    if (canvas.GetTextWidth(text.c_str(), font) <= width)
-        return text;
-    while (!text.empty() && canvas.GetTextWidth((text + kEllipsis).c_str(), font) > width)
-        text.pop_back();
-    return text + kEllipsis;
+    if (canvas.GetNameWidth(name, font) <= width)
+        return name;
+    std::vector<std::size_t> ends;
+    for (std::size_t at = 0; at < name.size(); at += NSPlatform::CNameText::CharLength(name, at))
+        ends.push_back(at);
+    while (!ends.empty() &&
+           canvas.GetNameWidth(name.substr(0, ends.back()) + kEllipsis, font) > width)
+        ends.pop_back();
+    return name.substr(0, ends.empty() ? 0 : ends.back()) + kEllipsis;
 }
 
 } // namespace
@@ -196,9 +201,13 @@ void CFileListView::Draw()
         CLocalRect text = row;
         text.fLeft = static_cast<s16>(text.fLeft + 4);
         text.fRight = static_cast<s16>(text.fRight - markWidth - 4);
-        const std::string shown =
-            FitText(canvas, NSPlatform::CMacRoman::FromUtf8(entry.fName), font, text.GetWidth());
-        canvas.DrawTextAtLeftMiddle(&text, shown.c_str(), font, ink);
+        // The name as the file system gives it, in any script.
+        const std::string shown = FitName(canvas, entry.fName, font, text.GetWidth());
+        CLocalRect line(text.fLeft, 0, text.fRight, canvas.GetTextHeight(font));
+        line.CenterVertically(text);
+        canvas.DrawName(static_cast<s16>(text.fLeft + 2),
+                        static_cast<s16>(line.fTop + canvas.GetTextBaseline(font)), shown, font,
+                        ink);
         if (entry.fIsFolder)
         {
             // A small triangle pointing right: the row opens a folder.

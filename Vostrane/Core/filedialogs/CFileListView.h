@@ -13,8 +13,8 @@
 // The list never calls its dialog: a click that changes the selection and a
 // double-click on a selectable row each offer a one-shot request and run the
 // setup cycle, in which the dialog reads them (see CControlView).
-// Names are kept as the file system has them (UTF-8 bytes) and shown in Mac
-// Roman. Main thread only.
+// Names are kept and shown as the file system has them (CNameText), in any
+// script. Main thread only.
 namespace NSVostrane
 {
 

@@ -22,17 +22,19 @@ CFileNameFieldView::CFileNameFieldView(CGroupView* parent) : CNativeControlView(
 {
     *GetRectPtr() = CLocalRect(-100, -22, 0, 0);
     CreateNative(kEditTextProc, "", GetRect(), 0, 0, 0);
+    if (NSPlatform::CEditTextControl* field = EditText(GetNativeControl()))
+        field->HoldName();
     SetCanHaveFocus(true);
     AddToEndOfTabOrder();
 }
 
-void CFileNameFieldView::SetText(const std::string& macRoman, s32 selectionStart, s32 selectionEnd)
+void CFileNameFieldView::SetText(const std::string& name, s32 selectionStart, s32 selectionEnd)
 {
     NSPlatform::CEditTextControl* field = EditText(GetNativeControl());
     if (field == nullptr)
         return;
     CMacControlState state(this);
-    field->SetText(macRoman);
+    field->SetText(name);
     field->SetSelection(selectionStart, selectionEnd);
 }
 
@@ -78,7 +80,7 @@ void CFileNameFieldView::HandleKeyDownUp(const CKeySpec* key)
         }
         return;
     }
-    if (field->EditKey(key->fASCII, key->fMacModifiers))
+    if (field->EditKey(key->fASCII, key->fMacModifiers, key->fCharacter))
         return;
     CNativeControlView::HandleKeyDownUp(key);
 }

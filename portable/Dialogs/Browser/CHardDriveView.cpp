@@ -40,6 +40,7 @@ bool DiskOrder(const CABCLVItem& a, const CABCLVItem& b)
 
 CHardDriveView::CHardDriveView(NSVostrane::CGroupView* parent) : CListView(parent, false)
 {
+    TakeCaptionsAsNames();
     fDocumentTypes.RegisterType("VXP5", ".vxp");
     fDocumentTypes.RegisterType("VXF5", ".vxf");
     Refill();

@@ -19,7 +19,8 @@ class CHDViewItem;
 // editor documents (patches ".vxp"/"VXP5", performances ".vxf"/"VXF5"), or
 // with "Show all Files" every file; hidden entries never. Folders come
 // first, then files, each group in name order without case; the first row
-// is selected after every scan.
+// is selected after every scan. Rows show the names as the file system
+// gives them, in any script.
 //
 // A scan reads the whole folder at once but makes only the first rows (more
 // than the tallest browser shows) at once; the rest are made in later idle

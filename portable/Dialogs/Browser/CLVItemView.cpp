@@ -76,7 +76,9 @@ void CLVItemView::DrawExceptSubViews()
         canvas.DrawIcon(icon, fSystemIcon, fSelected);
 
     const NSVostrane::CFontSpec& font = CListView::kListViewFont;
-    const s16 width = canvas.GetTextWidth(fCaption.c_str(), font);
+    const bool name = fList.CaptionsAreNames();
+    const s16 width =
+        name ? canvas.GetNameWidth(fCaption, font) : canvas.GetTextWidth(fCaption.c_str(), font);
     CLocalRect box(static_cast<s16>(row.fLeft + kCaptionLeft),
                    static_cast<s16>(row.fTop + kCaptionTop), 0, row.fBottom);
     box.fRight = static_cast<s16>(box.fLeft + width + 2);
@@ -87,6 +89,9 @@ void CLVItemView::DrawExceptSubViews()
         text = NSVostrane::CRGBColor::kWhite;
     }
     box.Shrink(1);
-    canvas.DrawText(box.fLeft, static_cast<s16>(box.fTop + canvas.GetTextBaseline(font) - 1),
-                    fCaption.c_str(), font, text);
+    const s16 baseline = static_cast<s16>(box.fTop + canvas.GetTextBaseline(font) - 1);
+    if (name)
+        canvas.DrawName(box.fLeft, baseline, fCaption, font, text);
+    else
+        canvas.DrawText(box.fLeft, baseline, fCaption.c_str(), font, text);
 }

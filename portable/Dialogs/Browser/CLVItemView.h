@@ -9,7 +9,8 @@
 class CListView;
 
 // One row of a CListView, 17 pixels high on white: an icon and a caption,
-// the caption boxed in black when the row is selected. Clicks, double
+// the caption boxed in black when the row is selected (drawn as a name where
+// the list's captions are names). Clicks, double
 // clicks and context menus go to the list, which decides what they mean.
 // The list makes and owns its rows. Main thread only.
 class CLVItemView : public NSVostrane::CSolidColorGroupView

@@ -98,7 +98,14 @@ public:
     void DoContextMenu(const NSVostrane::CLocalPoint& point) override;
     void PositionSubViews() override;
 
+    // Whether the captions are file and folder names as the file system
+    // gives them (drawn in any script), rather than Mac Roman text.
+    bool CaptionsAreNames() const { return fCaptionsAreNames; }
+
 protected:
+    // The list's captions are names (see CaptionsAreNames).
+    void TakeCaptionsAsNames() { fCaptionsAreNames = true; }
+
     // ---- The hooks of a derived list
     virtual bool IsSingleSelectionItem(const CABCLVItem&) const { return false; }
     virtual void ItemClickedAction(CABCLVItem*) {}
@@ -131,5 +138,6 @@ private:
     std::vector<CLVItemView*> fSelection;
     NSVostrane::s32 fListHeight = 0;
     bool fMultipleSelection;
+    bool fCaptionsAreNames = false;
     CABCLVItem* fAnchor = nullptr;
 };

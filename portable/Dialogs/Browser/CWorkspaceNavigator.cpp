@@ -32,14 +32,7 @@ std::vector<std::string> MediaFolders()
 
 void CWorkspaceNavigator::GetDisplayName(std::string& name) const
 {
-    if (fCurrent.fName.empty())
-    {
-        name = fCurrent.fFolder;
-        return;
-    }
-    char text[NSVostrane::CFileSpec::kMaxNameLength + 1];
-    GetFileSpec(fCurrent).GetFileNameWithExtension(text);
-    name = text;
+    name = fCurrent.fName.empty() ? fCurrent.fFolder : fCurrent.fName;
 }
 
 NSVostrane::CFileSpec CWorkspaceNavigator::GetFileSpec(const CWNSpec& spec)

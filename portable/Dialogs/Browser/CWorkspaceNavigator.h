@@ -50,9 +50,9 @@ public:
     NSVostrane::u32 GetCreator() const { return fCreator; }
     const CWNSpec& GetCurrentSpec() const { return fCurrent; }
 
-    // The current entry's name as the list shows it: Mac Roman, "?" for a
-    // letter Mac Roman lacks (the entry keeps its native name); "/" for the
-    // root folder.
+    // The current entry's name as the list shows it: the name as the file
+    // system gives it, in any script (CNameText); a volume's or the root
+    // folder's path.
     void GetDisplayName(std::string& name) const;
     // A file spec of the entry; XBadFormat for the root folder, which has no
     // leaf name.

@@ -10,7 +10,6 @@
 // finds the document among the recent files of the preferences the editor
 // wrote. Exit status 0 on success; every failure says what it missed.
 
-#include "platform/draw/CMacRoman.h"
 #include "platform/draw/CSurface.h"
 #include "portable/File/CPrefManager.h"
 #include "tests/editor/xvfb/WritePatchDocument.h"
@@ -118,9 +117,9 @@ std::string CheckRecentFiles(const std::string& configHome, const std::string& d
     const std::size_t section = text.find("Recent Files");
     if (section == std::string::npos)
         return "the preferences have no recent files";
-    // The file names documents by their absolute paths in the editor's own
-    // text.
-    if (text.find(NSPlatform::CMacRoman::FromUtf8(document), section) == std::string::npos)
+    // The file names documents by their absolute paths as the file system
+    // gives them.
+    if (text.find(document, section) == std::string::npos)
         return "the recent files do not list " + document;
     return {};
 }

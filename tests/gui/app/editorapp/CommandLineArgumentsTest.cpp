@@ -6,7 +6,6 @@
 
 #include "Vostrane/Core/app/AppleEventHandlers.h"
 #include "Vostrane/Core/support/CScopeExit.h"
-#include "platform/draw/CMacRoman.h"
 #include "platform/process/CAppleEventQueue.h"
 #include "portable/File/CPatchFile.h"
 #include "portable/File/CPatchFilePort.h"
@@ -26,7 +25,6 @@ namespace NSEditorAppTest
 namespace
 {
 
-using NSPlatform::CMacRoman;
 
 class CommandLineArgumentsTest : public EditorAppFixture
 {
@@ -127,8 +125,7 @@ TEST_F(CommandLineArgumentsTest, DotsNameTheirFoldersAndOnlyWhatCannotOpenIsRefu
         const std::vector<std::string> recent = RecentFiles();
         ASSERT_GE(recent.size(), c.fOpened.size());
         for (std::size_t i = 0; i < c.fOpened.size(); ++i)
-            EXPECT_EQ(recent[c.fOpened.size() - 1 - i],
-                      CMacRoman::FromUtf8(docs + "/" + c.fOpened[i]));
+            EXPECT_EQ(recent[c.fOpened.size() - 1 - i], docs + "/" + c.fOpened[i]);
         std::string expected;
         for (std::string const& line : c.fRefused)
             expected += line + "\n";

@@ -78,7 +78,7 @@ TEST_F(EditorEndToEndTest, ADocumentIsOpenedEditedUndoneRedoneSavedClosedReopene
 
     // ---- Saved as a new document through the save dialog, which opens in
     // the home folder (no dialog was shown before)
-    NameInSaveDialogs("B\x8Asse 2.vxp");
+    NameInSaveDialogs("B\xC3\xA4sse 2.vxp");
     Command(Cmd::kSaveAs);
     EXPECT_EQ(fDialogsShown, 1);
     const std::string saved = fDocuments.File("B\xC3\xA4sse 2.vxp");

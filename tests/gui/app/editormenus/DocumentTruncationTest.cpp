@@ -5,7 +5,6 @@
 
 #include "Vostrane/Core/app/AppleEventHandlers.h"
 #include "gui/app/EditorMenuCommands.h"
-#include "platform/draw/CMacRoman.h"
 #include "platform/process/CAppleEventQueue.h"
 #include "portable/File/CPrefManager.h"
 #include "portable/Patch/managers/CPerformanceManager.h"
@@ -22,7 +21,6 @@ namespace NSEditorMenuTest
 namespace
 {
 
-using NSPlatform::CMacRoman;
 namespace Cmd = NSEditorMenuCommands;
 
 // Loop passes the desktop's requests may take before the test gives up.
@@ -101,7 +99,7 @@ protected:
     }
     void OpenRecent(std::string const& path)
     {
-        CPrefManager::gPrefManager->AddRecentFileName(CMacRoman::FromUtf8(path), 0, 0);
+        CPrefManager::gPrefManager->AddRecentFileName(path, 0, 0);
         Prepare();
         fRecentBefore = RecentFiles();
         Command(Cmd::kRecentFile);
@@ -131,7 +129,7 @@ protected:
 TEST_F(DocumentTruncationTest, EveryWayOfOpeningTellsThatACutDocumentIsCorrupt)
 {
     const std::string earlier = WriteDocument("Earlier.vxp");
-    CPrefManager::gPrefManager->AddRecentFileName(CMacRoman::FromUtf8(earlier), 0, 0);
+    CPrefManager::gPrefManager->AddRecentFileName(earlier, 0, 0);
     const std::string patchBytes = CTempFolder::Read(WriteDocument("Whole.vxp"));
     const std::string performanceBytes = CTempFolder::Read(WritePerformance("Whole.vxf"));
     ASSERT_GT(patchBytes.size(), 200u);

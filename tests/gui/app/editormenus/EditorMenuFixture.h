@@ -140,16 +140,16 @@ protected:
                 ScriptKey(kEscapeUsage, kGiveUp);
             });
     }
-    // Each save dialog is confirmed with that name (Mac Roman, as typed).
-    void NameInSaveDialogs(std::string const& macRomanName)
+    // Each save dialog is confirmed with that name (as the file system takes
+    // it).
+    void NameInSaveDialogs(std::string const& name)
     {
         NSVostrane::CFileDialogWindow::SetUserStandIn(
-            [this, macRomanName](NSVostrane::CFileDialogWindow& dialog)
+            [this, name](NSVostrane::CFileDialogWindow& dialog)
             {
                 ++fDialogsShown;
                 fProposedNames.push_back(dialog.GetNameField()->GetText());
-                dialog.GetNameField()->SetText(macRomanName, 0,
-                                               static_cast<NSVostrane::s32>(macRomanName.size()));
+                dialog.GetNameField()->SetText(name, 0, static_cast<NSVostrane::s32>(name.size()));
                 ScriptKey(kReturnUsage, kKeyStep);
                 ScriptKey(kEscapeUsage, kGiveUp);
             });

@@ -6,7 +6,6 @@
 #include "Vostrane/Core/files/CDirSpec.h"
 #include "gui/app/CEditorApp.h"
 #include "gui/app/EditorMenuCommands.h"
-#include "platform/draw/CMacRoman.h"
 #include "portable/File/CPrefManager.h"
 #include "portable/Patch/managers/CPerformanceManager.h"
 #include "portable/Patch/performance/CPerformance.h"
@@ -22,7 +21,6 @@ namespace NSEditorMenuTest
 namespace
 {
 
-using NSPlatform::CMacRoman;
 
 class EditorMenuTest : public EditorMenuFixture
 {
@@ -311,17 +309,15 @@ TEST_F(EditorMenuTest, OpenChoosesADocumentInTheDialogAndKeepsItsNonAsciiName)
 
     EXPECT_EQ(fDialogsShown, 1);
     EXPECT_EQ(Patches().GetNumberOfPatches(), 1);
-    // The recent files keep the path as the editor's own text ("ä" is 0x8A
-    // in Mac Roman).
-    EXPECT_EQ(RecentFiles(), (std::vector<std::string>{CMacRoman::FromUtf8(path)}));
-    EXPECT_NE(RecentFiles().front().find("B\x8Asse.vxp"), std::string::npos);
+    // The recent files keep the path as the file system gives it.
+    EXPECT_EQ(RecentFiles(), (std::vector<std::string>{path}));
     EXPECT_TRUE(fAnswerer->Shown().empty());
 }
 
 TEST_F(EditorMenuTest, SaveAsWritesTheTopPatchUnderTheNameTypedInTheDialog)
 {
     CPatch* patch = InFront(Patches().CreateEmptyLocalPatch());
-    NameInSaveDialogs("Dr\x9Am Loop.vxp"); // "ö" is 0x9A in Mac Roman
+    NameInSaveDialogs("Dr\xC3\xB6m Loop.vxp");
 
     Command(104);
 
@@ -354,14 +350,14 @@ TEST_F(EditorMenuTest, OpenIntoASlotMakesThatSlotsPatchOfTheTopPerformance)
 TEST_F(EditorMenuTest, ARecentItemOpensItsDocument)
 {
     const std::string path = WriteDocument("K\xC3\xB6rper.vxp");
-    CPrefManager::gPrefManager->AddRecentFileName(CMacRoman::FromUtf8(path), 0, 0);
+    CPrefManager::gPrefManager->AddRecentFileName(path, 0, 0);
     Prepare();
     ASSERT_EQ(RecentItems().size(), 1u);
 
     Command(116);
 
     EXPECT_EQ(Patches().GetNumberOfPatches(), 1);
-    EXPECT_EQ(RecentFiles(), (std::vector<std::string>{CMacRoman::FromUtf8(path)}));
+    EXPECT_EQ(RecentFiles(), (std::vector<std::string>{path}));
     EXPECT_TRUE(fAnswerer->Shown().empty());
 }
 

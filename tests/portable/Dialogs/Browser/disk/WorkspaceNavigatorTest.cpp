@@ -119,9 +119,9 @@ TEST_F(WorkspaceNavigatorTest, TypeCodesComeFromTheExtensionTable)
                                                    kPerformanceFileTypeQ5.MacGetFileType(), 0}));
 }
 
-TEST_F(WorkspaceNavigatorTest, NamesAreShownInMacRomanWhileTheSpecKeepsTheNativeName)
+TEST_F(WorkspaceNavigatorTest, NamesAreShownAsTheFileSystemGivesThem)
 {
-    Touch(fTree, "Caf\xC3\xA9.vxp"); // é, in Mac Roman 0x8E
+    Touch(fTree, "Caf\xC3\xA9.vxp"); // é
     Touch(fTree, "\xD0\x96uk.vxp");  // a Cyrillic letter Mac Roman lacks
     CWorkspaceNavigator walker;
     walker.StepDown(SpecOf(fTree.Path()));
@@ -135,7 +135,7 @@ TEST_F(WorkspaceNavigatorTest, NamesAreShownInMacRomanWhileTheSpecKeepsTheNative
         native.push_back(walker.GetCurrentSpec().fName);
         EXPECT_TRUE(CWorkspaceNavigator::GetFileSpec(walker.GetCurrentSpec()).DoesFileExist());
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"Caf\x8E.vxp", "?uk.vxp"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Caf\xC3\xA9.vxp", "\xD0\x96uk.vxp"}));
     EXPECT_EQ(native, (std::vector<std::string>{"Caf\xC3\xA9.vxp", "\xD0\x96uk.vxp"}));
 }
 
