@@ -3,7 +3,10 @@
 #include "Vostrane/Core/files/CFileSpec.h"
 #include "portable/Utility/NameUtils.h"
 
-#include <array>
+#include "platform/draw/CMacRoman.h"
+#include "platform/draw/CNameText.h"
+
+#include <cstdint>
 #include <string_view>
 
 namespace
@@ -44,11 +47,24 @@ std::string MakeFileName(std::string const& name)
     return file;
 }
 
+// The file system's leaf name in Mac Roman, a character Mac Roman lacks (or
+// a byte that is no character) made a blank: such a letter is one the
+// instrument lacks too, and becomes a blank as those do below, not a '?'.
+std::string MacRomanLeaf(std::string const& leaf)
+{
+    std::string name;
+    for (std::size_t at = 0; at < leaf.size(); at += NSPlatform::CNameText::CharLength(leaf, at))
+    {
+        const char32_t c = NSPlatform::CNameText::CharAt(leaf, at);
+        const std::uint8_t mac = NSPlatform::CMacRoman::FromUnicode(c);
+        name += mac != '?' || c == U'?' ? static_cast<char>(mac) : ' ';
+    }
+    return name;
+}
+
 std::string MakeName(NSVostrane::CFileSpec const& file, std::string_view extension)
 {
-    std::array<char, NSVostrane::CFileSpec::kMaxNameLength + 1> leaf{};
-    file.GetFileNameWithExtension(leaf.data());
-    std::string name(leaf.data());
+    std::string name = MacRomanLeaf(file.GetSpec().fName);
     RemoveTrailing(name, extension);
     if (name.size() > Utils::kMaxNameLength)
         name.resize(Utils::kMaxNameLength);

@@ -35,7 +35,8 @@ void RemovePatchFileExtension(std::string& name);
 void RemovePerformanceFileExtension(std::string& name);
 
 // The file's leaf name less its extension, cut to kMaxNameLength characters,
-// with the characters the instrument cannot show replaced by blanks.
+// with the characters the instrument cannot show replaced by blanks (those
+// of any script, and bytes that are no character, alike).
 std::string MakePatchNameFromFileName(NSVostrane::CFileSpec const& file);
 std::string MakePerformanceNameFromFileName(NSVostrane::CFileSpec const& file);
 

@@ -298,3 +298,81 @@ TEST(EditTextModel, EveryChangeIsCounted)
     m.SetSelection(0, 1);
     EXPECT_EQ(m.ChangeCount(), before + 3);
 }
+
+namespace
+{
+
+// A model holding a name: ten pixels a character, whatever its bytes.
+M MakeName(const char* text, std::int32_t anchor, std::int32_t caret)
+{
+    M m(false, TenEach);
+    m.HoldName([](std::string_view) { return 10; });
+    m.SetText(text);
+    m.SetSelection(anchor, caret);
+    return m;
+}
+
+struct SNameKey
+{
+    std::uint8_t character;
+    std::uint16_t modifiers;
+    char32_t unicode;
+};
+
+struct SNameCase
+{
+    const char* name;
+    const char* text;
+    std::int32_t anchor, caret;
+    std::vector<SNameKey> keys;
+    const char* shown;
+};
+
+// "Бас" is D0 91 D0 B0 D1 81; "音" is E9 9F B3; 0xFC alone is no UTF-8.
+const SNameCase kNameCases[] = {
+    {"a typed letter of another script goes in as UTF-8", "", 0, 0, {{'?', 0, U'\u0411'}},
+     "\xD0\x91|"},
+    {"a typed ideograph", "a", 1, 1, {{'?', 0, U'\u97F3'}}, "a\xE9\x9F\xB3|"},
+    {"a Mac Roman key without its code point goes in as UTF-8", "", 0, 0, {{0x8A, 0, 0}},
+     "\xC3\xA4|"},
+    {"backspace removes a whole character", "\xD0\x91\xD0\xB0\xD1\x81", 6, 6,
+     {{M::kBackspaceChar, 0, 0}}, "\xD0\x91\xD0\xB0|"},
+    {"forward delete removes a whole character", "\xE9\x9F\xB3x", 0, 0,
+     {{M::kDeleteChar, 0, 0}}, "|x"},
+    {"left steps over a whole character", "a\xE9\x9F\xB3", 4, 4, {{M::kLeftChar, 0, 0}},
+     "a|\xE9\x9F\xB3"},
+    {"right steps over a whole character", "\xD0\x91" "b", 0, 0, {{M::kRightChar, 0, 0}},
+     "\xD0\x91|b"},
+    {"a byte that is no UTF-8 is a character of its own", "Gr\xFC\xDF", 4, 4,
+     {{M::kBackspaceChar, 0, 0}, {M::kLeftChar, 0, 0}}, "Gr|\xFC"},
+    {"a selection inside a character is pinned to its start", "\xE9\x9F\xB3", 2, 2,
+     {{'x', 0, U'x'}}, "x|\xE9\x9F\xB3"},
+};
+
+} // namespace
+
+TEST(EditTextModel, ANameKeepsItsBytesAndEditsWholeCharacters)
+{
+    for (const SNameCase& c : kNameCases)
+    {
+        SCOPED_TRACE(c.name);
+        M m = MakeName(c.text, c.anchor, c.caret);
+        for (const SNameKey& k : c.keys)
+            EXPECT_TRUE(m.Key(k.character, k.modifiers, k.unicode));
+        EXPECT_EQ(Show(m), c.shown);
+    }
+}
+
+TEST(EditTextModel, ANameIsLaidOutByItsCharacters)
+{
+    M m = MakeName("a\xE9\x9F\xB3" "b", 0, 0);
+    const CEditTextLayout& layout = m.Layout();
+    EXPECT_EQ(layout.LineWidth(0), 30);
+    EXPECT_EQ(layout.XOf(4), 20);
+    // A click on the ideograph's right half puts the caret after it, never
+    // inside it.
+    EXPECT_EQ(layout.OffsetAt(0, 16), 4);
+    EXPECT_EQ(layout.OffsetAt(0, 14), 1);
+    EXPECT_TRUE(layout.IsInsideChar(2));
+    EXPECT_FALSE(layout.IsInsideChar(4));
+}

@@ -130,6 +130,10 @@ TEST(DocumentNames, MakesNamesFromFileNames)
         {"a.vxp.b.vxf", "a.vxp.b.vxf", "a.vxp.b"},
         // The file system names it in UTF-8; the name is read as Mac Roman.
         {"Caf\xc3\xa9~.vxp", "Caf  ", "Caf  .vxp"},
+        // Letters Mac Roman lacks, and bytes that are no UTF-8, are letters
+        // the instrument lacks: blanks, as those are, never '?'.
+        {"\xD0\x91\xD0\xB0\xD1\x81 1.vxp", "    1", "    1.vxp"},
+        {"Gr\xFC\xDF?.vxp", "Gr  ?", "Gr  ?.vxp"},
     };
     for (auto const& c : cases)
     {

@@ -396,9 +396,8 @@ TEST_F(PrefManagerTest, ADocumentOpenedThroughTheFilePortComesFirst)
     CPatchFilePort().LoadComplete(spec);
     EXPECT_EQ(fManager.GetNumberOfPatches(), 1);
     ASSERT_EQ(prefs.GetNumberOfRecentFiles(), 2);
-    // The path in the editor's text form: Mac Roman.
-    EXPECT_EQ(prefs.GetRecentFileName(0, nullptr, nullptr),
-              fConfig.Path() + "/Opened \x8et\x8e.vxp");
+    // The path as the file system gives it.
+    EXPECT_EQ(prefs.GetRecentFileName(0, nullptr, nullptr), path);
     EXPECT_EQ(prefs.GetRecentFileName(1, nullptr, nullptr), "/earlier.vxp");
     CPrefManager::gPrefManager = nullptr;
 }
