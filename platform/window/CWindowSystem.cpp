@@ -193,6 +193,7 @@ void CWindowSystem::FocusGained(CNativeWindow* window)
     if (fSuspended)
     {
         fSuspended = false;
+        PlatformActiveChanged();
         if (!window->IsFloating())
             fActivated = window;
         SEventRecord r = NullRecord();
@@ -221,6 +222,7 @@ void CWindowSystem::CheckSuspend()
         return;
     fFocusLostAt.reset();
     fSuspended = true;
+    PlatformActiveChanged();
     SEventRecord r = NullRecord();
     r.what = EEventKind::kOperatingSystem;
     r.message = kSuspendMessage;

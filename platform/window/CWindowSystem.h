@@ -176,6 +176,11 @@ protected:
     virtual void PlatformSetClipboard(const std::string& utf8) = 0;
     virtual std::string PlatformClipboard() const = 0;
     virtual void PlatformBeep() = 0;
+    // The program was suspended or resumed (`IsActive` tells which), before
+    // the record that says so is queued. A desktop that keeps the program's
+    // palettes above every window puts them back among the program's own
+    // windows while another program is in front.
+    virtual void PlatformActiveChanged() {}
 
 private:
     friend class CNativeWindow;

@@ -418,9 +418,20 @@ bool CApplication::MacGetMainWindowAlongTop(CGlobalRect* frame) const
     return true;
 }
 
+namespace
+{
+// Whether the toolbar is a window of its own that the background hides (see
+// HideFloaters).
+bool IsToolbarHiddenInBackground(const CApplicationToolbar* toolbar)
+{
+    return toolbar != nullptr && toolbar->GetNative() != nullptr &&
+           !toolbar->GetNative()->IsStrip();
+}
+} // namespace
+
 void CApplication::HideFloaters()
 {
-    if (fHideFloatersCount == 0 && fToolbar != nullptr)
+    if (fHideFloatersCount == 0 && IsToolbarHiddenInBackground(fToolbar))
         fToolbar->Hide();
     ++fHideFloatersCount;
 }
@@ -430,7 +441,7 @@ void CApplication::ShowFloaters()
     if (fHideFloatersCount <= 0)
         return;
     --fHideFloatersCount;
-    if (fHideFloatersCount == 0 && fToolbar != nullptr)
+    if (fHideFloatersCount == 0 && IsToolbarHiddenInBackground(fToolbar))
     {
         fToolbar->Show();
         fToolbar->MacActivate();

@@ -235,6 +235,10 @@ public:
 
     // ---- Floating windows (the application toolbar) in the background
     // Hides nest: the toolbar shows again after as many shows as hides.
+    // A toolbar shown as a strip inside the main window is part of that
+    // window, which stays on the desktop in the background: it stays shown
+    // (hidden, it would leave a blank band in the main window), and only
+    // the count is kept.
     void HideFloaters();
     void ShowFloaters();
     s16 GetHideFloatersCount() const { return fHideFloatersCount; }

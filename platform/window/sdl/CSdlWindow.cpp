@@ -174,7 +174,7 @@ bool CSdlWindow::IsModalShown(const CWindowSystem& system, const CNativeWindow* 
 
 void CSdlWindow::PlaceFloatingLayer(const CWindowSystem& system, const CNativeWindow* leaving)
 {
-    const bool above = !IsModalShown(system, leaving);
+    const bool above = system.IsActive() && !IsModalShown(system, leaving);
     // Back to front: a window manager puts a window whose layer changes at
     // the top of its new layer, so the front floating window is moved last.
     const std::vector<CNativeWindow*>& windows = system.Windows();
@@ -209,6 +209,35 @@ bool CSdlWindow::IsMaximised() const
     if (data != nullptr)
         XFree(data);
     return maximised;
+}
+
+void CSdlWindow::PlaceLayersForActivity(const CWindowSystem& system)
+{
+    const bool active = system.IsActive();
+    for (CNativeWindow* w : system.Windows())
+        if (w->Kind() == EWindowKind::kModal && w->IsShown())
+            static_cast<CSdlWindow*>(w)->SetKeptAbove(active);
+    PlaceFloatingLayer(system, nullptr);
+    if (active)
+        return;
+    // Out of the layer above, a window manager puts a window at the top of
+    // the documents' layer, over the program in front: each goes to the
+    // bottom instead, the front one first so that they keep their order.
+    for (CNativeWindow* w : system.Windows())
+        if ((w->Kind() == EWindowKind::kModal || w->Kind() == EWindowKind::kFloating) &&
+            w->IsShown())
+            static_cast<CSdlWindow*>(w)->LowerBelowOthers();
+}
+
+void CSdlWindow::LowerBelowOthers()
+{
+    const SX11Window x = X11WindowOf(fWindow);
+    if (x.display == nullptr)
+        return;
+    // A window manager is asked (the request is redirected to it), as for a
+    // raise.
+    XLowerWindow(x.display, x.window);
+    XFlush(x.display);
 }
 
 void CSdlWindow::RefuseFocusOnMap()
@@ -353,11 +382,11 @@ void CSdlWindow::PlatformShow(bool shown)
                 break;
             }
         }
-        SetKeptAbove(true);
+        SetKeptAbove(System().IsActive());
         PlaceFloatingLayer(System(), nullptr);
         break;
     case EWindowKind::kFloating:
-        SetKeptAbove(!IsModalShown(System(), nullptr));
+        SetKeptAbove(System().IsActive() && !IsModalShown(System(), nullptr));
         break;
     case EWindowKind::kDocument:
     case EWindowKind::kPopup:

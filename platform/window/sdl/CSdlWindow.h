@@ -25,6 +25,12 @@ class CSdlWindowSystem;
 // window of the program, whichever of them the user raises. The floating
 // windows go back above the documents when the last modal window is hidden
 // or goes.
+//
+// In the background (the program suspended, another program in front) no
+// window of the program is kept above: the floating and modal windows leave
+// that layer and go below the other programs' windows, so that a palette
+// never covers the program the user works in. They go back above the
+// documents, where they were, when the program is resumed.
 class CSdlWindow : public CNativeWindow
 {
 public:
@@ -51,6 +57,9 @@ public:
     // Puts the window above the others of its layer without asking the
     // window manager to activate it: the keyboard focus stays where it is.
     void RaiseWithoutFocus();
+    // Puts the layers of the shown windows as the program's being in front
+    // or in the background asks (see above).
+    static void PlaceLayersForActivity(const CWindowSystem& system);
 
 private:
     void PlatformShow(bool shown) override;
@@ -62,10 +71,12 @@ private:
     // Asks the window manager to keep the window in the layer above the
     // documents, or in theirs.
     void SetKeptAbove(bool above);
+    // Puts the window at the bottom of its layer on the desktop.
+    void LowerBelowOthers();
     // Whether a modal window other than `leaving` is shown.
     static bool IsModalShown(const CWindowSystem& system, const CNativeWindow* leaving);
     // Puts the shown floating windows in their layer for the modal windows
-    // shown, `leaving` not counted.
+    // shown, `leaving` not counted, and for the program's being in front.
     static void PlaceFloatingLayer(const CWindowSystem& system, const CNativeWindow* leaving);
     // Asks the window manager not to give the window the focus when it
     // maps it (floating windows).

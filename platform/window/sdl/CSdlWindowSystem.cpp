@@ -512,4 +512,11 @@ void CSdlWindowSystem::PlatformBeep()
     }
 }
 
+// ---- Background
+
+void CSdlWindowSystem::PlatformActiveChanged()
+{
+    CSdlWindow::PlaceLayersForActivity(*this);
+}
+
 } // namespace NSPlatform

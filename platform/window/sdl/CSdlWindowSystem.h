@@ -54,6 +54,7 @@ private:
     std::string PlatformClipboard() const override;
     // The X11 bell of the display the program's windows are on.
     void PlatformBeep() override;
+    void PlatformActiveChanged() override;
 
     void ReadScreens();
     void UseCursor(SDL_Cursor* cursor);

@@ -173,13 +173,17 @@ TEST_F(ApplicationToolbarTest, ADocumentDraggedUnderItComesBackBelowIt)
     EXPECT_EQ(client.fTop, barBottom - 10);
 }
 
-TEST_F(ApplicationToolbarTest, HidesWhileTheProgramIsSuspended)
+// A strip of the main window, which stays on the desktop in the background:
+// hidden, it would leave a blank band there.
+TEST_F(ApplicationToolbarTest, StaysShownInTheMainWindowWhileTheProgramIsSuspended)
 {
     CApplicationToolbar* toolbar = SetToolbar();
     fApp->Suspend();
-    EXPECT_FALSE(toolbar->IsShown());
+    EXPECT_TRUE(toolbar->IsShown());
+    EXPECT_EQ(fApp->GetHideFloatersCount(), 1);
     fApp->Resume();
     EXPECT_TRUE(toolbar->IsShown());
+    EXPECT_EQ(fApp->GetHideFloatersCount(), 0);
 }
 
 TEST_F(ApplicationToolbarTest, QuittingNeitherAsksNorClosesIt)
