@@ -31,6 +31,8 @@ EFileResult FileResultFromErrno(int error)
         return EFileResult::kIsFolder;
     case ENAMETOOLONG:
         return EFileResult::kBadName;
+    case EFBIG:
+        return EFileResult::kTooLarge;
     default:
         return EFileResult::kOther;
     }

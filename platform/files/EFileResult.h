@@ -16,6 +16,7 @@ enum class EFileResult
     kIsFolder,  // a file was expected
     kBadName,   // the name cannot name an item of its folder
     kShortIO,   // fewer bytes moved than asked
+    kTooLarge,  // the file would pass the largest size allowed to it
     kOther
 };
 

@@ -15,6 +15,47 @@ const char kCorruptLine[] = "File Corrupt or not a Velorix Q5 File!";
 const char kNotAVelorixFile[] = "File format or Alias is not a Velorix file!";
 constexpr unsigned char kCR = 13;
 constexpr unsigned char kLF = 10;
+
+// The user's words for a file that could not be written, by the cause the
+// framework's failure names. Each fits the save alert's line.
+XFileBase WriteFailure()
+{
+    try
+    {
+        throw;
+    }
+    catch (const NSVostrane::XFolderNotFound&)
+    {
+        return XFileBase(XFileBase::kCannotUse,
+                         "Can't save the file: its folder no longer exists (moved, renamed or "
+                         "deleted).");
+    }
+    catch (const NSVostrane::XFileLocked&)
+    {
+        return XFileBase(XFileBase::kCannotUse,
+                         "Can't save the file: no permission to write it or in its folder.");
+    }
+    catch (const NSVostrane::XDiskFull&)
+    {
+        return XFileBase(XFileBase::kCannotUse, "Can't save the file: the disk is full.");
+    }
+    catch (const NSVostrane::XFileTooLarge&)
+    {
+        return XFileBase(XFileBase::kCannotUse,
+                         "Can't save the file: it would be larger than the system allows.");
+    }
+    catch (const NSVostrane::XBadFileName&)
+    {
+        return XFileBase(XFileBase::kCannotUse,
+                         "Can't save the file: its name is not allowed there (too long).");
+    }
+    catch (const NSVostrane::XBase&)
+    {
+        return XFileBase(XFileBase::kCannotUse,
+                         "Can't save the file: the system refused to write it.");
+    }
+}
+
 } // namespace
 
 CFileByteStream::CFileByteStream() : CBitStream(kMaxFileSize, fBytes.data()) {}
@@ -117,7 +158,7 @@ void CFileByteStream::Create(const NSVostrane::CFileSpec& file, const NSVostrane
     }
     catch (const NSVostrane::XBase&)
     {
-        throw XFileBase(XFileBase::kCannotUse, "Can't Create file");
+        throw WriteFailure();
     }
 }
 
@@ -189,6 +230,6 @@ void CFileByteStream::WriteToFile(const NSVostrane::CFileSpec& file,
     }
     catch (const NSVostrane::XBase&)
     {
-        throw XFileBase(XFileBase::kCannotUse, "Can't Write file");
+        throw WriteFailure();
     }
 }

@@ -113,11 +113,8 @@ void CFileReader_Q5_1::WriteDataFile(const NSVostrane::CFileSpec& file, const CF
     {
         throw XFileBase(XFileBase::kCannotUse, "File Too Large.");
     }
-    catch (const XFileBase&)
-    {
-        throw XFileBase(XFileBase::kCannotUse, "Can't save file. Make sure that the file is not "
-                                               "write protected or locked by another program.");
-    }
+    // A failure of the file (XFileBase) passes on as it is: its text names
+    // the cause (folder gone, no permission, disk full, too large, name).
 }
 
 CFileData::EFileType CFileReader_Q5_1::GetFileType(const NSVostrane::CFileSpec& file)

@@ -37,8 +37,7 @@ void COpenFile::Create(const CFileSpec* file, const CFileCreator*, const CFileTy
 {
     Dispose();
     auto writer = std::make_unique<NSPlatform::CSafeFileWriter>();
-    ThrowForFileFailure<XFileLocked, XCreateFailed>(writer->Begin(file->GetSpec().Path()),
-                                                    EFileResult::kLocked);
+    ThrowForCreateFailure(writer->Begin(file->GetSpec().Path()));
     fWriter = std::move(writer);
 }
 
@@ -53,7 +52,11 @@ void COpenFile::Close()
         writer->Discard();
         return;
     }
-    ThrowForFileFailure<XDiskFull, XWrite>(writer->Commit(), EFileResult::kDiskFull);
+    const EFileResult result = writer->Commit();
+    // The rename that puts the file in place finds its folder gone.
+    if (result == EFileResult::kNotFound || result == EFileResult::kNotFolder)
+        throw XFolderNotFound();
+    ThrowForWriteFailure(result);
 }
 
 void COpenFile::Dispose()
@@ -96,7 +99,7 @@ void COpenFile::Write(TMediaPos count, const void* buffer)
     if (result == EFileResult::kOk)
         return;
     fWriter->MarkFailed();
-    ThrowForFileFailure<XDiskFull, XWrite>(result, EFileResult::kDiskFull);
+    ThrowForWriteFailure(result);
 }
 
 TMediaPos COpenFile::GetPos() const

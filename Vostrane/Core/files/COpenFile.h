@@ -31,9 +31,11 @@ public:
     void Open(const CFileSpec* file);
     // Starts a new version of the file (type and creator follow from the
     // name on this system). XFileLocked when the folder or the existing file
-    // refuses writing, else XCreateFailed.
+    // refuses writing, XFolderNotFound when the folder is gone, XBadFileName,
+    // XDiskFull or XFileTooLarge by their cause, else XCreateFailed.
     void Create(const CFileSpec* file, const CFileCreator* creator, const CFileType* type);
-    // Closes; a created file is put in place now. XDiskFull or XWrite when
+    // Closes; a created file is put in place now. XDiskFull, XFileTooLarge,
+    // XFileLocked, XFolderNotFound (the folder went meanwhile) or XWrite when
     // that fails (the old file then stays).
     void Close();
     // Closes without putting a created file in place.
@@ -42,7 +44,8 @@ public:
 
     // XRead for an error or a short read (end of file included).
     void Read(TMediaPos count, void* buffer) override;
-    // XDiskFull for a full disk, else XWrite.
+    // XDiskFull for a full disk, XFileTooLarge past the size allowed,
+    // XFileLocked when writing is refused, else XWrite.
     void Write(TMediaPos count, const void* buffer) override;
     TMediaPos GetPos() const override;
     void SetPos(TMediaPos position) override;

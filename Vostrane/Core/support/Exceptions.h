@@ -51,7 +51,27 @@ public:
     ~XCreateFailed() override = default;
 };
 
+// A file cannot be created because a folder on its path does not exist (it
+// was moved, renamed or deleted) or is no folder.
+class XFolderNotFound : public XCreateFailed
+{
+public:
+    XFolderNotFound() = default;
+    ~XFolderNotFound() override = default;
+};
+
+// A file cannot be created because its name cannot name an item of its
+// folder (too long for the file system).
+class XBadFileName : public XCreateFailed
+{
+public:
+    XBadFileName() = default;
+    ~XBadFileName() override = default;
+};
+
 // A file cannot be deleted because it, its volume or its disk is locked or busy.
+// Also: a file cannot be created or written because the folder or the file
+// refuses writing (permissions, a read-only volume).
 class XFileLocked : public XFile
 {
 public:
@@ -81,6 +101,15 @@ class XWrite : public XBase
 public:
     XWrite() = default;
     ~XWrite() override = default;
+};
+
+// A write would make the file larger than the system allows it (a limit of
+// the file system or of the process).
+class XFileTooLarge : public XWrite
+{
+public:
+    XFileTooLarge() = default;
+    ~XFileTooLarge() override = default;
 };
 
 // A stream position cannot be read or set.

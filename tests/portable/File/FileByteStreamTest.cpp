@@ -187,7 +187,7 @@ TEST(FileByteStreamTest, AFailedWriteLeavesTheOldDocument)
         stream->FillUBytes(1, 20000);
         CFileSizeLimit limit(1000);
         ExpectFileError([&] { stream->WriteToFile(folder.Spec("doc.vxp"), kPatchFileTypeQ5); },
-                        "Can't Write file");
+                        "Can't save the file: it would be larger than the system allows.");
         // The failed file stays attached until the stream is disposed,
         // which discards it.
     }
@@ -201,7 +201,7 @@ TEST(FileByteStreamTest, CreateInAMissingFolderIsRefused)
     auto stream = std::make_unique<CFileByteStream>();
     stream->PutLine("x");
     ExpectFileError([&] { stream->WriteToFile(folder.Spec("nowhere/doc.vxp"), kPatchFileTypeQ5); },
-                    "Can't Create file");
+                    "Can't save the file: its folder no longer exists (moved, renamed or deleted).");
 }
 
 TEST(DocumentTypesTest, CreatorTypesAndExtensions)

@@ -18,8 +18,9 @@
 
 namespace
 {
-const std::string kSaveFailed =
-    "Can't save file. Make sure that the file is not write protected or locked by another program.";
+const std::string kTooLarge = "Can't save the file: it would be larger than the system allows.";
+const std::string kFolderGone =
+    "Can't save the file: its folder no longer exists (moved, renamed or deleted).";
 
 class ReaderWriterTest : public testing::Test
 {
@@ -249,13 +250,13 @@ TEST_F(ReaderWriterTest, AFailedSaveKeepsTheOldDocument)
     {
         CFileSizeLimit limit(100);
         ExpectError([&] { CFileReader_Q5_1::WriteDataFile(fFolder.Spec("doc.vxp"), patch); },
-                    XFileBase::kCannotUse, kSaveFailed);
+                    XFileBase::kCannotUse, kTooLarge);
     }
     EXPECT_EQ(fFolder.ReadFile("doc.vxp"), "old document");
     EXPECT_EQ(fFolder.CountEntries(), 1u);
 
     ExpectError([&] { CFileReader_Q5_1::WriteDataFile(fFolder.Spec("no/such/folder.vxp"), patch); },
-                XFileBase::kCannotUse, kSaveFailed);
+                XFileBase::kCannotUse, kFolderGone);
 }
 
 namespace
