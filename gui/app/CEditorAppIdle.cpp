@@ -8,6 +8,9 @@
 #include "portable/Patch/managers/CPatchManager.h"
 #include "portable/Patch/managers/CPerformanceManager.h"
 
+#include <string>
+#include <utility>
+
 using namespace NSVostrane;
 
 void CEditorApp::Idle()
@@ -32,7 +35,11 @@ void CEditorApp::ShowDeferredAlert()
     const s32 id = NSVostrane::TakeDeferredAlert();
     if (id == 0)
         return;
-    CAlertBox::DoDefaultAlert(id);
+    const std::string text = std::exchange(NSVostrane::gDeferredAlertText, std::string());
+    if (text.empty())
+        CAlertBox::DoDefaultAlert(id);
+    else
+        CAlertBox::DoDefaultAlert(id, text.c_str());
 }
 
 void CEditorApp::HandleKeyDownUp(const CKeySpec* key)

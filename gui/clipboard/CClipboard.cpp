@@ -2,8 +2,6 @@
 
 #include "gui/clipboard/CClipboard.h"
 
-#include "Vostrane/Core/app/DeferredAlert.h"
-#include "Vostrane/Core/support/FrameworkLog.h"
 #include "gui/PatchWindow/CPatchBackground.h"
 #include "portable/Modules/CBuildModule.h"
 #include "portable/Modules/CModule.h"
@@ -12,7 +10,7 @@
 #include "portable/Patch/content/CUndoRedoPair.h"
 #include "portable/Patch/document/CPatch.h"
 #include "portable/Patch/document/CPatchSelection.h"
-#include "portable/Patch/document/GeneralErrorAlert.h"
+#include "portable/Patch/document/FailedEditAlert.h"
 
 #include <algorithm>
 #include <exception>
@@ -63,10 +61,9 @@ void CClipboard::PasteParams(CPatch* patch)
     }
     catch (...)
     {
-        // The paste goes without an undo step; the user hears of it from
-        // the next idle pass.
-        NSVostrane::LogException(std::current_exception());
-        NSVostrane::RequestDeferredAlert(kGeneralErrorAlertID);
+        // The paste goes without an undo step and leaves the patch as it
+        // was; the user hears of its cause from the next idle pass.
+        ReportFailedEdit(std::current_exception());
     }
 }
 
@@ -95,8 +92,7 @@ bool CClipboard::ValidatePasteParams(CPatch* patch) const
     catch (...)
     {
         // As in PasteParams; the answer is no.
-        NSVostrane::LogException(std::current_exception());
-        NSVostrane::RequestDeferredAlert(kGeneralErrorAlertID);
+        ReportFailedEdit(std::current_exception());
         return false;
     }
 }

@@ -3,14 +3,12 @@
 
 #include "gui/clipboard/CClipboard.h"
 
-#include "Vostrane/Core/app/DeferredAlert.h"
 #include "Vostrane/Core/support/CScopeExit.h"
-#include "Vostrane/Core/support/FrameworkLog.h"
 #include "gui/PatchWindow/CPatchBackground.h"
 #include "portable/Patch/content/CPatchData.h"
 #include "portable/Patch/content/CUndoRedoPair.h"
 #include "portable/Patch/document/CPatch.h"
-#include "portable/Patch/document/GeneralErrorAlert.h"
+#include "portable/Patch/document/FailedEditAlert.h"
 
 #include <exception>
 
@@ -20,22 +18,22 @@ void CClipboard::Drop(CPatchBackground* target)
 {
     if (target == nullptr)
         return;
-    DrawSelectionBoxes(target, true);
-    fBoxesSuppressed = true;
-    target->DisableAutoScroll();
-    const CScopeExit restore(
-        [this, target]
-        {
-            target->RestoreAutoScroll();
-            fBoxesSuppressed = false;
-        });
-    if (fModified == nullptr || fModified->empty())
-        return;
-    const CLocalRect inner = target->GetInnerRect();
-    const auto x = static_cast<short>(fBoxOffsetX - inner.fLeft);
-    const auto y = static_cast<short>(fBoxOffsetY - inner.fTop);
     try
     {
+        DrawSelectionBoxes(target, true);
+        fBoxesSuppressed = true;
+        target->DisableAutoScroll();
+        const CScopeExit restore(
+            [this, target]
+            {
+                target->RestoreAutoScroll();
+                fBoxesSuppressed = false;
+            });
+        if (fModified == nullptr || fModified->empty())
+            return;
+        const CLocalRect inner = target->GetInnerRect();
+        const auto x = static_cast<short>(fBoxOffsetX - inner.fLeft);
+        const auto y = static_cast<short>(fBoxOffsetY - inner.fTop);
         if (GetCopyOrMove() == 0)
             DropMove(target, x, y);
         else
@@ -43,10 +41,10 @@ void CClipboard::Drop(CPatchBackground* target)
     }
     catch (...)
     {
-        // The drop goes without an undo step; the user hears of it from the
-        // next idle pass.
-        LogException(std::current_exception());
-        RequestDeferredAlert(kGeneralErrorAlertID);
+        // The drop goes without an undo step and leaves the patch as it was
+        // (a commit that failed puts it back); the user hears of its cause
+        // from the next idle pass.
+        ReportFailedEdit(std::current_exception());
     }
 }
 

@@ -7,8 +7,8 @@
 #include "Vostrane/Core/support/FrameworkLog.h"
 #include "Vostrane/Core/windows/CABCWindow.h"
 #include "gui/Color.h"
-#include "gui/app/CEditorApp.h"
 #include "gui/PatchWindow/CPatchView.h"
+#include "gui/app/CEditorApp.h"
 #include "gui/hints/CHintViewList.h"
 #include "gui/morph/CMorphControlMenu.h"
 #include "gui/morph/CMorphStripRequests.h"
@@ -23,6 +23,7 @@
 #include "portable/Panel/items/CPnlRotateTextButton.h"
 #include "portable/Patch/content/CPatchData.h"
 #include "portable/Patch/document/CPatch.h"
+#include "portable/Patch/document/FailedEditAlert.h"
 #include "portable/Patch/managers/CPatchManager.h"
 #include "portable/Utility/XPOutOfRange.h"
 
@@ -263,10 +264,9 @@ void CMorphContainer::ShowControlMenu(CPnlControl const* ctrl, short x, short y)
     catch (...)
     {
         // A menu that cannot be built (its scripts missing from the
-        // resources) is not shown; the failure is logged and the
-        // application's alert 500128006 follows on the next idle pass.
-        NSVostrane::LogException(std::current_exception());
-        CEditorApp::ActivateAlertBox(CEditorApp::kGeneralErrorAlertID);
+        // resources) is not shown; the failure is logged and the alert
+        // that names its cause follows on the next idle pass.
+        ReportFailedEdit(std::current_exception());
     }
 }
 

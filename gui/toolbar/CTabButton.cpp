@@ -16,6 +16,7 @@
 #include "portable/Patch/content/CUndoRedoPair.h"
 #include "portable/Patch/document/CPatch.h"
 #include "portable/Patch/document/CPatchSelection.h"
+#include "portable/Patch/document/FailedEditAlert.h"
 #include "portable/Patch/managers/CPatchManager.h"
 
 #include <algorithm>
@@ -207,17 +208,27 @@ void CTabButton::Action()
         return;
     PlaceUnderSelection(*patch, *module);
 
-    CPatchData incoming(CPatchData::kOwnsModules, NSFile_V7::kVoiceArea);
-    incoming.push_back(std::move(module));
-    CPatchData const& area = patch->GetPatchData(patch->GetContextFocus());
-    incoming.CutForMergingWith(area);
-    if (incoming.empty())
-        return;
-    incoming.AdaptForMergingWith(area, nullptr);
-    incoming.AdjustModuleNamesFor(area);
-    auto pair = std::make_unique<CUndoRedoPair>(false);
-    area.GetMakeRoomForMolecules(*pair, incoming);
-    incoming.GetNewModulesMolecules(*pair, *patch);
-    patch->ClearSelection();
-    patch->UndoUserBubbleOutput(std::move(pair));
+    try
+    {
+        CPatchData incoming(CPatchData::kOwnsModules, NSFile_V7::kVoiceArea);
+        incoming.push_back(std::move(module));
+        CPatchData const& area = patch->GetPatchData(patch->GetContextFocus());
+        incoming.CutForMergingWith(area);
+        if (incoming.empty())
+            return;
+        incoming.AdaptForMergingWith(area, nullptr);
+        incoming.AdjustModuleNamesFor(area);
+        auto pair = std::make_unique<CUndoRedoPair>(false);
+        area.GetMakeRoomForMolecules(*pair, incoming);
+        incoming.GetNewModulesMolecules(*pair, *patch);
+        patch->ClearSelection();
+        patch->UndoUserBubbleOutput(std::move(pair));
+    }
+    catch (...)
+    {
+        // Nothing was inserted (a failed commit puts the patch back); the
+        // user is told why on the next idle pass: no room left in the area,
+        // no id left, no memory.
+        ReportFailedEdit(std::current_exception());
+    }
 }

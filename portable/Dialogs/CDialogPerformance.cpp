@@ -1,7 +1,6 @@
 #include "portable/Dialogs/CDialogPerformance.h"
 
 #include "Vostrane/Core/alerts/CAlertBox.h"
-#include "Vostrane/Core/app/DeferredAlert.h"
 #include "Vostrane/Core/controls/CCheckBoxView.h"
 #include "Vostrane/Core/controls/CRadioButtonGroupView.h"
 #include "Vostrane/Core/controls/CRadioButtonView.h"
@@ -18,7 +17,7 @@
 #include "portable/Modules/ParamTextFormat.h"
 #include "portable/Modules/ParamTextNotesTempo.h"
 #include "portable/Patch/document/CPatch.h"
-#include "portable/Patch/document/GeneralErrorAlert.h"
+#include "portable/Patch/document/FailedEditAlert.h"
 #include "portable/Patch/managers/CPatchManager.h"
 #include "portable/Patch/performance/CPerformance.h"
 #include "portable/Port/CSynth.h"
@@ -471,8 +470,9 @@ void CDialogPerformance::TrySendData()
     catch (...)
     {
         // The floater goes rather than show values the performance did not
-        // take; the user hears of it once, from the application's idle.
-        RequestDeferredAlert(static_cast<s32>(kGeneralErrorAlertID));
+        // take; the user hears of its cause once, from the application's
+        // idle.
+        ReportFailedEdit(std::current_exception());
         TryClosing();
     }
 }

@@ -26,6 +26,7 @@
 #include "portable/Panel/items/CPnlOutHole.h"
 #include "portable/Panel/items/CReplaceView.h"
 #include "portable/Patch/document/CPatch.h"
+#include "portable/Patch/document/FailedEditAlert.h"
 #include "portable/Utility/XPDontExist.h"
 
 #include <algorithm>
@@ -476,8 +477,7 @@ void CPanel::HandleChangeRequests()
                 }
                 catch (std::bad_alloc const&)
                 {
-                    NSVostrane::LogException(std::current_exception());
-                    CEditorApp::ActivateAlertBox(CEditorApp::kGeneralErrorAlertID);
+                    ReportFailedEdit(std::current_exception());
                 }
                 catch (...)
                 {

@@ -1,12 +1,10 @@
 #include "portable/Panel/PanelEditFailure.h"
 
-#include "Vostrane/Core/support/FrameworkLog.h"
-#include "gui/app/CEditorApp.h"
+#include "portable/Patch/document/FailedEditAlert.h"
 
 #include <exception>
 
 void PanelEditFailure::Report() noexcept
 {
-    NSVostrane::LogException(std::current_exception());
-    CEditorApp::ActivateAlertBox(CEditorApp::kGeneralErrorAlertID);
+    ReportFailedEdit(std::current_exception());
 }

@@ -73,6 +73,9 @@ const Row kRows[] = {
     Row::Alert(500128006),
     Row::Alert(500128007),
     Row::Alert(500128008),
+    // An edit not made, and a folder of the browser that cannot be shown.
+    Row::Alert(500128024),
+    Row::Alert(500128025),
     // The browser's title and tabs, the synth settings' title.
     Row::Text(400128060),
     Row::Text(400128061),

@@ -14,7 +14,6 @@ CCanvasToWindowLink::CCanvasToWindowLink(CABCWindow* window)
 {
     fOwnProxy = std::make_unique<CCanvasAttributeProxy>();
     fProxy = fOwnProxy.get();
-    fWindow->SetCanvasToWindowLink(this);
     NSPlatform::CPort* port = fWindow->MacGetPort();
     const CMacSuperPort superPort(port);
     fProxy->SetSuperPort(superPort);
@@ -23,6 +22,9 @@ CCanvasToWindowLink::CCanvasToWindowLink(CABCWindow* window)
     CGraphicManager::MakeCurrent(superPort);
     if (port != nullptr)
         port->SetBackColor(NSPlatform::SColor{0xFFFF, 0xFFFF, 0xFFFF});
+    // Last: a link whose construction failed (memory) is freed without its
+    // destructor, and the window must not be left pointing at it.
+    fWindow->SetCanvasToWindowLink(this);
 }
 
 CCanvasToWindowLink::CCanvasToWindowLink(CABCWindow* window, CABCBitmap* bitmap)

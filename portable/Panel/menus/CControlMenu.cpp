@@ -13,6 +13,7 @@
 #include "portable/Panel/items/CPnlControl.h"
 #include "portable/Patch/content/CUndoRedoPair.h"
 #include "portable/Patch/document/CPatch.h"
+#include "portable/Patch/document/FailedEditAlert.h"
 #include "portable/Patch/maps/CCtrlMap.h"
 #include "portable/Patch/maps/CKnobMap.h"
 #include "portable/Patch/maps/CMorphMap.h"
@@ -40,13 +41,12 @@ constexpr unsigned kNoKnob = 120;
 constexpr int kNoOfKnobs = CControlMenu::kKnobPages * CControlMenu::kKnobsPerPage;
 
 // The edit failed on its way: its pair is dropped, what was sent in real
-// time stays. The failure goes to the log and the user sees the
-// application's alert on the next idle pass (a menu's handling must not
-// open an alert box itself).
+// time stays. The failure goes to the log and the user sees the alert that
+// names its cause on the next idle pass (a menu's handling must not open an
+// alert box itself).
 void ReportFailedEdit() noexcept
 {
-    NSVostrane::LogException(std::current_exception());
-    CEditorApp::ActivateAlertBox(CEditorApp::kGeneralErrorAlertID);
+    ::ReportFailedEdit(std::current_exception());
 }
 
 std::string KnobItemName(int position, bool used)

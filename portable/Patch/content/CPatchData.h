@@ -294,13 +294,15 @@ public:
     // target's GetMakeRoomForMolecules and GetNewModulesMolecules; a drag
     // within the area AdjustPositionForDroppingOn (excluding the block's own
     // ids), GetMakeRoomForMolecules and GetMoveModulesMolecules. The grid is
-    // 8 bits: every column and row these operations compute is held to
-    // 0..255, never wrapped. Rectangles are the modules' grid places (column
+    // the area's: columns and rows 0..127 (XPAreaFull::kLastGridPlace), as the
+    // documents keep them; every column and row these operations compute is
+    // held to it, never wrapped, except where making room would push a module
+    // past it, which is refused. Rectangles are the modules' grid places (column
     // x 256, row x 15 pixels, one column wide, their height in rows high);
     // modules that only share an edge do not overlap.
 
     // Moves a module by a column and a row offset, each result held to
-    // 0..255 (CModule::SetQuantPos).
+    // 0..127 (CModule::SetQuantPos).
     struct CSetModulePos
     {
         int fColumns = 0;
@@ -349,7 +351,7 @@ public:
     // in from below its top, / 15 rounded). Obstacles are the target's
     // modules, without those whose id is a block module's when
     // excludeOwnIds. Each offset is held so that every block module stays
-    // within 0..255. Sorts the block by column and row; returns the applied
+    // within 0..127. Sorts the block by column and row; returns the applied
     // offset (x columns, y rows).
     TPixel AdjustPositionForDroppingOn(CPatchData const& target, NSVostrane::s16 dx,
                                        NSVostrane::s16 dy, bool excludeOwnIds);
@@ -357,11 +359,14 @@ public:
     // overlaps (modules with an incoming id aside), the moves that push it,
     // and the modules it then meets, down below the block; redo moves to the
     // new place, undo back. Nothing for a block that overlaps nothing.
+    // XPAreaFull, the pair cleared, when a module would be pushed past the
+    // last row.
     void GetMakeRoomForMolecules(CUndoRedoPair& pair, CPatchData const& incoming) const;
     // On a content sorted by column and row: the modules of the column whose
     // rows lie in start .. start + height - 1 move to start + height; each
     // moved module pushes on, to directly below itself, the modules that lie
-    // within the distance it moved. Rows are held to 255.
+    // within the distance it moved. XPAreaFull when a module would move past
+    // the last row (127).
     void InsertSpace(NSVostrane::u8 column, NSVostrane::u8 height, NSVostrane::u8 start);
     // For each block module: redo a move to its present place, undo a move
     // back by the offset (columns, rows).

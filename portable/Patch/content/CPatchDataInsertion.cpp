@@ -16,6 +16,7 @@
 #include "portable/Patch/document/CPatch.h"
 #include "portable/Patch/document/CPatchSelection.h"
 #include "portable/Patch/maps/CMorphMap.h"
+#include "portable/Utility/XPAreaFull.h"
 #include "portable/Utility/XPToMany.h"
 
 #include <algorithm>
@@ -30,7 +31,9 @@ using NSVostrane::u8;
 
 namespace
 {
-constexpr int kGridLast = 255;
+// The last column and row of an area: the documents keep a module's place
+// in seven bits, and the patch takes new modules only there.
+constexpr int kGridLast = XPAreaFull::kLastGridPlace;
 // Real module ids stay below this; renumbering parks new ids above it.
 constexpr unsigned kIdLimit = 128;
 // A block and its target together hold fewer modules than this.
@@ -274,6 +277,10 @@ void CPatchData::InsertSpace(u8 column, u8 height, u8 start)
         const int row = module->GetRow();
         if (module->GetColumn() != column || row < bandStart || row >= bandStart + bandDepth)
             continue;
+        // A module pushed past the last row could be neither saved nor sent
+        // where it shows: the room cannot be made.
+        if (targetRow > kGridLast)
+            throw XPAreaFull();
         const u8 newRow = HeldToGrid(targetRow);
         module->SetQuantPos(column, newRow);
         bandStart = row + module->GetHeight();

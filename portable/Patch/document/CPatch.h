@@ -320,7 +320,11 @@ public:
     // Commits an edit: its redo bubble goes through the user (real-time)
     // output, then the history files the pair. A pair with an empty redo
     // bubble, a failed output or a bubble too large to send is dropped and
-    // the history stays as it was. Every step the history files, undoes or
+    // the history stays as it was. A user edit is all or nothing: when its
+    // redo bubble fails to apply (a patch error of any molecule, or any
+    // other exception), its undo bubble puts back what had applied, the
+    // patch's and the performance's edited marks are left as they were, and
+    // the failure passes on for the caller to report. Every step the history files, undoes or
     // redoes marks the patch edited (SetEdited), whichever handlers its
     // molecules reach.
     void UndoUserBubbleOutput(std::unique_ptr<CUndoRedoPair> pair);
@@ -889,6 +893,14 @@ private:
     // The one door of the undo history's new steps: marks the patch edited,
     // then files the pair (whose set-up pass shows the mark).
     void FileUserStep(std::unique_ptr<CUndoRedoPair> pair);
+    // Stamps the slot and sends on a connected synth's user queue; a bubble
+    // too large for one message shows alert 500128004 and is not sent:
+    // false. Other failures of the send pass on.
+    bool SendUserBubble(CBubble& bubble);
+    // Undoes a user edit whose redo bubble failed part way (see
+    // UndoUserBubbleOutput) and puts back the marks it found.
+    void RollBackUserStep(CUndoRedoPair& pair, bool patchWasEdited,
+                          bool performanceWasEdited) noexcept;
 
     // Set only while the global modifiers send and apply their own bubble:
     // their parameter changes do not feed the untouched values.

@@ -3,12 +3,11 @@
 // The edits never change the cable tree themselves; the molecules do when
 // they are applied.
 
-#include "Vostrane/Core/app/DeferredAlert.h"
-#include "Vostrane/Core/support/FrameworkLog.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Patch/content/CUndoRedoPair.h"
 #include "portable/Patch/document/CPatch.h"
-#include "portable/Patch/document/GeneralErrorAlert.h"
+#include "portable/Patch/document/FailedEditAlert.h"
+#include "portable/Utility/XDrovakBase.h"
 
 #include <algorithm>
 #include <exception>
@@ -23,9 +22,10 @@ using NSFile_V7::EContext;
 namespace
 {
 
-// Fills a new user pair with fill and commits it. Running out of memory drops
-// the pair, is logged and asks for the application's deferred alert
-// 500128006. Every other failure passes on, the pair dropped.
+// Fills a new user pair with fill and commits it. Running out of memory
+// or a commit that failed to apply (XDrovakBase) drops the pair (a commit
+// that failed has put the patch back) and asks for the alert that names the
+// cause (ReportFailedEdit). Every other failure passes on, the pair dropped.
 template <class TFill> void CommitCableEdit(CPatch& patch, TFill&& fill)
 {
     try
@@ -36,8 +36,11 @@ template <class TFill> void CommitCableEdit(CPatch& patch, TFill&& fill)
     }
     catch (std::bad_alloc const&)
     {
-        NSVostrane::LogException(std::current_exception());
-        NSVostrane::RequestDeferredAlert(kGeneralErrorAlertID);
+        ReportFailedEdit(std::current_exception());
+    }
+    catch (XDrovakBase const&)
+    {
+        ReportFailedEdit(std::current_exception());
     }
 }
 

@@ -4,8 +4,6 @@
 
 #include "portable/Patch/document/CPatch.h"
 
-#include "Vostrane/Core/app/DeferredAlert.h"
-#include "Vostrane/Core/support/FrameworkLog.h"
 #include "messages/NSFile_V11/CBarbTargetSpec.h"
 #include "messages/NSFile_V11/EDeviceAssignType.h"
 #include "portable/Modules/CBuildModule.h"
@@ -13,11 +11,12 @@
 #include "portable/Modules/SParamInfo.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Patch/content/CUndoRedoPair.h"
-#include "portable/Patch/document/GeneralErrorAlert.h"
+#include "portable/Patch/document/FailedEditAlert.h"
 #include "portable/Patch/maps/CCtrlMap.h"
 #include "portable/Patch/maps/CKnobMap.h"
 #include "portable/Patch/maps/CKnobMapIterator.h"
 #include "portable/Patch/maps/MIDICtrl.h"
+#include "portable/Utility/XDrovakBase.h"
 
 #include <algorithm>
 #include <exception>
@@ -39,8 +38,9 @@ constexpr u8 kNoCompanion = 255;
 
 // Makes a user pair, lets `fill` add to it and commits it when `fill`
 // answers true (the commit itself drops a pair with an empty redo bubble).
-// Out of memory drops the pair, is logged and asks for the application's
-// deferred alert 500128006.
+// Running out of memory or a commit that failed to apply (XDrovakBase)
+// drops the pair (a commit that failed has put the patch back) and asks for
+// the alert that names the cause (ReportFailedEdit).
 template <class TFill> void RunEdit(CPatch& patch, TFill fill)
 {
     try
@@ -51,8 +51,11 @@ template <class TFill> void RunEdit(CPatch& patch, TFill fill)
     }
     catch (std::bad_alloc const&)
     {
-        NSVostrane::LogException(std::current_exception());
-        NSVostrane::RequestDeferredAlert(kGeneralErrorAlertID);
+        ReportFailedEdit(std::current_exception());
+    }
+    catch (XDrovakBase const&)
+    {
+        ReportFailedEdit(std::current_exception());
     }
 }
 

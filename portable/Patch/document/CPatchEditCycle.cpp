@@ -7,6 +7,7 @@
 #include "Vostrane/Core/alerts/CAlertBox.h"
 #include "Vostrane/Core/app/CApplication.h"
 #include "Vostrane/Core/support/CScopeExit.h"
+#include "Vostrane/Core/support/FrameworkLog.h"
 #include "messages/CBubble.h"
 #include "messages/CMolecule.h"
 #include "messages/patch/CMCableDump.h"
@@ -24,6 +25,7 @@
 #include "portable/Modules/CModule.h"
 #include "portable/Panel/CPanel.h"
 #include "portable/Patch/content/CUndoRedoPair.h"
+#include "portable/Patch/performance/CPerformance.h"
 #include "portable/Port/CSynth.h"
 #include "portable/Utility/XDrovakBase.h"
 #include "portable/Utility/XMStreamOverflow.h"
@@ -236,21 +238,27 @@ void CPatch::BubbleInput(CBubble const& bubble, EForceSetupPreference preference
         throw XDrovakBase(message);
 }
 
-bool CPatch::UserBubbleOutput(CBubble& bubble)
+bool CPatch::SendUserBubble(CBubble& bubble)
 {
     bubble.fSlot = fSlot;
-    if (IsConnected())
+    if (!IsConnected())
+        return true;
+    try
     {
-        try
-        {
-            GetSynth()->SendPatchUserBubble(bubble);
-        }
-        catch (XMStreamOverflow const&)
-        {
-            NSVostrane::CAlertBox::DoDefaultAlert(kAlertChangeTooLarge);
-            return false;
-        }
+        GetSynth()->SendPatchUserBubble(bubble);
     }
+    catch (XMStreamOverflow const&)
+    {
+        NSVostrane::CAlertBox::DoDefaultAlert(kAlertChangeTooLarge);
+        return false;
+    }
+    return true;
+}
+
+bool CPatch::UserBubbleOutput(CBubble& bubble)
+{
+    if (!SendUserBubble(bubble))
+        return false;
     BubbleInput(bubble, kForceSetup);
     return true;
 }
@@ -293,8 +301,49 @@ void CPatch::UndoUserBubbleOutput(std::unique_ptr<CUndoRedoPair> pair)
         return;
     // A change too large to send never reached the model: its undo step
     // would apply to a patch that never changed.
-    if (UserBubbleOutput(pair->GetRedoBubble()))
-        FileUserStep(std::move(pair));
+    if (!SendUserBubble(pair->GetRedoBubble()))
+        return;
+    const bool patchWasEdited = IsEdited();
+    const bool performanceWasEdited = fPerformance != nullptr && fPerformance->IsEdited();
+    try
+    {
+        BubbleInput(pair->GetRedoBubble(), kForceSetup);
+    }
+    catch (...)
+    {
+        RollBackUserStep(*pair, patchWasEdited, performanceWasEdited);
+        throw;
+    }
+    FileUserStep(std::move(pair));
+}
+
+void CPatch::RollBackUserStep(CUndoRedoPair& pair, bool patchWasEdited,
+                              bool performanceWasEdited) noexcept
+{
+    // The undo bubble holds the inverse of every step of the edit, each
+    // setting what was there before: replayed whole, it puts back what the
+    // applied steps changed, and the inverses of steps that never applied
+    // fail on their own (counted, passed over). A connected synth took the
+    // whole edit, so it is sent the whole undo as well.
+    try
+    {
+        CBubble& undo = pair.GetUndoBubble();
+        undo.fSlot = fSlot;
+        if (IsConnected())
+            GetSynth()->SendPatchUserBubble(undo);
+        BubbleInput(undo, kForceSetup);
+    }
+    catch (...)
+    {
+        // The steps that never applied are counted as errors and land here
+        // too; only the log hears of them.
+        NSVostrane::LogException(std::current_exception());
+    }
+    // The handlers marked what they applied; nothing of the edit is kept.
+    if (!patchWasEdited)
+        ClearEditedFlag();
+    if (fPerformance != nullptr && !performanceWasEdited)
+        fPerformance->ClearEditedFlag();
 }
 
 void CPatch::UndoRealTimeBubbleOutput(std::unique_ptr<CUndoRedoPair> pair)

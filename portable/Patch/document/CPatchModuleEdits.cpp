@@ -3,8 +3,6 @@
 // the user output. The edits never change the patch themselves; the
 // molecules do when they are applied.
 
-#include "Vostrane/Core/app/DeferredAlert.h"
-#include "Vostrane/Core/support/FrameworkLog.h"
 #include "messages/patch/CMModuleRecolor.h"
 #include "messages/patch/CMMutaLock.h"
 #include "messages/patch/CMMutaSetMarker.h"
@@ -18,8 +16,9 @@
 #include "portable/Patch/content/CPatchParamSetting.h"
 #include "portable/Patch/content/CUndoRedoPair.h"
 #include "portable/Patch/document/CPatch.h"
-#include "portable/Patch/document/GeneralErrorAlert.h"
+#include "portable/Patch/document/FailedEditAlert.h"
 #include "portable/Patch/mutator/CMutaSynthData.h"
+#include "portable/Utility/XDrovakBase.h"
 #include "portable/Utility/XPDontExist.h"
 
 #include <algorithm>
@@ -36,9 +35,10 @@ namespace
 {
 
 // Fills a new user pair with fill and commits it; fill answers false to
-// drop the pair. Running out of memory drops the pair, is logged and asks
-// for the application's deferred alert 500128006. Every other failure passes
-// on, the pair dropped.
+// drop the pair. Running out of memory or a commit that failed to apply
+// (XDrovakBase) drops the pair (a commit that failed has put the patch
+// back) and asks for the alert that names the cause (ReportFailedEdit).
+// Every other failure passes on, the pair dropped.
 template <class TFill> void CommitModuleEdit(CPatch& patch, TFill&& fill)
 {
     try
@@ -49,8 +49,11 @@ template <class TFill> void CommitModuleEdit(CPatch& patch, TFill&& fill)
     }
     catch (std::bad_alloc const&)
     {
-        NSVostrane::LogException(std::current_exception());
-        NSVostrane::RequestDeferredAlert(kGeneralErrorAlertID);
+        ReportFailedEdit(std::current_exception());
+    }
+    catch (XDrovakBase const&)
+    {
+        ReportFailedEdit(std::current_exception());
     }
 }
 

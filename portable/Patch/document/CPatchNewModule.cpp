@@ -1,3 +1,4 @@
+#include "Vostrane/Core/support/CScopeExit.h"
 #include "portable/Modules/CModule.h"
 #include "portable/Modules/CModuleFactory.h"
 #include "portable/Panel/CPanel.h"
@@ -67,7 +68,35 @@ CModule& CPatch::InternalNewModule(NSFile_V7::EContext context, u8 type, u8 id, 
     made->Lock(locked);
 
     CModule& module = content.push_back(std::move(made));
+    // Until the module stands in every list below, a failure (memory) takes
+    // it out of those it reached: nothing of a failed insertion stays, so an
+    // edit that fails here can be put back whole.
+    bool inLoad = false;
+    NSFile_V11::CModuleParamData_11* inStore = nullptr;
+    bool onCanvas = false;
+    NSVostrane::CScopeExit takeBack(
+        [&]
+        {
+            if (onCanvas)
+            {
+                try
+                {
+                    PrfDeleteModule(context, id);
+                }
+                catch (...)
+                {
+                    // The canvas failed while it took the panel and may not
+                    // hold it: the lists below are cleared all the same.
+                }
+            }
+            if (inStore != nullptr && inStore->DoesModuleExist(id))
+                inStore->RemoveModule(id);
+            if (inLoad)
+                RemoveModuleFromPatchLoad(module);
+            content.RemoveModule(id);
+        });
     AddModuleToPatchLoad(module);
+    inLoad = true;
 
     if (context != NSFile_V7::kPatchSettings)
     {
@@ -79,6 +108,7 @@ CModule& CPatch::InternalNewModule(NSFile_V7::EContext context, u8 type, u8 id, 
         {
             store.AddParamSetting(0);
         }
+        inStore = &store;
         store.AddModule(id, module.GetNoOfParams());
         const u8 variation = GetFocusedParamSetting();
         for (u8 p = 0; p < module.GetNoOfParams(); ++p)
@@ -88,11 +118,13 @@ CModule& CPatch::InternalNewModule(NSFile_V7::EContext context, u8 type, u8 id, 
     }
     if (CPanel* panel = module.GetPanel())
     {
+        onCanvas = true;
         PrfAddModule(context, panel);
     }
     if (fMutaSynthData != nullptr)
     {
         fMutaSynthData->AddModule(module);
     }
+    takeBack.Dismiss();
     return module;
 }

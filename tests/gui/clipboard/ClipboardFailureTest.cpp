@@ -1,5 +1,6 @@
 // A drop, a parameter paste or a paste check that fails on its way asks for
-// the general failure alert once, to be shown on the next idle pass, and
+// the alert that names its cause once (the memory alert only where memory
+// ran out), to be shown on the next idle pass, and
 // changes nothing else: no module, value or undo step of either patch, and
 // no drag left running.
 
@@ -15,6 +16,7 @@
 #include "portable/Panel/CPanel.h"
 #include "portable/Patch/content/CPatchData.h"
 #include "portable/Patch/document/CPatch.h"
+#include "portable/Patch/document/FailedEditAlert.h"
 #include "portable/Patch/document/GeneralErrorAlert.h"
 #include "tests/support/CTestModuleBuilder.h"
 #include "tests/support/ParamNames.h"
@@ -131,6 +133,8 @@ struct SFailureCase
     const char* fName;
     std::function<void(ClipboardFailureCaseTest&)> fPrepare;
     std::function<void(ClipboardFailureCaseTest&)> fFail;
+    // The alert that names the cause: memory only where memory ran out.
+    long fAlert;
 };
 
 void PrintTo(SFailureCase const& c, std::ostream* out)
@@ -161,7 +165,7 @@ TEST_P(ClipboardFailureCaseTest, AsksForTheAlertOnceAndChangesNothingElse)
 
     c.fFail(*this);
 
-    EXPECT_EQ(NSVostrane::TakeDeferredAlert(), kGeneralErrorAlertID) << c.fName;
+    EXPECT_EQ(NSVostrane::TakeDeferredAlert(), c.fAlert) << c.fName;
     Passes(3);
     EXPECT_EQ(NSVostrane::gDeferredAlertID, 0) << "asked for once";
     EXPECT_FALSE(Clipboard().IsDragging());
@@ -180,11 +184,13 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ClipboardFailureCaseTest,
     ::testing::Values(SFailureCase{"a drop whose modules cannot be read",
                                    [](ClipboardFailureCaseTest& t) { t.PasteFragile(); },
-                                   [](ClipboardFailureCaseTest& t) { t.DropFragile(); }},
+                                   [](ClipboardFailureCaseTest& t) { t.DropFragile(); },
+                                   kChangeNotMadeAlertID},
                       SFailureCase{"a parameter paste of a variation the copy does not hold",
                                    [](ClipboardFailureCaseTest& t) { t.CopyInto(10); },
                                    [](ClipboardFailureCaseTest& t)
-                                   { t.Board().PasteParams(&t.LeftPatch()); }},
+                                   { t.Board().PasteParams(&t.LeftPatch()); },
+                                   kChangeNotMadeAlertID},
                       SFailureCase{"a parameter paste without memory",
                                    [](ClipboardFailureCaseTest& t) { t.CopyInto(0); },
                                    [](ClipboardFailureCaseTest& t)
@@ -192,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
                                        NSFailingAllocation::gFailIn = 1;
                                        t.Board().PasteParams(&t.LeftPatch());
                                        NSFailingAllocation::gFailIn = 0;
-                                   }},
+                                   },
+                                   kGeneralErrorAlertID},
                       SFailureCase{"a paste check without memory",
                                    [](ClipboardFailureCaseTest& t) { t.CopyInto(0); },
                                    [](ClipboardFailureCaseTest& t)
@@ -202,7 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
                                            t.Board().ValidatePasteParams(&t.LeftPatch());
                                        NSFailingAllocation::gFailIn = 0;
                                        EXPECT_FALSE(valid);
-                                   }}),
+                                   },
+                                   kGeneralErrorAlertID}),
     NSTestSupport::SPrintedWordsName());
 
 // The same paths without a failure ask for no alert.

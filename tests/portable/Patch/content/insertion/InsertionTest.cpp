@@ -2,10 +2,12 @@
 // the cut, the adaptation of ids and cables, unique names, the placement of
 // a drop, making room in the target, the moves of dragged modules and the
 // creation of new modules, on the real patch over the catalogue as built.
-// Edits are committed to the patch, undone and redone; the 8-bit grid holds
-// at 255 where the arithmetic would pass it.
+// Edits are committed to the patch, undone and redone; the area's grid holds
+// at column and row 127 where the arithmetic would pass it, and room that
+// would push a module past the last row is not made.
 
 #include "messages/CBubble.h"
+#include "portable/Utility/XPAreaFull.h"
 #include "messages/NSFile_V11/CCableSegmentSpec.h"
 #include "messages/NSFile_V7/CConnector.h"
 #include "messages/patch/CMModuleMove.h"
@@ -431,24 +433,24 @@ TEST_F(InsertionTest, ADropMovesTheBlockByWholeColumnsAndRowsBelowWhatItWouldLan
          false,
          {0, 0},
          {{3, 0, 1}, {2, 0, 9}, {1, 2, 0}}},
-        // The grid is 8 bits: the offsets stop where a module would pass 255.
-        {"no column past 255",
-         {{1, 250, 0}, {2, 254, 0}},
+        // The grid ends at 127: the offsets stop where a module would pass it.
+        {"no column past 127",
+         {{1, 122, 0}, {2, 126, 0}},
          {},
          768,
          0,
          false,
          {1, 0},
-         {{1, 251, 0}, {2, 255, 0}}},
-        {"no row past 255", {{1, 0, 250}}, {}, 0, 300, false, {0, 5}, {{1, 0, 255}}},
-        {"an overlap pushing past 255 is held",
-         {{1, 0, 250, 3}},
-         {{5, 0, 249, 10}},
+         {{1, 123, 0}, {2, 127, 0}}},
+        {"no row past 127", {{1, 0, 122}}, {}, 0, 300, false, {0, 5}, {{1, 0, 127}}},
+        {"an overlap pushing past 127 is held",
+         {{1, 0, 122, 3}},
+         {{5, 0, 121, 10}},
          0,
          0,
          false,
          {0, 5},
-         {{1, 0, 255}}},
+         {{1, 0, 127}}},
     };
     for (SDropCase const& c : cases)
     {
@@ -496,12 +498,12 @@ TEST_F(InsertionTest, InsertSpacePushesTheModulesOfTheBandAndStacksThem)
          2,
          2,
          {{1, 0, 1}, {2, 0, 4}}},
-        {"pushed modules stop at row 255",
-         {{1, 0, 250, 4}, {2, 0, 254, 2}},
+        {"pushed modules reach row 127",
+         {{1, 0, 113, 4}, {2, 0, 117, 2}},
          0,
          10,
-         250,
-         {{1, 0, 255}, {2, 0, 255}}},
+         113,
+         {{1, 0, 123}, {2, 0, 127}}},
     };
     for (SCase const& c : cases)
     {
@@ -515,6 +517,11 @@ TEST_F(InsertionTest, InsertSpacePushesTheModulesOfTheBandAndStacksThem)
         std::sort(after.begin(), after.end());
         EXPECT_EQ(after, c.fAfter);
     }
+    // A module pushed past the last row could be neither saved nor sent
+    // where it shows: the room is refused.
+    std::unique_ptr<CPatchData> full = MakeContent({{1, 0, 114, 4}, {2, 0, 118, 2}});
+    full->MacModulePositionSort();
+    EXPECT_THROW(full->InsertSpace(0, 10, 114), XPAreaFull);
 }
 
 TEST_F(InsertionTest, MakeRoomMovesTheAreasModulesInTheWayOutAndUndoBringsThemBack)
@@ -584,7 +591,7 @@ TEST_F(InsertionTest, MoveMoleculesGoToThePresentPlaceAndBackByTheOffset)
         {"back to the left and up", {3, 1, 0}, {-1, -5}, {3, 2, 5}},
         // An offset larger than the way back is held at the grid's edge.
         {"no wrap below 0", {3, 0, 1}, {1, 2}, {3, 0, 0}},
-        {"no wrap past 255", {3, 255, 250}, {-2, -9}, {3, 255, 255}},
+        {"no wrap past 127", {3, 127, 122}, {-2, -9}, {3, 127, 127}},
     };
     for (SCase const& c : cases)
     {
@@ -766,7 +773,7 @@ TEST_F(InsertionTest, SetModulePosHoldsColumnAndRowOnTheGrid)
     };
     const SCase cases[] = {
         {{1, 3, 4}, 2, -1, 5, 3},
-        {{1, 254, 250}, 3, 10, 255, 255},
+        {{1, 124, 122}, 3, 10, 127, 127},
         {{1, 1, 2}, -3, -7, 0, 0},
     };
     for (SCase const& c : cases)
