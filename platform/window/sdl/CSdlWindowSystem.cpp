@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace NSPlatform
@@ -61,6 +62,40 @@ int ReportXError(Display* display, XErrorEvent* error)
     return 0;
 }
 
+// SDL connects to the desktop's session bus while it starts (input methods,
+// the screen saver), and waits without a bound for the bus to answer. Where
+// the desktop gives the program no session bus (DBUS_SESSION_BUS_ADDRESS
+// unset or empty), the D-Bus library would find one through the X server
+// instead, one that another program's autolaunch left there or one it
+// starts itself, and a bus there that does not answer held the program
+// before it had shown any window. The program needs no bus of that making:
+// while SDL starts, the address names a place where no bus can be, so that
+// SDL goes on without one; the variable is unset again afterwards, for the
+// programs the editor starts.
+class CNoFoundSessionBus
+{
+public:
+    CNoFoundSessionBus()
+    {
+        const char* given = std::getenv(kVariable);
+        if (given != nullptr && *given != '\0')
+            return;
+        setenv(kVariable, "unix:path=/dev/null/no-session-bus", 1);
+        fSet = true;
+    }
+    ~CNoFoundSessionBus()
+    {
+        if (fSet)
+            unsetenv(kVariable);
+    }
+    CNoFoundSessionBus(const CNoFoundSessionBus&) = delete;
+    CNoFoundSessionBus& operator=(const CNoFoundSessionBus&) = delete;
+
+private:
+    static constexpr const char* kVariable = "DBUS_SESSION_BUS_ADDRESS";
+    bool fSet = false;
+};
+
 bool SameImage(const CCursorImages::SCursorImage& a, const CCursorImages::SCursorImage& b)
 {
     return std::memcmp(a.data, b.data, sizeof a.data) == 0 &&
@@ -83,7 +118,13 @@ CSdlWindowSystem::CSdlWindowSystem(CClock& clock) : CWindowSystem(clock)
     // the framework routes clicks into background windows itself.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     gPreviousXErrorHandler = XSetErrorHandler(ReportXError);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+    std::optional<CNoFoundSessionBus> noFoundBus(std::in_place);
+    const int started = SDL_Init(SDL_INIT_VIDEO);
+    // SDL asks for the bus once, at its start, and never again after a
+    // failure.
+    SDL_StartTextInput();
+    noFoundBus.reset();
+    if (started != 0)
     {
         XSetErrorHandler(gPreviousXErrorHandler);
         throw XWindowSystemError(std::string("No display: cannot open the X display \"") + display +
@@ -99,7 +140,6 @@ CSdlWindowSystem::CSdlWindowSystem(CClock& clock) : CWindowSystem(clock)
     // SDL put a handler of its own over ours (it repairs the display modes,
     // then calls ours): ours answers at once again.
     XSetErrorHandler(ReportXError);
-    SDL_StartTextInput();
     ReadScreens();
 }
 

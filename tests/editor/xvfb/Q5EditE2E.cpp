@@ -311,6 +311,9 @@ bool CEndToEnd::Maximise(const std::string& title)
 std::string CEndToEnd::Start(CProbedProgram& program, const char* editor,
                              const std::vector<std::string>& arguments)
 {
+    // An editor the walk gives up on (one that did not show in time among
+    // them) says where each of its threads stood before it is ended.
+    program.SetStacksWhenGivenUp(true);
     if (!program.Start(editor,
                        {"XDG_CONFIG_HOME=" + fConfigHome.Path(), "HOME=" + fDocuments.Path()},
                        false, arguments))

@@ -134,6 +134,7 @@ int main(int argc, char** argv)
         return 2;
     }
     CProbedProgram program("q5edit_probe", "Q5Edit");
+    program.SetStacksWhenGivenUp(true);
     const std::string outDir = argv[2];
     const CTempFolder documents;
     const CTempFolder configHome;

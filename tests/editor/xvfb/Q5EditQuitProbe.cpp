@@ -89,6 +89,7 @@ bool IsDrawnQuestion(const NSPlatform::CSurface& shot)
 int EndUnderTheLoadAlert(const char* editor)
 {
     CProbedProgram program("q5edit_quit_probe", "Q5Edit");
+    program.SetStacksWhenGivenUp(true);
     const CTempFolder documents;
     const CTempFolder configHome;
     const std::string document = documents.File("Broken.vxp");
@@ -127,6 +128,7 @@ int EndUnderTheLoadAlert(const char* editor)
 int EndUnderTheSaveQuestion(const char* editor, const std::string& outDir)
 {
     CProbedProgram program("q5edit_quit_probe", "Q5Edit");
+    program.SetStacksWhenGivenUp(true);
     const CTempFolder documents;
     const CTempFolder configHome;
     const std::string document = documents.File(kDocument);

@@ -1,5 +1,6 @@
 #include "tests/support/probe/CProbedProgram.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +17,9 @@ namespace
 {
 
 constexpr auto kExitTimeout = std::chrono::seconds(20);
+// How long gdb may take to read every thread's stack of a sanitised
+// program.
+constexpr auto kStacksTimeout = std::chrono::seconds(120);
 
 // This process's environment with the settings in place of the variables of
 // their names.
@@ -49,6 +53,8 @@ CProbedProgram::~CProbedProgram()
 {
     if (fRunning)
     {
+        if (fStacksWhenGivenUp)
+            RecordStacks();
         kill(fPid, SIGKILL);
         waitpid(fPid, nullptr, 0);
     }
@@ -113,6 +119,7 @@ CProbedProgram::PollWhileRunning(Clock::duration timeout,
         if (waitpid(fPid, &status, WNOHANG) == fPid)
         {
             fRunning = false;
+            NoteExit(status);
             return EPoll::kEnded;
         }
         if (attempt(deadline))
@@ -125,6 +132,8 @@ CProbedProgram::PollWhileRunning(Clock::duration timeout,
 int CProbedProgram::Finish(const std::string& problem, const std::string& success,
                            const std::function<std::string()>& afterEnd)
 {
+    if (fStacksWhenGivenUp && !problem.empty())
+        RecordStacks();
     kill(fPid, SIGTERM);
     const auto deadline = Clock::now() + kExitTimeout;
     std::optional<int> status;
@@ -146,6 +155,7 @@ int CProbedProgram::Finish(const std::string& problem, const std::string& succes
         return Fail(fProgram + " did not end on SIGTERM" + (problem.empty() ? "" : "; ") + problem);
     }
     fRunning = false;
+    NoteExit(*status);
     if (!problem.empty())
         return Fail(problem);
     if (afterEnd)
@@ -157,6 +167,53 @@ int CProbedProgram::Finish(const std::string& problem, const std::string& succes
         return Fail(fProgram + " did not end cleanly (status " + std::to_string(*status) + ")");
     std::printf("%s: %s\n", fProbe.c_str(), success.c_str());
     return 0;
+}
+
+void CProbedProgram::NoteExit(int status)
+{
+    fExitStatus = WIFEXITED(status)     ? WEXITSTATUS(status)
+                  : WIFSIGNALED(status) ? 128 + WTERMSIG(status)
+                                        : -1;
+}
+
+void CProbedProgram::RecordStacks() const
+{
+    if (!fRunning)
+        return;
+    const std::string pid = std::to_string(fPid);
+    std::fprintf(stderr, "%s: the stacks of %s (process %s) as the probe gives up on it:\n",
+                 fProbe.c_str(), fProgram.c_str(), pid.c_str());
+    std::fflush(stderr);
+    std::vector<std::string> texts{
+        "gdb", "--batch", "-nx", "-p", pid, "-ex", "info threads", "-ex", "thread apply all bt"};
+    std::vector<char*> argv;
+    for (std::string& text : texts)
+        argv.push_back(text.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, STDERR_FILENO, STDOUT_FILENO);
+    pid_t debugger = 0;
+    const int spawned = posix_spawnp(&debugger, "gdb", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+    {
+        Fail("no stacks: gdb could not be started");
+        return;
+    }
+    // A debugger that does not come back in time is ended: the probe's
+    // verdict must not wait on it.
+    const auto deadline = Clock::now() + kStacksTimeout;
+    while (Clock::now() < deadline)
+    {
+        if (waitpid(debugger, nullptr, WNOHANG) == debugger)
+            return;
+        std::this_thread::sleep_for(kPollInterval);
+    }
+    kill(debugger, SIGKILL);
+    waitpid(debugger, nullptr, 0);
+    Fail("no stacks: gdb did not finish in time");
 }
 
 int CProbedProgram::Fail(const std::string& problem) const

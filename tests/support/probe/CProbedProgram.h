@@ -63,8 +63,23 @@ public:
     int Finish(const std::string& problem, const std::string& success,
                const std::function<std::string()>& afterEnd = {});
 
+    // The exit status of a program seen to end by a poll or by Finish (its
+    // exit code, or 128 plus the signal that ended it); -1 before.
+    int ExitStatus() const { return fExitStatus; }
+
     // Says the problem and returns the probe's failure status (1).
     int Fail(const std::string& problem) const;
+
+    // With `on`, a program that the probe gives up on is looked into before
+    // it is ended: when Finish is given a problem, or when the object goes
+    // with the program still running, every thread's stack is written to
+    // standard error (RecordStacks), so that a program that did not come
+    // where the probe waited says where it stood. Off by default: a probe
+    // that ends its program by dropping it on success waits for no debugger.
+    void SetStacksWhenGivenUp(bool on) { fStacksWhenGivenUp = on; }
+    // Writes every thread's stack of the running program to standard error,
+    // read by gdb in batch mode (bounded in time); says so when it cannot.
+    void RecordStacks() const;
 
     // Everything the program wrote to its standard output, once it has
     // ended; empty when the output was not captured.
@@ -76,4 +91,7 @@ private:
     pid_t fPid = 0;
     bool fRunning = false;
     int fOutput = -1;
+    bool fStacksWhenGivenUp = false;
+    int fExitStatus = -1;
+    void NoteExit(int status);
 };
