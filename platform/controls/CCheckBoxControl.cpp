@@ -51,6 +51,11 @@ void CCheckBoxControl::DrawBox(CPort& port, const SPixelRect& box, bool pressed,
                            ink);
 }
 
+ControlPart CCheckBoxControl::TakeFocus(ControlPart)
+{
+    return IsVisible() && IsActive() ? kControlCheckBoxPart : kControlNoPart;
+}
+
 ControlPart CCheckBoxControl::PartAt(SPoint local) const
 {
     return PixelBounds().Contains(local.h, local.v) ? kControlCheckBoxPart : kControlNoPart;

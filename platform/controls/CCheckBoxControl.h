@@ -9,7 +9,8 @@ namespace NSPlatform
 // value shows in the box: 0 empty, 1 checked, 2 mixed (a dash; the owner
 // raises the maximum to 2 to use it). A click anywhere on it is part
 // kControlCheckBoxPart; the box darkens while pressed. Tracking never
-// changes the value: the owner does.
+// changes the value: the owner does. While visible and active it takes the
+// keyboard focus (its click part), shown by the focus ring.
 class CCheckBoxControl : public CControl
 {
 public:
@@ -24,6 +25,7 @@ protected:
 
     void DrawControl(CPort& port) override;
     ControlPart PartAt(SPoint local) const override;
+    ControlPart TakeFocus(ControlPart request) override;
 
     // Draws the box (or the radio button's circle) with the value's mark.
     virtual void DrawBox(CPort& port, const SPixelRect& box, bool pressed, bool active);

@@ -42,6 +42,11 @@ void CPushButtonControl::DrawControl(CPort& port)
     CControlLook::DrawLabel(port, r.Inset(3), 0, Title(), active, true);
 }
 
+ControlPart CPushButtonControl::TakeFocus(ControlPart)
+{
+    return IsVisible() && IsActive() ? kControlButtonPart : kControlNoPart;
+}
+
 ControlPart CPushButtonControl::PartAt(SPoint local) const
 {
     return PixelBounds().Contains(local.h, local.v) ? kControlButtonPart : kControlNoPart;

@@ -9,6 +9,8 @@ namespace NSPlatform
 // click on it is part kControlButtonPart; the face darkens while pressed. The
 // default button wears a ring of the accent colour (data tag
 // kControlPushButtonDefaultTag, one byte 0 or 1). Its value is not used.
+// While visible and active it takes the keyboard focus (the part
+// kControlButtonPart), shown by the focus ring; the owner pushes it on Space.
 class CPushButtonControl : public CControl
 {
 public:
@@ -21,6 +23,7 @@ public:
 protected:
     void DrawControl(CPort& port) override;
     ControlPart PartAt(SPoint local) const override;
+    ControlPart TakeFocus(ControlPart request) override;
     EControlStatus GetKindData(FourCharCode tag, std::span<std::uint8_t> buffer,
                                std::size_t& size) const override;
     EControlStatus SetKindData(FourCharCode tag, std::span<const std::uint8_t> data) override;

@@ -235,6 +235,41 @@ SMenuChoice CMenuBarWindow::TrackClick(SPoint global)
     return choice;
 }
 
+SMenuChoice CMenuBarWindow::TrackFromKeys()
+{
+    if (fWindow->Host() == nullptr)
+        return {};
+    Update();
+    const int count = static_cast<int>(std::min(CMenuRegistry::BarMenus().size(), TitleRects().size()));
+    if (count == 0)
+        return {};
+    const CTrackingFlag tracking(fTracking);
+    CMenuTracker tracker(fSystem);
+    int open = 0;
+    OpenTitle(tracker, open);
+    tracker.HiliteFirst();
+    const SMenuChoice choice = tracker.Track(
+        [&](SPoint p)
+        {
+            const int at = TitleAt(p);
+            if (at >= 0 && at != open)
+            {
+                open = at;
+                OpenTitle(tracker, at);
+            }
+        },
+        [&](int step)
+        {
+            open = (open + step + count) % count;
+            OpenTitle(tracker, open);
+            tracker.HiliteFirst();
+        },
+        true);
+    if (choice.IsNone())
+        HiliteMenu(0);
+    return choice;
+}
+
 SMenuChoice CMenuBarWindow::MenuKey(std::uint8_t key)
 {
     const SMenuChoice choice = CMenuRegistry::FindCommandKey(key);

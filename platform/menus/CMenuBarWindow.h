@@ -30,8 +30,8 @@ class CWindowSystem;
 // pump and endings as a pop-up menu); moving onto another title opens that
 // title's menu instead. After a choice the chosen menu's title stays
 // hilited until the program calls `HiliteMenu(0)`, as it does after
-// handling the command. Neither a press nor a command key moves the
-// keyboard focus. Main thread only; the window system must outlive the bar.
+// handling the command. The keyboard opens the bar too (`TrackFromKeys`).
+// Neither a press nor a key moves the keyboard focus. Main thread only; the window system must outlive the bar.
 class CMenuBarWindow
 {
 public:
@@ -80,6 +80,12 @@ public:
     // Returns the chosen menu id and item (the menu's title left hilited),
     // or none (no title hilited).
     SMenuChoice TrackClick(SPoint global);
+    // Opens the first title's menu from the keyboard (the desktop's F10),
+    // its first reachable item hilited, and tracks it as a click's menu
+    // stays open: the arrows move through its items, Left and Right to the
+    // menu of the title beside (wrapping round the bar), Return chooses,
+    // Escape closes (see `CMenuTracker`). Returns as TrackClick does.
+    SMenuChoice TrackFromKeys();
     // The enabled item of the bar's menus that the command key chooses
     // (`CMenuRegistry::FindCommandKey`); its bar menu's title (or the title
     // of the bar menu it is reached from) is hilited.

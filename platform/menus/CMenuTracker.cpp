@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace NSPlatform
 {
@@ -21,6 +22,11 @@ namespace
 constexpr std::uint8_t kEscapeChar = 0x1B;
 constexpr std::uint8_t kReturnChar = 0x0D;
 constexpr std::uint8_t kEnterChar = 0x03;
+// Key codes of the arrow keys in event records.
+constexpr std::uint8_t kLeftArrowCode = 123;
+constexpr std::uint8_t kRightArrowCode = 124;
+constexpr std::uint8_t kDownArrowCode = 125;
+constexpr std::uint8_t kUpArrowCode = 126;
 // The mouse moving this far from where the menu opened makes a quick
 // release a choice rather than a click that leaves the menu open.
 constexpr int kStillDistance = 3;
@@ -319,6 +325,87 @@ SMenuChoice CMenuTracker::ChoiceAt(SPoint global) const
     return SMenuChoice{level.menu->Id(), item};
 }
 
+bool CMenuTracker::IsReachable(const SLevel& level, std::uint16_t item)
+{
+    if (item == 0 || item > level.menu->CountItems() || !level.menu->IsEnabled())
+        return false;
+    const SMenuItem& it = level.menu->Item(item);
+    return it.enabled && !it.IsSeparator();
+}
+
+void CMenuTracker::MoveHilite(int step, bool fromTop)
+{
+    DropGoneMenus();
+    if (fLevels.empty())
+        return;
+    SLevel& level = *fLevels.back();
+    const int count = level.menu->CountItems();
+    int item = fromTop ? 0 : level.hilited;
+    if (fromTop)
+        step = +1;
+    for (int tries = 0; tries < count; ++tries)
+    {
+        item += step;
+        if (item < 1)
+            item = count;
+        else if (item > count)
+            item = 1;
+        if (IsReachable(level, static_cast<std::uint16_t>(item)))
+        {
+            level.hilited = static_cast<std::uint16_t>(item);
+            level.layout.ScrollToShow(level.hilited);
+            Redraw(level);
+            return;
+        }
+    }
+}
+
+bool CMenuTracker::OpenHilitedSubMenu()
+{
+    DropGoneMenus();
+    if (fLevels.empty())
+        return false;
+    SLevel& level = *fLevels.back();
+    if (!IsReachable(level, level.hilited))
+        return false;
+    CNativeMenu* sub = CMenuRegistry::Find(level.menu->Item(level.hilited).submenuId);
+    const bool open = std::any_of(fLevels.begin(), fLevels.end(),
+                                  [sub](const auto& l) { return l->menu == sub; });
+    if (sub == nullptr || open || sub->CountItems() == 0)
+        return false;
+    const std::uint16_t item = level.hilited;
+    OpenLevel(*sub, level.layout.ItemRect(item).Offset(level.bounds.left, level.bounds.top), true,
+              0, 0);
+    fLevels.back()->openedBy = item;
+    HiliteFirst();
+    return true;
+}
+
+bool CMenuTracker::ArrowKey(std::uint8_t keyCode, const SideHook& onSide)
+{
+    switch (keyCode)
+    {
+    case kUpArrowCode:
+        MoveHilite(-1);
+        return true;
+    case kDownArrowCode:
+        MoveHilite(+1);
+        return true;
+    case kRightArrowCode:
+        if (!OpenHilitedSubMenu() && onSide)
+            onSide(+1);
+        return true;
+    case kLeftArrowCode:
+        if (fLevels.size() > 1)
+            CloseFrom(fLevels.size() - 1);
+        else if (onSide)
+            onSide(-1);
+        return true;
+    default:
+        return false;
+    }
+}
+
 SMenuChoice CMenuTracker::HilitedChoice() const
 {
     for (auto it = fLevels.rbegin(); it != fLevels.rend(); ++it)
@@ -332,7 +419,7 @@ SMenuChoice CMenuTracker::HilitedChoice() const
     return {};
 }
 
-SMenuChoice CMenuTracker::Track(const MoveHook& onMove)
+SMenuChoice CMenuTracker::Track(const MoveHook& onMove, const SideHook& onSide, bool fromKeys)
 {
     enum class EMode
     {
@@ -346,6 +433,10 @@ SMenuChoice CMenuTracker::Track(const MoveHook& onMove)
     const SPoint start = fSystem.MousePosition();
     EMode mode = fSystem.IsMouseButtonDown() ? EMode::kHeld : EMode::kSticky;
     bool moved = false;
+    // While the keys lead: where the mouse was when they took over.
+    std::optional<SPoint> keysSince;
+    if (fromKeys)
+        keysSince = start;
     const std::uint16_t mask =
         EventMaskBit(EEventKind::kMouseDown) | EventMaskBit(EEventKind::kMouseUp) |
         EventMaskBit(EEventKind::kMouseDrag) | EventMaskBit(EEventKind::kKeyDown) |
@@ -390,9 +481,17 @@ SMenuChoice CMenuTracker::Track(const MoveHook& onMove)
         const SPoint p = got ? r.where : fSystem.MousePosition();
         if (std::abs(p.h - start.h) > kStillDistance || std::abs(p.v - start.v) > kStillDistance)
             moved = true;
-        if (onMove)
-            onMove(p);
-        Follow(p, got && r.what == EEventKind::kMouseDown);
+        const bool mouseRecord = got && (r.what == EEventKind::kMouseDown ||
+                                         r.what == EEventKind::kMouseUp ||
+                                         r.what == EEventKind::kMouseDrag);
+        if (keysSince && (mouseRecord || !(p == *keysSince)))
+            keysSince.reset();
+        if (!keysSince)
+        {
+            if (onMove)
+                onMove(p);
+            Follow(p, got && r.what == EEventKind::kMouseDown);
+        }
 
         bool done = false;
         if (got)
@@ -413,7 +512,9 @@ SMenuChoice CMenuTracker::Track(const MoveHook& onMove)
                 break;
             case EEventKind::kKeyDown:
             case EEventKind::kAutoKey:
-                if (r.Character() == kEscapeChar)
+                if (ArrowKey(r.KeyCode(), onSide))
+                    keysSince = p;
+                else if (r.Character() == kEscapeChar)
                     done = true;
                 else if (r.Character() == kReturnChar || r.Character() == kEnterChar)
                 {

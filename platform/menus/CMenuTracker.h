@@ -35,6 +35,14 @@ class CWindowSystem;
 // cannot be chosen leaves it open). Escape dismisses; Return chooses the
 // hilited item.
 //
+// Keys: Up and Down move the hilite of the deepest open menu over the items
+// the keys reach (enabled, no separator: wrapping round), Right opens the
+// hilited item's sub-menu with its first item hilited, Left closes the
+// deepest sub-menu; Left or Right where nothing opens or closes is a side
+// step the caller answers (a menu bar opens the title beside). While the
+// keys lead, the mouse resting where it was neither hilites nor opens
+// anything; it takes over again when it moves.
+//
 // The loop reads mouse, drag and key records from the window system (other
 // records stay queued), waiting at most one tick for each, so that it
 // advances with the clock and never spins. Between passes it runs the
@@ -69,6 +77,8 @@ public:
     // Runs with the mouse's global position on every pass, before the open
     // menus follow it (a menu bar opens another title's menu there).
     using MoveHook = std::function<void(SPoint global)>;
+    // Runs for a side step of the keys: -1 left, +1 right.
+    using SideHook = std::function<void(int step)>;
 
     explicit CMenuTracker(CWindowSystem& system);
     ~CMenuTracker();
@@ -84,7 +94,13 @@ public:
     // choice or a dismissal, then closes every menu. Without a hook it ends
     // as soon as no menu is open; with one it goes on (the hook may open
     // one) until the mouse is released or a click dismisses.
-    SMenuChoice Track(const MoveHook& onMove = {});
+    // `onSide` answers the keys' side steps (none: they do nothing);
+    // `fromKeys`: the keys lead from the start (the menu opened from the
+    // keyboard, where the mouse rests has no say until it moves).
+    SMenuChoice Track(const MoveHook& onMove = {}, const SideHook& onSide = {},
+                      bool fromKeys = false);
+    // Hilites the first item the keys reach in the deepest open menu.
+    void HiliteFirst() { MoveHilite(+1, true); }
     // The mouse is at the global point: hilites, opens and closes sub-menus,
     // scrolls a clipped menu. Returns whether the point is over an open menu.
     // A sub-menu opens at once here, as on a click; the tracking loop opens
@@ -112,6 +128,17 @@ private:
     // `openNow`: a sub-menu under the point opens without waiting for the
     // rest delay.
     bool Follow(SPoint global, bool openNow);
+    // Whether the keys reach the item: an enabled item of an enabled menu,
+    // no separator.
+    static bool IsReachable(const SLevel& level, std::uint16_t item);
+    // Moves the deepest menu's hilite by one reachable item (`step` +1 down,
+    // -1 up), wrapping; `fromTop`: to the first reachable item instead.
+    void MoveHilite(int step, bool fromTop = false);
+    // Opens the sub-menu of the deepest menu's hilited item, its first item
+    // hilited; false when the item has none.
+    bool OpenHilitedSubMenu();
+    // Answers an arrow key (its key code); false for any other key.
+    bool ArrowKey(std::uint8_t keyCode, const SideHook& onSide);
     void OpenLevel(CNativeMenu& menu, SPixelRect placeNear, bool beside, int minWidth,
                    std::uint16_t alignItem);
     void CloseFrom(std::size_t level);

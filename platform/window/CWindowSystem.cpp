@@ -305,7 +305,10 @@ void CWindowSystem::Deliver(const SInputEvent& in)
         }
         return;
     case SInputEvent::EType::kCloseBox:
-        if (in.window && in.window->HasCloseBox())
+        // Reported for a window without a close box too: the desktop's frame
+        // offers one on every window, and a dialog answers it as it answers
+        // Escape (the framework decides what the button means).
+        if (in.window)
             PushWindowChange(in.window, EWindowChange::kCloseBox);
         return;
     case SInputEvent::EType::kExposed:

@@ -57,6 +57,8 @@ public:
     void HandleChangeRequests() override;
     void SetupState() override;
     void PositionSubViews() override;
+    // OK is the box's only answer: Escape and the close button give it.
+    NSVostrane::CPushButtonView* GetEscapeItem() const override { return fOK.get(); }
 
     NSVostrane::CPushButtonView& GetOK() const { return *fOK; }
     NSVostrane::CStaticTextView& GetVersion() const { return *fVersion; }

@@ -203,6 +203,20 @@ void CDialogPerformance::GetMinMaxSize(s16* minWidth, s16* minHeight, s16* maxWi
 
 void CDialogPerformance::HandleKeyDownUp(CKeySpec const* key)
 {
+    // While one of its fields has the keyboard focus the keys are the
+    // floater's: Tab moves along its tab order, and no key the field passes
+    // up (Return, Escape) edits the patch behind.
+    if (GetFocusView() != nullptr)
+    {
+        if (key->fState == CKeySpec::kDown && key->fVirtualKey == CKeySpec::kTab)
+        {
+            if (key->fModifiers.IsShiftKeyDown())
+                PreviousFocusItem();
+            else
+                NextFocusItem();
+        }
+        return;
+    }
     CPatchManager const* manager = CPatchManager::gManager;
     CPatch* patch = manager != nullptr ? manager->GetTopPatch() : nullptr;
     if (patch != nullptr && patch->GetPatchView() != nullptr)

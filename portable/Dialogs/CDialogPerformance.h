@@ -36,8 +36,9 @@ class CSingleLineNumberEditView;
 // attempt to drop the last one shows an alert and changes nothing.
 //
 // The floater is fixed at kWidth x kHeight; a window toggler that hides it
-// keeps it (its open flag and frame in the preferences). Keys it does not
-// take go to the top patch's window. Main thread only.
+// keeps it (its open flag and frame in the preferences). While none of its
+// fields has the keyboard focus, keys go to the top patch's window; while
+// one has, they stay in the floater. Main thread only.
 class CDialogPerformance : public NSVostrane::CFloaterWindow
 {
 public:

@@ -124,6 +124,8 @@ void CAlertBox::PrimeAtPos(const CGlobalRect* frame)
             fButtons[i] =
                 std::make_unique<CPushButtonView>(root, RequireItem(this, kButtonItems[i]));
             fButtons[i]->SetTitle(script.GetButtonTitle(static_cast<u16>(i)));
+            // Tab and Shift-Tab move the focus from button 1 along the row.
+            fButtons[i]->AddToEndOfTabOrder();
         }
         fIcon = std::make_unique<CIconView>(root, RequireItem(this, kIconItem));
         fIcon->SetIcon(static_cast<CIconView::EIcon>(script.GetKind()));
@@ -151,6 +153,22 @@ void CAlertBox::HandleChangeRequests()
             TryClosing();
         }
     }
+}
+
+CPushButtonView* CAlertBox::GetEscapeItem() const
+{
+    int count = 0;
+    for (const std::unique_ptr<CPushButtonView>& button : fButtons)
+    {
+        if (!button)
+            continue;
+        ++count;
+        char title[CPushButtonView::kMaxTitleLength + 1] = {};
+        button->GetTitle(title);
+        if (std::strcmp(title, "Cancel") == 0)
+            return button.get();
+    }
+    return count == 1 ? fButtons[0].get() : nullptr;
 }
 
 void CAlertBox::Dispose()

@@ -11,8 +11,8 @@
 //
 // Answers: kFirstButton (title 0, the script's last), kSecondButton,
 // kThirdButton, or kNoButton when the box closes without a button (as a quit
-// request ends it). Return and Enter push button 1; Escape does not answer
-// the box.
+// request ends it). Return and Enter push button 1; Escape and the window
+// manager's close button push the Cancel button, or the only button.
 //
 // The box owns its views (all on a group that paints the window's
 // background colour). Life: DoDefaultAlert makes it, shows it and runs
@@ -59,6 +59,9 @@ public:
     void PrimeAtPos(const CGlobalRect* frame) override;
     // A pushed button writes its answer and asks the box to close.
     void HandleChangeRequests() override;
+    // Escape and the close button answer as the button titled "Cancel", or
+    // as the only button; a box with other choices has no such answer.
+    CPushButtonView* GetEscapeItem() const override;
     // Deletes the views; safe to call twice.
     void Dispose();
 

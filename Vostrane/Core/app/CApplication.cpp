@@ -881,7 +881,7 @@ void CApplication::MacHandleWindowChange(const SEventRecord* event)
         w->MacNativeWindowResized();
         return;
     case NSPlatform::EWindowChange::kCloseBox:
-        w->TryClosing();
+        w->HandleCloseBox();
         return;
     case NSPlatform::EWindowChange::kFramed:
         w->MacNativeWindowFramed();
@@ -930,6 +930,23 @@ void CApplication::MacClickMenuBar(const SEventRecord* event)
         return;
     DispatchSetupMenus(bar);
     DispatchHandleMenuSelection(bar, command);
+}
+
+bool CApplication::MacOpenMenuBarFromKeys()
+{
+    CMenuBar* bar = GetMenuBar();
+    if (bar == nullptr || !bar->IsEnabled() || bar->MacGetBarWindow() == nullptr)
+        return false;
+    bar->ResetAllMenuItems();
+    DispatchSetupMenus(bar);
+    bar->MacGetBarWindow()->Update();
+    const TMenuCommandID command =
+        bar->MacMenuToCommandID(bar->MacGetBarWindow()->TrackFromKeys().Packed());
+    if (command == 0)
+        return true;
+    DispatchSetupMenus(bar);
+    DispatchHandleMenuSelection(bar, command);
+    return true;
 }
 
 void CApplication::MacHandleMouseDown(const SEventRecord* event)
@@ -999,6 +1016,13 @@ void CApplication::MacHandleKeyEvent(const SEventRecord* event)
     // enabled item, is dispatched as a key.
     constexpr u16 kMenuKeyModifiers =
         NSPlatform::kCommandKey | NSPlatform::kOptionKey | NSPlatform::kShiftKey;
+    // F10 alone opens the menu bar, as the desktop's menus open from the
+    // keys; without an enabled bar (a modal dialog runs) it is a key.
+    constexpr u8 kF10KeyCode = 109;
+    if (event->what == EEventKind::kKeyDown && event->KeyCode() == kF10KeyCode &&
+        (event->modifiers & (kMenuKeyModifiers | NSPlatform::kControlKey)) == 0 &&
+        MacOpenMenuBarFromKeys())
+        return;
     CMenuBar* bar = GetMenuBar();
     if (bar != nullptr && bar->IsEnabled() && event->what != EEventKind::kKeyUp &&
         (event->modifiers & kMenuKeyModifiers) == NSPlatform::kCommandKey)
@@ -1055,12 +1079,18 @@ void CApplication::DispatchKeyDownUp(const CKeySpec* key)
         capture->HandleKeyDownUp(key);
         return;
     }
+    // While a modal window runs its loop the keys are its own. Otherwise they
+    // go to the window that has the desktop's keyboard focus (the window the
+    // user typed into: a dialog's keys never reach the floaters or documents
+    // behind it); without one of ours, to the front window, in which the
+    // floating layer stands before every other.
     CABCWindow* front = CABCWindow::GetSelected();
-    // The floating layer stands before every other window, a modal one too;
-    // while a modal window runs its loop the keys are its own.
     if (CABCWindow* document = CABCWindow::GetNonFloatingSelected();
         document != nullptr && document->IsModal())
         front = document;
+    else if (CABCWindow* focused = CABCWindow::GetKeyboardFocused();
+             focused != nullptr && focused->WantsToBeActive())
+        front = focused;
     if (front == nullptr)
         HandleKeyDownUp(key);
     else if (CView* focus = front->GetFocusView())

@@ -366,6 +366,10 @@ private:
     void DeleteToolbar();
     void MacHandleMouseDown(const NSPlatform::SEventRecord* event);
     void MacClickMenuBar(const NSPlatform::SEventRecord* event);
+    // F10: the enabled menu bar opens its first menu for the keys (see
+    // CMenuBarWindow::TrackFromKeys) and the chosen item's command is
+    // handled as a click's. False when there is no enabled bar to open.
+    bool MacOpenMenuBarFromKeys();
     // Takes the hilite off the menu bar's titles and draws the bar again when
     // its menus changed.
     void MacRefreshMenuBar();

@@ -44,6 +44,12 @@ void CCheckableControlView::PositionChanged(const CLocalRect*, const CLocalRect*
     PositionNative(*newRect);
 }
 
+void CCheckableControlView::AddToEndOfTabOrder()
+{
+    SetCanHaveFocus(true);
+    CNativeControlView::AddToEndOfTabOrder();
+}
+
 void CCheckableControlView::MacControlClicked(s16 part)
 {
     if (part != 0)

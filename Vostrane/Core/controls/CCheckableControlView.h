@@ -19,6 +19,9 @@ public:
     // What a click released inside the control offers its owner.
     virtual void RequestChange() = 0;
 
+    // Put in its window's tab order, the control takes the keyboard focus
+    // (Tab reaches it; a dialog's Space then acts as a click).
+    void AddToEndOfTabOrder() override;
     void UpdateGraphics() override;
     void PositionChanged(const CLocalRect* oldRect, const CLocalRect* newRect) override;
     void MacControlClicked(s16 part) override;

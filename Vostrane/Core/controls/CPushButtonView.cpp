@@ -95,6 +95,12 @@ void CPushButtonView::GetTitle(char* title) const
     MacGetControlTitle(title);
 }
 
+void CPushButtonView::AddToEndOfTabOrder()
+{
+    SetCanHaveFocus(true);
+    CNativeControlView::AddToEndOfTabOrder();
+}
+
 void CPushButtonView::UpdateGraphics()
 {
     MacUpdateGraphics(0);

@@ -37,6 +37,9 @@ public:
     // At most kMaxTitleLength characters and the terminator.
     void GetTitle(char* title) const;
 
+    // Put in its window's tab order, the button takes the keyboard focus
+    // (Tab reaches it; a dialog's Space then pushes it).
+    void AddToEndOfTabOrder() override;
     void UpdateGraphics() override;
     void PositionChanged(const CLocalRect* oldRect, const CLocalRect* newRect) override;
     CLocalRect GetUsedRectangle() override;

@@ -3,6 +3,7 @@
 #include "Vostrane/Core/app/CApplication.h"
 #include "Vostrane/Core/app/CKeySpec.h"
 #include "Vostrane/Core/app/CTimer.h"
+#include "Vostrane/Core/controls/CCheckableControlView.h"
 #include "Vostrane/Core/controls/CPushButtonView.h"
 #include "Vostrane/Core/menus/CMenuBar.h"
 #include "Vostrane/Core/support/CScopeExit.h"
@@ -105,6 +106,16 @@ void CModalDialog::EndForQuit()
     TryClosing();
 }
 
+void CModalDialog::HandleCloseBox()
+{
+    CPushButtonView* escape = GetEscapeItem();
+    if (escape == nullptr || !IsEnabledByDialog(*escape))
+        return;
+    // Held as for a key's push: the handler may run a nested loop.
+    const CWindowHold hold(this);
+    escape->RequestChange();
+}
+
 bool CModalDialog::IsEnabledByDialog(const CView& view) const
 {
     for (const CView* v = &view; v != nullptr && v != GetRootView(); v = v->GetSuperView())
@@ -122,13 +133,30 @@ void CModalDialog::HandleKeyDownUp(const CKeySpec* key)
         const CKeySpec::EVirtualKey k = key->fVirtualKey;
         if (k == CKeySpec::kEscape)
         {
-            if (fCancelButton != nullptr)
-                PushFor8Ticks(fCancelButton);
+            if (CPushButtonView* escape = GetEscapeItem())
+                PushFor8Ticks(escape);
         }
         else if (k == CKeySpec::kReturn || k == CKeySpec::kNumberPadEnter)
         {
             if (fDefaultButton != nullptr)
                 PushFor8Ticks(fDefaultButton);
+        }
+        else if (k == CKeySpec::kSpace)
+        {
+            // Space pushes the focused button, or clicks the focused check
+            // box or radio button, and goes no further.
+            if (auto* button = dynamic_cast<CPushButtonView*>(GetFocusView()))
+            {
+                PushFor8Ticks(button);
+                return;
+            }
+            if (auto* box = dynamic_cast<CCheckableControlView*>(GetFocusView());
+                box != nullptr && box->IsEnabled())
+            {
+                box->RequestChange();
+                box->ForceSetup();
+                return;
+            }
         }
         else if (k == CKeySpec::kTab)
         {

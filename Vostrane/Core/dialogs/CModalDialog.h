@@ -6,9 +6,12 @@
 #include <memory>
 
 // A dialog that blocks the rest of the program while it runs: the base of the
-// alert box and of the programs' own dialogs. It has no close box; Return and
-// Enter push its default button, Escape its cancel button, Tab and Shift-Tab
-// and the left and right arrows move the keyboard focus.
+// alert box and of the programs' own dialogs. It has no close box (the
+// window manager's close button answers it as Escape does); Return and
+// Enter push its default button, Escape its escape item (the cancel
+// button), Space the push button that has the keyboard focus, Tab and
+// Shift-Tab and the left and right arrows move the keyboard focus. No key
+// goes on to a window behind it.
 //
 // Life: made (it joins the window list), handed to the window list
 // (CABCWindow::Adopt), shown by the caller (Prime or PrimeAtCentre), run by
@@ -61,6 +64,13 @@ public:
     // The button that Escape pushes; null for none.
     void SetCancelItem(CPushButtonView* button) { fCancelButton = button; }
     CPushButtonView* GetCancelItem() const { return fCancelButton; }
+    // The button that Escape and the window manager's close button push:
+    // the cancel item; a dialog whose only answer is OK names that button.
+    // Null for none (both then do nothing).
+    virtual CPushButtonView* GetEscapeItem() const { return fCancelButton; }
+    // The close button answers the dialog as Escape does, without the
+    // pushed look: the dialog has no close box of its own.
+    void HandleCloseBox() override;
 
     // A quit request waits while the dialog runs: the dialog ends as its
     // Cancel does, and applies nothing. It asks the cancel item's action

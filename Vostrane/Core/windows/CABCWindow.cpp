@@ -590,6 +590,16 @@ CABCWindow* CABCWindow::GetNonFloatingSelected()
     return nullptr;
 }
 
+CABCWindow* CABCWindow::GetKeyboardFocused()
+{
+    if (System() == nullptr)
+        return nullptr;
+    NSPlatform::CNativeWindow* native = System()->FocusedWindow();
+    if (native == nullptr || !native->IsShown())
+        return nullptr;
+    return FromNative(native);
+}
+
 CABCWindow* CABCWindow::FindWindowAtCoord(s16 x, s16 y)
 {
     if (System() == nullptr)
@@ -720,6 +730,12 @@ void CABCWindow::TryClosing()
 {
     if (IsCloseOK())
         MarkForClosing();
+}
+
+void CABCWindow::HandleCloseBox()
+{
+    if (GetNative() != nullptr && GetNative()->HasCloseBox())
+        TryClosing();
 }
 
 void CABCWindow::MarkForClosing()

@@ -120,6 +120,10 @@ public:
     virtual void HandleMenuSelection(CMenuBar* bar, unsigned long command);
     virtual void Idle();
     virtual bool IsCloseOK() { return true; }
+    // The window manager's close button was pressed: a window with a close
+    // box tries to close; one without (a modal dialog) answers it as its
+    // own kind says.
+    virtual void HandleCloseBox();
     virtual void Activate() { MacActivate(); }
     virtual void Deactivate() {}
     virtual void GetApplicationRecommendedSize(s16* width, s16* height);
@@ -240,6 +244,10 @@ public:
     static u16 CountWindowsWhoWantsToBeOnWindowList();
     static CABCWindow* GetSelected();
     static CABCWindow* GetNonFloatingSelected();
+    // The shown window of ours that has the desktop's keyboard focus, or
+    // null (the focus is in no window of ours, or in a platform window such
+    // as the menu bar).
+    static CABCWindow* GetKeyboardFocused();
     static CABCWindow* FindWindowAtCoord(s16 x, s16 y);
     static CABCWindow* GetWindowUnderMouseCursor();
     static void IdleAll();

@@ -127,15 +127,22 @@ TEST_F(Windows, WindowManagerEchoOfOurOwnMoveIsNoEvent)
     EXPECT_TRUE(DrainInput().empty());
 }
 
-TEST_F(Windows, CloseButtonOfAWindowWithoutCloseBoxIsIgnored)
+TEST_F(Windows, CloseButtonOfAWindowWithoutCloseBoxIsReportedForTheProgramToAnswer)
 {
+    // The desktop's frame offers a close button on a dialog too; the program
+    // answers it as the dialog answers Escape.
     SWindowSpec spec;
     spec.kind = EWindowKind::kModal;
     spec.closeBox = false;
     auto w = fSystem.NewWindow(spec);
     w->Show();
+    DrainInput();
     fSystem.Script(Of(SInputEvent::EType::kCloseBox, w.get()));
-    EXPECT_TRUE(DrainInput().empty());
+    const auto r = DrainInput();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].what, EEventKind::kWindowChanged);
+    EXPECT_EQ(r[0].windowChange, EWindowChange::kCloseBox);
+    EXPECT_EQ(r[0].window, w.get());
 }
 
 TEST_F(Windows, UpdateEventsUntilTheUpdateBegins)
