@@ -243,7 +243,7 @@ TEST_F(ControlBase, FocusGoesToOneControlPerWindowWithItsRing)
 {
     auto* first = static_cast<CFocusKind*>(Make(kFocusKindProc, SRect{20, 20, 40, 60}));
     auto* second = static_cast<CFocusKind*>(Make(kFocusKindProc, SRect{20, 100, 40, 140}));
-    CControl* button = Make(kPushButtonProc, SRect{100, 20, 120, 100});
+    CControl* bar = Make(kProgressBarProc, SRect{100, 20, 120, 100});
     const SColor ring{0x6D6D, 0x9B9B, 0xD9D9};
     const SColor back = CThemeColors::BrushColor(1, 32); // our own port's back colour
 
@@ -259,9 +259,8 @@ TEST_F(ControlBase, FocusGoesToOneControlPerWindowWithItsRing)
     EXPECT_EQ(Pixel(30, 18), back) << "the old ring is erased";
     EXPECT_EQ(Pixel(110, 18), ring);
 
-    EXPECT_EQ(Controls().SetFocus(button, kControlFocusNextPart, true),
-              EControlStatus::kFocusRefused)
-        << "a push button takes no focus";
+    EXPECT_EQ(Controls().SetFocus(bar, kControlFocusNextPart, true), EControlStatus::kFocusRefused)
+        << "a progress bar takes no focus";
     EXPECT_EQ(Controls().Focus(), nullptr);
     EXPECT_EQ(second->fLost, 1);
 
@@ -269,6 +268,24 @@ TEST_F(ControlBase, FocusGoesToOneControlPerWindowWithItsRing)
     Controls().ClearFocus(false);
     EXPECT_EQ(Controls().Focus(), nullptr);
     EXPECT_EQ(Controls().FocusPart(), kControlNoPart);
+}
+
+TEST_F(ControlBase, ButtonsAndCheckBoxesTakeTheFocusWhileActiveAndWearItsRing)
+{
+    const SColor ring{0x6D6D, 0x9B9B, 0xD9D9};
+    for (const std::int16_t proc : {kPushButtonProc, kCheckBoxProc, kRadioButtonProc})
+    {
+        SCOPED_TRACE(proc);
+        CControl* control = Make(proc, SRect{20, 20, 40, 100});
+        EXPECT_EQ(Controls().SetFocus(control, kControlFocusNextPart, true), EControlStatus::kOk);
+        EXPECT_TRUE(control->HasFocus());
+        EXPECT_EQ(Pixel(30, 18), ring) << "ring two pixels outside the bounds";
+        control->SetHilite(kControlInactiveHilite);
+        EXPECT_EQ(Controls().SetFocus(control, kControlFocusNextPart, true),
+                  EControlStatus::kFocusRefused)
+            << "an inactive control takes no focus";
+        Controls().Dispose(control, true);
+    }
 }
 
 TEST_F(ControlBase, KeysGoToTheFocusedControlOnly)

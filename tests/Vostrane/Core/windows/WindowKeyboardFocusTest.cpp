@@ -31,7 +31,7 @@ protected:
         fOtherField = std::make_unique<CNativeView>(
             fWindow->GetRootView(), CNativeView::kEditTextProc, CLocalRect(10, 90, 110, 110));
         fButton = std::make_unique<CNativeView>(
-            fWindow->GetRootView(), CNativeView::kPushButtonProc, CLocalRect(10, 120, 110, 140));
+            fWindow->GetRootView(), CNativeView::kProgressBarProc, CLocalRect(10, 120, 110, 140));
     }
     void TearDown() override
     {
