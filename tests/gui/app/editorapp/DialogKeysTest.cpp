@@ -12,6 +12,7 @@
 #include "gui/PatchWindow/CPatchViewSavePatchAlert.h"
 #include "platform/window/SInputEvent.h"
 #include "portable/Dialogs/CDialogAbout.h"
+#include "portable/Dialogs/CDialogMIDIControl.h"
 #include "portable/Dialogs/CDialogOptions.h"
 #include "portable/Patch/document/CPatch.h"
 #include "portable/Patch/managers/CPatchManager.h"
@@ -23,6 +24,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace NSEditorAppTest
@@ -58,7 +60,8 @@ enum class EDialog
     kOptions,
     kOkAlert,
     kCancelAlert,
-    kAbout
+    kAbout,
+    kMIDIControllers
 };
 
 struct SCase
@@ -216,6 +219,30 @@ protected:
         return answered ? "OK" : "open";
     }
 
+    std::string MIDIControllers(std::vector<SKey> const& keys)
+    {
+        CDialogMIDIControl::TCtrl ctrl{};
+        auto action = CDialogMIDIControl::kCancel;
+        const bool answered =
+            RunWithKeys(keys, [] { return FindShown<CDialogMIDIControl>(); },
+                        [this, &ctrl, &action]
+                        { CDialogMIDIControl::Run(std::as_const(*fPatch).GetCtrlMap(), ctrl, action); });
+        if (!answered)
+            return "open";
+        switch (action)
+        {
+        case CDialogMIDIControl::kAssign:
+            return "Assign";
+        case CDialogMIDIControl::kCancel:
+            return "Cancel";
+        case CDialogMIDIControl::kRemove:
+            return "Remove";
+        case CDialogMIDIControl::kRemoveAll:
+            return "Remove All";
+        }
+        return "?";
+    }
+
     std::string Answer(SCase const& c)
     {
         switch (c.fDialog)
@@ -230,6 +257,8 @@ protected:
             return Alert(c.fKeys, kCancelAlertScript);
         case EDialog::kAbout:
             return About(c.fKeys);
+        case EDialog::kMIDIControllers:
+            return MIDIControllers(c.fKeys);
         }
         return "?";
     }
@@ -277,6 +306,10 @@ TEST_F(DialogKeysTest, KeysAnswerTheDialogAndNeverEditThePatchBehind)
         {"About, Escape", EDialog::kAbout, {kEscape}, "OK"},
         {"About, close box", EDialog::kAbout, {kCloseBox}, "OK"},
         {"About, letters", EDialog::kAbout, {kLetterV, kBackspace}, "open"},
+        {"MIDI Controllers, Return", EDialog::kMIDIControllers, {kReturn}, "Assign"},
+        {"MIDI Controllers, Escape", EDialog::kMIDIControllers, {kEscape}, "Cancel"},
+        {"MIDI Controllers, close box", EDialog::kMIDIControllers, {kCloseBox}, "Cancel"},
+        {"MIDI Controllers, letters", EDialog::kMIDIControllers, {kLetterF, kDigit2}, "open"},
     };
     for (SCase const& c : cases)
     {

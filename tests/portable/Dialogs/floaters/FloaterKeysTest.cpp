@@ -5,7 +5,9 @@
 #include "tests/portable/Dialogs/floaters/FloaterFixture.h"
 
 #include "Vostrane/Core/app/CKeySpec.h"
+#include "Vostrane/Core/controls/CCheckBoxView.h"
 #include "gui/widgets/CEditTextView.h"
+#include "gui/widgets/CSingleLineNumberEditView.h"
 #include "portable/Dialogs/CDialogNotes.h"
 #include "portable/Dialogs/CDialogPerformance.h"
 
@@ -86,6 +88,30 @@ TEST_F(FloaterKeysTest, KeysTheFloatersDoNotTakeGoToTheTopPatchsWindow)
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(FloaterKeysTest, WhileAPerformanceFieldHasTheFocusTheKeysStayInTheFloater)
+{
+    CPatch& patch = OpenPatch();
+    CDialogPerformance& floater = Open<CDialogPerformance>();
+    floater.RateEdit().SetFocus();
+    ASSERT_EQ(floater.GetFocusView(), &floater.RateEdit());
+    const u8 before = patch.GetFocusedParamSetting();
+
+    // Tab, which the field passes up, moves along the floater's tab order
+    // (the rate stepper and the run group take no focus: the first slot's
+    // box is next); Escape goes no further than the floater.
+    NSVostrane::CKeySpec key;
+    key.fState = NSVostrane::CKeySpec::kDown;
+    key.fVirtualKey = NSVostrane::CKeySpec::kTab;
+    floater.GetFocusView()->HandleKeyDownUp(&key);
+    EXPECT_EQ(floater.GetFocusView(), &floater.SlotBox(0));
+    key.fVirtualKey = NSVostrane::CKeySpec::kEscape;
+    floater.GetFocusView()->HandleKeyDownUp(&key);
+    const NSVostrane::CKeySpec variation = VariationKey();
+    floater.GetFocusView()->HandleKeyDownUp(&variation);
+    EXPECT_EQ(patch.GetFocusedParamSetting(), before);
+    ASSERT_NE(before, 2);
 }
 
 } // namespace
