@@ -5,10 +5,13 @@
 // nothing is bound lazily later, from the USB layer's threads or otherwise.
 //
 // A start that fails throws out of Run; the framework's main reports it and
-// ends the program with an error. A quit returns normally.
+// ends the program with an error. A quit returns normally, and so does a
+// start that handed its request to the editor already running for the same
+// preferences and display (CSingleEditor), before it shows anything.
 
 #include "Vostrane/Core/app/CApplicationStartupInfo.h"
 #include "gui/app/CEditorApp.h"
+#include "gui/app/CSingleEditor.h"
 
 #include <memory>
 
@@ -18,7 +21,11 @@ namespace NSVostrane
 void APPMain(CApplicationStartupInfo* info)
 {
     info->SetApplicationName(CEditorApp::kApplicationName);
+    auto single = std::make_unique<CSingleEditor>();
+    if (single->HandOver())
+        return;
     const auto application = std::make_unique<CEditorApp>(info);
+    application->AdoptSingleEditor(std::move(single));
     application->Run();
 }
 

@@ -10,6 +10,7 @@
 #include "Vostrane/Core/menus/CMenu.h"
 #include "Vostrane/Core/menus/CMenuBar.h"
 #include "Vostrane/Core/support/Exceptions.h"
+#include "gui/app/CSingleEditor.h"
 #include "gui/clipboard/CClipboard.h"
 #include "gui/floaters/knobs/CDragDropKnobAssign.h"
 #include "portable/File/CPrefManager.h"

@@ -23,6 +23,7 @@ class CModuleFactory;
 class CPatchManager;
 class CPortManager;
 class CPrefManager;
+class CSingleEditor;
 
 // The editor's application object: the order in which the editor's
 // singletons are made and undone, the menu bar, the idle chain (the port,
@@ -98,6 +99,9 @@ public:
     // The framework's idle, then the port manager's, the performance
     // manager's and the patch manager's, then the deferred alert.
     void Idle() override;
+    // The hand-over point of this editor, served from idle: later starts
+    // with the same preferences and display hand their documents to it.
+    void AdoptSingleEditor(std::unique_ptr<CSingleEditor> single);
     // The framework's start, then the editor's: see CEditorAppStart.cpp for
     // the order. A failure destroys the splash screen and passes on.
     void Initialize() override;
@@ -197,6 +201,7 @@ private:
     std::unique_ptr<NSVostrane::CMenu> fWindowMenu;
     std::unique_ptr<NSVostrane::CMacHelpMenu> fHelpMenu;
 
+    std::unique_ptr<CSingleEditor> fSingleEditor;
     // The singletons whose class keeps only an observing static.
     std::unique_ptr<CModuleFactory> fModuleFactory;
     std::unique_ptr<CPortManager> fPortManager;

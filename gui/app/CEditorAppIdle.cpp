@@ -5,6 +5,7 @@
 #include "Vostrane/Core/alerts/CAlertBox.h"
 #include "Vostrane/Core/app/CKeySpec.h"
 #include "Vostrane/Core/app/DeferredAlert.h"
+#include "gui/app/CSingleEditor.h"
 #include "portable/Patch/managers/CPatchManager.h"
 #include "portable/Patch/managers/CPerformanceManager.h"
 
@@ -26,6 +27,13 @@ void CEditorApp::Idle()
         CPatchManager::gManager->Idle();
     }
     ShowDeferredAlert();
+    if (fSingleEditor)
+        fSingleEditor->Serve();
+}
+
+void CEditorApp::AdoptSingleEditor(std::unique_ptr<CSingleEditor> single)
+{
+    fSingleEditor = std::move(single);
 }
 
 void CEditorApp::ShowDeferredAlert()
