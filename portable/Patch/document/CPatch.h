@@ -605,7 +605,9 @@ public:
     // Writes a copy of the patch as SaveToFile writes its document (a dirty
     // patch refused alike, failures passed on, no question asked). The patch
     // keeps its name, its document, its converted mark and its edited state:
-    // the next save still goes to its own document.
+    // the next save still goes to its own document. An audition is not
+    // folded in (that would change the patch): the copy holds the document
+    // variations as they are.
     void SaveCopyToFile(NSVostrane::CFileSpec const& spec);
     // The File Save command: to the patch's document while its name still
     // gives the patch name, else through the save-as dialog. False when
