@@ -8,6 +8,7 @@
 #include "Vostrane/Core/support/CScopeExit.h"
 #include "Vostrane/Core/support/Exceptions.h"
 #include "Vostrane/Core/support/StdStringHelpers.h"
+#include "platform/draw/CMacRoman.h"
 #include "platform/files/CFileSystem.h"
 #include "portable/Dialogs/Browser/CHDViewItem.h"
 #include "portable/Dialogs/Browser/CLVItemView.h"
@@ -203,8 +204,35 @@ void CHardDriveView::GoUp()
 
 void CHardDriveView::Rescan()
 {
+    if (!fNavigator.IsAtDektopLevel() && !IsExistingFolder(fNavigator.GetFolderPosition()))
+    {
+        // The folder went (moved, renamed or deleted) since it was listed:
+        // the list goes to the nearest folder above it that is still there,
+        // and says so.
+        const std::string gone = fNavigator.GetFolderPosition();
+        while (!fNavigator.IsAtDektopLevel() && !IsExistingFolder(fNavigator.GetFolderPosition()))
+            fNavigator.StepParent();
+        Refill();
+        const std::string shown = fNavigator.IsAtDektopLevel()
+                                      ? std::string("the list of volumes")
+                                      : "\"" + fNavigator.GetFolderPosition() + "\"";
+        NSVostrane::RequestDeferredAlert(
+            kBrowserFolderAlertID,
+            NSPlatform::CMacRoman::FromUtf8("The folder \"" + gone +
+                                            "\" no longer exists (it was moved, renamed or "
+                                            "deleted). The Browser shows " +
+                                            shown + ", the nearest folder that does."));
+        return;
+    }
     fNavigator.ResetFolder();
     Refill();
+}
+
+bool CHardDriveView::IsExistingFolder(const std::string& path)
+{
+    NSPlatform::SFileStat info;
+    return NSPlatform::CFileSystem::Stat(path, info) == NSPlatform::EFileResult::kOk &&
+           info.fIsFolder;
 }
 
 void CHardDriveView::ShowAll(bool value)

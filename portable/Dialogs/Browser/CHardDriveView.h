@@ -82,8 +82,13 @@ public:
     bool StepDown();
     // To the parent of the folder shown; nothing at the volume level.
     void GoUp();
-    // Reads the place shown again.
+    // Reads the place shown again. A folder that is gone meanwhile is left
+    // for the nearest folder above it that exists (the volumes when none
+    // does), and the deferred alert kBrowserFolderAlertID says so.
     void Rescan();
+    // The alert script of a folder the list cannot show; its variable (^0)
+    // says what happened and where the list went instead.
+    static constexpr NSVostrane::s32 kBrowserFolderAlertID = 500128025;
     // Lists every file (on) or only folders and documents (off).
     void ShowAll(bool value);
     bool IsShowingAll() const { return fShowAll; }
@@ -118,6 +123,8 @@ protected:
     void ItemDoContextMenuAction(CABCLVItem* item, const NSVostrane::CLocalPoint& point) override;
 
 private:
+    // The path names a folder that exists now.
+    static bool IsExistingFolder(const std::string& path);
     // A row read by the scan, made in its turn.
     struct SPendingRow
     {

@@ -199,22 +199,54 @@ TEST_F(HardDriveViewTest, TheFolderShownIsStoredAtDestructionAndTheVolumeLevelAs
     EXPECT_EQ(fPrefs->fData.fBrowserFolder, "");
 }
 
-TEST_F(HardDriveViewTest, AFolderThatCannotBeReadEndsTheScanWithOneAlertAndTheArrow)
+// Rescan of a folder that went meanwhile (deleted, or a folder above it
+// deleted or renamed away) says the folder is gone and lists the nearest
+// folder above it that exists; the arrow is back.
+TEST_F(HardDriveViewTest, ARescanOfAFolderThatIsGoneSaysSoAndGoesToTheNearestFolderThatExists)
 {
-    const std::string gone = MakeFolder(fTree, "gone");
-    Touch(fTree, "gone/a.vxp");
-    MakePage(gone);
-    ASSERT_EQ(Captions(), std::vector<std::string>{"a.vxp"});
-    std::filesystem::remove_all(gone);
-    fPage->Rescan();
-    EXPECT_TRUE(Captions().empty());
-    EXPECT_EQ(NSVostrane::TakeDeferredAlert(), kGeneralError);
-    EXPECT_EQ(CMouse::GetCurrentCursorID(), CMouse::kNoCursor);
-    // Up still leads out of it.
-    fPage->GoUp();
-    EXPECT_EQ(Folder(), fTree.Path());
-    EXPECT_TRUE(Captions().empty());
-    EXPECT_EQ(NSVostrane::TakeDeferredAlert(), 0);
+    struct SCase
+    {
+        const char* fName;
+        const char* fTop;     // below the tree: holds outer/gone, listed
+        const char* fRemoved; // below fTop
+        bool fRenamed;
+        const char* fNearest; // below fTop
+    };
+    const SCase cases[] = {
+        {"the folder deleted", "one", "outer/gone", false, "outer"},
+        {"a folder above it deleted", "two", "outer", false, ""},
+        {"a folder above it renamed away", "three", "outer", true, ""},
+    };
+    for (SCase const& c : cases)
+    {
+        SCOPED_TRACE(c.fName);
+        const std::string top = std::string(c.fTop);
+        const std::string listed = MakeFolder(fTree, top + "/outer/gone");
+        Touch(fTree, top + "/outer/gone/a.vxp");
+        MakePage(listed);
+        ASSERT_EQ(Folder(), listed);
+        const std::string removed = fTree.File(top + "/" + c.fRemoved);
+        if (c.fRenamed)
+            std::filesystem::rename(removed, removed + "-renamed");
+        else
+            std::filesystem::remove_all(removed);
+        NSVostrane::gDeferredAlertID = 0;
+
+        fPage->Rescan();
+
+        const std::string nearest =
+            *c.fNearest != 0 ? fTree.File(top + "/" + c.fNearest) : fTree.File(top);
+        EXPECT_EQ(Folder(), nearest);
+        EXPECT_EQ(NSVostrane::TakeDeferredAlert(), CHardDriveView::kBrowserFolderAlertID);
+        EXPECT_NE(NSVostrane::gDeferredAlertText.find("\"" + listed + "\" no longer exists"),
+                  std::string::npos)
+            << NSVostrane::gDeferredAlertText;
+        EXPECT_NE(NSVostrane::gDeferredAlertText.find("shows \"" + nearest + "\""),
+                  std::string::npos)
+            << NSVostrane::gDeferredAlertText;
+        EXPECT_EQ(CMouse::GetCurrentCursorID(), CMouse::kNoCursor);
+        DestroyPage();
+    }
 }
 
 // Links that lead nowhere, into the temporary folder or into the process's
