@@ -881,6 +881,15 @@ void CApplication::MacHandleWindowChange(const SEventRecord* event)
         w->MacNativeWindowResized();
         return;
     case NSPlatform::EWindowChange::kCloseBox:
+        // While a modal dialog or alert waits for its answer, no window
+        // beneath it closes: as a click on it, its close box is refused
+        // until the answer is given.
+        for (u16 i = 0; i < CABCWindow::CountWindows() && !w->IsModal(); ++i)
+        {
+            const CABCWindow* modal = CABCWindow::GetEnumWindow(i);
+            if (modal->IsModal() && !modal->IsMarkedForClosing())
+                return;
+        }
         w->HandleCloseBox();
         return;
     case NSPlatform::EWindowChange::kFramed:

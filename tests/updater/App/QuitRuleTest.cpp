@@ -15,6 +15,7 @@ namespace
 
 constexpr const char* kQuestion = "The synth is not updated. Are you sure you want to quit?";
 constexpr std::uint16_t kQKey = 20;
+constexpr std::uint16_t kReturnKey = 40;
 // The answers of the question: its default button is "Yes".
 constexpr int kYes = 0;
 constexpr int kCancel = 1;
@@ -172,6 +173,47 @@ TEST_F(QuitRuleTest, AboutShowsTheProgramsAlert)
     fApp->DispatchHandleMenuSelection(bar, CBaseApp::kAboutCommand);
     EXPECT_EQ(fAlerts, std::vector<std::string>{"Q5Update 1.0"});
     EXPECT_EQ(fApp->GetRunState(), CApplication::kRunningEventLoop);
+}
+
+// The window's close box while the About box waits for its OK is refused:
+// the main window stays, with the About box over it, and the program runs
+// on once OK is given (by Return, after the close box).
+TEST_F(QuitRuleTest, TheCloseBoxWaitsWhileTheAboutBoxIsUp)
+{
+    const std::vector<std::uint8_t> image = COSImageBuilder::Worked1024();
+    Start(&image);
+    const CABCWindow* main = fApp->GetMainWindow();
+    ASSERT_NE(main, nullptr);
+    bool pressed = false;
+    fApp->fOnIdle = [&]
+    {
+        if (pressed)
+            return;
+        for (u16 i = 0; i < CABCWindow::CountWindows(); ++i)
+            if (dynamic_cast<CAlertBox*>(CABCWindow::GetEnumWindow(i)) != nullptr)
+            {
+                pressed = true;
+                CloseBox();
+                NSPlatform::SInputEvent key;
+                key.type = NSPlatform::SInputEvent::EType::kKey;
+                key.key = kReturnKey;
+                key.pressed = true;
+                fSystem->Script(key);
+                key.pressed = false;
+                fSystem->Script(key);
+            }
+    };
+    fApp->DispatchHandleMenuSelection(fApp->GetMenuBar(), CBaseApp::kAboutCommand);
+
+    EXPECT_TRUE(pressed);
+    EXPECT_TRUE(CABCWindow::IsWindow(main)) << "the main window went while the About box was up";
+    for (int i = 0; i < 20; ++i)
+        Pass();
+    EXPECT_EQ(fApp->GetRunState(), CApplication::kRunningEventLoop);
+    EXPECT_EQ(fApp->GetMainWindow(), main);
+    for (u16 i = 0; i < CABCWindow::CountWindows(); ++i)
+        EXPECT_EQ(dynamic_cast<CAlertBox*>(CABCWindow::GetEnumWindow(i)), nullptr)
+            << "the About box is still up";
 }
 
 } // namespace
