@@ -296,10 +296,21 @@ public:
     // A quit request of the outside ends the alert as Cancel does, and the
     // quit it starts asks nothing: there the answer is 2 (allowFourth) or 1
     // without an alert. While such a request waits no alert is shown (3).
-    static NSVostrane::s16 SaveAlert(std::string const& name, bool allowFourth);
+    // The kind of document the alert names.
+    enum EDocumentKind
+    {
+        kPatchDocument,
+        kPerformanceDocument
+    };
+    static NSVostrane::s16 SaveAlert(std::string const& name, bool allowFourth,
+                                     EDocumentKind kind = kPatchDocument);
+    // An edited lone patch asks; so does the last window of an edited
+    // performance document, whose closing would drop the performance.
     bool IsCloseOK() override;
 
 private:
+    // The close question of a slot window whose performance is a document.
+    bool IsPerformanceCloseOK();
     // The save alert open in the whole program, or none.
     static inline CSavePatchAlert* fSaveAlert = nullptr;
 };

@@ -5,6 +5,8 @@
 #include "gui/PatchWindow/CPatchView.h"
 #include "gui/PatchWindow/CPatchViewSavePatchAlert.h"
 #include "portable/Patch/document/CPatch.h"
+#include "portable/Patch/managers/CPerformanceManager.h"
+#include "portable/Patch/performance/CPerformance.h"
 
 #include <memory>
 
@@ -16,7 +18,7 @@ namespace
 constexpr s16 kAlertAlreadyOpen = 4;
 } // namespace
 
-s16 CPatchView::SaveAlert(std::string const& name, bool allowFourth)
+s16 CPatchView::SaveAlert(std::string const& name, bool allowFourth, EDocumentKind kind)
 {
     if (fSaveAlert != nullptr)
         return kAlertAlreadyOpen;
@@ -35,7 +37,7 @@ s16 CPatchView::SaveAlert(std::string const& name, bool allowFourth)
     try
     {
         CSavePatchAlert* alert = NSVostrane::CABCWindow::Adopt(
-            std::make_unique<CSavePatchAlert>(name, allowFourth, &answer));
+            std::make_unique<CSavePatchAlert>(name, allowFourth, &answer, kind));
         // The closing pass deletes the alert once a button closed it; one
         // still open here (no loop could run it, or showing it failed) is
         // taken back and deleted, which clears the open mark.
@@ -65,14 +67,39 @@ bool CPatchView::IsCloseOK()
 {
     if (fNameDialog != nullptr)
         return false;
-    if (fPatch == nullptr || !fPatch->NeedToBeSaved())
+    if (fPatch == nullptr)
         return true;
+    if (!fPatch->NeedToBeSaved())
+        return IsPerformanceCloseOK();
     switch (SaveAlert(fPatch->GetFlashName(), false))
     {
     case CSavePatchAlert::kSave:
         return fPatch->SavePatch();
     case CSavePatchAlert::kDontSave:
         fPatch->ClearEditedFlag();
+        return true;
+    case CSavePatchAlert::kFourth:
+        return true;
+    default:
+        // Cancel, or another save alert is open.
+        return false;
+    }
+}
+
+bool CPatchView::IsPerformanceCloseOK()
+{
+    CPerformance* performance = fPatch->GetPerformance();
+    // While another slot window of the performance stays open the
+    // performance stays, and its slot key brings this window back.
+    if (performance == nullptr || !performance->NeedToBeSaved() ||
+        performance->HasOtherSlotWindow(*fPatch))
+        return true;
+    switch (SaveAlert(performance->GetName(), false, kPerformanceDocument))
+    {
+    case CSavePatchAlert::kSave:
+        return CPerformanceManager::SavePerformance(performance);
+    case CSavePatchAlert::kDontSave:
+        performance->ClearEditedFlag();
         return true;
     case CSavePatchAlert::kFourth:
         return true;

@@ -60,7 +60,8 @@ NSVostrane::CIconView::EIcon IconOf(s16 id)
 
 } // namespace
 
-CPatchView::CSavePatchAlert::CSavePatchAlert(std::string const& name, bool allowFourth, s16* answer)
+CPatchView::CSavePatchAlert::CSavePatchAlert(std::string const& name, bool allowFourth, s16* answer,
+                                             EDocumentKind kind)
     : CModalDialog(NSVostrane::CApplication::Get(), kMovableModalStyle, kDialogID), fName(name),
       fAnswer(answer)
 {
@@ -89,7 +90,8 @@ CPatchView::CSavePatchAlert::CSavePatchAlert(std::string const& name, bool allow
     SetDefaultItem(GetButton(kSave));
     SetCancelItem(GetButton(kCancel));
     fText = std::make_unique<NSVostrane::CStaticTextView>(root, item(kTextItem));
-    fText->SetString(("Patch    " + name + "    not Saved!").c_str());
+    const char* const document = kind == kPerformanceDocument ? "Performance" : "Patch";
+    fText->SetString((std::string(document) + "    " + name + "    not Saved!").c_str());
     fIcon = std::make_unique<NSVostrane::CIconView>(root, item(kIconItem));
     fIcon->SetIcon(IconOf(item(kIconItem)->fContentsResourceID));
     // Last: a failure above leaves no mark behind.

@@ -44,7 +44,10 @@ public:
 
     // answer: the caller's, written once by the first button pushed; it must
     // outlive the alert. The resource's failures pass on (no mark is left).
-    CSavePatchAlert(std::string const& name, bool allowFourth, NSVostrane::s16* answer);
+    // kind: the question names a patch, or a performance ("Performance
+    // <name> not Saved!").
+    CSavePatchAlert(std::string const& name, bool allowFourth, NSVostrane::s16* answer,
+                    EDocumentKind kind = kPatchDocument);
     ~CSavePatchAlert() override;
     CSavePatchAlert(CSavePatchAlert const&) = delete;
     CSavePatchAlert& operator=(CSavePatchAlert const&) = delete;

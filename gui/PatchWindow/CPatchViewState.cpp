@@ -11,7 +11,7 @@ void CPatchView::SetupState()
         fWindowTitle = fPatch->GetWindowName();
         SetTitle(fWindowTitle.c_str());
     }
-    const NSVostrane::s32 edited = fPatch->IsEdited() ? 1 : 0;
+    const NSVostrane::s32 edited = fPatch->ShowsEdited() ? 1 : 0;
     if (edited != fShownEdited)
     {
         fShownEdited = edited;

@@ -209,6 +209,11 @@ void CFileByteStream::ReadFromBytes(std::span<const unsigned char> bytes)
     SetDataSize(static_cast<std::uint32_t>(bytes.size()));
 }
 
+std::span<const unsigned char> CFileByteStream::GetUsedData() const
+{
+    return {fBytes.data(), GetUsedBytes()};
+}
+
 void CFileByteStream::SetDataSize(std::uint32_t size)
 {
     // A fresh bit stream over the same buffer, ending at the size; the

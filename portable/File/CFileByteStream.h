@@ -78,6 +78,9 @@ public:
     std::uint16_t GetCRC();
 
     bool IsAtEnd() const;
+    // The bytes written or read so far (GetUsedBytes of them); valid until
+    // the stream changes.
+    std::span<const unsigned char> GetUsedData() const;
 
     // The text's bytes, then CR LF.
     void PutLine(const std::string& text);

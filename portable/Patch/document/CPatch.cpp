@@ -159,7 +159,7 @@ bool CPatch::IsDeletable() const
 
 bool CPatch::NeedToBeSaved() const
 {
-    return IsEdited() && fPerformance == nullptr;
+    return fPerformance == nullptr && IsEdited();
 }
 
 // ---- Accessors
@@ -378,26 +378,49 @@ NSVostrane::u8 CPatch::GetMorphIndicator(TMorphGroup group) const
 
 void CPatch::SetEdited()
 {
-    bool performanceMarked = false;
-    if (fPerformance != nullptr && !fPerformance->IsEdited())
-    {
-        // The performance refreshes the window names of its patches.
+    if (fPerformance != nullptr)
         fPerformance->SetEdited();
-        performanceMarked = true;
-    }
-    if (fEdited)
-        return;
-    fEdited = true;
-    if (!performanceMarked)
-        SetWindowName();
+    // Computed later: a handler may note its edit before it changes the
+    // model, and a knob drag's steps must not compute images.
+    fEditedMark.NoteEdit();
 }
 
 void CPatch::ClearEditedFlag()
 {
-    if (!fEdited)
-        return;
-    fEdited = false;
-    SetWindowName();
+    fEditedMark.Clear();
+}
+
+void CPatch::TakeDocumentImage()
+{
+    fEditedMark.Saved(EditedMarkImage());
+}
+
+bool CPatch::IsEdited() const
+{
+    if (fEditedMark.IsStale())
+        fEditedMark.Set(ComputeEdited());
+    return fEditedMark.IsMarked() || HasUnsavedAudition();
+}
+
+bool CPatch::ShowsEdited() const
+{
+    // An edit of a clear patch shows at once; while marked, the idle pass
+    // finds whether later edits undid the change.
+    if (fEditedMark.IsStale() && !fEditedMark.IsMarked())
+        fEditedMark.Set(ComputeEdited());
+    return fEditedMark.IsMarked() || HasUnsavedAudition() ||
+           (fPerformance != nullptr && fPerformance->IsDocument() && fPerformance->ShowsEdited());
+}
+
+void CPatch::RefreshEditedMark()
+{
+    if (fEditedMark.IsStale() && fEditedMark.Set(ComputeEdited()))
+        ForceSetup();
+}
+
+bool CPatch::ComputeEdited() const
+{
+    return fEditedMark.Differs([this] { return EditedMarkImage(); });
 }
 
 // ---- Synchronisation

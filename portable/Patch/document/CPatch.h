@@ -14,6 +14,7 @@
 #include "portable/Patch/content/CPatchData.h"
 #include "portable/Patch/content/CPatchToolbarData.h"
 #include "portable/Patch/content/CUndoRedo.h"
+#include "portable/Patch/document/CEditedMark.h"
 #include "portable/Patch/document/CPatchFocusState.h"
 #include "portable/Patch/document/CPatchSelection.h"
 #include "portable/Patch/document/CPatchSyncState.h"
@@ -187,14 +188,23 @@ public:
     // No window, no performance and no save running (its alerts and dialog
     // run the idle passes): the patch manager may delete it.
     bool IsDeletable() const;
-    // Marked by an edit since the last load or save, or holding an audition
-    // that Save has yet to fold into the document (HasUnsavedAudition).
-    bool IsEdited() const { return fEdited || HasUnsavedAudition(); }
+    // The patch's edited mark: an edit since its document was last read or
+    // written and Save would now write something else (CEditedMark), or an
+    // audition that Save has yet to fold into the document
+    // (HasUnsavedAudition). Exact: a mark an edit left stale is computed
+    // first.
+    bool IsEdited() const;
     // The audition variation (9, which documents do not hold) is focused:
     // what is heard is in no document variation until Save folds it in.
     bool HasUnsavedAudition() const;
+    // What the window shows: the patch's mark, or that of the performance
+    // document it is a slot of. Computed when an edit found the mark clear,
+    // else the mark as last computed: the idle pass keeps it in step
+    // (RefreshEditedMark), away from a knob drag's steps.
+    bool ShowsEdited() const;
     // Edited and local (bound to no performance): closing or quitting must
-    // ask. A slot's patch is held by the instrument and never asks.
+    // ask. A slot's patch asks through its performance, when that is a
+    // document (CPerformance::NeedToBeSaved).
     bool NeedToBeSaved() const;
     bool HasPatchView() const { return fPatchView != nullptr; }
 
@@ -269,9 +279,18 @@ public:
     void SetStatusWantsToClose() { fWantsToClose = true; }
     bool WantsToClose() const { return fWantsToClose; }
     void ClearStatusWantsToClose() { fWantsToClose = false; }
-    // Marks the performance edited when it is not, then the patch.
+    // An edit changed (or is about to change) the patch: the patch's mark,
+    // and its performance's, are computed when next asked for.
     void SetEdited();
+    // The edits are let go (Don't Save, a quit that discards): nothing is
+    // edited until the next edit.
     void ClearEditedFlag();
+    // The patch is what its document holds now (just read or written, or a
+    // new patch): the image Save would write is kept to compare with.
+    void TakeDocumentImage();
+    // Computes a mark an edit left stale and refreshes the window when it
+    // changed; for the idle pass.
+    void RefreshEditedMark();
     // Panel edits use the focused variation; the parameter pages edit every
     // variation while the flag is set, else the focused one.
     bool IsEditAllVariations() const { return fEditAllVariations; }
@@ -587,6 +606,12 @@ public:
     // A patch document, named after the file; the document is remembered
     // unless it lies directly in the preferences folder. Errors as above.
     void LoadFromFile(CPatchFileCurrent const& file, NSVostrane::CFileSpec const& spec);
+    // The module lists and cables of a document image in one order (modules
+    // by id, cables by their ends), so that images of the same patch compare
+    // equal however its lists came about (an undone delete puts a module
+    // back at the end of its list). For comparing only: the order of a
+    // written document is the model's.
+    static void PutInCanonicalOrder(class CPatchFile_23& file);
     // Writes the document with variations 0 to 8 through the safe save. A
     // dirty patch is refused ("Synth and editor is currently not in sync,
     // please try again.") and a converted one asks first: false, nothing
@@ -750,6 +775,8 @@ public:
     // The modal save alert of the patch window for this patch (see
     // CPatchView::SaveAlert for the answers); it needs no window of its own.
     NSVostrane::s16 SaveAlert(bool allowFourth) const;
+    // The same question about a performance document, by its name.
+    static NSVostrane::s16 PerformanceSaveAlert(std::string const& name, bool allowFourth);
     // The modal questions of saving a patch or a performance document (see
     // CFilePortUtils for the answers).
     static bool ConvertAlert(std::string const& name);
@@ -881,6 +908,11 @@ private:
     // the slot as ConnectPerformance and ConnectSynth describe.
     void BindToSlot(CPerformance* performance, TSlot slot, bool download);
 
+    // The edited mark's one derivation: what counts as edited.
+    bool ComputeEdited() const;
+    // The bytes Save would write now, whether the patch is dirty or not.
+    CEditedMark::TImage EditedMarkImage() const;
+
     // The document image with the variations a document holds; a dirty
     // patch is refused (XFileBase): what it holds is not yet the synth's.
     std::unique_ptr<class CPatchFileCurrent> DocumentImage() const;
@@ -916,7 +948,8 @@ private:
     // Set while Undo or Redo replays a bubble: its set-up pass is a full one.
     bool fReplaying = false;
     CUndoRedo fUndoRedo;
-    bool fEdited = false;
+    // Computed by IsEdited from a const patch.
+    mutable CEditedMark fEditedMark;
     // A save is running.
     bool fSaving = false;
     bool fEditAllVariations = false;

@@ -40,9 +40,13 @@
 #include "portable/Patch/maps/CMorphMap.h"
 #include "portable/Patch/mutator/CMutaSynthData.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -160,6 +164,7 @@ void CPatch::LoadFromFile(CPatchFileCurrent const& file, std::string const& name
         // The patch now holds what the editor made: nothing is to be fetched.
         if (IsPatchDirty())
             ClearAllDirtyFlags();
+        TakeDocumentImage();
     }
     catch (XFileBase const&)
     {
@@ -232,6 +237,69 @@ void CPatch::FoldAudition()
         throw XFileBase(kNotInSync);
 }
 
+void CPatch::PutInCanonicalOrder(CPatchFile_23& file)
+{
+    using NSFile_V11::CCableData_11;
+    using NSFile_V11::CCableSegmentSpec;
+    using NSFile_V11::CModuleData_11;
+    for (CModuleData_11& modules : file.fModuleData)
+    {
+        std::vector<CModuleData_11::CModuleDumpItem> items;
+        for (CModuleData_11::CConstIterator it(modules); !it.IsAtEnd(); ++it)
+            items.push_back(*it);
+        std::stable_sort(items.begin(), items.end(),
+                         [](auto const& a, auto const& b) { return a.fId < b.fId; });
+        CModuleData_11 sorted(modules.GetContext());
+        for (auto const& item : items)
+            sorted.PushBack(item);
+        modules = std::move(sorted);
+    }
+    auto const key = [](NSFile_V7::CConnector const& end)
+    { return std::tuple(end.fModuleId, end.fIsOutput, end.fConnector); };
+    for (CCableData_11& cables : file.fCableData)
+    {
+        std::vector<CCableSegmentSpec> segments;
+        for (CCableData_11::CIterator it(cables); !it.IsAtEnd(); ++it)
+        {
+            CCableSegmentSpec segment = *it;
+            // A segment joins its two ends whichever comes first.
+            if (key(segment.fEndB) < key(segment.fEndA))
+                std::swap(segment.fEndA, segment.fEndB);
+            segments.push_back(segment);
+        }
+        std::stable_sort(segments.begin(), segments.end(),
+                         [&key](CCableSegmentSpec const& a, CCableSegmentSpec const& b)
+                         {
+                             return std::tuple(key(a.fEndA), key(a.fEndB), a.fColor) <
+                                    std::tuple(key(b.fEndA), key(b.fEndB), b.fColor);
+                         });
+        CCableData_11 sorted(cables.GetContext());
+        for (CCableSegmentSpec const& segment : segments)
+            sorted.PushBack(segment);
+        cables = std::move(sorted);
+    }
+}
+
+CEditedMark::TImage CPatch::EditedMarkImage() const
+{
+    try
+    {
+        CPatchParamSetting documentVariations;
+        for (unsigned char v = 0; v < kDocumentVariations; ++v)
+            documentVariations.AddParamSetting(v);
+        auto file = std::make_unique<CPatchFileCurrent>();
+        PatchToFile(file.get(), documentVariations);
+        PutInCanonicalOrder(*file);
+        return CEditedMark::ImageOf(*file, GetFlashName());
+    }
+    catch (...)
+    {
+        // A model that cannot be written has no image to compare: the mark
+        // follows the edits alone, and Save reports the failure itself.
+        return std::nullopt;
+    }
+}
+
 bool CPatch::SaveToFile(NSVostrane::CFileSpec const& spec)
 {
     bool const wasSaving = fSaving;
@@ -273,7 +341,8 @@ bool CPatch::SaveToFile(NSVostrane::CFileSpec const& spec)
         }
     }
 
-    ClearEditedFlag();
+    // What was written is the document now (with the name the file gives).
+    TakeDocumentImage();
     ForceSetup();
     return true;
 }

@@ -31,7 +31,11 @@ void CPatch::OpenPatchView(NSVostrane::CGlobalRect const* frame)
         fPatchView->Select();
         return;
     }
-    ClearEditedFlag();
+    // A patch that no document stands behind (a synth's slot) starts its
+    // window unedited; a document's patch keeps its mark, so that a slot
+    // window brought back still shows it.
+    if (!fEditedMark.HasSavedImage())
+        ClearEditedFlag();
     SetWindowName();
     if (frame == nullptr && !fRememberedFrame.IsEmpty())
         frame = &fRememberedFrame;
@@ -87,7 +91,8 @@ void CPatch::HandlePatchViewDestruction()
     if (fPatchView != nullptr)
         fPatchView->GetFrameRect(&fRememberedFrame);
     fPatchView = nullptr;
-    ClearEditedFlag();
+    if (!fEditedMark.HasSavedImage())
+        ClearEditedFlag();
 }
 
 void CPatch::PatchViewSelect()
@@ -207,6 +212,11 @@ CPatchData* CPatch::GetContentOf(CPatchBackground const& canvas)
 NSVostrane::s16 CPatch::SaveAlert(bool allowFourth) const
 {
     return CPatchView::SaveAlert(GetFlashName(), allowFourth);
+}
+
+NSVostrane::s16 CPatch::PerformanceSaveAlert(std::string const& name, bool allowFourth)
+{
+    return CPatchView::SaveAlert(name, allowFourth, CPatchView::kPerformanceDocument);
 }
 
 bool CPatch::ConvertAlert(std::string const& name)

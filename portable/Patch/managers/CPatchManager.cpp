@@ -4,6 +4,7 @@
 #include "portable/Patch/managers/CPatchManager.h"
 
 #include "Vostrane/Core/app/CApplication.h"
+#include "portable/Patch/performance/CPerformance.h"
 
 #include <algorithm>
 
@@ -98,6 +99,9 @@ void CPatchManager::Idle()
         ++held;
     }
     deletable.clear();
+    // Marks that edits left stale are computed here, away from the edits.
+    for (auto const& patch : fPatchList)
+        patch->RefreshEditedMark();
     // Asked once the walk is done: a window's save alert runs idle passes
     // that may change the list. A patch deleted meanwhile is passed over.
     for (CPatch* patch : closing)
@@ -110,7 +114,11 @@ void CPatchManager::Idle()
 void CPatchManager::MarkAllPatchesAsNotEdited()
 {
     for (auto const& patch : fPatchList)
+    {
         patch->ClearEditedFlag();
+        if (CPerformance* performance = patch->GetPerformance())
+            performance->ClearEditedFlag();
+    }
 }
 
 void CPatchManager::SetFocusedMorphGroup(CPatch::TMorphGroup group) const

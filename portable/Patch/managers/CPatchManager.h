@@ -126,12 +126,15 @@ public:
     // Saves every local patch with a window (CPatch::SavePatch); false at
     // the first save that fails or is cancelled.
     bool SaveAllPatches();
-    // Asks about each patch that needs saving, in list order, with the save
-    // alert: save it (false when the save fails), pass it over, save no
-    // more (true at once), or cancel (false; also when another save alert is
-    // open). True at the end.
+    // Asks about each document that needs saving, in list order, with the
+    // save alert: a lone patch (CPatch::NeedToBeSaved), and once, at its
+    // first slot patch, a performance document (CPerformance::NeedToBeSaved).
+    // Save it (false when the save fails), pass it over, save no more (true
+    // at once), or cancel (false; also when another save alert is open).
+    // True at the end.
     bool SaveAllPatchesWithAlert();
-    // SaveAllPatchesWithAlert, then every patch counts as not edited and
+    // SaveAllPatchesWithAlert, then every patch and its performance count
+    // as not edited and
     // every patch window is asked to close (none asks again). False, with
     // nothing closed, when the user cancelled or a save failed.
     bool TryClosingAllPatchViews();
@@ -139,8 +142,9 @@ public:
     // ---- Every patch
     // Top-patch election among the patches with windows (the lowest order
     // number; the first in the list on a tie), then deletion of every
-    // deletable patch, and the windows of the patches that want to close are
-    // asked to close.
+    // deletable patch, then the edited marks that edits left stale are
+    // computed (CPatch::RefreshEditedMark), and the windows of the patches
+    // that want to close are asked to close.
     void Idle();
     void MarkAllPatchesAsNotEdited();
     void SetFocusedMorphGroup(CPatch::TMorphGroup group) const;

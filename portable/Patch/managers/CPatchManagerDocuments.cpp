@@ -5,10 +5,12 @@
 
 #include "Vostrane/Core/alerts/CAlertBox.h"
 #include "portable/File/XFileBase.h"
+#include "portable/Patch/managers/CPerformanceManager.h"
 #include "portable/Patch/performance/CPerformance.h"
 #include "portable/Port/CSynth.h"
 #include "portable/Utility/XPDontExist.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -193,17 +195,36 @@ bool CPatchManager::SaveAllPatches()
 
 bool CPatchManager::SaveAllPatchesWithAlert()
 {
+    // Each edited document is asked about once, in the order of the list: a
+    // lone patch by itself, a performance document at its first slot patch.
     // The alert's modal loop runs the idle passes: the list is walked by a
     // copy, and a patch deleted meanwhile is passed over.
+    std::vector<CPerformance const*> asked;
     for (CPatch* patch : Snapshot())
     {
-        if (!Contains(patch) || !patch->NeedToBeSaved())
+        if (!Contains(patch))
             continue;
-        switch (patch->SaveAlert(true))
+        CPerformance* performance = patch->GetPerformance();
+        const bool askPatch = patch->NeedToBeSaved();
+        if (!askPatch)
+        {
+            if (performance == nullptr ||
+                std::find(asked.begin(), asked.end(), performance) != asked.end() ||
+                !performance->NeedToBeSaved())
+                continue;
+            asked.push_back(performance);
+        }
+        const NSVostrane::s16 answer =
+            askPatch ? patch->SaveAlert(true)
+                     : CPatch::PerformanceSaveAlert(performance->GetName(), true);
+        switch (answer)
         {
         case kSave:
             // Deleted while the alert was open: nothing left to save.
-            if (Contains(patch) && !patch->SavePatch())
+            if (!Contains(patch))
+                break;
+            if (askPatch ? !patch->SavePatch()
+                         : !CPerformanceManager::SavePerformance(performance))
                 return false;
             break;
         case kDontSave:
@@ -214,7 +235,7 @@ bool CPatchManager::SaveAllPatchesWithAlert()
         case kAlertAlreadyOpen:
             return false;
         default:
-            // An answer the alert does not give: the patch is passed over.
+            // An answer the alert does not give: the document is passed over.
             break;
         }
     }

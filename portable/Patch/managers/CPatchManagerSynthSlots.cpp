@@ -36,6 +36,8 @@ CPatch* CPatchManager::CreateEmptyLocalPatch()
         CPatch* patch = CreateEmptyPatch(false);
         patch->ClearAllDirtyFlags();
         patch->SetAllSyncronizationFlags();
+        // A new patch is what it would be when opened from a document.
+        patch->TakeDocumentImage();
         patch->OpenPatchView(nullptr);
         ForceSetup();
         return patch;

@@ -63,6 +63,8 @@ CPerformance* CPerformanceManager::CreateLocalPerformance()
 {
     CPerformance* performance = CreateNewPerformance();
     performance->ClearAllDirtyFlags();
+    // A new performance is what it would be when opened from a document.
+    performance->TakeDocumentImage();
     return performance;
 }
 
@@ -151,6 +153,10 @@ void CPerformanceManager::Idle()
         else
             ++held;
     }
+    deletable.clear();
+    // Marks that edits left stale are computed here, away from the edits.
+    for (auto const& performance : gPerformanceList)
+        performance->RefreshEditedMark();
 }
 
 void CPerformanceManager::DeleteAll()

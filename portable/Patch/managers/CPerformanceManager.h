@@ -92,7 +92,8 @@ public:
 
     // The performances of the list.
     static std::size_t GetNumberOfPerformances();
-    // Deletes every deletable performance.
+    // Deletes every deletable performance, then computes the edited marks
+    // that edits left stale (CPerformance::RefreshEditedMark).
     static void Idle();
     // Deletes every performance.
     static void DeleteAll();

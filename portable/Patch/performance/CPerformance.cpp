@@ -72,15 +72,7 @@ void CPerformance::SetPatchName(TSlot slot, std::string const& name)
 void CPerformance::SetName(std::string const& name)
 {
     fHeader.SetName(name);
-    fEdited = true;
-    RefreshPatchWindowNames();
-}
-
-void CPerformance::ClearEditedFlag()
-{
-    if (!fEdited)
-        return;
-    fEdited = false;
+    SetEdited();
     RefreshPatchWindowNames();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vostrane/Core/files/CFileSpec.h"
+#include "portable/Patch/document/CEditedMark.h"
 #include "portable/Patch/maps/CPerfKnobMap.h"
 #include "portable/Patch/performance/CPerformanceHeader.h"
 #include "portable/Port/CSlotSelectionInfo.h"
@@ -110,10 +111,32 @@ public:
     // The document the performance was loaded from or saved to; none without
     // one.
     NSVostrane::CFileSpec const* GetFileSpec() const { return fFileSpec.get(); }
+    // The performance's edited mark (CEditedMark) over its whole document:
+    // name, settings, global knobs and the four slot patches. Exact: a mark
+    // an edit left stale is computed first.
     bool IsEdited() const;
-    // Both refresh the window names only when the flag changes.
+    // What the slot windows show: computed when an edit found the mark
+    // clear, else the mark as last computed (the idle pass keeps it in step
+    // through RefreshEditedMark, away from a knob drag's steps).
+    bool ShowsEdited() const;
+    // An edit changed (or is about to change) the performance or a slot
+    // patch: the mark is computed when next asked for.
     void SetEdited();
+    // The edits are let go (Don't Save, a quit that discards).
     void ClearEditedFlag();
+    // The performance is what its document holds now (just read or written,
+    // or a new one); so is each slot patch.
+    void TakeDocumentImage();
+    // Computes a mark an edit left stale; for the idle pass.
+    void RefreshEditedMark();
+    // A document of the user's: local (no synth holds it) and not made up
+    // around a single patch. Only such a performance asks before closing.
+    bool IsDocument() const;
+    // A document that is edited: closing its last window or quitting asks.
+    bool NeedToBeSaved() const;
+    // Another slot patch than the given one has its window open: closing
+    // the given one's window leaves the performance in place.
+    bool HasOtherSlotWindow(CPatch const& patch) const;
     // Every slot patch recomputes its window title.
     void RefreshPatchWindowNames();
     // Made up by the editor around a single patch: sent in patch mode, and
@@ -226,7 +249,12 @@ private:
     bool fNamePending = false;
     bool fSlotSelectionPending = false;
     std::unique_ptr<CSlotSelectionInfo> fPendingSlotSelection;
-    bool fEdited = false;
+    // The edited mark's one derivation, and the image it compares.
+    bool ComputeEdited() const;
+    CEditedMark::TImage EditedMarkImage() const;
+
+    // Computed by IsEdited from a const performance.
+    mutable CEditedMark fEditedMark;
     std::unique_ptr<NSVostrane::CFileSpec> fFileSpec;
     CSynth* fSynth = nullptr;
     bool fVoidPerformance = false;

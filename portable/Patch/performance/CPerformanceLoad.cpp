@@ -45,4 +45,5 @@ void CPerformance::LoadFromFile(CPerformanceFileCurrent const& file,
 {
     LoadFromFile(file, Utils::MakePerformanceNameFromFileName(spec));
     fFileSpec = std::make_unique<NSVostrane::CFileSpec>(spec);
+    TakeDocumentImage();
 }

@@ -41,6 +41,10 @@ void CPerformance::PerformanceToFile(CPerformance const* performance, CPerforman
         auto image = std::make_unique<CPatchFileCurrent>();
         patch->PatchToFile(image.get(), documentVariations);
         file->fPatch[slot] = *image;
+        // The slot's patch name as the patch has it now: a slot patch renamed
+        // in a local performance keeps its new name in the document.
+        file->fPerformanceHeader.SetPatchName(CPerformanceHeader::TSlot(slot),
+                                              patch->GetFlashName());
     }
 }
 
@@ -62,7 +66,26 @@ void CPerformance::SaveToFile(NSVostrane::CFileSpec const& spec)
     SetPerformanceNameWhenPossible(Utils::MakePerformanceNameFromFileName(spec));
     if (fFileSpec.get() != &spec)
         fFileSpec = std::make_unique<NSVostrane::CFileSpec>(spec);
-    ClearEditedFlag();
+    // What was written is the document now (with the name the file gives).
+    TakeDocumentImage();
+}
+
+CEditedMark::TImage CPerformance::EditedMarkImage() const
+{
+    try
+    {
+        auto file = std::make_unique<CPerformanceFileCurrent>();
+        PerformanceToFile(this, file.get());
+        for (CPatchFile_23& patch : file->fPatch)
+            CPatch::PutInCanonicalOrder(patch);
+        return CEditedMark::ImageOf(*file, GetName());
+    }
+    catch (...)
+    {
+        // A model that cannot be written has no image to compare: the mark
+        // follows the edits alone, and Save reports the failure itself.
+        return std::nullopt;
+    }
 }
 
 std::string CPerformance::GetNameFromDefaultFileSpec() const

@@ -42,6 +42,8 @@ void CPerformance::SetPerformanceHeader(CPerformanceHeader const& header)
     CBubble bubble;
     bubble.fMolecules.push_back(std::make_unique<CMPerformanceHeaderDump>(header));
     UserBubbleOutput(bubble);
+    // The user's settings: part of the document.
+    SetEdited();
 }
 
 void CPerformance::SetPerformanceName(std::string const& name)
@@ -92,6 +94,8 @@ void CPerformance::SetSlotSelection(CSlotSelectionInfo const& selection)
         bubble.fMolecules.push_back(std::make_unique<CMKeyboardFocusDump>(keyboard));
     }
     UserBubbleOutput(bubble);
+    // The slots' enables: part of the document.
+    SetEdited();
 }
 
 // The three senders below serve controls and dialogs that show the model

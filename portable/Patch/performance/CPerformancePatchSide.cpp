@@ -3,6 +3,8 @@
 
 #include "portable/Patch/performance/CPerformance.h"
 
+#include "Vostrane/Core/app/CApplication.h"
+
 #include "portable/Patch/document/CPatch.h"
 #include "portable/Port/CSynth.h"
 
@@ -58,13 +60,70 @@ bool CPerformance::IsVoidPerformance() const
 
 bool CPerformance::IsEdited() const
 {
-    return fEdited;
+    if (fEditedMark.IsStale())
+        fEditedMark.Set(ComputeEdited());
+    return fEditedMark.IsMarked();
+}
+
+bool CPerformance::ShowsEdited() const
+{
+    // An edit of a clear performance shows at once; while marked, the idle
+    // pass finds whether later edits undid the change.
+    if (fEditedMark.IsStale() && !fEditedMark.IsMarked())
+        fEditedMark.Set(ComputeEdited());
+    return fEditedMark.IsMarked();
 }
 
 void CPerformance::SetEdited()
 {
-    if (fEdited)
-        return;
-    fEdited = true;
-    RefreshPatchWindowNames();
+    // Computed later: a handler may note its edit before it changes the
+    // model, and a knob drag's steps must not compute images.
+    fEditedMark.NoteEdit();
+}
+
+void CPerformance::ClearEditedFlag()
+{
+    fEditedMark.Clear();
+    for (CPatch* patch : fPatch)
+        if (patch != nullptr)
+            patch->ClearEditedFlag();
+    NSVostrane::CApplication::ForceSetupIfRunning();
+}
+
+void CPerformance::TakeDocumentImage()
+{
+    for (CPatch* patch : fPatch)
+        if (patch != nullptr)
+            patch->TakeDocumentImage();
+    fEditedMark.Saved(EditedMarkImage());
+    NSVostrane::CApplication::ForceSetupIfRunning();
+}
+
+void CPerformance::RefreshEditedMark()
+{
+    if (fEditedMark.IsStale() && fEditedMark.Set(ComputeEdited()))
+        NSVostrane::CApplication::ForceSetupIfRunning();
+}
+
+bool CPerformance::ComputeEdited() const
+{
+    return fEditedMark.Differs([this] { return EditedMarkImage(); });
+}
+
+bool CPerformance::IsDocument() const
+{
+    return fSynth == nullptr && !fVoidPerformance;
+}
+
+bool CPerformance::NeedToBeSaved() const
+{
+    return IsDocument() && IsEdited();
+}
+
+bool CPerformance::HasOtherSlotWindow(CPatch const& patch) const
+{
+    for (CPatch const* slot : fPatch)
+        if (slot != nullptr && slot != &patch && slot->HasPatchView())
+            return true;
+    return false;
 }
