@@ -129,8 +129,10 @@ public:
     void TakeDocumentImage();
     // Computes a mark an edit left stale; for the idle pass.
     void RefreshEditedMark();
-    // A document of the user's: local (no synth holds it) and not made up
-    // around a single patch. Only such a performance asks before closing.
+    // A document of the user's: local (no synth holds it), not made up
+    // around a single patch, and opened from a document, written to one or
+    // made new as one (it has a document image). Only such a performance
+    // asks before closing.
     bool IsDocument() const;
     // A document that is edited: closing its last window or quitting asks.
     bool NeedToBeSaved() const;

@@ -112,7 +112,7 @@ bool CPerformance::ComputeEdited() const
 
 bool CPerformance::IsDocument() const
 {
-    return fSynth == nullptr && !fVoidPerformance;
+    return fSynth == nullptr && !fVoidPerformance && fEditedMark.HasSavedImage();
 }
 
 bool CPerformance::NeedToBeSaved() const

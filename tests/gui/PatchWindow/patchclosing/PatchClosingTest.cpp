@@ -233,7 +233,7 @@ TEST_F(PatchClosingTest, AnEditedLocalPatchAsksWithoutTheFourthChoiceAndActsOnTh
         // The save goes to the patch's own document, without a dialog.
         const NSPlatform::SFileSpec file{fFolder.Path(), "Lead.vxp"};
         ASSERT_TRUE(patch->SaveToFile(NSVostrane::CFileSpec(&file)));
-        patch->SetEdited();
+        patch->SetTextpadString("Edited");
         CSaveAlertAnswerer answerer(*fApp, {c.answer});
 
         RequestClose(patch);

@@ -236,7 +236,7 @@ protected:
             ASSERT_NE(patch, nullptr);
             Pass();
             ASSERT_NE(patch->GetPatchView(), nullptr);
-            patch->SetEdited();
+            patch->SetTextpadString("Edited");
         }
         Pass();
         const std::size_t count = DocumentCount();

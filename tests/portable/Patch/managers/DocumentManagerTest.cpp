@@ -64,7 +64,7 @@ protected:
     CPatch* EditedLocalPatch()
     {
         CPatch* patch = fManager->CreateEmptyLocalPatch();
-        patch->SetEdited();
+        patch->SetTextpadString("Edited");
         return patch;
     }
 
@@ -76,7 +76,7 @@ protected:
         patch->SetFlashName(name);
         const NSPlatform::SFileSpec file{fFolder.Path(), name + ".vxp"};
         EXPECT_TRUE(patch->SaveToFile(NSVostrane::CFileSpec(&file)));
-        patch->SetEdited();
+        patch->SetTextpadString("Edited");
         return patch;
     }
 
@@ -756,8 +756,13 @@ TEST_F(DocumentManagerTest, SaveAllPassesOverAVoidLocalPerformanceAndOneOfASynth
     patchMode->ConnectSynth(&synth, true);
     ASSERT_TRUE(synth.IsSynthNameAvailable());
     ASSERT_FALSE(synth.IsInPerformanceMode());
-    for (CPerformance* performance : {saved, isVoid, patchMode})
+    saved->SetEdited();
+    // The two that are not saved are changed: their marks must stay.
+    for (CPerformance* performance : {isVoid, patchMode})
+    {
+        performance->GetPerformanceHeader().fMasterClockRate = 99;
         performance->SetEdited();
+    }
     const std::string before = CTempFolder::Read(fFolder.File("kept.vxf"));
 
     EXPECT_TRUE(CPerformanceManager::SaveAll());

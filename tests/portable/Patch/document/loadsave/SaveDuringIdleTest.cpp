@@ -78,7 +78,7 @@ TEST_F(SaveDuringIdleTest, APatchIsKeptWhileItsSaveDialogOrConvertAlertRuns)
         SCOPED_TRACE(c.name);
         CPatch* patch = c.make();
         ASSERT_NE(patch, nullptr);
-        patch->SetEdited();
+        patch->SetTextpadString("Edited");
         AnswerSaveDialogsAfterIdle("Chosen.vxp");
         AnswerAlerts({kOK});
         fIdlePasses = 0;
