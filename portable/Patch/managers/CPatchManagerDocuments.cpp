@@ -223,8 +223,7 @@ bool CPatchManager::SaveAllPatchesWithAlert()
             // Deleted while the alert was open: nothing left to save.
             if (!Contains(patch))
                 break;
-            if (askPatch ? !patch->SavePatch()
-                         : !CPerformanceManager::SavePerformance(performance))
+            if (askPatch ? !patch->SavePatch() : !CPerformanceManager::SavePerformance(performance))
                 return false;
             break;
         case kDontSave:

@@ -220,7 +220,7 @@ TEST_F(PatchViewTest, TheTitleIsThePatchsWindowNameAndAnEditedPatchIsMarkedOnThe
     EXPECT_EQ(native.ShownTitle(), name);
 
     // An edit ends in a set-up pass.
-    fPatch->SetEdited();
+    fPatch->SetTextpadString("Edited");
     fApp->ForceSetup();
     EXPECT_EQ(native.Title(), name);
     EXPECT_EQ(native.ShownTitle(), "* " + name);

@@ -7,8 +7,8 @@
 #include "Vostrane/Core/files/CFileSpec.h"
 #include "Vostrane/Core/menus/CMenuBar.h"
 #include "gui/PatchWindow/CPatchView.h"
-#include "gui/app/EditorMenuCommands.h"
 #include "gui/PatchWindow/CPatchViewSavePatchAlert.h"
+#include "gui/app/EditorMenuCommands.h"
 #include "platform/files/SFileSpec.h"
 #include "platform/window/CQuitSignal.h"
 #include "platform/window/SInputEvent.h"
@@ -69,8 +69,7 @@ protected:
             CPatchFileCurrent image;
             patch->PatchToFile(&image, variations);
             document.fPatch[slot] = image;
-            document.fPerformanceHeader.SetPatchName(CPerformanceHeader::TSlot(slot),
-                                                     "Slot Patch");
+            document.fPerformanceHeader.SetPatchName(CPerformanceHeader::TSlot(slot), "Slot Patch");
             document.fPerformanceHeader.EnableSlot(CPerformanceHeader::TSlot(slot), slot < 2);
         }
         const NSPlatform::SFileSpec file{fDocuments.Path(), "Live.vxf"};
@@ -85,15 +84,15 @@ protected:
     {
         CPatch* top = CPatchManager::gManager->GetTopPatch();
         CPerformance* performance = top != nullptr ? top->GetPerformance() : nullptr;
-        return performance != nullptr ? performance->GetPatch(CPerformance::TSlot{slot})
-                                      : nullptr;
+        return performance != nullptr ? performance->GetPatch(CPerformance::TSlot{slot}) : nullptr;
     }
 
     // The save alert is open.
     static bool AlertOpen()
     {
         for (NSVostrane::u16 i = 0; i < NSVostrane::CABCWindow::CountWindows(); ++i)
-            if (dynamic_cast<CPatchView::CSavePatchAlert*>(NSVostrane::CABCWindow::GetEnumWindow(i)))
+            if (dynamic_cast<CPatchView::CSavePatchAlert*>(
+                    NSVostrane::CABCWindow::GetEnumWindow(i)))
                 return true;
         return false;
     }

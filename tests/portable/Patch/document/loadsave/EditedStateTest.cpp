@@ -170,16 +170,15 @@ void TurnFirstKnob(SDocument& document)
         std::make_unique<CMParamChange>(kVoiceArea, kOsc, 0, changed, variation));
     pair->PushUndoMolecule(std::make_unique<CMParamChange>(kVoiceArea, kOsc, 0, old, variation));
     patch.UndoUserBubbleOutput(std::move(pair));
-    ASSERT_EQ(patch.GetPatchData(kVoiceArea).GetModule(kOsc)->GetParamValue(0, variation),
-              changed);
+    ASSERT_EQ(patch.GetPatchData(kVoiceArea).GetModule(kOsc)->GetParamValue(0, variation), changed);
 }
 
 void ConnectCable(SDocument& document)
 {
-    document.fPatch->InternalCableConnect(
-        kVoiceArea, NSFile_V11::CCableSegmentSpec(CConnector(kOsc, 0, true),
-                                                  CConnector(kOut, 0, false),
-                                                  NSFile_V11::kCableColor0));
+    document.fPatch->InternalCableConnect(kVoiceArea,
+                                          NSFile_V11::CCableSegmentSpec(CConnector(kOsc, 0, true),
+                                                                        CConnector(kOut, 0, false),
+                                                                        NSFile_V11::kCableColor0));
     ASSERT_TRUE(document.fPatch->AnyUndo());
 }
 
@@ -230,17 +229,16 @@ TEST_F(EditedStateTest, EveryChangeMarksItsDocumentUndoClearsRedoMarksAndSaveCle
         TStep undo;
         TStep redo;
     };
-    const TStep keyRange = ChangeSettings([](CPerformanceHeader& h)
-                                          { h.SetKbdRangeUpper(kSlotA, 100); });
-    const TStep keyRangeBack = ChangeSettings([](CPerformanceHeader& h)
-                                              { h.SetKbdRangeUpper(kSlotA, 127); });
-    const TStep keyboardOn = ChangeSettings([](CPerformanceHeader& h)
-                                            { h.EnableKeyboard(kSlotB, true); });
-    const TStep keyboardOff = ChangeSettings([](CPerformanceHeader& h)
-                                             { h.EnableKeyboard(kSlotB, false); });
+    const TStep keyRange =
+        ChangeSettings([](CPerformanceHeader& h) { h.SetKbdRangeUpper(kSlotA, 100); });
+    const TStep keyRangeBack =
+        ChangeSettings([](CPerformanceHeader& h) { h.SetKbdRangeUpper(kSlotA, 127); });
+    const TStep keyboardOn =
+        ChangeSettings([](CPerformanceHeader& h) { h.EnableKeyboard(kSlotB, true); });
+    const TStep keyboardOff =
+        ChangeSettings([](CPerformanceHeader& h) { h.EnableKeyboard(kSlotB, false); });
     const TStep clock = ChangeSettings([](CPerformanceHeader& h) { h.fMasterClockRate = 140; });
-    const TStep clockBack = ChangeSettings([](CPerformanceHeader& h)
-                                           { h.fMasterClockRate = 120; });
+    const TStep clockBack = ChangeSettings([](CPerformanceHeader& h) { h.fMasterClockRate = 120; });
     const SCase cases[] = {
         {"module", EDocument::kPatch, DeleteOscillator, Undo, Redo},
         {"parameter", EDocument::kPatch, TurnFirstKnob, Undo, Redo},
