@@ -74,15 +74,35 @@ void CWindowSystem::Unregister(CNativeWindow* window)
     }
 }
 
+int CWindowSystem::Layer(const CNativeWindow* window)
+{
+    // Front first, as the desktop stacks them: an open menu over everything;
+    // a modal window over the floating windows (which leave their layer on
+    // the desktop while it is shown); the floating layer over the documents
+    // and the pop-ups.
+    switch (window->Kind())
+    {
+    case EWindowKind::kMenu:
+        return 0;
+    case EWindowKind::kModal:
+        return 1;
+    case EWindowKind::kFloating:
+    case EWindowKind::kToolbar:
+        return 2;
+    case EWindowKind::kDocument:
+    case EWindowKind::kPopup:
+        return 3;
+    }
+    return 3;
+}
+
 void CWindowSystem::MoveToFront(CNativeWindow* window)
 {
     std::erase(fOrder, window);
-    // Floating windows stand before all others; a window goes to the front of
-    // its own layer.
-    auto at = fOrder.begin();
-    if (!window->IsFloating())
-        at = std::find_if(fOrder.begin(), fOrder.end(),
-                          [](const CNativeWindow* w) { return !w->IsFloating(); });
+    // A window goes to the front of its own layer.
+    const int layer = Layer(window);
+    const auto at = std::find_if(fOrder.begin(), fOrder.end(),
+                                 [layer](const CNativeWindow* w) { return Layer(w) >= layer; });
     fOrder.insert(at, window);
 }
 
@@ -158,8 +178,7 @@ void CWindowSystem::SelectWindow(CNativeWindow* window)
 
 void CWindowSystem::SendBehind(CNativeWindow* window, CNativeWindow* behind)
 {
-    if (!Owns(window) || !Owns(behind) || window == behind ||
-        window->IsFloating() != behind->IsFloating())
+    if (!Owns(window) || !Owns(behind) || window == behind || Layer(window) != Layer(behind))
         return;
     std::erase(fOrder, window);
     fOrder.insert(std::find(fOrder.begin(), fOrder.end(), behind) + 1, window);

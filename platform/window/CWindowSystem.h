@@ -27,9 +27,12 @@ class CNativeWindow;
 // clipboard, the bell. Two implementations: `CSdlWindowSystem` (a real X11 desktop) and
 // `CHeadlessWindowSystem` (in memory, scripted by tests). Main thread only.
 //
-// Window order: one list, front first, in which every floating window
-// (floating, toolbar) stands before every other; the desktop's stacking
-// follows it where the desktop lets the program choose.
+// Window order: one list, front first, in layers as the desktop stacks them:
+// open menus, then shown modal windows, then the floating layer (floating,
+// toolbar), then documents and pop-ups. A window moves only within its layer.
+// A click goes to the window the desktop delivered it to, which the user sees
+// on top; where the desktop names none, to the front window of this order
+// under the pointer (`WindowAt`), so the two agree.
 //
 // Activation and suspend: the non-floating window that gets the keyboard
 // focus is activated (an activate record for it, a deactivate record for the
@@ -195,6 +198,8 @@ private:
     // extents follow the window's first showing): each change of a window's
     // `FrameWidths` since the last pump is reported as kFramed.
     void ReportFrameChanges();
+    // The window's layer in the order, 0 the front one.
+    static int Layer(const CNativeWindow* window);
     void MoveToFront(CNativeWindow* window);
     void Activate(CNativeWindow* window);
     void FocusGained(CNativeWindow* window);

@@ -262,6 +262,12 @@ void CSdlWindowSystem::Translate(const SDL_Event& e, const char* text)
         {
             const SRect b = w->ClientBounds();
             in.position = Point(b.left + e.button.x, b.top + e.button.y);
+            // A press belongs to the window the X server delivered it to:
+            // the one the user sees on top under the pointer. A release goes
+            // by the pointer instead, so that a drag ends over the window it
+            // was dropped on, not the one the server's grab names.
+            if (in.pressed)
+                in.window = w;
         }
         else
         {

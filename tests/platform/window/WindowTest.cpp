@@ -2,6 +2,7 @@
 
 #include "platform/window/headless/CHeadlessWindow.h"
 
+#include <algorithm>
 #include <utility>
 
 using namespace NSPlatform;
@@ -286,4 +287,51 @@ TEST_F(Windows, ButtonsWhileThePointerIsHeldLeaveItAtTheHeldPlace)
     EXPECT_EQ(fSystem.MousePosition(), (SPoint{60, 50}));
     fSystem.SetRelativeMotion(false);
     EXPECT_EQ(fSystem.MousePosition(), (SPoint{60, 50}));
+}
+
+// The program's own order stacks its windows as the desktop does, and a
+// click the desktop names no window for goes to the front one under the
+// pointer in that order: over a floating window, a modal dialog shown first
+// and a menu take the click; a floating window takes it over a document and
+// a pop-up.
+TEST_F(Windows, ClickGoesToTheWindowStackedOnTopWhicheverWasShownLast)
+{
+    struct SCase
+    {
+        const char* what;
+        EWindowKind top;    // shown first
+        EWindowKind beneath; // shown after, at the same place
+    };
+    const SCase cases[] = {
+        {"modal dialog over a floating window", EWindowKind::kModal, EWindowKind::kFloating},
+        {"modal dialog over a document", EWindowKind::kModal, EWindowKind::kDocument},
+        {"modal dialog over a pop-up", EWindowKind::kModal, EWindowKind::kPopup},
+        {"menu over a modal dialog", EWindowKind::kMenu, EWindowKind::kModal},
+        {"menu over a floating window", EWindowKind::kMenu, EWindowKind::kFloating},
+        {"floating window over a document", EWindowKind::kFloating, EWindowKind::kDocument},
+        {"floating window over a pop-up", EWindowKind::kFloating, EWindowKind::kPopup},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        auto top = Window(SRect{0, 0, 100, 100}, c.top);
+        auto beneath = Window(SRect{20, 20, 120, 120}, c.beneath);
+        // Focus moving to the window beneath (the desktop's answer to its
+        // showing or to a click) leaves it in its layer.
+        fSystem.Script(Of(SInputEvent::EType::kFocusGained, beneath.get()));
+        DrainInput();
+        EXPECT_EQ(fSystem.WindowAt(SPoint{50, 50}), top.get());
+        fSystem.Script(Button(kInputLeftButton, true, 50, 50));
+        fSystem.Script(Button(kInputLeftButton, false, 50, 50));
+        const auto r = DrainInput();
+        const auto down = std::find_if(r.begin(), r.end(), [](const SEventRecord& e)
+                                       { return e.what == EEventKind::kMouseDown; });
+        ASSERT_NE(down, r.end());
+        EXPECT_EQ(down->window, top.get());
+        EXPECT_EQ(fSystem.WindowAt(SPoint{110, 110}), beneath.get());
+        EXPECT_EQ(fSystem.FrontWindow(), top.get());
+        // Sending it behind the other is no way out of its layer.
+        fSystem.SendBehind(top.get(), beneath.get());
+        EXPECT_EQ(fSystem.WindowAt(SPoint{50, 50}), top.get());
+    }
 }
