@@ -19,7 +19,7 @@ namespace NSLoadSaveTest
 namespace
 {
 
-constexpr NSVostrane::u8 kOsc = 1;
+constexpr NSVostrane::u8 kSlotOsc = 1;
 
 // A local performance whose four slots hold clean patches with an oscillator;
 // the mutator's random fractions are all 0.375.
@@ -34,7 +34,7 @@ protected:
         for (unsigned char slot = 0; slot < 4; ++slot)
         {
             fSlots[slot] = NewCleanPatch();
-            AddModule(*fSlots[slot], NSFile_V7::kVoiceArea, kOscType, kOsc);
+            AddModule(*fSlots[slot], NSFile_V7::kVoiceArea, kOscType, kSlotOsc);
             fSlots[slot]->ConnectPerformance(fPerformance.get(), CPatch::TSlot{slot});
         }
         fPerformance->ClearAllDirtyFlags();
@@ -52,7 +52,7 @@ protected:
     // The oscillator's values in the variation of the slot's patch.
     std::vector<int> Values(unsigned char slot, NSVostrane::u8 variation) const
     {
-        CModule const& osc = *fSlots[slot]->GetPatchData(NSFile_V7::kVoiceArea).GetModule(kOsc);
+        CModule const& osc = *fSlots[slot]->GetPatchData(NSFile_V7::kVoiceArea).GetModule(kSlotOsc);
         std::vector<int> values;
         for (NSVostrane::u8 p = 0; p < osc.GetNoOfParams(); ++p)
             values.push_back(osc.GetParamValue(p, variation));
@@ -89,7 +89,7 @@ TEST_F(PerformanceAuditionSaveTest, ASlotsAuditionIsWrittenIntoTheVariationFocus
     std::vector<int> saved;
     for (std::size_t p = 0; p < heard.size(); ++p)
         saved.push_back(
-            written.fModuleParamData[1].GetParamValue(kOsc, 2, static_cast<std::uint8_t>(p)));
+            written.fModuleParamData[1].GetParamValue(kSlotOsc, 2, static_cast<std::uint8_t>(p)));
     EXPECT_EQ(saved, heard);
 
     // One undo step of the slot's patch gives the audition back.
