@@ -242,7 +242,8 @@ protected:
 TEST_F(ProgramInBackgroundTest, StaysDrawnBelowTheActiveProgramAndComesBackInFront)
 {
     // The editor in front: its main window, floating windows and patch
-    // window shown, and the floating windows above the patch window.
+    // window shown, the floating windows above the patch window and
+    // standing still where the window manager placed and sized them.
     CX11Desktop::SPlace main, patch;
     std::vector<CX11Desktop::SPlace> floaters;
     ASSERT_TRUE(WaitFor(
@@ -250,11 +251,20 @@ TEST_F(ProgramInBackgroundTest, StaysDrawnBelowTheActiveProgramAndComesBackInFro
         {
             main = fDesktop.Find(kMainTitle);
             patch = fDesktop.Find(kPatchTitle);
+            const std::vector<CX11Desktop::SPlace> before = std::move(floaters);
             floaters.clear();
             for (const SFloater& floater : kFloaters)
                 if (const CX11Desktop::SPlace f = fDesktop.Find(floater.title); f.IsFound())
                     floaters.push_back(f);
-            return main.IsFound() && patch.IsFound() && floaters.size() == kFloaters.size() &&
+            const bool still =
+                std::equal(floaters.begin(), floaters.end(), before.begin(), before.end(),
+                           [](const CX11Desktop::SPlace& a, const CX11Desktop::SPlace& b)
+                           {
+                               return a.window == b.window && a.x == b.x && a.y == b.y &&
+                                      a.width == b.width && a.height == b.height;
+                           });
+            return still && main.IsFound() && patch.IsFound() &&
+                   floaters.size() == kFloaters.size() &&
                    std::all_of(floaters.begin(), floaters.end(),
                                [&](const CX11Desktop::SPlace& f)
                                { return fHints.IsStackedAbove(f.window, patch.window); });
@@ -273,6 +283,11 @@ TEST_F(ProgramInBackgroundTest, StaysDrawnBelowTheActiveProgramAndComesBackInFro
         }))
         << "the main window was not drawn";
     Keep();
+
+    // Where the floating windows stand now that the main window is drawn:
+    // where they must be again at the end.
+    for (CX11Desktop::SPlace& f : floaters)
+        f = PlaceOf(f.window);
 
     // The other program shown over the floating windows and made active.
     COtherProgram other;
@@ -333,8 +348,9 @@ TEST_F(ProgramInBackgroundTest, StaysDrawnBelowTheActiveProgramAndComesBackInFro
     {
         const CX11Desktop::SPlace now = PlaceOf(f.window);
         EXPECT_TRUE(now.x == f.x && now.y == f.y && now.width == f.width && now.height == f.height)
-            << fHints.Title(f.window) << " moved from " << f.x << "," << f.y << " to " << now.x
-            << "," << now.y;
+            << fHints.Title(f.window) << " moved from " << f.x << "," << f.y << " (" << f.width
+            << " x " << f.height << ") to " << now.x << "," << now.y << " (" << now.width << " x "
+            << now.height << ")";
     }
 }
 
