@@ -302,11 +302,15 @@ SFrameWidths CSdlWindow::ExpectedFrameWidths() const
 {
     // The window manager frames a window only once it is shown: until then
     // a window of the same kind that it has framed tells what the frame
-    // will be, so that a new window is placed with its frame.
+    // will be, so that a new window is placed with its frame. Only one that
+    // is resizable alike: a window manager frames a fixed-size window
+    // without the resize handle (openbox's bottom edge is thinner then), and
+    // a frame taken from the other sort would misjudge the window's content.
     if (!IsFramed(Kind()))
         return SFrameWidths{};
     for (const CNativeWindow* other : System().Windows())
-        if (other != this && other->Kind() == Kind() && other->IsShown() && !other->IsStrip())
+        if (other != this && other->Kind() == Kind() && other->IsResizable() == IsResizable() &&
+            other->IsShown() && !other->IsStrip())
             if (const SFrameWidths seen = static_cast<const CSdlWindow*>(other)->ToldFrameWidths();
                 seen != SFrameWidths{})
                 return seen;
