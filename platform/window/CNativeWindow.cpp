@@ -104,6 +104,14 @@ std::string CNativeWindow::ShownTitle() const
     return fModified ? "* " + utf8 : utf8;
 }
 
+void CNativeWindow::SetBlocking(bool blocking)
+{
+    if (fBlocking == blocking)
+        return;
+    fBlocking = blocking;
+    fSystem.MoveToFront(this);
+}
+
 void CNativeWindow::Show()
 {
     if (fShown)

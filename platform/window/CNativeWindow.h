@@ -76,6 +76,13 @@ public:
     void MoveToHost(CNativeWindow& host);
     bool HasCloseBox() const { return fCloseBox; }
     bool IsResizable() const { return fResizable; }
+    // A window of kind kModal that waits for its answer and blocks the
+    // program's other windows: it stands in the layer above the floating
+    // windows. A dialog of that kind shown beside the documents (not
+    // blocking) stays among them, so that a document can come in front of
+    // it. Changing it puts the window at the front of its new layer.
+    void SetBlocking(bool blocking);
+    bool IsBlocking() const { return fBlocking; }
 
     // The title in Mac Roman, exactly as last set.
     const std::string& Title() const { return fTitle; }
@@ -184,6 +191,7 @@ private:
     bool fShown = false;
     std::string fTitle;
     bool fModified = false;
+    bool fBlocking = false;
     SRect fBounds;
     int fMinWidth = 1;
     int fMinHeight = 1;

@@ -77,15 +77,15 @@ void CWindowSystem::Unregister(CNativeWindow* window)
 int CWindowSystem::Layer(const CNativeWindow* window)
 {
     // Front first, as the desktop stacks them: an open menu over everything;
-    // a modal window over the floating windows (which leave their layer on
-    // the desktop while it is shown); the floating layer over the documents
-    // and the pop-ups.
+    // a blocking modal window over the floating windows (which leave their
+    // layer on the desktop while it is shown); the floating layer over the
+    // documents, the pop-ups and the dialogs shown beside the documents.
     switch (window->Kind())
     {
     case EWindowKind::kMenu:
         return 0;
     case EWindowKind::kModal:
-        return 1;
+        return window->IsBlocking() ? 1 : 3;
     case EWindowKind::kFloating:
     case EWindowKind::kToolbar:
         return 2;

@@ -28,7 +28,7 @@ class CNativeWindow;
 // `CHeadlessWindowSystem` (in memory, scripted by tests). Main thread only.
 //
 // Window order: one list, front first, in layers as the desktop stacks them:
-// open menus, then shown modal windows, then the floating layer (floating,
+// open menus, then shown blocking modal windows, then the floating layer (floating,
 // toolbar), then documents and pop-ups. A window moves only within its layer.
 // A click goes to the window the desktop delivered it to, which the user sees
 // on top; where the desktop names none, to the front window of this order

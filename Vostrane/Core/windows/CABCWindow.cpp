@@ -732,6 +732,13 @@ void CABCWindow::TryClosing()
         MarkForClosing();
 }
 
+void CABCWindow::SetModalFlag(bool flag)
+{
+    fModalFlag = flag;
+    if (GetNative() != nullptr)
+        GetNative()->SetBlocking(flag);
+}
+
 void CABCWindow::HandleCloseBox()
 {
     if (GetNative() != nullptr && GetNative()->HasCloseBox())

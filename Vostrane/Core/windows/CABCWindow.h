@@ -178,7 +178,9 @@ public:
     CPalette* GetPalette() const { return fPalette; }
     void SetContextHelpID(unsigned long id) { fContextHelpID = static_cast<u32>(id); }
     bool IsModal() const { return fModalFlag; }
-    void SetModalFlag(bool flag) { fModalFlag = flag; }
+    // A modal window blocks the others: its native window stands above the
+    // floating layer in the window order.
+    void SetModalFlag(bool flag);
     void SetWindowIsControlWindow() { fWindowIsControlWindow = true; }
     bool IsWindowIsControlWindow() const { return fWindowIsControlWindow; }
     void Hide();

@@ -316,6 +316,11 @@ TEST_F(Windows, ClickGoesToTheWindowStackedOnTopWhicheverWasShownLast)
         SCOPED_TRACE(c.what);
         auto top = Window(SRect{0, 0, 100, 100}, c.top);
         auto beneath = Window(SRect{20, 20, 120, 120}, c.beneath);
+        // A modal dialog here waits for its answer, blocking the others.
+        for (CNativeWindow* w : {static_cast<CNativeWindow*>(top.get()),
+                                 static_cast<CNativeWindow*>(beneath.get())})
+            if (w->Kind() == EWindowKind::kModal)
+                w->SetBlocking(true);
         // Focus moving to the window beneath (the desktop's answer to its
         // showing or to a click) leaves it in its layer.
         fSystem.Script(Of(SInputEvent::EType::kFocusGained, beneath.get()));
@@ -334,4 +339,21 @@ TEST_F(Windows, ClickGoesToTheWindowStackedOnTopWhicheverWasShownLast)
         fSystem.SendBehind(top.get(), beneath.get());
         EXPECT_EQ(fSystem.WindowAt(SPoint{50, 50}), top.get());
     }
+}
+
+// A dialog of the modal kind shown beside the documents, not blocking them,
+// stays among them: a document brought out after it stands in front of it,
+// until the dialog blocks.
+TEST_F(Windows, ADialogBesideTheDocumentsStaysAmongThemUntilItBlocks)
+{
+    auto dialog = Window(SRect{0, 0, 100, 100}, EWindowKind::kModal);
+    auto document = Window(SRect{20, 20, 120, 120}, EWindowKind::kDocument);
+    EXPECT_EQ(fSystem.WindowAt(SPoint{50, 50}), document.get());
+    EXPECT_EQ(fSystem.FrontWindow(), document.get());
+    dialog->SetBlocking(true);
+    EXPECT_EQ(fSystem.WindowAt(SPoint{50, 50}), dialog.get());
+    EXPECT_EQ(fSystem.FrontWindow(), dialog.get());
+    dialog->SetBlocking(false);
+    fSystem.SendBehind(dialog.get(), document.get());
+    EXPECT_EQ(fSystem.FrontWindow(), document.get());
 }

@@ -105,8 +105,10 @@ std::string CheckBox(const NSPlatform::CSurface& shot)
         if (c.drawn < 200 || c.dark < 20)
             return "a button not drawn";
     }
-    // Between the buttons the background shows: three separate buttons.
-    const SRect gaps[2] = {{120, 334, 128, 342}, {120, 242, 128, 250}};
+    // Between the buttons the background shows: three separate buttons. The
+    // focused button's ring reaches 3 pixels into the 8-pixel gap beside it,
+    // so the gap's middle columns are looked at.
+    const SRect gaps[2] = {{120, 337, 128, 339}, {120, 245, 128, 247}};
     for (const SRect& gap : gaps)
     {
         if (Count(shot, gap, background).drawn != 0)
