@@ -433,10 +433,11 @@ SMenuChoice CMenuTracker::Track(const MoveHook& onMove, const SideHook& onSide, 
     const SPoint start = fSystem.MousePosition();
     EMode mode = fSystem.IsMouseButtonDown() ? EMode::kHeld : EMode::kSticky;
     bool moved = false;
-    // While the keys lead: where the mouse was when they took over.
-    std::optional<SPoint> keysSince;
-    if (fromKeys)
-        keysSince = start;
+    // While the keys lead (keysLead): where the mouse was when they took
+    // over. A flag beside a point, not an optional: GCC's flow analysis
+    // reports the optional's point as maybe unset under ThreadSanitizer.
+    bool keysLead = fromKeys;
+    SPoint keysSince = start;
     const std::uint16_t mask =
         EventMaskBit(EEventKind::kMouseDown) | EventMaskBit(EEventKind::kMouseUp) |
         EventMaskBit(EEventKind::kMouseDrag) | EventMaskBit(EEventKind::kKeyDown) |
@@ -484,9 +485,9 @@ SMenuChoice CMenuTracker::Track(const MoveHook& onMove, const SideHook& onSide, 
         const bool mouseRecord = got && (r.what == EEventKind::kMouseDown ||
                                          r.what == EEventKind::kMouseUp ||
                                          r.what == EEventKind::kMouseDrag);
-        if (keysSince && (mouseRecord || !(p == *keysSince)))
-            keysSince.reset();
-        if (!keysSince)
+        if (keysLead && (mouseRecord || !(p == keysSince)))
+            keysLead = false;
+        if (!keysLead)
         {
             if (onMove)
                 onMove(p);
@@ -513,7 +514,10 @@ SMenuChoice CMenuTracker::Track(const MoveHook& onMove, const SideHook& onSide, 
             case EEventKind::kKeyDown:
             case EEventKind::kAutoKey:
                 if (ArrowKey(r.KeyCode(), onSide))
+                {
+                    keysLead = true;
                     keysSince = p;
+                }
                 else if (r.Character() == kEscapeChar)
                     done = true;
                 else if (r.Character() == kReturnChar || r.Character() == kEnterChar)
