@@ -17,17 +17,31 @@ CPosixFile::~CPosixFile()
 EFileResult CPosixFile::Open(const std::string& path, EMode mode)
 {
     Close();
-    const int flags = (mode == EMode::kRead ? O_RDONLY : O_WRONLY) | O_CLOEXEC;
+    // Non-blocking, so that a pipe without a writer or a device does not
+    // hold the open; no terminal becomes the program's.
+    const int flags =
+        (mode == EMode::kRead ? O_RDONLY : O_WRONLY) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
     const int descriptor = ::open(path.c_str(), flags);
     if (descriptor < 0)
-        return FileResultFromErrno(errno);
+        return errno == ENXIO ? EFileResult::kNotAFile : FileResultFromErrno(errno);
     struct stat info
     {
     };
-    if (::fstat(descriptor, &info) != 0 || S_ISDIR(info.st_mode))
+    EFileResult refused = EFileResult::kOk;
+    if (::fstat(descriptor, &info) != 0)
+        refused = FileResultFromErrno(errno);
+    else if (S_ISDIR(info.st_mode))
+        refused = EFileResult::kIsFolder;
+    else if (!S_ISREG(info.st_mode))
+        refused = EFileResult::kNotAFile;
+    // A regular file reads and writes alike either way; the flag goes so
+    // that the descriptor behaves as an ordinary one.
+    else if (::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0)
+        refused = FileResultFromErrno(errno);
+    if (refused != EFileResult::kOk)
     {
         ::close(descriptor);
-        return EFileResult::kIsFolder;
+        return refused;
     }
     fDescriptor = descriptor;
     return EFileResult::kOk;

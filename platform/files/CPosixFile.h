@@ -26,7 +26,11 @@ public:
     CPosixFile(const CPosixFile&) = delete;
     CPosixFile& operator=(const CPosixFile&) = delete;
 
-    // Opens an existing file (never a folder).
+    // Opens an existing regular file, following links. A folder is refused
+    // with kIsFolder, and a pipe, a device or a socket with kNotAFile, at
+    // once: the open never waits (for a pipe's other end, a device), and
+    // what it opened is checked before it is kept, so an item replaced
+    // between a look and the open is refused alike.
     EFileResult Open(const std::string& path, EMode mode);
     // Takes ownership of an open descriptor.
     void Adopt(int descriptor);

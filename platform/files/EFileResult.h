@@ -14,6 +14,7 @@ enum class EFileResult
     kExists,    // an item of that name is already there
     kNotFolder, // a folder was expected
     kIsFolder,  // a file was expected
+    kNotAFile,  // a regular file was expected: a pipe, a device or a socket
     kBadName,   // the name cannot name an item of its folder
     kShortIO,   // fewer bytes moved than asked
     kTooLarge,  // the file would pass the largest size allowed to it

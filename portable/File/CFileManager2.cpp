@@ -14,6 +14,8 @@ namespace
 const char kCannotRead[] = "Can't Read file";
 const char kCannotWrite[] = "Can't Write file";
 const char kNotAVelorixFile[] = "File format or Alias is not a Velorix file!";
+const char kNotARegularFile[] =
+    "It is not a file but a folder, a pipe, a device or a socket: only a file can be opened.";
 
 [[noreturn]] void Fail(const char* text)
 {
@@ -56,6 +58,10 @@ void CFileManager2::Open(const NSVostrane::CFileSpec& file)
     try
     {
         fOpenFile = std::make_unique<NSVostrane::COpenFile>(&file);
+    }
+    catch (const NSVostrane::XNotAFile&)
+    {
+        Fail(kNotARegularFile);
     }
     catch (const NSVostrane::XBase&)
     {

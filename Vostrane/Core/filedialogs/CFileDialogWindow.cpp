@@ -480,6 +480,13 @@ bool CFileDialogWindow::ShowFolder(const std::string& path)
         }
         if (info->fInvisibleFlag || !IsListed(name, *info))
             continue;
+        // Only folders and regular files are offered: a pipe, a device or a
+        // socket is no document, and opening one could wait for ever.
+        NSPlatform::SFileStat kind;
+        if (!info->fIsDirectoryFlag &&
+            CFileSystem::Stat(NSPlatform::SFileSpec{path, name}.Path(), kind) == EFileResult::kOk &&
+            !kind.fIsFile)
+            continue;
         CFileListView::SEntry entry;
         entry.fName = name;
         entry.fIsFolder = info->fIsDirectoryFlag;

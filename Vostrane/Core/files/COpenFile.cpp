@@ -28,9 +28,11 @@ COpenFile::~COpenFile()
 void COpenFile::Open(const CFileSpec* file)
 {
     Dispose();
-    ThrowForFileFailure<XFileNotFound, XOpenFailed>(
-        fReadFile.Open(file->GetSpec().Path(), NSPlatform::CPosixFile::EMode::kRead),
-        EFileResult::kNotFound);
+    const EFileResult opened =
+        fReadFile.Open(file->GetSpec().Path(), NSPlatform::CPosixFile::EMode::kRead);
+    if (opened == EFileResult::kIsFolder || opened == EFileResult::kNotAFile)
+        throw XNotAFile();
+    ThrowForFileFailure<XFileNotFound, XOpenFailed>(opened, EFileResult::kNotFound);
 }
 
 void COpenFile::Create(const CFileSpec* file, const CFileCreator*, const CFileType*)

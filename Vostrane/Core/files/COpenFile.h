@@ -27,7 +27,9 @@ public:
     COpenFile(const CFileSpec* file, const CFileCreator* creator, const CFileType* type);
     ~COpenFile() override;
 
-    // Read-only. XFileNotFound when missing, else XOpenFailed.
+    // Read-only, a regular file only. XFileNotFound when missing, XNotAFile
+    // for a folder, pipe, device or socket (refused at once), else
+    // XOpenFailed.
     void Open(const CFileSpec* file);
     // Starts a new version of the file (type and creator follow from the
     // name on this system). XFileLocked when the folder or the existing file

@@ -43,6 +43,15 @@ public:
     ~XOpenFailed() override = default;
 };
 
+// The item exists but is no regular file: a folder, a pipe, a device or a
+// socket, refused without being read.
+class XNotAFile : public XOpenFailed
+{
+public:
+    XNotAFile() = default;
+    ~XNotAFile() override = default;
+};
+
 // A file cannot be created or opened for writing.
 class XCreateFailed : public XFile
 {

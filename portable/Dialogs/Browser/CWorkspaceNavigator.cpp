@@ -143,12 +143,18 @@ bool CWorkspaceNavigator::MakeWNInfo()
 
 bool CWorkspaceNavigator::ReadInfo(const CWNSpec& spec, EKind kind, SInfo& info)
 {
+    // Only a regular file may be a document: a pipe, a device or a socket
+    // named like one is no document, and opening it could wait for ever.
+    bool regular = false;
     switch (kind)
     {
     case EKind::kFolder:
         info.fIsFolder = true;
         break;
     case EKind::kFile:
+        info.fIsFolder = false;
+        regular = true;
+        break;
     case EKind::kOther:
         info.fIsFolder = false;
         break;
@@ -174,13 +180,14 @@ bool CWorkspaceNavigator::ReadInfo(const CWNSpec& spec, EKind kind, SInfo& info)
             throw NSVostrane::XFile();
         }
         info.fIsFolder = stat.fIsFolder;
+        regular = stat.fIsFile;
         break;
     }
     }
     info.fIsHidden = !spec.fName.empty() && spec.fName.front() == '.';
     info.fType = 0;
     info.fCreator = 0;
-    if (!info.fIsFolder)
+    if (regular)
         NSPlatform::CFileTypeTable::Lookup(spec.fName, info.fType, info.fCreator);
     return true;
 }

@@ -1,7 +1,9 @@
 #include "tests/portable/Port/endtoend/SynthEndToEndFixture.h"
 
+#include "Vostrane/Core/alerts/CAlertBox.h"
 #include "Vostrane/Core/menus/CMenuItemInfo.h"
 #include "Vostrane/Core/views/CSolidColorGroupView.h"
+#include "Vostrane/Core/views/CStaticTextView.h"
 #include "Vostrane/Core/windows/CDocumentWindow.h"
 #include "gui/menus/CContextMenu.h"
 #include "portable/Dialogs/Browser/CHDViewItem.h"
@@ -14,7 +16,13 @@
 #include "portable/Port/CFlashDumper.h"
 #include "tests/portable/Dialogs/Browser/disk/DiskTree.h"
 #include "tests/support/OpenTestWindow.h"
+#include "tests/support/CPipeRelease.h"
 #include "tests/support/PopUpMenuPath.h"
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -104,6 +112,14 @@ protected:
         fPrefs.reset();
         fEnvironment.reset();
         SynthEndToEndFixture::TearDown();
+    }
+
+    std::vector<std::string> Captions() const
+    {
+        std::vector<std::string> captions;
+        for (std::size_t i = 0; i < fList->GetNumberOfItems(); ++i)
+            captions.push_back(fList->GetItem(i)->GetCaption());
+        return captions;
     }
 
     const CHDViewItem& Row(const std::string& caption) const
@@ -256,6 +272,64 @@ TEST_F(HardDriveMenuTest, AStoreNamingNoActivePortBankOrLocationSendsNothing)
         EXPECT_EQ(Dumper().GetMode(), CFlashDumper::EMode::kIdle) << c.fWhat;
     }
     EXPECT_TRUE(fRig->Protocol().fFlash.Content(kPatch).empty());
+}
+
+// A named pipe and a character device (through a link) named like patch
+// documents are no documents: the list leaves them out, and where it shows
+// every file, a double click refuses them within a second with the file
+// error alert that says what they are; nothing opens and they stay as they
+// are.
+TEST_F(HardDriveMenuTest, WhatIsNoRegularFileIsNoDocumentAndADoubleClickRefusesIt)
+{
+    fList->Rescan();
+    const std::vector<std::string> documents = Captions();
+    const std::string pipe = fFolder.File("Pipe.vxp");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/null", fFolder.File("Null.vxp"));
+    fList->Rescan();
+    EXPECT_EQ(Captions(), documents);
+
+    // The texts of each alert, read while it is open.
+    std::vector<std::string> texts;
+    fAnswerer->fWhileOpen = [&texts](int)
+    {
+        std::string shown;
+        for (u16 i = 0; i < CABCWindow::CountWindows(); ++i)
+            if (auto* box = dynamic_cast<CAlertBox*>(CABCWindow::GetEnumWindow(i)))
+                for (int t = 0; t < 3; ++t)
+                    if (box->GetText(t) != nullptr)
+                    {
+                        std::vector<char> text(CStaticTextView::kMaxStringLength + 1);
+                        box->GetText(t)->GetString(text.data());
+                        shown += std::string(text.data()) + "|";
+                    }
+        texts.push_back(shown);
+    };
+    fList->ShowAll(true);
+    for (const char* name : {"Pipe.vxp", "Null.vxp"})
+    {
+        SCOPED_TRACE(name);
+        fAnswerer->Forget();
+        texts.clear();
+        const u16 before = fPatches->GetNumberOfPatches();
+        const auto started = std::chrono::steady_clock::now();
+        {
+            const NSTestSupport::CPipeRelease release(pipe);
+            fList->ItemSecondClicked(Row(name).GetView());
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - started, NSTestSupport::CPipeRelease::kAtOnce)
+            << "the open waited";
+        ASSERT_EQ(Alerts().size(), 1u);
+        EXPECT_NE(Alerts().front().find("Load Error"), std::string::npos) << Alerts().front();
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_NE(texts.front().find("It is not a file but a folder, a pipe, a device or a socket"),
+                  std::string::npos)
+            << texts.front();
+        EXPECT_EQ(fPatches->GetNumberOfPatches(), before);
+    }
+    EXPECT_EQ(std::filesystem::status(pipe).type(), std::filesystem::file_type::fifo);
+    EXPECT_EQ(std::filesystem::symlink_status(fFolder.File("Null.vxp")).type(),
+              std::filesystem::file_type::symlink);
 }
 
 TEST_F(HardDriveMenuTest, ADocumentThatCannotBeReadShowsNoMenu)
