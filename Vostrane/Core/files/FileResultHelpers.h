@@ -42,6 +42,7 @@ inline void ThrowForCreateFailure(NSPlatform::EFileResult result)
         throw XFileTooLarge();
     case NSPlatform::EFileResult::kExists:
     case NSPlatform::EFileResult::kIsFolder:
+    case NSPlatform::EFileResult::kNotAFile:
     case NSPlatform::EFileResult::kShortIO:
     case NSPlatform::EFileResult::kOther:
         throw XCreateFailed();
@@ -67,6 +68,7 @@ inline void ThrowForWriteFailure(NSPlatform::EFileResult result)
     case NSPlatform::EFileResult::kExists:
     case NSPlatform::EFileResult::kNotFolder:
     case NSPlatform::EFileResult::kIsFolder:
+    case NSPlatform::EFileResult::kNotAFile:
     case NSPlatform::EFileResult::kBadName:
     case NSPlatform::EFileResult::kShortIO:
     case NSPlatform::EFileResult::kOther:
